@@ -110,3 +110,17 @@ test('purchase returns are kept apart and deleted by the id in the body', LIMIT,
                                                                    body: { _id: made.body.data._id } });
     assert.equal(removed.status, 200, removed.text);
 });
+
+test('the products bought batch by batch', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const search = sku => getData(server, token,
+                                  `product/search?search=&sku=${sku}&location=${KOZHIKODE}`);
+    const [shirt] = await search('PUR-SIZE-PACK');
+    assert.equal(shirt.isVariable, true);
+    assert.deepEqual(shirt.variations.map(v => [v.name, v.isFixed]),
+                     [['Size', true], ['Pack', false]]);
+    const [paneer] = await search('PUR-EXPIRY');
+    assert.equal(paneer.isExpiryDateMandatory, true);
+    assert.equal(paneer.isExpiryDateEnabled, true);
+});

@@ -1,6 +1,8 @@
 #include "app/modules/add_purchase/add_purchase_screens.h"
 
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -23,4 +25,7 @@ void registerAddPurchaseScreens()
 {
     AppPages::provideScreen(routes::addPurchase, [] { return new AddPurchaseView; },
                             {ControllerKind::withViews<AddPurchaseController, startVisit>()});
+    // The small layout's pages over the visit's controller.
+    AddPurchaseSearchProductView::provide();
+    AddPurchasePaymentView::provide();
 }

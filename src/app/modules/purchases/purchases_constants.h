@@ -17,7 +17,5 @@ inline constexpr QStringView removeQuestion = u"Are you sure you want to remove"
 inline constexpr QStringView purchaseDeleted = u"Purchase Has Been Deleted Successfully";
 inline constexpr QStringView searchHint = u"Search Voucher NO";
 inline constexpr QStringView idRequired = u"Id is required";
-inline constexpr QStringView printShareMissing = u"Printing from the voucher templates is not "
-                                                 u"available yet";
 
 } // namespace purchases

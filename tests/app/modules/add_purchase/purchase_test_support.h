@@ -6,6 +6,7 @@
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
+#include "app/helpers/picker_sources.h"
 #include "app/routes/route_names.h"
 #include "support/entry_screen_visit.h"
 #include "support/session_fixture.h"
@@ -58,6 +59,23 @@ inline AccountModel supplier(const QString &id = QStringLiteral("S1"))
     account.name = QStringLiteral("Suresh Traders");
     account.balance = 1500;
     return account;
+}
+
+// The cash and bank accounts a screen test pays from.
+class Accounts : public PaymentAccountListSource
+{
+public:
+    RxList<AccountModel> accounts;
+    const RxList<AccountModel> &paymentAccountList() const override { return accounts; }
+};
+
+inline AccountModel account(const QString &id, const QString &name)
+{
+    AccountModel a;
+    a.id = id;
+    a.name = name;
+    a.balance = 5000;
+    return a;
 }
 
 // The window of a screen test, the purchases' menu page under the entry screen.

@@ -11,6 +11,7 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -36,22 +37,6 @@ using namespace purchase_test;
 using Column = AddPurchaseLargescreenView::Column;
 
 namespace {
-
-class Accounts : public PaymentAccountListSource
-{
-public:
-    RxList<AccountModel> accounts;
-    const RxList<AccountModel> &paymentAccountList() const override { return accounts; }
-};
-
-AccountModel account(const QString &id, const QString &name)
-{
-    AccountModel a;
-    a.id = id;
-    a.name = name;
-    a.balance = 5000;
-    return a;
-}
 
 // A line of the purchase as the entry row left it.
 PurchaseLine placed(const QString &id, const QString &quantity, const QString &cost,
@@ -521,6 +506,126 @@ private Q_SLOTS:
         QVERIFY(!sheet());
         QVERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"purchase"_s));
         QVERIFY(m_visit->session->toasts().texts().contains(u"Purchase added successfully"_s));
+    }
+
+    // A variable product's batches typed in the sheet: the values, then the figures, Enter in the
+    // last adds the batch; a refusal keeps the sheet open; Alt+Enter puts the batches on the line,
+    // Esc leaves the line as it was.
+    void batchSheetByKeys()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        ProductModel p = product(u"P9"_s);
+        p.isVariable = true;
+        VariationModel size;
+        size.id = u"V1"_s;
+        size.name = u"Size"_s;
+        VariationModel pack;
+        pack.id = u"V2"_s;
+        pack.name = u"Pack"_s;
+        p.variations = QList<VariationModel>{size, pack};
+        QVERIFY(c->selectProductHandler(p));
+        c->setLineText(true, -1, &PurchaseLine::quantity, u"3"_s);
+        std::optional<bool> confirmed;
+        QCoro::connect(c->confirmAddProductHandler(true, -1), c,
+                       [&](bool done) { confirmed = done; });
+        SelectVariationPurchaseView *batches = nullptr;
+        QTRY_VERIFY((batches = [] {
+            CustomDialogue *top = CustomDialogue::topmost();
+            return top ? qobject_cast<SelectVariationPurchaseView *>(top->view()) : nullptr;
+        }()));
+        EntryTableBase *table = batches->lines();
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 1));
+        // Only the first value: refused, the typed row kept.
+        type(u"M"_s);
+        QCOMPARE(c->batches.entryRow().values[0], u"M"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 2));
+        QTest::keyClick(focused(), Qt::Key_Return); // the empty second value
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 3));
+        QCOMPARE(c->batches.entryRow().quantity, u"3"_s); // from the item row
+        type(u"3"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 4));
+        type(u"150"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 5));
+        type(u"130"_s);
+        QTRY_VERIFY(m_visit->session->toasts().texts().contains(u"Add Variation Values"_s));
+        QCOMPARE(c->batches.variationLines.size(), 0);
+        QVERIFY(table->cellInput(EntryTableBase::footLine, 2));
+        table->focusCell(EntryTableBase::footLine, 2);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 2));
+        type(u"Box"_s, 0);
+        table->focusCell(EntryTableBase::footLine, 5);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 5));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_COMPARE(c->batches.variationLines.size(), 1);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, 1));
+        QCOMPARE(c->batches.entryRow().mrp, u"150"_s); // kept for the next batch
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_VERIFY(confirmed.has_value());
+        QVERIFY(*confirmed);
+        QCOMPARE(c->itemLines.size(), 1);
+        const QList<ProductVariationModel> &bought = c->itemLines.at(0).variations;
+        QCOMPARE(bought.size(), 1);
+        QCOMPARE(bought.at(0).variation1->value, u"M"_s);
+        QCOMPARE(bought.at(0).variation2->value, u"Box"_s);
+        QCOMPARE(bought.at(0).purchaseQty, 3.0);
+        QCOMPARE(bought.at(0).mrpInc, 150.0);
+        QCOMPARE(bought.at(0).salePriceInc, 130.0);
+
+        // The placed line's batches reopened and left with Esc: they stay as they were.
+        confirmed.reset();
+        QCoro::connect(c->confirmAddProductHandler(false, 0), c,
+                       [&](bool done) { confirmed = done; });
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTRY_COMPARE(c->batches.variationLines.size(), 1);
+        auto *reopened =
+            qobject_cast<SelectVariationPurchaseView *>(CustomDialogue::topmost()->view());
+        QVERIFY(reopened);
+        QVERIFY(focusIsOn(reopened->lines(), EntryTableBase::footLine, 1));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(confirmed.has_value());
+        QCOMPARE(c->itemLines.at(0).variations, bought);
+        QVERIFY(!CustomDialogue::topmost());
+    }
+
+    void batchSheetLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void batchSheetLooks()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(1, dark);
+        QVERIFY(open());
+        AddPurchaseController *c = controller();
+        ProductModel p = product(u"P9"_s);
+        p.isVariable = true;
+        p.isExpiryDateEnabled = true;
+        VariationModel size;
+        size.id = u"V1"_s;
+        size.name = u"Size"_s;
+        p.variations = QList<VariationModel>{size};
+        QVERIFY(c->selectProductHandler(p));
+        ProductVariationModel stored;
+        stored.id = u"B1"_s;
+        stored.variation1 = product_variation_model::Variation{size, u"M"_s};
+        stored.purchaseQty = 2;
+        stored.mrpInc = 150;
+        stored.salePriceInc = 130;
+        stored.expiresOn = DateTimeValue::local(QDateTime(QDate(2027, 3, 1), QTime(0, 0)));
+        PurchaseLine line = placed(u"P9"_s, u"2"_s, u"100"_s, u"200"_s);
+        line.product = p;
+        line.variations = {stored};
+        c->itemLines.assign({line});
+        QCoro::connect(c->confirmAddProductHandler(false, 0), c, [](bool) {});
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTRY_COMPARE(c->batches.variationLines.size(), 1);
+        QTest::qWait(100);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"purchase_batches_%1_1366x768"_s.arg(
+                                                                 dark ? u"dark"_s : u"light"_s));
     }
 
     void screenLooks_data()

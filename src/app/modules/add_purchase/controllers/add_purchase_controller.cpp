@@ -288,6 +288,13 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
 {
     if (!batchEntry)
         co_return {};
+    this->batches.priceGroups = priceGroups;
+    this->batches.decimalPoints = decimalPoints;
+    const PurchaseLine &entry = staticProductLine();
+    for (const QString &refusal :
+         this->batches.load(product, batches, isStaticLine, entry.quantity, entry.unitMrp,
+                            entry.unitPrice, priceGroupLines))
+        refuse(refusal);
     QPointer self(this);
     QList<ProductVariationModel> entered = co_await batchEntry(
         std::move(product), std::move(batches), isStaticLine, std::move(priceGroupLines));
@@ -572,7 +579,16 @@ void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product
 
 QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QString categoryId)
 {
+    // A new search's results start at their first page: the page the last search was left
+    // on may hold none of them.
+    pageIndex = 0;
     return m_productSearch.search(std::move(query), std::move(categoryId));
+}
+
+QList<CategoryModel> AddPurchaseController::categories() const
+{
+    const CategoryListSource *source = provided::find<CategoryListSource>();
+    return source ? source->categoryList().get() : QList<CategoryModel>{};
 }
 
 QList<ProductModel> AddPurchaseController::productsV2() const

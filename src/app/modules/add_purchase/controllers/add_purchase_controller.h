@@ -10,6 +10,8 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/entry_screen.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
+#include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/add_purchase/controllers/purchase_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -111,6 +113,8 @@ public:
         ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
         QList<product_variation_model::PriceGroupLines> priceGroupLines)>;
     BatchEntry batchEntry;
+    // What the batch-wise entry shows and edits while it is open.
+    PurchaseBatches batches;
 
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) for a product that
@@ -148,9 +152,22 @@ public:
                      const QString &text);
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
 
+    // ---- Import
+    // The spreadsheet reader of "Import"; its file picker is the system's unless one is set.
+    ExcelToJson excelReader;
+    // The purchase's lines from the first sheet's rows: "SKU", "Qty", "MRP", "Sale Price Inc",
+    // "Unit Cost Exc", "Unit Cost Inc" and a price per price group ("P1" to "P3"). A row of
+    // an unknown code is left out with the reason shown; a figure that is no number stops the
+    // import there, the rows before it kept.
+    QCoro::Task<> importExcelHandler();
+    // The one product of the code, or nothing with the reason shown.
+    QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
+
     // ---- Product search
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
     QList<ProductModel> productsV2() const;
+    // The inventory's categories, for the search panel's filter.
+    QList<CategoryModel> categories() const;
     bool hasPages() const { return m_productSearch.hasPages(); }
     void nextPageHandler();
     void prevPageHandler();
@@ -181,11 +198,15 @@ public:
     // The sheet's amount as typed: "" and "0" are refused with "Enter amount first".
     void setPaymentLineAmount(const QString &text);
     void balanceAmountHandler();
+    // The Multi Pay "*": what is left to pay becomes the amount; with more paid than the total,
+    // "Payments are full" and "0".
+    void fillMultiPayWithBalance();
 
     // ---- Saving
-    // The larger layouts' Save: no purchase without a supplier; then the payments are entered.
-    // True when the payments may be entered.
-    bool saveButtonHandler();
+    // Save: the larger layouts ask for the supplier first and then open their payments sheet;
+    // the small layout's payment page holds the supplier picker, so it asks for none. True when
+    // the payments may be entered.
+    bool saveButtonHandler(bool smallLayout = false);
     // Pays everything in cash or by bank (or neither) and saves.
     QCoro::Task<bool> quickSaveButtonHandler(bool cash, bool bank);
     // The purchase as it would be sent, or the first refusal's text.

@@ -12,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
 
 #include <QPointer>
 
@@ -125,7 +126,9 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             batch.product = product.id;
             batch.location = locationId;
             batch.priceGroupLines = first.priceGroupLines;
-            if (fresh)
+            // The expiry typed in the batch-wise entry is the stock's, batch product or not: it
+            // is not dropped on the way to the server.
+            if (fresh || product.isExpiryDateEnabled.value_or(false))
                 batch.expiresOn = first.expiresOn;
             sent.append(std::move(batch));
         }
@@ -243,8 +246,10 @@ QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
     co_return true;
 }
 
-bool AddPurchaseController::saveButtonHandler()
+bool AddPurchaseController::saveButtonHandler(bool smallLayout)
 {
+    if (smallLayout)
+        return true;
     if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
         snackbarV2(AlertType::error, u"Please select a supplier first"_s);
         return false;
@@ -384,4 +389,15 @@ void AddPurchaseController::setPaymentLineAmount(const QString &text)
 void AddPurchaseController::balanceAmountHandler()
 {
     totalsTrigger.refresh();
+}
+
+void AddPurchaseController::fillMultiPayWithBalance()
+{
+    if (above(0, balanceAmount())) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        multiPayAmountController.setValue(u"0"_s);
+        return;
+    }
+    multiPayAmountController.setValue(formatting::amount(balanceAmount(), decimalPoints));
+    balanceAmountHandler();
 }

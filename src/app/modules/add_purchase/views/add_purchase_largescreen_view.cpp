@@ -16,6 +16,7 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/form_icon_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -108,6 +109,16 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
             m_voucherNo->setText(m_controller->voucherNoController());
     });
     addTrailing(m_voucherNo);
+    IconButtonV2::Options importLook;
+    importLook.title = u"Import"_s;
+    importLook.icon = u":/assets/icons/excel.svg"_s;
+    importLook.onTap = [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->importExcelHandler(), this, [] {});
+    };
+    m_import = new IconButtonV2(importLook);
+    m_import->setObjectName(u"purchaseImport"_s);
+    addTrailing(m_import);
 
     // ---- Header: date, reference, supplier, the add buttons, the tax types.
     // The tax type next when there is one.

@@ -34,6 +34,7 @@ public:
     AddPurchaseBottomTotalArea *totals() const { return m_totals; }
     LocationDropDown *locationPicker() const { return m_location; }
     CustomInputFormField *voucherNumber() const { return m_voucherNo; }
+    QWidget *importButton() const { return m_import; }
     QWidget *addSupplierButton() const { return m_addSupplier; }
     QWidget *addProductButton() const { return m_addProduct; }
     // The table's column of `column`; -1 for the MRP while the business hides it.
@@ -55,6 +56,7 @@ private:
     AddPurchaseBottomTotalArea *m_totals = nullptr;
     LocationDropDown *m_location = nullptr;
     CustomInputFormField *m_voucherNo = nullptr;
+    QWidget *m_import = nullptr;
     QWidget *m_addSupplier = nullptr;
     QWidget *m_addProduct = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/confirmation_helper.h"
@@ -26,6 +28,25 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
         return;
     rx::observe(this, {&m_controller->isEdit}, &AddPurchaseView::rebuild);
     rebuild();
+    QPointer<AddPurchaseView> self(this);
+    m_controller->batchEntry = [self](ProductModel product, QList<ProductVariationModel> batches,
+                                      bool, QList<product_variation_model::PriceGroupLines>)
+        -> QCoro::Task<QList<ProductVariationModel>> {
+        if (!self || !self->m_controller)
+            co_return batches;
+        // A narrow window gets the page of cards, a wider one the sheet with its table. Each
+        // wait is a statement of its own: GCC 12 frees the result of a co_await that stands in
+        // a conditional expression too early.
+        std::optional<QList<ProductVariationModel>> saved;
+        if (ResponsiveWidget::isSmallScreen(self))
+            saved =
+                co_await AddVariationLinesView::open(*self->m_controller, std::move(product), self);
+        else
+            saved = co_await SelectVariationPurchaseView::open(*self->m_controller,
+                                                               std::move(product), self);
+        // Left without saving: the line keeps what it had.
+        co_return saved ? *saved : batches;
+    };
 }
 
 void AddPurchaseView::rebuild()

@@ -1,7 +1,6 @@
 #include "app/modules/purchases/widgets/purchase_actions.h"
 
-#include "app/core/toast_center.h"
-#include "app/modules/purchases/purchases_constants.h"
+#include "app/helpers/purchase_helper.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
@@ -39,8 +38,7 @@ void purchaseReturn(const PurchaseModel &purchase)
 
 void printShare(const PurchaseModel &purchase)
 {
-    Q_UNUSED(purchase);
-    snackbarV2(AlertType::info, purchases::printShareMissing.toString());
+    printPurchasePdfHandler(purchase);
 }
 
 void print80(const PurchaseModel &purchase)

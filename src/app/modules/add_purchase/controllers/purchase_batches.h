@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/price_group_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/product_variation_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// One batch of a purchase line while the batch-wise entry is open: the texts its fields show and
+// the record it becomes. Held as one, so a batch and its texts are added, removed and renumbered
+// together and can never fall out of step.
+struct PurchaseBatch
+{
+    struct PriceText
+    {
+        QString id;
+        QString title;
+        QString text;
+        bool operator==(const PriceText &) const = default;
+    };
+    std::array<QString, 3> values; // one per variation type of the product, in its order
+    QString quantity;
+    QString mrp;
+    QString salePrice;
+    QString expiry; // "dd-MM-yyyy"
+    QList<PriceText> priceGroups;
+    // The types, the stored batch's id, the product and the price-group prices as added.
+    ProductVariationModel record;
+    // A stored batch that fails the checks of an addition is kept, with the reason, so the user
+    // sees and mends it instead of losing it at Save.
+    QString flag;
+
+    bool operator==(const PurchaseBatch &) const = default;
+};
+
+// The batch-wise entry of one purchase line: the row the next batch is typed into and the batches
+// entered so far. Talks to no server and shows nothing: each handler returns the refusal to show
+// (empty when it went through).
+class PurchaseBatches
+{
+public:
+    Rx<PurchaseBatch> entryRow;
+    RxList<PurchaseBatch> variationLines;
+    QList<PriceGroupModel> priceGroups;
+    int decimalPoints = 2;
+
+    // Fills the batches from a line's `batches` (each checked as an addition; a refused one is
+    // kept, flagged) and, for a new line, the entry row from the item entry row's figures and the
+    // product's last price-group prices. Returns the refusals met.
+    QStringList load(const ProductModel &product, const QList<ProductVariationModel> &batches,
+                     bool isNewLine, const QString &quantity, const QString &mrp,
+                     const QString &salePrice,
+                     const QList<product_variation_model::PriceGroupLines> &lastPriceGroupLines);
+    QString addVariationDependenciesHandler(const ProductModel &product,
+                                            const std::optional<QString> &id,
+                                            bool resetToLastPrice = false);
+    void restVariationStaticHandler(bool resetToLastPrice);
+    void removeVariationLine(qsizetype index);
+    void resetVariationDependencies();
+    // The batches as the line gets them, or the refusal naming the batch and the field that is
+    // unreadable; nothing is emptied then.
+    struct Saved
+    {
+        std::optional<QList<ProductVariationModel>> batches;
+        QString refusal;
+    };
+    Saved saveVariationsHandler();
+
+private:
+    QList<PurchaseBatch::PriceText>
+    priceTexts(const QList<product_variation_model::PriceGroupLines> &lines) const;
+    QString refusalFor(const ProductModel &product, const PurchaseBatch &row) const;
+    void append(const ProductModel &product, PurchaseBatch row, const std::optional<QString> &id,
+                QString flag);
+};

@@ -1,0 +1,363 @@
+#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
+
+#include "app/core/container.h"
+#include "app/helpers/entry_screen.h"
+#include "app/helpers/location_dropdown.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/add_purchase/add_purchase_constants.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/form_icon_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_buttons.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_editors.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+
+#include <QLayoutItem>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList tabTitles{u"Quick Pay"_s, u"Multi Pay"_s, u"Extra"_s};
+
+IconButtonV2 *pageButton(const QString &title, const QColor &fill, std::function<void()> tap)
+{
+    IconButtonV2::Options o;
+    o.title = title;
+    o.bgColor = fill;
+    o.titleColor = ThemeHelper::roles().onPrimary;
+    o.titleWeight = 600;
+    o.showBorder = false;
+    o.verticalPadding = 12;
+    o.onTap = std::move(tap);
+    auto *button = new IconButtonV2(o);
+    button->setObjectName(u"pay"_s + QString(title).remove(u' '));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+// Level with the form fields beside it: their caption's size and weight.
+QWidget *captioned(const QString &caption, QWidget *content)
+{
+    return ui::widget(
+        ui::column({new CustomText(caption, CustomText::style(13, 400)), content}, 4));
+}
+
+} // namespace
+
+void AddPurchasePaymentView::provide()
+{
+    PageStack::provide(pageName, []() -> QWidget * {
+        auto *controller = Container::find<AddPurchaseController>();
+        return controller ? new AddPurchasePaymentView(*controller) : nullptr;
+    });
+}
+
+bool AddPurchasePaymentView::open()
+{
+    return PageStack::push(pageName);
+}
+
+AddPurchasePaymentView::AddPurchasePaymentView(AddPurchaseController &controller, QWidget *parent)
+    : ScreenBase(u"Payment"_s, parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"addPurchasePaymentView"_s);
+    AddPurchaseController *c = &controller;
+    m_tabs = new CustomToggleButtons(
+        tabTitles, tabTitles.value(c->paymentTabIndex()),
+        [this](const QString &title) {
+            if (m_controller)
+                m_controller->paymentTabIndex.set(int(tabTitles.indexOf(title)));
+        },
+        600);
+    m_tabs->setObjectName(u"paymentTabs"_s);
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(quickPayTab());
+    m_stack->addWidget(multiPayTab());
+    m_stack->addWidget(extraTab());
+    setHeader(ui::widget(ui::row({ui::stretch(), m_tabs, ui::stretch()}), {10, 6, 10, 6}));
+    setBody(m_stack);
+    rx::observe(this, {&c->paymentTabIndex}, &AddPurchasePaymentView::showTab);
+    showTab();
+    rx::observe(this, {&c->totalsTrigger, &c->itemLines, &c->paymentLines}, [this] {
+        if (!m_controller)
+            return;
+        for (CustomText *total : std::as_const(m_totals))
+            total->setText(m_controller->amountText(m_controller->grandTotal()));
+    });
+    for (CustomText *total : std::as_const(m_totals))
+        total->setText(c->amountText(c->grandTotal()));
+}
+
+void AddPurchasePaymentView::showTab()
+{
+    if (!m_controller)
+        return;
+    const int shown = std::clamp(m_controller->paymentTabIndex(), 0, int(tabTitles.size()) - 1);
+    m_tabs->setValue(tabTitles.at(shown));
+    m_stack->setCurrentIndex(shown);
+}
+
+QWidget *AddPurchasePaymentView::summary()
+{
+    AddPurchaseController *c = m_controller;
+    auto *items = new CustomText(QString(), CustomText::style(14, 500));
+    auto *tax = new CustomText(QString(), CustomText::style(14, 500));
+    auto *taxable = new CustomText(QString(), CustomText::style(14, 500));
+    CustomText::Style look = CustomText::style(20, 700);
+    look.color = ThemeHelper::roles().success;
+    auto *total = new CustomText(QString(), look);
+    total->setObjectName(u"paymentTotal"_s);
+    m_totals << total;
+    const auto show = [c, items, tax, taxable] {
+        items->setText(QString::number(c->itemLines.size()));
+        tax->setText(c->amountText(c->totalTax()));
+        taxable->setText(c->amountText(c->grandTotal() - c->totalTax()));
+    };
+    show();
+    rx::observe(items, {&c->totalsTrigger, &c->itemLines}, show);
+    const auto line = [](const QString &caption, QWidget *value) {
+        return ui::row({new CustomText(caption, CustomText::style(14, 400)), ui::stretch(), value});
+    };
+    auto *box =
+        ui::widget(ui::column({line(u"Items:"_s, items), line(u"Tax:"_s, tax),
+                               line(u"Taxable Value:"_s, taxable), line(u"Total:"_s, total)},
+                              4),
+                   {12, 8, 12, 8});
+    return ui::bordered(box);
+}
+
+QWidget *AddPurchasePaymentView::saveRow(bool withDefaults)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    QList<ui::Item> buttons;
+    auto *row = ui::widget(ui::row({}, 8));
+    auto *box = static_cast<QBoxLayout *>(row->layout());
+    if (withDefaults) {
+        ui::addItems(
+            box, {ui::Item(pageButton(u"Bank"_s, roles.success, [this] { quickSave(false, true); }))
+                      .grow(1),
+                  ui::Item(pageButton(u"Cash"_s, roles.success, [this] {
+                      quickSave(true, false);
+                  })).grow(1)});
+    }
+    ui::addItems(box, {ui::Item(pageButton(u"Save"_s, roles.primary, [this] {
+                           quickSave(false, false);
+                       })).grow(1)});
+    return row;
+}
+
+void AddPurchasePaymentView::quickSave(bool cash, bool bank)
+{
+    if (m_controller)
+        QCoro::connect(m_controller->quickSaveButtonHandler(cash, bank), this, [](bool) {});
+}
+
+QWidget *AddPurchasePaymentView::quickPayTab()
+{
+    AddPurchaseController *c = m_controller;
+    entry_screen::bindAccountPicker(c->supplier, this, {}, {});
+    auto *supplier = new FormView({c->supplier});
+    supplier->setColumns(1);
+    supplier->setObjectName(u"paymentSupplier"_s);
+    auto *addSupplier = new FormIconButton(u":/assets/icons/person_add.svg"_s, [this, supplier] {
+        QPointer<AddPurchaseController> owner = m_controller;
+        if (!owner)
+            return;
+        entry_screen::addAccount(supplier, owner->supplier, u"sundry-creditors"_s, this,
+                                 [owner](const AccountModel &account) {
+                                     if (owner)
+                                         owner->supplier.setValue(account);
+                                 });
+    });
+    addSupplier->setAccessibleName(u"Add Supplier"_s);
+    auto *supplierRow =
+        ui::widget(ui::row({ui::Item(supplier).grow(1),
+                            ui::widget(ui::column({ui::gap(28), addSupplier, ui::stretch()}, 0))}));
+
+    QList<ui::Item> kinds;
+    FormGroup taxes;
+    if (isGSTEnabled())
+        taxes.add(c->gstChoice);
+    if (isVATEnabled())
+        taxes.add(c->vatChoice);
+    auto *row = ui::row({}, 10);
+    if (!taxes.fields().isEmpty()) {
+        auto *taxView = new FormView(taxes);
+        taxView->setColumns(int(taxes.fields().size()));
+        ui::addItems(row, {ui::Item(taxView).grow(int(taxes.fields().size()))});
+    }
+    auto *location = new LocationDropDown(
+        [this](const LocationModel &chosen) {
+            if (m_controller && chosen.id)
+                m_controller->location = chosen;
+        },
+        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
+         [] { return ThemeHelper::roles().text; }},
+        true);
+    location->setObjectName(u"paymentLocation"_s);
+    if (const SessionState *session = SessionState::instance())
+        location->setLocations(session->locations.get());
+    const auto showLocation = [this, location] {
+        if (!m_controller)
+            return;
+        const LocationModel &at = m_controller->location();
+        location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
+    };
+    rx::observe(location, {&c->location}, showLocation);
+    showLocation();
+    ui::addItems(row, {ui::Item(captioned(u"Location"_s, location)).grow(1)});
+
+    auto *dates = new FormView({c->purchaseDateController, c->refNoController});
+    dates->setColumns(2);
+    auto *figures = new FormView({c->discountController, c->freightChargesController});
+    figures->setColumns(2);
+
+    auto *content = ui::widget(
+        ui::column({supplierRow, ui::widget(row), dates, figures, summary(), ui::stretch()}, 10),
+        ui::pagePadding(this));
+    return ui::widget(ui::column({ui::Item(ui::scrolling(content)).grow(1),
+                                  ui::widget(ui::column({saveRow(true)}), {10, 6, 10, 10})},
+                                 0));
+}
+
+QWidget *AddPurchasePaymentView::multiPayTab()
+{
+    AddPurchaseController *c = m_controller;
+    CustomInputFormFieldOptions amount;
+    amount.initialValue = c->multiPayAmountController();
+    amount.hintText = u"Amount Received"_s;
+    amount.maxLine = 1;
+    amount.required = false;
+    amount.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
+    amount.onChanged = [this](const QString &text) {
+        if (m_controller)
+            m_controller->multiPayAmountController.setValue(text);
+    };
+    m_amount = new CustomInputFormField(amount);
+    m_amount->setObjectName(u"multiPayAmount"_s);
+    connect(&c->multiPayAmountController, &FieldBase::valueChanged, m_amount, [this] {
+        if (!m_controller || m_amount->text() == m_controller->multiPayAmountController())
+            return;
+        m_amount->setText(m_controller->multiPayAmountController());
+        m_amount->lineEdit()->end(false);
+    });
+    IconButtonV2::Options star;
+    star.title = u"*"_s;
+    star.bgColor = ThemeHelper::roles().success;
+    star.titleColor = ThemeHelper::roles().onPrimary;
+    star.size = 20;
+    star.showBorder = false;
+    star.onTap = [this] {
+        if (m_controller)
+            m_controller->fillMultiPayWithBalance();
+    };
+    auto *fill = new IconButtonV2(star);
+    fill->setObjectName(u"fillBalance"_s);
+    fill->setFixedSize(50, 50);
+
+    auto *options = ui::column({}, 0);
+    const auto option = [&](const QString &title, const QString &accountId, const QString &icon) {
+        IconButtonV2::Options o;
+        o.title = title;
+        o.icon = icon;
+        o.titleWeight = 700;
+        o.gap = 12;
+        o.showBorder = false;
+        o.verticalPadding = 12;
+        o.onTap = [this, accountId, title] {
+            if (m_controller)
+                m_controller->addPaymentLineV2(accountId, title);
+        };
+        auto *button = new IconButtonV2(o);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_accounts << button;
+        ui::addItems(options, {button, ui::divider()});
+    };
+    option(add_purchase::advanceBalance.toString(), QString(), u":/assets/icons/payments.svg"_s);
+    for (const AccountModel &account : c->paymentAccounts()) {
+        const QString name = account.name.value_or(QString());
+        option(name, account.id.value_or(QString()),
+               name.contains(u"bank"_s, Qt::CaseInsensitive) ? u":/assets/icons/bank.svg"_s
+                                                             : u":/assets/icons/cash.svg"_s);
+    }
+    ui::addItems(options, {ui::stretch()});
+    auto *accounts = ui::scrolling(ui::widget(options));
+    accounts->setObjectName(u"multiPayAccounts"_s);
+
+    m_lines = ui::column({}, 0);
+    auto *lines = ui::scrolling(ui::widget(m_lines));
+    lines->setObjectName(u"multiPayLines"_s);
+    rx::observe(this, {&c->paymentLines}, &AddPurchasePaymentView::showPaymentLines);
+    showPaymentLines();
+
+    auto *content =
+        ui::widget(ui::column({ui::row({ui::Item(m_amount).grow(1), fill}),
+                               new CustomText(u"Accounts"_s, CustomText::style(14, 500)),
+                               ui::Item(accounts).grow(3),
+                               new CustomText(u"Payment Lines"_s, CustomText::style(16, 500)),
+                               ui::Item(lines).grow(3), summary()},
+                              8),
+                   ui::pagePadding(this));
+    return ui::widget(ui::column(
+        {ui::Item(content).grow(1), ui::widget(ui::column({saveRow(false)}), {10, 6, 10, 10})}, 0));
+}
+
+void AddPurchasePaymentView::showPaymentLines()
+{
+    if (!m_controller || !m_lines)
+        return;
+    while (QLayoutItem *item = m_lines->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    QPointer<AddPurchaseController> c = m_controller;
+    for (qsizetype i = 0; i < c->paymentLines.size(); ++i) {
+        const TransactionModel &line = c->paymentLines.at(i);
+        auto *remove = RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s,
+                                                     ThemeHelper::roles().warning,
+                                                     u"Remove payment"_s, [c, i] {
+                                                         if (c)
+                                                             c->removePaymentLine(i);
+                                                     });
+        ui::addItems(
+            m_lines,
+            {ui::widget(
+                 ui::row(
+                     {new CustomText(line.name.value_or(QString()), CustomText::style(14, 500)),
+                      ui::stretch(),
+                      new CustomText(formatting::amount(line.amount.value_or(0), c->decimalPoints),
+                                     CustomText::style(14, 600)),
+                      remove}),
+                 {6, 4, 6, 4}),
+             ui::divider()});
+    }
+    ui::addItems(m_lines, {ui::stretch()});
+}
+
+QWidget *AddPurchasePaymentView::extraTab()
+{
+    AddPurchaseController *c = m_controller;
+    auto *note = new FormView({c->purchaseNoteController});
+    note->setColumns(1);
+    return ui::widget(ui::column({note, ui::stretch(), saveRow(false)}, 10), ui::pagePadding(this));
+}

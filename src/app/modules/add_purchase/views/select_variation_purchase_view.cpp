@@ -1,0 +1,220 @@
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+
+#include "app/core/toast_center.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/awaited_dialog.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+
+#include <QShortcut>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *batchButton(const QString &icon, const QColor &fill, const QString &name,
+                     std::function<void()> onTap)
+{
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+}
+
+// The same columns over the entered batches and the entry row; `entry` adds the row's button.
+EntryColumns<PurchaseBatch> columnsFor(
+    const ProductModel &product, PurchaseBatches &batches,
+    const std::function<void(qsizetype, const std::function<void(PurchaseBatch &)> &)> &write,
+    const std::function<QWidget *(qsizetype)> &last, const std::function<void()> &addOnEnter = {})
+{
+    // Enter in the entry row's last field adds the batch, as its add button does, so a batch is
+    // entered without leaving the keys.
+    const auto lastEnter = [&](bool isLast) -> std::function<bool(qsizetype)> {
+        if (!isLast || !addOnEnter)
+            return {};
+        return [addOnEnter](qsizetype) {
+            addOnEnter();
+            return true;
+        };
+    };
+    EntryColumns<PurchaseBatch> c;
+    const QString number = EntryTableBase::numberFilter.toString();
+    c.widget(u"S/n"_s,
+             [&batches](qsizetype line) {
+                 const bool entry = line >= batches.variationLines.size() || line < 0;
+                 return new CustomText(entry ? u"#"_s : QString::number(line + 1),
+                                       CustomText::style(13, 500, Qt::AlignCenter));
+             },
+             {.stretch = 1});
+    const QList<VariationModel> types = product.variations.value_or(QList<VariationModel>{});
+    for (int i = 0; i < std::min<qsizetype>(types.size(), 3); ++i) {
+        c.text(
+            QString::number(i + 1) + u": "_s + types.at(i).name.value_or(QString()),
+            [i](const PurchaseBatch &b) { return b.values[i]; },
+            [write, i](qsizetype line, const QString &typed) {
+                write(line, [&](PurchaseBatch &b) { b.values[i] = typed; });
+            },
+            {.stretch = 2, .hint = u"Enter value"_s});
+    }
+    if (product.isExpiryDateEnabled.value_or(false)) {
+        c.text(
+            u"Expiry"_s, [](const PurchaseBatch &b) { return b.expiry; },
+            [write](qsizetype line, const QString &typed) {
+                write(line, [&](PurchaseBatch &b) { b.expiry = typed; });
+            },
+            {.stretch = 2, .hint = u"Enter Date"_s, .filter = u"[0-9-]*"_s});
+    }
+    c.text(u"Quantity"_s, &PurchaseBatch::quantity,
+           {.stretch = 2, .hint = u"Enter quantity"_s, .filter = number});
+    c.text(u"MRP"_s, &PurchaseBatch::mrp, {.stretch = 2, .hint = u"MRP"_s, .filter = number});
+    // The prices per group are asked only where the business sells by price groups.
+    const qsizetype groups = isPriceGroupEnabled() ? batches.priceGroups.size() : 0;
+    c.text(u"Sale Price"_s, &PurchaseBatch::salePrice,
+           {.stretch = 2,
+            .hint = u"Sale Price"_s,
+            .filter = number,
+            .onEnter = lastEnter(groups == 0)});
+    for (qsizetype g = 0; g < groups; ++g) {
+        c.text(
+            batches.priceGroups.at(g).title.value_or(u"N/A"_s),
+            [g](const PurchaseBatch &b) {
+                return g < b.priceGroups.size() ? b.priceGroups.at(g).text : QString();
+            },
+            [write, g](qsizetype line, const QString &typed) {
+                write(line, [&](PurchaseBatch &b) {
+                    if (g < b.priceGroups.size())
+                        b.priceGroups[g].text = typed;
+                });
+            },
+            {.stretch = 2,
+             .hint = u"Sale Price"_s,
+             .filter = number,
+             .onEnter = lastEnter(g + 1 == groups)});
+    }
+    c.widget(u"Remove"_s, last, {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
+    return c;
+}
+
+} // namespace
+
+SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &controller,
+                                                         ProductModel product, QWidget *parent)
+    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    , m_controller(&controller)
+    , m_product(std::move(product))
+{
+    setObjectName(u"selectVariationPurchaseView"_s);
+    PurchaseBatches &batches = controller.batches;
+    PurchaseBatches *b = &batches;
+    const auto rowWrite = [b](qsizetype line, const std::function<void(PurchaseBatch &)> &change) {
+        b->variationLines.update([&](QList<PurchaseBatch> &lines) {
+            if (line >= 0 && line < lines.size())
+                change(lines[line]);
+        });
+    };
+    const auto entryWrite = [b](qsizetype, const std::function<void(PurchaseBatch &)> &change) {
+        b->entryRow.update(change);
+    };
+    EntryColumns<PurchaseBatch> rows =
+        columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
+            return batchButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                               u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
+        });
+    EntryColumns<PurchaseBatch> entry = columnsFor(
+        m_product, batches, entryWrite,
+        [this](qsizetype) {
+            return batchButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+                               u"Add batch"_s, [this] { addBatch(); });
+        },
+        [this] { addBatch(); });
+    auto *table =
+        new EntryTable<PurchaseBatch>(batches.variationLines, rows, batches.entryRow, entry, {});
+    table->setObjectName(u"purchaseBatches"_s);
+    m_lines = table;
+
+    CancelButton::Options cancelLook;
+    cancelLook.onTap = [this] { cancel(); };
+    SaveButton::Options saveLook;
+    saveLook.onTap = [this] { save(); };
+    auto *cancelButton = new CancelButton(cancelLook);
+    auto *saveButton = new SaveButton(saveLook);
+    cancelButton->setObjectName(u"batchesCancel"_s);
+    saveButton->setObjectName(u"batchesSave"_s);
+    auto *strip = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large),
+                             {0, 0, ui::space::large, 0});
+    strip->setFixedHeight(80);
+    auto *card = ui::bordered(
+        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
+                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
+    setBody(ui::widget(ui::column({ui::Item(card).grow(1), strip}, ui::space::normal),
+                       ui::pagePadding(this)));
+    // The back arrow leaves as Cancel does: the line keeps its batches.
+    setBackHandler([this] { cancel(); });
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &SelectVariationPurchaseView::cancel);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &SelectVariationPurchaseView::save);
+    }
+}
+
+void SelectVariationPurchaseView::addBatch()
+{
+    if (!m_controller)
+        return;
+    const QString refusal =
+        m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true);
+    if (!refusal.isEmpty()) {
+        snackbarV2(AlertType::error, refusal);
+        return;
+    }
+    // The next batch starts at the first field of the emptied row.
+    QTimer::singleShot(0, this, [table = QPointer(m_lines)] {
+        if (table)
+            table->focusCell(EntryTableBase::footLine, 1);
+    });
+}
+
+void SelectVariationPurchaseView::save()
+{
+    if (!m_controller)
+        return;
+    PurchaseBatches::Saved saved = m_controller->batches.saveVariationsHandler();
+    if (!saved.batches) {
+        // The sheet stays open with every batch as typed.
+        snackbarV2(AlertType::error, saved.refusal);
+        return;
+    }
+    *m_result = std::move(saved.batches);
+    CustomDialogue::closeWith(this, true);
+}
+
+void SelectVariationPurchaseView::cancel()
+{
+    if (m_controller)
+        m_controller->batches.resetVariationDependencies();
+    CustomDialogue::closeWith(this, {});
+}
+
+QCoro::Task<std::optional<QList<ProductVariationModel>>>
+SelectVariationPurchaseView::open(AddPurchaseController &controller, ProductModel product,
+                                  QWidget *context)
+{
+    auto *view = new SelectVariationPurchaseView(controller, std::move(product));
+    const auto result = view->m_result;
+    QPointer<QDialog> sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
+    QTimer::singleShot(0, view,
+                       [table = view->m_lines] { table->focusCell(EntryTableBase::footLine, 1); });
+    co_await awaitDialog(sheet);
+    co_return *result;
+}
