@@ -189,4 +189,4 @@ function newToken() {
     return crypto.randomBytes(32).toString('hex');
 }
 
-module.exports = { Store, StoreError, newId, nowIso, tokenDigest, newToken, DATA_FILE };
+module.exports = { Store, StoreError, readFixtures, newId, nowIso, tokenDigest, newToken, DATA_FILE };

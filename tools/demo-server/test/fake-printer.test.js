@@ -73,9 +73,10 @@ test('refuses a port out of range', async () => {
     assert.equal(code, 2);
 });
 
-// The run command's set-up of the client: a fresh client gets the printer and the demo's receipt
-// designs, and removal leaves the preferences as they were; a user's own designs are kept.
-test('client-printer adds receipt designs only where there are none and takes back its own', () => {
+// The run command's set-up of the client: a fresh client gets the printer and the demo's designs
+// of every kind (the receipts, invoices, labels and purchase vouchers among them), and removal
+// leaves the preferences as they were; a user's own designs are kept.
+test('client-printer adds designs only where there are none and takes back its own', () => {
     const clientPrinter = path.join(__dirname, '..', '..', 'fake-printer', 'client-printer');
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'client-printer-'));
     try {
@@ -87,13 +88,21 @@ test('client-printer adds receipt designs only where there are none and takes ba
         run('add', fresh);
         const added = read(fresh);
         const receipts = JSON.parse(added.invoicePOSTemplateList);
-        assert.deepEqual(receipts.map(t => t.title), ['Receipt 80mm', 'Classic Receipt 58mm']);
+        // The demo's written designs first, so their defaults stay the defaults.
+        assert.deepEqual(receipts.slice(0, 2).map(t => t.title), ['Receipt 80mm', 'Classic Receipt 58mm']);
+        assert.ok(receipts.every(t => t.type === 'InvoicePos'));
+        const lists = ['invoiceTemplateList', 'kotPOSTemplateList', 'kotTemplateList',
+                       'jobsheetTemplateList', 'jobsheetLabelTemplateList', 'barcodeTemplateList',
+                       'purchaseTemplateList', 'paymentVoucherTemplateList'];
+        for (const key of lists) assert.ok(JSON.parse(added[key]).length > 0, key);
+        assert.equal(JSON.parse(added.invoiceTemplateList)[0].title, 'Tax Invoice A4');
+        assert.ok(JSON.parse(added.barcodeTemplateList).some(t => t.title === 'Barcode'));
         // Kept as the client keeps them: each design's tree a list, not the server's JSON text.
         assert.ok(receipts.every(t => Array.isArray(t.widgetLinesV2 ?? t.widgetLines)));
         assert.equal(JSON.parse(added.printers)[0].name, 'Fake printer');
         run('remove', fresh);
         const removed = read(fresh);
-        assert.equal(removed.invoicePOSTemplateList, undefined);
+        for (const key of ['invoicePOSTemplateList', ...lists]) assert.equal(removed[key], undefined, key);
         assert.deepEqual(JSON.parse(removed.printers), []);
 
         const own = path.join(dir, 'own.json');
@@ -101,8 +110,10 @@ test('client-printer adds receipt designs only where there are none and takes ba
         fs.writeFileSync(own, JSON.stringify({ invoicePOSTemplateList: mine }));
         run('add', own);
         assert.equal(read(own).invoicePOSTemplateList, mine);
+        assert.ok(JSON.parse(read(own).invoiceTemplateList).length > 0);
         run('remove', own);
         assert.equal(read(own).invoicePOSTemplateList, mine);
+        assert.equal(read(own).invoiceTemplateList, undefined);
     } finally {
         fs.rmSync(dir, { recursive: true, force: true });
     }
