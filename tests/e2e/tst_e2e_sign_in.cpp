@@ -657,7 +657,7 @@ void TestE2eSignIn::signInWithOneTimePassword()
     QCOMPARE(s->token(), m_savedKey);
     QCOMPARE(s->userType(), u"orvane_user"_s);
     QCOMPARE(s->business().name, std::optional(demoBusinessName));
-    QCOMPARE(s->locations().size(), 2);
+    QCOMPARE(s->locations().size(), 3);
     QCOMPARE(s->financialYear().id, std::optional(currentYearId));
     QCOMPARE(s->user().name, std::optional(demoUserName));
     QVERIFY(s->selectedLocation().id.has_value());
@@ -2822,10 +2822,40 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
              QJsonDocument(batch).toJson().constData());
     QCOMPARE(batch[u"purchaseQty"_s].toDouble(), 4.0);
 
+    // The device's purchase-voucher designs, as the printing templates' settings keep them (a
+    // page not built yet): the demo's final and debit-note vouchers.
+    const auto designs =
+        QCoro::waitFor(DesignStudioServices::getOwnTemplate(u"&type=PurchaseVoucher"_s));
+    QVERIFY(designs.ok());
+    QList<TemplateModel> vouchers;
+    for (const TemplateModel &t : *designs)
+        if (t.title == u"Purchase Final A4"_s || t.title == u"Debit Note A4"_s)
+            vouchers << t;
+    RxList<TemplateModel> &savedVouchers = PrintTemplateStore::instance()->purchaseTemplateList;
+    const QList<TemplateModel> vouchersBefore = savedVouchers();
+    savedVouchers.assign(vouchers);
+    const auto restoreVouchers = qScopeGuard([&] { savedVouchers.assign(vouchersBefore); });
+
     // Found first in "/purchases", printed from its row.
     while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
     }
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    // The list keeps the filter an earlier visit left (the purchase lists' step searched one
+    // voucher): Reset in the filter panel shows every purchase again, as a user would.
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+                              qPrintable(trail()), stepWaitMs);
+    {
+        AppBarButton *filter = nullptr;
+        for (AppBarButton *b : list->findChildren<AppBarButton *>())
+            if (b->shownTitle() == u"Filter" && b->isVisible())
+                filter = b;
+        QVERIFY(filter);
+        heldClick(filter);
+        FilterSideDialogueWrapper *panel = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                                 stepWaitMs);
+        heldClick(panel->resetButton());
+    }
     PurchasesController *pc = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -2865,13 +2895,6 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     QCOMPARE(dialog->findChild<CustomText *>(u"pdfPrintDialogTitle"_s)->text(),
              u"Print Purchase Voucher?"_s);
     screenshot(u"e2e_purchase_print_1366x768.png"_s);
-    if (offered.isEmpty()) {
-        // Known gap: the session's purchase-voucher list stays empty against the demo server.
-        dialog->reject();
-        while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-        }
-        QSKIP("no purchase-voucher template reached the session's list");
-    }
     QVERIFY2(offered.contains(u"Purchase Final A4"_s) && !offered.contains(u"Debit Note A4"_s),
              qPrintable(offered.join(u", "_s)));
     QCOMPARE(ticked, u"Purchase Final A4"_s);

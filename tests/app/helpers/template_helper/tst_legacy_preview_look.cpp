@@ -274,7 +274,8 @@ private Q_SLOTS:
     }
 
     // Every version-1 design of the demo shows, filled with a document of its kind; the KOT
-    // page templates, which the legacy designer does not preview, show nothing.
+    // page templates and the label templates, which the legacy designer does not preview, show
+    // nothing (labels are previewed by their print page).
     void demoTemplates()
     {
         if (QStandardPaths::findExecutable(u"node"_s).isEmpty())
@@ -303,7 +304,7 @@ private Q_SLOTS:
             else if (type == u"Invoice"_s)
                 pages = TemplateHelper::getPreviewTemplate(t, sale).pages;
             const QString title = t.title.value_or(QString());
-            if (type == u"KOT"_s) {
+            if (type == u"KOT"_s || type == u"Barcode"_s) {
                 QVERIFY2(pages.empty(), qPrintable(title));
                 continue;
             }
