@@ -76,6 +76,9 @@ QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy)
                                          : QString()};
 }
 
+// `busy` is the owner's: it is handed to findBySku before the first suspension, and nothing of
+// it is read here once the owner may have gone (the guard is checked first).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
                               std::function<QCoro::Task<bool>(ProductModel)> choose)
 {

@@ -99,8 +99,9 @@ QList<GridRow> GridState::filteredRows(const grid::ConditionTitles &titles) cons
         if (m_data->filters.isEmpty() ||
             grid::rowMatches(row, m_data->filters, m_data->columns, titles))
             kept.append(row);
-    if (m_data->sort && m_data->sort->order != grid::SortOrder::none)
-        grid::sortRows(kept, *m_data->sort);
+    if (const std::optional<grid::GridSort> &sort = m_data->sort;
+        sort && sort->order != grid::SortOrder::none)
+        grid::sortRows(kept, *sort);
     return kept;
 }
 

@@ -3,6 +3,7 @@
 // the right that opens the list and those that open the entry.
 #include "app/core/container.h"
 #include "app/modules/pending/pending_screens.h"
+#include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/controllers/stock_transfer_controller.h"
 #include "app/modules/stock_transfer/stock_transfer_screens.h"
 #include "app/modules/stock_transfer/views/add_stock_transfer_view.h"

@@ -72,7 +72,8 @@ BarcodeSheet barcodeSheet(const TemplateModel &t, const QList<qint64> &labelCoun
         result.error = error;
         return result;
     }
-    sheet.columns = int(*columns);
+    // countError has refused a missing count above.
+    sheet.columns = int(columns.value_or(1));
     sheet.perPage = perPage ? int(*perPage) : 1;
     const pdf::PageFormat format = design_studio::getPageFormat(t);
     switch (sheet.layout) {
