@@ -20,6 +20,7 @@
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -80,7 +81,7 @@ private Q_SLOTS:
 
         PageStack::push(routes::addProduct, {[] {}, std::nullopt});
         AddProductView *product = nullptr;
-        QTRY_VERIFY((product = m_navigator->findChild<AddProductView *>()));
+        QTRY_VERIFY(found(product, m_navigator->findChild<AddProductView *>()));
         QCOMPARE(product->title(), u"Add New Product"_s);
         QTest::qWait(300);
         look_test::saveScreenshot(m_navigator.get(), u"add_product_"_s + suffix);
@@ -98,7 +99,7 @@ private Q_SLOTS:
 
         PageStack::push(routes::addCategory, {[] {}, false, QString()});
         AddCategoryView *category = nullptr;
-        QTRY_VERIFY((category = m_navigator->findChild<AddCategoryView *>()));
+        QTRY_VERIFY(found(category, m_navigator->findChild<AddCategoryView *>()));
         QTest::qWait(300);
         look_test::saveScreenshot(m_navigator.get(), u"add_category_"_s + suffix);
 

@@ -23,6 +23,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "purchase_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>

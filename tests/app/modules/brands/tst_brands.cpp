@@ -17,6 +17,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/permission_checker_view.h"
 #include "masters_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QLineEdit>
@@ -181,7 +182,7 @@ private Q_SLOTS:
         PageStack::push(routes::brands);
         PageStack::push(routes::addNewBrand);
         AddNewBrandView *page = nullptr;
-        QTRY_VERIFY((page = navigator.findChild<AddNewBrandView *>()));
+        QTRY_VERIFY(found(page, navigator.findChild<AddNewBrandView *>()));
         auto *c = Container::find<AddNewBrandController>();
         QVERIFY(c);
         c->nameInput = u"Lipton"_s;
@@ -201,7 +202,7 @@ private Q_SLOTS:
         navigator.show();
         PageStack::push(routes::brands);
         BrandsView *view = nullptr;
-        QTRY_VERIFY((view = navigator.findChild<BrandsView *>()));
+        QTRY_VERIFY(found(view, navigator.findChild<BrandsView *>()));
         QCOMPARE(view->title(), u"Brands"_s);
         QVERIFY(view->actionTitles().contains(u"New Brand"_s));
         QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s),

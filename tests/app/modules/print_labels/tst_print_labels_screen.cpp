@@ -20,6 +20,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tap_area.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -86,7 +87,7 @@ class TstPrintLabelsScreen : public QObject
         m_visit->navigator->resize(size);
         PageStack::push(routes::printLabels);
         V *screen = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             screen = m_visit->navigator->currentWidget()->findChild<V *>();
             return screen && screen->isVisible();
         });
@@ -165,7 +166,7 @@ private Q_SLOTS:
             product(u"Tea"_s, {batch(u"T1"_s, 7.9, 20, 18), batch(u"T2"_s, 0, 20, 18)});
         QVERIFY(controller()->selectProductHandler(tea));
         CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         QStringList texts;
         for (const CustomText *t : dialog->findChildren<CustomText *>())
             texts << t->text();
@@ -189,7 +190,7 @@ private Q_SLOTS:
         c->addProductHandler(product(u"Tea"_s, {}), batch(u"T1"_s, 5, 20, 18), 5);
         screen->printButton()->click();
         CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         auto *frame = dialog->findChild<DialogFrame *>();
         QVERIFY(frame);
         QCOMPARE(frame->cancelButton()->options().title, u"No"_s);
@@ -247,7 +248,8 @@ private Q_SLOTS:
         m_visit->navigator->resize(size);
         PageStack::push(routes::printLabels);
         PrintLabelsView *view = nullptr;
-        QTRY_VERIFY((view = qobject_cast<PrintLabelsView *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(
+            found(view, qobject_cast<PrintLabelsView *>(m_visit->navigator->currentWidget())));
         QVERIFY(!view->gate()->isGranted());
         QVERIFY(view->gate()->deniedPage());
     }
@@ -261,7 +263,7 @@ private Q_SLOTS:
         m_visit->navigator->resize(size);
         PageStack::push(routes::printLabels);
         PrintLabelsController *c = nullptr;
-        QTRY_VERIFY((c = controller()));
+        QTRY_VERIFY(found(c, controller()));
         c->addProductHandler(product(u"Tea"_s, {}), batch(u"T1"_s, 5, 20, 18), 3);
         c->addProductHandler(product(u"Basmati Rice 5kg"_s, {}), batch(u"R1"_s, 5, 650, 599.5), 2);
         QTest::qWait(150);

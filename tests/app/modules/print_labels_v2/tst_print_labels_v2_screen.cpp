@@ -15,6 +15,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "platform/json_preference_store.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -58,7 +59,7 @@ class TstPrintLabelsV2Screen : public QObject
         m_visit->navigator->resize(size);
         PageStack::push(routes::printLabelsV2);
         V *screen = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             screen = m_visit->navigator->currentWidget()->findChild<V *>();
             return screen && screen->isVisible() && controller() && controller()->optionsRead();
         });
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(product(u"Salt"_s, 30)));
         QCOMPARE(screen->totals()->text(), u"2 Labels from 2 items"_s);
         QLineEdit *count = nullptr;
-        QTRY_VERIFY((count = qobject_cast<QLineEdit *>(screen->table()->cellInput(0, 1))));
+        QTRY_VERIFY(found(count, qobject_cast<QLineEdit *>(screen->table()->cellInput(0, 1))));
         count->setFocus();
         QTest::keyClick(count, Qt::Key_Backspace);
         QTest::keyClicks(count, u"3"_s);
@@ -195,7 +196,7 @@ private Q_SLOTS:
         m_visit->navigator->resize(size);
         PageStack::push(routes::printLabelsV2);
         PrintLabelsV2Controller *c = nullptr;
-        QTRY_VERIFY((c = controller()) && c->optionsRead());
+        QTRY_VERIFY(found(c, controller()) && c->optionsRead());
         QVERIFY(c->selectProductHandler(product(u"Tea"_s, 120.5)));
         QVERIFY(c->selectProductHandler(product(u"Basmati Rice 5kg"_s, 650)));
         c->showOptions.set(true);

@@ -13,6 +13,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/record_grid.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -134,7 +135,7 @@ private Q_SLOTS:
         bool done = false;
         QCoro::connect(c->deleteHandler(c->vouchers.at(3)), this, [&done](bool) { done = true; });
         CustomDialogue *question = nullptr;
-        QTRY_VERIFY((question = dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
         QVERIFY(!question->findChildren<QWidget *>().isEmpty());
         bool asked = false;
         for (CustomText *text : question->findChildren<CustomText *>())

@@ -16,6 +16,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/totals_bar.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
 
         Container::find<StockTransferController>()->addTransfer();
         AddStockTransferView *entry = nullptr;
-        QTRY_VERIFY((entry = PageStack::navigator()->findChild<AddStockTransferView *>()));
+        QTRY_VERIFY(found(entry, PageStack::navigator()->findChild<AddStockTransferView *>()));
         AddStockTransferController *c = entry->controller();
         LocationModel from;
         from.id = u"L1"_s;
@@ -140,7 +141,7 @@ private Q_SLOTS:
         picture(u"stock_adjustments_list"_s, dark, size);
         PageStack::push(routes::addStockAdjustment, {});
         AddStockAdjustmentView *entry = nullptr;
-        QTRY_VERIFY((entry = PageStack::navigator()->findChild<AddStockAdjustmentView *>()));
+        QTRY_VERIFY(found(entry, PageStack::navigator()->findChild<AddStockAdjustmentView *>()));
         if (auto *c = Container::find<AddStockAdjustmentController>()) {
             const ProductModel p = lookProduct(u"P1"_s, 0, u"L1"_s, 10);
             QVERIFY(QCoro::waitFor(c->selectProductHandler(p)));

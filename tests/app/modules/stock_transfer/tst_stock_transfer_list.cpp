@@ -18,6 +18,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QCoro::connect(c->deleteHandler(c->transfers.at(1)), this, [&done](bool) { done = true; });
         QCOMPARE(m_prompts, 1);
         CustomDialogue *question = nullptr;
-        QTRY_VERIFY((question = dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
         dialog_test::button(question, answer)->click();
         QTRY_VERIFY(done);
         const QList<FakeServer::Request> sent =

@@ -58,7 +58,7 @@ class TstStockTransferScreen : public QObject
     {
         form->lines()->focusCell(EntryTableBase::footLine, int(column));
         QLineEdit *edit = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             edit = qobject_cast<QLineEdit *>(
                 form->lines()->cellInput(EntryTableBase::footLine, int(column)));
             return edit && edit->hasFocus();

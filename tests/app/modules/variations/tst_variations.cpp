@@ -14,6 +14,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -177,7 +178,7 @@ private Q_SLOTS:
         navigator.show();
         PageStack::push(routes::variations);
         VariationsView *view = nullptr;
-        QTRY_VERIFY((view = navigator.findChild<VariationsView *>()));
+        QTRY_VERIFY(found(view, navigator.findChild<VariationsView *>()));
         QCOMPARE(view->actionTitles(), (QStringList{u"Refresh"_s, u"Add New"_s}));
         QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s),
                      (QStringList{u"Size"_s, u"Colour"_s}));
@@ -190,7 +191,7 @@ private Q_SLOTS:
 
         Q_EMIT view->grid()->actionTriggered(0, u"edit"_s);
         AddVariationView *page = nullptr;
-        QTRY_VERIFY((page = navigator.findChild<AddVariationView *>()));
+        QTRY_VERIFY(found(page, navigator.findChild<AddVariationView *>()));
         QCOMPARE(page->title(), u"Add New Variation"_s);
         QCOMPARE(page->addController()->editedId, u"v1"_s);
         FormChildWithTitle *values =
