@@ -4539,7 +4539,7 @@ void TestE2eSignIn::productFormAndMasters()
     QCOMPARE(sent.value(u"sku"_s).toString(), sku);
     QCOMPARE(sent.value(u"openingStock"_s).toDouble(), 7.0);
     QStringList placed;
-    for (const QJsonValue &l : sent.value(u"variationLines"_s).toArray())
+    for (const auto &l : sent.value(u"variationLines"_s).toArray())
         placed << l[u"location"_s].toString() + u':' +
                       QString::number(l[u"openingStock"_s].toDouble()) + u':' +
                       QString::number(l[u"salePriceInc"_s].toDouble());
