@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -332,6 +333,12 @@ private Q_SLOTS:
         const QList<QImage> pages = drawnPages(path, 144, &error);
         QVERIFY2(error.isEmpty() && pages.size() == 1, qPrintable(error));
         const QImage &page = pages.first();
+        // Kept for a look beside the screens' pictures when the run asks for them.
+        if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            page.save(QDir(folder).filePath(u"label_grid_%1.png"_s.arg(
+                QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'))));
+        }
         const double scale = 144 / 72.0;
         const double mm = 72 / 25.4;
         const double left = number(options.horizontalPadding, 5) * mm;
