@@ -427,6 +427,9 @@ private:
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
     QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
     bool reachesRoute(const QString &route);
+    // Back on the main layout at the wide size with its window active, as a step starts; false
+    // when the layout does not come.
+    bool backAtLayout();
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
@@ -498,6 +501,18 @@ bool TestE2eSignIn::reachesRoute(const QString &route)
 {
     return QTest::qWaitFor([&] { return navigator() && navigator()->currentRoute() == route; },
                            stepWaitMs);
+}
+
+bool TestE2eSignIn::backAtLayout()
+{
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    if (!reachesRoute(u"/layout"_s))
+        return false;
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    return true;
 }
 
 void TestE2eSignIn::initTestCase()
@@ -1470,6 +1485,24 @@ static W *visibleAnywhere(const QString &name)
             if (W *found = visibleNamed<W>(top, name))
                 return found;
     return nullptr;
+}
+
+// Types over what the focused field holds and presses Enter, as a user moving along a row does.
+static void typeOverFocused(const QString &text)
+{
+    QWidget *at = QApplication::focusWidget();
+    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(at, text);
+    QTest::keyClick(at, Qt::Key_Return);
+}
+
+// The picker the focused field belongs to, if any.
+static SearchPickerBase *focusedPicker()
+{
+    SearchPickerBase *picker = nullptr;
+    for (QWidget *up = QApplication::focusWidget(); up && !picker; up = up->parentWidget())
+        picker = qobject_cast<SearchPickerBase *>(up);
+    return picker;
 }
 
 // Types into a picker as a user does and waits for the option with that title among the
@@ -2517,12 +2550,6 @@ void TestE2eSignIn::purchaseByKeyboard()
             },
             stepWaitMs);
     };
-    const auto typeHere = [](const QString &text) {
-        QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(at, text);
-        QTest::keyClick(at, Qt::Key_Return);
-    };
     // The supplier with an advance, picked in the header by keys.
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
@@ -2545,7 +2572,7 @@ void TestE2eSignIn::purchaseByKeyboard()
          {std::pair(u"PUR-CARDAMOM"_s, u"2"_s), std::pair(u"PUR-TWIN"_s, u"1"_s)}) {
         screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
-        typeHere(code);
+        typeOverFocused(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
         // The code's product waits in the entry row until the line goes in.
         const auto rowHolds = [&](const QString &where) {
@@ -2559,7 +2586,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         };
         QVERIFY2(rowHolds(u"after the code"_s).isEmpty(),
                  qPrintable(rowHolds(u"after the code"_s)));
-        typeHere(quantity);
+        typeOverFocused(quantity);
         QVERIFY2(rowHolds(u"after the quantity"_s).isEmpty(),
                  qPrintable(rowHolds(u"after the quantity"_s)));
         for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
@@ -2593,16 +2620,13 @@ void TestE2eSignIn::purchaseByKeyboard()
                 QApplication::focusWidget() ==
                     sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
             stepWaitMs);
-        SearchPickerBase *account = nullptr;
-        for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
-            account = qobject_cast<SearchPickerBase *>(up);
-        QVERIFY2(pickByKeys(account, name.left(4), name), qPrintable(trail()));
+        QVERIFY2(pickByKeys(focusedPicker(), name.left(4), name), qPrintable(trail()));
         QTRY_VERIFY_WITH_TIMEOUT(
             QApplication::focusWidget() ==
                 sheet->lines()->cellInput(EntryTableBase::footLine,
                                           int(PurchasePaymentLinesView::Column::amount)),
             stepWaitMs);
-        typeHere(amount);
+        typeOverFocused(amount);
     }
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
@@ -2655,7 +2679,7 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     screen()->lines()->focusCell(0, screen()->column(Column::qty));
     QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
-    typeHere(u"3"_s);
+    typeOverFocused(u"3"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -2697,12 +2721,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
@@ -2721,12 +2740,6 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
-    const auto typeHere = [](const QString &text) {
-        QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(at, text);
-        QTest::keyClick(at, Qt::Key_Return);
-    };
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
     QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
@@ -2748,14 +2761,14 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    typeHere(u"PUR-EXPIRY"_s);
+    typeOverFocused(u"PUR-EXPIRY"_s);
     QTRY_VERIFY2_WITH_TIMEOUT(c->staticProductLine().product.has_value(), qPrintable(trail()),
                               stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
         QApplication::focusWidget() ==
             lines->cellInput(EntryTableBase::footLine, screen()->column(Column::qty)),
         stepWaitMs);
-    typeHere(u"4"_s);
+    typeOverFocused(u"4"_s);
     const auto focusedOn = [&](Column column) {
         return QTest::qWaitFor(
             [&] {
@@ -2770,7 +2783,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
             continue;
         QVERIFY2(focusedOn(next), qPrintable(trail()));
         if (next == Column::cost)
-            typeHere(u"80"_s);
+            typeOverFocused(u"80"_s);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -2951,12 +2964,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     std::unique_ptr<PrivateCups> cups;
     const QByteArray cupsBefore = qgetenv("CUPS_SERVER");
     if (PrivateCups::missingTool().isEmpty()) {
@@ -3391,12 +3399,7 @@ void TestE2eSignIn::purchaseListsAndDetail()
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
     // A step before may have stopped on a page of its own.
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
     PurchasesController *c = nullptr;
@@ -4695,24 +4698,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-    const auto typeHere = [](const QString &text) {
-        QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(at, text);
-        QTest::keyClick(at, Qt::Key_Return);
-    };
-    const auto focusedPicker = [] {
-        SearchPickerBase *picker = nullptr;
-        for (QWidget *up = QApplication::focusWidget(); up && !picker; up = up->parentWidget())
-            picker = qobject_cast<SearchPickerBase *>(up);
-        return picker;
-    };
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
 
     QVERIFY(clickMenu(u"Inventory"_s, u"Stock Transfers (V)"_s));
     StockTransferLargeScreenView *transfers = nullptr;
@@ -4776,7 +4762,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
                                            : "nothing") +
                    u", entry row "_s + c->staticProductLine().productName));
     QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().lineTotal, u"118.00"_s, stepWaitMs);
-    typeHere(u"2"_s);
+    typeOverFocused(u"2"_s);
     QCOMPARE(c->staticProductLine().lineTotal, u"236.00"_s);
     QCOMPARE(c->staticProductLine().itemTax, u"36.00"_s);
     // Enter runs on through the MRP and the cost as the row's chain leads.
@@ -4848,13 +4834,13 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QVERIFY(skuCell);
     heldClick(skuCell);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == skuCell, stepWaitMs);
-    typeHere(u"STK-TURMERIC"_s);
+    typeOverFocused(u"STK-TURMERIC"_s);
     QTRY_VERIFY2_WITH_TIMEOUT(
         QApplication::focusWidget() &&
             QApplication::focusWidget() ==
                 count->lines()->cellInput(EntryTableBase::footLine, int(CountColumn::physical)),
         qPrintable(trail()), stepWaitMs);
-    typeHere(u"12"_s);
+    typeOverFocused(u"12"_s);
     QTRY_COMPARE_WITH_TIMEOUT(counted->adjustmentLines.size(), 1, stepWaitMs);
     // The line in, the cursor waits in the entry row for the next product.
     QTRY_VERIFY2_WITH_TIMEOUT(
