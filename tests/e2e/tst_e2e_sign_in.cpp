@@ -56,6 +56,8 @@
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
+#include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
+#include "app/modules/add_stock_adjustment/views/add_stock_adjustment_view.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
@@ -122,6 +124,12 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/views/sales_view.h"
 #include "app/modules/sales/widgets/sale_cards.h"
+#include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
+#include "app/modules/stock_adjustments/views/stock_adjustments_view.h"
+#include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
+#include "app/modules/stock_transfer/controllers/stock_transfer_controller.h"
+#include "app/modules/stock_transfer/views/add_stock_transfer_view.h"
+#include "app/modules/stock_transfer/views/stock_transfer_view.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/views/table_management_view.h"
@@ -218,6 +226,7 @@
 #include <QScroller>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -376,6 +385,7 @@ private Q_SLOTS:
     void tablesBoardAndMaintenance();
     void inventoryListBatchMoveAndCategories();
     void productFormAndMasters();
+    void stockTransferAndCountByKeyboard();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -417,6 +427,9 @@ private:
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
     QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
     bool reachesRoute(const QString &route);
+    // Back on the main layout at the wide size with its window active, as a step starts; false
+    // when the layout does not come.
+    bool backAtLayout();
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
@@ -488,6 +501,18 @@ bool TestE2eSignIn::reachesRoute(const QString &route)
 {
     return QTest::qWaitFor([&] { return navigator() && navigator()->currentRoute() == route; },
                            stepWaitMs);
+}
+
+bool TestE2eSignIn::backAtLayout()
+{
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    if (!reachesRoute(u"/layout"_s))
+        return false;
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    return true;
 }
 
 void TestE2eSignIn::initTestCase()
@@ -1460,6 +1485,24 @@ static W *visibleAnywhere(const QString &name)
             if (W *found = visibleNamed<W>(top, name))
                 return found;
     return nullptr;
+}
+
+// Types over what the focused field holds and presses Enter, as a user moving along a row does.
+static void typeOverFocused(const QString &text)
+{
+    QWidget *at = QApplication::focusWidget();
+    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(at, text);
+    QTest::keyClick(at, Qt::Key_Return);
+}
+
+// The picker the focused field belongs to, if any.
+static SearchPickerBase *focusedPicker()
+{
+    SearchPickerBase *picker = nullptr;
+    for (QWidget *up = QApplication::focusWidget(); up && !picker; up = up->parentWidget())
+        picker = qobject_cast<SearchPickerBase *>(up);
+    return picker;
 }
 
 // Types into a picker as a user does and waits for the option with that title among the
@@ -2507,12 +2550,6 @@ void TestE2eSignIn::purchaseByKeyboard()
             },
             stepWaitMs);
     };
-    const auto typeHere = [](const QString &text) {
-        QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(at, text);
-        QTest::keyClick(at, Qt::Key_Return);
-    };
     // The supplier with an advance, picked in the header by keys.
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
@@ -2535,7 +2572,7 @@ void TestE2eSignIn::purchaseByKeyboard()
          {std::pair(u"PUR-CARDAMOM"_s, u"2"_s), std::pair(u"PUR-TWIN"_s, u"1"_s)}) {
         screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
-        typeHere(code);
+        typeOverFocused(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
         // The code's product waits in the entry row until the line goes in.
         const auto rowHolds = [&](const QString &where) {
@@ -2549,7 +2586,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         };
         QVERIFY2(rowHolds(u"after the code"_s).isEmpty(),
                  qPrintable(rowHolds(u"after the code"_s)));
-        typeHere(quantity);
+        typeOverFocused(quantity);
         QVERIFY2(rowHolds(u"after the quantity"_s).isEmpty(),
                  qPrintable(rowHolds(u"after the quantity"_s)));
         for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
@@ -2583,16 +2620,13 @@ void TestE2eSignIn::purchaseByKeyboard()
                 QApplication::focusWidget() ==
                     sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
             stepWaitMs);
-        SearchPickerBase *account = nullptr;
-        for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
-            account = qobject_cast<SearchPickerBase *>(up);
-        QVERIFY2(pickByKeys(account, name.left(4), name), qPrintable(trail()));
+        QVERIFY2(pickByKeys(focusedPicker(), name.left(4), name), qPrintable(trail()));
         QTRY_VERIFY_WITH_TIMEOUT(
             QApplication::focusWidget() ==
                 sheet->lines()->cellInput(EntryTableBase::footLine,
                                           int(PurchasePaymentLinesView::Column::amount)),
             stepWaitMs);
-        typeHere(amount);
+        typeOverFocused(amount);
     }
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
@@ -2645,7 +2679,7 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     screen()->lines()->focusCell(0, screen()->column(Column::qty));
     QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
-    typeHere(u"3"_s);
+    typeOverFocused(u"3"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -2687,12 +2721,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
@@ -2711,12 +2740,6 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
-    const auto typeHere = [](const QString &text) {
-        QWidget *at = QApplication::focusWidget();
-        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(at, text);
-        QTest::keyClick(at, Qt::Key_Return);
-    };
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
     QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
@@ -2738,14 +2761,14 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    typeHere(u"PUR-EXPIRY"_s);
+    typeOverFocused(u"PUR-EXPIRY"_s);
     QTRY_VERIFY2_WITH_TIMEOUT(c->staticProductLine().product.has_value(), qPrintable(trail()),
                               stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
         QApplication::focusWidget() ==
             lines->cellInput(EntryTableBase::footLine, screen()->column(Column::qty)),
         stepWaitMs);
-    typeHere(u"4"_s);
+    typeOverFocused(u"4"_s);
     const auto focusedOn = [&](Column column) {
         return QTest::qWaitFor(
             [&] {
@@ -2760,7 +2783,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
             continue;
         QVERIFY2(focusedOn(next), qPrintable(trail()));
         if (next == Column::cost)
-            typeHere(u"80"_s);
+            typeOverFocused(u"80"_s);
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -2941,12 +2964,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     std::unique_ptr<PrivateCups> cups;
     const QByteArray cupsBefore = qgetenv("CUPS_SERVER");
     if (PrivateCups::missingTool().isEmpty()) {
@@ -3381,12 +3399,7 @@ void TestE2eSignIn::purchaseListsAndDetail()
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
     // A step before may have stopped on a page of its own.
-    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
-    }
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
     PurchasesController *c = nullptr;
@@ -4676,6 +4689,189 @@ void TestE2eSignIn::productFormAndMasters()
 }
 
 // The card of the board's page that shows this order or ticket number.
+// A storekeeper moves stock from the side menu: "Stock Transfers (V)" lists the transfers and
+// "Add" opens the entry; From and To are taken by keys, the product by its name, two of it
+// typed and Enter run through the row's cells, the line added, and "Save" sends it: the list is
+// back with the new transfer at 118.00 apiece. "Physical Stock (V)" then takes a count by its
+// code, the counted quantity and Alt+Enter, and lists it first. Esc leaves each list.
+void TestE2eSignIn::stockTransferAndCountByKeyboard()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    QVERIFY2(backAtLayout(), qPrintable(trail()));
+
+    QVERIFY(clickMenu(u"Inventory"_s, u"Stock Transfers (V)"_s));
+    StockTransferLargeScreenView *transfers = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(transfers, visibleNamed<StockTransferLargeScreenView>(m_window.get(), {})),
+        qPrintable(trail()), stepWaitMs);
+    auto *list = Container::find<StockTransferController>();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->transfers.hasLoaded() && !list->transfers.isLoading(),
+                             stepWaitMs);
+    const qsizetype transfersBefore = list->transfers.size();
+    screenshot(u"e2e_stock_transfers_1366x768.png"_s);
+
+    QVERIFY(clickAction(transfers, u"Add"_s));
+    AddStockTransferView *entry = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, visibleNamed<AddStockTransferView>(m_window.get(), {})),
+                              qPrintable(trail()), stepWaitMs);
+    auto *form = qobject_cast<AddStockTransferForm *>(entry->layoutView());
+    QVERIFY(form);
+    AddStockTransferController *c = entry->controller();
+    using Column = AddStockTransferForm::Column;
+    const auto focusedOn = [&](Column column) {
+        return QTest::qWaitFor(
+            [&] {
+                return QApplication::focusWidget() &&
+                       QApplication::focusWidget() ==
+                           form->lines()->cellInput(EntryTableBase::footLine, int(column));
+            },
+            stepWaitMs);
+    };
+    for (const auto &[field, typed, name] :
+         {std::tuple(&c->fromLocation, u"Kozh"_s, u"Kozhikode Main"_s),
+          std::tuple(&c->toLocation, u"Thris"_s, u"Thrissur Godown"_s)}) {
+        auto *picker = qobject_cast<SearchPickerBase *>(form->locations()->editorOf(field));
+        QVERIFY2(pickByKeys(picker, typed, name), qPrintable(trail()));
+        QTRY_COMPARE_WITH_TIMEOUT((*field)() ? (*field)()->name : std::nullopt, std::optional(name),
+                                  stepWaitMs);
+    }
+    // The To location chosen, the cursor waits in the entry row's item for the product.
+    QVERIFY2(focusedOn(Column::item), qPrintable(trail()));
+    QVERIFY2(pickByKeys(focusedPicker(), u"Turmeric"_s, u"Turmeric Powder 200 g"_s),
+             qPrintable(trail()));
+    // Its batches lie at every location: the dialog offers only From's, and Enter takes it.
+    CustomDialogue *batchDialog = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batchDialog, CustomDialogue::topmost()), qPrintable(trail()),
+                              stepWaitMs);
+    auto *batchRows = batchDialog->findChild<QTableView *>();
+    QVERIFY(batchRows);
+    QTRY_VERIFY_WITH_TIMEOUT(batchRows->currentIndex().isValid(), stepWaitMs);
+    QCOMPARE(batchRows->model()->rowCount(), 1);
+    QTest::keyClick(batchRows, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    // The dialog took the activation with it.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(
+        focusedOn(Column::qty),
+        qPrintable(trail() + u"; focus on "_s +
+                   QString::fromLatin1(QApplication::focusWidget()
+                                           ? QApplication::focusWidget()->metaObject()->className()
+                                           : "nothing") +
+                   u", entry row "_s + c->staticProductLine().productName));
+    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().lineTotal, u"118.00"_s, stepWaitMs);
+    typeOverFocused(u"2"_s);
+    QCOMPARE(c->staticProductLine().lineTotal, u"236.00"_s);
+    QCOMPARE(c->staticProductLine().itemTax, u"36.00"_s);
+    // Enter runs on through the MRP and the cost as the row's chain leads.
+    for (Column next : {Column::mrp, Column::cost}) {
+        QVERIFY2(focusedOn(next), qPrintable(trail()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QAbstractButton *addLine = nullptr;
+    for (QAbstractButton *b : form->lines()->footer()->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == u"Add line")
+            addLine = b;
+    QVERIFY(addLine);
+    heldClick(addLine);
+    QTRY_COMPARE_WITH_TIMEOUT(c->productLines.size(), 1, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->totals()->totalText(), u"Final: ₹236.00"_s, stepWaitMs);
+    // The line shows above the entry row, its figures as the entry row had them.
+    QTRY_VERIFY_WITH_TIMEOUT(form->lines()->cellInput(0, int(Column::qty)) &&
+                                 form->lines()->cellInput(0, int(Column::qty))->isVisible(),
+                             stepWaitMs);
+    QCOMPARE(c->productLines.at(0).lineTotal, u"236.00"_s);
+    screenshot(u"e2e_stock_transfer_entry_1366x768.png"_s);
+
+    const qsizetype postsBefore =
+        requestsTo(m_server.requests(), u"POST"_s, u"stockTransfer"_s).size();
+    heldClick(form->totals()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Stock Transfer Added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<DemoServerProcess::Request> posts =
+        requestsTo(m_server.requests(), u"POST"_s, u"stockTransfer"_s);
+    QCOMPARE(posts.size(), postsBefore + 1);
+    const QJsonObject sent = posts.last().body.toObject();
+    QCOMPARE(sent.value(u"finalTotal"_s).toDouble(), 236.0);
+    QCOMPARE(sent.value(u"taxValue"_s).toDouble(), 36.0);
+    const QJsonObject line = sent.value(u"itemLines"_s).toArray().first().toObject();
+    QCOMPARE(line.value(u"quantity"_s).toDouble(), 2.0);
+    QCOMPARE(line.value(u"unit_price_inc_tax"_s).toDouble(), 118.0);
+    // The entry closes and the list is read again with the new transfer in it.
+    QTRY_VERIFY2_WITH_TIMEOUT(!visibleNamed<AddStockTransferView>(m_window.get(), {}) &&
+                                  list->transfers.size() == transfersBefore + 1,
+                              qPrintable(trail()), stepWaitMs);
+    bool listed = false;
+    for (const StockTransferModel &t : list->transfers())
+        listed = listed || (t.toLocation && t.toLocation->name == u"Thrissur Godown"_s &&
+                            qFuzzyCompare(t.finalTotal.value_or(0), 236.0));
+    QVERIFY2(listed, qPrintable(trail()));
+    QTest::keyClick(transfers, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // A count of the same product at the session's location, by its code.
+    QVERIFY(clickMenu(u"Inventory"_s, u"Physical Stock (V)"_s));
+    StockAdjustmentsLargescreenView *counts = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(counts, visibleNamed<StockAdjustmentsLargescreenView>(m_window.get(), {})),
+        qPrintable(trail()), stepWaitMs);
+    auto *vouchers = Container::find<StockAdjustmentsController>();
+    QVERIFY(vouchers);
+    QTRY_VERIFY_WITH_TIMEOUT(vouchers->vouchers.hasLoaded() && !vouchers->vouchers.isLoading(),
+                             stepWaitMs);
+    const qint64 vouchersBefore = vouchers->vouchers.totalDocs();
+    QVERIFY(clickAction(counts, u"New Voucher"_s));
+    AddStockAdjustmentLargescreenView *count = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(count, visibleNamed<AddStockAdjustmentLargescreenView>(m_window.get(), {})),
+        qPrintable(trail()), stepWaitMs);
+    auto *counted = Container::find<AddStockAdjustmentController>();
+    QVERIFY(counted);
+    using CountColumn = AddStockAdjustmentLargescreenView::Column;
+    QWidget *skuCell = count->lines()->cellInput(EntryTableBase::footLine, int(CountColumn::sku));
+    QVERIFY(skuCell);
+    heldClick(skuCell);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == skuCell, stepWaitMs);
+    typeOverFocused(u"STK-TURMERIC"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                count->lines()->cellInput(EntryTableBase::footLine, int(CountColumn::physical)),
+        qPrintable(trail()), stepWaitMs);
+    typeOverFocused(u"12"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(counted->adjustmentLines.size(), 1, stepWaitMs);
+    // The line in, the cursor waits in the entry row for the next product.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                count->lines()->cellInput(EntryTableBase::footLine, int(CountColumn::item)),
+        qPrintable(trail()), stepWaitMs);
+    screenshot(u"e2e_stock_count_entry_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : count,
+                    Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Physical Stock Voucher Saved Successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<DemoServerProcess::Request> creates =
+        requestsTo(m_server.requests(), u"POST"_s, u"inventory/physical-stock-voucher/create"_s);
+    QVERIFY(!creates.isEmpty());
+    const QJsonObject voucher = creates.last().body.toObject();
+    const QJsonObject countLine = voucher.value(u"adjustmentLines"_s).toArray().first().toObject();
+    QCOMPARE(countLine.value(u"physicalQuantity"_s).toDouble(), 12.0);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !visibleNamed<AddStockAdjustmentLargescreenView>(m_window.get(), {}) &&
+            !vouchers->vouchers.isLoading() && vouchers->vouchers.totalDocs() == vouchersBefore + 1,
+        qPrintable(trail()), stepWaitMs);
+    // The newest count is listed first.
+    QVERIFY(!vouchers->vouchers.isEmpty());
+    QCOMPARE(vouchers->vouchers.at(0).adjustmentLines.value(0).physicalQuantity,
+             std::optional(12.0));
+    screenshot(u"e2e_stock_counts_1366x768.png"_s);
+    QTest::keyClick(counts, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
 static QWidget *cardShowing(CardListBinding *cards, const QString &number)
 {
     TileGrid *tiles = cards ? cards->tiles() : nullptr;

@@ -473,6 +473,52 @@ void Opacity::paint(QPainter &painter, QPointF topLeft) const
     painter.restore();
 }
 
+QSizeF ScaledDown::performLayout(const Constraints &constraints)
+{
+    m_scale = 1;
+    if (!child)
+        return constraints.constrain({0, 0});
+    const double width = constraints.maxWidth;
+    const double height = constraints.maxHeight;
+    const auto laidOut = [&](double scale) {
+        return child->layout(Constraints{0, width / scale, 0, infinity});
+    };
+    QSizeF natural = laidOut(1);
+    if (std::isfinite(height) && natural.height() > height) {
+        // Drawn that much smaller it fits even at the room's width; the more room a smaller
+        // drawing gains, the fewer lines it breaks into, so the largest factor that fits lies
+        // between that one and what its own layout allows (drawn height grows with the factor).
+        double fits = height / natural.height();
+        const QSizeF wider = laidOut(fits);
+        double tooLarge = wider.height() > 0 ? std::min(1.0, height / wider.height()) : fits;
+        for (int step = 0; step < 6 && tooLarge - fits > 0.005; ++step) {
+            const double tried = (fits + tooLarge) / 2;
+            if (laidOut(tried).height() * tried <= height)
+                fits = tried;
+            else
+                tooLarge = tried;
+        }
+        m_scale = fits;
+        natural = laidOut(m_scale);
+    }
+    const QSizeF drawn = natural * m_scale;
+    const QSizeF size = constraints.constrain({std::isfinite(width) ? width : drawn.width(),
+                                               std::isfinite(height) ? height : drawn.height()});
+    child->setOffset({(size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2});
+    return size;
+}
+
+void ScaledDown::paint(QPainter &painter, QPointF topLeft) const
+{
+    if (!child)
+        return;
+    painter.save();
+    painter.translate(topLeft + child->offset());
+    painter.scale(m_scale, m_scale);
+    child->paint(painter, {});
+    painter.restore();
+}
+
 std::shared_ptr<Flex> row(std::vector<ElementPtr> children, MainAxisAlignment main,
                           CrossAxisAlignment cross)
 {
@@ -517,6 +563,11 @@ std::shared_ptr<Box> padded(ElementPtr child, QMarginsF padding)
     box->child = std::move(child);
     box->padding = padding;
     return box;
+}
+
+std::shared_ptr<ScaledDown> scaledDown(ElementPtr child)
+{
+    return std::make_shared<ScaledDown>(std::move(child));
 }
 
 } // namespace pdf

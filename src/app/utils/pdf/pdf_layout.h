@@ -226,6 +226,29 @@ protected:
     QSizeF performLayout(const Constraints &constraints) override;
 };
 
+// A child drawn no larger than the room it is given, its proportions kept: laid out at the
+// room's width, and when it is then taller than the room, drawn smaller (laid out again at the
+// width that is the room's once drawn smaller, where it may break into fewer lines). It is
+// centred in the room and takes the room whole; in an unbounded room it keeps its own size.
+class ScaledDown : public Element
+{
+public:
+    explicit ScaledDown(ElementPtr child)
+        : child(std::move(child))
+    {}
+    ElementPtr child;
+
+    // The last layout's factor, 1 when the child fitted.
+    double scale() const { return m_scale; }
+    void paint(QPainter &painter, QPointF topLeft) const override;
+
+protected:
+    QSizeF performLayout(const Constraints &constraints) override;
+
+private:
+    double m_scale = 1;
+};
+
 // Short forms for the common trees.
 std::shared_ptr<Flex> row(std::vector<ElementPtr> children,
                           MainAxisAlignment main = MainAxisAlignment::start,
@@ -239,5 +262,6 @@ std::shared_ptr<Flexible> flexible(ElementPtr child, int flex = 1);
 std::shared_ptr<Box> sizedBox(std::optional<double> width, std::optional<double> height,
                               ElementPtr child = {});
 std::shared_ptr<Box> padded(ElementPtr child, QMarginsF padding);
+std::shared_ptr<ScaledDown> scaledDown(ElementPtr child);
 
 } // namespace pdf

@@ -177,13 +177,14 @@ struct ParagraphKey
     Qt::LayoutDirection direction = Qt::LeftToRight;
     double minWidth = 0;
     double maxWidth = 0;
+    int maxLines = 0;
     bool operator==(const ParagraphKey &other) const = default;
 };
 
 size_t qHash(const ParagraphKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.shape, int(key.align), int(key.direction), key.minWidth,
-                      key.maxWidth);
+                      key.maxWidth, key.maxLines);
 }
 
 struct ShapeCache::Lines
@@ -321,12 +322,13 @@ struct BrokenLines
     double widest = 0;
 };
 
-// Qt's line breaking of the paragraph at the width (unbounded: one line per paragraph).
-BrokenLines breakLines(QTextLayout &layout, double width, const QFont &font)
+// Qt's line breaking of the paragraph at the width (unbounded: one line per paragraph), into
+// at most `maxLines` lines when that is above 0.
+BrokenLines breakLines(QTextLayout &layout, double width, const QFont &font, int maxLines)
 {
     BrokenLines out;
     layout.beginLayout();
-    for (;;) {
+    while (maxLines <= 0 || layout.lineCount() < maxLines) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
@@ -378,7 +380,8 @@ QSizeF Text::performLayout(const Constraints &constraints)
                                    align,
                                    direction,
                                    constraints.minWidth,
-                                   constraints.maxWidth};
+                                   constraints.maxWidth,
+                                   softWrap ? maxLines : 0};
     if (cache) {
         if (auto found = cache->lines().paragraphs.constFind(key);
             found != cache->lines().paragraphs.constEnd()) {
@@ -391,7 +394,7 @@ QSizeF Text::performLayout(const Constraints &constraints)
     const QFont font = fontOf(style);
     const std::unique_ptr<QTextLayout> layout =
         paragraphLayout(text, font, direction, softWrap, align);
-    const BrokenLines lines = breakLines(*layout, constraints.maxWidth, font);
+    const BrokenLines lines = breakLines(*layout, constraints.maxWidth, font, key.maxLines);
     // The paragraph is as wide as its widest line; alignment then acts within that width (or
     // within a wider one the parent insists on), so lines are broken again at the final width.
     const double width = std::clamp(std::ceil(lines.widest * 1000) / 1000, constraints.minWidth,
@@ -401,7 +404,7 @@ QSizeF Text::performLayout(const Constraints &constraints)
     // its widest line: laying it out again would only shape it again (a report's cells are
     // nearly all such text).
     if (!fromTheLeft && (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth))
-        height = breakLines(*layout, width, font).height;
+        height = breakLines(*layout, width, font, key.maxLines).height;
     paragraph->size = {width, height};
     if (!text.isEmpty())
         paragraph->pieces = drawnPieces(*layout);

@@ -57,6 +57,8 @@ public:
     TextAlign align = TextAlign::none;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool softWrap = true;
+    // The most lines a wrapped paragraph keeps, 0 for all; what does not fit in them is left out.
+    int maxLines = 0;
 
     void paint(QPainter &painter, QPointF topLeft) const override;
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QRegularExpression>
@@ -97,6 +98,29 @@ inline QStringList scannedCodes(const QString &path, QString *error)
     }
     scanned.sort();
     return scanned;
+}
+
+// The pages of the PDF at `path` drawn in grey at `dpi` (the images beside it), in page order;
+// the reason in `error` when they could not be drawn.
+inline QList<QImage> drawnPages(const QString &path, int dpi, QString *error)
+{
+    const QFileInfo pdf(path);
+    const QString stem = pdf.completeBaseName() + QStringLiteral("-drawn");
+    const outside_readers::Run drawn =
+        tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+              QStringLiteral("-png"), path, pdf.dir().filePath(stem)});
+    if (!drawn.ok) {
+        *error = drawn.error;
+        return {};
+    }
+    QList<QImage> pages;
+    // pdftoppm numbers the pages with as many digits as the last one needs: sorted by name is
+    // page order.
+    for (const QString &page :
+         pdf.dir().entryList({stem + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        pages << QImage(pdf.dir().filePath(page));
+    return pages;
 }
 
 inline QStringList pagesText(const QString &path)

@@ -1,6 +1,7 @@
 // The label screen as a user meets it: products collected into the label table, counts typed,
 // prices corrected, the print dialog and the preview, on the large and the small layout; and
 // the gate of its right.
+#include "../../helpers/template_helper/pdf_read_back.h"
 #include "app/core/container.h"
 #include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -19,6 +20,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tap_area.h"
+#include "platform/printing/private_cups.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/shop_session.h"
@@ -233,6 +235,41 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget()));
         QTest::mouseRelease(screen->printButton(), Qt::LeftButton);
         QCOMPARE(c->totalLabels(), 6);
+    }
+
+    // A plain tap on the small window's "Print" prints at once with the default template: no
+    // dialog, no preview; the typed count is taken and the job reaches the chosen queue.
+    void smallLayoutPrintsOnATap()
+    {
+        if (const QString missing = PrivateCups::missingTool(); !missing.isEmpty())
+            QSKIP(qPrintable(missing + u" is not installed"_s));
+        PrivateCups cups;
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        const QString out = cups.outputDir() + u"/labels.pdf"_s;
+        QVERIFY2(cups.addFileQueue(u"Labels_Counter"_s, out), qPrintable(cups.errorString()));
+        auto *screen = open<PrintLabelsMobileView>({700, 900});
+        QVERIFY(screen);
+        PrintLabelsController *c = controller();
+        QCoro::waitFor(c->choosePrinter(u"Labels_Counter"_s));
+        c->addProductHandler(product(u"Tea"_s, {}), batch(u"T1"_s, 5, 20, 18), 1);
+        EntryTableBase *table = screen->table();
+        QTRY_VERIFY(edit(table, 0, count));
+        edit(table, 0, count)->setFocus();
+        QTest::keyClick(edit(table, 0, count), Qt::Key_Backspace);
+        QTest::keyClicks(edit(table, 0, count), u"5"_s);
+
+        QTest::mouseClick(screen->printButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts().last(), u"Success"_s, 20000);
+        QVERIFY(!CustomDialogue::topmost());
+        QVERIFY(!qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget()));
+        QCOMPARE(c->totalLabels(), 5);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cups.completedJobTitles(u"Labels_Counter"_s).contains(u"Orvane Labels"_s), 20000);
+        if (!pdf_read_back::toolsMissing()) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
+            // Five labels of the default template, four a page.
+            QCOMPARE(pdf_read_back::pageSizes(out).size(), 2);
+        }
     }
 
     void accessDenied_data()

@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,7 +210,8 @@ private Q_SLOTS:
     }
 
     // An emptied font size draws the texts at 15 points and the code at 16: read back against a
-    // font size of 5, the name stands three times as high and the code 16 / 6 as high.
+    // font size of 5, the name stands three times as high and the code 16 / 6 as high (one
+    // label a page, so that neither is drawn smaller to fit its cell).
     void emptiedFontSize()
     {
         if (toolsMissing())
@@ -217,6 +219,7 @@ private Q_SLOTS:
         const auto heights = [this](const QString &fontSize, const QString &name) {
             GridOptions options;
             options.fontSize = fontSize;
+            options.itemsPerPage = options.itemsPerRow = u"1"_s;
             const QString path = written(
                 print_labels_v2::gridPdf({item(u"Tea"_s, u"TEA"_s, 1)}, options, shop()), name);
             const QHash<QString, QRectF> boxes = boxesOf(pageWords(path).value(0));
@@ -259,6 +262,102 @@ private Q_SLOTS:
         QVERIFY(design.bytes.isEmpty());
         QVERIFY2(design.error.contains(named), qPrintable(design.error));
         QVERIFY(!print_labels_v2::gridPdf({item(u"Tea"_s, u"TEA"_s, 0)}, {}, shop()).ok());
+    }
+
+    // Whatever the options, every label stays inside its cell: a page drawn at 144 dpi has no
+    // ink on any cell's edge, where a label taller or wider than its cell would spill into its
+    // neighbour; and every label of the page is there.
+    void labelsStayInTheirCells_data()
+    {
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("defaults") << QStringList{} << false;
+        QTest::newRow("emptied font size") << QStringList{u"fontSize="_s} << false;
+        QTest::newRow("names on three lines") << QStringList{u"maxLines=3"_s} << false;
+        QTest::newRow("Arabic prices") << QStringList{} << true;
+        QTest::newRow("eight a row")
+            << QStringList{u"itemsPerRow=8"_s, u"itemsPerPage=64"_s} << false;
+        QTest::newRow("two a row")
+            << QStringList{u"itemsPerRow=2"_s, u"itemsPerPage=10"_s, u"fontSize=12"_s} << false;
+        QTest::newRow("one a page")
+            << QStringList{u"itemsPerRow=1"_s, u"itemsPerPage=1"_s, u"fontSize="_s} << true;
+        QTest::newRow("tall barcode") << QStringList{u"barcodeHeight=60"_s} << false;
+        QTest::newRow("wide margins")
+            << QStringList{u"horizontalPadding=40"_s, u"verticalPadding=60"_s} << false;
+    }
+    void labelsStayInTheirCells()
+    {
+        if (toolsMissing() || scannersMissing())
+            QSKIP("pdfinfo, pdftotext, qpdf and pdftoppm are needed");
+        QFETCH(QStringList, changed);
+        QFETCH(bool, arabic);
+        const QHash<QString, QString GridOptions::*> fields{
+            {u"fontSize"_s, &GridOptions::fontSize},
+            {u"maxLines"_s, &GridOptions::maxLines},
+            {u"barcodeHeight"_s, &GridOptions::barcodeHeight},
+            {u"itemsPerPage"_s, &GridOptions::itemsPerPage},
+            {u"itemsPerRow"_s, &GridOptions::itemsPerRow},
+            {u"horizontalPadding"_s, &GridOptions::horizontalPadding},
+            {u"verticalPadding"_s, &GridOptions::verticalPadding}};
+        GridOptions options;
+        for (const QString &change : changed) {
+            const QStringList field = change.split(u'=');
+            options.*fields.value(field.at(0)) = field.at(1);
+        }
+        const auto number = [](const QString &text, double fallback) {
+            return text.isEmpty() ? fallback : text.toDouble();
+        };
+        const int perPage = int(number(options.itemsPerPage, 65));
+        const int columns = int(number(options.itemsPerRow, 5));
+
+        BarcodeItemModel label = item(u"Basmati Rice Premium Long Grain Extra Aged Sella"_s,
+                                      u"BASMATI-5KG-0042"_s, perPage);
+        label.itemSecondName = u"أرز بسمتي ممتاز طويل الحبة"_s;
+        label.variation1Key = u"Pack"_s;
+        label.variation1Value = u"5 kg jute bag"_s;
+        label.salePrice = 98765.4;
+        label.mrpPrice = 123456.78;
+        GridBusiness business = shop();
+        business.costCodeWord = u"KANPURCITY"_s;
+        business.arabic = arabic;
+        const InvoiceDesign design = print_labels_v2::gridPdf({label}, options, business);
+        QVERIFY2(design.ok(), qPrintable(design.error));
+        const QString path = written(design, u"cells.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        int names = 0;
+        for (const Word &w : pageWords(path).value(0))
+            names += w.text == u"Orvane"_s;
+        QCOMPARE(names, perPage);
+
+        QString error;
+        const QList<QImage> pages = drawnPages(path, 144, &error);
+        QVERIFY2(error.isEmpty() && pages.size() == 1, qPrintable(error));
+        const QImage &page = pages.first();
+        // Kept for a look beside the screens' pictures when the run asks for them.
+        if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            page.save(QDir(folder).filePath(u"label_grid_%1.png"_s.arg(
+                QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'))));
+        }
+        const double scale = 144 / 72.0;
+        const double mm = 72 / 25.4;
+        const double left = number(options.horizontalPadding, 5) * mm;
+        const double top = number(options.verticalPadding, 10) * mm;
+        const double width = (595.2756 - 2 * left) / columns;
+        const int rows = (perPage + columns - 1) / columns;
+        const double height = std::min(width, (841.8898 - 2 * top) / rows);
+        const auto inked = [&](double x, double y) {
+            return qGray(page.pixel(qRound(x * scale), qRound(y * scale))) < 160;
+        };
+        for (int c = 0; c <= columns; ++c)
+            for (double y = top; y < top + rows * height; y += 0.5)
+                QVERIFY2(
+                    !inked(left + c * width, y),
+                    qPrintable(u"ink across the edge left of column %1 at %2 pt"_s.arg(c).arg(y)));
+        for (int r = 0; r <= rows; ++r)
+            for (double x = left; x < left + columns * width; x += 0.5)
+                QVERIFY2(!inked(x, top + r * height),
+                         qPrintable(u"ink across the edge above row %1 at %2 pt"_s.arg(r).arg(x)));
     }
 
     // A purchase's batches at their purchased counts, silently; a product's first batch once;

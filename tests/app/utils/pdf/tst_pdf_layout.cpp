@@ -384,6 +384,76 @@ private Q_SLOTS:
         QVERIFY(std::abs(match.captured(1).toDouble() - (PageFormat::a6().width - 10 * mm)) < 1.5);
     }
 
+    // A wrapped paragraph keeps only the lines it is allowed, from its start, and reads back
+    // so; a text that is not wrapped is one line whatever its limit.
+    void paragraphsKeepAtMostTheirLines()
+    {
+        const QString sentence = u"The quick brown fox jumps over the lazy dog again and again"_s;
+        const double line = text(u"The"_s, style(m_rubik, 10))->layout(Constraints{}).height();
+        const auto height = [&](int maxLines, bool wraps) {
+            auto t = text(sentence, style(m_rubik, 10), TextAlign::center);
+            t->maxLines = maxLines;
+            t->softWrap = wraps;
+            return t->layout(Constraints::loose({80, 1000})).height();
+        };
+        QVERIFY(height(0, true) >= 4 * line - 0.01);
+        QCOMPARE(height(2, true), 2 * line);
+        QCOMPARE(height(1, true), line);
+        QCOMPARE(height(2, false), line);
+
+        Document doc;
+        doc.addPage(PageFormat::a6(), [&](int, int) {
+            auto limited = text(sentence, style(m_rubik, 10));
+            limited->maxLines = 2;
+            return sizedBox(80, std::nullopt, limited);
+        });
+        const QString path = keep(doc.write(), u"text-lines"_s);
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QString read =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {path, u"-"_s}).out).simplified();
+        QVERIFY2(read.startsWith(u"The quick"_s) && !read.contains(u"again"_s), qPrintable(read));
+    }
+
+    // Content taller than its room is drawn smaller, centred, its proportions kept, and laid out
+    // again at the width it has once smaller; content that fits keeps its size; the room is
+    // taken whole.
+    void scaledDownContentFitsItsRoom_data()
+    {
+        QTest::addColumn<QSizeF>("child");
+        QTest::addColumn<QSizeF>("room");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("fits") << QSizeF(50, 40) << QSizeF(100, 100) << 1.0 << QPointF(25, 30);
+        QTest::newRow("twice as tall")
+            << QSizeF(100, 200) << QSizeF(100, 100) << 0.5 << QPointF(25, 0);
+        QTest::newRow("wider than the room is held to it")
+            << QSizeF(300, 100) << QSizeF(100, 50) << 0.5 << QPointF(0, 0);
+    }
+    void scaledDownContentFitsItsRoom()
+    {
+        QFETCH(QSizeF, child);
+        QFETCH(QSizeF, room);
+        auto fitted = scaledDown(box(child.width(), child.height()));
+        QCOMPARE(fitted->layout(Constraints::tight(room)), room);
+        QTEST(fitted->scale(), "scale");
+        QTEST(fitted->child->offset(), "offset");
+    }
+    void scaledDownTextUsesTheWidthItGains()
+    {
+        const QString sentence = u"The quick brown fox jumps over the lazy dog again and again"_s;
+        auto fitted = scaledDown(text(sentence, style(m_rubik, 10), TextAlign::center));
+        const QSizeF room(60, 20);
+        fitted->layout(Constraints::tight(room));
+        const QSizeF drawn = fitted->child->size() * fitted->scale();
+        QVERIFY(fitted->scale() < 1);
+        QVERIFY2(drawn.height() <= room.height() + 1e-9 && drawn.width() <= room.width() + 1e-9,
+                 qPrintable(u"%1 x %2"_s.arg(drawn.width()).arg(drawn.height())));
+        // Laid out at the room's width the text would take more lines, and be drawn smaller.
+        auto narrow = text(sentence, style(m_rubik, 10), TextAlign::center);
+        const double narrowHeight = narrow->layout(Constraints::loose({60, 1000})).height();
+        QVERIFY(fitted->scale() > room.height() / narrowHeight);
+    }
+
     // A document shapes each text once for every place it appears in; a text in another font,
     // size, weight, slant or spacing, or free to wrap where the other is not, is its own.
     void equalTextsShareTheirShapeOnlyInTheSameFont_data()

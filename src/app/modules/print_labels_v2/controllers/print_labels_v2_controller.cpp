@@ -43,10 +43,10 @@ QString fontFamily(const QString &asset)
     return *found;
 }
 
-// The bold serif of the names, codes and prices, and the face of the Arabic texts.
+// The bold serif of the business name, codes and prices, and the face of the Arabic texts.
 QString serifFamily()
 {
-    return fontFamily(u":/assets/fonts/NotoSerif-Bold.ttf"_s);
+    return fontFamily(u":/assets/fonts/IBMPlexSerif-Bold.ttf"_s);
 }
 QString arabicFamily()
 {
@@ -66,16 +66,21 @@ std::optional<double> optionValue(const QString &text, double fallback, double l
     return value;
 }
 
+// Every text breaks at the label's width (a text kept on one line would run into the next
+// label); only the names and variations are held to the lines the user allows.
 std::shared_ptr<pdf::Text> labelText(const QString &content, const QString &family, double size,
-                                     int maxLines, bool rightToLeft = false)
+                                     int maxLines = 0, bool rightToLeft = false)
 {
     auto t = pdf::text(content, {.family = family, .size = size}, pdf::TextAlign::center);
-    // One line is kept whole on its line; more wrap within the label.
-    t->softWrap = maxLines > 1;
+    t->maxLines = maxLines;
     if (rightToLeft)
         t->direction = Qt::RightToLeft;
     return t;
 }
+
+// Room kept free round a label within its cell: the cells touch, and neighbouring barcodes need
+// a quiet zone to be read apart.
+constexpr double labelInset = 2;
 
 struct Layout
 {
@@ -91,27 +96,29 @@ pdf::ElementPtr priceRow(const QString &caption, double value, const GridOptions
 {
     const QString line = priceLine(caption, value, business.currency, options.showPriceTitle);
     if (!business.arabic)
-        return labelText(line, look.serif, look.font, 1);
-    return pdf::row({labelText(line, look.serif, look.font, 1),
-                     labelText(formatting::amount(value, 2) + u' ' + business.currency, look.arabic,
-                               look.font, 1, true)},
-                    pdf::MainAxisAlignment::spaceEvenly);
+        return labelText(line, look.serif, look.font);
+    return pdf::row(
+        {pdf::flexible(labelText(line, look.serif, look.font)),
+         pdf::flexible(labelText(formatting::amount(value, 2) + u' ' + business.currency,
+                                 look.arabic, look.font, 0, true))},
+        pdf::MainAxisAlignment::spaceEvenly);
 }
 
 std::vector<pdf::ElementPtr> label(const BarcodeItemModel &item, const GridOptions &options,
                                    const GridBusiness &business, const Layout &look)
 {
     std::vector<pdf::ElementPtr> lines;
-    lines.push_back(labelText(business.name, look.serif, look.font, 1));
+    lines.push_back(labelText(business.name, look.serif, look.font));
     const QString code = labelCode(item);
     // A label without a code still carries its texts.
     if (!code.isEmpty())
         lines.push_back(pdf::barcode(pdf::BarcodeKind::code128, code, 80, look.barcodeHeight));
-    std::vector<pdf::ElementPtr> codeRow{
-        pdf::sizedBox(1, 0), labelText(code, look.serif, look.font + 1, 1), pdf::sizedBox(5, 0)};
+    std::vector<pdf::ElementPtr> codeRow{pdf::sizedBox(1, 0),
+                                         pdf::flexible(labelText(code, look.serif, look.font + 1)),
+                                         pdf::sizedBox(5, 0)};
     const QString secret = priceCode(item.salePrice, business.costCodeWord);
     if (!secret.isEmpty())
-        codeRow.push_back(labelText(secret, look.serif, look.font, 1));
+        codeRow.push_back(pdf::flexible(labelText(secret, look.serif, look.font)));
     codeRow.push_back(pdf::sizedBox(1, 0));
     lines.push_back(pdf::row(std::move(codeRow), pdf::MainAxisAlignment::spaceEvenly));
     if (options.showMrp)
@@ -131,7 +138,10 @@ std::vector<pdf::ElementPtr> label(const BarcodeItemModel &item, const GridOptio
             lines.push_back(labelText(**key + u": "_s + **value, {}, look.font, look.maxLines));
     auto column = pdf::column(std::move(lines), pdf::MainAxisAlignment::center);
     column->mainAxisSize = pdf::MainAxisSize::min;
-    return {pdf::column({column}, pdf::MainAxisAlignment::center)};
+    // A label taller than its cell (large texts, many lines, many rows a page) is drawn smaller
+    // rather than over its neighbours.
+    return {pdf::expanded(
+        pdf::padded(pdf::scaledDown(column), {labelInset, labelInset, labelInset, labelInset}))};
 }
 
 } // namespace
