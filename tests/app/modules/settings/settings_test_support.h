@@ -31,6 +31,38 @@ inline QByteArray businessSettingsReply(const QByteArray &sections = {})
     return R"({"success":true,"response":"Business Settings Updated","data":)" + data + "}}";
 }
 
+// The text part "data" and whether a file part `fileField` came, from a multipart body.
+struct Multipart
+{
+    QByteArray data;
+    bool hasFile = false;
+    QByteArray file;
+};
+
+inline Multipart readMultipart(const QByteArray &body, const QByteArray &fileField = "theFile")
+{
+    Multipart parts;
+    const QByteArray boundary = body.left(body.indexOf("\r\n"));
+    qsizetype at = 0;
+    while ((at = body.indexOf(boundary, at)) >= 0) {
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
+        if (headEnd < 0)
+            break;
+        const QByteArray head = body.mid(at, headEnd - at);
+        const QByteArray separator = QByteArray("\r\n") + boundary;
+        const qsizetype next = body.indexOf(separator, headEnd);
+        const QByteArray content = body.mid(headEnd + 4, next - headEnd - 4);
+        if (head.contains("name=\"data\""))
+            parts.data = content;
+        if (head.contains(QByteArray(QByteArray("name=\"") + fileField + "\""))) {
+            parts.hasFile = true;
+            parts.file = content;
+        }
+        at = next < 0 ? body.size() : next + 2;
+    }
+    return parts;
+}
+
 class SettingsSession
 {
 public:
