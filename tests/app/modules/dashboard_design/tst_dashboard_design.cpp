@@ -1,3 +1,4 @@
+#include "app/core/container.h"
 #include "app/modules/dashboard_design/controllers/dashboard_design_controller.h"
 #include "app/modules/dashboard_design/dashboard_design_screens.h"
 #include "app/modules/dashboard_design/views/dashboard_design_view.h"
@@ -6,6 +7,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/look_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -186,6 +188,37 @@ private Q_SLOTS:
         view = open();
         QVERIFY(view);
         QVERIFY(emptyContainers(view).isEmpty());
+    }
+
+    // Two rows, one with a block and a split container, and the library, light and dark.
+    void designerLook_data() { look_test::addLookRows(); }
+    void designerLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        m_navigator->resize(size);
+        DashboardDesignView *view = nullptr;
+        PageStack::push(routes::dashboardDesign);
+        QTRY_VERIFY((view = m_navigator->findChild<DashboardDesignView *>()));
+        auto *c = Container::find<DashboardDesignController>();
+        QVERIFY(c);
+        c->addLayoutHandler(u"8"_s, true);
+        c->addWidgetHandler(u"1"_s, {0, 0});
+        c->addLayoutHandler(u"3"_s, true);
+        c->addLayoutHandler(u"2"_s, false, {1, 2});
+        c->addWidgetHandler(u"2"_s, {1, 2, 1});
+        QTest::qWait(50);
+        const QString at =
+            u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
+        look_test::saveScreenshot(m_navigator.get(), u"dashboard-design-"_s + at);
+        if (size.width() < 768)
+            return;
+        view->showDashboardWidgetLibrary({1, 0});
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(50);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"dashboard-design-library-"_s + at);
+        CustomDialogue::topmost()->reject();
     }
 };
 

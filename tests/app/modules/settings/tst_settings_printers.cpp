@@ -14,6 +14,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/look_test_support.h"
 #include "app/widgets/mobile_bottom_sheet_option_tile.h"
 #include "app/widgets/settings_button.h"
 #include "app/widgets/tap_area.h"
@@ -480,6 +481,42 @@ private Q_SLOTS:
         QCOMPARE(printers().first().method, 1);
         QCOMPARE(printers().first().type, u"PrinterType.usb"_s);
         QTRY_VERIFY(!qobject_cast<PrintersView *>(m_navigator->currentWidget()));
+    }
+
+    // The printers page with a card of each type, and the add-printer page for a network
+    // printer, light and dark at a large and a small window.
+    void pagesLook_data() { look_test::addLookRows(); }
+    void pagesLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        for (const auto &[name, type] : {std::pair{u"Counter"_s, u"PrinterType.usb"_s},
+                                         std::pair{u"Kitchen"_s, u"PrinterType.network"_s}}) {
+            PrinterModel printer;
+            printer.name = name;
+            printer.type = type;
+            printer.isForInvoice = type.endsWith(u"usb"_s);
+            printer.isForKot = !printer.isForInvoice;
+            if (!printer.isForInvoice)
+                printer.address = u"192.168.1.40"_s;
+            PrinterStore::instance()->printers.append(printer);
+        }
+        const QString at =
+            u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
+        m_navigator->resize(1366, 768);
+        PrintersView *printers = openPrinters();
+        QVERIFY(printers);
+        m_navigator->resize(size);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"settings-printers-"_s + at);
+        QTest::mouseClick(named(printers, u"addPrinter"_s), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<AddPrinterView *>(m_navigator->currentWidget()));
+        auto *page = qobject_cast<AddPrinterView *>(m_navigator->currentWidget());
+        page->typeField.setValue(u"Wifi"_s);
+        typeInto(page, &page->addressField, u"192.168.1.40"_s);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"settings-add-printer-"_s + at);
     }
 };
 
