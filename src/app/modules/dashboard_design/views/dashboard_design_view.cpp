@@ -52,9 +52,9 @@ DesignSlot::DesignSlot(Look look, QWidget *parent)
     setObjectName(look == Look::container ? u"emptyContainer"_s : u"addRowBox"_s);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(40, 40);
     if (look == Look::addRow)
         setFixedHeight(150);
-    setMinimumSize(40, 40);
 }
 
 void DesignSlot::paintEvent(QPaintEvent *)
@@ -120,6 +120,7 @@ DashboardDesignView::DashboardDesignView(QWidget *parent)
     , m_controller(controller<DashboardDesignController>())
 {
     setObjectName(u"dashboardDesignView"_s);
+    setTitleAlignment(Qt::AlignCenter);
     auto *responsive = new ResponsiveWidget(
         [this] { return largeScreen(); }, {},
         [this] {

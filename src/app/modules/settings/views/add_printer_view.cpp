@@ -207,6 +207,7 @@ QCoro::Task<> AddPrinterView::scan()
     BusyGuard busy(isBusy);
     QFuture<QList<UsbPrinterConnection::Device>> finding = QtConcurrent::run(
         [options] { return UsbPrinterConnection::devices(options.sysfsRoot, options.devRoot); });
+    rebuildTiles();
     const QList<UsbPrinterConnection::Device> found = co_await finding;
     if (!self || scanNumber != m_scan || m_type != PrinterType::Usb)
         co_return;
@@ -216,6 +217,7 @@ QCoro::Task<> AddPrinterView::scan()
         printer.type = PrinterType::Usb;
         m_devices.append(printer);
     }
+    busy.release();
     rebuildTiles();
 }
 
@@ -384,6 +386,15 @@ void AddPrinterView::rebuildTiles()
             tile->deleteLater();
         }
         delete item;
+    }
+    if (m_devices.isEmpty() && m_type == PrinterType::Usb) {
+        CustomText::Style muted = CustomText::style(13, 400, Qt::AlignCenter, 2);
+        muted.color = ThemeHelper::roles().muted;
+        auto *none = new CustomText(isBusy() ? u"Looking for USB printers…"_s
+                                             : u"No USB printer is connected to this computer"_s,
+                                    muted);
+        none->setObjectName(u"noPrinters"_s);
+        m_tiles->addWidget(none);
     }
     for (const DiscoveredPrinter &device : m_devices) {
         auto *tile = new TapArea;

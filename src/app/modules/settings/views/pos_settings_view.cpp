@@ -75,7 +75,7 @@ QWidget *posContent(SettingsController *c, bool small)
                        u"Enable Item Wise Staff Selection For Tracking Each Service Item"_s,
                        &BusinessPos::isLineWiseStaffEnabled),
     };
-    QWidget *switches = settings_cards::grid(cards, small ? 1 : 3);
+    QWidget *switches = settings_cards::grid(cards, small ? 1 : 2);
 
     // The groups live as long as the page's content: the forms read them while they stand.
     auto *host = new QWidget;

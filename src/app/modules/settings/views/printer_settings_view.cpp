@@ -175,14 +175,15 @@ QWidget *printerCard(SettingsController *c, int index, const PrinterModel &print
 
     auto *card = new QFrame;
     card->setObjectName(u"printerCard"_s);
-    setSurface(card, 1, 10);
+    setSurface(card, 2, 10);
     if (small) {
         billType->deleteLater();
         auto *roles = new QGridLayout;
         roles->setSpacing(ui::space::tight);
         const QList<QWidget *> cells{invoice, barcode, reports, kot, remove};
         for (qsizetype i = 0; i < cells.size(); ++i)
-            roles->addWidget(cells.at(i), int(i / 2), int(i % 2));
+            roles->addWidget(cells.at(i), int(i / 2), int(i % 2), Qt::AlignLeft);
+        roles->setColumnStretch(2, 1);
         ui::setLayout(card,
                       ui::row({ui::aligned(picture, Qt::AlignTop),
                                ui::Item(ui::column({name, subtitle,
