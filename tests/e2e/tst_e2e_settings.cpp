@@ -11,6 +11,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/layout/views/side_menu.h"
@@ -666,6 +667,15 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
     QVERIFY(v1);
     QTest::mouseClick(v1->tile()->switchButton()->switchFace(), Qt::LeftButton);
     QTRY_VERIFY(m_toasts->texts().contains(u"Printer V1 is now Active"_s));
+
+    // What prints next for invoices goes to the saved printer on its own port.
+    auto *printing = Container::find<PrintInvoiceControllerV2>();
+    QVERIFY(printing);
+    const PrintInvoiceControllerV2::JobReport report = QCoro::waitFor(printing->sendBytesToPrint(
+        QByteArray::fromHex("1b40") + "E2E receipt\n", {}, u"e2e"_s, PrintRole::Invoice));
+    QVERIFY2(report.ok() && report.printed == QStringList{u"127.0.0.1"_s},
+             qPrintable(report.failed.join(u"; "_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(jobs.path()).entryList(QDir::Files).size() == 2, settingsWaitMs);
 
     // Esc leaves the printers page; what was not saved stays in memory only.
     QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
