@@ -122,28 +122,12 @@ class TstSettingsPrinters : public QObject
     Q_OBJECT
 
     SettingsSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    SettingsWindow m_window;
+    AppNavigator *m_navigator = nullptr;
 
-    SettingsLargeViewView *openSettings(QSize size = {1366, 768})
-    {
-        m_navigator->resize(size);
-        PageStack::push(routes::settings);
-        auto *view = m_navigator->findChild<SettingsView *>();
-        if (!view || !QTest::qWaitFor(
-                         [view] { return view->sections() && view->sections()->currentWidget(); }))
-            return nullptr;
-        return qobject_cast<SettingsLargeViewView *>(view->sections()->currentWidget());
-    }
     PrinterSettingsView *openPrinterSection()
     {
-        SettingsLargeViewView *list = openSettings();
-        if (!list)
-            return nullptr;
-        for (SettingsDrawerTile *tile : list->tiles()) {
-            if (tile->text() == u"Printer"_s)
-                QTest::mouseClick(tile, Qt::LeftButton);
-        }
-        return qobject_cast<PrinterSettingsView *>(list->currentSection());
+        return qobject_cast<PrinterSettingsView *>(m_window.section(u"Printer"_s));
     }
     PrintersView *openPrinters()
     {
@@ -191,16 +175,13 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         PrinterStore::instance()->printers.clear();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
+        QVERIFY(m_window.show());
+        m_navigator = m_window.navigator.get();
     }
     void cleanup()
     {
-        m_navigator.reset();
+        m_window.close();
         Container::remove<PrintInvoiceControllerV2>({}, true);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PrinterStore::instance()->printers.clear();
         m_session.stop();
     }
@@ -509,14 +490,14 @@ private Q_SLOTS:
         QVERIFY(printers);
         m_navigator->resize(size);
         QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(), u"settings-printers-"_s + at);
+        look_test::saveScreenshot(m_navigator, u"settings-printers-"_s + at);
         QTest::mouseClick(named(printers, u"addPrinter"_s), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<AddPrinterView *>(m_navigator->currentWidget()));
         auto *page = qobject_cast<AddPrinterView *>(m_navigator->currentWidget());
         page->typeField.setValue(u"Wifi"_s);
         typeInto(page, &page->addressField, u"192.168.1.40"_s);
         QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(), u"settings-add-printer-"_s + at);
+        look_test::saveScreenshot(m_navigator, u"settings-add-printer-"_s + at);
     }
 };
 

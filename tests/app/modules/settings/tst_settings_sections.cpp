@@ -68,32 +68,12 @@ class TstSettingsSections : public QObject
     Q_OBJECT
 
     SettingsSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    SettingsWindow m_window;
     QTemporaryDir m_files;
 
     QWidget *openSection(const QString &title, QSize size = {1366, 768})
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::settings);
-        auto *view = m_navigator->findChild<SettingsView *>();
-        if (!view || !QTest::qWaitFor(
-                         [view] { return view->sections() && view->sections()->currentWidget(); }))
-            return nullptr;
-        if (auto *large =
-                qobject_cast<SettingsLargeViewView *>(view->sections()->currentWidget())) {
-            for (SettingsDrawerTile *tile : large->tiles()) {
-                if (tile->text() == title)
-                    QTest::mouseClick(tile, Qt::LeftButton);
-            }
-            return large->currentSection();
-        }
-        auto *small = qobject_cast<SettingsSmallViewView *>(view->sections()->currentWidget());
-        for (SettingsDrawerTile *tile : small->tiles()) {
-            if (tile->text() == title)
-                QTest::mouseClick(tile, Qt::LeftButton);
-        }
-        (void)QTest::qWaitFor([this] { return m_navigator->routes().size() == 2; });
-        return m_navigator->currentWidget();
+        return m_window.section(title, size);
     }
     SettingsController *controller() const { return Container::find<SettingsController>(); }
     QString file(const QString &name, const QByteArray &content)
@@ -130,15 +110,11 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_session.start());
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
+        QVERIFY(m_window.show());
     }
     void cleanup()
     {
-        m_navigator.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window.close();
         m_session.stop();
     }
 
