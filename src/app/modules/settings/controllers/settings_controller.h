@@ -2,6 +2,7 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/api_result.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/business_settings.h"
 #include "app/data/models/printer_model.h"
@@ -229,6 +230,8 @@ private:
     // The file picked for an upload: nothing when the user cancelled, or when the file is empty
     // or cannot be read (said with its name).
     QCoro::Task<std::optional<QString>> pickUpload(QWidget *context);
+    QCoro::Task<> confirmedUpload(QString question, QWidget *context,
+                                  std::function<QCoro::Task<api::Result<bool>>()> upload);
 
     SettingsDraft<BusinessSettings> m_business;
     SettingsDraft<UserSettingsModel> m_user;

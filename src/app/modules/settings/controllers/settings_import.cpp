@@ -44,6 +44,23 @@ QCoro::Task<std::optional<QString>> SettingsController::pickUpload(QWidget *cont
     co_return path;
 }
 
+// Busy from "Yes" until the server has answered; its refusals are shown by the service.
+QCoro::Task<>
+SettingsController::confirmedUpload(QString question, QWidget *context,
+                                    std::function<QCoro::Task<api::Result<bool>>()> upload)
+{
+    QPointer self(this);
+    QCoro::Task<bool> asking = guarded::allowed({.confirm = question, .context = context});
+    const bool confirmed = co_await std::move(asking);
+    if (!self || !confirmed)
+        co_return;
+    BusyGuard busy(isLoading);
+    QCoro::Task<api::Result<bool>> sending = upload();
+    const api::Result<bool> sent = co_await std::move(sending);
+    if (self && sent && *sent)
+        snackbarV2(AlertType::success, u"Success"_s);
+}
+
 QCoro::Task<> SettingsController::productExcelImport(QWidget *context)
 {
     QPointer self(this);
@@ -60,11 +77,9 @@ QCoro::Task<> SettingsController::productExcelImport(QWidget *context)
     data["locations"] = std::move(locations);
     const QString sent = QString::fromUtf8(codec::encodeBytes(data));
     const QString file = *path;
-    const auto upload = [file, sent] { return ProductServices::importProducts(file, sent); };
-    BusyGuard busy(isLoading);
-    QCoro::Task<std::optional<bool>> importing =
-        guardedAction({.confirm = u"Are you sure you want to import"_s, .context = context}, upload,
-                      u"Success"_s, api::FailureToast::off());
+    QCoro::Task<> importing =
+        confirmedUpload(u"Are you sure you want to import"_s, context,
+                        [file, sent] { return ProductServices::importProducts(file, sent); });
     co_await std::move(importing);
 }
 
@@ -76,11 +91,9 @@ QCoro::Task<> SettingsController::accountExcelImport(QWidget *context)
     if (!self || !path)
         co_return;
     const QString file = *path;
-    const auto upload = [file] { return MasterServices::importAccounts(file); };
-    BusyGuard busy(isLoading);
-    QCoro::Task<std::optional<bool>> importing = guardedAction(
-        {.confirm = u"Are you sure you want to import accounts?"_s, .context = context}, upload,
-        u"Success"_s, api::FailureToast::off());
+    QCoro::Task<> importing =
+        confirmedUpload(u"Are you sure you want to import accounts?"_s, context,
+                        [file] { return MasterServices::importAccounts(file); });
     co_await std::move(importing);
 }
 

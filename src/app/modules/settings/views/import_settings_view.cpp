@@ -1,5 +1,6 @@
 #include "app/modules/settings/views/import_settings_view.h"
 
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/excel_import_button.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_text.h"
@@ -43,7 +44,10 @@ QWidget *importContent(SettingsController *c, bool small)
     }
     grid->setColumnStretch(2, 1);
     ui::setLayout(host, grid);
-    return new ContainerWrapper(host);
+    auto *panel = new ContainerWrapper(host);
+    // An upload of a large sheet takes its time: the page says it is on its way.
+    BusyOverlay::follow(panel, c->isLoading);
+    return panel;
 }
 
 } // namespace
