@@ -9,7 +9,9 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/product_services.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/layout/views/side_menu.h"
@@ -18,6 +20,8 @@
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/views/add_printer_view.h"
+#include "app/modules/settings/views/printer_settings_view.h"
 #include "app/modules/settings/views/settings_section_page.h"
 #include "app/modules/settings/views/settings_view.h"
 #include "app/routes/app_navigator.h"
@@ -27,6 +31,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -40,6 +45,7 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFileDialog>
@@ -50,9 +56,12 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -157,6 +166,8 @@ private Q_SLOTS:
     void theInvoiceDesignIsStoredOnThisDevice();
     void theCodeWordAndNegativeStock();
     void aSaveTheServerFailsOrDoesNotGrant();
+    void theFakePrinterIsAddedAndSaved();
+    void productsAreImportedFromAFile();
     void theSmallWindowOpensSectionsAsPages();
 
 private:
@@ -567,6 +578,168 @@ void TestE2eSettings::aSaveTheServerFailsOrDoesNotGrant()
                     ->businessSettings()
                     .inventorySettings.isStockTransferEnabled);
     }
+}
+
+// The fake network printer, found through the add-printer page as "Wifi", takes the test ticket;
+// added for invoices and kitchen tickets and saved, it is what the stored list holds; "Printer
+// V1" on sends receipts to it. Esc closes the printers page without a save.
+void TestE2eSettings::theFakePrinterIsAddedAndSaved()
+{
+    QTemporaryDir jobs;
+    QProcess printer;
+    printer.setProcessChannelMode(QProcess::SeparateChannels);
+    printer.start(QStandardPaths::findExecutable(u"node"_s),
+                  {QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                       .filePath(u"tools/fake-printer/fake-printer"_s),
+                   u"--port"_s, u"0"_s, u"--save"_s, jobs.path(), u"--gap"_s, u"100"_s});
+    QString port;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QByteArray out = printer.readAllStandardOutput();
+            const qsizetype at = out.indexOf("FAKE_PRINTER_READY port=");
+            if (at >= 0)
+                port = QString::fromLatin1(out.mid(at + 24).trimmed());
+            return !port.isEmpty();
+        },
+        settingsWaitMs));
+    const auto stop = qScopeGuard([&printer] {
+        printer.terminate();
+        printer.waitForFinished(5'000);
+    });
+
+    QWidget *section = choose(u"Printer"_s);
+    QVERIFY(qobject_cast<PrinterSettingsView *>(section));
+    QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+    auto *printers = qobject_cast<PrintersView *>(navigator()->currentWidget());
+    QTest::mouseClick(visibleIn<QAbstractButton>(printers, u"addPrinter"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return qobject_cast<AddPrinterView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+    auto *add = qobject_cast<AddPrinterView *>(navigator()->currentWidget());
+    QCOMPARE(add->title(), u"Printer Configuration Panel v1.0.1"_s);
+    auto *typeForm = visibleIn<FormView>(add, u"printerTypeForm"_s);
+    QVERIFY(chooseIn(qobject_cast<QComboBox *>(typeForm->inputOf(&add->typeField)), u"Wifi"_s));
+    QTRY_VERIFY(visibleIn<FormView>(add, u"printerNetworkForm"_s));
+    auto *network = visibleIn<FormView>(add, u"printerNetworkForm"_s);
+    typeInto(lineOf(network, add->addressField), u"127.0.0.1"_s);
+    typeInto(lineOf(network, add->portField), port);
+    screenshot(u"e2e_settings_add_printer_1366x768"_s);
+    QTest::mouseClick(visibleIn<QAbstractButton>(add, u"printTestTicket"_s), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(jobs.path()).entryList(QDir::Files).size() == 1, settingsWaitMs);
+    QFile job(QDir(jobs.path()).filePath(QDir(jobs.path()).entryList(QDir::Files).first()));
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    const QByteArray ticket = job.readAll();
+    QVERIFY2(ticket.startsWith(QByteArray::fromHex("1b40")) &&
+                 ticket.contains(QByteArray::fromHex("1b7410")) && ticket.contains("Test Print") &&
+                 ticket.contains("Product 2") && ticket.endsWith(QByteArray::fromHex("1d5630")),
+             ticket.toHex(' ').constData());
+
+    QTest::mouseClick(visibleIn<QAbstractButton>(add, u"addNetworkPrinter"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+    QTRY_VERIFY(m_toasts->texts().contains(u"Printer 127.0.0.1 Added"_s));
+    printers = qobject_cast<PrintersView *>(navigator()->currentWidget());
+    for (const QString &role : {u"printerRoleInvoice"_s, u"printerRoleKOT"_s}) {
+        QTRY_VERIFY(visibleIn<QAbstractButton>(printers, role));
+        QTest::mouseClick(visibleIn<QAbstractButton>(printers, role), Qt::LeftButton);
+    }
+    screenshot(u"e2e_settings_printers_1366x768"_s);
+    QTest::mouseClick(visibleIn<QAbstractButton>(printers, u"savePrinters"_s), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Printers Saved"_s), settingsWaitMs);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return !qobject_cast<PrintersView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+    const QJsonArray stored =
+        QJsonDocument::fromJson(preferenceReadByPython(u"printers"_s).toUtf8()).array();
+    QCOMPARE(stored.size(), 1);
+    const QJsonObject saved = stored.first().toObject();
+    QCOMPARE(saved.keys().size(), 12);
+    QCOMPARE(saved.value(u"type"_s).toString(), u"PrinterType.network"_s);
+    QCOMPARE(saved.value(u"port"_s).toString(), port);
+    QVERIFY(saved.value(u"isForInvoice"_s).toBool() && saved.value(u"isForKot"_s).toBool());
+
+    section = choose(u"Printer"_s);
+    auto *v1 = visibleIn<TooggleSwichCardV2>(section, u"printerV1"_s);
+    QVERIFY(v1);
+    QTest::mouseClick(v1->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Printer V1 is now Active"_s));
+
+    // What prints next for invoices goes to the saved printer on its own port.
+    auto *printing = Container::find<PrintInvoiceControllerV2>();
+    QVERIFY(printing);
+    const PrintInvoiceControllerV2::JobReport report = QCoro::waitFor(printing->sendBytesToPrint(
+        QByteArray::fromHex("1b40") + "E2E receipt\n", {}, u"e2e"_s, PrintRole::Invoice));
+    QVERIFY2(report.ok() && report.printed == QStringList{u"127.0.0.1"_s},
+             qPrintable(report.failed.join(u"; "_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(jobs.path()).entryList(QDir::Files).size() == 2, settingsWaitMs);
+
+    // Esc leaves the printers page; what was not saved stays in memory only.
+    QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+    QTest::keyClick(navigator()->currentWidget(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor(
+        [this] { return !qobject_cast<PrintersView *>(navigator()->currentWidget()); },
+        settingsWaitMs));
+}
+
+// A csv picked for "Import Products:" reaches the demo as it was, for the selected location,
+// and the products are there for the next list.
+void TestE2eSettings::productsAreImportedFromAFile()
+{
+    const QString csv = m_files.filePath(u"new-stock.csv"_s);
+    QFile out(csv);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("Name,SKU,Price,Tax Rate\r\nE2E Imported Tea,E2E-1,150,5\r\n");
+    out.close();
+    QWidget *section = choose(u"Import"_s);
+    QVERIFY(section);
+    QTRY_VERIFY(visibleIn<QAbstractButton>(section, u"importProducts"_s));
+    m_server.clearRequests();
+    // The file dialog is answered as soon as it shows, as the user picks the file.
+    auto *answer = new QTimer(this);
+    answer->setInterval(20);
+    connect(answer, &QTimer::timeout, answer, [answer, csv] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *files = qobject_cast<QFileDialog *>(top); files && files->isVisible()) {
+                files->selectFile(csv);
+                QMetaObject::invokeMethod(files, "accept");
+                answer->deleteLater();
+                return;
+            }
+        }
+    });
+    answer->start();
+    QTest::mouseClick(visibleIn<QAbstractButton>(section, u"importProducts"_s), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor(
+                 [] {
+                     return CustomDialogue::topmost() && CustomDialogue::topmost()->objectName() ==
+                                                             u"confirmationPopupDialogue"_s;
+                 },
+                 settingsWaitMs),
+             qPrintable(trail()));
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes"_s)
+            yes = b;
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), settingsWaitMs);
+    const QString location =
+        Container::find<UserstateController>()->selectedLocation().id.value_or(QString());
+    // The multipart body stands in the log as a JSON text, its quotes escaped.
+    QVERIFY(received(u"product/import"_s, R"({\"locations\":[\")" + location.toUtf8() + R"(\"]})"));
+    QVERIFY(received(u"product/import"_s, R"(name=\"theCsv\"; filename=\"new-stock.csv\")"));
+    const api::Result<QList<ProductModel>> listed = QCoro::waitFor(ProductServices::getProducts());
+    QVERIFY(listed);
+    QVERIFY(std::any_of(listed->cbegin(), listed->cend(), [](const ProductModel &p) {
+        return p.name == u"E2E Imported Tea"_s && p.sku == u"E2E-1"_s;
+    }));
 }
 
 // Below 768 the list alone; a tile opens its section as a page, and Esc returns to the list.

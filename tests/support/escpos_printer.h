@@ -111,6 +111,8 @@ public:
     }
 
     const QList<Output> &outputs() const { return m_out; }
+    // The character code table ESC t chose last (0, the power-on table, after ESC @).
+    int codeTable() const { return m_codeTable; }
     QList<Output> lines() const
     {
         QList<Output> out;
@@ -202,10 +204,11 @@ private:
             m_position = 0;
             m_positioned = false;
             m_module = 3;
+            m_codeTable = 0;
             return true;
         }
         const int args = c == '$' ? 2 : c == 'p' ? 3 : 1;
-        if (!QByteArrayView("aEV-Md$p").contains(char(c)))
+        if (!QByteArrayView("aEV-Md$pt").contains(char(c)))
             return fail(QStringLiteral("unknown ESC %1").arg(c));
         if (!need(args))
             return fail(QStringLiteral("ESC %1 cut short").arg(QChar(char16_t(c))));
@@ -219,6 +222,7 @@ private:
             else
                 ++m_ignoredAlignments;
             break;
+        case 't': m_codeTable = n; break;
         case 'E': m_mode.bold = n & 1; break;
         case 'V': m_mode.turn90 = (n == 1 || n == '1'); break;
         case '-': m_mode.underline = (n == 1 || n == 2 || n == '1' || n == '2'); break;
@@ -386,6 +390,7 @@ private:
     QByteArray m_qrData;
     QList<Output> m_out;
     int m_ignoredAlignments = 0;
+    int m_codeTable = 0;
     bool m_doubleByteAtReset;
     bool m_doubleByte;
     int m_doubleByteCancels = 0;

@@ -67,6 +67,12 @@ AppConfig AppConfig::load()
             config.apiKey = file.value(u"apiKey"_s).toString().trimmed();
             config.webSiteUrl = file.value(u"webSiteUrl"_s).toString().trimmed();
             config.supportPhone = file.value(u"supportPhone"_s).toString().trimmed();
+            for (auto [field, key] : {std::pair{&config.supportEmail, u"supportEmail"_s},
+                                      std::pair{&config.footerNotice, u"footerNotice"_s},
+                                      std::pair{&config.facebookUrl, u"facebookUrl"_s},
+                                      std::pair{&config.instagramUrl, u"instagramUrl"_s},
+                                      std::pair{&config.youtubeUrl, u"youtubeUrl"_s}})
+                *field = file.value(key).toString().trimmed();
             config.publicInvoiceBaseUrl =
                 file.value(u"publicInvoiceBaseUrl"_s).toString().trimmed();
             readPrinterPort(config, file.value(u"printerPort"_s).toString());
@@ -82,6 +88,11 @@ AppConfig AppConfig::load()
     overrideWith(config.apiKey, "ORVANE_API_KEY");
     overrideWith(config.webSiteUrl, "ORVANE_WEBSITE_URL");
     overrideWith(config.supportPhone, "ORVANE_SUPPORT_PHONE");
+    overrideWith(config.supportEmail, "ORVANE_SUPPORT_EMAIL");
+    overrideWith(config.footerNotice, "ORVANE_FOOTER_NOTICE");
+    overrideWith(config.facebookUrl, "ORVANE_FACEBOOK_URL");
+    overrideWith(config.instagramUrl, "ORVANE_INSTAGRAM_URL");
+    overrideWith(config.youtubeUrl, "ORVANE_YOUTUBE_URL");
     overrideWith(config.publicInvoiceBaseUrl, "ORVANE_PUBLIC_INVOICE_BASE_URL");
     // A link is the base, "/invoice?id=" and the id: a slash left at the end would double.
     while (config.publicInvoiceBaseUrl.endsWith(u'/'))

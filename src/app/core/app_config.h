@@ -13,6 +13,12 @@ public:
     QString apiKey;       // sent as "x-api-key"
     QString webSiteUrl;   // product web site, for the terms and privacy pages
     QString supportPhone; // WhatsApp help number
+    // The About page's contacts and links; a link left empty is not offered.
+    QString supportEmail;
+    QString footerNotice;
+    QString facebookUrl;
+    QString instagramUrl;
+    QString youtubeUrl;
     // Scheme and host of the public invoice pages, without a trailing slash.
     QString publicInvoiceBaseUrl;
     // The raw port of network receipt printers; another port serves a printer behind a relay

@@ -57,7 +57,7 @@ PrinterConnectionManager::~PrinterConnectionManager()
 }
 
 PrinterConnection *PrinterConnectionManager::create(PrinterType type, const QString &name,
-                                                    const QString &address)
+                                                    const QString &address, quint16 port)
 {
     switch (type) {
     case PrinterType::Usb:
@@ -66,23 +66,26 @@ PrinterConnection *PrinterConnectionManager::create(PrinterType type, const QStr
     case PrinterType::Bluetooth:
         return new BluetoothPrinterConnection(name, address, m_options.bluetoothTimeout);
     case PrinterType::Network:
-        return new TcpPrinterConnection(address.trimmed(), m_options.networkPort,
-                                        m_options.networkTimeout);
+        return new TcpPrinterConnection(address.trimmed(), port, m_options.networkTimeout);
     }
     return nullptr;
 }
 
 QCoro::Task<PrintResult> PrinterConnectionManager::connectPrinter(PrinterType type, QString name,
-                                                                  QString address)
+                                                                  QString address,
+                                                                  std::optional<quint16> port)
 {
     Slot &current = slot(type);
-    if (!current.connection || current.name != name || current.address != address) {
+    const quint16 portNow = type == PrinterType::Network ? port.value_or(m_options.networkPort) : 0;
+    if (!current.connection || current.name != name || current.address != address ||
+        current.port != portNow) {
         retire(current.connection);
         // Not parented to the manager: the manager's destructor retires them, and a connection
         // must outlive any operation that still waits on it.
-        current.connection = create(type, name, address);
+        current.connection = create(type, name, address, portNow);
         current.name = name;
         current.address = address;
+        current.port = portNow;
     }
     QPointer<PrinterConnection> connection = current.connection;
     if (connection->isOpen())
@@ -114,8 +117,11 @@ bool PrinterConnectionManager::isConnected(PrinterType type) const
 }
 
 bool PrinterConnectionManager::isConnectedTo(PrinterType type, const QString &name,
-                                             const QString &address) const
+                                             const QString &address,
+                                             std::optional<quint16> port) const
 {
     const Slot &current = slot(type);
-    return isConnected(type) && current.name == name && current.address == address;
+    const quint16 portNow = type == PrinterType::Network ? port.value_or(m_options.networkPort) : 0;
+    return isConnected(type) && current.name == name && current.address == address &&
+           current.port == portNow;
 }

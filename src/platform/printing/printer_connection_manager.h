@@ -45,14 +45,18 @@ public:
     ~PrinterConnectionManager() override;
 
     // USB printers are found by `name`; Bluetooth printers are reached at `address` (`name` is
-    // for messages); network printers at `address` on the raw port.
-    QCoro::Task<PrintResult> connectPrinter(PrinterType type, QString name, QString address);
+    // for messages); network printers at `address` on `port`, the configured raw port when none
+    // is given.
+    QCoro::Task<PrintResult> connectPrinter(PrinterType type, QString name, QString address,
+                                            std::optional<quint16> port = std::nullopt);
     void disconnectPrinter(PrinterType type);
     QCoro::Task<PrintResult> send(PrinterType type, QByteArray bytes);
     bool isConnected(PrinterType type) const;
     // Whether the type's connection is open to this very printer, so a caller that shares the
     // manager knows if its bytes would reach another printer.
-    bool isConnectedTo(PrinterType type, const QString &name, const QString &address) const;
+    bool isConnectedTo(PrinterType type, const QString &name, const QString &address,
+                       std::optional<quint16> port = std::nullopt) const;
+    const Options &options() const { return m_options; }
 
 private:
     struct Slot
@@ -60,10 +64,12 @@ private:
         QPointer<PrinterConnection> connection;
         QString name;
         QString address;
+        quint16 port = 0;
     };
     Slot &slot(PrinterType type) { return m_slots[std::size_t(type)]; }
     const Slot &slot(PrinterType type) const { return m_slots[std::size_t(type)]; }
-    PrinterConnection *create(PrinterType type, const QString &name, const QString &address);
+    PrinterConnection *create(PrinterType type, const QString &name, const QString &address,
+                              quint16 port);
 
     Options m_options;
     std::array<Slot, 3> m_slots;

@@ -11,3 +11,12 @@ std::string printerModelsToJson(const QList<PrinterModel> &printers)
 {
     return codec::listToJson(printers);
 }
+
+std::optional<quint16> printerPortNumber(QStringView text)
+{
+    bool ok = false;
+    const uint number = text.trimmed().toUInt(&ok);
+    if (!ok || number < 1 || number > 65535)
+        return std::nullopt;
+    return quint16(number);
+}

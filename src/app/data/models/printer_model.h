@@ -46,3 +46,7 @@ struct PrinterModel
 QList<PrinterModel> printerModelsFromJson(std::string_view text);
 
 std::string printerModelsToJson(const QList<PrinterModel> &printers);
+
+// A port as typed or stored: a whole number from 1 to 65535, nothing otherwise (a USB record
+// holds its queue's name there).
+std::optional<quint16> printerPortNumber(QStringView text);

@@ -186,8 +186,11 @@ QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(PrinterModel p
         break;
     }
     case PrinterType::Network:
-        result = co_await manager->connectPrinter(*type, printer.name,
-                                                  printer.address.value_or(QString()));
+        // A printer set up on a port of its own is reached there; one saved without a usable
+        // port on the configured raw port.
+        result = co_await manager->connectPrinter(
+            *type, printer.name, printer.address.value_or(QString()),
+            printerPortNumber(printer.port.value_or(QString())));
         break;
     }
     co_return result;
@@ -211,8 +214,11 @@ QCoro::Task<PrintResult> PrintInvoiceControllerV2::sendRaw(PrinterModel printer,
     QPointer self(this);
     const QString address =
         type == PrinterType::Usb ? QString() : printer.address.value_or(QString());
+    const std::optional<quint16> port = type == PrinterType::Network
+                                            ? printerPortNumber(printer.port.value_or(QString()))
+                                            : std::nullopt;
     const bool reused =
-        printerManager && printerManager->isConnectedTo(type, printer.name, address);
+        printerManager && printerManager->isConnectedTo(type, printer.name, address, port);
     PrintResult result = co_await connectPrinter(printer);
     if (!self || !printerManager)
         co_return PrintResult::failure(u"The printer is not ready"_s);

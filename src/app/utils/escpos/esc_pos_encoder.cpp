@@ -54,6 +54,63 @@ EscPosError::EscPosError(const QString &message)
     , m_message(message)
 {}
 
+namespace {
+
+// The Epson numbering, which most models follow for the tables they share; a model that
+// numbers differently has its own entries.
+const QList<EscPosProfile> &profiles()
+{
+    static const QList<EscPosProfile> table{
+        {u"default"_s, {{u"CP437"_s, 0}, {u"CP850"_s, 2}, {u"CP858"_s, 19}, {u"CP1252"_s, 16}}},
+        {u"XP-N160I"_s,
+         {{u"CP437"_s, 0},
+          {u"CP850"_s, 2},
+          {u"CP860"_s, 3},
+          {u"CP863"_s, 4},
+          {u"CP865"_s, 5},
+          {u"CP1252"_s, 16},
+          {u"CP866"_s, 17},
+          {u"CP852"_s, 18},
+          {u"CP858"_s, 19}},
+         32,
+         48},
+    };
+    return table;
+}
+
+} // namespace
+
+std::optional<int> EscPosProfile::codePage(QStringView codePageName) const
+{
+    for (const auto &[name, number] : codePages) {
+        if (name.compare(codePageName, Qt::CaseInsensitive) == 0)
+            return number;
+    }
+    return std::nullopt;
+}
+
+int EscPosProfile::columns(PosPaperSize paper) const
+{
+    return paper == PosPaperSize::Mm58 ? columns58 : columns80;
+}
+
+std::optional<EscPosProfile> EscPosProfile::load(QStringView name)
+{
+    for (const EscPosProfile &profile : profiles()) {
+        if (profile.name == name)
+            return profile;
+    }
+    return std::nullopt;
+}
+
+QStringList EscPosProfile::names()
+{
+    QStringList all;
+    for (const EscPosProfile &profile : profiles())
+        all.append(profile.name);
+    return all;
+}
+
 EscPosEncoder::EscPosEncoder(PosPaperSize paper)
     : m_paper(paper)
 {}
@@ -311,6 +368,15 @@ QByteArray EscPosEncoder::feed(int lines)
     out += bytes({ESC, 'd', lines});
     m_atLineStart = true;
     return out;
+}
+
+QByteArray EscPosEncoder::selectCodeTable(const EscPosProfile &profile, QStringView codePageName)
+{
+    const std::optional<int> number = profile.codePage(codePageName);
+    if (!number)
+        throw EscPosError(u"The printer profile %1 has no code table %2"_s.arg(
+            profile.name, codePageName.toString()));
+    return begin() + bytes({ESC, 't', *number});
 }
 
 QByteArray EscPosEncoder::cut()

@@ -91,6 +91,26 @@ private:
     QString m_message;
 };
 
+// What one printer model understands beyond the common commands: the numbers its ESC t takes
+// for each character code table, and the characters a line holds in font A on each paper.
+// Models differ in both, so a job addressed to a model reads them here instead of assuming one
+// printer's numbering.
+struct EscPosProfile
+{
+    QString name;
+    QList<std::pair<QString, int>> codePages;
+    int columns58 = 32;
+    int columns80 = 48;
+
+    // The ESC t number of a code table ("CP1252"); nothing when the model has no such table.
+    std::optional<int> codePage(QStringView codePageName) const;
+    int columns(PosPaperSize paper) const;
+
+    // The profile of a model by its name; nothing for a model the table does not hold.
+    static std::optional<EscPosProfile> load(QStringView name);
+    static QStringList names();
+};
+
 class EscPosEncoder
 {
 public:
@@ -115,6 +135,9 @@ public:
     QByteArray feed(int lines);
     QByteArray cut();
     QByteArray openCashDrawer(PosDrawerPin pin = PosDrawerPin::Pin2);
+    // ESC t: the character code table `codePageName` of the model. A model without it throws
+    // EscPosError, naming both, rather than printing its text in another table.
+    QByteArray selectCodeTable(const EscPosProfile &profile, QStringView codePageName);
 
     // The commands that take the printer from the current style to `style`, and nothing else.
     // Away from the start of a line the alignment stays as it is (the printer would ignore it).

@@ -8,6 +8,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -214,6 +215,16 @@ void IconButtonV2::paintEvent(QPaintEvent *)
     // The border keeps its width when hidden, so the content does not move.
     painter.setPen(QPen(borderNow(), 1));
     painter.drawPath(path);
+}
+
+void IconButtonV2::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_options.isLoading || !m_options.onTap2) {
+        QAbstractButton::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    m_options.onTap2();
 }
 
 void IconButtonV2::mousePressEvent(QMouseEvent *event)

@@ -35,7 +35,7 @@ struct IconButtonV2Options
     bool iconAtEnd = false;
     bool isLoading = false;
     std::function<void()> onTap;
-    std::function<void()> onTap2; // long press
+    std::function<void()> onTap2; // long press, or a right click
 };
 
 // The general button of the kit: an optional icon or picture and an optional caption in a
@@ -71,6 +71,8 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // A right click is the desktop's long press.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }

@@ -370,8 +370,8 @@ private Q_SLOTS:
             << QList{network(u"Kitchen"_s, {.kot = true})} << true << true << QByteArray()
             << QByteArray();
         PrinterModel otherPort = network(u"Counter"_s, invoice);
-        otherPort.port = u"4000"_s;
-        QTest::newRow("the record's port is not used")
+        otherPort.port = u"Counter queue"_s;
+        QTest::newRow("a port that is no number takes the raw port")
             << QList{otherPort} << true << false << pulse << QByteArray();
     }
     void cashDrawer()
@@ -390,6 +390,21 @@ private Q_SLOTS:
         QTRY_COMPARE(captured(), network);
         QCOMPARE(m_usb->received(), usb);
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
+    }
+
+    // A printer set up on a port of its own is reached there, not on the raw port.
+    void aPrinterOnAPortOfItsOwn()
+    {
+        CaptureListener own;
+        QVERIFY(own.listen());
+        PrinterModel counter = network(u"Counter"_s, {.invoice = true});
+        counter.port = QString::number(own.port());
+        setSwitches(true, false);
+        PrinterStore::instance()->printers.assign({counter});
+        const auto report = QCoro::waitFor(m_controller->openCashDrawer());
+        QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
+        QTRY_VERIFY(own.received.join().endsWith(pulse));
+        QVERIFY(m_listener->received.isEmpty());
     }
 
     // A dead printer is named and the job goes on; every live printer of the role gets the

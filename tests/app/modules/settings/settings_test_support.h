@@ -7,6 +7,11 @@
 #include "app/data/json/codec.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/views/settings_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "platform/json_preference_store.h"
 #include "support/fake_server.h"
@@ -16,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -29,6 +35,38 @@ inline QByteArray businessSettingsReply(const QByteArray &sections = {})
     if (!sections.isEmpty())
         data += ',' + sections;
     return R"({"success":true,"response":"Business Settings Updated","data":)" + data + "}}";
+}
+
+// The text part "data" and whether a file part `fileField` came, from a multipart body.
+struct Multipart
+{
+    QByteArray data;
+    bool hasFile = false;
+    QByteArray file;
+};
+
+inline Multipart readMultipart(const QByteArray &body, const QByteArray &fileField = "theFile")
+{
+    Multipart parts;
+    const QByteArray boundary = body.left(body.indexOf("\r\n"));
+    qsizetype at = 0;
+    while ((at = body.indexOf(boundary, at)) >= 0) {
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
+        if (headEnd < 0)
+            break;
+        const QByteArray head = body.mid(at, headEnd - at);
+        const QByteArray separator = QByteArray("\r\n") + boundary;
+        const qsizetype next = body.indexOf(separator, headEnd);
+        const QByteArray content = body.mid(headEnd + 4, next - headEnd - 4);
+        if (head.contains("name=\"data\""))
+            parts.data = content;
+        if (head.contains(QByteArray(QByteArray("name=\"") + fileField + "\""))) {
+            parts.hasFile = true;
+            parts.file = content;
+        }
+        at = next < 0 ? body.size() : next + 2;
+    }
+    return parts;
 }
 
 class SettingsSession
@@ -115,4 +153,53 @@ public:
 private:
     std::unique_ptr<SessionFixture> m_fixture;
     QTemporaryDir m_dir;
+};
+
+// The program's page stack in a window of its own, for the settings page and the pages above it.
+class SettingsWindow
+{
+public:
+    bool show()
+    {
+        navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*navigator);
+        navigator->show();
+        return QTest::qWaitForWindowExposed(navigator.get());
+    }
+    void close()
+    {
+        navigator.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The settings page at `size` with the section of that title chosen by its tile: its page
+    // beside the list, or the page a small window opens for it; null when it does not show.
+    QWidget *section(const QString &title, QSize size = {1366, 768})
+    {
+        navigator->resize(size);
+        PageStack::push(routes::settings);
+        auto *view = navigator->findChild<SettingsView *>();
+        if (!view || !QTest::qWaitFor(
+                         [view] { return view->sections() && view->sections()->currentWidget(); }))
+            return nullptr;
+        QWidget *shown = view->sections()->currentWidget();
+        const auto tap = [&title](const QList<SettingsDrawerTile *> &tiles) {
+            for (SettingsDrawerTile *tile : tiles) {
+                if (tile->text() == title)
+                    QTest::mouseClick(tile, Qt::LeftButton);
+            }
+        };
+        if (auto *large = qobject_cast<SettingsLargeViewView *>(shown)) {
+            tap(large->tiles());
+            return large->currentSection();
+        }
+        auto *small = qobject_cast<SettingsSmallViewView *>(shown);
+        if (!small)
+            return nullptr;
+        tap(small->tiles());
+        if (!QTest::qWaitFor([this] { return navigator->routes().size() == 2; }))
+            return nullptr;
+        return navigator->currentWidget();
+    }
+
+    std::unique_ptr<AppNavigator> navigator;
 };

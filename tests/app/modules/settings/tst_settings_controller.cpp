@@ -23,38 +23,6 @@ const QString businessPath = u"settings/business-settings/update"_s;
 const QString userPath = u"settings/user-settings/update"_s;
 const QString selfUpdatePath = u"business/self-update"_s;
 
-// The text part "data" and whether a file part "theFile" came, from a multipart body.
-struct Multipart
-{
-    QByteArray data;
-    bool hasFile = false;
-    QByteArray file;
-};
-
-Multipart readMultipart(const QByteArray &body)
-{
-    Multipart parts;
-    const QByteArray boundary = body.left(body.indexOf("\r\n"));
-    qsizetype at = 0;
-    while ((at = body.indexOf(boundary, at)) >= 0) {
-        const qsizetype headEnd = body.indexOf("\r\n\r\n", at);
-        if (headEnd < 0)
-            break;
-        const QByteArray head = body.mid(at, headEnd - at);
-        const QByteArray separator = QByteArray("\r\n") + boundary;
-        const qsizetype next = body.indexOf(separator, headEnd);
-        const QByteArray content = body.mid(headEnd + 4, next - headEnd - 4);
-        if (head.contains("name=\"data\""))
-            parts.data = content;
-        if (head.contains("name=\"theFile\"")) {
-            parts.hasFile = true;
-            parts.file = content;
-        }
-        at = next < 0 ? body.size() : next + 2;
-    }
-    return parts;
-}
-
 QString writePicture(const QString &folder, const QString &name)
 {
     QImage picture(8, 8, QImage::Format_ARGB32);

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("voucher") << u"Voucher"_s << u"Voucher Settings"_s;
         QTest::newRow("inventory") << u"Inventory"_s << u"Inventory Settings"_s;
         QTest::newRow("barcode") << u"Barcode"_s << u"Barcode Settings"_s;
-        QTest::newRow("not built yet") << u"POS"_s << u"POS"_s;
+        QTest::newRow("not built yet") << u"Notification"_s << u"Notification"_s;
     }
     void smallTilesOpenTheirPages()
     {

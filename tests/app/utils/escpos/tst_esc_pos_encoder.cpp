@@ -109,6 +109,16 @@ private Q_SLOTS:
                })
             << hex("1B 61 32 1B 45 01 1B 56 01 1D 42 01 1B 2D 01 1B 4D 01 1D 21 12"
                    "1B 61 30 1B 45 00 1B 56 00 1D 42 00 1B 2D 00 1B 4D 00 1D 21 00");
+        // ESC t takes the model's own number for a table; the name is matched without case.
+        const auto codeTable = [](const char *model, const char *table) {
+            return Operation([model, table](EscPosEncoder &e) -> QByteArray {
+                return e.selectCodeTable(*EscPosProfile::load(QString::fromLatin1(model)),
+                                         QString::fromLatin1(table));
+            });
+        };
+        QTest::newRow("CP1252 on XP-N160I") << codeTable("XP-N160I", "CP1252") << hex("1B 74 10");
+        QTest::newRow("cp866 on XP-N160I") << codeTable("XP-N160I", "cp866") << hex("1B 74 11");
+        QTest::newRow("CP437 on the default") << codeTable("default", "CP437") << hex("1B 74 00");
         QTest::newRow("absolute position 191")
             << Operation([](EscPosEncoder &e) -> QByteArray { return e.absolutePosition(191); })
             << hex("1B 24 BF 00");
@@ -320,6 +330,11 @@ private Q_SLOTS:
                    return e.qrCode(QString(2954, u'x'), PosAlign::Center);
                })
             << u"QR code data is too long"_s;
+        QTest::newRow("a code table the model lacks")
+            << Operation([](EscPosEncoder &e) -> QByteArray {
+                   return e.selectCodeTable(*EscPosProfile::load(u"default"), u"CP866");
+               })
+            << u"The printer profile default has no code table CP866"_s;
         QTest::newRow("no image") << Operation([](EscPosEncoder &e) -> QByteArray {
             return e.imageRaster(QImage(), PosAlign::Center);
         }) << u"The image is empty"_s;
@@ -339,6 +354,31 @@ private Q_SLOTS:
         QCOMPARE(encoder.currentStyle(), PosTextStyle());
         // Nor the job's opening: the next operation still begins it.
         QCOMPARE(encoder.feed(1), hex("1B 40 1B 64 01"));
+    }
+
+    void profilesByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("columns80");
+        QTest::addColumn<int>("columns58");
+        QTest::newRow("XP-N160I") << u"XP-N160I"_s << true << 48 << 32;
+        QTest::newRow("the default") << u"default"_s << true << 48 << 32;
+        QTest::newRow("a model not in the table") << u"TM-T20"_s << false << 0 << 0;
+        QTest::newRow("names are exact") << u"xp-n160i"_s << false << 0 << 0;
+    }
+
+    void profilesByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        const std::optional<EscPosProfile> profile = EscPosProfile::load(name);
+        QCOMPARE(profile.has_value(), known);
+        QCOMPARE(EscPosProfile::names().contains(name), known);
+        if (!profile)
+            return;
+        QTEST(profile->columns(PosPaperSize::Mm80), "columns80");
+        QTEST(profile->columns(PosPaperSize::Mm58), "columns58");
     }
 
     void paperWidths()

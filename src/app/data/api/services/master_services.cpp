@@ -64,3 +64,14 @@ QCoro::Task<api::Result<bool>> MasterServices::deleteStockTransfer(QString id)
     QByteArray body = QByteArray::fromStdString(boost::json::serialize(key));
     return catalogue_calls::succeeded(u"DELETE"_s, u"stockTransfer"_s, std::move(body));
 }
+
+QCoro::Task<api::Result<bool>> MasterServices::importAccounts(QString filePath)
+{
+    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
+        u"accounts/csv"_s, u"theCsv"_s, std::move(filePath), QString());
+    if (!reply)
+        co_return reply.error();
+    if (!service_reply::isSuccess(*reply))
+        co_return api::failureToast(api::Result<bool>(service_reply::refusal(u"POST"_s, *reply)));
+    co_return true;
+}

@@ -16,6 +16,9 @@ public:
     // POST "accounts" with the account's JSON: the saved account (with its `_id`), or the
     // failure, already shown.
     static QCoro::Task<api::Result<AccountModel>> createAccount(QByteArray body);
+    // Multipart POST "accounts/csv": the file as picked under "theCsv", an empty "data"; true
+    // only for "success": true, any other reply a failure shown with its "response".
+    static QCoro::Task<api::Result<bool>> importAccounts(QString filePath);
 
     // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();

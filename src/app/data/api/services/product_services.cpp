@@ -197,5 +197,9 @@ QCoro::Task<api::Result<bool>> ProductServices::importProducts(QString filePath,
         u"product/import"_s, u"theCsv"_s, std::move(filePath), std::move(data));
     if (!reply)
         co_return reply.error();
-    co_return service_reply::isSuccess(*reply);
+    // A 200 that does not grant the import says why in its "response"; kept silent, the user
+    // would take the products for imported.
+    if (!service_reply::isSuccess(*reply))
+        co_return api::failureToast(api::Result<bool>(service_reply::refusal(u"POST"_s, *reply)));
+    co_return true;
 }

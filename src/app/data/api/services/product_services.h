@@ -67,6 +67,6 @@ public:
     static QCoro::Task<api::Result<QList<ProductVariationModel>>>
     searchProductVariations(QString productId);
     // Multipart POST "product/import": the file under "theCsv", `data` in "data"; true only for
-    // "success": true.
+    // "success": true. A reply that does not say so is a failure, shown with its "response".
     static QCoro::Task<api::Result<bool>> importProducts(QString filePath, QString data);
 };

@@ -29,6 +29,7 @@ const QString accountingKey = u"accountingSettings"_s;
 const QString taxKey = u"taxSettings"_s;
 const QString barcodeKey = u"barcodeLableSettings"_s;
 const QString securityKey = u"security"_s;
+const QString posKey = u"posSettings"_s;
 const QString digits = u"^\\d*"_s;
 
 // How each section of a record is carried into another; a section of the server's record the
@@ -70,6 +71,11 @@ QString numberText(const boost::json::value &value)
     return QString();
 }
 
+QString accountTitle(const AccountModel &account)
+{
+    return account.name.value_or(QString());
+}
+
 // Whether `path` holds a picture this program can read.
 bool isReadableImage(const QString &path)
 {
@@ -104,15 +110,31 @@ SettingsController::SettingsController(QObject *parent)
                       rule::hint(u"Invoice Template"_s))
     , voucherForm{invoiceTemplate}
     , whatsappTemplateController(u"Template"_s)
+    , defaultCustomer(u"Default Customer"_s, &accountTitle)
+    , defaultCashAccount(u"Default Cash Account"_s, &accountTitle)
+    , defaultBankAccount(u"Default Bank Account"_s, &accountTitle)
+    , taxTreatment(
+          u"Default Product Tax Treatment"_s,
+          rule::choices({{u"Inclusive"_s, u"Inclusive"_s}, {u"Exclusive"_s, u"Exclusive"_s}}),
+          rule::hint(u"Tax Treatment"_s))
+    , posLayoutChoice(u"POS Layout"_s, rule::choices({{u"1"_s, u"Layout 1"_s},
+                                                      {u"2"_s, u"Layout 2"_s},
+                                                      {u"3"_s, u"Layout 3"_s}}))
+    , productDropdownChoice(
+          u"Product Dropdown"_s,
+          rule::choices({{u"simple"_s, u"Simple Layout"_s}, {u"modern"_s, u"Modern Layout"_s}}),
+          rule::hint(u"Product Dropdown"_s))
     , m_business(userStateController->businessSettings,
                  {{generalKey, &carry<BusinessSettings, &BusinessSettings::generalSettings>},
                   {inventoryKey, &carry<BusinessSettings, &BusinessSettings::inventorySettings>},
                   {accountingKey, &carry<BusinessSettings, &BusinessSettings::accountingSettings>},
                   {taxKey, &carry<BusinessSettings, &BusinessSettings::taxSettings>},
-                  {barcodeKey, &carry<BusinessSettings, &BusinessSettings::barcodeLableSettings>}},
+                  {barcodeKey, &carry<BusinessSettings, &BusinessSettings::barcodeLableSettings>},
+                  {posKey, &carry<BusinessSettings, &BusinessSettings::posSettings>}},
                  &saveSettingsHelper, this)
     , m_user(userStateController->userSettings,
-             {{securityKey, &carry<UserSettingsModel, &UserSettingsModel::security>}},
+             {{securityKey, &carry<UserSettingsModel, &UserSettingsModel::security>},
+              {posKey, &carry<UserSettingsModel, &UserSettingsModel::posSettings>}},
              &saveUserSettingsHelper, this)
 {
     const QStringList guarded{settings::modifySettings.toString()};
@@ -164,6 +186,7 @@ SettingsController::SettingsController(QObject *parent)
                 [this] { invoiceTemplate.load(QString::number(invoiceDesign())); });
     }
 
+    connectPosFields();
     setDataFotController();
     isUnlocked = !isMPINEnabled();
 }

@@ -2,7 +2,11 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/api_result.h"
+#include "app/data/models/account_model.h"
 #include "app/data/models/business_settings.h"
+#include "app/data/models/printer_model.h"
+#include "app/data/models/settings_model.h"
 #include "app/data/models/user_settings_model.h"
 #include "app/modules/settings/controllers/settings_draft.h"
 
@@ -16,6 +20,7 @@
 
 #include <functional>
 
+class QWidget;
 class SessionState;
 
 // The thirteen sections of the settings screen, in the order of its list.
@@ -164,16 +169,69 @@ public:
     // The business's country is India: GST is offered, else VAT.
     bool isIndia() const;
 
+    // "POS". The business switches save the business section, the user's switches and "Save"
+    // the user's; the three default accounts and the tax treatment wait for "Save".
+    PickerField<AccountModel> defaultCustomer;
+    PickerField<AccountModel> defaultCashAccount;
+    PickerField<AccountModel> defaultBankAccount;
+    ChoiceField taxTreatment;
+    ChoiceField posLayoutChoice;
+    ChoiceField productDropdownChoice;
+    QCoro::Task<> setPosFlag(bool BusinessSettings::PosSettings::*flag, bool on);
+    QCoro::Task<> setUserPosFlag(bool UserSettingsModel::PosSettings::*flag, bool on);
+    QCoro::Task<> savePOSSettings();
+    QCoro::Task<> saveUserPOSSettings();
+    // Clears the three default accounts and saves; the restart notice once the server has them.
+    QCoro::Task<> resetUserPOSSettings();
+    // This device's POS layout (1 when none is stored) and product drop-down design.
+    qint64 posLayout() const;
+    void setPosLayout(qint64 layout);
+    void setProductDropdownDesign(const QString &design);
+
+    // "Import": a picked spreadsheet goes to the server as it is, after a question; the sales
+    // file opens the import-sales screen. `context` is the window the dialogs stand over.
+    QCoro::Task<> productExcelImport(QWidget *context = nullptr);
+    QCoro::Task<> accountExcelImport(QWidget *context = nullptr);
+    QCoro::Task<> salesImport(QWidget *context = nullptr);
+
+    // "Printer": the two output switches of this device ("v1" raw receipts, "v2" PDF jobs).
+    bool isPrinterActive(QStringView kind) const;
+    void printerHandler(const QString &kind, bool value);
+    // The printers configured on this device (the session's list, which printing reads at
+    // once); they reach the preference store only through savePrinterHandler.
+    RxList<PrinterModel> &printers();
+    void addPrinterHandler(PrinterModel printer);
+    void removePrinterHandler(int index);
+    // A change of one printer of the list (a role, a counter), shown at once.
+    void changePrinter(int index, const std::function<void(PrinterModel &)> &change);
+    // The output of a USB printer: 0 raw ESC/POS, 1 a system print job; nothing else prints.
+    void stepMethod(int index, int step);
+    QCoro::Task<> savePrinterHandler();
+    // The operating system's print queues, asked off the UI thread; nothing when they cannot
+    // be listed.
+    static QCoro::Task<std::optional<QStringList>> systemPrinters();
+    // A queue of the operating system as a printer of this device, printed to as a job.
+    void addSystemPrinter(const QString &queue);
+
 private:
     QCoro::Task<bool> saveBusinessSection(QString key,
                                           std::function<void(BusinessSettings &)> change,
                                           QString success);
     QCoro::Task<bool> saveGeneral(std::function<void(GeneralSettings &)> flip);
     QCoro::Task<bool> saveSecurity(std::function<void(UserSettingsModel &)> change);
+    QCoro::Task<bool> saveUserPos(std::function<void(UserSettingsModel &)> change);
+    void storePosChoice(const std::function<void(SettingsModel::PosSettings &)> &choose,
+                        const QString &shown);
     // Reads the decimal points input: nothing to copy when empty, false (with the field's error)
     // when it is no number a record can hold.
     bool readDecimalPoints(std::optional<qint64> &points);
     void followSaving();
+    void connectPosFields();
+    // The file picked for an upload: nothing when the user cancelled, or when the file is empty
+    // or cannot be read (said with its name).
+    QCoro::Task<std::optional<QString>> pickUpload(QWidget *context);
+    QCoro::Task<> confirmedUpload(QString question, QWidget *context,
+                                  std::function<QCoro::Task<api::Result<bool>>()> upload);
 
     SettingsDraft<BusinessSettings> m_business;
     SettingsDraft<UserSettingsModel> m_user;

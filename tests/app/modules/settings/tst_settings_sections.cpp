@@ -1,0 +1,374 @@
+#include "app/core/app_config.h"
+#include "app/modules/settings/settings_screens.h"
+#include "app/modules/settings/views/about_settings_view.h"
+#include "app/modules/settings/views/import_settings_view.h"
+#include "app/modules/settings/views/pos_settings_view.h"
+#include "app/modules/settings/views/settings_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
+#include "app/widgets/tooggle_swich_card_v2.h"
+#include "settings_test_support.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString businessUpdate = u"settings/business-settings/update"_s;
+const QString userUpdate = u"settings/user-settings/update"_s;
+
+// Answers the next file dialog with `path` (cancels it when empty), as the user would.
+void answerFileDialog(const QString &path)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *files = qobject_cast<QFileDialog *>(top);
+            if (!files || !files->isVisible())
+                continue;
+            if (path.isEmpty()) {
+                files->reject();
+            } else {
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+            }
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start();
+}
+
+TooggleSwichCardV2 *sectionCard(QWidget *page, const QString &title)
+{
+    for (TooggleSwichCardV2 *card : page->findChildren<TooggleSwichCardV2 *>()) {
+        if (card->tile() && card->tile()->options().title == title)
+            return card;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstSettingsSections : public QObject
+{
+    Q_OBJECT
+
+    SettingsSession m_session;
+    SettingsWindow m_window;
+    QTemporaryDir m_files;
+
+    QWidget *openSection(const QString &title, QSize size = {1366, 768})
+    {
+        return m_window.section(title, size);
+    }
+    SettingsController *controller() const { return Container::find<SettingsController>(); }
+    QString file(const QString &name, const QByteArray &content)
+    {
+        QFile out(m_files.filePath(name));
+        if (!out.open(QIODevice::WriteOnly))
+            return {};
+        out.write(content);
+        return out.fileName();
+    }
+    QJsonObject storedSettings() const
+    {
+        return QJsonDocument::fromJson(
+                   m_session.storedPreference(u"settingsData"_s).toString().toUtf8())
+            .object();
+    }
+    // The question of an import, answered; false when none was asked.
+    bool answerQuestion(const QString &title, const QString &answer)
+    {
+        if (!QTest::qWaitFor([] { return dialog_test::surface(u"confirmationPopupDialogue"_s); }))
+            return false;
+        CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+        bool titled = false;
+        for (CustomText *text : question->findChildren<CustomText *>())
+            titled = titled || text->text() == title;
+        if (!titled)
+            return false;
+        dialog_test::button(question, answer)->click();
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { registerSettingsScreens(); }
+    void init()
+    {
+        QVERIFY(m_session.start());
+        QVERIFY(m_window.show());
+    }
+    void cleanup()
+    {
+        m_window.close();
+        m_session.stop();
+    }
+
+    // The device's choices: the first makes the record with only what was chosen.
+    void posChoicesAreStoredOnTheDevice_data()
+    {
+        QTest::addColumn<bool>("layout");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("layout 2") << true << u"2"_s << u"Layout 2 Applied Successfully"_s;
+        QTest::newRow("layout 3") << true << u"3"_s << u"Layout 3 Applied Successfully"_s;
+        QTest::newRow("simple") << false << u"simple"_s << u"Layout simple Applied Successfully"_s;
+    }
+    void posChoicesAreStoredOnTheDevice()
+    {
+        QFETCH(bool, layout);
+        QFETCH(QString, value);
+        QFETCH(QString, toast);
+        m_session.session().settings.update([](SettingsModel &s) { s.posSettings.reset(); });
+        QWidget *page = openSection(u"POS"_s);
+        QVERIFY(qobject_cast<PosSettingsView *>(page));
+        QCOMPARE(controller()->posLayoutChoice(), u"1"_s);
+        (layout ? controller()->posLayoutChoice : controller()->productDropdownChoice)
+            .setValue(value);
+        QTRY_VERIFY(m_session.toasts().texts().contains(toast));
+        QTRY_VERIFY(storedSettings().contains(u"posSettings"_s));
+        const QJsonObject pos = storedSettings().value(u"posSettings"_s).toObject();
+        if (layout) {
+            QCOMPARE(pos.value(u"posLayout"_s).toInt(), value.toInt());
+            QVERIFY(pos.value(u"productDropdownSearchDesign"_s).isNull() ||
+                    pos.value(u"productDropdownSearchDesign"_s).isUndefined());
+        } else {
+            QCOMPARE(pos.value(u"productDropdownSearchDesign"_s).toString(), value);
+            QCOMPARE(controller()->posLayout(), 1);
+        }
+        QVERIFY(m_session.requestsTo(u"PATCH"_s, businessUpdate).isEmpty());
+        QVERIFY(m_session.requestsTo(u"PATCH"_s, userUpdate).isEmpty());
+    }
+
+    // A business switch sends the business's section, a user's switch the user's whole record,
+    // each byte for byte.
+    void posSwitchesSaveTheirRecord_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("sales person off")
+            << u"Enable Sales Person"_s << businessUpdate
+            << QByteArray(
+                   R"({"posSettings":{"setMrpAsMainPrice":false,"isSalePersonEnabled":false,"isLineWiseStaffEnabled":false}})")
+            << u"POS settings has been updated"_s;
+        QTest::newRow("show image on")
+            << u"Show Image"_s << userUpdate
+            << QByteArray(
+                   R"({"posSettings":{"isProductImageEnabled":true,"isCustomerDialogEnabled":false,"posLayout":null,"taxTreatment":"Inclusive","defualtCustomer":null,"defaultBankAcc":null,"defaultCashAcc":null}})")
+            << u"User Settings has been updated"_s;
+    }
+    void posSwitchesSaveTheirRecord()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, toast);
+        m_session.session().businessSettings.update(
+            [](BusinessSettings &b) { b.posSettings.isSalePersonEnabled = true; });
+        m_session.server().onJson(
+            u"PATCH"_s, businessUpdate, 200,
+            businessSettingsReply(R"("posSettings":{"isSalePersonEnabled":false})"));
+        m_session.server().onJson(
+            u"PATCH"_s, userUpdate, 200,
+            R"({"success":true,"data":{"posSettings":{"isProductImageEnabled":true}}})");
+        QWidget *page = openSection(u"POS"_s);
+        TooggleSwichCardV2 *toggle = sectionCard(page, card);
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->tile()->switchButton()->switchFace(), Qt::LeftButton);
+        QTRY_COMPARE(m_session.requestsTo(u"PATCH"_s, path).size(), 1);
+        QCOMPARE(m_session.requestsTo(u"PATCH"_s, path).first().body, sent);
+        QTRY_VERIFY(m_session.toasts().texts().contains(toast));
+    }
+
+    // "Reset" clears the three defaults on the server; the restart notice only once it has.
+    void resetTellsOnlyWhatHappened_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("saved") << 200 << true;
+        QTest::newRow("refused") << 500 << false;
+    }
+    void resetTellsOnlyWhatHappened()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, told);
+        m_session.session().userSettings.update([](UserSettingsModel &u) {
+            u.posSettings.defualtCustomer = u"c1"_s;
+            u.posSettings.defaultCashAcc = u"a1"_s;
+            u.posSettings.defaultBankAcc = u"b1"_s;
+        });
+        m_session.server().onJson(u"PATCH"_s, userUpdate, status,
+                                  status == 200
+                                      ? QByteArray(R"({"success":true,"data":{}})")
+                                      : QByteArray(R"({"success":false,"response":"Down"})"));
+        QWidget *page = openSection(u"POS"_s);
+        QTest::mouseClick(page->findChild<QWidget *>(u"posReset"_s), Qt::LeftButton);
+        QTRY_COMPARE(m_session.requestsTo(u"PATCH"_s, userUpdate).size(), 1);
+        QVERIFY(m_session.requestsTo(u"PATCH"_s, userUpdate)
+                    .first()
+                    .body.endsWith(
+                        R"("defualtCustomer":null,"defaultBankAcc":null,"defaultCashAcc":null}})"));
+        const QString notice = u"Reseted Successfully, Restart the app to see the changes"_s;
+        QTRY_VERIFY(!controller()->isLoading());
+        QTest::qWait(20);
+        QCOMPARE(m_session.toasts().texts().contains(notice), told);
+    }
+
+    // The picked file goes as it is, under "theCsv", with the selected location or nothing.
+    void importsSendThePickedFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("products") << u"importProducts"_s << u"Are you sure you want to import"_s
+                                  << u"product/import"_s << QByteArray(R"({"locations":["l1"]})");
+        QTest::newRow("accounts") << u"importAccounts"_s
+                                  << u"Are you sure you want to import accounts?"_s
+                                  << u"accounts/csv"_s << QByteArray();
+    }
+    void importsSendThePickedFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, data);
+        LocationModel location;
+        location.id = u"l1"_s;
+        m_session.session().selectedLocation = location;
+        const QByteArray content = "Name,SKU,Price,Tax Rate\r\nTea,T1,10,5\r\n";
+        const QString picked = file(u"stock.csv"_s, content);
+        m_session.server().onJson(u"POST"_s, path, 200,
+                                  R"({"success":true,"data":{"imported":1}})");
+        QWidget *page = openSection(u"Import"_s);
+        QVERIFY(page && (qobject_cast<ImportSettingsView *>(page) ||
+                         page->findChild<ImportSettingsView *>()));
+
+        answerFileDialog(picked);
+        QTest::mouseClick(page->findChild<QWidget *>(button), Qt::LeftButton);
+        QVERIFY(answerQuestion(question, u"No"_s));
+        QTest::qWait(50);
+        QVERIFY(m_session.requestsTo(u"POST"_s, path).isEmpty());
+
+        answerFileDialog(picked);
+        QTest::mouseClick(page->findChild<QWidget *>(button), Qt::LeftButton);
+        QVERIFY(answerQuestion(question, u"Yes"_s));
+        QTRY_COMPARE(m_session.requestsTo(u"POST"_s, path).size(), 1);
+        const Multipart parts =
+            readMultipart(m_session.requestsTo(u"POST"_s, path).first().body, "theCsv");
+        QVERIFY(parts.hasFile);
+        QCOMPARE(parts.file, content);
+        QCOMPARE(parts.data, data);
+        QTRY_VERIFY(m_session.toasts().texts().contains(u"Success"_s));
+    }
+
+    // What cannot be imported is said, and nothing is sent.
+    void refusedImportsSayWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("empty file")
+            << QByteArray() << 200 << QByteArray() << u"stock.csv is empty"_s << false;
+        QTest::newRow("200 without success")
+            << QByteArray("Name\nTea\n") << 200
+            << QByteArray(R"({"success":false,"response":"The file holds no products"})")
+            << u"The file holds no products"_s << true;
+        QTest::newRow("a row refused")
+            << QByteArray("Name\n\n,x\n") << 400
+            << QByteArray(R"({"success":false,"response":"Row 3 has no name"})")
+            << u"Row 3 has no name"_s << true;
+    }
+    void refusedImportsSayWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, told);
+        QFETCH(bool, sent);
+        const QString picked = file(u"stock.csv"_s, content);
+        if (!reply.isEmpty())
+            m_session.server().onJson(u"POST"_s, u"product/import"_s, status, reply);
+        QWidget *page = openSection(u"Import"_s);
+        answerFileDialog(picked);
+        QTest::mouseClick(page->findChild<QWidget *>(u"importProducts"_s), Qt::LeftButton);
+        if (sent) {
+            QVERIFY(answerQuestion(u"Are you sure you want to import"_s, u"Yes"_s));
+            QTRY_COMPARE(m_session.requestsTo(u"POST"_s, u"product/import"_s).size(), 1);
+        }
+        QTRY_VERIFY(m_session.toasts().texts().contains(told));
+        QTest::qWait(50);
+        QVERIFY(!m_session.toasts().texts().contains(u"Success"_s));
+        QCOMPARE(m_session.requestsTo(u"POST"_s, u"product/import"_s).size(), sent ? 1 : 0);
+    }
+
+    void importOnASmallWindowIsTheDesktopNotice()
+    {
+        QWidget *page = openSection(u"Import"_s, {700, 900});
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<SwitchToDesktopModView *>());
+        QVERIFY(!page->findChild<QWidget *>(u"importProducts"_s));
+    }
+
+    // The version's fixed rows; the partner's card for a partner with an id, its website row
+    // only when it has one, else the product's own card.
+    void aboutShowsTheVersionAndThePartner_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<bool>("website");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no partner") << false << false << 0;
+        QTest::newRow("a partner without website") << true << false << 3;
+        QTest::newRow("a partner with website") << true << true << 4;
+    }
+    void aboutShowsTheVersionAndThePartner()
+    {
+        QFETCH(bool, partner);
+        QFETCH(bool, website);
+        QFETCH(int, rows);
+        if (partner) {
+            m_session.session().business.update([website](BusinessModel &b) {
+                OrvanePartnerModel p;
+                p.id = u"p1"_s;
+                p.companyName = u"Kerala Systems"_s;
+                p.contactNo = 9847000000;
+                p.mailId = u"help@example.in"_s;
+                if (website)
+                    p.website = u"https://example.in"_s;
+                b.parentResellerPartner = p;
+            });
+        }
+        QWidget *page = openSection(u"About"_s);
+        QVERIFY(qobject_cast<AboutSettingsView *>(page));
+        QStringList values;
+        for (CustomText *text : page->findChildren<CustomText *>(u"aboutValue"_s))
+            values << text->accessibleName() + u' ' + text->text();
+        QCOMPARE(values,
+                 (QStringList{u"Current Version : 2.4.1"_s, u"Build Identifier : 3.1.4100"_s,
+                              u"Last Updated On : N/A"_s}));
+        QCOMPARE(bool(page->findChild<OrvanePartnerWidget *>()), partner);
+        QCOMPARE(bool(page->findChild<OrvaneUniqueWidget *>()), !partner);
+        QCOMPARE(page->findChildren<CustomText *>(u"partnerRow"_s).size(), rows);
+    }
+};
+
+ORVANE_TEST_MAIN(TstSettingsSections)
+#include "tst_settings_sections.moc"
