@@ -228,10 +228,11 @@ QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
     }
     const bool editing = isEdit();
     const PurchaseModel record = *built.record;
-    if (!co_await entry_screen::sendDocument(this, isLoading, [editing, record] {
-            return editing ? PurchaseServices::editPurchase(record)
-                           : PurchaseServices::postPurchase(record);
-        }))
+    const auto request = [editing, record] {
+        return editing ? PurchaseServices::editPurchase(record)
+                       : PurchaseServices::postPurchase(record);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     PageStack::back();
     snackbarV2(AlertType::success,

@@ -396,10 +396,11 @@ QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
     }
     const bool editing = isEditMode();
     const QByteArray body = codec::encodeBytes(codec::write(*built.record));
-    if (!co_await entry_screen::sendDocument(this, isLoading, [editing, body, id = voucherId] {
-            return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
-                           : InventoryServices::postStockAdjustmentVoucher(body);
-        }))
+    const auto request = [editing, body, id = voucherId] {
+        return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
+                       : InventoryServices::postStockAdjustmentVoucher(body);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
     PageStack::back();

@@ -368,10 +368,11 @@ QCoro::Task<bool> AddStockTransferController::saveHandler()
     }
     const bool editing = isEditMode();
     const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(*built.record));
-    if (!co_await entry_screen::sendDocument(this, isLoading, [editing, body] {
-            return editing ? MasterServices::updateStockTransfer(body)
-                           : MasterServices::newStockTransfer(body);
-        }))
+    const auto request = [editing, body] {
+        return editing ? MasterServices::updateStockTransfer(body)
+                       : MasterServices::newStockTransfer(body);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     EventHub::publish(StockTransferSavedEvent{editing});
     PageStack::back();
