@@ -2967,7 +2967,8 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     AddPurchaseSearchProductView *search = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(search, pageView<AddPurchaseSearchProductView>(currentPage())),
                               qPrintable(trail()), stepWaitMs);
-    typeOverField(search->searchEdit(), u"Cardamom"_s);
+    // By its code: the name alone is shared by the demo's other cardamoms.
+    typeOverField(search->searchEdit(), u"PUR-CARDAMOM"_s);
     QAbstractButton *add = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
@@ -3017,6 +3018,12 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
                                stepWaitMs);
     };
     QVERIFY(chooseTab(0));
+    // The add-product sheet was a window of its own; the offscreen platform gives the
+    // activation back to none, so the window is made active again, as a tap on it would, for
+    // the supplier's options to open.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *supplierForm = visibleNamed<FormView>(payment, u"paymentSupplier"_s);
     QVERIFY(supplierForm);
     QVERIFY2(pickByClick(qobject_cast<SearchPickerBase *>(supplierForm->editorOf(&c->supplier)),

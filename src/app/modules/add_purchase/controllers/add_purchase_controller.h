@@ -239,6 +239,9 @@ public:
 Q_SIGNALS:
     // The larger layouts open the payments sheet on it.
     void paymentsRequested();
+    // A quick save passed its own checks: the small layout's payment page closes before the
+    // purchase is checked and sent, so that a saved purchase then leaves the entry screen too.
+    void paymentPageDone();
 
 private:
     PurchaseLine *mutableLine(bool isStaticLine, qsizetype index);

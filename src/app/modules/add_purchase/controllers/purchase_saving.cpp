@@ -280,6 +280,7 @@ QCoro::Task<bool> AddPurchaseController::quickSaveButtonHandler(bool cash, bool 
         added = true;
     }
     QPointer self(this);
+    Q_EMIT paymentPageDone();
     const bool saved = co_await saveSaleHandler();
     if (!self)
         co_return false;

@@ -91,6 +91,10 @@ AddPurchasePaymentView::AddPurchasePaymentView(AddPurchaseController &controller
     m_stack->addWidget(extraTab());
     setHeader(ui::widget(ui::row({ui::stretch(), m_tabs, ui::stretch()}), {10, 6, 10, 6}));
     setBody(m_stack);
+    connect(c, &AddPurchaseController::paymentPageDone, this, [] {
+        if (PageStack::current() == pageName)
+            PageStack::back();
+    });
     rx::observe(this, {&c->paymentTabIndex}, &AddPurchasePaymentView::showTab);
     showTab();
     rx::observe(this, {&c->totalsTrigger, &c->itemLines, &c->paymentLines}, [this] {
