@@ -3054,6 +3054,8 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     QVERIFY(lines);
     QTRY_COMPARE_WITH_TIMEOUT(lines->rows().size(), 2, stepWaitMs);
     QCOMPARE(lines->rows().at(0).name->text(), u"Cash"_s);
+    // The rows come into view on the next turn of the event loop: the picture waits for them.
+    QTRY_VERIFY_WITH_TIMEOUT(lines->rows().at(1).amount->isVisible(), stepWaitMs);
     QCOMPARE(lines->rows().at(0).amount->text(), formatting::amount(100, c->decimalPoints));
     // Paid in full: "*" leaves nothing more to pay, and an account tapped then adds no line.
     heldClick(visibleNamed<IconButtonV2>(payment, u"fillBalance"_s));
