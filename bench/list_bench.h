@@ -47,14 +47,14 @@ struct ServerPageScreen
 {
     QWidget window;
     RecordGrid<M> *grid;
-    const QList<grid::GridRow> &rows;
-    const QList<M> &records;
+    const QList<grid::GridRow> &shownRows;
+    const QList<M> &shownRecords;
 
     ServerPageScreen(const grid::RecordColumns<M> &columns, const QList<grid::GridRow> &rows,
                      const QList<M> &records)
         : grid(new RecordGrid<M>(columns, &window))
-        , rows(rows)
-        , records(records)
+        , shownRows(rows)
+        , shownRecords(records)
     {
         grid->setGeometry(0, 0, 1366, 768);
         window.resize(1366, 768);
@@ -65,11 +65,11 @@ struct ServerPageScreen
     void show()
     {
         grid::GridPage page;
-        page.rows = rows;
+        page.rows = shownRows;
         page.pageCount = 1;
-        page.totalRows = records.size();
-        page.records = std::make_shared<const QList<M>>(records);
-        const int count = int(records.size());
+        page.totalRows = shownRecords.size();
+        page.records = std::make_shared<const QList<M>>(shownRecords);
+        const int count = int(shownRecords.size());
         grid->showServerPage(1, page,
                              {.from = 1,
                               .to = count,

@@ -135,6 +135,18 @@ std::function<bool(qsizetype)> codeCellEnter(QWidget *view, std::function<QStrin
                                              std::function<QCoro::Task<bool>(QString)> search,
                                              std::function<void()> found);
 
+// The same for a screen whose controller keeps its entry row in staticProductLine() and looks a
+// code up with searchProductWithSku().
+template<typename C>
+std::function<bool(qsizetype)> codeCellEnter(QWidget *view, const QPointer<C> &controller,
+                                             std::function<void()> found)
+{
+    return codeCellEnter(
+        view, [controller] { return controller ? controller->staticProductLine().sku : QString(); },
+        [controller](QString sku) { return controller->searchProductWithSku(std::move(sku)); },
+        std::move(found));
+}
+
 // A row's button (remove, add) in the middle of its cell.
 QWidget *centredInCell(QWidget *widget);
 

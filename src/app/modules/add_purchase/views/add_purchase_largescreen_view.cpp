@@ -241,15 +241,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
     entry.text(
         u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
-        next(
-            {.hint = u"SKU"_s,
-             .onEnter = entry_screen::codeCellEnter(
-                 this,
-                 [this] {
-                     return m_controller ? m_controller->staticProductLine().sku : QString();
-                 },
-                 [this](QString sku) { return m_controller->searchProductWithSku(std::move(sku)); },
-                 [this] { focusCell(EntryTableBase::footLine, Column::qty); })}));
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
         u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype, const ProductModel &product) { c->selectProductHandler(product); },

@@ -162,15 +162,9 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     EntryColumns<ReturnLine> entry;
     entry.text(
         u"SKU"_s, &ReturnLine::sku,
-        next(
-            {.hint = u"SKU"_s,
-             .onEnter = entry_screen::codeCellEnter(
-                 this,
-                 [this] {
-                     return m_controller ? m_controller->staticProductLine().sku : QString();
-                 },
-                 [this](QString sku) { return m_controller->searchProductWithSku(std::move(sku)); },
-                 [this] { focusEntry(Column::qty); })}));
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusEntry(Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
         u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {

@@ -124,15 +124,9 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     EntryColumns<CountLine> entry;
     entry.text(
         u"SKU"_s, &CountLine::sku,
-        next(
-            {.hint = u"SKU"_s,
-             .onEnter = entry_screen::codeCellEnter(
-                 this,
-                 [this] {
-                     return m_controller ? m_controller->staticProductLine().sku : QString();
-                 },
-                 [this](QString sku) { return m_controller->searchProductWithSku(std::move(sku)); },
-                 [this] { focusCell(EntryTableBase::footLine, Column::physical); })}));
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::physical);
+                                })}));
     entry.pickerFor<ProductModel>(
         u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {

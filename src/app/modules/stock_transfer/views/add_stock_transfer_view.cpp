@@ -157,15 +157,9 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
     entry.widget(u"S/n"_s, number(u"#"_s), next());
     entry.text(
         u"SKU"_s, &TransferLine::sku,
-        next(
-            {.hint = u"SKU"_s,
-             .onEnter = entry_screen::codeCellEnter(
-                 this,
-                 [this] {
-                     return m_controller ? m_controller->staticProductLine().sku : QString();
-                 },
-                 [this](QString sku) { return m_controller->searchProductWithSku(std::move(sku)); },
-                 [this] { focusCell(EntryTableBase::footLine, Column::qty); })}));
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
         u"Item"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
