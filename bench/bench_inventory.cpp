@@ -2,10 +2,7 @@
 // off the UI thread), the UI thread's share of showing them, a scrolled frame of the grid, and
 // the four sums under its columns.
 #include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/widgets/grid/record_grid.h"
-
-#include <QApplication>
-#include <QScrollBar>
+#include "list_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +47,7 @@ ProductModel makeProduct(int i)
 
 const QList<ProductModel> &products()
 {
-    static const QList<ProductModel> list = [] {
-        QList<ProductModel> out;
-        out.reserve(productCount);
-        for (int i = 0; i < productCount; ++i)
-            out.append(makeProduct(i));
-        return out;
-    }();
+    static const QList<ProductModel> list = list_bench::made(productCount, &makeProduct);
     return list;
 }
 
@@ -79,36 +70,11 @@ void AllRowsMade(benchmark::State &state)
         benchmark::DoNotOptimize(columns().rows(products()));
 }
 
-struct Screen
+struct Screen : list_bench::ServerPageScreen<ProductModel>
 {
-    QWidget window;
-    RecordGrid<ProductModel> *grid;
-
     Screen()
-        : grid(new RecordGrid<ProductModel>(columns(), &window))
-    {
-        grid->setGeometry(0, 0, 1366, 768);
-        window.resize(1366, 768);
-        window.show();
-        QCoreApplication::processEvents();
-        show();
-    }
-    // The rows made on the worker handed to the grid: the UI thread's share of a page.
-    void show()
-    {
-        GridPage page;
-        page.rows = rows();
-        page.pageCount = 1;
-        page.totalRows = productCount;
-        page.records = std::make_shared<const QList<ProductModel>>(products());
-        grid->showServerPage(1, page,
-                             {.from = 1,
-                              .to = productCount,
-                              .totalDocs = productCount,
-                              .currentPage = 0,
-                              .limit = u"All"_s,
-                              .totalPages = 1});
-    }
+        : ServerPageScreen(columns(), rows(), products())
+    {}
 };
 
 // A sorted or filtered "All" arriving is the same work: the grid takes the page.
@@ -125,13 +91,7 @@ void AllShownOnTheUiThread(benchmark::State &state)
 void ScrolledFrame(benchmark::State &state)
 {
     Screen screen;
-    QScrollBar *down = screen.grid->view()->verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        down->setValue((step * 700) % (down->maximum() + 1));
-        benchmark::DoNotOptimize(screen.window.grab());
-    }
+    list_bench::scrolledFrames(state, screen.window, screen.grid);
 }
 
 // The sums under Stock, Cost, MRP and Sale Price over every row, as the footer works them out
@@ -156,12 +116,5 @@ BENCHMARK(FooterSums)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    rows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return list_bench::runWithWidgets(argc, argv, [] { rows(); });
 }

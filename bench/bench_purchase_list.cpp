@@ -2,10 +2,7 @@
 // worker, off the UI thread), the grid's rows made from them (also on a worker), the UI thread's
 // share of showing them, a scrolled frame, and one keystroke of a column filter on the page.
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
-#include "app/widgets/grid/record_grid.h"
-
-#include <QApplication>
-#include <QScrollBar>
+#include "list_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,27 +41,14 @@ PurchaseModel makePurchase(int i)
 
 const QList<PurchaseModel> &purchases()
 {
-    static const QList<PurchaseModel> list = [] {
-        QList<PurchaseModel> out;
-        out.reserve(purchaseCount);
-        for (int i = 0; i < purchaseCount; ++i)
-            out.append(makePurchase(i));
-        return out;
-    }();
+    static const QList<PurchaseModel> list = list_bench::made(purchaseCount, &makePurchase);
     return list;
 }
 
 const std::string &pageJson()
 {
-    static const std::string text = [] {
-        std::string out = "[";
-        for (qsizetype i = 0; i < purchases().size(); ++i) {
-            if (i)
-                out += ',';
-            out += purchaseModelToJson(purchases()[i]);
-        }
-        return out + ']';
-    }();
+    static const std::string text =
+        list_bench::jsonArray(purchases(), [](const auto &p) { return purchaseModelToJson(p); });
     return text;
 }
 
@@ -95,35 +79,11 @@ void AllRowsMade(benchmark::State &state)
         benchmark::DoNotOptimize(columns().rows(purchases()));
 }
 
-struct Screen
+struct Screen : list_bench::ServerPageScreen<PurchaseModel>
 {
-    QWidget window;
-    RecordGrid<PurchaseModel> *grid;
-
     Screen()
-        : grid(new RecordGrid<PurchaseModel>(columns(), &window))
-    {
-        grid->setGeometry(0, 0, 1366, 768);
-        window.resize(1366, 768);
-        window.show();
-        QCoreApplication::processEvents();
-        show();
-    }
-    void show()
-    {
-        GridPage page;
-        page.rows = rows();
-        page.pageCount = 1;
-        page.totalRows = purchaseCount;
-        page.records = std::make_shared<const QList<PurchaseModel>>(purchases());
-        grid->showServerPage(1, page,
-                             {.from = 1,
-                              .to = purchaseCount,
-                              .totalDocs = purchaseCount,
-                              .currentPage = 0,
-                              .limit = u"All"_s,
-                              .totalPages = 1});
-    }
+        : ServerPageScreen(columns(), rows(), purchases())
+    {}
 };
 
 // The rows made on the worker handed to the grid: the UI thread's share of a page.
@@ -140,13 +100,7 @@ void AllShownOnTheUiThread(benchmark::State &state)
 void ScrolledFrame(benchmark::State &state)
 {
     Screen screen;
-    QScrollBar *down = screen.grid->view()->verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        down->setValue((step * 700) % (down->maximum() + 1));
-        benchmark::DoNotOptimize(screen.window.grab());
-    }
+    list_bench::scrolledFrames(state, screen.window, screen.grid);
 }
 
 // A keystroke in a column filter: the list works out the query it will send once the typing
@@ -188,12 +142,5 @@ BENCHMARK(FooterSums)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    rows();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return list_bench::runWithWidgets(argc, argv, [] { rows(); });
 }

@@ -2,10 +2,7 @@
 // client: the reply read into records (on a worker), the grid's rows made from them, and the UI
 // thread's share of a sort, a filter keystroke, the "Qty" and "Amount" sums and a scrolled frame.
 #include "app/modules/stock_transfer/controllers/stock_transfer_controller.h"
-#include "app/widgets/grid/record_grid.h"
-
-#include <QApplication>
-#include <QScrollBar>
+#include "list_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,27 +40,14 @@ StockTransferModel makeTransfer(int i)
 
 const QList<StockTransferModel> &transfers()
 {
-    static const QList<StockTransferModel> list = [] {
-        QList<StockTransferModel> out;
-        out.reserve(transferCount);
-        for (int i = 0; i < transferCount; ++i)
-            out.append(makeTransfer(i));
-        return out;
-    }();
+    static const QList<StockTransferModel> list = list_bench::made(transferCount, &makeTransfer);
     return list;
 }
 
 const std::string &replyJson()
 {
-    static const std::string text = [] {
-        std::string out = "[";
-        for (qsizetype i = 0; i < transfers().size(); ++i) {
-            if (i)
-                out += ',';
-            out += stockTransferModelToJson(transfers()[i]);
-        }
-        return out + ']';
-    }();
+    static const std::string text = list_bench::jsonArray(
+        transfers(), [](const auto &t) { return stockTransferModelToJson(t); });
     return text;
 }
 
@@ -145,13 +129,7 @@ void FooterSums(benchmark::State &state)
 void ScrolledFrame(benchmark::State &state)
 {
     Screen screen;
-    QScrollBar *down = screen.grid->view()->verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        down->setValue((step * 700) % (down->maximum() + 1));
-        benchmark::DoNotOptimize(screen.window.grab());
-    }
+    list_bench::scrolledFrames(state, screen.window, screen.grid);
 }
 
 } // namespace
@@ -165,12 +143,5 @@ BENCHMARK(ScrolledFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    transfers();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return list_bench::runWithWidgets(argc, argv, [] { transfers(); });
 }

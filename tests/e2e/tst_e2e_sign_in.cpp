@@ -26,6 +26,7 @@
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/notification_service.h"
+#include "app/helpers/payment_sections.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/picker_sources.h"
@@ -49,6 +50,9 @@
 #include "app/modules/add_product/views/add_product_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
+#include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
@@ -152,12 +156,14 @@
 #include "app/shell/startup.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
+#include "app/utils/formatting.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/popmenu_button.h"
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -167,6 +173,7 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_buttons.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_screen.h"
@@ -403,6 +410,8 @@ private Q_SLOTS:
     void purchaseByKeyboard();
     void purchaseListsAndDetail();
     void batchPurchaseFoundAndPrinted();
+    void purchaseByTouchPaidByMultiPay();
+    void purchaseLinesImported();
     void barcodeLabelsPrintedAndPreviewed();
     void allSalesAndTheImport();
     void ordersBoardLive();
@@ -2953,6 +2962,249 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"PdfPreviewCommon"_s, stepWaitMs);
     while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
     }
+}
+
+// On a narrow window by touch: the product found on the search page and added from its sheet,
+// Save to the payment page (no supplier asked first), the supplier chosen there, and the
+// purchase paid on the Multi Pay tab from two accounts, the second for the balance "*" filled
+// in; the server takes both payments. Esc leaves an empty purchase.
+void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(700, 900);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{}));
+    const auto screen = [this] { return visibleNamed<AddPurchaseMobileV2View>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddPurchaseController>();
+    QVERIFY(c);
+    QCOMPARE(screen()->title(), u"Add Purchase"_s);
+    screenshot(u"e2e_purchase_small_empty_700x900.png"_s);
+
+    heldClick(screen()->addButton());
+    AddPurchaseSearchProductView *search = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(search, pageView<AddPurchaseSearchProductView>(currentPage())),
+                              qPrintable(trail()), stepWaitMs);
+    // By its code: the name alone is shared by the demo's other cardamoms.
+    typeOverField(search->searchEdit(), u"PUR-CARDAMOM"_s);
+    QAbstractButton *add = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        [&] {
+            add = nullptr;
+            if (search->shownProducts().size() != 1)
+                return false;
+            for (QWidget *tile : search->productTiles()->builtTiles())
+                if (auto *button = tile->findChild<QAbstractButton *>(u"rowAdd"_s))
+                    add = button;
+            return add && add->isVisible();
+        }(),
+        qPrintable(trail()), stepWaitMs);
+    QCOMPARE(search->shownProducts().at(0).name, std::optional(u"Cardamom 100 g"_s));
+    screenshot(u"e2e_purchase_search_700x900.png"_s);
+    heldClick(add);
+    BottomSheetMobile *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(sheet, visibleAnywhere<BottomSheetMobile>(u"addProductSheet"_s)), qPrintable(trail()),
+        stepWaitMs);
+    auto *quantity = sheet->findChild<CustomInputFormField *>(u"sheetQty"_s);
+    QVERIFY(quantity);
+    typeOverField(quantity->lineEdit(), u"5"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().quantity, u"5"_s, stepWaitMs);
+    heldClick(sheet->findChild<QAbstractButton *>(u"sheetConfirm"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stepWaitMs);
+    QCOMPARE(c->itemLines.at(0).quantity, u"5"_s);
+    // Esc off the search page, back to the cards.
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(screen()->cart()->builtTiles().size(), 1, stepWaitMs);
+    const double total = c->grandTotal();
+    QVERIFY(total > 0);
+    QCOMPARE(screen()->totalText()->text(), AddPurchaseController::currencySymbol() + u' ' +
+                                                formatting::amount(total, c->decimalPoints) +
+                                                u"/-"_s);
+    screenshot(u"e2e_purchase_small_700x900.png"_s);
+
+    heldClick(screen()->saveButton());
+    AddPurchasePaymentView *payment = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(payment, pageView<AddPurchasePaymentView>(currentPage())),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(payment->body()->currentIndex(), c->paymentTabIndex());
+    const auto chooseTab = [&](int index) {
+        CustomToggleButtons *tabs = payment->tabs();
+        heldClick(tabs, tabs->cellRect(index).center());
+        return QTest::qWaitFor([&] { return payment->body()->currentIndex() == index; },
+                               stepWaitMs);
+    };
+    QVERIFY(chooseTab(0));
+    // The add-product sheet was a window of its own; the offscreen platform gives the
+    // activation back to none, so the window is made active again, as a tap on it would, for
+    // the supplier's options to open.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *supplierForm = visibleNamed<FormView>(payment, u"paymentSupplier"_s);
+    QVERIFY(supplierForm);
+    QVERIFY2(pickByClick(qobject_cast<SearchPickerBase *>(supplierForm->editorOf(&c->supplier)),
+                         u"Malabar"_s, u"Malabar Agro Suppliers"_s),
+             qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->supplier().has_value(), stepWaitMs);
+    screenshot(u"e2e_purchase_quick_pay_700x900.png"_s);
+
+    // 100 from the cash account, the balance from the bank.
+    QVERIFY(chooseTab(1));
+    const auto option = [&](const QString &title) -> QAbstractButton * {
+        for (IconButtonV2 *b : payment->accountOptions())
+            if (b->options().title == title && b->isVisible())
+                return b;
+        return nullptr;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(option(u"Cash"_s) && option(u"Federal Bank Current A/c"_s),
+                              qPrintable(trail()), stepWaitMs);
+    typeOverField(payment->amountField()->lineEdit(), u"100"_s);
+    heldClick(option(u"Cash"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 1, stepWaitMs);
+    heldClick(visibleNamed<IconButtonV2>(payment, u"fillBalance"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
+                              formatting::amount(total - 100, c->decimalPoints), stepWaitMs);
+    heldClick(option(u"Federal Bank Current A/c"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    auto *lines = visibleNamed<PaymentLines>(payment, u"multiPayLines"_s);
+    QVERIFY(lines);
+    QTRY_COMPARE_WITH_TIMEOUT(lines->rows().size(), 2, stepWaitMs);
+    QCOMPARE(lines->rows().at(0).name->text(), u"Cash"_s);
+    // The rows come into view on the next turn of the event loop: the picture waits for them.
+    QTRY_VERIFY_WITH_TIMEOUT(lines->rows().at(1).amount->isVisible(), stepWaitMs);
+    QCOMPARE(lines->rows().at(0).amount->text(), formatting::amount(100, c->decimalPoints));
+    // Paid in full: "*" leaves nothing more to pay, and an account tapped then adds no line.
+    heldClick(visibleNamed<IconButtonV2>(payment, u"fillBalance"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
+                              formatting::amount(0, c->decimalPoints), stepWaitMs);
+    heldClick(option(u"Cash"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Payments are full"_s), stepWaitMs);
+    QCOMPARE(c->paymentLines.size(), 2);
+    screenshot(u"e2e_purchase_multi_pay_700x900.png"_s);
+
+    const qsizetype before = m_server.requests().size();
+    heldClick(visibleNamed<IconButtonV2>(payment->body()->currentWidget(), u"paySave"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase"_s);
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.first().status, 201);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body[u"supplier"_s].toObject()[u"name"_s].toString(), u"Malabar Agro Suppliers"_s);
+    const QJsonArray paid = body[u"paymentLines"_s].toArray();
+    QCOMPARE(paid.size(), 2);
+    QCOMPARE(paid.at(0).toObject()[u"name"_s].toString(), u"Cash"_s);
+    QCOMPARE(paid.at(0).toObject()[u"amount"_s].toDouble(), 100.0);
+    QCOMPARE(paid.at(1).toObject()[u"name"_s].toString(), u"Federal Bank Current A/c"_s);
+    QCOMPARE(body[u"amoundPaid"_s].toDouble(), body[u"finalTotal"_s].toDouble());
+    QTRY_VERIFY2_WITH_TIMEOUT(navigator()->currentRoute() == u"/layout"_s, qPrintable(trail()),
+                              stepWaitMs);
+
+    // An empty purchase is left by Esc without a question, and nothing is sent.
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen(), stepWaitMs);
+    const qsizetype beforeLeave = m_server.requests().size();
+    QTest::keyClick(screen(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
+    m_window->resize(1366, 768);
+}
+
+// "Import" on the large layout fills the cart from a workbook openpyxl wrote: a cost given with
+// its tax worked back, an unknown code told and passed over, a row without a quantity bought
+// once, and a quantity that is no number stopping the import with the rows before it kept. A
+// file that is no workbook is refused by the reader with the cart kept. The purchase is saved.
+void TestE2eSignIn::purchaseLinesImported()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PurchaseListLargeView *list = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(clickAction(list, u"New Purchase"_s));
+    const auto screen = [this] {
+        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddPurchaseController>();
+    QVERIFY(c);
+    auto *supplierPicker =
+        qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
+    QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
+             qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->supplier().has_value(), stepWaitMs);
+    c->gstType = u"LGST"_s;
+
+    const QString sample = QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                               .filePath(u"tools/demo-server/samples/purchase-import.xlsx"_s);
+    QVERIFY(QFileInfo::exists(sample));
+    c->excelReader.pick = [sample]() -> QCoro::Task<std::optional<QString>> { co_return sample; };
+    m_toasts->clear();
+    auto *import = visibleNamed<IconButtonV2>(screen(), u"purchaseImport"_s);
+    QVERIFY(import);
+    heldClick(import);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Something went wrong"_s) && !c->isLoading(),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY2(messages().contains(u"Product Not Found"_s), qPrintable(trail()));
+    QCOMPARE(c->itemLines.size(), 2);
+    const PurchaseLine cardamom = c->itemLines.at(0);
+    QCOMPARE(cardamom.productName, u"Cardamom 100 g"_s);
+    QCOMPARE(cardamom.quantity.toDouble(), 2.0);
+    QCOMPARE(cardamom.unitCostBeforeTax.toDouble(), 100.0);
+    QCOMPARE(cardamom.unitCostIncTax.toDouble(), 118.0);
+    QCOMPARE(cardamom.lineTotal.toDouble(), 236.0);
+    const PurchaseLine loose = c->itemLines.at(1);
+    QCOMPARE(loose.productName, u"Loose Jaggery"_s);
+    QCOMPARE(loose.quantity.toDouble(), 1.0);
+    QCOMPARE(loose.unitCostBeforeTax.toDouble(), 100.0);
+    screenshot(u"e2e_purchase_import_1366x768.png"_s);
+
+    // A file that is no workbook: the reader's refusal, the cart as it was.
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(u"damaged.xlsx"_s);
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 not a workbook");
+    }
+    c->excelReader.pick = [damaged]() -> QCoro::Task<std::optional<QString>> { co_return damaged; };
+    m_toasts->clear();
+    heldClick(import);
+    QTRY_VERIFY2_WITH_TIMEOUT(!messages().isEmpty() && !c->isLoading(), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(c->itemLines.size(), 2);
+    c->excelReader.pick = {};
+
+    // Saved unpaid from the payments sheet; the server has both lines.
+    const qsizetype before = m_server.requests().size();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(c->saveButtonHandler());
+    PurchasePaymentLinesView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QTest::keyClick(sheet, Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonArray bought = posted.first().body.toObject()[u"itemLines"_s].toArray();
+    QCOMPARE(bought.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // A clerk labels the sized kurta and the dupatta from the side menu: each product's batches

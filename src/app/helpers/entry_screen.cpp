@@ -4,11 +4,14 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/tax_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/picker/picker_field.h"
 
 #include <QTimer>
@@ -181,6 +184,52 @@ void addAccount(const FormView *header, PickerField<AccountModel> &field, const 
                 added(*account);
         },
         parent, typed);
+}
+
+QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
+                               std::function<QCoro::Task<api::Result<bool>>()> request)
+{
+    QPointer<QObject> alive(owner);
+    BusyGuard guard(busy);
+    const api::Result<bool> saved = co_await request();
+    if (!alive)
+        co_return false;
+    guard.release();
+    co_return saved &&*saved;
+}
+
+std::function<SearchPicker<ProductModel> *()> productCellPicker()
+{
+    return [] { return new ProductDropDownSearch({.borderEnabled = false}); };
+}
+
+std::function<bool(qsizetype)> codeCellEnter(QWidget *view, std::function<QString()> typedCode,
+                                             std::function<QCoro::Task<bool>(QString)> search,
+                                             std::function<void()> found)
+{
+    return [alive = QPointer<QWidget>(view), typedCode = std::move(typedCode),
+            search = std::move(search), found = std::move(found)](qsizetype) {
+        if (!alive)
+            return true;
+        const QString sku = typedCode();
+        if (sku.trimmed().isEmpty())
+            return false;
+        QCoro::connect(search(sku), alive.data(), [found](bool hit) {
+            if (hit)
+                found();
+        });
+        return true;
+    };
+}
+
+QWidget *centredInCell(QWidget *widget)
+{
+    return ui::widget(ui::row({ui::stretch(), widget, ui::stretch()}, 0));
+}
+
+void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)
+{
+    QTimer::singleShot(delayMs, table, [table, line, column] { table->focusCell(line, column); });
 }
 
 } // namespace entry_screen

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the entry screens that build a document line by line (a purchase, a sales return) do
-// alike: how their cells' texts read as numbers and name a field that is none, the tax summary
-// of the document, the product look-up by code, the product search shown a page at a time, and
-// the account picker of their header with its "add" button.
+// What the entry screens that build a document line by line (a purchase, a sales return, a stock
+// transfer or count) do alike: how their cells' texts read as numbers and name a field that is
+// none, the tax summary of the document, the product look-up by code, the product search shown
+// a page at a time, the document sent, the account picker of their header with its "add"
+// button, and their lines' table cells: the product picker, the code cell, the row buttons.
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/api_result.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
@@ -23,8 +25,11 @@
 #include <functional>
 #include <optional>
 
+class EntryTableBase;
 class FormView;
 class QWidget;
+template<typename T>
+class SearchPicker;
 
 namespace entry_screen {
 
@@ -98,6 +103,13 @@ private:
     quint64 m_request = 0;
 };
 
+// Sends the document an entry built: `request` is made once, with `busy` up until its answer.
+// True when the server took it and `owner` (the screen's controller) is still there; a failure
+// was told by the client, and a reply without "success" true saved nothing, so the screen keeps
+// all that was entered.
+QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
+                               std::function<QCoro::Task<api::Result<bool>>()> request);
+
 // Makes the header's account field a picker of the business's parties, debtors and creditors
 // alike (a supplier may buy and a customer supply). A choice is the field's; then `chosen` runs
 // (the screen's own follow-up, may be empty), and once the options have closed `next` moves the
@@ -110,5 +122,36 @@ void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
 // what was typed in the picker; a saved account goes to `added`.
 void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
                 QWidget *parent, std::function<void(const AccountModel &)> added);
+
+// ---- The lines' table
+
+// The item cell's picker: the business's products, without a border of its own in the cell.
+std::function<SearchPicker<ProductModel> *()> productCellPicker();
+
+// The entry row's code cell on Enter: the typed code's product looked up by `search`, then
+// `found` (the cursor on to the quantity). Without a code Enter is the cell's own: the product is
+// chosen by its name. Nothing runs once `view` is gone.
+std::function<bool(qsizetype)> codeCellEnter(QWidget *view, std::function<QString()> typedCode,
+                                             std::function<QCoro::Task<bool>(QString)> search,
+                                             std::function<void()> found);
+
+// The same for a screen whose controller keeps its entry row in staticProductLine() and looks a
+// code up with searchProductWithSku().
+template<typename C>
+std::function<bool(qsizetype)> codeCellEnter(QWidget *view, const QPointer<C> &controller,
+                                             std::function<void()> found)
+{
+    return codeCellEnter(
+        view, [controller] { return controller ? controller->staticProductLine().sku : QString(); },
+        [controller](QString sku) { return controller->searchProductWithSku(std::move(sku)); },
+        std::move(found));
+}
+
+// A row's button (remove, add) in the middle of its cell.
+QWidget *centredInCell(QWidget *widget);
+
+// The cursor to a cell after `delayMs`, once a row added or rebuilt exists; a line gone by then
+// takes it nowhere.
+void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs);
 
 } // namespace entry_screen

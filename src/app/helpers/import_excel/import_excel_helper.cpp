@@ -5,7 +5,11 @@
 #include "app/widgets/file_picker.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
 
 #include <cmath>
 
@@ -159,8 +163,25 @@ QCoro::Task<std::optional<QList<ImportedSheet>>> ExcelToJson::convert()
     const std::optional<QString> path = co_await chooser();
     if (!path || path->isEmpty())
         co_return std::nullopt;
-    const spreadsheet::ReadResult read = co_await sheet_reading::readFile(*path);
-    if (!read.ok())
-        throw ImportError(read.error.toStdString());
-    co_return workbookToRecords(read.workbook);
+    // The records are made on the worker too: a sheet of thousands of rows would otherwise
+    // hold the window while its cells become records.
+    struct Converted
+    {
+        QString error;
+        QList<ImportedSheet> sheets;
+    };
+    QFuture<Converted> converting = QtConcurrent::run([file = *path] {
+        const spreadsheet::ReadResult read = sheet_reading::readFileNow(file);
+        if (!read.ok())
+            return Converted{read.error, {}};
+        try {
+            return Converted{{}, workbookToRecords(read.workbook)};
+        } catch (const ImportError &error) {
+            return Converted{error.message(), {}};
+        }
+    });
+    Converted converted = co_await converting;
+    if (!converted.error.isEmpty())
+        throw ImportError(converted.error.toStdString());
+    co_return std::move(converted.sheets);
 }

@@ -278,6 +278,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!posted().isEmpty());
         QVERIFY2(posted().contains(u"\"name\":\"Cash Purchase\""_s), qPrintable(posted()));
         QCOMPARE(posted().count(u"\"type\":\"expensePurchase\""_s), 1);
+        // The payment page and then the saved purchase's entry screen are both gone.
+        QTRY_VERIFY(PageStack::current() != AddPurchasePaymentView::pageName &&
+                    PageStack::current() != u"/add-purchase"_s);
     }
 
     // The search page: no pager for one page of results, a second page of one card for 26; a

@@ -1,5 +1,6 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
+#include "app/helpers/payment_sections.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/extra/extra_payment_view.h"
@@ -7,8 +8,6 @@
 #include "app/modules/pos_v2/views/payment_view/quick_pay/quick_pay_view.h"
 #include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
-#include "app/modules/pos_v2/widgets/payments/payment_accounts_sections.h"
-#include "app/modules/pos_v2/widgets/payments/payment_lines.h"
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -343,7 +342,7 @@ private Q_SLOTS:
         auto c = panelBillOf(1000);
         c->cashAccountId.set(u"CASH"_s);
         PaymentAccountsSections accounts(*c);
-        PaymentLines lines(*c, false);
+        PaymentLines lines(*c, {.clearAll = true});
         accounts.resize(300, 400);
         lines.resize(300, 400);
         accounts.show();
@@ -370,7 +369,7 @@ private Q_SLOTS:
         QTest::mouseClick(lines.rows().at(0).remove, Qt::LeftButton);
         QTRY_COMPARE(lines.rows().size(), 1);
         QCOMPARE(c->paymentLines.at(0).name, u"Petty Cash"_s);
-        QVERIFY(!PaymentLines(*c, true).clearAllButton());
+        QVERIFY(!PaymentLines(*c, {.compact = true}).clearAllButton());
     }
 
     void accountIcons_data()

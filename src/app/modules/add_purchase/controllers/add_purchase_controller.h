@@ -11,6 +11,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
+#include "app/helpers/payment_lines_source.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/add_purchase/controllers/purchase_line.h"
 #include "app/routes/route_arguments.h"
@@ -30,7 +31,9 @@
 // edited. Holds no widget: the layouts and sheets show its values and call its handlers, so they
 // always show the same purchase. The totals are never kept: each is worked out from the lines'
 // texts and the figure fields whenever it is read.
-class AddPurchaseController : public QObject
+class AddPurchaseController
+    : public QObject
+    , public PaymentLinesSource
 {
     Q_OBJECT
 public:
@@ -193,6 +196,13 @@ public:
     // The payments sheet's line.
     bool addPaymentLine();
     void removePaymentLine(qsizetype index);
+    const RxList<TransactionModel> &paymentLineList() const override { return paymentLines; }
+    void takePayment(const QString &accountId, const QString &name, bool) override
+    {
+        addPaymentLineV2(accountId, name);
+    }
+    void removePayment(qsizetype index) override { removePaymentLine(index); }
+    int paymentDecimals() const override { return decimalPoints; }
     // The sheet's account chosen: a new line from it to the supplier, of no amount yet.
     void choosePaymentAccount(const AccountModel &account);
     // The sheet's amount as typed: "" and "0" are refused with "Enter amount first".
@@ -229,6 +239,9 @@ public:
 Q_SIGNALS:
     // The larger layouts open the payments sheet on it.
     void paymentsRequested();
+    // A quick save passed its own checks: the small layout's payment page closes before the
+    // purchase is checked and sent, so that a saved purchase then leaves the entry screen too.
+    void paymentPageDone();
 
 private:
     PurchaseLine *mutableLine(bool isStaticLine, qsizetype index);

@@ -1,7 +1,6 @@
 // The purchase as the server stores it: each line's batches settled from its texts, the tax
 // block with its summary per code and rate, and the payments checked against the final total;
 // and the payment lines that pay it.
-#include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
@@ -227,18 +226,13 @@ QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
         snackbarV2(AlertType::error, built.refusal);
         co_return false;
     }
-    QPointer self(this);
     const bool editing = isEdit();
-    BusyGuard busy(isLoading);
-    QCoro::Task<api::Result<bool>> request = editing
-                                                 ? PurchaseServices::editPurchase(*built.record)
-                                                 : PurchaseServices::postPurchase(*built.record);
-    const api::Result<bool> saved = co_await std::move(request);
-    if (!self)
-        co_return false;
-    busy.release();
-    // The service has told the failure; the screen stays with what was entered.
-    if (!saved || !*saved)
+    const PurchaseModel record = *built.record;
+    const auto request = [editing, record] {
+        return editing ? PurchaseServices::editPurchase(record)
+                       : PurchaseServices::postPurchase(record);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     PageStack::back();
     snackbarV2(AlertType::success,
@@ -286,6 +280,7 @@ QCoro::Task<bool> AddPurchaseController::quickSaveButtonHandler(bool cash, bool 
         added = true;
     }
     QPointer self(this);
+    Q_EMIT paymentPageDone();
     const bool saved = co_await saveSaleHandler();
     if (!self)
         co_return false;

@@ -2,7 +2,6 @@
 
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
-#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -173,10 +172,6 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         shape.stretch = stretchAt[place++];
         return shape;
     };
-    const auto productPicker = [] {
-        return std::function<SearchPicker<ProductModel> *()>(
-            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
-    };
     const QString numbers = EntryTableBase::numberFilter.toString();
     // A figure typed into a row: into the line, and the line's other figures after it.
     const auto figure = [c](bool entry, QString PurchaseLine::*member) {
@@ -210,7 +205,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         u"Sn"_s, [](qsizetype line) { return centred(QString::number(line + 1)); }, next());
     rows.shown(u"SKU"_s, &PurchaseLine::sku, next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.pickerFor<ProductModel>(
-        u"Item"_s, productPicker(),
+        u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype line, const ProductModel &product) { c->editProduct(product, line); },
         &PurchaseLine::productName, next());
     rows.text(add_purchase::qtyCaption.toString(), read(&PurchaseLine::quantity),
@@ -244,23 +239,13 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     EntryColumns<PurchaseLine> entry;
     entry.widget(
         u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
-    entry.text(u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
-               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                         if (!m_controller)
-                             return true;
-                         const QString sku = m_controller->staticProductLine().sku;
-                         // Without a code the product is chosen by its name.
-                         if (sku.trimmed().isEmpty())
-                             return false;
-                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
-                                        [this](bool found) {
-                                            if (found)
-                                                focusCell(EntryTableBase::footLine, Column::qty);
-                                        });
-                         return true;
-                     }}));
+    entry.text(
+        u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
-        u"Item"_s, productPicker(),
+        u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype, const ProductModel &product) { c->selectProductHandler(product); },
         &PurchaseLine::productName, next());
     entry.text(add_purchase::qtyCaption.toString(), read(&PurchaseLine::quantity),

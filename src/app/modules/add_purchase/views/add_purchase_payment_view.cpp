@@ -3,18 +3,15 @@
 #include "app/core/container.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
+#include "app/helpers/payment_sections.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/formatting.h"
-#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_buttons.h"
@@ -24,7 +21,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
-#include <QLayoutItem>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -95,6 +91,10 @@ AddPurchasePaymentView::AddPurchasePaymentView(AddPurchaseController &controller
     m_stack->addWidget(extraTab());
     setHeader(ui::widget(ui::row({ui::stretch(), m_tabs, ui::stretch()}), {10, 6, 10, 6}));
     setBody(m_stack);
+    connect(c, &AddPurchaseController::paymentPageDone, this, [] {
+        if (PageStack::current() == pageName)
+            PageStack::back();
+    });
     rx::observe(this, {&c->paymentTabIndex}, &AddPurchasePaymentView::showTab);
     showTab();
     rx::observe(this, {&c->totalsTrigger, &c->itemLines, &c->paymentLines}, [this] {
@@ -274,84 +274,19 @@ QWidget *AddPurchasePaymentView::multiPayTab()
     fill->setObjectName(u"fillBalance"_s);
     fill->setFixedSize(50, 50);
 
-    auto *options = ui::column({}, 0);
-    const auto option = [&](const QString &title, const QString &accountId, const QString &icon) {
-        IconButtonV2::Options o;
-        o.title = title;
-        o.icon = icon;
-        o.titleWeight = 700;
-        o.gap = 12;
-        o.showBorder = false;
-        o.verticalPadding = 12;
-        o.onTap = [this, accountId, title] {
-            if (m_controller)
-                m_controller->addPaymentLineV2(accountId, title);
-        };
-        auto *button = new IconButtonV2(o);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        m_accounts << button;
-        ui::addItems(options, {button, ui::divider()});
-    };
-    option(add_purchase::advanceBalance.toString(), QString(), u":/assets/icons/payments.svg"_s);
-    for (const AccountModel &account : c->paymentAccounts()) {
-        const QString name = account.name.value_or(QString());
-        option(name, account.id.value_or(QString()),
-               name.contains(u"bank"_s, Qt::CaseInsensitive) ? u":/assets/icons/bank.svg"_s
-                                                             : u":/assets/icons/cash.svg"_s);
-    }
-    ui::addItems(options, {ui::stretch()});
-    auto *accounts = ui::scrolling(ui::widget(options));
-    accounts->setObjectName(u"multiPayAccounts"_s);
-
-    m_lines = ui::column({}, 0);
-    auto *lines = ui::scrolling(ui::widget(m_lines));
+    m_accounts = new PaymentAccountsSections(*c);
+    m_accounts->setObjectName(u"multiPayAccounts"_s);
+    auto *lines = new PaymentLines(*c, {.compact = true});
     lines->setObjectName(u"multiPayLines"_s);
-    rx::observe(this, {&c->paymentLines}, &AddPurchasePaymentView::showPaymentLines);
-    showPaymentLines();
 
-    auto *content =
-        ui::widget(ui::column({ui::row({ui::Item(m_amount).grow(1), fill}),
-                               new CustomText(u"Accounts"_s, CustomText::style(14, 500)),
-                               ui::Item(accounts).grow(3),
-                               new CustomText(u"Payment Lines"_s, CustomText::style(16, 500)),
-                               ui::Item(lines).grow(3), summary()},
-                              8),
-                   ui::pagePadding(this));
+    auto *content = ui::widget(
+        ui::column({ui::row({ui::Item(m_amount).grow(1), fill}),
+                    new CustomText(u"Accounts"_s, CustomText::style(14, 500)),
+                    ui::Item(ui::bordered(m_accounts)).grow(3), ui::Item(lines).grow(3), summary()},
+                   8),
+        ui::pagePadding(this));
     return ui::widget(ui::column(
         {ui::Item(content).grow(1), ui::widget(ui::column({saveRow(false)}), {10, 6, 10, 10})}, 0));
-}
-
-void AddPurchasePaymentView::showPaymentLines()
-{
-    if (!m_controller || !m_lines)
-        return;
-    while (QLayoutItem *item = m_lines->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    QPointer<AddPurchaseController> c = m_controller;
-    for (qsizetype i = 0; i < c->paymentLines.size(); ++i) {
-        const TransactionModel &line = c->paymentLines.at(i);
-        auto *remove = RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s,
-                                                     ThemeHelper::roles().warning,
-                                                     u"Remove payment"_s, [c, i] {
-                                                         if (c)
-                                                             c->removePaymentLine(i);
-                                                     });
-        ui::addItems(
-            m_lines,
-            {ui::widget(
-                 ui::row(
-                     {new CustomText(line.name.value_or(QString()), CustomText::style(14, 500)),
-                      ui::stretch(),
-                      new CustomText(formatting::amount(line.amount.value_or(0), c->decimalPoints),
-                                     CustomText::style(14, 600)),
-                      remove}),
-                 {6, 4, 6, 4}),
-             ui::divider()});
-    }
-    ui::addItems(m_lines, {ui::stretch()});
 }
 
 QWidget *AddPurchasePaymentView::extraTab()
@@ -360,4 +295,9 @@ QWidget *AddPurchasePaymentView::extraTab()
     auto *note = new FormView({c->purchaseNoteController});
     note->setColumns(1);
     return ui::widget(ui::column({note, ui::stretch(), saveRow(false)}, 10), ui::pagePadding(this));
+}
+
+const QList<IconButtonV2 *> &AddPurchasePaymentView::accountOptions() const
+{
+    return m_accounts->options();
 }

@@ -10,9 +10,9 @@ class CustomInputFormField;
 class CustomText;
 class CustomToggleButtons;
 class IconButtonV2;
+class PaymentAccountsSections;
 class QAbstractButton;
 class QStackedWidget;
-class QVBoxLayout;
 
 // The small layout's payment page: "Quick Pay" (the document's fields and a cash, bank or plain
 // save), "Multi Pay" (payment lines of a typed amount from any account or the supplier's
@@ -34,7 +34,7 @@ public:
     QStackedWidget *body() const { return m_stack; }
     CustomInputFormField *amountField() const { return m_amount; }
     // "Advance Balance" first, then one per payment account.
-    const QList<IconButtonV2 *> &accountOptions() const { return m_accounts; }
+    const QList<IconButtonV2 *> &accountOptions() const;
     // The summary's "Total:" of each tab that shows one.
     const QList<CustomText *> &totals() const { return m_totals; }
 
@@ -45,14 +45,12 @@ private:
     QWidget *summary();
     QWidget *saveRow(bool withDefaults);
     void showTab();
-    void showPaymentLines();
     void quickSave(bool cash, bool bank);
 
     QPointer<AddPurchaseController> m_controller;
     CustomToggleButtons *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
     CustomInputFormField *m_amount = nullptr;
-    QList<IconButtonV2 *> m_accounts;
+    PaymentAccountsSections *m_accounts = nullptr;
     QList<CustomText *> m_totals;
-    QVBoxLayout *m_lines = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "app/core/toast_center.h"
 #include "app/helpers/entry_screen.h"
-#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
@@ -110,10 +109,6 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
             return false;
         };
     };
-    const auto productPicker = [] {
-        return std::function<SearchPicker<ProductModel> *()>(
-            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
-    };
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchAt[place++];
@@ -123,7 +118,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     EntryColumns<ReturnLine> rows;
     rows.stop(u"SKU"_s, next({.hintOf = [](qsizetype line) { return QString::number(line + 1); }}));
     rows.pickerFor<ProductModel>(
-        u"Item Name"_s, productPicker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [](qsizetype, const ProductModel &) {
             snackbarV2(AlertType::error, u"Changing product is not allowed. Instead remove this "
                                          "line and add new line"_s);
@@ -165,24 +160,13 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
 
     place = 0;
     EntryColumns<ReturnLine> entry;
-    entry.text(u"SKU"_s, &ReturnLine::sku,
-               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                         if (!m_controller)
-                             return true;
-                         const QString sku = m_controller->staticProductLine().sku;
-                         // Without a code the product is chosen by
-                         // its name.
-                         if (sku.isEmpty())
-                             return false;
-                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
-                                        [this](bool found) {
-                                            if (found)
-                                                focusEntry(Column::qty);
-                                        });
-                         return true;
-                     }}));
+    entry.text(
+        u"SKU"_s, &ReturnLine::sku,
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusEntry(Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
-        u"Item Name"_s, productPicker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
             if (m_controller)
                 QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});

@@ -394,18 +394,13 @@ QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
         refuse(built.refusal);
         co_return false;
     }
-    QPointer self(this);
     const bool editing = isEditMode();
-    BusyGuard busy(isLoading);
-    QByteArray body = codec::encodeBytes(codec::write(*built.record));
-    QCoro::Task<api::Result<bool>> request =
-        editing ? InventoryServices::patchStockAdjustmentVoucher(body, voucherId)
-                : InventoryServices::postStockAdjustmentVoucher(body);
-    const api::Result<bool> saved = co_await std::move(request);
-    if (!self)
-        co_return false;
-    busy.release();
-    if (!saved || !*saved)
+    const QByteArray body = codec::encodeBytes(codec::write(*built.record));
+    const auto request = [editing, body, id = voucherId] {
+        return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
+                       : InventoryServices::postStockAdjustmentVoucher(body);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
     PageStack::back();

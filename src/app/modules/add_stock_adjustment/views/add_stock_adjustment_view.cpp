@@ -1,7 +1,7 @@
 #include "app/modules/add_stock_adjustment/views/add_stock_adjustment_view.h"
 
 #include "app/core/container.h"
-#include "app/helpers/product_dropdown_search.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/arrow_focus.h"
@@ -15,7 +15,6 @@
 #include "app/widgets/totals_bar.h"
 
 #include <QShortcut>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -27,11 +26,6 @@ namespace {
 constexpr int afterAddMs = 100;
 constexpr int afterButtonMs = 200;
 constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2};
-
-QWidget *centredInRow(QWidget *widget)
-{
-    return ui::widget(ui::row({ui::stretch(), widget, ui::stretch()}, 0));
-}
 
 } // namespace
 
@@ -73,10 +67,6 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     m_header->setColumns(4);
 
     const QString numbers = EntryTableBase::numberFilter.toString();
-    const auto productPicker = [] {
-        return std::function<SearchPicker<ProductModel> *()>(
-            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
-    };
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchAt[place++];
@@ -89,7 +79,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
                   return l.variation ? l.variation->subSku.value_or(QString()) : QString();
               }}));
     rows.pickerFor<ProductModel>(
-        u"Item Name"_s, productPicker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype line, const ProductModel &product) {
             if (!m_controller)
                 return;
@@ -121,7 +111,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            return centredInRow(RoundedIconButton::lineAction(
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
                 u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
                 [this, line] {
                     if (m_controller)
@@ -132,22 +122,13 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
 
     place = 0;
     EntryColumns<CountLine> entry;
-    entry.text(u"SKU"_s, &CountLine::sku,
-               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                         if (!m_controller)
-                             return true;
-                         const QString sku = m_controller->staticProductLine().sku;
-                         if (sku.trimmed().isEmpty())
-                             return false;
-                         QCoro::connect(
-                             m_controller->searchProductWithSku(sku), this, [this](bool found) {
-                                 if (found)
-                                     focusCell(EntryTableBase::footLine, Column::physical);
-                             });
-                         return true;
-                     }}));
+    entry.text(
+        u"SKU"_s, &CountLine::sku,
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::physical);
+                                })}));
     entry.pickerFor<ProductModel>(
-        u"Item Name"_s, productPicker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
@@ -181,7 +162,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return centredInRow(RoundedIconButton::lineAction(
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
                 u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
                     if (!m_controller)
                         return;
@@ -222,10 +203,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
 
 void AddStockAdjustmentLargescreenView::focusCell(qsizetype line, Column column, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, line, column] {
-        if (m_lines)
-            m_lines->focusCell(line, int(column));
-    });
+    entry_screen::focusCellLater(m_lines, line, int(column), delayMs);
 }
 
 void AddStockAdjustmentLargescreenView::save()

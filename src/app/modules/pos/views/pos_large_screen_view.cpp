@@ -1,9 +1,9 @@
 #include "app/modules/pos/views/pos_large_screen_view.h"
 
 #include "app/helpers/account_button.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/price_group_dropdown_search.h"
-#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/settings_helper.h"
@@ -399,10 +399,6 @@ QWidget *PosLargeScreenView::table()
     const bool priceAllowed = c->isItemSalePriceAlterationAllowed();
     const bool discountAllowed = c->isDiscountAlterationAllowed();
     const QString numbers = EntryTableBase::numberFilter.toString();
-    const auto picker = [] {
-        return std::function<SearchPicker<ProductModel> *()>(
-            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
-    };
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchAt[place++];
@@ -436,7 +432,7 @@ QWidget *PosLargeScreenView::table()
                         return toggle;
                     }}));
     rows.pickerFor<ProductModel>(
-        u"Item Name"_s, picker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [owner](qsizetype line, const ProductModel &product) {
             if (owner)
                 owner->editProduct(product, line);
@@ -516,21 +512,14 @@ QWidget *PosLargeScreenView::table()
     EntryColumns<PosLine> entry;
     entry.text(
         u"S/n"_s, &PosLine::sku,
-        next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                  if (!m_controller)
-                      return true;
-                  const QString sku = m_controller->entryLine().sku;
-                  // Without a code the product is chosen by its name.
-                  if (sku.isEmpty())
-                      return false;
-                  QCoro::connect(m_controller->searchProductWithSku(sku), this, [this](bool found) {
-                      if (found)
-                          moveTo(PosController::FocusTarget{Focus::entryQuantity}, false);
-                  });
-                  return true;
-              }}));
+        next(
+            {.hint = u"SKU"_s,
+             .onEnter = entry_screen::codeCellEnter(
+                 this, [this] { return m_controller ? m_controller->entryLine().sku : QString(); },
+                 [this](QString sku) { return m_controller->searchProductWithSku(std::move(sku)); },
+                 [this] { moveTo(PosController::FocusTarget{Focus::entryQuantity}, false); })}));
     entry.pickerFor<ProductModel>(
-        u"Item Name"_s, picker(),
+        u"Item Name"_s, entry_screen::productCellPicker(),
         [owner](qsizetype, const ProductModel &product) {
             if (owner)
                 owner->selectProductHandler(product);

@@ -817,6 +817,11 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
     balanceAmountHandler();
 }
 
+void PosV2Controller::takePayment(const QString &accountId, const QString &name, bool print)
+{
+    QCoro::connect(addPaymentLineHandler(accountId, name, print), this, [] {});
+}
+
 void PosV2Controller::removePaymentLineHandler(qsizetype line)
 {
     if (line < 0 || line >= paymentLines.size())

@@ -11,6 +11,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/payment_lines_source.h"
 #include "app/helpers/tax_helper.h"
 #include "app/routes/route_arguments.h"
 
@@ -31,7 +32,9 @@ class QWidget;
 
 // "/pos-v2": the one holder of the bill being rung up. Holds no widgets; the layouts read its
 // observables and call its handlers, and what it needs of the UI it asks for with signals.
-class PosV2Controller : public QObject
+class PosV2Controller
+    : public QObject
+    , public PaymentLinesSource
 {
     Q_OBJECT
 public:
@@ -192,6 +195,10 @@ public:
     QCoro::Task<> addPaymentLineHandler(QString accountId, QString mode,
                                         bool isPrintRequired = true);
     void removePaymentLineHandler(qsizetype line);
+    const RxList<TransactionModel> &paymentLineList() const override { return paymentLines; }
+    void takePayment(const QString &accountId, const QString &name, bool print) override;
+    void removePayment(qsizetype index) override { removePaymentLineHandler(index); }
+    bool printsWhenPaid() const override { return true; }
     void balanceAmountHandler();
     // The bill's total as a sale sends it: its lines' unrounded amounts less the bill discount
     // (grandTotal when a line cannot be read; the save then says which).

@@ -1,6 +1,5 @@
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/master_services.h"
@@ -367,19 +366,13 @@ QCoro::Task<bool> AddStockTransferController::saveHandler()
         refuse(built.refusal);
         co_return false;
     }
-    QPointer self(this);
     const bool editing = isEditMode();
-    BusyGuard busy(isLoading);
-    QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(*built.record));
-    QCoro::Task<api::Result<bool>> request = editing ? MasterServices::updateStockTransfer(body)
-                                                     : MasterServices::newStockTransfer(body);
-    const api::Result<bool> saved = co_await std::move(request);
-    if (!self)
-        co_return false;
-    busy.release();
-    // A failure was told by the client; a reply without "success" true saved nothing: the page
-    // keeps everything.
-    if (!saved || !*saved)
+    const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(*built.record));
+    const auto request = [editing, body] {
+        return editing ? MasterServices::updateStockTransfer(body)
+                       : MasterServices::newStockTransfer(body);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     EventHub::publish(StockTransferSavedEvent{editing});
     PageStack::back();

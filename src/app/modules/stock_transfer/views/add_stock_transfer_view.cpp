@@ -1,7 +1,7 @@
 #include "app/modules/stock_transfer/views/add_stock_transfer_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown_search.h"
-#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/session/session_state.h"
@@ -18,8 +18,6 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/totals_bar.h"
 
-#include <QTimer>
-
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -34,11 +32,6 @@ bool mayEnterTransfers(const QStringList &names)
 {
     const SessionState *session = SessionState::instance();
     return session && session->handlePermissionCheck(names);
-}
-
-QWidget *centredInCell(QWidget *widget)
-{
-    return ui::widget(ui::row({ui::stretch(), widget, ui::stretch()}, 0));
 }
 
 } // namespace
@@ -98,10 +91,6 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
 
     // ---- The lines, and the entry row under them.
     const QString numbers = EntryTableBase::numberFilter.toString();
-    const auto productPicker = [] {
-        return std::function<SearchPicker<ProductModel> *()>(
-            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
-    };
     const auto recompute = [this](bool entry) {
         return [this, entry](qsizetype line) {
             if (m_controller)
@@ -126,7 +115,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
     rows.widget(u"S/n"_s, number(QString()), next());
     rows.text(u"SKU"_s, &TransferLine::sku, next());
     rows.pickerFor<ProductModel>(
-        u"Item"_s, productPicker(),
+        u"Item"_s, entry_screen::productCellPicker(),
         [this](qsizetype line, const ProductModel &product) {
             if (!m_controller)
                 return;
@@ -154,7 +143,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            return centredInCell(RoundedIconButton::lineAction(
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
                 u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning, u"Remove line"_s,
                 [this, line] {
                     if (m_controller)
@@ -166,24 +155,13 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
     place = 0;
     EntryColumns<TransferLine> entry;
     entry.widget(u"S/n"_s, number(u"#"_s), next());
-    entry.text(u"SKU"_s, &TransferLine::sku,
-               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                         if (!m_controller)
-                             return true;
-                         const QString sku = m_controller->staticProductLine().sku;
-                         // Without a code the product is
-                         // chosen by its name.
-                         if (sku.trimmed().isEmpty())
-                             return false;
-                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
-                                        [this](bool found) {
-                                            if (found)
-                                                focusCell(EntryTableBase::footLine, Column::qty);
-                                        });
-                         return true;
-                     }}));
+    entry.text(
+        u"SKU"_s, &TransferLine::sku,
+        next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_controller, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
-        u"Item"_s, productPicker(),
+        u"Item"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
@@ -203,7 +181,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return centredInCell(RoundedIconButton::lineAction(
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
                 u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
                     if (m_controller && m_controller->confirmAddProductHandler())
                         focusCell(EntryTableBase::footLine, Column::sku, skuPauseMs);
@@ -234,10 +212,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
 
 void AddStockTransferForm::focusCell(qsizetype line, Column column, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, line, column] {
-        if (m_lines)
-            m_lines->focusCell(line, int(column));
-    });
+    entry_screen::focusCellLater(m_lines, line, int(column), delayMs);
 }
 
 void AddStockTransferForm::save()

@@ -1,10 +1,9 @@
 #include "app/modules/pos_v2/views/payment_view/multi_pay/multi_pay_view.h"
 
+#include "app/helpers/payment_sections.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
-#include "app/modules/pos_v2/widgets/payments/payment_accounts_sections.h"
-#include "app/modules/pos_v2/widgets/payments/payment_lines.h"
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
@@ -35,7 +34,7 @@ MultiPayView::MultiPayView(PosV2Controller &controller, QWidget *parent)
     connect(m_full, &IconButtonV2::tapped, this, &MultiPayView::fillBalance);
 
     m_accounts = new PaymentAccountsSections(controller);
-    m_lines = new PaymentLines(controller, true);
+    m_lines = new PaymentLines(controller, {.compact = true});
     m_totals = new TotalSection(controller, true);
     m_save = payment_buttons::saveArrow(controller, this);
     ui::setLayout(this,

@@ -1,13 +1,12 @@
 #include "app/modules/pos_v2/views/payment_view/quick_pay/quick_pay_view.h"
 
 #include "app/core/container.h"
+#include "app/helpers/payment_sections.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
-#include "app/modules/pos_v2/widgets/payments/payment_accounts_sections.h"
-#include "app/modules/pos_v2/widgets/payments/payment_lines.h"
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
@@ -102,7 +101,7 @@ QuickPayView::QuickPayView(PosV2Controller &controller, bool isSmall, QWidget *p
 void QuickPayView::buildLarge(PosV2Controller &controller)
 {
     m_accounts = new PaymentAccountsSections(controller);
-    m_lines = new PaymentLines(controller, false);
+    m_lines = new PaymentLines(controller, {.clearAll = true});
     m_cancel = payment_buttons::cancelButton(this);
     const auto caption = [](const QString &text) {
         return new CustomText(text, CustomText::style(15, 600));
