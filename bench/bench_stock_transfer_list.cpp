@@ -100,6 +100,9 @@ struct Screen
         list.assign(transfers());
         grid->follow(&list);
         window.show();
+        // A list this long has its rows made on a worker: the screen is ready once they show.
+        while (grid->state().totalRows() < transferCount)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
     }
 };
