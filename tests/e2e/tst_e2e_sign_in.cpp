@@ -143,6 +143,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/utils/formatting.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -1550,6 +1551,56 @@ struct OwnInvoiceTemplates
     bool ok = false;
 };
 
+// The counter's roll printer on the capture port, with the business's receipt templates in use
+// and receipts switched on, for as long as it lives; `ok` is false when the server listed no
+// receipt template.
+struct CounterRollPrinter
+{
+    CounterRollPrinter()
+        : receiptsBefore(PrintTemplateStore::instance()->invoicePOSTemplateList())
+    {
+        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+        if (!templates)
+            return;
+        QList<TemplateModel> receipts;
+        for (const TemplateModel &t : *templates)
+            if (t.type == u"InvoicePos"_s)
+                receipts << t;
+        if (receipts.isEmpty())
+            return;
+        PrintTemplateStore *store = PrintTemplateStore::instance();
+        store->invoicePOSTemplateList.assign(receipts);
+        store->getDefaultTemplate();
+        UserstateController *session = Container::find<UserstateController>();
+        SettingsModel settings = session->settings();
+        SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
+        switches.isPosPrinterActive = true;
+        switches.isPdfPrinterActive = false;
+        settings.printer = switches;
+        session->settings = settings;
+        PrinterModel counter;
+        counter.name = u"Counter"_s;
+        counter.type = u"PrinterType.network"_s;
+        counter.method = 0;
+        counter.isForInvoice = true;
+        counter.address = u"127.0.0.1"_s;
+        PrinterStore::instance()->printers.assign({counter});
+        ok = true;
+    }
+    ~CounterRollPrinter()
+    {
+        PrinterStore::instance()->printers.clear();
+        PrintTemplateStore *store = PrintTemplateStore::instance();
+        store->invoicePOSTemplateList.assign(receiptsBefore);
+        store->getDefaultTemplate();
+    }
+    CounterRollPrinter(const CounterRollPrinter &) = delete;
+    CounterRollPrinter &operator=(const CounterRollPrinter &) = delete;
+
+    QList<TemplateModel> receiptsBefore;
+    bool ok = false;
+};
+
 // What pdftotext reads of a PDF file; none when it is not installed.
 static std::optional<QString> pdfText(const QString &path)
 {
@@ -1662,35 +1713,8 @@ void TestE2eSignIn::posSaleAtBothSizes()
     const QString tea = u"Malabar Tea Dust 500 g"_s;
     const QString customer = u"Rahul Nair"_s;
     // The counter prints on a roll, so the business's receipt template is the one in use.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> receipts;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"InvoicePos"_s)
-            receipts << t;
-    QVERIFY(!receipts.isEmpty());
-    PrintTemplateStore *store = PrintTemplateStore::instance();
-    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
-    store->invoicePOSTemplateList.assign(receipts);
-    store->getDefaultTemplate();
-    const auto restore = qScopeGuard([&] {
-        PrinterStore::instance()->printers.clear();
-        store->invoicePOSTemplateList.assign(receiptsBefore);
-        store->getDefaultTemplate();
-    });
-    SettingsModel settings = session()->settings();
-    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
-    switches.isPosPrinterActive = true;
-    switches.isPdfPrinterActive = false;
-    settings.printer = switches;
-    session()->settings = settings;
-    PrinterModel counter;
-    counter.name = u"Counter"_s;
-    counter.type = u"PrinterType.network"_s;
-    counter.method = 0;
-    counter.isForInvoice = true;
-    counter.address = u"127.0.0.1"_s;
-    PrinterStore::instance()->printers.assign({counter});
+    const CounterRollPrinter counter;
+    QVERIFY2(counter.ok, qPrintable(trail()));
 
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
@@ -2051,34 +2075,8 @@ void TestE2eSignIn::salesListAndDetail()
                              stepWaitMs);
 
     // The first card: printed at once on the counter's roll printer, then opened.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> receipts;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"InvoicePos"_s)
-            receipts << t;
-    PrintTemplateStore *store = PrintTemplateStore::instance();
-    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
-    store->invoicePOSTemplateList.assign(receipts);
-    store->getDefaultTemplate();
-    const auto restoreReceipts = qScopeGuard([&] {
-        store->invoicePOSTemplateList.assign(receiptsBefore);
-        store->getDefaultTemplate();
-    });
-    SettingsModel settings = session()->settings();
-    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
-    switches.isPosPrinterActive = true;
-    switches.isPdfPrinterActive = false;
-    settings.printer = switches;
-    session()->settings = settings;
-    PrinterModel counter;
-    counter.name = u"Counter"_s;
-    counter.type = u"PrinterType.network"_s;
-    counter.method = 0;
-    counter.isForInvoice = true;
-    counter.address = u"127.0.0.1"_s;
-    PrinterStore::instance()->printers.assign({counter});
-    const auto noPrinter = qScopeGuard([] { PrinterStore::instance()->printers.clear(); });
+    const CounterRollPrinter counter;
+    QVERIFY2(counter.ok, qPrintable(trail()));
     const qsizetype printedBefore = m_printer.received.join().size();
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"Print"_s));
@@ -5088,7 +5086,28 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     CustomDialogue *printChoices = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
     screenshot(u"e2e_quotation_print_1366x768.png"_s);
-    printChoices->reject();
+    // "Yes" prints it as a sale document on the counter's roll: the quote's number, the item
+    // typed by name and the total, as the printer reads the bytes.
+    QString printedQuote;
+    {
+        const CounterRollPrinter counter;
+        QVERIFY2(counter.ok, qPrintable(trail()));
+        const qsizetype printedBefore = m_printer.received.join().size();
+        auto *yes = printChoices->findChild<QWidget *>(u"pdfPrintYes"_s);
+        QVERIFY(yes);
+        heldClick(yes);
+        QStringList receipt;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                receipt = receiptLines(m_printer, printedBefore);
+                return !receipt.isEmpty();
+            }(),
+            qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
+            stepWaitMs);
+        printedQuote = receipt.join(u'|');
+        QVERIFY2(printedQuote.contains(u"Shelf fitting"_s), qPrintable(printedQuote));
+        QVERIFY2(printedQuote.contains(formatting::twoDecimals(total)), qPrintable(printedQuote));
+    }
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // The new quotation leads the list, numbered by the server.
@@ -5098,6 +5117,7 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
         stepWaitMs);
     const QuotationModel made = list->quotations.at(0);
     const QString number = made.voucherNo.value_or(QString());
+    QVERIFY2(printedQuote.contains(number), qPrintable(printedQuote));
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
 
     // Edited from its card and updated.
