@@ -557,16 +557,14 @@ void TestDataGrid::narrowedFilterKeepsWhatAWholeOneKeeps_data()
         return QList<GridFilterRow>{{field, op, value}};
     };
     const QString contains = u"Contains"_s;
-    QTest::newRow("contains, a letter typed")
-        << one(u"voucherNo"_s, contains, u"S-1"_s) << one(u"voucherNo"_s, contains, u"S-11"_s)
-        << true;
+    QTest::newRow("contains, a letter typed") << one(u"voucherNo"_s, contains, u"S-1"_s)
+                                              << one(u"voucherNo"_s, contains, u"S-11"_s) << true;
     QTest::newRow("contains, typed in front")
         << one(u"voucherNo"_s, contains, u"1"_s) << one(u"voucherNo"_s, contains, u"-1"_s) << true;
     QTest::newRow("contains, another case")
         << one(u"party"_s, contains, u"ravi"_s) << one(u"party"_s, contains, u"RAVI T"_s) << true;
-    QTest::newRow("contains, number digits")
-        << one(u"finalTotal"_s, contains, u"1,0"_s) << one(u"finalTotal"_s, contains, u"1,05"_s)
-        << true;
+    QTest::newRow("contains, number digits") << one(u"finalTotal"_s, contains, u"1,0"_s)
+                                             << one(u"finalTotal"_s, contains, u"1,05"_s) << true;
     QTest::newRow("contains, a letter taken back")
         << one(u"voucherNo"_s, contains, u"S-11"_s) << one(u"voucherNo"_s, contains, u"S-1"_s)
         << false;
@@ -579,16 +577,15 @@ void TestDataGrid::narrowedFilterKeepsWhatAWholeOneKeeps_data()
     QTest::newRow("ends with, typed in front")
         << one(u"voucherNo"_s, u"Ends with"_s, u"2"_s)
         << one(u"voucherNo"_s, u"Ends with"_s, u"12"_s) << true;
-    QTest::newRow("equals, a letter typed")
-        << one(u"voucherNo"_s, u"Equals"_s, u"S-1"_s) << one(u"voucherNo"_s, u"Equals"_s, u"S-11"_s)
-        << false;
+    QTest::newRow("equals, a letter typed") << one(u"voucherNo"_s, u"Equals"_s, u"S-1"_s)
+                                            << one(u"voucherNo"_s, u"Equals"_s, u"S-11"_s) << false;
     QTest::newRow("greater than, a digit typed")
         << one(u"finalTotal"_s, u"Greater than"_s, u"10"_s)
         << one(u"finalTotal"_s, u"Greater than"_s, u"100"_s) << false;
     QTest::newRow("another field")
         << one(u"voucherNo"_s, contains, u"s"_s) << one(u"party"_s, contains, u"s"_s) << false;
-    QTest::newRow("from no filter") << QList<GridFilterRow>() << one(u"party"_s, contains, u"a"_s)
-                                    << true;
+    QTest::newRow("from no filter")
+        << QList<GridFilterRow>() << one(u"party"_s, contains, u"a"_s) << true;
     QTest::newRow("a filter row added")
         << one(u"party"_s, contains, u"ravi"_s)
         << QList<GridFilterRow>{{u"party"_s, contains, u"ravi"_s},

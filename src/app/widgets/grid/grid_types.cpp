@@ -346,8 +346,7 @@ public:
                     part.layout = row.layout();
                     part.at = part.layout ? part.layout->indexOf(part.column->field) : -1;
                 }
-                kept =
-                    cellMatches(row.cellAt(part.at), *part.column, *part.filter, part.condition);
+                kept = cellMatches(row.cellAt(part.at), *part.column, *part.filter, part.condition);
             }
             if (!kept)
                 return false;
@@ -566,8 +565,7 @@ bool filtersNarrow(const QList<GridFilterRow> &before, const QList<GridFilterRow
 // Works on positions into `all` and copies only the rows of the page asked for: filtering and
 // sorting 100,000 rows touch no row but to read it.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
-                    const GridPageRequest &request, const ConditionTitles &titles,
-                    FilterMemo *memo)
+                    const GridPageRequest &request, const ConditionTitles &titles, FilterMemo *memo)
 {
     std::vector<qsizetype> shown;
     FilterPlan plan(request.filters, columns, titles);

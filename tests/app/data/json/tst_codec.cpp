@@ -148,14 +148,13 @@ struct Written
     {
         using codec::field;
         using M = Written;
-        return codec::fields(field("day", &M::day, codec::dayText),
-                             field("lines", &M::lines, codec::emptyListWhenNull),
-                             field("unit", &M::unit, codec::nullWrittenAs(u"Nos")),
-                             field("place", &M::place), field("dates", &M::dates),
-                             field("paid", &M::paid), field("total", &M::total),
-                             field("count", &M::count, codec::byDefault(0)),
-                             field("note", &M::note, codec::byDefault(u"")),
-                             field("inner", &M::inner));
+        return codec::fields(
+            field("day", &M::day, codec::dayText),
+            field("lines", &M::lines, codec::emptyListWhenNull),
+            field("unit", &M::unit, codec::nullWrittenAs(u"Nos")), field("place", &M::place),
+            field("dates", &M::dates), field("paid", &M::paid), field("total", &M::total),
+            field("count", &M::count, codec::byDefault(0)),
+            field("note", &M::note, codec::byDefault(u"")), field("inner", &M::inner));
     }
     CODEC_RECORD(Written);
 };
