@@ -5066,6 +5066,9 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY(entry->footer()->text().contains(u" From 2 Items"_s));
     screenshot(u"e2e_add_quotation_1366x768.png"_s);
 
+    // The business's invoice templates, so the print dialog offers one ticked.
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     before = m_server.requests().size();
     heldClick(entry->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Quotation has been saved successfully"_s),
@@ -5141,8 +5144,6 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // Saved as a PDF with the business's invoice templates: it reads as the quotation.
-    const OwnInvoiceTemplates invoiceTemplates;
-    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                 .filePath(number + u".pdf"_s);
     QFile::remove(pdfPath);
