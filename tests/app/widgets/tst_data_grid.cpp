@@ -564,7 +564,7 @@ void TestDataGrid::narrowedFilterKeepsWhatAWholeOneKeeps_data()
     QTest::newRow("contains, another case")
         << one(u"party"_s, contains, u"ravi"_s) << one(u"party"_s, contains, u"RAVI T"_s) << true;
     QTest::newRow("contains, number digits") << one(u"finalTotal"_s, contains, u"1,0"_s)
-                                             << one(u"finalTotal"_s, contains, u"1,05"_s) << true;
+                                             << one(u"finalTotal"_s, contains, u"1,00"_s) << true;
     QTest::newRow("contains, a letter taken back")
         << one(u"voucherNo"_s, contains, u"S-11"_s) << one(u"voucherNo"_s, contains, u"S-1"_s)
         << false;

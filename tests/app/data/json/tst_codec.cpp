@@ -630,7 +630,7 @@ private Q_SLOTS:
             R"("secret":7,"counts":[1,-2]})";
         QTest::newRow("empty") << QByteArray("{}") << QString();
         QTest::newRow("every field")
-            << (R"({"day":"2024-03-31T18:30:00.000Z","lines":[{"item":"Rice \"5 kg\"","qty":)"
+            << (R"({"day":"2024-03-31T18:30:00.000Z","lines":[{"item":"Rice \u00225 kg\u0022","qty":)"
                 R"(1e-7}],"unit":"Box","place":{"name":"Main","code":3},"dates":[)"
                 R"("2024-01-02T03:04:05.678+05:30","2024-02-29T00:00:00Z"],"paid":false,"total":1e21,)"
                 R"("count":-9007199254740993,"inner":)" +
