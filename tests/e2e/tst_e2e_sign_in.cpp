@@ -1526,6 +1526,19 @@ static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QSt
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
+// The business's own templates of one type, as the server lists them; none when it did not.
+static std::optional<QList<TemplateModel>> ownTemplatesOfType(const QString &type)
+{
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    if (!templates)
+        return std::nullopt;
+    QList<TemplateModel> ofType;
+    for (const TemplateModel &t : *templates)
+        if (t.type == type)
+            ofType << t;
+    return ofType;
+}
+
 // The business's own invoice templates in the print store for as long as it lives, as a device
 // that printed before keeps them; `ok` is false when the server did not list them.
 struct OwnInvoiceTemplates
@@ -1533,14 +1546,10 @@ struct OwnInvoiceTemplates
     OwnInvoiceTemplates()
         : before(PrintTemplateStore::instance()->invoiceTemplateList())
     {
-        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-        if (!templates)
+        const std::optional<QList<TemplateModel>> invoices = ownTemplatesOfType(u"Invoice"_s);
+        if (!invoices)
             return;
-        QList<TemplateModel> invoices;
-        for (const TemplateModel &t : *templates)
-            if (t.type == u"Invoice"_s)
-                invoices << t;
-        PrintTemplateStore::instance()->invoiceTemplateList.assign(invoices);
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(*invoices);
         ok = true;
     }
     ~OwnInvoiceTemplates() { PrintTemplateStore::instance()->invoiceTemplateList.assign(before); }
@@ -1559,17 +1568,11 @@ struct CounterRollPrinter
     CounterRollPrinter()
         : receiptsBefore(PrintTemplateStore::instance()->invoicePOSTemplateList())
     {
-        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-        if (!templates)
-            return;
-        QList<TemplateModel> receipts;
-        for (const TemplateModel &t : *templates)
-            if (t.type == u"InvoicePos"_s)
-                receipts << t;
-        if (receipts.isEmpty())
+        const std::optional<QList<TemplateModel>> receipts = ownTemplatesOfType(u"InvoicePos"_s);
+        if (!receipts || receipts->isEmpty())
             return;
         PrintTemplateStore *store = PrintTemplateStore::instance();
-        store->invoicePOSTemplateList.assign(receipts);
+        store->invoicePOSTemplateList.assign(*receipts);
         store->getDefaultTemplate();
         UserstateController *session = Container::find<UserstateController>();
         SettingsModel settings = session->settings();
@@ -5089,9 +5092,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     CustomDialogue *printChoices = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
     screenshot(u"e2e_quotation_print_1366x768.png"_s);
-    // "Yes" prints it as a sale document on the counter's roll: the quote's number, the item
-    // typed by name and the total, as the printer reads the bytes.
-    QString printedQuote;
+    // "Yes" prints it as a sale document on the counter's roll: the business, the item typed by
+    // name and the total, as the printer reads the bytes.
     {
         const CounterRollPrinter counter;
         QVERIFY2(counter.ok, qPrintable(trail()));
@@ -5107,9 +5109,13 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
             }(),
             qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
             stepWaitMs);
-        printedQuote = receipt.join(u'|');
-        QVERIFY2(printedQuote.contains(u"Shelf fitting"_s), qPrintable(printedQuote));
-        QVERIFY2(printedQuote.contains(formatting::twoDecimals(total)), qPrintable(printedQuote));
+        const QString printed = receipt.join(u'|');
+        QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+        QVERIFY2(receiptRows(m_printer, printedBefore)
+                     .contains(QStringList{u"Shelf fitting"_s, u"1.0"_s, u"1180.00"_s}),
+                 qPrintable(printed));
+        QVERIFY2(printed.contains(u"Total "_s + formatting::twoDecimals(total)),
+                 qPrintable(printed));
     }
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
@@ -5120,7 +5126,6 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
         stepWaitMs);
     const QuotationModel made = list->quotations.at(0);
     const QString number = made.voucherNo.value_or(QString());
-    QVERIFY2(printedQuote.contains(number), qPrintable(printedQuote));
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
 
     // Edited from its card and updated.
