@@ -1686,6 +1686,20 @@ static QStringList receiptLines(const CaptureListener &printer, qsizetype from)
     return printed.lines();
 }
 
+// That receipt, waited for until it is whole; none when none came in time.
+static QStringList awaitedReceipt(const CaptureListener &printer, qsizetype from)
+{
+    QStringList receipt;
+    if (!QTest::qWaitFor(
+            [&] {
+                receipt = receiptLines(printer, from);
+                return !receipt.isEmpty();
+            },
+            stepWaitMs))
+        return {};
+    return receipt;
+}
+
 // The printed lines of that receipt as their columns, left to right.
 static QList<QStringList> receiptRows(const CaptureListener &printer, qsizetype from)
 {
@@ -1803,14 +1817,9 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QCOMPARE(sales[0][u"itemLines"_s].toArray().size(), 1);
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
     // The receipt follows the save: the roll's bytes, read as the printer reads them.
-    QStringList receipt;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        [&] {
-            receipt = receiptLines(m_printer, printedBefore);
-            return !receipt.isEmpty();
-        }(),
-        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
-        stepWaitMs);
+    QStringList receipt = awaitedReceipt(m_printer, printedBefore);
+    QVERIFY2(!receipt.isEmpty(),
+             qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))));
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
     QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
     // The tea's own line: its name, the two taken and their amount.
@@ -5101,14 +5110,9 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
         auto *yes = printChoices->findChild<QWidget *>(u"pdfPrintYes"_s);
         QVERIFY(yes);
         heldClick(yes);
-        QStringList receipt;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            [&] {
-                receipt = receiptLines(m_printer, printedBefore);
-                return !receipt.isEmpty();
-            }(),
-            qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
-            stepWaitMs);
+        QStringList receipt = awaitedReceipt(m_printer, printedBefore);
+        QVERIFY2(!receipt.isEmpty(),
+                 qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))));
         const QString printed = receipt.join(u'|');
         QCOMPARE(receipt.first().trimmed(), demoBusinessName);
         QVERIFY2(receiptRows(m_printer, printedBefore)
