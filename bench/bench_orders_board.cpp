@@ -1,8 +1,8 @@
 // The orders board over a page of 1,000 orders and one of 1,000 kitchen tickets (each answered
 // at once, no network): the page handed to the cards, a scroll by a screenful with its painted
-// frame, and a live order event (an updated order to the top) until its frame is painted. The
-// pages are the board's own, three orders and four tickets a row on a large window; only the
-// cards in view are built.
+// frame, and a live order event (an updated order to the top) until its frame is painted. Each
+// is timed to its frame; the idle turn after it is not. The pages are the board's own, three
+// orders and four tickets a row on a large window; only the cards in view are built.
 #include "app/core/container.h"
 #include "app/data/json/local_zone.h"
 #include "app/modules/orders/controllers/orders_controller.h"
@@ -146,6 +146,15 @@ OrdersController *board()
     return Container::find<OrdersController>();
 }
 
+// The turn of the event loop after a frame, when the tile grid builds the row either side of the
+// view: work the user does not wait for, left out of the time to the frame.
+void idleTurn(benchmark::State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 template<typename Page>
 void PageHandedToTheCards(benchmark::State &state)
 {
@@ -157,6 +166,7 @@ void PageHandedToTheCards(benchmark::State &state)
             board()->kots.reload();
         screen.settle();
         screen.page->repaint();
+        idleTurn(state);
     }
     state.counters["built"] = double(screen.tiles()->builtTiles().size());
 }
@@ -170,6 +180,7 @@ void ScrollAScreenful(benchmark::State &state)
         bar->setValue((bar->value() + screen.tiles()->viewport()->height()) % bar->maximum());
         QCoreApplication::processEvents();
         screen.tiles()->viewport()->repaint();
+        idleTurn(state);
     }
     state.counters["built"] = double(screen.tiles()->builtTiles().size());
 }

@@ -84,6 +84,9 @@ struct Screen
         list.assign(transfers());
         grid->follow(&list);
         window.show();
+        // A list this long has its rows made on a worker: the screen is ready once they show.
+        while (grid->state().totalRows() < transferCount)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
     }
 };
@@ -115,6 +118,21 @@ void FilterKeystroke(benchmark::State &state)
     state.counters["kept"] = double(kept);
 }
 
+// The worst keystroke: a first letter typed over another, which narrows nothing, every row
+// tested and every row kept.
+void FilterFirstLetter(benchmark::State &state)
+{
+    Screen screen;
+    bool s = false;
+    qint64 kept = 0;
+    for (auto _ : state) {
+        s = !s;
+        screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, s ? u"S"_s : u"T"_s}});
+        kept = screen.grid->state().totalRows();
+    }
+    state.counters["kept"] = double(kept);
+}
+
 // The "Qty" and "Amount" sums under every row of the page.
 void FooterSums(benchmark::State &state)
 {
@@ -138,6 +156,7 @@ BENCHMARK(AllDecoded)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByAmount)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterFirstLetter)->Unit(benchmark::kMillisecond);
 BENCHMARK(FooterSums)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrolledFrame)->Unit(benchmark::kMillisecond);
 

@@ -1577,6 +1577,19 @@ static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QSt
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
+// The business's own templates of one type, as the server lists them; none when it did not.
+static std::optional<QList<TemplateModel>> ownTemplatesOfType(const QString &type)
+{
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    if (!templates)
+        return std::nullopt;
+    QList<TemplateModel> ofType;
+    for (const TemplateModel &t : *templates)
+        if (t.type == type)
+            ofType << t;
+    return ofType;
+}
+
 // The business's own invoice templates in the print store for as long as it lives, as a device
 // that printed before keeps them; `ok` is false when the server did not list them.
 struct OwnInvoiceTemplates
@@ -1584,14 +1597,10 @@ struct OwnInvoiceTemplates
     OwnInvoiceTemplates()
         : before(PrintTemplateStore::instance()->invoiceTemplateList())
     {
-        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-        if (!templates)
+        const std::optional<QList<TemplateModel>> invoices = ownTemplatesOfType(u"Invoice"_s);
+        if (!invoices)
             return;
-        QList<TemplateModel> invoices;
-        for (const TemplateModel &t : *templates)
-            if (t.type == u"Invoice"_s)
-                invoices << t;
-        PrintTemplateStore::instance()->invoiceTemplateList.assign(invoices);
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(*invoices);
         ok = true;
     }
     ~OwnInvoiceTemplates() { PrintTemplateStore::instance()->invoiceTemplateList.assign(before); }
@@ -1599,6 +1608,50 @@ struct OwnInvoiceTemplates
     OwnInvoiceTemplates &operator=(const OwnInvoiceTemplates &) = delete;
 
     QList<TemplateModel> before;
+    bool ok = false;
+};
+
+// The counter's roll printer on the capture port, with the business's receipt templates in use
+// and receipts switched on, for as long as it lives; `ok` is false when the server listed no
+// receipt template.
+struct CounterRollPrinter
+{
+    CounterRollPrinter()
+        : receiptsBefore(PrintTemplateStore::instance()->invoicePOSTemplateList())
+    {
+        const std::optional<QList<TemplateModel>> receipts = ownTemplatesOfType(u"InvoicePos"_s);
+        if (!receipts || receipts->isEmpty())
+            return;
+        PrintTemplateStore *store = PrintTemplateStore::instance();
+        store->invoicePOSTemplateList.assign(*receipts);
+        store->getDefaultTemplate();
+        UserstateController *session = Container::find<UserstateController>();
+        SettingsModel settings = session->settings();
+        SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
+        switches.isPosPrinterActive = true;
+        switches.isPdfPrinterActive = false;
+        settings.printer = switches;
+        session->settings = settings;
+        PrinterModel counter;
+        counter.name = u"Counter"_s;
+        counter.type = u"PrinterType.network"_s;
+        counter.method = 0;
+        counter.isForInvoice = true;
+        counter.address = u"127.0.0.1"_s;
+        PrinterStore::instance()->printers.assign({counter});
+        ok = true;
+    }
+    ~CounterRollPrinter()
+    {
+        PrinterStore::instance()->printers.clear();
+        PrintTemplateStore *store = PrintTemplateStore::instance();
+        store->invoicePOSTemplateList.assign(receiptsBefore);
+        store->getDefaultTemplate();
+    }
+    CounterRollPrinter(const CounterRollPrinter &) = delete;
+    CounterRollPrinter &operator=(const CounterRollPrinter &) = delete;
+
+    QList<TemplateModel> receiptsBefore;
     bool ok = false;
 };
 
@@ -1684,6 +1737,20 @@ static QStringList receiptLines(const CaptureListener &printer, qsizetype from)
     return printed.lines();
 }
 
+// That receipt, waited for until it is whole; none when none came in time.
+static QStringList awaitedReceipt(const CaptureListener &printer, qsizetype from)
+{
+    QStringList receipt;
+    if (!QTest::qWaitFor(
+            [&] {
+                receipt = receiptLines(printer, from);
+                return !receipt.isEmpty();
+            },
+            stepWaitMs))
+        return {};
+    return receipt;
+}
+
 // The printed lines of that receipt as their columns, left to right.
 static QList<QStringList> receiptRows(const CaptureListener &printer, qsizetype from)
 {
@@ -1714,35 +1781,8 @@ void TestE2eSignIn::posSaleAtBothSizes()
     const QString tea = u"Malabar Tea Dust 500 g"_s;
     const QString customer = u"Rahul Nair"_s;
     // The counter prints on a roll, so the business's receipt template is the one in use.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> receipts;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"InvoicePos"_s)
-            receipts << t;
-    QVERIFY(!receipts.isEmpty());
-    PrintTemplateStore *store = PrintTemplateStore::instance();
-    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
-    store->invoicePOSTemplateList.assign(receipts);
-    store->getDefaultTemplate();
-    const auto restore = qScopeGuard([&] {
-        PrinterStore::instance()->printers.clear();
-        store->invoicePOSTemplateList.assign(receiptsBefore);
-        store->getDefaultTemplate();
-    });
-    SettingsModel settings = session()->settings();
-    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
-    switches.isPosPrinterActive = true;
-    switches.isPdfPrinterActive = false;
-    settings.printer = switches;
-    session()->settings = settings;
-    PrinterModel counter;
-    counter.name = u"Counter"_s;
-    counter.type = u"PrinterType.network"_s;
-    counter.method = 0;
-    counter.isForInvoice = true;
-    counter.address = u"127.0.0.1"_s;
-    PrinterStore::instance()->printers.assign({counter});
+    const CounterRollPrinter counter;
+    QVERIFY2(counter.ok, qPrintable(trail()));
 
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
@@ -1828,14 +1868,9 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QCOMPARE(sales[0][u"itemLines"_s].toArray().size(), 1);
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
     // The receipt follows the save: the roll's bytes, read as the printer reads them.
-    QStringList receipt;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        [&] {
-            receipt = receiptLines(m_printer, printedBefore);
-            return !receipt.isEmpty();
-        }(),
-        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
-        stepWaitMs);
+    QStringList receipt = awaitedReceipt(m_printer, printedBefore);
+    QVERIFY2(!receipt.isEmpty(),
+             qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))));
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
     QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
     // The tea's own line: its name, the two taken and their amount.
@@ -2103,34 +2138,8 @@ void TestE2eSignIn::salesListAndDetail()
                              stepWaitMs);
 
     // The first card: printed at once on the counter's roll printer, then opened.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> receipts;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"InvoicePos"_s)
-            receipts << t;
-    PrintTemplateStore *store = PrintTemplateStore::instance();
-    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
-    store->invoicePOSTemplateList.assign(receipts);
-    store->getDefaultTemplate();
-    const auto restoreReceipts = qScopeGuard([&] {
-        store->invoicePOSTemplateList.assign(receiptsBefore);
-        store->getDefaultTemplate();
-    });
-    SettingsModel settings = session()->settings();
-    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
-    switches.isPosPrinterActive = true;
-    switches.isPdfPrinterActive = false;
-    settings.printer = switches;
-    session()->settings = settings;
-    PrinterModel counter;
-    counter.name = u"Counter"_s;
-    counter.type = u"PrinterType.network"_s;
-    counter.method = 0;
-    counter.isForInvoice = true;
-    counter.address = u"127.0.0.1"_s;
-    PrinterStore::instance()->printers.assign({counter});
-    const auto noPrinter = qScopeGuard([] { PrinterStore::instance()->printers.clear(); });
+    const CounterRollPrinter counter;
+    QVERIFY2(counter.ok, qPrintable(trail()));
     const qsizetype printedBefore = m_printer.received.join().size();
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"Print"_s));
@@ -5516,6 +5525,9 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY(entry->footer()->text().contains(u" From 2 Items"_s));
     screenshot(u"e2e_add_quotation_1366x768.png"_s);
 
+    // The business's invoice templates, so the print dialog offers one ticked.
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     before = m_server.requests().size();
     heldClick(entry->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Quotation has been saved successfully"_s),
@@ -5536,7 +5548,26 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     CustomDialogue *printChoices = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
     screenshot(u"e2e_quotation_print_1366x768.png"_s);
-    printChoices->reject();
+    // "Yes" prints it as a sale document on the counter's roll: the business, the item typed by
+    // name and the total, as the printer reads the bytes.
+    {
+        const CounterRollPrinter counter;
+        QVERIFY2(counter.ok, qPrintable(trail()));
+        const qsizetype printedBefore = m_printer.received.join().size();
+        auto *yes = printChoices->findChild<QWidget *>(u"pdfPrintYes"_s);
+        QVERIFY(yes);
+        heldClick(yes);
+        QStringList receipt = awaitedReceipt(m_printer, printedBefore);
+        QVERIFY2(!receipt.isEmpty(),
+                 qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))));
+        const QString printed = receipt.join(u'|');
+        QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+        QVERIFY2(receiptRows(m_printer, printedBefore)
+                     .contains(QStringList{u"Shelf fitting"_s, u"1.0"_s, u"1180.00"_s}),
+                 qPrintable(printed));
+        QVERIFY2(printed.contains(u"Total "_s + formatting::twoDecimals(total)),
+                 qPrintable(printed));
+    }
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // The new quotation leads the list, numbered by the server.
@@ -5569,8 +5600,6 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // Saved as a PDF with the business's invoice templates: it reads as the quotation.
-    const OwnInvoiceTemplates invoiceTemplates;
-    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                 .filePath(number + u".pdf"_s);
     QFile::remove(pdfPath);

@@ -123,6 +123,9 @@ void TileGrid::ensureVisible(qsizetype index)
 
 bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tiles that cover the whole view spare the viewport its own paint: theirs is the frame.
+    if (event->type() == QEvent::Paint)
+        buildMarginsAfterFrame();
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *tile = static_cast<QWidget *>(watched);
         const auto *release = static_cast<QMouseEvent *>(event);
@@ -202,16 +205,22 @@ void TileGrid::clearTiles()
     m_tiles.clear();
 }
 
-void TileGrid::placeTiles()
+void TileGrid::placeTiles(bool margins)
 {
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
     qsizetype first = 0;
     qsizetype last = -1;
+    qsizetype firstShown = 0;
+    qsizetype lastShown = -1;
     if (m_count > 0 && m_factory && viewport()->height() > 0) {
+        const qsizetype topRow = rowAt(top);
+        const qsizetype bottomRow = std::min(rowCount() - 1, rowAt(bottom - 1));
+        firstShown = topRow * m_columns;
+        lastShown = std::min(m_count - 1, (bottomRow + 1) * m_columns - 1);
         // One row either side, so a wheel step shows built tiles at once.
-        const qsizetype firstRow = std::max<qsizetype>(0, rowAt(top) - 1);
-        const qsizetype lastRow = std::min(rowCount() - 1, rowAt(bottom) + 1);
+        const qsizetype firstRow = std::max<qsizetype>(0, topRow - 1);
+        const qsizetype lastRow = std::min(rowCount() - 1, bottomRow + 1);
         first = firstRow * m_columns;
         last = std::min(m_count - 1, (lastRow + 1) * m_columns - 1);
     }
@@ -223,18 +232,42 @@ void TileGrid::placeTiles()
             ++it;
         }
     }
+    m_marginsMissing = false;
     for (qsizetype index = first; index <= last; ++index) {
-        QPointer<QWidget> &tile = m_tiles[index];
-        if (!tile) {
-            tile = m_factory(index);
-            if (!tile)
+        auto found = m_tiles.find(index);
+        if (found == m_tiles.end()) {
+            if (!margins && (index < firstShown || index > lastShown)) {
+                m_marginsMissing = true;
                 continue;
-            tile->setParent(viewport());
-            tile->installEventFilter(this);
+            }
+            QWidget *made = m_factory(index);
+            if (!made)
+                continue;
+            made->setParent(viewport());
+            made->installEventFilter(this);
+            found = m_tiles.emplace(index, made).first;
         }
+        QWidget *tile = found->second;
         tile->setGeometry(cellRect(index).translated(0, -top));
         tile->show();
     }
+}
+
+// The viewport's paint is the frame the rows in view went out in: the rows either side follow on
+// the next turn, unless a change still to be built will place every tile anew anyway.
+void TileGrid::buildMarginsAfterFrame()
+{
+    if (!m_marginsMissing || m_marginsPosted)
+        return;
+    m_marginsPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_marginsPosted = false;
+            if (m_marginsMissing && m_pendingCount < 0)
+                placeTiles(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void TileGrid::resizeEvent(QResizeEvent *event)
@@ -247,4 +280,12 @@ void TileGrid::resizeEvent(QResizeEvent *event)
 void TileGrid::scrollContentsBy(int, int)
 {
     placeTiles();
+}
+
+bool TileGrid::viewportEvent(QEvent *event)
+{
+    const bool handled = QAbstractScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Paint)
+        buildMarginsAfterFrame();
+    return handled;
 }

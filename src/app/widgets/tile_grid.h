@@ -15,6 +15,10 @@
 // either side) exist as widgets: a list of tens of thousands of records costs the widgets of one
 // screenful, and adding a record builds at most the tiles that come into view.
 //
+// The row either side is built only after the frame that shows the rows in view, on the next
+// turn of the event loop: a new page is on screen a row's tiles sooner, and the row is ready by
+// the time a wheel step reaches it.
+//
 // The tiles are made by the caller's factory from an index of the list it follows; a tile that
 // scrolls out of view is deleted, so a tile keeps no state of its own (the records do).
 class TileGrid : public QAbstractScrollArea
@@ -88,6 +92,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void scheduleCount(qsizetype count, Rebuild rebuild);
@@ -98,7 +103,9 @@ private:
     int columnWidth() const;
     void updateOffsets();
     void clearTiles();
-    void placeTiles();
+    // Places the built tiles and builds those in view; the rows either side too with `margins`.
+    void placeTiles(bool margins = false);
+    void buildMarginsAfterFrame();
 
     int m_columns = 1;
     int m_spacing = 0;
@@ -107,6 +114,8 @@ private:
     bool m_pendingRebuild = false;
     bool m_keepOnGrowth = false;
     bool m_pendingScrollToEnd = false;
+    bool m_marginsMissing = false; // a row either side of the view is still to be built
+    bool m_marginsPosted = false;
     RowHeight m_rowHeight;
     Factory m_factory;
     std::vector<int> m_offsets; // row tops, one past the last row's end at the back

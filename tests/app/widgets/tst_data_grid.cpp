@@ -173,6 +173,8 @@ private Q_SLOTS:
     void filterRowsComeOutInTheOrderSet();
     void filterPredicate_data();
     void filterPredicate();
+    void narrowedFilterKeepsWhatAWholeOneKeeps_data();
+    void narrowedFilterKeepsWhatAWholeOneKeeps();
     void filterMatchingNothingShowsTheEmptyState();
     void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
     void numberPatternsInCells();
@@ -542,6 +544,96 @@ void TestDataGrid::filterPredicate()
         {.field = u"internal"_s, .hidden = true},
         {.field = u"empty"_s, .type = ColumnType::number}};
     QCOMPARE(rowMatches(row, filters, columns), kept);
+}
+
+// A keystroke that adds to a filter tests only the rows the one before kept; whether it narrows
+// or not, the rows kept are those a filter of every row keeps, also after the rows changed.
+void TestDataGrid::narrowedFilterKeepsWhatAWholeOneKeeps_data()
+{
+    QTest::addColumn<QList<GridFilterRow>>("before");
+    QTest::addColumn<QList<GridFilterRow>>("after");
+    QTest::addColumn<bool>("narrows");
+    const auto one = [](const QString &field, const QString &op, const QString &value) {
+        return QList<GridFilterRow>{{field, op, value}};
+    };
+    const QString contains = u"Contains"_s;
+    QTest::newRow("contains, a letter typed") << one(u"voucherNo"_s, contains, u"S-1"_s)
+                                              << one(u"voucherNo"_s, contains, u"S-11"_s) << true;
+    QTest::newRow("contains, typed in front")
+        << one(u"voucherNo"_s, contains, u"1"_s) << one(u"voucherNo"_s, contains, u"-1"_s) << true;
+    QTest::newRow("contains, another case")
+        << one(u"party"_s, contains, u"ravi"_s) << one(u"party"_s, contains, u"RAVI T"_s) << true;
+    QTest::newRow("contains, number digits") << one(u"finalTotal"_s, contains, u"1,0"_s)
+                                             << one(u"finalTotal"_s, contains, u"1,00"_s) << true;
+    QTest::newRow("contains, a letter taken back")
+        << one(u"voucherNo"_s, contains, u"S-11"_s) << one(u"voucherNo"_s, contains, u"S-1"_s)
+        << false;
+    QTest::newRow("starts with, a letter typed")
+        << one(u"voucherNo"_s, u"Starts with"_s, u"S-1"_s)
+        << one(u"voucherNo"_s, u"Starts with"_s, u"S-10"_s) << true;
+    QTest::newRow("starts with, typed in front")
+        << one(u"voucherNo"_s, u"Starts with"_s, u"-1"_s)
+        << one(u"voucherNo"_s, u"Starts with"_s, u"S-1"_s) << false;
+    QTest::newRow("ends with, typed in front")
+        << one(u"voucherNo"_s, u"Ends with"_s, u"2"_s)
+        << one(u"voucherNo"_s, u"Ends with"_s, u"12"_s) << true;
+    QTest::newRow("equals, a letter typed") << one(u"voucherNo"_s, u"Equals"_s, u"S-1"_s)
+                                            << one(u"voucherNo"_s, u"Equals"_s, u"S-11"_s) << false;
+    QTest::newRow("greater than, a digit typed")
+        << one(u"finalTotal"_s, u"Greater than"_s, u"10"_s)
+        << one(u"finalTotal"_s, u"Greater than"_s, u"100"_s) << false;
+    QTest::newRow("another field")
+        << one(u"voucherNo"_s, contains, u"s"_s) << one(u"party"_s, contains, u"s"_s) << false;
+    QTest::newRow("from no filter")
+        << QList<GridFilterRow>() << one(u"party"_s, contains, u"a"_s) << true;
+    QTest::newRow("a filter row added")
+        << one(u"party"_s, contains, u"ravi"_s)
+        << QList<GridFilterRow>{{u"party"_s, contains, u"ravi"_s},
+                                {u"finalTotal"_s, u"Greater than"_s, u"500"_s}}
+        << true;
+    QTest::newRow("a filter row taken away")
+        << QList<GridFilterRow>{{u"party"_s, contains, u"ravi"_s},
+                                {u"finalTotal"_s, u"Greater than"_s, u"500"_s}}
+        << one(u"party"_s, contains, u"ravi"_s) << false;
+    QTest::newRow("every column") << one(u"all"_s, contains, u"s-1"_s)
+                                  << one(u"all"_s, contains, u"s-10"_s) << true;
+}
+
+void TestDataGrid::narrowedFilterKeepsWhatAWholeOneKeeps()
+{
+    QFETCH(QList<GridFilterRow>, before);
+    QFETCH(QList<GridFilterRow>, after);
+    QFETCH(bool, narrows);
+    QCOMPARE(filtersNarrow(before, after), narrows);
+    const RecordColumns<SaleLine> columns = saleColumns();
+    const QList<GridRow> rows = columns.rows(saleLines(120));
+    const auto invoices = [](const GridPage &page) {
+        QStringList texts;
+        for (const GridRow &row : page.rows)
+            texts << row.cell(u"voucherNo"_s).text();
+        return texts;
+    };
+    GridPageRequest request{.sort = sortOf(u"finalTotal"_s, SortOrder::descending),
+                            .filters = before};
+    FilterMemo memo;
+    clientPage(rows, columns.columns(), request, {}, &memo);
+    request.filters = after;
+    const GridPage narrowed = clientPage(rows, columns.columns(), request, {}, &memo);
+    const GridPage whole = clientPage(rows, columns.columns(), request);
+    QVERIFY(!whole.rows.isEmpty());
+    QCOMPARE(invoices(narrowed), invoices(whole));
+    QCOMPARE(narrowed.totalRows, whole.totalRows);
+    QCOMPARE(memo.filters, after);
+
+    // The grid forgets what it kept when its rows are replaced.
+    GridFixture f(120, 0);
+    f.grid->setFilterRows(before);
+    const QList<GridRow> fewer = columns.rows(saleLines(30));
+    f.grid->setClientRows(fewer);
+    f.grid->setFilterRows(after);
+    QStringList shown = f.column(u"voucherNo"_s);
+    request.sort.reset();
+    QCOMPARE(shown, invoices(clientPage(fewer, columns.columns(), request)));
 }
 
 void TestDataGrid::filterMatchingNothingShowsTheEmptyState()

@@ -71,6 +71,79 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(49999))->text(), u"49999"_s);
     }
 
+    // A new page goes out with only the tiles in view; the row either side is built on the turn
+    // after that frame, so a wheel step onto it builds nothing. A change that comes before that
+    // turn builds no row of the page it replaces.
+    void rowsEitherSideFollowTheFrame_data()
+    {
+        QTest::addColumn<bool>("ownHeights");
+        QTest::addColumn<int>("scrolledRows");
+        QTest::newRow("square cells, at the top") << false << 0;
+        QTest::newRow("square cells, scrolled") << false << 3;
+        QTest::newRow("row heights, scrolled") << true << 3;
+    }
+    void rowsEitherSideFollowTheFrame()
+    {
+        QFETCH(bool, ownHeights);
+        QFETCH(int, scrolledRows);
+        RxList<int> numbers;
+        QList<int> all(400);
+        std::iota(all.begin(), all.end(), 0);
+        numbers.assign(all);
+        TileGrid grid;
+        grid.resize(400, 300);
+        grid.setColumns(4);
+        if (ownHeights)
+            grid.setRowHeight([](qsizetype) { return 70; });
+        QList<qsizetype> made;
+        grid.follow<int>(
+            numbers,
+            [&made](const int &n, qsizetype index) -> QWidget * {
+                made.append(index);
+                return label(QString::number(n));
+            },
+            TileGrid::Rebuild::onEveryChange);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QScrollBar *bar = grid.verticalScrollBar();
+        bar->setValue(grid.cellRect(scrolledRows * 4).top());
+        const QRect view(0, bar->value(), grid.viewport()->width(), grid.viewport()->height());
+        const auto inView = [&](qsizetype index) { return grid.cellRect(index).intersects(view); };
+        const auto turn = [&grid] { QCoreApplication::sendPostedEvents(&grid, QEvent::MetaCall); };
+
+        int pages = 0;
+        const auto newPage = [&] {
+            made.clear();
+            numbers.replace(0, -++pages);
+            turn();
+        };
+        newPage();
+        QVERIFY(!made.isEmpty());
+        for (qsizetype index : made)
+            QVERIFY2(inView(index), qPrintable(QString::number(index)));
+        QCOMPARE(grid.builtTiles().size(), made.size());
+        const qsizetype below = (made.last() / 4 + 1) * 4;
+        QVERIFY(!grid.tileAt(below));
+
+        // Another page before the frame: the rows either side wait for its frame.
+        grid.viewport()->repaint();
+        newPage();
+        for (qsizetype index : made)
+            QVERIFY(inView(index));
+
+        grid.viewport()->repaint();
+        turn();
+        for (qsizetype index = below; index < below + 4; ++index)
+            QVERIFY(grid.tileAt(index));
+        if (scrolledRows > 0)
+            QVERIFY(grid.tileAt(scrolledRows * 4 - 1));
+        const qsizetype builtBefore = made.size();
+        bar->setValue(bar->value() + grid.cellRect(below).height());
+        for (qsizetype index = below; index < below + 4; ++index)
+            QVERIFY(grid.tileAt(index) && grid.tileAt(index)->isVisible());
+        QCOMPARE(made.size(), builtBefore);
+    }
+
     // A list that changes in place is read again on the next turn, once; a list whose lines
     // keep their own values is rebuilt only when lines come or go, so a tile being typed into
     // stays.

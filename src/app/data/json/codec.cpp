@@ -1,5 +1,7 @@
 #include "app/data/json/codec.h"
 
+#include "app/data/json/record_text.h"
+
 #include "app/utils/formatting.h"
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -455,36 +457,39 @@ public:
         case json::kind::uint64: integer(v.get_uint64()); break;
         case json::kind::double_: decimal(v.get_double()); break;
         case json::kind::string: string(v.get_string()); break;
-        case json::kind::array: {
-            put('[');
-            bool first = true;
-            for (const json::value &item : v.get_array()) {
-                if (!first)
-                    put(',');
-                first = false;
-                value(item);
-            }
-            put(']');
-            break;
-        }
-        case json::kind::object: {
-            put('{');
-            bool first = true;
-            for (const json::key_value_pair &member : v.get_object()) {
-                if (!first)
-                    put(',');
-                first = false;
-                string(member.key());
-                put(':');
-                value(member.value());
-            }
-            put('}');
-            break;
-        }
+        case json::kind::array: array(v.get_array()); break;
+        case json::kind::object: object(v.get_object()); break;
         }
     }
 
-private:
+    void array(const json::array &a)
+    {
+        put('[');
+        bool first = true;
+        for (const json::value &item : a) {
+            if (!first)
+                put(',');
+            first = false;
+            value(item);
+        }
+        put(']');
+    }
+
+    void object(const json::object &o)
+    {
+        put('{');
+        bool first = true;
+        for (const json::key_value_pair &member : o) {
+            if (!first)
+                put(',');
+            first = false;
+            string(member.key());
+            put(':');
+            value(member.value());
+        }
+        put('}');
+    }
+
     // Output goes through a block on the stack: a character costs a store instead of the
     // container's size check and growth, and the container grows once a block.
     void put(char c)
@@ -585,12 +590,106 @@ private:
         raw(formatting::shortestNumber(d, buffer));
     }
 
+private:
     Out &m_out;
     std::array<char, 16 * 1024> m_block;
     char *m_pos = m_block.data();
 };
 
 } // namespace
+
+// ---- Text written piece by piece ----------------------------------------------------------
+
+struct TextWriter::Impl
+{
+    std::string out;
+    Encoder<std::string> encoder{out};
+    std::string narrow; // a text of ASCII units, reused from text to text
+};
+
+TextWriter::TextWriter()
+    : m(std::make_unique<Impl>())
+{}
+
+TextWriter::~TextWriter() = default;
+
+void TextWriter::put(char c)
+{
+    m->encoder.put(c);
+}
+
+void TextWriter::key(std::string_view key)
+{
+    m->encoder.string(json::string_view(key.data(), key.size()));
+    m->encoder.put(':');
+}
+
+void TextWriter::null()
+{
+    m->encoder.raw("null");
+}
+
+void TextWriter::flag(bool value)
+{
+    m->encoder.raw(value ? "true" : "false");
+}
+
+void TextWriter::whole(std::int64_t value)
+{
+    m->encoder.integer(value);
+}
+
+void TextWriter::whole(std::uint64_t value)
+{
+    m->encoder.integer(value);
+}
+
+void TextWriter::decimal(double value)
+{
+    m->encoder.decimal(value);
+}
+
+// Most texts are ASCII: narrowed in place of a UTF-8 conversion into a new array. Any other
+// text is converted as toJsonString() converts it, so both paths write the same bytes.
+void TextWriter::text(const QString &value)
+{
+    const auto *units = value.utf16();
+    const qsizetype size = value.size();
+    std::string &narrow = m->narrow;
+    narrow.resize(std::size_t(size));
+    unsigned any = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        any |= units[i];
+        narrow[std::size_t(i)] = char(units[i]);
+    }
+    if (any < 0x80) {
+        m->encoder.string(json::string_view(narrow.data(), narrow.size()));
+        return;
+    }
+    const QByteArray utf8 = value.toUtf8();
+    m->encoder.string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+void TextWriter::value(const json::value &value)
+{
+    m->encoder.value(value);
+}
+
+void TextWriter::value(const json::object &value)
+{
+    m->encoder.object(value);
+}
+
+void TextWriter::value(const json::array &value)
+{
+    m->encoder.array(value);
+}
+
+std::string TextWriter::take()
+{
+    m->encoder.flush();
+    return std::move(m->out);
+}
 
 // ---- Errors -----------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "app/data/models/account_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(account_model::Address);
 CODEC_RECORD_DEFINE(AccountModel);
 
@@ -10,5 +12,5 @@ QList<AccountModel> accountModelsFromJson(std::string_view text)
 
 std::string accountModelToJson(const AccountModel &account)
 {
-    return codec::encode(codec::write(account));
+    return codec::encodeRecord(account);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/business_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(Playground);
 CODEC_RECORD_DEFINE(business_model::Address);
 CODEC_RECORD_DEFINE(OrvanePartnerModel);
@@ -12,5 +14,5 @@ QList<BusinessModel> businessModelsFromJson(std::string_view text)
 
 std::string businessModelToJson(const BusinessModel &business)
 {
-    return codec::encode(codec::write(business));
+    return codec::encodeRecord(business);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/category_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(CategoryModel);
 
 QList<CategoryModel> categoryModelsFromJson(std::string_view text)
@@ -9,5 +11,5 @@ QList<CategoryModel> categoryModelsFromJson(std::string_view text)
 
 std::string categoryModelToJson(const CategoryModel &category)
 {
-    return codec::encode(codec::write(category));
+    return codec::encodeRecord(category);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/day_register_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(DayRegisterModel);
 
 QList<DayRegisterModel> dayRegisterModelsFromJson(std::string_view text)
@@ -9,5 +11,5 @@ QList<DayRegisterModel> dayRegisterModelsFromJson(std::string_view text)
 
 std::string dayRegisterModelToJson(const DayRegisterModel &dayRegister)
 {
-    return codec::encode(codec::write(dayRegister));
+    return codec::encodeRecord(dayRegister);
 }

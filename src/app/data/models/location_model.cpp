@@ -1,5 +1,7 @@
 #include "app/data/models/location_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(location_model::Address);
 CODEC_RECORD_DEFINE(LocationModel);
 
@@ -10,5 +12,5 @@ QList<LocationModel> locationModelsFromJson(std::string_view text)
 
 std::string locationModelToJson(const LocationModel &location)
 {
-    return codec::encode(codec::write(location));
+    return codec::encodeRecord(location);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/order_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(OrderModel);
 
 QList<OrderModel> orderModelsFromJson(std::string_view text)
@@ -9,7 +11,7 @@ QList<OrderModel> orderModelsFromJson(std::string_view text)
 
 std::string orderModelToJson(const OrderModel &order)
 {
-    return codec::encode(codec::write(order));
+    return codec::encodeRecord(order);
 }
 
 QList<TableModel> tableModelFromJson(std::string_view text)

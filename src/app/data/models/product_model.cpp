@@ -1,5 +1,7 @@
 #include "app/data/models/product_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(product_model::Location);
 CODEC_RECORD_DEFINE(ProductModel);
 CODEC_RECORD_DEFINE(product_model::ComboLine);
@@ -16,5 +18,5 @@ ProductModel productModelFromJson(std::string_view text)
 
 std::string productModelToJson(const ProductModel &product)
 {
-    return codec::encode(codec::write(product));
+    return codec::encodeRecord(product);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/purchase_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(purchase_model::VariationLinePurchase);
 CODEC_RECORD_DEFINE(purchase_model::ItemLine);
 CODEC_RECORD_DEFINE(PurchaseModel);
@@ -16,5 +18,5 @@ PurchaseModel purchaseModelFromJson(std::string_view text)
 
 std::string purchaseModelToJson(const PurchaseModel &purchase)
 {
-    return codec::encode(codec::write(purchase));
+    return codec::encodeRecord(purchase);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/quotation_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(quotation_model::ItemLine);
 CODEC_RECORD_DEFINE(QuotationModel);
 
@@ -10,5 +12,5 @@ QList<QuotationModel> quotationModelsFromJson(std::string_view text)
 
 std::string quotationModelToJson(const QuotationModel &quotation)
 {
-    return codec::encode(codec::write(quotation));
+    return codec::encodeRecord(quotation);
 }

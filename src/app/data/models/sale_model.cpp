@@ -1,5 +1,7 @@
 #include "app/data/models/sale_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(sale_model::ItemProfitData);
 CODEC_RECORD_DEFINE(sale_model::ItemLine);
 CODEC_RECORD_DEFINE(sale_model::TaxLine);
@@ -18,5 +20,5 @@ QList<SaleModel> saleModelsFromJson(std::string_view text)
 
 std::string saleModelToJson(const SaleModel &sale)
 {
-    return codec::encode(codec::write(sale));
+    return codec::encodeRecord(sale);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/settings_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(SettingsModel::PosSettings);
 CODEC_RECORD_DEFINE(SettingsModel::Printer);
 CODEC_RECORD_DEFINE(SettingsModel::Production);
@@ -17,5 +19,5 @@ SettingsModel settingsModelFromJson(std::string_view text)
 
 std::string settingsModelToJson(const SettingsModel &settings)
 {
-    return codec::encode(codec::write(settings));
+    return codec::encodeRecord(settings);
 }

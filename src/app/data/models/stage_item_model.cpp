@@ -1,5 +1,7 @@
 #include "app/data/models/stage_item_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(stage_item_model::DataLine);
 CODEC_RECORD_DEFINE(stage_item_model::StageChangeLog);
 CODEC_RECORD_DEFINE(CrmFollowUpLogModel);
@@ -38,5 +40,5 @@ StageItemModel stageItemModelFromJson(std::string_view text)
 
 std::string stageItemModelToJson(const StageItemModel &lead)
 {
-    return codec::encode(codec::write(lead));
+    return codec::encodeRecord(lead);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/stock_transfer_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(stock_transfer_model::ItemLine);
 CODEC_RECORD_DEFINE(stock_transfer_model::SundryLine);
 CODEC_RECORD_DEFINE(StockTransferModel);
@@ -11,5 +13,5 @@ QList<StockTransferModel> stockTransferModelFromJson(std::string_view text)
 
 std::string stockTransferModelToJson(const StockTransferModel &transfer)
 {
-    return codec::encode(codec::write(transfer));
+    return codec::encodeRecord(transfer);
 }

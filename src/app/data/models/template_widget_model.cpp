@@ -1,5 +1,7 @@
 #include "app/data/models/template_widget_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(TemplateWidgetModel);
 
 QList<TemplateWidgetModel> templateWidgetModelsFromJson(std::string_view text)
@@ -17,5 +19,5 @@ TemplateWidgetModel templateWidgetModelFromJson(std::string_view text)
 
 std::string templateWidgetModelToJson(const TemplateWidgetModel &node)
 {
-    return codec::encode(node.toJson());
+    return codec::encodeRecord(node);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/template_widget_model_v2.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(TemplateWidgetModelV2);
 
 QList<TemplateWidgetModelV2> templateWidgetModelsV2FromJson(std::string_view text)
@@ -17,5 +19,5 @@ TemplateWidgetModelV2 templateWidgetModelV2FromJson(std::string_view text)
 
 std::string templateWidgetModelV2ToJson(const TemplateWidgetModelV2 &node)
 {
-    return codec::encode(node.toJson());
+    return codec::encodeRecord(node);
 }

@@ -1,5 +1,7 @@
 #include "app/data/models/user_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(UserModel);
 
 QList<UserModel> userModelsFromJson(std::string_view text)
@@ -9,5 +11,5 @@ QList<UserModel> userModelsFromJson(std::string_view text)
 
 std::string userModelToJson(const UserModel &user)
 {
-    return codec::encode(codec::write(user));
+    return codec::encodeRecord(user);
 }

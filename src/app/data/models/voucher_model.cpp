@@ -1,5 +1,7 @@
 #include "app/data/models/voucher_model.h"
 
+#include "app/data/json/record_text.h"
+
 CODEC_RECORD_DEFINE(VoucherModel);
 
 QList<VoucherModel> voucherModelsFromJson(std::string_view text)
@@ -9,5 +11,5 @@ QList<VoucherModel> voucherModelsFromJson(std::string_view text)
 
 std::string voucherModelToJson(const VoucherModel &voucher)
 {
-    return codec::encode(codec::write(voucher));
+    return codec::encodeRecord(voucher);
 }

@@ -558,6 +558,7 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
                              bool keepPage)
 {
     m_clientRows = std::move(rows);
+    m_filterMemo = {};
     m_clientRecords = std::move(records);
     m_owner = {};
     if (!m_everShown)
@@ -572,6 +573,7 @@ void DataGrid::setPageOwner(PageOwner owner)
 {
     m_owner = std::move(owner);
     m_clientRows.reset();
+    m_filterMemo = {};
     m_clientRecords.reset();
 }
 
@@ -771,7 +773,8 @@ void DataGrid::requestPage(int page)
     });
     m_state->heldRows = m_clientRows ? *m_clientRows : QList<GridRow>();
     if (m_clientRows) {
-        GridPage answer = clientPage(*m_clientRows, m_model->columns(), request, m_titles);
+        GridPage answer =
+            clientPage(*m_clientRows, m_model->columns(), request, m_titles, &m_filterMemo);
         answer.records = m_clientRecords;
         showPage(request.page, answer);
         return;

@@ -278,6 +278,7 @@ private:
     QTimer *m_filterTimer = nullptr;
 
     std::optional<QList<grid::GridRow>> m_clientRows;
+    grid::FilterMemo m_filterMemo; // of m_clientRows
     std::shared_ptr<const void> m_clientRecords;
     std::shared_ptr<const void> m_pageRecords;
     PageOwner m_owner;

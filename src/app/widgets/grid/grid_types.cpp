@@ -270,17 +270,20 @@ bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilte
             return ordered(condition, own < *number ? -1 : (*number < own ? 1 : 0));
         }
     }
-    const QString shown = cellText(cell, column);
+    // A text cell is read where it is: a filter over every held row copies none of them.
+    QString made;
+    const QString *text = cell.textData();
+    if (!text) {
+        made = cellText(cell, column);
+        text = &made;
+    }
+    const QString &shown = *text;
     if (ordering) {
         // An empty cell holds no value to order: it never passes.
         if (cell.isEmpty())
             return false;
         return ordered(condition, shown.compare(filter.value, Qt::CaseInsensitive));
     }
-    // The plain digits too, so that "1234" finds "1,234.50".
-    QString plain;
-    if (cell.isNumber())
-        plain = formatting::numberPattern(cell.number(), {});
     const auto test = [&](const QString &text) {
         switch (condition) {
         case Condition::equals: return text.compare(filter.value, Qt::CaseInsensitive) == 0;
@@ -289,55 +292,89 @@ bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilte
         default: return text.contains(filter.value, Qt::CaseInsensitive);
         }
     };
-    return test(shown) || (!plain.isEmpty() && test(plain));
+    if (test(shown))
+        return true;
+    // The plain digits too, so that "1234" finds "1,234.50".
+    if (!cell.isNumber())
+        return false;
+    const QString plain = formatting::numberPattern(cell.number(), {});
+    return !plain.isEmpty() && test(plain);
 }
 
 } // namespace
 
 namespace {
 
-// Each filter row's comparison, found once for every row it tests.
-std::vector<Condition> conditionsOf(const QList<GridFilterRow> &filters,
-                                    const ConditionTitles &titles)
+// Each filter row's comparison and column, found once for every row it tests; a row's cell under
+// that column is found once for each row layout (the rows made together share one), not looked
+// up by name in every row.
+class FilterPlan
 {
-    std::vector<Condition> conditions;
-    conditions.reserve(std::size_t(filters.size()));
-    for (const GridFilterRow &filter : filters)
-        conditions.push_back(titles.conditionOf(filter.op).value_or(Condition::contains));
-    return conditions;
-}
-
-bool matchesAll(const GridRow &row, const QList<GridFilterRow> &filters,
-                const std::vector<Condition> &conditions, const QList<GridColumn> &columns)
-{
-    for (qsizetype f = 0; f < filters.size(); ++f) {
-        const GridFilterRow &filter = filters[f];
-        const Condition condition = conditions[std::size_t(f)];
-        bool kept = false;
-        if (filter.field == filterAllFields) {
-            kept = std::any_of(columns.cbegin(), columns.cend(), [&](const GridColumn &column) {
-                return !column.hidden &&
-                       cellMatches(row.cell(column.field), column, filter, condition);
-            });
-        } else {
-            const auto column =
-                std::find_if(columns.cbegin(), columns.cend(),
-                             [&](const GridColumn &c) { return c.field == filter.field; });
-            kept = column != columns.cend() &&
-                   cellMatches(row.cell(column->field), *column, filter, condition);
+public:
+    FilterPlan(const QList<GridFilterRow> &filters, const QList<GridColumn> &columns,
+               const ConditionTitles &titles)
+        : m_columns(columns)
+    {
+        m_parts.reserve(std::size_t(filters.size()));
+        for (const GridFilterRow &filter : filters) {
+            Part part{&filter, titles.conditionOf(filter.op).value_or(Condition::contains)};
+            if (filter.field == filterAllFields) {
+                part.everyColumn = true;
+            } else {
+                const auto column =
+                    std::find_if(columns.cbegin(), columns.cend(),
+                                 [&](const GridColumn &c) { return c.field == filter.field; });
+                part.column = column != columns.cend() ? &*column : nullptr;
+            }
+            m_parts.push_back(part);
         }
-        if (!kept)
-            return false;
     }
-    return true;
-}
+
+    bool isEmpty() const { return m_parts.empty(); }
+
+    bool matches(const GridRow &row)
+    {
+        for (Part &part : m_parts) {
+            bool kept = false;
+            if (part.everyColumn) {
+                kept = std::any_of(m_columns.cbegin(), m_columns.cend(), [&](const GridColumn &c) {
+                    return !c.hidden &&
+                           cellMatches(row.cell(c.field), c, *part.filter, part.condition);
+                });
+            } else if (part.column) {
+                if (row.layout() != part.layout || !part.layout) {
+                    part.layout = row.layout();
+                    part.at = part.layout ? part.layout->indexOf(part.column->field) : -1;
+                }
+                kept = cellMatches(row.cellAt(part.at), *part.column, *part.filter, part.condition);
+            }
+            if (!kept)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    struct Part
+    {
+        const GridFilterRow *filter;
+        Condition condition;
+        const GridColumn *column = nullptr; // none: a field no column has, which keeps nothing
+        bool everyColumn = false;
+        const GridRowLayout *layout = nullptr;
+        int at = -1;
+    };
+
+    const QList<GridColumn> &m_columns;
+    std::vector<Part> m_parts;
+};
 
 } // namespace
 
 bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
                 const QList<GridColumn> &columns, const ConditionTitles &titles)
 {
-    return matchesAll(row, filters, conditionsOf(filters, titles), columns);
+    return FilterPlan(filters, columns, titles).matches(row);
 }
 
 namespace {
@@ -494,15 +531,64 @@ void sortRows(QList<GridRow> &rows, const GridSort &sort)
 
 // Works on positions into `all` and copies only the rows of the page asked for: filtering and
 // sorting 100,000 rows touch no row but to read it.
+bool filtersNarrow(const QList<GridFilterRow> &before, const QList<GridFilterRow> &after,
+                   const ConditionTitles &titles)
+{
+    if (before.size() > after.size())
+        return false;
+    for (qsizetype f = 0; f < before.size(); ++f) {
+        const GridFilterRow &was = before[f];
+        const GridFilterRow &now = after[f];
+        if (was.field != now.field || was.op != now.op)
+            return false;
+        if (was.value == now.value)
+            continue;
+        switch (titles.conditionOf(now.op).value_or(Condition::contains)) {
+        case Condition::contains:
+            if (!now.value.contains(was.value, Qt::CaseInsensitive))
+                return false;
+            break;
+        case Condition::startsWith:
+            if (!now.value.startsWith(was.value, Qt::CaseInsensitive))
+                return false;
+            break;
+        case Condition::endsWith:
+            if (!now.value.endsWith(was.value, Qt::CaseInsensitive))
+                return false;
+            break;
+        default: return false; // an equal or ordered value that changed keeps other rows
+        }
+    }
+    return true;
+}
+
+// Works on positions into `all` and copies only the rows of the page asked for: filtering and
+// sorting 100,000 rows touch no row but to read it.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
-                    const GridPageRequest &request, const ConditionTitles &titles)
+                    const GridPageRequest &request, const ConditionTitles &titles, FilterMemo *memo)
 {
     std::vector<qsizetype> shown;
-    shown.reserve(std::size_t(all.size()));
-    const std::vector<Condition> conditions = conditionsOf(request.filters, titles);
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (request.filters.isEmpty() || matchesAll(all[i], request.filters, conditions, columns))
+    FilterPlan plan(request.filters, columns, titles);
+    const auto keep = [&](qsizetype i) {
+        if (plan.matches(all[i]))
             shown.push_back(i);
+    };
+    if (request.filters.isEmpty()) {
+        shown.resize(std::size_t(all.size()));
+        std::iota(shown.begin(), shown.end(), qsizetype(0));
+    } else if (memo && memo->valid && filtersNarrow(memo->filters, request.filters, titles)) {
+        shown.reserve(memo->kept.size());
+        for (const qsizetype i : memo->kept)
+            keep(i);
+    } else {
+        shown.reserve(std::size_t(all.size()));
+        for (qsizetype i = 0; i < all.size(); ++i)
+            keep(i);
+    }
+    if (memo) {
+        memo->filters = request.filters;
+        memo->kept = shown;
+        memo->valid = true;
     }
     if (request.sort)
         sortPositions(all, shown, *request.sort);
@@ -516,6 +602,7 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
     page.pageCount = int((count + size - 1) / size);
     const qsizetype start = std::max<qsizetype>(0, qsizetype(request.page - 1) * size);
     const qsizetype end = std::min(count, qsizetype(request.page) * size);
+    page.rows.reserve(std::max<qsizetype>(0, end - start));
     for (qsizetype i = start; i < end; ++i)
         page.rows.append(all[shown[std::size_t(i)]]);
     return page;

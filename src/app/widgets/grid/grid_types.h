@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 // The vocabulary every list and report grid is declared in: columns, rows of typed cells, page
 // requests and their answers. Nothing here draws; the model and the view read it.
@@ -322,10 +323,29 @@ bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
 // the first.
 void sortRows(QList<GridRow> &rows, const GridSort &sort);
 
+// The rows of held rows that a filter kept, by position, and the filters that kept them. A
+// keystroke that adds to a filter's text can only keep fewer rows: the next filter then tests
+// these alone instead of every held row. The holder forgets it when its rows change.
+struct FilterMemo
+{
+    QList<GridFilterRow> filters;
+    std::vector<qsizetype> kept;
+    bool valid = false;
+};
+
+// Whether every row `after` keeps is one `before` kept: the same rows in the same order on the
+// same fields and comparisons, rows added at the end, and each value the same or, for
+// "contains", "starts with" and "ends with", holding the value before (without regard to case)
+// as that comparison reads it.
+bool filtersNarrow(const QList<GridFilterRow> &before, const QList<GridFilterRow> &after,
+                   const ConditionTitles &titles = {});
+
 // The in-memory page source: filters, sorts and cuts `all` as the request asks. A page past the
-// last is empty; no rows give a page count of 0.
+// last is empty; no rows give a page count of 0. With a memo of the same rows, a filter that
+// narrows the one before tests only the rows that one kept; the memo is left holding this one.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
-                    const GridPageRequest &request, const ConditionTitles &titles = {});
+                    const GridPageRequest &request, const ConditionTitles &titles = {},
+                    FilterMemo *memo = nullptr);
 
 // The sum of the field's numbers over `rows`, an empty value or a text counting as 0.
 double fieldSum(const QList<GridRow> &rows, const QString &field);

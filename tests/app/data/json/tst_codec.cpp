@@ -1,4 +1,5 @@
 #include "app/data/json/codec.h"
+#include "app/data/json/record_text.h"
 #include "support/test_main.h"
 
 #include <QtTest>
@@ -128,9 +129,40 @@ struct Tabled
     CODEC_RECORD(Tabled);
 };
 
+// The rules only the writer knows, for the text written straight from a table: a day alone, a
+// null list written as a list, a null written as a value, a link kept as its id, dates in a list.
+struct Written
+{
+    std::optional<DateTimeValue> day;
+    std::optional<QList<Line>> lines;
+    std::optional<QString> unit;
+    std::optional<codec::Link<Location>> place;
+    std::optional<QList<DateTimeValue>> dates;
+    std::optional<bool> paid;
+    std::optional<double> total;
+    qint64 count = 0;
+    QString note;
+    std::optional<Tabled> inner;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Written;
+        return codec::fields(
+            field("day", &M::day, codec::dayText),
+            field("lines", &M::lines, codec::emptyListWhenNull),
+            field("unit", &M::unit, codec::nullWrittenAs(u"Nos")), field("place", &M::place),
+            field("dates", &M::dates), field("paid", &M::paid), field("total", &M::total),
+            field("count", &M::count, codec::byDefault(0)),
+            field("note", &M::note, codec::byDefault(u"")), field("inner", &M::inner));
+    }
+    CODEC_RECORD(Written);
+};
+
 } // namespace
 
 CODEC_RECORD_DEFINE(Tabled);
+CODEC_RECORD_DEFINE(Written);
 
 namespace {
 
@@ -584,6 +616,42 @@ private Q_SLOTS:
         QVERIFY(!r.has("dd"));
         QCOMPARE(r.whole("d"), std::optional<qint64>(4));
         QVERIFY(!r.has(std::string_view("a\0", 2)));
+    }
+
+    // A record's text written straight from its table is the text of its tree, byte for byte,
+    // whatever its fields hold.
+    void textStraightFromTheTable_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("note");
+        const QByteArray inner =
+            R"({"day":"2023-07-10T05:30:00.000Z","lines":[{"item":"Tea","qty":2}],)"
+            R"("place":"64ab","loose":{"z":[1,5.0,"\u00e9"],"a":{"b":null}},"amount":0.1,)"
+            R"("secret":7,"counts":[1,-2]})";
+        QTest::newRow("empty") << QByteArray("{}") << QString();
+        QTest::newRow("every field")
+            << (R"({"day":"2024-03-31T18:30:00.000Z","lines":[{"item":"Rice \u00225 kg\u0022","qty":)"
+                R"(1e-7}],"unit":"Box","place":{"name":"Main","code":3},"dates":[)"
+                R"("2024-01-02T03:04:05.678+05:30","2024-02-29T00:00:00Z"],"paid":false,"total":1e21,)"
+                R"("count":-9007199254740993,"inner":)" +
+                inner + "}")
+            << u"Kochi"_s;
+        QTest::newRow("link as its id") << QByteArray(R"({"place":"6650b9","lines":[]})")
+                                        << u"tab\tquote\" back\\slash\u0001"_s;
+        QTest::newRow("texts beyond ASCII")
+            << QByteArray(R"({"total":5})") << u"\u20b9 12 \u00e9 \U0001F600 \xd800 lone"_s;
+    }
+    void textStraightFromTheTable()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, note);
+        Written w = codec::read<Written>(codec::parseObject(text.toStdString()));
+        w.note = note;
+        QCOMPARE(QString::fromStdString(codec::encodeRecord(w)),
+                 QString::fromStdString(codec::encode(codec::write(w))));
+        QCOMPARE(codec::encodeRecord(w), codec::encode(codec::write(w)));
+        w.total = std::numeric_limits<double>::infinity();
+        QVERIFY_THROWS_EXCEPTION(codec::WriteError, codec::encodeRecord(w));
     }
 
     void writerOverloads()

@@ -1,5 +1,7 @@
 #include "app/data/api/services/table_services.h"
 
+#include "app/data/json/record_text.h"
+
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
@@ -11,7 +13,7 @@ namespace {
 template<typename R>
 QByteArray tableBody(const R &record)
 {
-    return QByteArray::fromStdString(codec::encode(codec::write(record)));
+    return QByteArray::fromStdString(codec::encodeRecord(record));
 }
 
 bool saidSuccess(const boost::json::object &reply)

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/data/api/services/booking_services.h"
 #include "app/data/json/codec.h"
+#include "app/data/json/record_text.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -186,7 +187,7 @@ QCoro::Task<bool> AddBookingsController::saveHandler()
     QPointer self(this);
     BusyGuard busy(isLoading);
     booking.set(*built.record);
-    QByteArray body = QByteArray::fromStdString(codec::encode(codec::write(*built.record)));
+    QByteArray body = QByteArray::fromStdString(codec::encodeRecord(*built.record));
     const bool editing = isEdit();
     // Awaited outside the conditional: GCC 12 frees a conditional's temporaries too early.
     QCoro::Task<api::Result<bool>> request =

@@ -7,6 +7,7 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/url_encode.h"
 #include "app/data/json/codec.h"
+#include "app/data/json/record_text.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
@@ -230,7 +231,7 @@ QByteArray BusinessRegistrationController::registrationBody() const
     body.add("businessData", QString::fromStdString(businessModelToJson(business)))
         .add("locationData", QString::fromStdString(locationModelToJson(location)))
         .add("userData", QString::fromStdString(userModelToJson(user)))
-        .add("playgroundData", QString::fromStdString(codec::encode(playground().toJson())));
+        .add("playgroundData", QString::fromStdString(codec::encodeRecord(playground())));
     return codec::encodeBytes(body.take());
 }
 

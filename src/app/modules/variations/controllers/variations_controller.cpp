@@ -4,6 +4,7 @@
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/json/record_text.h"
 #include "app/helpers/startup_helper.h"
 #include "app/routes/page_stack.h"
 
@@ -75,8 +76,7 @@ QCoro::Task<bool> AddVariationController::save()
     }
     QPointer self(this);
     BusyGuard busy(isLoading);
-    const QByteArray body =
-        QByteArray::fromStdString(codec::encode(codec::write(variationToSave())));
+    const QByteArray body = QByteArray::fromStdString(codec::encodeRecord(variationToSave()));
     api::Result<bool> sent = false;
     if (isEdit())
         sent = co_await ProductServices::updateVariation(body);
