@@ -1,4 +1,6 @@
 #include "app/core/app_config.h"
+#include "app/core/provided.h"
+#include "app/helpers/feature_acts.h"
 #include "app/modules/settings/settings_screens.h"
 #include "app/modules/settings/views/about_settings_view.h"
 #include "app/modules/settings/views/import_settings_view.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -318,6 +321,33 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!m_session.toasts().texts().contains(u"Success"_s));
         QCOMPARE(m_session.requestsTo(u"POST"_s, u"product/import"_s).size(), sent ? 1 : 0);
+    }
+
+    // The sales import reads its sheet on its own screen: the section only hands over to the area
+    // that offers it, with the page it was asked from, and says nothing while none is offered.
+    void importSalesHandsOverToTheSalesArea()
+    {
+        struct Recorder : SalesImport
+        {
+            QList<QWidget *> asked;
+            void salesImport(QWidget *context) override { asked.append(context); }
+        } recorder;
+        provided::provide<SalesImport>([&recorder]() -> SalesImport * { return &recorder; });
+        const auto withdraw = qScopeGuard([] { provided::provide<SalesImport>({}); });
+
+        QWidget *page = openSection(u"Import"_s);
+        QVERIFY(page);
+        QWidget *button = page->findChild<QWidget *>(u"importSales"_s);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(recorder.asked.size(), 1);
+        // Its dialogs stand over the section that asked.
+        QVERIFY(page->isAncestorOf(recorder.asked.first()));
+
+        provided::provide<SalesImport>({});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(recorder.asked.size(), 1);
     }
 
     void importOnASmallWindowIsTheDesktopNotice()
