@@ -45,7 +45,7 @@ QString line(const QString &spec, const QString &extra = {})
 QByteArray product(const QStringList &lines, const QString &extra = {})
 {
     return (uR"({"success":true,"data":{"_id":"p1","name":"Cotton Towel","sku":"TWL-01",)"
-            uR"("isStockManaged":false,"isEnabled":true,"isVariable":false,"unit":{"name":"Pieces",)"
+            uR"("isStockManaged":false,"isEnabled":true,"isVariable":false,"isPriceFixed":true,"unit":{"name":"Pieces",)"
             uR"("shortName":"Pcs"},"variationLines":[%1]%2}})"_s)
         .arg(lines.join(u','), extra.isEmpty() ? QString() : u","_s + extra)
         .toUtf8();
@@ -192,10 +192,14 @@ private Q_SLOTS:
         serve(product({line(u"v1:FAST:1:1:1"_s)}));
         c->reload();
         QTRY_COMPARE(infos().size(), 3);
-        QTRY_COMPARE(c->lines().first().subSku, std::optional(u"FAST"_s));
+        const auto shown = [c] {
+            const QList<ProductVariationModel> lines = c->lines();
+            return lines.isEmpty() ? QString() : lines.first().subSku.value_or(QString());
+        };
+        QTRY_COMPARE(shown(), u"FAST"_s);
         QVERIFY(!c->isLoading());
         QTest::qWait(500);
-        QCOMPARE(c->lines().first().subSku, std::optional(u"FAST"_s));
+        QCOMPARE(shown(), u"FAST"_s);
     }
 
     void priceTexts_data()
@@ -451,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, title);
         m_session->session().businessSettings.update(
-            [](BusinessSettings &s) { s.isPriceGroupEnabled = true; });
+            [](BusinessSettings &s) { s.inventorySettings.isPriceGroupEnabled = true; });
         m_session->server().onJson(u"PATCH"_s, path, 200, R"({"success":true})");
         EditVariationPriceController c;
         ProductVariationModel batch;
@@ -522,7 +526,7 @@ private Q_SLOTS:
     void theBatchDialogGuards()
     {
         m_session->session().businessSettings.update(
-            [](BusinessSettings &s) { s.isPriceGroupEnabled = true; });
+            [](BusinessSettings &s) { s.inventorySettings.isPriceGroupEnabled = true; });
         EditVariationPriceController c;
         PriceGroupModel group;
         group.id = u"g1"_s;
@@ -547,7 +551,7 @@ private Q_SLOTS:
         QCOMPARE(c.priceGroupLines().size(), 1);
 
         m_session->session().businessSettings.update(
-            [](BusinessSettings &s) { s.isPriceGroupEnabled = false; });
+            [](BusinessSettings &s) { s.inventorySettings.isPriceGroupEnabled = false; });
         c.addButtonHandler();
         QCOMPARE(m_session->toasts().texts().last(), u"Please Enable Price Group First"_s);
 

@@ -79,6 +79,10 @@ grid::RecordColumns<PriceGroupModel> PriceGroupsController::columns()
 AddPriceGroupController::AddPriceGroupController(QObject *parent)
     : QObject(parent)
 {
+    // A name of blanks names nothing.
+    nameInput.setValidator([](const QString &name) {
+        return name.trimmed().isEmpty() ? emptyFieldMessage() : QString();
+    });
     setData(std::nullopt);
 }
 

@@ -8,6 +8,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
 
@@ -303,7 +304,7 @@ QCoro::Task<> ProductDetailController::deleteHandler(QString id)
 
 void ProductDetailController::labelPrintHandler() const
 {
-    PageStack::push(routes::printLabels, {.product = product()});
+    PageStack::push(routes::printLabels, {.purchase = std::nullopt, .product = product()});
 }
 
 void ProductDetailController::openReport(const std::optional<QString> &subSku) const

@@ -112,7 +112,7 @@ QString variationText(const ProductVariationModel &line)
     const auto part = [](const std::optional<product_variation_model::Variation> &slot) {
         if (!slot || !slot->id)
             return QString();
-        return slot->id->name.value_or(QString()) + u':' + slot->value.value_or(QString());
+        return QString(slot->id->name.value_or(QString()) + u':' + slot->value.value_or(QString()));
     };
     const QString a = line.variation1 && line.variation1->id ? u' ' + part(line.variation1)
                                                              : QString();

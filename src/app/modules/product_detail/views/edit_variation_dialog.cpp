@@ -12,7 +12,9 @@
 #include "app/widgets/line_data_widget.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -84,12 +86,15 @@ void showEditVariationDialog(const ProductVariationModel &line, std::function<vo
                      [lines, c] { fillGroupLines(lines, c); });
 
     const QPointer<EditVariationPriceController> guard(c);
-    DialogFrame::show(
+    CustomDialogue *dialog = DialogFrame::show(
         c->title(), ui::scrolling(body),
         [guard]() -> QCoro::Task<bool> {
             if (!guard)
                 co_return false;
             co_return co_await guard->saveHandler();
         },
-        {.width = 520, .then = std::move(closed)}, context);
+        {.width = 520}, context);
+    // Saved, cancelled or closed beside it: the caller loads again whatever happened.
+    if (dialog && closed)
+        QObject::connect(dialog, &QObject::destroyed, qApp, std::move(closed));
 }

@@ -5,7 +5,6 @@
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/modules/product_detail/views/product_panels.h"
 #include "app/theme/theme_helper.h"
-#include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
@@ -111,12 +110,13 @@ QWidget *ProductDetailView::batchFilters(bool small)
     });
     stock->setObjectName(u"stockSegments"_s);
     const ThemeRoles roles = ThemeHelper::roles();
-    auto *locations = new IconButtonTo(
-        roles.surface, roles.text, roles.primary,
-        [this, c] { showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); },
-                                            c->inventoryLocations); },
-        {.title = u"Locations"_s, .icon = u":/assets/icons/location_on.svg"_s});
-    locations->setObjectName(u"locationsButton"_s);
+    QWidget *locations = product_panels::titledButton(
+        u"Locations"_s, u":/assets/icons/location_on.svg"_s,
+        [c] {
+            showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); },
+                                    c->inventoryLocations);
+        },
+        u"locationsButton"_s);
     auto *row = ui::row({stock, locations});
     if (small) {
         auto *view = new QCheckBox(u"Grid"_s);
@@ -170,7 +170,7 @@ void ProductDetailView::build(DetailPage &page, bool small)
         header->setMinimumWidth(320);
         page.addBlock(ui::widget(ui::row({ui::Item(header).grow(1),
                                           ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
-                                         ui::space::loose)));
+                                         ui::space::large)));
         page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
     }
     QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};

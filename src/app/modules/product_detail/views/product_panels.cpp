@@ -7,6 +7,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_barcode.h"
+#include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/buttons/long_press.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -101,6 +102,19 @@ QString currencySymbol()
 
 } // namespace
 
+QWidget *titledButton(const QString &title, const QString &icon, std::function<void()> onTap,
+                      const QString &name)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonTo::Options options;
+    options.title = title;
+    options.icon = icon;
+    auto *button =
+        new IconButtonTo(roles.surface, roles.text, roles.primary, std::move(onTap), options);
+    button->setObjectName(name);
+    return button;
+}
+
 QString onOff(bool flag)
 {
     return flag ? u"ON"_s : u"OFF"_s;
@@ -113,7 +127,7 @@ QWidget *headerCard(ProductDetailController &c)
     const int index = images.isEmpty() ? 0 : std::clamp(c.currentImageIndex(), 0,
                                                         int(images.size()) - 1);
     auto *photo = new NetworkImage(images.isEmpty() ? QString() : images[index],
-                                   u":/assets/svg/item_icon.svg"_s);
+                                   u":/assets/svg/no Image.svg"_s);
     photo->setObjectName(u"productPhoto"_s);
     photo->setFixedHeight(260);
 

@@ -49,6 +49,10 @@ QList<DetailPage::FieldGroup> extras(const ProductModel &product);
 // button, and its figures under them.
 QWidget *batchCard(ProductDetailController &c, const ProductVariationModel &line);
 
+// A bordered button of an icon and a title ("Locations", "Cart").
+QWidget *titledButton(const QString &title, const QString &icon, std::function<void()> onTap,
+                      const QString &name);
+
 // "ON" or "OFF" of a flag.
 QString onOff(bool flag);
 

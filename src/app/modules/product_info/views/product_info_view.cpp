@@ -10,7 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/buttons/icon_button_to.h"
+#include "app/modules/product_detail/views/product_panels.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
@@ -19,6 +19,9 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QBoxLayout>
+#include <QFrame>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,11 +56,9 @@ ProductInfoView::ProductInfoView(QWidget *parent)
 {
     ProductInfoController *c = m_controller;
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->reload(); });
-    const ThemeRoles roles = ThemeHelper::roles();
-    auto *cart = new IconButtonTo(roles.surface, roles.text, roles.primary,
-                                  [] { PageStack::push(routes::cart); },
-                                  {.title = u"Cart"_s, .icon = u":/assets/icons/cart.svg"_s});
-    cart->setObjectName(u"cartButton"_s);
+    QWidget *cart = product_panels::titledButton(
+        u"Cart"_s, u":/assets/icons/cart.svg"_s, [] { PageStack::push(routes::cart); },
+        u"cartButton"_s);
     m_badge = chip(QString(), &ThemeRoles::danger, u"cartBadge"_s);
     addTrailing(ui::widget(ui::row({cart, m_badge}, ui::space::tight)));
     if (ProductCart *basket = provided::find<ProductCart>())
@@ -108,7 +109,7 @@ void ProductInfoView::rebuild()
     // The picture card.
     const int shown = std::clamp(c->selectedImageIndex(), 0, std::max(0, int(images.size()) - 1));
     auto *picture = new NetworkImage(images.isEmpty() ? QString() : images[shown],
-                                     u":/assets/svg/item_icon.svg"_s);
+                                     u":/assets/svg/no Image.svg"_s);
     picture->setObjectName(u"largePicture"_s);
     picture->setFixedHeight(210);
     auto *status = ui::column({chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
@@ -123,7 +124,7 @@ void ProductInfoView::rebuild()
         // The stored order, left to right; `images` holds them last first.
         for (int stored = 0; stored < int(images.size()); ++stored) {
             const int index = int(images.size()) - 1 - stored;
-            auto *thumb = new NetworkImage(images[index], u":/assets/svg/item_icon.svg"_s);
+            auto *thumb = new NetworkImage(images[index], u":/assets/svg/no Image.svg"_s);
             thumb->setObjectName(index == shown ? u"thumbnailShown"_s : u"thumbnail"_s);
             thumb->setFixedSize(50, 60);
             auto *tap = RoundedIconButton::lineAction(
@@ -171,11 +172,10 @@ void ProductInfoView::rebuild()
     m_column->addWidget(ui::bordered(ui::widget(details, QMargins(10, 10, 10, 10))));
 
     // The batches at the chosen locations.
-    auto *locations = new IconButtonTo(
-        roles.surface, roles.text, roles.primary,
-        [this, c] { showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); }); },
-        {.title = u"Locations"_s, .icon = u":/assets/icons/location_on.svg"_s});
-    locations->setObjectName(u"locationsButton"_s);
+    QWidget *locations = product_panels::titledButton(
+        u"Locations"_s, u":/assets/icons/location_on.svg"_s,
+        [c] { showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); }); },
+        u"locationsButton"_s);
     m_column->addLayout(ui::row(
         {ui::Item(new CustomText(u"In Stock"_s, CustomText::style(15, 500))).grow(1), locations}));
     for (const ProductVariationModel &batch : c->batches()) {
