@@ -77,6 +77,10 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
+#include "app/modules/price_groups/views/price_groups_view.h"
+#include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/product_detail/views/product_detail_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/views/kot_view.h"
@@ -376,6 +380,7 @@ private Q_SLOTS:
     void tablesBoardAndMaintenance();
     void inventoryListBatchMoveAndCategories();
     void productFormAndMasters();
+    void productDetailBatchPricesAndPriceGroups();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -5174,6 +5179,199 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(visibleNamed<QuotationsView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A product opened from the inventory list by the keyboard: its batches of every stock state,
+// one batch's sale price and wholesale price changed in its dialog and read back in the grid;
+// then a price group added on "/price-groups" and deleted; Esc back from both.
+void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const QString wholesale = u"6650a1000000000000001201"_s;
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    QVERIFY(menu);
+    SideMenuItem *inventory = menu->item(u"Inventory"_s);
+    QVERIFY(inventory);
+    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
+        for (SideMenuSubItem *sub : inventory->subItems()) {
+            if (sub->entry().title == title && sub->isVisible())
+                return sub;
+        }
+        return nullptr;
+    };
+    if (!subItem(u"All Products"_s))
+        heldClick(inventory->header());
+    SideMenuSubItem *allProducts = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    heldClick(allProducts);
+    InventryLargescreenView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *inventry = list->controller<InventryController>();
+    RecordGrid<ProductModel> *products = list->table();
+    QVERIFY(clickAction(list, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *searchBox = qobject_cast<QLineEdit *>(
+        panel->findChild<FormView *>()->inputOf(&inventry->searchController));
+    QVERIFY(searchBox);
+    typeOverField(searchBox, u"SONA-5KG"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(products->model()->rowCount() == 1 &&
+                                 products->recordAt(0)->sku == u"SONA-5KG"_s,
+                             stepWaitMs);
+
+    // Enter on the row opens the product.
+    products->view()->setFocus();
+    products->view()->setCurrentIndex(products->model()->index(0, 1));
+    QTest::keyClick(products->view(), Qt::Key_Return);
+    ProductDetailView *detail = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(detail, visibleNamed<ProductDetailView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *c = detail->controller<ProductDetailController>();
+    QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
+    const auto infos = [this, c] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/info/"_s + c->productId);
+    };
+    QVERIFY(QUrl::fromPercentEncoding(infos().last().query.toUtf8()).startsWith(
+        u"stockType=inStock&location="_s));
+    const auto rowOf = [&detail](const QString &subSku) {
+        auto *grid = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+        for (int row = 0; grid && row < grid->model()->rowCount(); ++row)
+            if (grid->recordAt(row)->subSku == subSku)
+                return row;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(u"SONA-5KG-1"_s) >= 0 && rowOf(u"SONA-5KG-2"_s) < 0,
+                             stepWaitMs);
+
+    // "All" shows the batch out of stock too.
+    auto *segments = visibleNamed<SegmentedControlWithActions>(detail, u"stockSegments"_s);
+    QVERIFY(segments);
+    heldClick(segments, segments->segmentRect(2).center());
+    QTRY_VERIFY_WITH_TIMEOUT(infos().last().query.startsWith(u"stockType=all"_s) &&
+                                 !c->isLoading() && rowOf(u"SONA-5KG-2"_s) >= 0,
+                             stepWaitMs);
+    screenshot(u"e2e_product_detail_1366x768.png"_s);
+
+    // The first batch's dialog from its row, by Enter: its sale price and its wholesale price.
+    auto *grid = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(grid->model()->index(rowOf(u"SONA-5KG-1"_s), 1));
+    QTest::keyClick(grid->view(), Qt::Key_Return);
+    DialogFrame *frame = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(frame, visibleAnywhere<DialogFrame>({})), stepWaitMs);
+    auto *dialog = frame->findChild<EditVariationPriceController *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->salePriceInput.value(), u"610.0"_s);
+    QList<FormView *> forms = frame->findChildren<FormView *>();
+    QCOMPARE(forms.size(), 2);
+    typeOverField(qobject_cast<QLineEdit *>(forms[0]->inputOf(&dialog->salePriceInput)),
+                  u"605.5"_s);
+    // The stored wholesale price goes, and a new one comes in its place.
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->findChildren<QWidget *>(u"priceGroupLine"_s).isEmpty(),
+                             stepWaitMs);
+    heldClick(frame->findChild<QWidget *>(u"priceGroupLine"_s)->findChild<QAbstractButton *>());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->priceGroupLines().isEmpty(), stepWaitMs);
+    auto *picker = qobject_cast<SearchPickerBase *>(forms[1]->inputOf(&dialog->selectedPriceGroup));
+    QVERIFY(pickByClick(picker, u"Whole"_s, u"Wholesale"_s));
+    typeOverField(qobject_cast<QLineEdit *>(forms[1]->inputOf(&dialog->priceAmountInput)),
+                  u"570.25"_s);
+    heldClick(frame->findChild<QWidget *>(u"addPriceGroup"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->priceGroupLines().size(), 1, stepWaitMs);
+    const QString batchId = grid->recordAt(rowOf(u"SONA-5KG-1"_s))->id.value_or(QString());
+    heldClick(frame->saveButton());
+    const auto updates = [&] {
+        return requestsTo(m_server.requests(), u"PATCH"_s,
+                          u"product/variation/update/"_s + batchId);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!updates().isEmpty(), stepWaitMs);
+    QCOMPARE(updates().last().status, 200);
+    const QJsonObject sent = updates().last().body.toObject();
+    QCOMPARE(sent.value(u"salePriceInc"_s).toString(), u"605.5"_s);
+    QCOMPARE(sent.value(u"priceGroupLines"_s).toArray().first().toObject().value(u"group"_s),
+             QJsonValue(wholesale));
+    QVERIFY(messages().contains(u"Variation updated successfully"_s));
+    // The page loads again and shows the new price.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            auto *shown = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+            const int row = rowOf(u"SONA-5KG-1"_s);
+            return shown && row >= 0 && shown->recordAt(row)->salePriceInc == 605.5 &&
+                   shown->recordAt(row)->priceGroupLines &&
+                   shown->recordAt(row)->priceGroupLines->size() == 1 &&
+                   shown->recordAt(row)->priceGroupLines->first().price == 570.25;
+        }(),
+        stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // The price groups from the menu: a group added, then deleted.
+    menu = visibleNamed<SideMenu>(currentPage(), {});
+    QVERIFY(menu);
+    inventory = menu->item(u"Inventory"_s);
+    if (!subItem(u"Price Groups"_s))
+        heldClick(inventory->header());
+    SideMenuSubItem *priceGroups = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(priceGroups, subItem(u"Price Groups"_s)), stepWaitMs);
+    heldClick(priceGroups);
+    PriceGroupsView *groups = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(groups, visibleNamed<PriceGroupsView>(currentPage(), {})),
+                             stepWaitMs);
+    const auto groupRow = [groups](const QString &title) {
+        for (int row = 0; row < groups->grid()->model()->rowCount(); ++row)
+            if (groups->grid()->recordAt(row)->title == title)
+                return row;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Wholesale"_s) >= 0 && groupRow(u"Staff"_s) >= 0,
+                             stepWaitMs);
+    QVERIFY(clickAction(groups, u"New Price Group"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(frame, visibleAnywhere<DialogFrame>({})), stepWaitMs);
+    auto *name = qobject_cast<QLineEdit *>(frame->findChild<FormView *>()->findChild<QLineEdit *>());
+    QVERIFY(name);
+    typeOverField(name, u"Hotels"_s);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) >= 0, stepWaitMs);
+    const auto created = requestsTo(m_server.requests(), u"POST"_s,
+                                    u"inventory/price-groups/create"_s);
+    QCOMPARE(created.size(), 1);
+    QCOMPARE(QJsonDocument(created.first().body.toObject()).toJson(QJsonDocument::Compact),
+             QByteArray(R"({"_id":null,"description":"","isActive":true,"title":"Hotels"})"));
+    QVERIFY(messages().contains(u"Price Group Added"_s));
+    screenshot(u"e2e_price_groups_1366x768.png"_s);
+
+    const int hotels = groupRow(u"Hotels"_s);
+    const QString hotelsId = groups->grid()->recordAt(hotels)->id.value_or(QString());
+    const QModelIndex actions =
+        groups->grid()->model()->index(hotels, groups->grid()->model()->columnOf(u"action"_s));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            groups->grid()->view()->scrollTo(actions);
+            const QRect cell = groups->grid()->view()->visualRect(actions);
+            heldClick(groups->grid()->view()->viewport(),
+                      QPoint(cell.center().x() + 19, cell.center().y()));
+            return QTest::qWaitFor(
+                [] { return visibleAnywhere<QWidget>(u"confirmationPopup"_s) != nullptr; }, 500);
+        },
+        stepWaitMs));
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            heldClick(b);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) < 0, stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests(), u"DELETE"_s,
+                        u"inventory/price-groups/delete/"_s + hotelsId)
+                 .size(),
+             1);
+    QVERIFY(messages().contains(u"Deleted successfully"_s));
 }
 
 static int runTests(int argc, char *argv[])

@@ -24,6 +24,8 @@
 
 #include <QClipboard>
 #include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -585,10 +587,15 @@ private Q_SLOTS:
                       u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"]"_s));
         ProductDetailView *view = open(u"p1"_s, size);
         QVERIFY(view);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"product-detail-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        const QString name = u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        look_test::saveScreenshot(m_navigator.get(), u"product-detail-"_s + name);
+        // The batches, at the foot of the page.
+        for (QScrollArea *area : view->findChildren<QScrollArea *>())
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        look_test::saveScreenshot(m_navigator.get(), u"product-detail-batches-"_s + name);
     }
 };
 

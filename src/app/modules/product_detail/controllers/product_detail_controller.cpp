@@ -26,9 +26,17 @@ bool mayViewCost()
     return session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
 }
 
-QString locationOf(const Line &line)
+// The names of the batches' locations, looked up here: the grid makes its rows of thousands of
+// batches on a worker, which must not read the session.
+QHash<QString, QString> locationNames(const QList<Line> &lines)
 {
-    return getLocationNameFromId(line.location.value_or(QString()));
+    QHash<QString, QString> names;
+    for (const Line &line : lines) {
+        const QString id = line.location.value_or(QString());
+        if (!names.contains(id))
+            names.insert(id, getLocationNameFromId(id));
+    }
+    return names;
 }
 
 // A price column: its cells at "#,##0.00", its footer the total over every batch.
@@ -71,10 +79,13 @@ grid::RowAction reportAction()
     return {u"report"_s, u"receipt_long"_s, &ThemeRoles::warning, u"Report"_s};
 }
 
-// The batch grid's columns in their order; the small window's differ in widths, in having
-// neither landed cost, opening stock nor expiry, and in always showing "MRP" and "Info".
-grid::RecordColumns<Line> batchColumns(const QList<Line> &lines, bool costs, bool small,
-                                       bool withInfo, bool withExpiry)
+} // namespace
+
+// The small window's columns differ in widths, in having neither landed cost, opening stock nor
+// expiry, and in always showing "MRP" and "Info".
+grid::RecordColumns<Line> ProductDetailController::batchColumns(const QList<Line> &lines,
+                                                                bool costs, bool small,
+                                                                bool withInfo, bool withExpiry)
 {
     using namespace grid::look;
     const auto cost = [costs](double value) { return costs ? value : 0.0; };
@@ -148,14 +159,14 @@ grid::RecordColumns<Line> batchColumns(const QList<Line> &lines, bool costs, boo
         });
     }
     c.add(textColumn(u"Location"_s, u"location"_s, small ? 100 : 200),
-          [](const Line &l) { return grid::gridValue(locationOf(l)); });
+          [names = locationNames(lines)](const Line &l) {
+              return grid::gridValue(names.value(l.location.value_or(QString()), u"N/A"_s));
+          });
     c.add(textColumn(u"Batch"_s, u"batch"_s, small ? 100 : 250),
           [](const Line &l) { return grid::gridValue(l.batchId.value_or(QString())); });
     c.actions(small ? 120 : 150, {grid::RowAction::edit(), reportAction()});
     return c;
 }
-
-} // namespace
 
 ProductDetailController::ProductDetailController()
     : canViewPurchaseCost(mayViewCost())

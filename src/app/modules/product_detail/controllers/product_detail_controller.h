@@ -62,6 +62,9 @@ public:
     // the product, whatever the grid's filters.
     grid::RecordColumns<Line> columns() const;
     grid::RecordColumns<Line> mobileColumns() const;
+    // The columns over `lines`: costs shown with `costs`, the small window's with `small`.
+    static grid::RecordColumns<Line> batchColumns(const QList<Line> &lines, bool costs, bool small,
+                                                  bool withInfo, bool withExpiry);
     QList<Line> lines() const;
 
     // The batch price dialog for a batch, or for a new one ("Create Variation"); the product
