@@ -8,6 +8,7 @@
 #include "app/modules/product_info/controllers/product_info_controller.h"
 #include "app/modules/product_info/product_info_screens.h"
 #include "app/modules/product_info/views/product_info_view.h"
+#include "app/modules/scan_product/controllers/scan_product_controller.h"
 #include "app/modules/scan_product/scan_product_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
