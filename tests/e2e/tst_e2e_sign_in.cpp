@@ -5230,7 +5230,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     products->view()->setCurrentIndex(products->model()->index(0, 1));
     QTest::keyClick(products->view(), Qt::Key_Return);
     ProductDetailView *detail = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(detail, visibleNamed<ProductDetailView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(detail, pageView<ProductDetailView>(currentPage())),
                              stepWaitMs);
     auto *c = detail->controller<ProductDetailController>();
     QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
@@ -5268,19 +5268,20 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     auto *dialog = frame->findChild<EditVariationPriceController *>();
     QVERIFY(dialog);
     QCOMPARE(dialog->salePriceInput.value(), u"610.0"_s);
-    QList<FormView *> forms = frame->findChildren<FormView *>();
-    QCOMPARE(forms.size(), 2);
-    typeOverField(qobject_cast<QLineEdit *>(forms[0]->inputOf(&dialog->salePriceInput)),
-                  u"605.5"_s);
+    const auto input = [frame](const FieldBase *field) -> QWidget * {
+        for (FormView *form : frame->findChildren<FormView *>())
+            if (QWidget *shown = form->inputOf(field))
+                return shown;
+        return nullptr;
+    };
+    typeOverField(qobject_cast<QLineEdit *>(input(&dialog->salePriceInput)), u"605.5"_s);
     // The stored wholesale price goes, and a new one comes in its place.
     QTRY_VERIFY_WITH_TIMEOUT(!frame->findChildren<QWidget *>(u"priceGroupLine"_s).isEmpty(),
                              stepWaitMs);
     heldClick(frame->findChild<QWidget *>(u"priceGroupLine"_s)->findChild<QAbstractButton *>());
     QTRY_VERIFY_WITH_TIMEOUT(dialog->priceGroupLines().isEmpty(), stepWaitMs);
-    auto *picker = qobject_cast<SearchPickerBase *>(forms[1]->inputOf(&dialog->selectedPriceGroup));
-    QVERIFY(pickByClick(picker, u"Whole"_s, u"Wholesale"_s));
-    typeOverField(qobject_cast<QLineEdit *>(forms[1]->inputOf(&dialog->priceAmountInput)),
-                  u"570.25"_s);
+    QVERIFY(pickByClick(frame->findChild<SearchPickerBase *>(), u"Whole"_s, u"Wholesale"_s));
+    typeOverField(qobject_cast<QLineEdit *>(input(&dialog->priceAmountInput)), u"570.25"_s);
     heldClick(frame->findChild<QWidget *>(u"addPriceGroup"_s));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->priceGroupLines().size(), 1, stepWaitMs);
     const QString batchId = grid->recordAt(rowOf(u"SONA-5KG-1"_s))->id.value_or(QString());
