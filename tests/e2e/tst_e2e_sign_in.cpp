@@ -77,10 +77,6 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
-#include "app/modules/price_groups/views/price_groups_view.h"
-#include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
-#include "app/modules/product_detail/controllers/product_detail_controller.h"
-#include "app/modules/product_detail/views/product_detail_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/views/kot_view.h"
@@ -104,11 +100,15 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/price_groups/views/price_groups_view.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/print_labels/views/barcode_print_preview2.h"
 #include "app/modules/print_labels/views/print_labels_view.h"
 #include "app/modules/print_labels_v2/controllers/print_labels_v2_controller.h"
 #include "app/modules/print_labels_v2/views/print_labels_v2_view.h"
+#include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/product_detail/views/product_detail_view.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchase_returns/purchase_returns_controller.h"
@@ -4097,6 +4097,28 @@ void TestE2eSignIn::newBusinessIsRegistered()
 // filter panel, sorts by a title and pages; two products are moved to another category and brand
 // and show there after the reload; one is deleted; the categories open from the menu and take an
 // import of the demo's sample file; Esc goes back.
+// The side menu's entry of the Inventory group with that title, the group opened when it is
+// closed; null when it does not come.
+static SideMenuSubItem *inventoryEntry(QWidget *page, const QString &title)
+{
+    SideMenu *menu = visibleNamed<SideMenu>(page, {});
+    SideMenuItem *inventory = menu ? menu->item(u"Inventory"_s) : nullptr;
+    if (!inventory)
+        return nullptr;
+    const auto entry = [inventory, &title]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *sub : inventory->subItems()) {
+            if (sub->entry().title == title && sub->isVisible())
+                return sub;
+        }
+        return nullptr;
+    };
+    if (!entry())
+        heldClick(inventory->header());
+    SideMenuSubItem *shown = nullptr;
+    (void)QTest::qWaitFor([&] { return found(shown, entry()); }, stepWaitMs);
+    return shown;
+}
+
 void TestE2eSignIn::inventoryListBatchMoveAndCategories()
 {
     if (!m_signedIn)
@@ -4108,21 +4130,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     };
     const qsizetype before = productRequests().size();
 
-    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
-    QVERIFY(menu);
-    SideMenuItem *inventory = menu->item(u"Inventory"_s);
-    QVERIFY(inventory);
-    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
-        for (SideMenuSubItem *sub : inventory->subItems()) {
-            if (sub->entry().title == title && sub->isVisible())
-                return sub;
-        }
-        return nullptr;
-    };
-    if (!subItem(u"All Products"_s))
-        heldClick(inventory->header());
-    SideMenuSubItem *allProducts = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    SideMenuSubItem *allProducts = inventoryEntry(currentPage(), u"All Products"_s);
+    QVERIFY(allProducts);
     heldClick(allProducts);
 
     InventryLargescreenView *list = nullptr;
@@ -4285,7 +4294,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QVERIFY(messages().contains(u"Product Has Been Deleted Successfully"_s));
 
     // The categories from the menu; an import of the sample file adds its rows.
-    SideMenuSubItem *category = subItem(u"Category"_s);
+    SideMenuSubItem *category = inventoryEntry(currentPage(), u"Category"_s);
     QVERIFY(category);
     heldClick(category);
     CategoryLargeScreenView *categories = nullptr;
@@ -5191,21 +5200,8 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     const QString wholesale = u"6650a1000000000000001201"_s;
-    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
-    QVERIFY(menu);
-    SideMenuItem *inventory = menu->item(u"Inventory"_s);
-    QVERIFY(inventory);
-    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
-        for (SideMenuSubItem *sub : inventory->subItems()) {
-            if (sub->entry().title == title && sub->isVisible())
-                return sub;
-        }
-        return nullptr;
-    };
-    if (!subItem(u"All Products"_s))
-        heldClick(inventory->header());
-    SideMenuSubItem *allProducts = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    SideMenuSubItem *allProducts = inventoryEntry(currentPage(), u"All Products"_s);
+    QVERIFY(allProducts);
     heldClick(allProducts);
     InventryLargescreenView *list = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
@@ -5230,15 +5226,14 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     products->view()->setCurrentIndex(products->model()->index(0, 1));
     QTest::keyClick(products->view(), Qt::Key_Return);
     ProductDetailView *detail = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(detail, pageView<ProductDetailView>(currentPage())),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(detail, pageView<ProductDetailView>(currentPage())), stepWaitMs);
     auto *c = detail->controller<ProductDetailController>();
     QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
     const auto infos = [this, c] {
         return requestsTo(m_server.requests(), u"GET"_s, u"product/info/"_s + c->productId);
     };
-    QVERIFY(QUrl::fromPercentEncoding(infos().last().query.toUtf8()).startsWith(
-        u"stockType=inStock&location="_s));
+    QVERIFY(QUrl::fromPercentEncoding(infos().last().query.toUtf8())
+                .startsWith(u"stockType=inStock&location="_s));
     const auto rowOf = [&detail](const QString &subSku) {
         auto *grid = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
         for (int row = 0; grid && row < grid->model()->rowCount(); ++row)
@@ -5246,8 +5241,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
                 return row;
         return -1;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(u"SONA-5KG-1"_s) >= 0 && rowOf(u"SONA-5KG-2"_s) < 0,
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(u"SONA-5KG-1"_s) >= 0 && rowOf(u"SONA-5KG-2"_s) < 0, stepWaitMs);
 
     // "All" shows the batch out of stock too.
     auto *segments = visibleNamed<SegmentedControlWithActions>(detail, u"stockSegments"_s);
@@ -5314,13 +5308,8 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // The price groups from the menu: a group added, then deleted.
-    menu = visibleNamed<SideMenu>(currentPage(), {});
-    QVERIFY(menu);
-    inventory = menu->item(u"Inventory"_s);
-    if (!subItem(u"Price Groups"_s))
-        heldClick(inventory->header());
-    SideMenuSubItem *priceGroups = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(priceGroups, subItem(u"Price Groups"_s)), stepWaitMs);
+    SideMenuSubItem *priceGroups = inventoryEntry(currentPage(), u"Price Groups"_s);
+    QVERIFY(priceGroups);
     heldClick(priceGroups);
     PriceGroupsView *groups = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(groups, visibleNamed<PriceGroupsView>(currentPage(), {})),
@@ -5335,13 +5324,14 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
                              stepWaitMs);
     QVERIFY(clickAction(groups, u"New Price Group"_s));
     QTRY_VERIFY_WITH_TIMEOUT(found(frame, visibleAnywhere<DialogFrame>({})), stepWaitMs);
-    auto *name = qobject_cast<QLineEdit *>(frame->findChild<FormView *>()->findChild<QLineEdit *>());
+    auto *name =
+        qobject_cast<QLineEdit *>(frame->findChild<FormView *>()->findChild<QLineEdit *>());
     QVERIFY(name);
     typeOverField(name, u"Hotels"_s);
     heldClick(frame->saveButton());
     QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) >= 0, stepWaitMs);
-    const auto created = requestsTo(m_server.requests(), u"POST"_s,
-                                    u"inventory/price-groups/create"_s);
+    const auto created =
+        requestsTo(m_server.requests(), u"POST"_s, u"inventory/price-groups/create"_s);
     QCOMPARE(created.size(), 1);
     QCOMPARE(QJsonDocument(created.first().body.toObject()).toJson(QJsonDocument::Compact),
              QByteArray(R"({"_id":null,"description":"","isActive":true,"title":"Hotels"})"));
@@ -5368,10 +5358,10 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
             heldClick(b);
     }
     QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) < 0, stepWaitMs);
-    QCOMPARE(requestsTo(m_server.requests(), u"DELETE"_s,
-                        u"inventory/price-groups/delete/"_s + hotelsId)
-                 .size(),
-             1);
+    QCOMPARE(
+        requestsTo(m_server.requests(), u"DELETE"_s, u"inventory/price-groups/delete/"_s + hotelsId)
+            .size(),
+        1);
     QVERIFY(messages().contains(u"Deleted successfully"_s));
 }
 

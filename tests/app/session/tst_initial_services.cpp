@@ -188,8 +188,7 @@ private Q_SLOTS:
         QTest::newRow("business user")
             << businessUser << false << false << businessListControllers << true;
         QTest::newRow("business user, price and account groups")
-            << businessUser << true << true
-            << businessListControllers << true;
+            << businessUser << true << true << businessListControllers << true;
         QTest::newRow("portal employee")
             << portalUser << true << true << QStringList{u"AccountsController"_s} << true;
         QTest::newRow("expired login") << u"other"_s << false << false << QStringList() << false;

@@ -10,16 +10,16 @@
 
 void registerScanProductScreens()
 {
-    AppPages::provideScreen(
-        routes::scanProduct,
-        [] {
-            const QPointer<ScanProductController> c = Container::find<ScanProductController>();
-            auto *view = new ScanQrCodeView([c](const QStringList &codes) {
-                if (c)
-                    c->searchProductWithSku(codes.first());
-            });
-            view->setAccepts(&ScanProductController::opensProduct);
-            return view;
-        },
-        {ControllerKind::of<ScanProductController>()});
+    AppPages::provideScreen(routes::scanProduct,
+                            [] {
+                                const QPointer<ScanProductController> c =
+                                    Container::find<ScanProductController>();
+                                auto *view = new ScanQrCodeView([c](const QStringList &codes) {
+                                    if (c)
+                                        c->searchProductWithSku(codes.first());
+                                });
+                                view->setAccepts(&ScanProductController::opensProduct);
+                                return view;
+                            },
+                            {ControllerKind::of<ScanProductController>()});
 }

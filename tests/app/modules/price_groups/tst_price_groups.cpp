@@ -28,15 +28,6 @@ const QByteArray groups =
     R"({"success":true,"data":[{"_id":"g1","title":"Wholesale","description":"Trade","isActive":true},)"
     R"({"_id":"g2","title":"Staff","isActive":false}]})";
 
-int columnOf(const DataGrid *grid, const QString &field)
-{
-    const QList<grid::GridColumn> columns = grid->model()->columns();
-    for (int i = 0; i < int(columns.size()); ++i)
-        if (columns[i].field == field)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 class TstPriceGroups : public QObject
@@ -109,11 +100,14 @@ private Q_SLOTS:
         QVERIFY(view);
         DataGrid *grid = view->grid();
         QTRY_COMPARE(grid->model()->rowCount(), 2);
-        QCOMPARE(grid->model()->index(0, columnOf(grid, u"sn"_s)).data().toString(), u"1"_s);
-        QCOMPARE(grid->model()->index(1, columnOf(grid, u"title"_s)).data().toString(), u"Staff"_s);
-        QCOMPARE(grid->model()->index(1, columnOf(grid, u"description"_s)).data().toString(),
-                 u"N/A"_s);
-        QCOMPARE(grid->model()->index(1, columnOf(grid, u"isActive"_s)).data().toString(),
+        QCOMPARE(grid->model()->index(0, grid->model()->columnOf(u"sn"_s)).data().toString(),
+                 u"1"_s);
+        QCOMPARE(grid->model()->index(1, grid->model()->columnOf(u"title"_s)).data().toString(),
+                 u"Staff"_s);
+        QCOMPARE(
+            grid->model()->index(1, grid->model()->columnOf(u"description"_s)).data().toString(),
+            u"N/A"_s);
+        QCOMPARE(grid->model()->index(1, grid->model()->columnOf(u"isActive"_s)).data().toString(),
                  u"OFF"_s);
         PriceGroupDropdownSearch picker;
         picker.show();
@@ -129,12 +123,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("told");
-        QTest::newRow("add") << false << u"POST"_s << u"inventory/price-groups/create"_s
-                             << uR"({"_id":null,"title":"Wholesale","description":"","isActive":true})"_s
-                             << u"Price Group Added"_s;
-        QTest::newRow("edit") << true << u"PATCH"_s << u"inventory/price-groups/update/g2"_s
-                              << uR"({"_id":"g2","title":"Wholesale","description":"","isActive":false})"_s
-                              << u"Price Group Updated"_s;
+        QTest::newRow("add")
+            << false << u"POST"_s << u"inventory/price-groups/create"_s
+            << uR"({"_id":null,"title":"Wholesale","description":"","isActive":true})"_s
+            << u"Price Group Added"_s;
+        QTest::newRow("edit")
+            << true << u"PATCH"_s << u"inventory/price-groups/update/g2"_s
+            << uR"({"_id":"g2","title":"Wholesale","description":"","isActive":false})"_s
+            << u"Price Group Updated"_s;
     }
     void saving()
     {
@@ -200,9 +196,8 @@ private Q_SLOTS:
             dialog_test::button(question, answer)->click();
             QTest::qWait(50);
         }
-        QTRY_COMPARE(m_session->requestsTo(u"DELETE"_s, u"inventory/price-groups/delete/g1"_s)
-                         .size(),
-                     1);
+        QTRY_COMPARE(
+            m_session->requestsTo(u"DELETE"_s, u"inventory/price-groups/delete/g1"_s).size(), 1);
         QTRY_VERIFY(m_session->toasts().texts().contains(u"Deleted successfully"_s));
         QTRY_COMPARE(loads().size(), 2);
     }

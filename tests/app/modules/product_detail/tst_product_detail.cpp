@@ -23,10 +23,10 @@
 #include "support/test_main.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,8 +40,8 @@ QString line(const QString &spec, const QString &extra = {})
     const QStringList p = spec.split(u':');
     return uR"({"_id":"%1","subSku":"%2","inStock":%3,"mrpInc":%4,"salePriceInc":%5,)"
            uR"("purchasePriceExc":10,"purchasePriceTax":1.8,"landedCost":12,"location":"L1",)"
-           uR"("batchId":"B-%1","product":"p1"%6})"_s
-        .arg(p[0], p[1], p[2], p[3], p[4], extra.isEmpty() ? QString() : u","_s + extra);
+           uR"("batchId":"B-%1","product":"p1"%6})"_s.arg(
+               p[0], p[1], p[2], p[3], p[4], extra.isEmpty() ? QString() : u","_s + extra);
 }
 
 QByteArray product(const QStringList &lines, const QString &extra = {})
@@ -60,15 +60,6 @@ QStringList shownTitles(const DataGrid *grid)
         if (!c.hidden)
             out.append(c.title);
     return out;
-}
-
-int columnOf(const DataGrid *grid, const QString &field)
-{
-    const QList<grid::GridColumn> columns = grid->model()->columns();
-    for (int i = 0; i < int(columns.size()); ++i)
-        if (columns[i].field == field)
-            return i;
-    return -1;
 }
 
 } // namespace
@@ -155,8 +146,8 @@ private Q_SLOTS:
             << QStringList{u"L1"_s, u"L2"_s} << -1 << u"stockType=inStock&location=L1%2CL2"_s;
         QTest::newRow("all") << QStringList{u"L1"_s, u"L2"_s} << 2
                              << u"stockType=all&location=L1%2CL2"_s;
-        QTest::newRow("out of stock") << QStringList{u"L1"_s} << 1
-                                      << u"stockType=outOfStock&location=L1"_s;
+        QTest::newRow("out of stock")
+            << QStringList{u"L1"_s} << 1 << u"stockType=outOfStock&location=L1"_s;
         QTest::newRow("no location chosen") << QStringList{} << -1 << u"stockType=inStock"_s;
     }
     void whatIsAsked()
@@ -243,15 +234,15 @@ private Q_SLOTS:
                                  << u"20"_s;
         QTest::newRow("one") << QStringList{u"100:85"_s} << u"15% off"_s << u"15"_s;
         QTest::newRow("at the MRP") << QStringList{u"100:100"_s} << u"0% off"_s << u"0"_s;
-        QTest::newRow("no MRP left out") << QStringList{u"-:50"_s, u"100:90"_s} << u"10% off"_s
-                                         << u"10"_s;
-        QTest::newRow("MRP 0 counts as 0") << QStringList{u"0:50"_s, u"100:90"_s}
-                                           << u"0-10% off"_s << u"10"_s;
+        QTest::newRow("no MRP left out")
+            << QStringList{u"-:50"_s, u"100:90"_s} << u"10% off"_s << u"10"_s;
+        QTest::newRow("MRP 0 counts as 0")
+            << QStringList{u"0:50"_s, u"100:90"_s} << u"0-10% off"_s << u"10"_s;
         QTest::newRow("above the MRP") << QStringList{u"100:110"_s} << u"0% off"_s << u"0"_s;
-        QTest::newRow("both signs") << QStringList{u"100:110"_s, u"100:80"_s}
-                                    << u"-10-20% off"_s << u"20"_s;
-        QTest::newRow("info's batches") << QStringList{u"200:150"_s, u"100:90"_s}
-                                        << u"10-25% off"_s << u"25"_s;
+        QTest::newRow("both signs")
+            << QStringList{u"100:110"_s, u"100:80"_s} << u"-10-20% off"_s << u"20"_s;
+        QTest::newRow("info's batches")
+            << QStringList{u"200:150"_s, u"100:90"_s} << u"10-25% off"_s << u"25"_s;
         QTest::newRow("none") << QStringList{} << u"0% off"_s << u"0"_s;
     }
     void discounts()
@@ -302,22 +293,22 @@ private Q_SLOTS:
         QCOMPARE(titles.contains(u"Expiry Date"_s), expiry);
         QCOMPARE(titles.first(), u"S.No"_s);
         QVERIFY(!titles.contains(u"Openig Stock"_s));
-        QCOMPARE(grid->footerText(columnOf(grid, u"sellingPrice"_s)), u"350.00"_s);
-        QCOMPARE(grid->footerText(columnOf(grid, u"mrp"_s)), u"425.00"_s);
-        QCOMPARE(grid->footerText(columnOf(grid, u"unitCostB"_s)), u"150.00"_s);
-        QCOMPARE(grid->footerText(columnOf(grid, u"qty"_s)), u"15.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"sellingPrice"_s)), u"350.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"mrp"_s)), u"425.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"unitCostB"_s)), u"150.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"qty"_s)), u"15.00"_s);
         if (expiry) {
-            const int column = columnOf(grid, u"expiresOn"_s);
+            const int column = grid->model()->columnOf(u"expiresOn"_s);
             QCOMPARE(grid->model()->index(0, column).data().toString(), u"05-03-2026"_s);
         }
-        QCOMPARE(grid->model()->index(0, columnOf(grid, u"location"_s)).data().toString(),
+        QCOMPARE(grid->model()->index(0, grid->model()->columnOf(u"location"_s)).data().toString(),
                  u"Shop L1"_s);
 
         // A column filter narrows the rows and the stock sum only.
         grid->setFilterRows({{.field = u"sku"_s, .op = u"Contains"_s, .value = u"TWL-L"_s}});
         QTRY_COMPARE(grid->model()->rowCount(), 1);
-        QCOMPARE(grid->footerText(columnOf(grid, u"qty"_s)), u"5.00"_s);
-        QCOMPARE(grid->footerText(columnOf(grid, u"sellingPrice"_s)), u"350.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"qty"_s)), u"5.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"sellingPrice"_s)), u"350.00"_s);
     }
 
     // Without the right to see costs every cost cell is 0, its footer 0.00, the panels N/A.
@@ -329,8 +320,9 @@ private Q_SLOTS:
         DataGrid *grid = view->batchGrid();
         QVERIFY(grid);
         for (const QString &field : {u"unitCostB"_s, u"unitCostI"_s, u"landedCost"_s}) {
-            QCOMPARE(grid->model()->index(0, columnOf(grid, field)).data().toString(), u"0.00"_s);
-            QCOMPARE(grid->footerText(columnOf(grid, field)), u"0.00"_s);
+            QCOMPARE(grid->model()->index(0, grid->model()->columnOf(field)).data().toString(),
+                     u"0.00"_s);
+            QCOMPARE(grid->footerText(grid->model()->columnOf(field)), u"0.00"_s);
         }
         QCOMPARE(view->fieldText(u"Purchase Price (Exc)"_s), u"N/A"_s);
     }
@@ -447,8 +439,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("a batch") << u"v1"_s << u"product/variation/update/v1"_s << u"\"v1\""_s
                                  << u"Update Variation / Batch"_s;
-        QTest::newRow("a new batch") << QString() << u"product/variation/create"_s << u"null"_s
-                                     << u"Create Variation"_s;
+        QTest::newRow("a new batch")
+            << QString() << u"product/variation/create"_s << u"null"_s << u"Create Variation"_s;
     }
     void theBatchDialogSends()
     {
@@ -490,10 +482,11 @@ private Q_SLOTS:
         const QString sku = lineId.isEmpty() ? QString() : u"TWL-M"_s;
         // A batch keeps the location it is stocked at; a new one takes the user's.
         const QString location = lineId.isEmpty() ? u"L1"_s : u"L2"_s;
-        QCOMPARE(QString::fromUtf8(sent.first().body),
-                 uR"({"id":%1,"mrpInc":"%2","salePriceInc":"%3","priceGroupLines":)"
-                 uR"([{"group":"g1","price":80.5}],"subSku":"%4","product":"p1","location":"%5"})"_s
-                     .arg(id, mrp, sale, sku, location));
+        QCOMPARE(
+            QString::fromUtf8(sent.first().body),
+            uR"({"id":%1,"mrpInc":"%2","salePriceInc":"%3","priceGroupLines":)"
+            uR"([{"group":"g1","price":80.5}],"subSku":"%4","product":"p1","location":"%5"})"_s.arg(
+                id, mrp, sale, sku, location));
         QCOMPARE(m_session->toasts().texts().last(), u"Variation updated successfully"_s);
     }
 
@@ -583,13 +576,13 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         SessionFixture::useTheme(1, dark);
-        serve(product({line(u"v1:TWL-M:10:100:95"_s), line(u"v2:TWL-L:5:200:160"_s)},
-                      u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"]"_s));
+        serve(
+            product({line(u"v1:TWL-M:10:100:95"_s), line(u"v2:TWL-L:5:200:160"_s)},
+                    u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"]"_s));
         ProductDetailView *view = open(u"p1"_s, size);
         QVERIFY(view);
-        const QString name = u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                 .arg(size.width())
-                                 .arg(size.height());
+        const QString name =
+            u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         look_test::saveScreenshot(m_navigator.get(), u"product-detail-"_s + name);
         // The batches, at the foot of the page.
         for (QScrollArea *area : view->findChildren<QScrollArea *>())

@@ -109,8 +109,7 @@ private Q_SLOTS:
         here.id = u"L1"_s;
         m_session->session().selectedLocation = here;
         withLocations({});
-        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200,
-                                   found(rice.arg(u"true"_s)));
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, found(rice.arg(u"true"_s)));
         Container::put(new CartController);
         provided::provideBy<ProductCart, CartController>();
         m_navigator = std::make_unique<AppNavigator>();

@@ -28,7 +28,8 @@ QCoro::Task<> PriceGroupsController::load()
     QPointer self(this);
     const quint64 serial = ++m_serial;
     isLoading = true;
-    QCoro::Task<api::Result<QList<PriceGroupModel>>> loading = InventoryServices::getAllPriceGroup();
+    QCoro::Task<api::Result<QList<PriceGroupModel>>> loading =
+        InventoryServices::getAllPriceGroup();
     api::Result<QList<PriceGroupModel>> groups = co_await std::move(loading);
     // A later load supersedes this one and ends the busy flag itself.
     if (!self || serial != m_serial)
@@ -63,15 +64,20 @@ grid::RecordColumns<PriceGroupModel> PriceGroupsController::columns()
     c.add(u"Description"_s, u"description"_s, 30, [](const M &g) {
         return g.description.value_or(QString()).isEmpty() ? u"N/A"_s : *g.description;
     });
-    c.drawn({.title = u"Enable"_s, .field = u"isActive"_s, .width = 15, .minWidth = 15,
-             .alignment = Qt::AlignCenter, .noMenu = true},
-            [](const M &g) { return g.isActive.value_or(false) ? u"ON"_s : u"OFF"_s; },
-            [](const M &g, const QString &) {
-                const bool on = g.isActive.value_or(false);
-                const ThemeRoles roles = ThemeHelper::roles();
-                return QList<grid::CellPiece>{grid::CellPiece::chip(
-                    on ? u"ON"_s : u"OFF"_s, on ? roles.success : roles.danger, roles.onPrimary)};
-            });
+    c.drawn(
+        {.title = u"Enable"_s,
+         .field = u"isActive"_s,
+         .width = 15,
+         .minWidth = 15,
+         .alignment = Qt::AlignCenter,
+         .noMenu = true},
+        [](const M &g) { return g.isActive.value_or(false) ? u"ON"_s : u"OFF"_s; },
+        [](const M &g, const QString &) {
+            const bool on = g.isActive.value_or(false);
+            const ThemeRoles roles = ThemeHelper::roles();
+            return QList<grid::CellPiece>{grid::CellPiece::chip(
+                on ? u"ON"_s : u"OFF"_s, on ? roles.success : roles.danger, roles.onPrimary)};
+        });
     c.actions(20, {grid::RowAction::edit(), grid::RowAction::remove()});
     return c;
 }
@@ -104,8 +110,8 @@ QByteArray AddPriceGroupController::body() const
 {
     boost::json::object out;
     const QString id = priceGroup.id.value_or(QString());
-    out["_id"] = id.isEmpty() ? boost::json::value(nullptr)
-                             : boost::json::value(codec::toJsonString(id));
+    out["_id"] =
+        id.isEmpty() ? boost::json::value(nullptr) : boost::json::value(codec::toJsonString(id));
     out["title"] = codec::toJsonString(nameInput.value());
     out["description"] = codec::toJsonString(descriptionInput.value());
     out["isActive"] = isEdit ? enableInput.value() : true;
@@ -123,9 +129,8 @@ QCoro::Task<bool> AddPriceGroupController::addPriceGroupHandler()
     QPointer self(this);
     BusyGuard busy(isSaving);
     const QString id = priceGroup.id.value_or(QString());
-    QCoro::Task<api::Result<bool>> saving = isEdit
-                                                ? InventoryServices::updatePriceGroup(id, body())
-                                                : InventoryServices::addPriceGroup(body());
+    QCoro::Task<api::Result<bool>> saving = isEdit ? InventoryServices::updatePriceGroup(id, body())
+                                                   : InventoryServices::addPriceGroup(body());
     const api::Result<bool> saved = co_await std::move(saving);
     if (!self || !saved || !*saved)
         co_return false;

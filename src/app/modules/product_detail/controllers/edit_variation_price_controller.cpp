@@ -1,16 +1,16 @@
 #include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
 
-#include "app/core/provided.h"
 #include "app/core/busy_guard.h"
+#include "app/core/provided.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/price_group_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/helpers/price_group_dropdown_search.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -112,8 +112,8 @@ QByteArray EditVariationPriceController::body() const
 {
     boost::json::object out;
     const QString id = variationItem.id.value_or(QString());
-    out["id"] = id.isEmpty() ? boost::json::value(nullptr)
-                             : boost::json::value(codec::toJsonString(id));
+    out["id"] =
+        id.isEmpty() ? boost::json::value(nullptr) : boost::json::value(codec::toJsonString(id));
     out["mrpInc"] = codec::toJsonString(mrpInput.value().trimmed());
     out["salePriceInc"] = codec::toJsonString(salePriceInput.value().trimmed());
     boost::json::array groups;

@@ -20,12 +20,6 @@ namespace {
 
 using Line = ProductVariationModel;
 
-bool mayViewCost()
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
-}
-
 // The names of the batches' locations, looked up here: the grid makes its rows of thousands of
 // batches on a worker, which must not read the session.
 QHash<QString, QString> locationNames(const QList<Line> &lines)
@@ -116,7 +110,8 @@ grid::RecordColumns<Line> ProductDetailController::batchColumns(const QList<Line
         grid::GridColumn info = textColumn(u"Info"_s, u"info"_s, small ? 200 : 400,
                                            small ? Qt::AlignCenter : Qt::AlignLeft);
         info.footer = grid::FooterKind::label;
-        c.add(info, [](const Line &l) { return grid::gridValue(product_summary::variationText(l)); });
+        c.add(info,
+              [](const Line &l) { return grid::gridValue(product_summary::variationText(l)); });
     }
     grid::GridColumn qty = priceColumn(u"Stock Qty"_s, u"qty"_s, small ? 60 : 150, {});
     qty.footer = grid::FooterKind::sum;
@@ -169,21 +164,10 @@ grid::RecordColumns<Line> ProductDetailController::batchColumns(const QList<Line
 }
 
 ProductDetailController::ProductDetailController()
-    : canViewPurchaseCost(mayViewCost())
+    : canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
     inventoryLocations = getUserInventoryLocations();
-    QList<MultiSelectItem> mine;
-    if (const SessionState *session = SessionState::instance()) {
-        for (const LocationModel &location :
-             session->user().locations.value_or(QList<LocationModel>())) {
-            MultiSelectItem item;
-            item.key = location.name.value_or(QString());
-            item.value = boost::json::value(
-                boost::json::string_view(location.id.value_or(QString()).toStdString()));
-            mine.append(item);
-        }
-    }
-    selectedLocations.assign(mine);
+    selectedLocations.assign(product_summary::ownLocationChoices());
     const std::optional<route_args::ProductDetail> arguments =
         PageStack::arguments(routes::productDetail);
     if (!arguments || arguments->id.trimmed().isEmpty())
@@ -201,10 +185,7 @@ api::Query ProductDetailController::getPayLoad() const
     case all: query.append({u"stockType"_s, u"all"_s}); break;
     default: break;
     }
-    QStringList ids;
-    for (const MultiSelectItem &item : selectedLocations())
-        if (item.value.is_string())
-            ids.append(QString::fromStdString(std::string(item.value.as_string())));
+    const QStringList ids = product_summary::chosenIds(selectedLocations());
     if (!ids.isEmpty())
         query.append({u"location"_s, ids.join(u',')});
     return query;
@@ -325,20 +306,18 @@ void ProductDetailController::openReport(const std::optional<QString> &subSku) c
         return;
     }
     const ProductModel &p = product();
-    PageStack::push(routes::productReport,
-                    {.id = p.id.value_or(QString()),
-                     .name = p.name.value_or(QString()),
-                     .sku = p.sku.value_or(QString()),
-                     .subSku = *subSku});
+    PageStack::push(routes::productReport, {.id = p.id.value_or(QString()),
+                                            .name = p.name.value_or(QString()),
+                                            .sku = p.sku.value_or(QString()),
+                                            .subSku = *subSku});
 }
 
 void ProductDetailController::openStockMovement() const
 {
     const ProductModel &p = product();
-    PageStack::push(routes::productStockSummaryDetailedReport,
-                    {.id = p.id.value_or(QString()),
-                     .name = p.name.value_or(QString()),
-                     .sku = p.sku.value_or(QString())});
+    PageStack::push(routes::productStockSummaryDetailedReport, {.id = p.id.value_or(QString()),
+                                                                .name = p.name.value_or(QString()),
+                                                                .sku = p.sku.value_or(QString())});
 }
 
 void ProductDetailController::editHandler()

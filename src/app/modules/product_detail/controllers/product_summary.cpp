@@ -1,5 +1,6 @@
 #include "app/modules/product_detail/controllers/product_summary.h"
 
+#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 
 #include <algorithm>
@@ -80,8 +81,7 @@ QString discountRange(const ProductModel &product)
         return none;
     if (lowest == highest)
         return QString::number(rounded(highest)) + u"% off"_s;
-    return QString::number(rounded(lowest)) + u'-' + QString::number(rounded(highest)) +
-           u"% off"_s;
+    return QString::number(rounded(lowest)) + u'-' + QString::number(rounded(highest)) + u"% off"_s;
 }
 
 QString maxDiscountPercentage(const ProductModel &product)
@@ -114,13 +114,44 @@ QString variationText(const ProductVariationModel &line)
             return QString();
         return QString(slot->id->name.value_or(QString()) + u':' + slot->value.value_or(QString()));
     };
-    const QString a = line.variation1 && line.variation1->id ? u' ' + part(line.variation1)
-                                                             : QString();
-    const QString b = line.variation2 && line.variation2->id ? u'\n' + part(line.variation2)
-                                                             : QString();
-    const QString c = line.variation3 && line.variation3->id ? u", "_s + part(line.variation3)
-                                                             : QString();
+    const QString a =
+        line.variation1 && line.variation1->id ? u' ' + part(line.variation1) : QString();
+    const QString b =
+        line.variation2 && line.variation2->id ? u'\n' + part(line.variation2) : QString();
+    const QString c =
+        line.variation3 && line.variation3->id ? u", "_s + part(line.variation3) : QString();
     return a + u' ' + b + u' ' + c;
+}
+
+bool canViewPurchaseCost()
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
+}
+
+QList<MultiSelectItem> ownLocationChoices()
+{
+    QList<MultiSelectItem> mine;
+    const SessionState *session = SessionState::instance();
+    if (!session)
+        return mine;
+    for (const LocationModel &location :
+         session->user().locations.value_or(QList<LocationModel>())) {
+        MultiSelectItem item;
+        item.key = location.name.value_or(QString());
+        item.value = boost::json::value(codec::toJsonString(location.id.value_or(QString())));
+        mine.append(item);
+    }
+    return mine;
+}
+
+QStringList chosenIds(const QList<MultiSelectItem> &chosen)
+{
+    QStringList ids;
+    for (const MultiSelectItem &item : chosen)
+        if (item.value.is_string())
+            ids.append(codec::toQString(item.value.as_string()));
+    return ids;
 }
 
 } // namespace product_summary

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/models/multi_select_item.h"
 #include "app/data/models/product_model.h"
 
 #include <QList>
@@ -41,5 +42,13 @@ QString maxMrp(const ProductModel &product);
 QString variationPart(const std::optional<product_variation_model::Variation> &slot);
 // The batch's variation values as the exports write them: " Size:M \nColour:Red , Fit:Slim".
 QString variationText(const ProductVariationModel &line);
+
+// Whether the signed-in user may see purchase costs ("View Product Purchase Cost").
+bool canViewPurchaseCost();
+// The signed-in user's own locations as the location filter's choices (key the name, value the
+// id): what the product pages start from.
+QList<MultiSelectItem> ownLocationChoices();
+// The ids of the chosen locations, in order.
+QStringList chosenIds(const QList<MultiSelectItem> &chosen);
 
 } // namespace product_summary

@@ -33,20 +33,20 @@ void fillGroupLines(QVBoxLayout *box, EditVariationPriceController *c)
     const auto &lines = c->priceGroupLines();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto &line = lines[i];
-        auto *remove = RoundedIconButton::lineAction(u":/assets/icons/delete.svg"_s,
-                                                     ThemeHelper::roles().warning,
-                                                     u"Remove price group"_s,
-                                                     [c, i] { c->removePriceGroupLine(i); });
+        auto *remove = RoundedIconButton::lineAction(
+            u":/assets/icons/delete.svg"_s, ThemeHelper::roles().warning, u"Remove price group"_s,
+            [c, i] { c->removePriceGroupLine(i); });
         CustomText::Style grey = CustomText::style(12, 400);
         grey.color = ThemeHelper::roles().muted;
         auto *entry = ui::widget(ui::row(
-            {ui::Item(ui::column({new CustomText(EditVariationPriceController::getPriceGroupNameFromId(
-                                                     line.group.value_or(QString())),
-                                                 CustomText::style(14, 500)),
-                                  new CustomText(u"Price: "_s +
-                                                     formatting::twoDecimals(line.price.value_or(0)),
-                                                 grey)},
-                                 ui::space::tight))
+            {ui::Item(
+                 ui::column(
+                     {new CustomText(EditVariationPriceController::getPriceGroupNameFromId(
+                                         line.group.value_or(QString())),
+                                     CustomText::style(14, 500)),
+                      new CustomText(u"Price: "_s + formatting::twoDecimals(line.price.value_or(0)),
+                                     grey)},
+                     ui::space::tight))
                  .grow(1),
              remove}));
         entry->setObjectName(u"priceGroupLine"_s);
@@ -67,16 +67,15 @@ void showEditVariationDialog(const ProductVariationModel &line, std::function<vo
     prices->setMaxColumns(2);
     auto *groups = new FormView(c->groupForm);
     groups->setMaxColumns(2);
-    auto *add = RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s,
-                                              ThemeHelper::roles().primary,
-                                              u"Add Price Group"_s, [c] { c->addButtonHandler(); });
+    auto *add =
+        RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s, ThemeHelper::roles().primary,
+                                      u"Add Price Group"_s, [c] { c->addButtonHandler(); });
     add->setObjectName(u"addPriceGroup"_s);
     CustomText::Style tag = CustomText::style(12, 400);
     tag.color = ThemeHelper::roles().success;
     auto *lines = ui::column({}, ui::space::tight);
     auto *body = ui::widget(ui::column(
-        {prices, ui::divider(),
-         new CustomText(u"Price Group Wise"_s, CustomText::style(15, 500)),
+        {prices, ui::divider(), new CustomText(u"Price Group Wise"_s, CustomText::style(15, 500)),
          new CustomText(u"Add Price Group Wise Sale Price For Customers"_s, tag),
          ui::row({ui::Item(groups).grow(1), ui::aligned(add, Qt::AlignBottom)}), ui::divider(),
          ui::Item(lines)}));

@@ -43,12 +43,14 @@ ProductDetailView::ProductDetailView(QWidget *parent)
     addAction(u"Edit"_s, u"edit"_s, [c] { c->editHandler(); });
     addAction(u"Delete"_s, u"delete"_s,
               [c] { run(c->deleteHandler(c->product().id.value_or(QString()))); });
-    addAction(u"PDF"_s, u"pdf"_s,
-              [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
-              {.onSmall = false});
-    addAction(u"Excel"_s, u"excel"_s,
-              [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
-              {.onSmall = false});
+    addAction(
+        u"PDF"_s, u"pdf"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
+        {.onSmall = false});
+    addAction(
+        u"Excel"_s, u"excel"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
+        {.onSmall = false});
     const SmallLook sheet{.fold = u"more"_s, .onLarge = false};
     addAction(
         u"Export to PDF"_s, u"pdf"_s,
@@ -61,7 +63,7 @@ ProductDetailView::ProductDetailView(QWidget *parent)
 
     setBuilder([this](DetailPage &page, bool small) { build(page, small); });
     for (RxBase *value : std::initializer_list<RxBase *>{&c->product, &c->productInfo,
-                                                          &c->isGridView, &c->currentImageIndex})
+                                                         &c->isGridView, &c->currentImageIndex})
         connect(value, &RxBase::changed, this, &DetailPage::rebuild);
     connect(&c->isLoading, &RxBase::changed, this, &ProductDetailView::showState);
     connect(&c->failure, &RxBase::changed, this, &ProductDetailView::showState);
@@ -113,8 +115,8 @@ QWidget *ProductDetailView::batchFilters(bool small)
     QWidget *locations = product_panels::titledButton(
         u"Locations"_s, u":/assets/icons/location_on.svg"_s,
         [c] {
-            showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); },
-                                    c->inventoryLocations);
+            showMultiLocationFilter(
+                c->selectedLocations, [c] { c->reload(); }, c->inventoryLocations);
         },
         u"locationsButton"_s);
     auto *row = ui::row({stock, locations});
@@ -126,9 +128,9 @@ QWidget *ProductDetailView::batchFilters(bool small)
         row->addWidget(view);
     }
     if (!c->product().isStockManaged) {
-        auto *add = RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s, roles.primary,
-                                                  u"Add Batch"_s,
-                                                  [c] { c->addBatchItemHandler(); });
+        auto *add =
+            RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s, roles.primary,
+                                          u"Add Batch"_s, [c] { c->addBatchItemHandler(); });
         add->setObjectName(u"addBatch"_s);
         row->addWidget(add);
     }
@@ -144,9 +146,8 @@ QWidget *ProductDetailView::makeGrid(bool small)
     grid->setPageSize(0);
     grid->setFilterRowVisible(true);
     grid->setRecords(c->lines());
-    grid->onAction(u"edit"_s, this, [c](const ProductVariationModel &line) {
-        c->itemEditHandler(line);
-    });
+    grid->onAction(u"edit"_s, this,
+                   [c](const ProductVariationModel &line) { c->itemEditHandler(line); });
     grid->onAction(u"report"_s, this, [c, small](const ProductVariationModel &line) {
         c->openReport(small ? std::nullopt : std::optional(line.subSku.value_or(QString())));
     });
@@ -168,9 +169,9 @@ void ProductDetailView::build(DetailPage &page, bool small)
         QWidget *header = product_panels::headerCard(*c);
         QWidget *barcode = product_panels::barcodePanel(*c);
         header->setMinimumWidth(320);
-        page.addBlock(ui::widget(ui::row({ui::Item(header).grow(1),
-                                          ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
-                                         ui::space::large)));
+        page.addBlock(ui::widget(ui::row(
+            {ui::Item(header).grow(1), ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
+            ui::space::large)));
         page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
     }
     QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};

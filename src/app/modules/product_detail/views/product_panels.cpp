@@ -34,16 +34,17 @@ BarcodeStrip::BarcodeStrip(const QString &code, QWidget *parent)
 void BarcodeStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // The bars need their quiet zone on white whatever the theme, or a scanner cannot read them.
-    painter.fillRect(rect(), Qt::white);
+    // The bars need their quiet zone on a light ground whatever the theme (the text colour over
+    // the primary colour is white in both), or a scanner cannot read them.
+    painter.fillRect(rect(), ThemeHelper::roles().onPrimary);
     if (!m_bars || !m_bars->error().isEmpty())
         return;
     const double width = std::max(40, this->width() - 16);
     m_bars->width = width;
     m_bars->layout(pdf::Constraints::loose(QSizeF(width, 35)));
     const QSizeF size = m_bars->size();
-    m_bars->paint(painter, QPointF((this->width() - size.width()) / 2,
-                                   (height() - size.height()) / 2));
+    m_bars->paint(painter,
+                  QPointF((this->width() - size.width()) / 2, (height() - size.height()) / 2));
 }
 
 namespace product_panels {
@@ -84,15 +85,6 @@ QString orNa(const std::optional<QString> &text)
     return text && !text->isEmpty() ? *text : u"N/A"_s;
 }
 
-CustomText *chip(const QString &text, QColor ThemeRoles::*colour, const QString &name)
-{
-    CustomText::Style look = CustomText::style(11, 500, Qt::AlignCenter, 1);
-    look.color = ThemeHelper::roles().*colour;
-    auto *chip = new CustomText(text, look);
-    chip->setObjectName(name);
-    return chip;
-}
-
 QString currencySymbol()
 {
     const SessionState *session = SessionState::instance();
@@ -115,6 +107,15 @@ QWidget *titledButton(const QString &title, const QString &icon, std::function<v
     return button;
 }
 
+CustomText *chip(const QString &text, QColor ThemeRoles::*colour, const QString &name)
+{
+    CustomText::Style look = CustomText::style(11, 500, Qt::AlignCenter, 1);
+    look.color = ThemeHelper::roles().*colour;
+    auto *chip = new CustomText(text, look);
+    chip->setObjectName(name);
+    return chip;
+}
+
 QString onOff(bool flag)
 {
     return flag ? u"ON"_s : u"OFF"_s;
@@ -124,8 +125,8 @@ QWidget *headerCard(ProductDetailController &c)
 {
     const ProductModel &p = c.product();
     const QList<QString> &images = p.images;
-    const int index = images.isEmpty() ? 0 : std::clamp(c.currentImageIndex(), 0,
-                                                        int(images.size()) - 1);
+    const int index =
+        images.isEmpty() ? 0 : std::clamp(c.currentImageIndex(), 0, int(images.size()) - 1);
     auto *photo = new NetworkImage(images.isEmpty() ? QString() : images[index],
                                    u":/assets/svg/no Image.svg"_s);
     photo->setObjectName(u"productPhoto"_s);
@@ -133,8 +134,7 @@ QWidget *headerCard(ProductDetailController &c)
 
     QList<QWidget *> top;
     auto *state = chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
-                       p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger,
-                       u"activeChip"_s);
+                       p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"activeChip"_s);
     auto *badges = ui::row({state, ui::stretch()});
     for (const QString &badge : p.badges)
         badges->addWidget(chip(badge, &ThemeRoles::primary, u"badge"_s));
@@ -150,19 +150,19 @@ QWidget *headerCard(ProductDetailController &c)
     }
     dots->addStretch();
 
-    auto *name = new CustomText(p.name.value_or(QString()), CustomText::style(18, 500,
-                                                                              Qt::AlignLeft, 5));
+    auto *name =
+        new CustomText(p.name.value_or(QString()), CustomText::style(18, 500, Qt::AlignLeft, 5));
     name->setObjectName(u"productName"_s);
-    auto *column = ui::column({ui::Item(badges), photo, ui::Item(dots), ui::divider(),
-                               ui::aligned(chip(c.getDiscountPercentageRange(),
-                                                &ThemeRoles::success, u"discountChip"_s),
-                                           Qt::AlignRight),
-                               name});
+    auto *column = ui::column(
+        {ui::Item(badges), photo, ui::Item(dots), ui::divider(),
+         ui::aligned(chip(c.getDiscountPercentageRange(), &ThemeRoles::success, u"discountChip"_s),
+                     Qt::AlignRight),
+         name});
     if (isArabicEnabled() && !p.name2.value_or(QString()).isEmpty())
         column->addWidget(new CustomText(*p.name2, CustomText::style(18, 500, Qt::AlignRight)));
-    auto *price = new CustomText(currencySymbol() + u' ' +
-                                     c.productInfo().salePrice.value_or(u"0.00"_s),
-                                 CustomText::style(15, 500));
+    auto *price =
+        new CustomText(currencySymbol() + u' ' + c.productInfo().salePrice.value_or(u"0.00"_s),
+                       CustomText::style(15, 500));
     price->setObjectName(u"priceLine"_s);
     column->addWidget(price);
     column->addWidget(new HoldToCopy(u"Sku: "_s + p.sku.value_or(QString()),
@@ -172,13 +172,13 @@ QWidget *headerCard(ProductDetailController &c)
 
 QWidget *barcodePanel(ProductDetailController &c)
 {
-    auto *print = RoundedIconButton::lineAction(u":/assets/icons/print.svg"_s,
-                                                ThemeHelper::roles().primary, u"Print Label"_s,
-                                                [&c] { c.labelPrintHandler(); });
+    auto *print =
+        RoundedIconButton::lineAction(u":/assets/icons/print.svg"_s, ThemeHelper::roles().primary,
+                                      u"Print Label"_s, [&c] { c.labelPrintHandler(); });
     print->setObjectName(u"printLabel"_s);
     auto *column = ui::column(
-        {ui::row({ui::Item(new CustomText(u"Barcode"_s, CustomText::style(15, 500))).grow(1),
-                  print}),
+        {ui::row(
+             {ui::Item(new CustomText(u"Barcode"_s, CustomText::style(15, 500))).grow(1), print}),
          ui::divider(), new BarcodeStrip(c.product().sku.value_or(QString()))});
     return ui::bordered(ui::widget(column, QMargins(12, 12, 12, 12)));
 }
@@ -207,19 +207,18 @@ DetailPage::FieldGroup stockPanel(const ProductModel &p)
 {
     const bool inStock = p.inStock.value_or(0) > 0 || !p.isStockManaged;
     const QString unit = p.unit ? p.unit->shortName.value_or(QString()) : QString();
-    const QString quantity = p.isStockManaged
-                                 ? (formatting::plainNumber(p.inStock.value_or(0)) +
-                                    (unit.isEmpty() ? QString() : u' ' + unit))
-                                 : u"Unlimited "_s + unit;
-    return {u"Stock"_s,
-            {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
-               inStock ? &ThemeRoles::success : &ThemeRoles::danger}},
-             {{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)},
-              {u"Open Stock"_s,
-               p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
-             {{u"Stock Managed"_s, onOff(p.isStockManaged),
-               p.isStockManaged ? &ThemeRoles::success : &ThemeRoles::danger}}},
-            2};
+    const QString quantity = p.isStockManaged ? (formatting::plainNumber(p.inStock.value_or(0)) +
+                                                 (unit.isEmpty() ? QString() : u' ' + unit))
+                                              : u"Unlimited "_s + unit;
+    return {
+        u"Stock"_s,
+        {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
+           inStock ? &ThemeRoles::success : &ThemeRoles::danger}},
+         {{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)},
+          {u"Open Stock"_s, p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
+         {{u"Stock Managed"_s, onOff(p.isStockManaged),
+           p.isStockManaged ? &ThemeRoles::success : &ThemeRoles::danger}}},
+        2};
 }
 
 DetailPage::FieldGroup additionalInfo(const ProductModel &p)
@@ -228,8 +227,7 @@ DetailPage::FieldGroup additionalInfo(const ProductModel &p)
         return Field{label, onOff(on), on ? &ThemeRoles::success : &ThemeRoles::danger};
     };
     return {u"Additional Info"_s,
-            {{flag(u"Stock Managed"_s, p.isStockManaged),
-              flag(u"Fixed Price"_s, p.isPriceFixed)},
+            {{flag(u"Stock Managed"_s, p.isStockManaged), flag(u"Fixed Price"_s, p.isPriceFixed)},
              {flag(u"Digital Menu"_s, p.isDigitalMenu.value_or(false)),
               flag(u"Variation"_s, p.isVariable)},
              {flag(u"Combo"_s, p.isCombo.value_or(false)), flag(u"Active"_s, p.isEnabled)},
@@ -264,7 +262,8 @@ QList<DetailPage::FieldGroup> extras(const ProductModel &p)
         out.append(combo);
     }
     if (!p.tags.isEmpty())
-        out.append({u"Tags"_s, {{Field{p.tags.join(u", "_s), QString(), &ThemeRoles::primary}}}, 1});
+        out.append(
+            {u"Tags"_s, {{Field{p.tags.join(u", "_s), QString(), &ThemeRoles::primary}}}, 1});
     return out;
 }
 
@@ -281,13 +280,13 @@ QWidget *batchCard(ProductDetailController &c, const ProductVariationModel &line
     auto *stock = chip((p.unit ? p.unit->shortName.value_or(QString()) : QString()) + u" : "_s +
                            formatting::plainNumber(line.inStock.value_or(0)),
                        stocked ? &ThemeRoles::success : &ThemeRoles::danger, u"batchStock"_s);
-    auto *edit = RoundedIconButton::lineAction(u":/assets/icons/edit.svg"_s,
-                                               ThemeHelper::roles().warning, u"Edit"_s,
-                                               [&c, line] { c.itemEditHandler(line); });
-    column->addLayout(ui::row({ui::Item(new CustomText(line.subSku.value_or(QString()),
-                                                       CustomText::style(13, 400)))
-                                   .grow(1),
-                               edit, stock}));
+    auto *edit =
+        RoundedIconButton::lineAction(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().warning,
+                                      u"Edit"_s, [&c, line] { c.itemEditHandler(line); });
+    column->addLayout(ui::row(
+        {ui::Item(new CustomText(line.subSku.value_or(QString()), CustomText::style(13, 400)))
+             .grow(1),
+         edit, stock}));
     const auto fixed = [](const std::optional<double> &v) {
         return v ? formatting::twoDecimals(*v) : u"N/A"_s;
     };
@@ -297,8 +296,8 @@ QWidget *batchCard(ProductDetailController &c, const ProductVariationModel &line
         u"Unit Cost"_s, c.canViewPurchaseCost ? fixed(line.purchasePriceExc) : u"N/A"_s));
     column->addWidget(new LineDataWidget(u"MRP"_s, fixed(line.mrpInc)));
     column->addWidget(new LineDataWidget(u"Sale Price"_s, fixed(line.salePriceInc)));
-    column->addWidget(new LineDataWidget(
-        u"Location"_s, ProductDetailController::getLocationName(line.location.value_or(QString()))));
+    column->addWidget(new LineDataWidget(u"Location"_s, ProductDetailController::getLocationName(
+                                                            line.location.value_or(QString()))));
     QWidget *card = ui::tintedBox(column);
     card->setObjectName(u"batchCard"_s);
     return card;

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+class CustomText;
 class ProductDetailController;
+struct ThemeRoles;
 
 namespace pdf {
 class Barcode;
@@ -48,6 +50,9 @@ QList<DetailPage::FieldGroup> extras(const ProductModel &product);
 // One batch of a small window's list: its variation values, sub-SKU, stock chip and edit
 // button, and its figures under them.
 QWidget *batchCard(ProductDetailController &c, const ProductVariationModel &line);
+
+// A short text in a theme colour, named for the tests ("Active", a badge, the discount).
+CustomText *chip(const QString &text, QColor ThemeRoles::*colour, const QString &name);
 
 // A bordered button of an icon and a title ("Locations", "Cart").
 QWidget *titledButton(const QString &title, const QString &icon, std::function<void()> onTap,

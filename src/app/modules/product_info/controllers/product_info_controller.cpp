@@ -13,37 +13,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool mayViewCost()
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
-}
-
-QString idOf(const MultiSelectItem &item)
-{
-    return item.value.is_string() ? QString::fromStdString(std::string(item.value.as_string()))
-                                  : QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 ProductInfoController::ProductInfoController()
-    : canViewPurchaseCost(mayViewCost())
+    : canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
-    QList<MultiSelectItem> mine;
-    if (const SessionState *session = SessionState::instance()) {
-        for (const LocationModel &location :
-             session->user().locations.value_or(QList<LocationModel>())) {
-            MultiSelectItem item;
-            item.key = location.name.value_or(QString());
-            item.value = boost::json::value(
-                boost::json::string_view(location.id.value_or(QString()).toStdString()));
-            mine.append(item);
-        }
-    }
-    selectedLocations.assign(mine);
+    selectedLocations.assign(product_summary::ownLocationChoices());
     const std::optional<route_args::ProductInfo> arguments =
         PageStack::arguments(routes::productInfo);
     if (!arguments || arguments->sku.trimmed().isEmpty())
@@ -95,9 +70,7 @@ QList<ProductVariationModel> ProductInfoController::batches() const
 {
     const QList<ProductVariationModel> all =
         product().variationLines.value_or(QList<ProductVariationModel>());
-    QStringList chosen;
-    for (const MultiSelectItem &item : selectedLocations())
-        chosen.append(idOf(item));
+    const QStringList chosen = product_summary::chosenIds(selectedLocations());
     if (chosen.isEmpty())
         return all;
     QList<ProductVariationModel> out;

@@ -4,13 +4,13 @@
 #include "app/helpers/multi_location_helper.h"
 #include "app/helpers/product_cart.h"
 #include "app/modules/product_detail/controllers/product_summary.h"
+#include "app/modules/product_detail/views/product_panels.h"
 #include "app/modules/product_info/controllers/product_info_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/modules/product_detail/views/product_panels.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
@@ -28,14 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CustomText *chip(const QString &text, QColor ThemeRoles::*colour, const QString &name)
-{
-    CustomText::Style look = CustomText::style(11, 500, Qt::AlignCenter, 1);
-    look.color = ThemeHelper::roles().*colour;
-    auto *chip = new CustomText(text, look);
-    chip->setObjectName(name);
-    return chip;
-}
+using product_panels::chip;
 
 QString fixedOrNa(const std::optional<double> &value)
 {
@@ -69,8 +62,8 @@ ProductInfoView::ProductInfoView(QWidget *parent)
     m_column = ui::column({});
     ui::setLayout(m_page, m_column, QMargins(10, 10, 10, 10));
     setBody(ui::scrolling(m_page));
-    for (RxBase *value : std::initializer_list<RxBase *>{&c->product, &c->productInfo,
-                                                          &c->selectedImageIndex})
+    for (RxBase *value :
+         std::initializer_list<RxBase *>{&c->product, &c->productInfo, &c->selectedImageIndex})
         connect(value, &RxBase::changed, this, &ProductInfoView::rebuild);
     const auto state = [this, c] {
         if (c->isLoading())
@@ -112,10 +105,10 @@ void ProductInfoView::rebuild()
                                      u":/assets/svg/no Image.svg"_s);
     picture->setObjectName(u"largePicture"_s);
     picture->setFixedHeight(210);
-    auto *status = ui::column({chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
-                                    p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger,
-                                    u"statusBadge"_s)},
-                              ui::space::tight);
+    auto *status = ui::column(
+        {chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
+              p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"statusBadge"_s)},
+        ui::space::tight);
     if (p.isFeatured.value_or(false))
         status->addWidget(chip(u"Featured"_s, &ThemeRoles::primary, u"featuredBadge"_s));
     auto *card = ui::column({ui::Item(status), picture});
@@ -160,9 +153,9 @@ void ProductInfoView::rebuild()
                   ui::stretch()}),
          new CustomText(u"Inclusive all texes"_s, CustomText::style(12, 400)),
          new LineDataWidget(u"Unit"_s, p.unit ? p.unit->name.value_or(u"N/A"_s) : u"N/A"_s),
-         new LineDataWidget(u"Purchase price (Exc)"_s,
-                            c->canViewPurchaseCost ? info.purchasePrice.value_or(u"N/A"_s)
-                                                   : u"N/A"_s),
+         new LineDataWidget(u"Purchase price (Exc)"_s, c->canViewPurchaseCost
+                                                           ? info.purchasePrice.value_or(u"N/A"_s)
+                                                           : u"N/A"_s),
          new LineDataWidget(u"Category"_s,
                             p.category ? p.category->name.value_or(u"N/A"_s) : u"N/A"_s),
          new LineDataWidget(u"Brand"_s, p.brand && !p.brand->name.value_or(QString()).isEmpty()
@@ -187,12 +180,11 @@ void ProductInfoView::rebuild()
         }
         title.append(u"Sub Sku: "_s + batch.subSku.value_or(QString()));
         const ProductModel product = p;
-        auto *add = RoundedIconButton::lineAction(u":/assets/icons/cart.svg"_s, roles.primary,
-                                                  u"Add to cart"_s, [product, batch] {
-                                                      if (ProductCart *basket =
-                                                              provided::find<ProductCart>())
-                                                          basket->addProductHandler(product, batch);
-                                                  });
+        auto *add = RoundedIconButton::lineAction(
+            u":/assets/icons/cart.svg"_s, roles.primary, u"Add to cart"_s, [product, batch] {
+                if (ProductCart *basket = provided::find<ProductCart>())
+                    basket->addProductHandler(product, batch);
+            });
         add->setObjectName(u"addToCart"_s);
         auto *tile = new CustomExpansionTile(
             title.join(u'\n'),
