@@ -218,6 +218,13 @@ private Q_SLOTS:
                 QCOMPARE(line->value(), u"N/A"_s);
         }
         QCOMPARE(shownCosts, unitCosts);
+        // A look-up again leaves one page, not the old one under the new.
+        controller()->reload();
+        QTRY_COMPARE(searches().size(), 2);
+        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_COMPARE(view->findChildren<QWidget *>(u"locationsButton"_s).size(), 1);
+        QTRY_COMPARE(view->findChildren<CustomExpansionTile *>(u"batchTile"_s).size(),
+                     tiles.size());
     }
 
     // Two batches make two lines; one of them again raises its line.

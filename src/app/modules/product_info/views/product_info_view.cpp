@@ -30,6 +30,18 @@ namespace {
 
 using product_panels::chip;
 
+// Everything the page showed goes, the widgets of the rows nested in it too.
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
 QString fixedOrNa(const std::optional<double> &value)
 {
     return value ? formatting::twoDecimals(*value) : u"N/A"_s;
@@ -90,11 +102,7 @@ void ProductInfoView::showCount()
 void ProductInfoView::rebuild()
 {
     ProductInfoController *c = m_controller;
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_column);
     const ProductModel &p = c->product();
     const QList<QString> images = c->images();
     const ThemeRoles roles = ThemeHelper::roles();
