@@ -329,35 +329,29 @@ void TestE2eSettings::theGearOpensGeneral()
     screenshot(u"e2e_settings_general_1366x768"_s);
 }
 
-// "Multi Price Group" off (the demo business has it on): the inventory section goes whole, in
-// its key order; the side menu's "Inventory" loses "Price Groups".
+// "Multi Price Group" on: the inventory section goes whole, in its key order; the side menu's
+// "Inventory" gains "Price Groups".
 void TestE2eSettings::aSwitchSavesAndTheMenuFollows()
 {
     QVERIFY(choose(u"Inventory"_s));
     TooggleSwichCardV2 *priceGroups = card(u"Multi Price Group"_s);
-    QVERIFY(priceGroups && priceGroups->value());
-    SideMenuItem *inventory = visibleIn<SideMenu>(m_window.get())->item(u"Inventory"_s);
-    QVERIFY(inventory);
-    const auto entries = [&inventory] {
-        QStringList titles;
-        for (SideMenuSubItem *sub : inventory->subItems())
-            titles << sub->entry().title;
-        return titles;
-    };
-    QVERIFY2(entries().contains(u"Price Groups"_s), qPrintable(entries().join(u", "_s)));
+    QVERIFY(priceGroups && !priceGroups->value());
     m_server.clearRequests();
     QTest::mouseClick(priceGroups->tile()->switchButton()->switchFace(), Qt::LeftButton);
     QVERIFY2(received(businessSettingsPath,
-                      R"({"inventorySettings":{"isPriceGroupEnabled":false,)"
+                      R"({"inventorySettings":{"isPriceGroupEnabled":true,)"
                       R"("isStrictBatchingEnabled":false,"isProductImageEnabled":false,)"
                       R"("isMrpDisabled":false,"isStockTransferEnabled":true}})"),
              qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Inventory settings has been updated"_s),
                              settingsWaitMs);
-    QVERIFY(!priceGroups->value());
-    inventory = visibleIn<SideMenu>(m_window.get())->item(u"Inventory"_s);
+    QVERIFY(priceGroups->value());
+    SideMenuItem *inventory = visibleIn<SideMenu>(m_window.get())->item(u"Inventory"_s);
     QVERIFY(inventory);
-    QTRY_VERIFY_WITH_TIMEOUT(!entries().contains(u"Price Groups"_s), settingsWaitMs);
+    QStringList entries;
+    for (SideMenuSubItem *sub : inventory->subItems())
+        entries << sub->entry().title;
+    QVERIFY2(entries.contains(u"Price Groups"_s), qPrintable(entries.join(u", "_s)));
 }
 
 // Typed inputs go with "Save"; an emptied UPI ID keeps the stored one.

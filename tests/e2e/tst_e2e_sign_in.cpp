@@ -100,6 +100,7 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/price_groups/views/price_groups_view.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/print_labels/views/barcode_print_preview2.h"
@@ -135,6 +136,7 @@
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/modules/variations/views/variations_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/controller_kind.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -4112,10 +4114,12 @@ static SideMenuSubItem *inventoryEntry(QWidget *page, const QString &title)
         }
         return nullptr;
     };
-    if (!entry())
-        heldClick(inventory->header());
+    // The header opens a closed group and closes an open one whose entries are still coming.
     SideMenuSubItem *shown = nullptr;
-    (void)QTest::qWaitFor([&] { return found(shown, entry()); }, stepWaitMs);
+    for (int tries = 0; tries < 3 && !found(shown, entry()); ++tries) {
+        heldClick(inventory->header());
+        (void)QTest::qWaitFor([&] { return found(shown, entry()); }, stepWaitMs / 3);
+    }
     return shown;
 }
 
@@ -5200,6 +5204,20 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     const QString wholesale = u"6650a1000000000000001201"_s;
+    // The demo business sells without price groups (the purchase steps buy product by product);
+    // for this step it has them, as a sign-in to a business that keeps them would: the setting
+    // on and the session's list of groups made.
+    const auto priceGroupsOn = [this](bool on) {
+        session()->businessSettings.update(
+            [on](BusinessSettings &s) { s.inventorySettings.isPriceGroupEnabled = on; });
+        constexpr ControllerKind kind = ControllerKind::of<PriceGroupsController>();
+        if (on)
+            kind.put({.tag = {}, .permanent = false, .session = true});
+        else
+            kind.remove(true);
+    };
+    priceGroupsOn(true);
+    const auto restore = qScopeGuard([&] { priceGroupsOn(false); });
     SideMenuSubItem *allProducts = inventoryEntry(currentPage(), u"All Products"_s);
     QVERIFY(allProducts);
     heldClick(allProducts);

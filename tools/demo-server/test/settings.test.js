@@ -30,7 +30,7 @@ async function saveProfile(server, token, data) {
 }
 
 const inventory = {
-    isPriceGroupEnabled: false, isStrictBatchingEnabled: false, isProductImageEnabled: false,
+    isPriceGroupEnabled: true, isStrictBatchingEnabled: false, isProductImageEnabled: false,
     isMrpDisabled: false, isStockTransferEnabled: true,
 };
 
@@ -53,7 +53,7 @@ test('a told answer replaces the next save, and only that one', async t => {
         assert.equal(answered.status, c.told.status ?? 200, c.name);
         assert.deepEqual(answered.body, c.told.body, c.name);
         const unchanged = (await signIn(server)).check.businessSettings.inventorySettings;
-        assert.equal(unchanged.isPriceGroupEnabled, true, `${c.name}: nothing was saved`);
+        assert.equal(unchanged.isPriceGroupEnabled, false, `${c.name}: nothing was saved`);
     }
 
     const saved = await api(server, 'PATCH', path, { token, body: { inventorySettings: inventory } });

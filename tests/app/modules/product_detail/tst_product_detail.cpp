@@ -570,7 +570,13 @@ private Q_SLOTS:
         QTRY_COMPARE(infos().size(), asked + 1);
     }
 
-    void looks_data() { look_test::addLookRows(); }
+    void looks_data()
+    {
+        look_test::addLookRows();
+        // The medium window too.
+        for (const bool dark : {false, true})
+            QTest::addRow("%s 1024x768", dark ? "dark" : "light") << dark << QSize(1024, 768);
+    }
     void looks()
     {
         QFETCH(bool, dark);
