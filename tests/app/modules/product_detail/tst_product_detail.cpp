@@ -18,6 +18,7 @@
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "support/outside_readers.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -348,6 +349,19 @@ private Q_SLOTS:
         QCOMPARE(discount->text(), u"5-20% off"_s);
         // No add button for a product whose stock is managed.
         QVERIFY(!view->findChild<QWidget *>(u"addBatch"_s));
+        auto *segments = view->findChild<SegmentedControlWithActions *>(u"stockSegments"_s);
+        QVERIFY(segments);
+        QCOMPARE(segments->label(3), u"Sotck Movement"_s);
+        // The stock movement report opens for the product; the segments stay as they were.
+        QMetaObject::invokeMethod(segments, [segments] {
+            QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(3).center());
+        });
+        QTRY_COMPARE(PageStack::current(), routes::productStockSummaryDetailedReport.toString());
+        const std::optional<route_args::ProductStockSummaryDetailedReport> report =
+            PageStack::arguments(routes::productStockSummaryDetailedReport);
+        QVERIFY(report);
+        QCOMPARE(report->sku, u"TWL-01"_s);
+        QCOMPARE(controller()->selectedStockType(), 0);
     }
 
     void aVariableProductTakesNoNewBatch()

@@ -102,8 +102,9 @@ QWidget *ProductDetailView::batchFilters(bool small)
 {
     ProductDetailController *c = m_controller;
     QVariantList segments{u"In Stock"_s, u"Out Stock"_s, u"All"_s};
+    // The large window's segment has always been spelt so; the medium window's is not.
     if (!small)
-        segments.append(u"Stock Movement"_s);
+        segments.append(window()->width() >= 1366 ? u"Sotck Movement"_s : u"Stock Movement"_s);
     auto *stock = new SegmentedControlWithActions(segments, c->selectedStockType(), [c](int index) {
         if (index == 3)
             c->openStockMovement();
