@@ -584,6 +584,45 @@ private Q_SLOTS:
         QTRY_COMPARE(infos().size(), asked + 1);
     }
 
+    // A small window shows one of its three tabs; the chosen tab stays when the page loads again.
+    void theSmallWindowsTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<bool>("batches");
+        QTest::addColumn<bool>("flags");
+        QTest::newRow("Info") << 0 << true << false << false;
+        QTest::newRow("Variation") << 1 << false << true << false;
+        QTest::newRow("Additional Info") << 2 << false << false << true;
+    }
+    void theSmallWindowsTabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, details);
+        QFETCH(bool, batches);
+        QFETCH(bool, flags);
+        serve(product({line(u"v1:TWL-M:10:100:95"_s), line(u"v2:TWL-L:5:200:160"_s)}));
+        ProductDetailView *view = open(u"p1"_s, QSize(700, 900));
+        QVERIFY(view);
+        const auto tabs = [view] {
+            return view->findChild<SegmentedControlWithActions *>(u"detailTabs"_s);
+        };
+        QVERIFY(tabs());
+        QCOMPARE(tabs()->label(2), u"Additional Info"_s);
+        QTest::mouseClick(tabs(), Qt::LeftButton, {}, tabs()->segmentRect(tab).center());
+        const auto shows = [&] {
+            return (view->findChild<QWidget *>(u"productSku"_s) != nullptr) == details &&
+                   (view->fieldLabels().contains(u"Mrp (Inc)"_s)) == details &&
+                   (view->findChild<QWidget *>(u"stockSegments"_s) != nullptr) == batches &&
+                   (view->fieldLabels().contains(u"Digital Menu"_s)) == flags;
+        };
+        QTRY_VERIFY(shows());
+        const qsizetype asked = infos().size();
+        controller()->reload();
+        QTRY_VERIFY(infos().size() == asked + 1 && !controller()->isLoading());
+        QTRY_VERIFY(shows());
+    }
+
     void looks_data()
     {
         look_test::addLookRows();
@@ -609,6 +648,20 @@ private Q_SLOTS:
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QApplication::processEvents();
         look_test::saveScreenshot(m_navigator.get(), u"product-detail-batches-"_s + name);
+        // A small window's other two tabs.
+        if (auto *tabs = view->findChild<SegmentedControlWithActions *>(u"detailTabs"_s)) {
+            for (const int tab : {1, 2}) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(tab).center());
+                QApplication::processEvents();
+                for (QScrollArea *area : view->findChildren<QScrollArea *>())
+                    area->verticalScrollBar()->setValue(0);
+                QApplication::processEvents();
+                tabs = view->findChild<SegmentedControlWithActions *>(u"detailTabs"_s);
+                QVERIFY(tabs);
+                look_test::saveScreenshot(m_navigator.get(),
+                                          u"product-detail-tab%1-"_s.arg(tab) + name);
+            }
+        }
     }
 };
 

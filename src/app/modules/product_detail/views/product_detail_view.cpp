@@ -163,9 +163,28 @@ void ProductDetailView::build(DetailPage &page, bool small)
     m_grid = nullptr;
 
     if (small) {
-        page.addBlock(product_panels::headerCard(*c));
-        page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
-        page.addBlock(product_panels::barcodePanel(*c));
+        // A phone's screen holds one of the three parts at a time; the tab stays as the page
+        // loads again.
+        auto *tabs = new SegmentedControlWithActions(
+            {u"Info"_s, u"Variation"_s, u"Additional Info"_s}, m_smallTab, [this](int index) {
+                m_smallTab = index;
+                // Not under the tab's own click: the rebuild deletes the tabs.
+                QMetaObject::invokeMethod(this, &ProductDetailView::rebuild, Qt::QueuedConnection);
+            });
+        tabs->setObjectName(u"detailTabs"_s);
+        page.addBlock(tabs);
+        if (m_smallTab == 0) {
+            page.addBlock(product_panels::headerCard(*c));
+            page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
+            page.addBlock(product_panels::barcodePanel(*c));
+            return;
+        }
+        if (m_smallTab == 2) {
+            QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
+            more.append(product_panels::extras(p));
+            page.addFields(more);
+            return;
+        }
     } else {
         QWidget *header = product_panels::headerCard(*c);
         QWidget *barcode = product_panels::barcodePanel(*c);
@@ -174,10 +193,10 @@ void ProductDetailView::build(DetailPage &page, bool small)
             {ui::Item(header).grow(1), ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
             ui::space::large)));
         page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
+        QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
+        more.append(product_panels::extras(p));
+        page.addFields(more);
     }
-    QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
-    more.append(product_panels::extras(p));
-    page.addFields(more);
 
     page.addHeading(u"Variations"_s);
     page.addBlock(batchFilters(small));

@@ -14,7 +14,8 @@ class DataGrid;
 
 // "/product-detail": the product's header card, its details, stock, barcode and flags, and its
 // batches of the chosen stock state and locations, as a grid on a large or medium window and as
-// cards or the grid on a small one. The title bar reloads, edits, deletes and exports.
+// cards or the grid on a small one, where Info, Variation and Additional Info are tabs. The title
+// bar reloads, edits, deletes and exports.
 class ProductDetailView : public DetailPage
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ private:
 
     ProductDetailController *m_controller;
     QPointer<DataGrid> m_grid;
+    int m_smallTab = 0;
 };
 
 // The batch price dialog over `context`'s window; `closed` runs when it goes, saved or not.
