@@ -4,6 +4,7 @@
 #include "app/core/provided.h"
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/product_cart.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
@@ -148,6 +149,8 @@ private Q_SLOTS:
         QVERIFY(provided::Slot<CategoryListSource>::source);
         QVERIFY(provided::Slot<VariationListSource>::source);
         QVERIFY(provided::Slot<ProductSearchSource>::source);
+        QVERIFY(provided::Slot<ProductCart>::source);
+        QVERIFY(provided::Slot<PriceGroupListSource>::source);
         QVERIFY(provided::Slot<UserListSource>::source);
         QVERIFY(provided::Slot<PaymentAccountListSource>::source);
         QVERIFY(provided::Slot<OrderListSource>::source);
@@ -161,10 +164,10 @@ private Q_SLOTS:
         for (const SessionControllers::Entry &entry : SessionControllers::provided())
             kept << entry.kind.name();
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
-                                    u"VoucherSeriesController"_s, u"PriceGroupsController"_s,
+                                    u"VoucherSeriesController"_s, u"CartController"_s,
                                     u"WhatsappBotController"_s, u"BrandsController"_s,
-                                    u"InventryController"_s, u"SalesController"_s,
-                                    u"VariationsController"_s}));
+                                    u"InventryController"_s, u"PriceGroupsController"_s,
+                                    u"SalesController"_s, u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

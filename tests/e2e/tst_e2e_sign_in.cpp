@@ -106,11 +106,16 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/price_groups/views/price_groups_view.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/print_labels/views/barcode_print_preview2.h"
 #include "app/modules/print_labels/views/print_labels_view.h"
 #include "app/modules/print_labels_v2/controllers/print_labels_v2_controller.h"
 #include "app/modules/print_labels_v2/views/print_labels_v2_view.h"
+#include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/product_detail/views/product_detail_view.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchase_returns/purchase_returns_controller.h"
@@ -143,6 +148,7 @@
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/modules/variations/views/variations_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/controller_kind.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -393,6 +399,7 @@ private Q_SLOTS:
     void inventoryListBatchMoveAndCategories();
     void productFormAndMasters();
     void stockTransferAndCountByKeyboard();
+    void productDetailBatchPricesAndPriceGroups();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -4366,6 +4373,30 @@ void TestE2eSignIn::newBusinessIsRegistered()
 // filter panel, sorts by a title and pages; two products are moved to another category and brand
 // and show there after the reload; one is deleted; the categories open from the menu and take an
 // import of the demo's sample file; Esc goes back.
+// The side menu's entry of the Inventory group with that title, the group opened when it is
+// closed; null when it does not come.
+static SideMenuSubItem *inventoryEntry(QWidget *page, const QString &title)
+{
+    SideMenu *menu = visibleNamed<SideMenu>(page, {});
+    SideMenuItem *inventory = menu ? menu->item(u"Inventory"_s) : nullptr;
+    if (!inventory)
+        return nullptr;
+    const auto entry = [inventory, &title]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *sub : inventory->subItems()) {
+            if (sub->entry().title == title && sub->isVisible())
+                return sub;
+        }
+        return nullptr;
+    };
+    // The header opens a closed group and closes an open one whose entries are still coming.
+    SideMenuSubItem *shown = nullptr;
+    for (int tries = 0; tries < 3 && !found(shown, entry()); ++tries) {
+        heldClick(inventory->header());
+        (void)QTest::qWaitFor([&] { return found(shown, entry()); }, stepWaitMs / 3);
+    }
+    return shown;
+}
+
 void TestE2eSignIn::inventoryListBatchMoveAndCategories()
 {
     if (!m_signedIn)
@@ -4377,21 +4408,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     };
     const qsizetype before = productRequests().size();
 
-    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
-    QVERIFY(menu);
-    SideMenuItem *inventory = menu->item(u"Inventory"_s);
-    QVERIFY(inventory);
-    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
-        for (SideMenuSubItem *sub : inventory->subItems()) {
-            if (sub->entry().title == title && sub->isVisible())
-                return sub;
-        }
-        return nullptr;
-    };
-    if (!subItem(u"All Products"_s))
-        heldClick(inventory->header());
-    SideMenuSubItem *allProducts = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    SideMenuSubItem *allProducts = inventoryEntry(currentPage(), u"All Products"_s);
+    QVERIFY(allProducts);
     heldClick(allProducts);
 
     InventryLargescreenView *list = nullptr;
@@ -4554,7 +4572,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QVERIFY(messages().contains(u"Product Has Been Deleted Successfully"_s));
 
     // The categories from the menu; an import of the sample file adds its rows.
-    SideMenuSubItem *category = subItem(u"Category"_s);
+    SideMenuSubItem *category = inventoryEntry(currentPage(), u"Category"_s);
     QVERIFY(category);
     heldClick(category);
     CategoryLargeScreenView *categories = nullptr;
@@ -5651,6 +5669,195 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(visibleNamed<QuotationsView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A product opened from the inventory list by the keyboard: its batches of every stock state,
+// one batch's sale price and wholesale price changed in its dialog and read back in the grid;
+// then a price group added on "/price-groups" and deleted; Esc back from both.
+void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const QString wholesale = u"6650a1000000000000001201"_s;
+    // The demo business sells without price groups (the purchase steps buy product by product);
+    // for this step it has them, as a sign-in to a business that keeps them would: the setting
+    // on and the session's list of groups made.
+    const auto priceGroupsOn = [this](bool on) {
+        session()->businessSettings.update(
+            [on](BusinessSettings &s) { s.inventorySettings.isPriceGroupEnabled = on; });
+        constexpr ControllerKind kind = ControllerKind::of<PriceGroupsController>();
+        if (on)
+            kind.put({.tag = {}, .permanent = false, .session = true});
+        else
+            kind.remove(true);
+    };
+    priceGroupsOn(true);
+    const auto restore = qScopeGuard([&] { priceGroupsOn(false); });
+    SideMenuSubItem *allProducts = inventoryEntry(currentPage(), u"All Products"_s);
+    QVERIFY(allProducts);
+    heldClick(allProducts);
+    InventryLargescreenView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *inventry = list->controller<InventryController>();
+    RecordGrid<ProductModel> *products = list->table();
+    QVERIFY(clickAction(list, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *searchBox = qobject_cast<QLineEdit *>(
+        panel->findChild<FormView *>()->inputOf(&inventry->searchController));
+    QVERIFY(searchBox);
+    typeOverField(searchBox, u"SONA-5KG"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(products->model()->rowCount() == 1 &&
+                                 products->recordAt(0)->sku == u"SONA-5KG"_s,
+                             stepWaitMs);
+
+    // Enter on the row opens the product.
+    products->view()->setFocus();
+    products->view()->setCurrentIndex(products->model()->index(0, 1));
+    QTest::keyClick(products->view(), Qt::Key_Return);
+    ProductDetailView *detail = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(detail, pageView<ProductDetailView>(currentPage())), stepWaitMs);
+    auto *c = detail->controller<ProductDetailController>();
+    QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
+    const auto infos = [this, c] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/info/"_s + c->productId);
+    };
+    QVERIFY(QUrl::fromPercentEncoding(infos().last().query.toUtf8())
+                .startsWith(u"stockType=inStock&location="_s));
+    const auto rowOf = [&detail](const QString &subSku) {
+        auto *grid = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+        for (int row = 0; grid && row < grid->model()->rowCount(); ++row)
+            if (grid->recordAt(row)->subSku == subSku)
+                return row;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(u"SONA-5KG-1"_s) >= 0 && rowOf(u"SONA-5KG-2"_s) < 0, stepWaitMs);
+
+    // "All" shows the batch out of stock too.
+    auto *segments = visibleNamed<SegmentedControlWithActions>(detail, u"stockSegments"_s);
+    QVERIFY(segments);
+    heldClick(segments, segments->segmentRect(2).center());
+    QTRY_VERIFY_WITH_TIMEOUT(infos().last().query.startsWith(u"stockType=all"_s) &&
+                                 !c->isLoading() && rowOf(u"SONA-5KG-2"_s) >= 0,
+                             stepWaitMs);
+    screenshot(u"e2e_product_detail_1366x768.png"_s);
+
+    // The first batch's dialog from its row, by Enter: its sale price and its wholesale price.
+    auto *grid = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(grid->model()->index(rowOf(u"SONA-5KG-1"_s), 1));
+    QTest::keyClick(grid->view(), Qt::Key_Return);
+    DialogFrame *frame = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(frame, visibleAnywhere<DialogFrame>({})), stepWaitMs);
+    auto *dialog = frame->findChild<EditVariationPriceController *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->salePriceInput.value(), u"610.0"_s);
+    const auto input = [frame](const FieldBase *field) -> QWidget * {
+        for (FormView *form : frame->findChildren<FormView *>())
+            if (QWidget *shown = form->inputOf(field))
+                return shown;
+        return nullptr;
+    };
+    typeOverField(qobject_cast<QLineEdit *>(input(&dialog->salePriceInput)), u"605.5"_s);
+    // The stored wholesale price goes, and a new one comes in its place.
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->findChildren<QWidget *>(u"priceGroupLine"_s).isEmpty(),
+                             stepWaitMs);
+    heldClick(frame->findChild<QWidget *>(u"priceGroupLine"_s)->findChild<QAbstractButton *>());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->priceGroupLines().isEmpty(), stepWaitMs);
+    QVERIFY(pickByClick(frame->findChild<SearchPickerBase *>(), u"Whole"_s, u"Wholesale"_s));
+    typeOverField(qobject_cast<QLineEdit *>(input(&dialog->priceAmountInput)), u"570.25"_s);
+    heldClick(frame->findChild<QWidget *>(u"addPriceGroup"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->priceGroupLines().size(), 1, stepWaitMs);
+    const QString batchId = grid->recordAt(rowOf(u"SONA-5KG-1"_s))->id.value_or(QString());
+    heldClick(frame->saveButton());
+    const auto updates = [&] {
+        return requestsTo(m_server.requests(), u"PATCH"_s,
+                          u"product/variation/update/"_s + batchId);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!updates().isEmpty(), stepWaitMs);
+    QCOMPARE(updates().last().status, 200);
+    const QJsonObject sent = updates().last().body.toObject();
+    QCOMPARE(sent.value(u"salePriceInc"_s).toString(), u"605.5"_s);
+    QCOMPARE(sent.value(u"priceGroupLines"_s).toArray().first().toObject().value(u"group"_s),
+             QJsonValue(wholesale));
+    QVERIFY(messages().contains(u"Variation updated successfully"_s));
+    // The page loads again and shows the new price.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            auto *shown = static_cast<RecordGrid<ProductVariationModel> *>(detail->batchGrid());
+            const int row = rowOf(u"SONA-5KG-1"_s);
+            return shown && row >= 0 && shown->recordAt(row)->salePriceInc == 605.5 &&
+                   shown->recordAt(row)->priceGroupLines &&
+                   shown->recordAt(row)->priceGroupLines->size() == 1 &&
+                   shown->recordAt(row)->priceGroupLines->first().price == 570.25;
+        }(),
+        stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // The price groups from the menu: a group added, then deleted.
+    SideMenuSubItem *priceGroups = inventoryEntry(currentPage(), u"Price Groups"_s);
+    QVERIFY(priceGroups);
+    heldClick(priceGroups);
+    PriceGroupsView *groups = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(groups, visibleNamed<PriceGroupsView>(currentPage(), {})),
+                             stepWaitMs);
+    const auto groupRow = [groups](const QString &title) {
+        for (int row = 0; row < groups->grid()->model()->rowCount(); ++row)
+            if (groups->grid()->recordAt(row)->title == title)
+                return row;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Wholesale"_s) >= 0 && groupRow(u"Staff"_s) >= 0,
+                             stepWaitMs);
+    QVERIFY(clickAction(groups, u"New Price Group"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(frame, visibleAnywhere<DialogFrame>({})), stepWaitMs);
+    auto *name =
+        qobject_cast<QLineEdit *>(frame->findChild<FormView *>()->findChild<QLineEdit *>());
+    QVERIFY(name);
+    typeOverField(name, u"Hotels"_s);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) >= 0, stepWaitMs);
+    const auto created =
+        requestsTo(m_server.requests(), u"POST"_s, u"inventory/price-groups/create"_s);
+    QCOMPARE(created.size(), 1);
+    QCOMPARE(QJsonDocument(created.first().body.toObject()).toJson(QJsonDocument::Compact),
+             QByteArray(R"({"_id":null,"description":"","isActive":true,"title":"Hotels"})"));
+    QVERIFY(messages().contains(u"Price Group Added"_s));
+    screenshot(u"e2e_price_groups_1366x768.png"_s);
+
+    const int hotels = groupRow(u"Hotels"_s);
+    const QString hotelsId = groups->grid()->recordAt(hotels)->id.value_or(QString());
+    const QModelIndex actions =
+        groups->grid()->model()->index(hotels, groups->grid()->model()->columnOf(u"action"_s));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            groups->grid()->view()->scrollTo(actions);
+            const QRect cell = groups->grid()->view()->visualRect(actions);
+            heldClick(groups->grid()->view()->viewport(),
+                      QPoint(cell.center().x() + 19, cell.center().y()));
+            return QTest::qWaitFor(
+                [] { return visibleAnywhere<QWidget>(u"confirmationPopup"_s) != nullptr; }, 500);
+        },
+        stepWaitMs));
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            heldClick(b);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(groupRow(u"Hotels"_s) < 0, stepWaitMs);
+    QCOMPARE(
+        requestsTo(m_server.requests(), u"DELETE"_s, u"inventory/price-groups/delete/"_s + hotelsId)
+            .size(),
+        1);
+    QVERIFY(messages().contains(u"Deleted successfully"_s));
 }
 
 static int runTests(int argc, char *argv[])

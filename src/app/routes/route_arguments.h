@@ -147,6 +147,29 @@ struct ProductDetail
     QString id;
 };
 
+// "/product-info": the code looked up, a product's SKU or a batch's sub-SKU.
+struct ProductInfo
+{
+    QString sku;
+};
+
+// "/product-report": the product, and the batch by its sub-SKU.
+struct ProductReport
+{
+    QString id;
+    QString name;
+    QString sku;
+    QString subSku;
+};
+
+// "/product-stock-summary-detailed-report": the product whose stock movement is shown.
+struct ProductStockSummaryDetailedReport
+{
+    QString id;
+    QString name;
+    QString sku;
+};
+
 // "/project-detail": the project, by its id.
 struct ProjectDetail
 {

@@ -11,7 +11,6 @@
 #include "app/helpers/table_dropdown_search.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
-#include "app/modules/pending/price_groups_controller.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
 #include "app/widgets/Repair/repair_status_dropdown_search.h"
@@ -46,6 +45,16 @@ class TableListDouble
 public:
     QList<TableModel> tables;
     QList<TableModel> allTableList() const override { return tables; }
+};
+
+// The price groups as the picker reads them from whoever keeps them.
+class PriceGroupListDouble
+    : public QObject
+    , public PriceGroupListSource
+{
+public:
+    RxList<PriceGroupModel> priceGroups;
+    const RxList<PriceGroupModel> &priceGroupList() const override { return priceGroups; }
 };
 
 // A shown, active window with the picker above a next field, the picker focused.
@@ -143,7 +152,7 @@ private Q_SLOTS:
         api::setSelectedLocationSource([] { return u"L1"_s; });
         m_fixture->toasts().clear();
         // The lists the pickers read, as the modules provide them.
-        provided::provideBy<PriceGroupListSource, PriceGroupsController>();
+        provided::provideBy<PriceGroupListSource, PriceGroupListDouble>();
         provided::provideBy<TableListSource, TableListDouble>();
         provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
     }
@@ -408,8 +417,7 @@ private Q_SLOTS:
             tables->lineEdit()->setFocus();
             QCOMPARE(tables->optionCount(), 0);
         }
-        server().onJson(u"GET"_s, u"inventory/price-groups/get/all"_s, 200, listReply({}));
-        auto *controller = Container::put(new PriceGroupsController);
+        auto *controller = Container::put(new PriceGroupListDouble);
         QList<PriceGroupModel> groups;
         for (int i = 1; i <= 25; ++i) {
             PriceGroupModel g;
@@ -421,7 +429,6 @@ private Q_SLOTS:
         groups[0].title = u" abc "_s;
         groups[2].title = u"abc"_s;
         groups[2].isActive.reset();
-        QTRY_COMPARE(requestsTo(u"inventory/price-groups/get/all"_s).size(), 1);
         controller->priceGroups.assign(groups);
 
         int cleared = 0;

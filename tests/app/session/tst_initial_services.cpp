@@ -41,7 +41,7 @@ const QString portalUser = u"orvane_hrm_user"_s;
 // What initialServices makes for a business user of the controllers this build provides (the
 // stand-ins of the features not built yet), in its order.
 const QStringList businessListControllers{u"AccountsController"_s, u"UsersController"_s,
-                                          u"VoucherSeriesController"_s};
+                                          u"VoucherSeriesController"_s, u"CartController"_s};
 
 // The session-scoped controllers registered now, by class, in the order they were provided.
 QStringList sessionControllers()
@@ -188,8 +188,7 @@ private Q_SLOTS:
         QTest::newRow("business user")
             << businessUser << false << false << businessListControllers << true;
         QTest::newRow("business user, price and account groups")
-            << businessUser << true << true
-            << businessListControllers + QStringList{u"PriceGroupsController"_s} << true;
+            << businessUser << true << true << businessListControllers << true;
         QTest::newRow("portal employee")
             << portalUser << true << true << QStringList{u"AccountsController"_s} << true;
         QTest::newRow("expired login") << u"other"_s << false << false << QStringList() << false;

@@ -100,6 +100,20 @@ function atLocation(location) {
                 p.locations.some(l => l && l.location === location);
 }
 
+// The product page asks for the batches of a stock state ("inStock", "outOfStock", "all") at
+// some locations ("location=<id>,<id>"); without the keys every batch comes.
+function batchesAsked(ctx, product) {
+    const stockType = ctx.query.get('stockType') || 'all';
+    const locations = (ctx.query.get('location') || '').split(',').filter(Boolean);
+    const kept = (product.variationLines || []).filter(line => {
+        const stock = Number(line.inStock) || 0;
+        if (stockType === 'inStock' && !(stock > 0)) return false;
+        if (stockType === 'outOfStock' && stock > 0) return false;
+        return locations.length === 0 || locations.includes(line.location);
+    });
+    return { ...product, variationLines: kept };
+}
+
 async function searchProducts(ctx) {
     const search = searchText(ctx);
     const sku = (ctx.query.get('sku') || '').trim();
@@ -131,8 +145,9 @@ module.exports = [
     {
         method: 'GET',
         path: 'product/info/:id',
-        handler: async ctx => ok(out(ctx, 'products', ownRow(ctx, 'products', ctx.params.id,
-                                                             'Product')),
+        handler: async ctx => ok(batchesAsked(ctx, out(ctx, 'products',
+                                                       ownRow(ctx, 'products', ctx.params.id,
+                                                              'Product'))),
                                  'Product fetched'),
     },
     {

@@ -260,6 +260,7 @@ QString GridFooter::text(int column) const
     case FooterKind::none: return {};
     case FooterKind::label: return u"Total"_s;
     case FooterKind::count: return QString::number(m_model->rows().size());
+    case FooterKind::fixed: return columns[column].footerText;
     case FooterKind::sum: {
         auto known = m_texts.constFind(column);
         if (known == m_texts.cend())

@@ -21,9 +21,10 @@ struct ThemeRoles;
 namespace grid {
 
 enum class ColumnType { text, number, date };
-// What the footer shows under a column: nothing, "Total", the sum of the rows on hand, or how
-// many rows there are.
-enum class FooterKind { none, label, sum, count };
+// What the footer shows under a column: nothing, "Total", the sum of the rows on hand, how
+// many rows there are, or a text of the screen's own that no filter of the grid changes (a
+// total over every record, shown or not).
+enum class FooterKind { none, label, sum, count, fixed };
 enum class SortOrder { none, ascending, descending };
 
 // What a row holds under a field: nothing, a text, a number (amounts, quantities, positions)
@@ -212,6 +213,8 @@ struct GridColumn
     // Kept in view at the start while the grid scrolls sideways.
     bool frozen = false;
     FooterKind footer = FooterKind::none;
+    // The footer of FooterKind::fixed.
+    QString footerText = {};
     // Not empty: every cell of the column holds these buttons, in order (the row's actions);
     // the column is neither sorted, filtered nor exported.
     QList<RowAction> actions = {};

@@ -238,6 +238,8 @@ void ScanQrCodeView::handleDetection(const QList<std::optional<QString>> &codes)
     texts.reserve(codes.size());
     for (const std::optional<QString> &code : codes)
         texts.append(code.value_or(QString()));
+    if (m_accepts && !m_accepts(texts))
+        return;
     m_done = true;
     if (m_onScanned)
         m_onScanned(texts);

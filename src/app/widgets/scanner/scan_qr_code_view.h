@@ -73,6 +73,12 @@ public:
 
     // One detection: the codes read from one frame, a code without text as nothing.
     void handleDetection(const QList<std::optional<QString>> &codes);
+    // Which detections end the scan: those `accepts` takes (every one holding codes without
+    // it); the camera goes on reading after any other.
+    void setAccepts(std::function<bool(const QStringList &codes)> accepts)
+    {
+        m_accepts = std::move(accepts);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +89,7 @@ private:
     void placeLayers();
 
     std::function<void(const QStringList &)> m_onScanned;
+    std::function<bool(const QStringList &)> m_accepts;
     CodeFrameSource *m_source;
     bool m_torch = false;
     bool m_started = false;

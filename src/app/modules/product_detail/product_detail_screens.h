@@ -1,0 +1,4 @@
+#pragma once
+
+// "/product-detail" with the controller its route registers.
+void registerProductDetailScreens();

@@ -1,0 +1,211 @@
+#include "app/modules/product_detail/views/product_detail_view.h"
+
+#include "app/data/api/failure_toast.h"
+#include "app/helpers/multi_location_helper.h"
+#include "app/modules/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/product_detail/views/product_panels.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/segmented_control_with_actions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int batchRowHeight = 70;
+
+void run(QCoro::Task<> task)
+{
+    QCoro::connect(std::move(task), qApp, [] {});
+}
+
+} // namespace
+
+ProductDetailView::ProductDetailView(QWidget *parent)
+    : DetailPage(u"Product Info"_s, parent)
+    , m_controller(controller<ProductDetailController>())
+{
+    ProductDetailController *c = m_controller;
+    setDefaultFocus(this);
+    connect(c, &ProductDetailController::editVariationRequested, this,
+            [this](const ProductVariationModel &line, std::function<void()> closed) {
+                showEditVariationDialog(line, std::move(closed), this);
+            });
+
+    addAction(u"Refresh"_s, u"refresh"_s, [c] { c->reload(); });
+    addAction(u"Edit"_s, u"edit"_s, [c] { c->editHandler(); });
+    addAction(u"Delete"_s, u"delete"_s,
+              [c] { run(c->deleteHandler(c->product().id.value_or(QString()))); });
+    addAction(
+        u"PDF"_s, u"pdf"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
+        {.onSmall = false});
+    addAction(
+        u"Excel"_s, u"excel"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
+        {.onSmall = false});
+    const SmallLook sheet{.fold = u"more"_s, .onLarge = false};
+    addAction(
+        u"Export to PDF"_s, u"pdf"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
+        sheet);
+    addAction(
+        u"Export to Excel"_s, u"excel"_s,
+        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
+        sheet);
+
+    setBuilder([this](DetailPage &page, bool small) { build(page, small); });
+    for (RxBase *value : std::initializer_list<RxBase *>{&c->product, &c->productInfo,
+                                                         &c->isGridView, &c->currentImageIndex})
+        connect(value, &RxBase::changed, this, &DetailPage::rebuild);
+    connect(&c->isLoading, &RxBase::changed, this, &ProductDetailView::showState);
+    connect(&c->failure, &RxBase::changed, this, &ProductDetailView::showState);
+    connect(this, &ScreenBase::refreshRequested, c, &ProductDetailController::reload);
+    statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(), u"No Product Selected"_s);
+    showState();
+}
+
+void ProductDetailView::showState()
+{
+    ProductDetailController *c = m_controller;
+    if (c->isLoading())
+        showLoading();
+    else if (c->failure() && !c->hasLoaded())
+        showError(api::failureText(*c->failure()));
+    else if (!c->hasLoaded())
+        showEmpty();
+    else
+        showContent();
+}
+
+QCoro::Task<QString> ProductDetailView::exportBatches(grid_export::ExportFormat format,
+                                                      grid::GridExportOptions options)
+{
+    ProductDetailController *c = m_controller;
+    // The grid on screen with its filters; under cards, every batch as the grid would show it.
+    const GridState state =
+        m_grid ? m_grid->state()
+               : grid::stateOf(isSmall() ? c->mobileColumns() : c->columns(), c->lines());
+    options.title = c->exportTitle();
+    options.totalFields.clear();
+    co_return co_await grid::exportGrid(state, format, std::move(options));
+}
+
+QWidget *ProductDetailView::batchFilters(bool small)
+{
+    ProductDetailController *c = m_controller;
+    QVariantList segments{u"In Stock"_s, u"Out Stock"_s, u"All"_s};
+    // The large window's segment has always been spelt so; the medium window's is not.
+    if (!small)
+        segments.append(window()->width() >= 1366 ? u"Sotck Movement"_s : u"Stock Movement"_s);
+    auto *stock = new SegmentedControlWithActions(segments, c->selectedStockType(), [c](int index) {
+        if (index == 3)
+            c->openStockMovement();
+        else
+            c->setStockType(index);
+    });
+    stock->setObjectName(u"stockSegments"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QWidget *locations = product_panels::titledButton(
+        u"Locations"_s, u":/assets/icons/location_on.svg"_s,
+        [c] {
+            showMultiLocationFilter(
+                c->selectedLocations, [c] { c->reload(); }, c->inventoryLocations);
+        },
+        u"locationsButton"_s);
+    auto *row = ui::row({stock, locations});
+    if (small) {
+        auto *view = new QCheckBox(u"Grid"_s);
+        view->setObjectName(u"gridView"_s);
+        view->setChecked(c->isGridView());
+        connect(view, &QCheckBox::toggled, c, [c](bool on) { c->isGridView = on; });
+        row->addWidget(view);
+    }
+    if (!c->product().isStockManaged) {
+        auto *add =
+            RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s, roles.primary,
+                                          u"Add Batch"_s, [c] { c->addBatchItemHandler(); });
+        add->setObjectName(u"addBatch"_s);
+        row->addWidget(add);
+    }
+    row->addStretch();
+    return ui::widget(row);
+}
+
+QWidget *ProductDetailView::makeGrid(bool small)
+{
+    ProductDetailController *c = m_controller;
+    auto *grid = new RecordGrid<ProductVariationModel>(small ? c->mobileColumns() : c->columns());
+    grid->setObjectName(u"batchGrid"_s);
+    grid->setPageSize(0);
+    grid->setFilterRowVisible(true);
+    grid->setRecords(c->lines());
+    grid->onAction(u"edit"_s, this,
+                   [c](const ProductVariationModel &line) { c->itemEditHandler(line); });
+    grid->onAction(u"report"_s, this, [c, small](const ProductVariationModel &line) {
+        c->openReport(small ? std::nullopt : std::optional(line.subSku.value_or(QString())));
+    });
+    m_grid = grid;
+    return grid;
+}
+
+void ProductDetailView::build(DetailPage &page, bool small)
+{
+    ProductDetailController *c = m_controller;
+    const ProductModel &p = c->product();
+    m_grid = nullptr;
+
+    if (small) {
+        // A phone's screen holds one of the three parts at a time; the tab stays as the page
+        // loads again.
+        auto *tabs = new SegmentedControlWithActions(
+            {u"Info"_s, u"Variation"_s, u"Additional Info"_s}, m_smallTab, [this](int index) {
+                m_smallTab = index;
+                // Not under the tab's own click: the rebuild deletes the tabs.
+                QMetaObject::invokeMethod(this, &ProductDetailView::rebuild, Qt::QueuedConnection);
+            });
+        tabs->setObjectName(u"detailTabs"_s);
+        page.addBlock(tabs);
+        if (m_smallTab == 0) {
+            page.addBlock(product_panels::headerCard(*c));
+            page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
+            page.addBlock(product_panels::barcodePanel(*c));
+            return;
+        }
+        if (m_smallTab == 2) {
+            QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
+            more.append(product_panels::extras(p));
+            page.addFields(more);
+            return;
+        }
+    } else {
+        QWidget *header = product_panels::headerCard(*c);
+        QWidget *barcode = product_panels::barcodePanel(*c);
+        header->setMinimumWidth(320);
+        page.addBlock(ui::widget(ui::row(
+            {ui::Item(header).grow(1), ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
+            ui::space::large)));
+        page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
+        QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
+        more.append(product_panels::extras(p));
+        page.addFields(more);
+    }
+
+    page.addHeading(u"Variations"_s);
+    page.addBlock(batchFilters(small));
+    const QList<ProductVariationModel> lines = c->lines();
+    if (small && !c->isGridView()) {
+        for (const ProductVariationModel &line : lines)
+            page.addBlock(product_panels::batchCard(*c, line));
+        return;
+    }
+    const int shown = small ? int(lines.size()) : std::min(int(lines.size()), 8);
+    page.addLines(makeGrid(small), batchRowHeight * shown + 2 * 45 + 90);
+}

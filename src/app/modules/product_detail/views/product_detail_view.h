@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/data/models/product_variation_model.h"
+#include "app/utils/export/export_engine.h"
+#include "app/widgets/detail_page.h"
+#include "app/widgets/grid/grid_export_action.h"
+
+#include <QPointer>
+
+#include <QCoroTask>
+
+class ProductDetailController;
+class DataGrid;
+
+// "/product-detail": the product's header card, its details, stock, barcode and flags, and its
+// batches of the chosen stock state and locations, as a grid on a large or medium window and as
+// cards or the grid on a small one, where Info, Variation and Additional Info are tabs. The title
+// bar reloads, edits, deletes and exports.
+class ProductDetailView : public DetailPage
+{
+    Q_OBJECT
+public:
+    explicit ProductDetailView(QWidget *parent = nullptr);
+
+    // The batch grid on screen; null while the page loads or shows cards.
+    DataGrid *batchGrid() const { return m_grid; }
+    // The batches as the grid shows them (or would, under cards), under the product's name,
+    // without a totals line; the written file, empty when nothing was written.
+    QCoro::Task<QString> exportBatches(grid_export::ExportFormat format,
+                                       grid::GridExportOptions options = {});
+
+private:
+    void build(DetailPage &page, bool small);
+    QWidget *batchFilters(bool small);
+    QWidget *makeGrid(bool small);
+    void showState();
+
+    ProductDetailController *m_controller;
+    QPointer<DataGrid> m_grid;
+    int m_smallTab = 0;
+};
+
+// The batch price dialog over `context`'s window; `closed` runs when it goes, saved or not.
+void showEditVariationDialog(const ProductVariationModel &line, std::function<void()> closed,
+                             QWidget *context = nullptr);

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/product-info" with the controller its route registers.
+void registerProductInfoScreens();

@@ -1,0 +1,25 @@
+#include "app/modules/scan_product/scan_product_screens.h"
+
+#include "app/core/container.h"
+#include "app/modules/scan_product/controllers/scan_product_controller.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/scanner/scan_qr_code_view.h"
+
+#include <QPointer>
+
+void registerScanProductScreens()
+{
+    AppPages::provideScreen(routes::scanProduct,
+                            [] {
+                                const QPointer<ScanProductController> c =
+                                    Container::find<ScanProductController>();
+                                auto *view = new ScanQrCodeView([c](const QStringList &codes) {
+                                    if (c)
+                                        c->searchProductWithSku(codes.first());
+                                });
+                                view->setAccepts(&ScanProductController::opensProduct);
+                                return view;
+                            },
+                            {ControllerKind::of<ScanProductController>()});
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/scan-product" with the controller its route registers.
+void registerScanProductScreens();

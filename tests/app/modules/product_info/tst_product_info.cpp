@@ -1,0 +1,294 @@
+// "/product-info" and "/scan-product": the look-up by code, the price summary, the pictures,
+// the batches at the chosen locations with their costs by right, the cart filled from a batch,
+// and the scanner handing a code over.
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/product_cart.h"
+#include "app/modules/pending/cart_controller.h"
+#include "app/modules/product_info/controllers/product_info_controller.h"
+#include "app/modules/product_info/product_info_screens.h"
+#include "app/modules/product_info/views/product_info_view.h"
+#include "app/modules/scan_product/controllers/scan_product_controller.h"
+#include "app/modules/scan_product/scan_product_screens.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/widgets/custom_expansion_tile.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/line_data_widget.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/scanner/code_frame_source.h"
+#include "app/widgets/scanner/scan_qr_code_view.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray found(const QString &product)
+{
+    return (u"{\"success\":true,\"data\":["_s + product + u"]}"_s).toUtf8();
+}
+
+const QString rice =
+    uR"({"_id":"p1","name":"Sona Masoori","sku":"SONA-5KG","isStockManaged":true,"isEnabled":true,)"
+    uR"("isVariable":%1,"isPriceFixed":false,"isFeatured":true,"images":["a","b","c"],)"
+    uR"("variationLines":[)"
+    uR"({"_id":"v1","subSku":"SONA-1","location":"L1","inStock":4,"mrpInc":200,"salePriceInc":150,)"
+    uR"("purchasePriceExc":120},)"
+    uR"({"_id":"v2","subSku":"SONA-2","location":"L2","inStock":2,"mrpInc":180,"salePriceInc":90,)"
+    uR"("purchasePriceExc":70}]})"_s;
+
+// A camera of the test's pictures: nothing until a frame is sent.
+class StillCamera : public CodeFrameSource
+{
+public:
+    using CodeFrameSource::CodeFrameSource;
+    void start() override {}
+    void setTorch(bool) override {}
+    void switchCamera() override {}
+};
+
+} // namespace
+
+class TstProductInfo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_session;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    ProductInfoController *controller() const { return Container::find<ProductInfoController>(); }
+    QList<FakeServer::Request> searches() const
+    {
+        return m_session->requestsTo(u"GET"_s, u"product/search"_s);
+    }
+    ProductInfoView *open(const QString &code)
+    {
+        PageStack::push(routes::productInfo, {code});
+        auto *view = m_navigator->findChild<ProductInfoView *>();
+        (void)QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); });
+        return view;
+    }
+    void withLocations(const QStringList &mine)
+    {
+        QList<LocationModel> all;
+        QList<LocationModel> own;
+        for (const QString &id : {u"L1"_s, u"L2"_s}) {
+            LocationModel l;
+            l.id = id;
+            l.name = u"Shop "_s + id;
+            all.append(l);
+            if (mine.contains(id))
+                own.append(l);
+        }
+        m_session->session().locations.assign(all);
+        UserModel user = m_session->session().user();
+        user.locations = own;
+        m_session->session().user = user;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerProductInfoScreens();
+        registerScanProductScreens();
+        scanner::setFrameSourceFactory([](QObject *parent) { return new StillCamera(parent); });
+    }
+    void init()
+    {
+        m_session = std::make_unique<SessionFixture>();
+        QVERIFY(m_session->start());
+        m_session->seed();
+        LocationModel here;
+        here.id = u"L1"_s;
+        m_session->session().selectedLocation = here;
+        withLocations({});
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, found(rice.arg(u"true"_s)));
+        Container::put(new CartController);
+        provided::provideBy<ProductCart, CartController>();
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->resize(700, 900);
+        m_navigator->show();
+        m_session->toasts().clear();
+    }
+    void cleanup()
+    {
+        m_navigator.reset();
+        m_session.reset();
+    }
+
+    // The code is sent as one SKU whatever it holds; the location is the session's.
+    void theLookUp_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("plain") << u"SONA-5KG"_s << u"search=&sku=SONA-5KG&location=L1"_s;
+        QTest::newRow("with & and /") << u"A&B/1"_s << u"search=&sku=A%26B%2F1&location=L1"_s;
+    }
+    void theLookUp()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, query);
+        QVERIFY(open(code));
+        QTRY_COMPARE(searches().size(), 1);
+        QCOMPARE(searches().first().rawQuery, query);
+        // A refresh asks for the same code again.
+        controller()->reload();
+        QTRY_COMPARE(searches().size(), 2);
+        QCOMPARE(searches().last().rawQuery, query);
+    }
+
+    void noMatchKeepsWhatWasShown()
+    {
+        QVERIFY(open(u"SONA-5KG"_s));
+        QTRY_COMPARE(controller()->product().id, std::optional(u"p1"_s));
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, found(QString()));
+        controller()->reload();
+        QTRY_COMPARE(m_session->toasts().texts(), QStringList{u"No Matching Product Found"_s});
+        QCOMPARE(controller()->product().id, std::optional(u"p1"_s));
+    }
+
+    void theSummary_data()
+    {
+        QTest::addColumn<bool>("variable");
+        QTest::addColumn<QString>("salePrice");
+        QTest::newRow("variable") << true << u"90.0 - 150.0"_s;
+        QTest::newRow("single") << false << u"150.00"_s;
+    }
+    void theSummary()
+    {
+        QFETCH(bool, variable);
+        QFETCH(QString, salePrice);
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200,
+                                   found(rice.arg(variable ? u"true"_s : u"false"_s)));
+        QVERIFY(open(u"SONA-5KG"_s));
+        QTRY_VERIFY(controller()->product().id);
+        ProductInfoController *c = controller();
+        QCOMPARE(c->productInfo().salePrice, std::optional(salePrice));
+        QCOMPARE(c->getMaxDiscountPercentage(), u"50"_s);
+        QCOMPARE(c->getMaxMrp(), u"200.00"_s);
+        // a is stored first and shown large.
+        QCOMPARE(c->images(), (QList<QString>{u"c"_s, u"b"_s, u"a"_s}));
+        QCOMPARE(c->selectedImageIndex(), 2);
+    }
+
+    // The chosen locations narrow the batches; costs need their right.
+    void theBatches_data()
+    {
+        QTest::addColumn<QStringList>("mine");
+        QTest::addColumn<bool>("costs");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::addColumn<QStringList>("unitCosts");
+        QTest::newRow("no location chosen, costs seen")
+            << QStringList{} << true << QStringList{u"Sub Sku: SONA-1"_s, u"Sub Sku: SONA-2"_s}
+            << QStringList{u"120.00"_s, u"70.00"_s};
+        QTest::newRow("one location, no costs")
+            << QStringList{u"L2"_s} << false << QStringList{u"Sub Sku: SONA-2"_s}
+            << QStringList{u"N/A"_s};
+    }
+    void theBatches()
+    {
+        QFETCH(QStringList, mine);
+        QFETCH(bool, costs);
+        QFETCH(QStringList, tiles);
+        QFETCH(QStringList, unitCosts);
+        withLocations(mine);
+        if (!costs)
+            m_session->signInAs({u"View All Products"_s});
+        ProductInfoView *view = open(u"SONA-5KG"_s);
+        QVERIFY(view);
+        QTRY_VERIFY(controller()->product().id);
+        QApplication::processEvents();
+        QStringList titles;
+        for (CustomExpansionTile *tile : view->findChildren<CustomExpansionTile *>(u"batchTile"_s))
+            titles.append(tile->findChild<CustomText *>()->text());
+        QCOMPARE(titles, tiles);
+        QStringList shownCosts;
+        for (LineDataWidget *line : view->findChildren<LineDataWidget *>()) {
+            if (line->label() == u"Unit Cost"_s)
+                shownCosts.append(line->value());
+            if (line->label() == u"Purchase price (Exc)"_s && !costs)
+                QCOMPARE(line->value(), u"N/A"_s);
+        }
+        QCOMPARE(shownCosts, unitCosts);
+        // A look-up again leaves one page, not the old one under the new.
+        controller()->reload();
+        QTRY_COMPARE(searches().size(), 2);
+        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_COMPARE(view->findChildren<QWidget *>(u"locationsButton"_s).size(), 1);
+        QTRY_COMPARE(view->findChildren<CustomExpansionTile *>(u"batchTile"_s).size(),
+                     tiles.size());
+    }
+
+    // Two batches make two lines; one of them again raises its line.
+    void theCart()
+    {
+        ProductInfoView *view = open(u"SONA-5KG"_s);
+        QVERIFY(view);
+        QTRY_VERIFY(controller()->product().id);
+        QApplication::processEvents();
+        QVERIFY(!view->cartBadge()->isVisibleTo(view));
+        QList<QAbstractButton *> adds = view->findChildren<QAbstractButton *>(u"addToCart"_s);
+        QCOMPARE(adds.size(), 2);
+        adds[0]->click();
+        adds[1]->click();
+        QCOMPARE(view->cartBadge()->text(), u"2"_s);
+        adds[0]->click();
+        QCOMPARE(view->cartBadge()->text(), u"2"_s);
+        auto *cart = Container::find<CartController>();
+        QCOMPARE(cart->lines().first().quantity, 2.0);
+    }
+
+    // An empty first code leaves the camera reading; a code gives way to the product.
+    void scanning()
+    {
+        PageStack::push(routes::inventry);
+        PageStack::push(routes::scanProduct);
+        auto *scanner = m_navigator->findChild<ScanQrCodeView *>();
+        QVERIFY(scanner);
+        scanner->handleDetection({std::optional(QString()), std::optional(u"SONA-5KG"_s)});
+        QTest::qWait(50);
+        QCOMPARE(PageStack::current(), routes::scanProduct.toString());
+        scanner->handleDetection({std::optional(u"SONA-5KG"_s), std::optional(u"OTHER"_s)});
+        QTRY_COMPARE(PageStack::current(), routes::productInfo.toString());
+        const std::optional<route_args::ProductInfo> handed =
+            PageStack::arguments(routes::productInfo);
+        QVERIFY(handed);
+        QCOMPARE(handed->sku, u"SONA-5KG"_s);
+        PageStack::back();
+        QCOMPARE(PageStack::current(), routes::inventry.toString());
+    }
+
+    void theScanWindow()
+    {
+        const QSizeF window = ScannerOverlay::windowFor(QSizeF(1000, 1200));
+        QCOMPARE(window, QSizeF(900, 506.25));
+        ScannerOverlay overlay{window};
+        QCOMPARE(overlay.windowRect(QSizeF(1000, 1200)), QRectF(50, 346.875, 900, 506.25));
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_navigator->resize(size);
+        QVERIFY(open(u"SONA-5KG"_s));
+        QTRY_VERIFY(controller()->product().id);
+        look_test::saveScreenshot(m_navigator.get(),
+                                  u"product-info-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TstProductInfo)
+#include "tst_product_info.moc"
