@@ -12,7 +12,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
-#include "app/modules/add_purchase/controllers/purchase_line.h"
+#include "app/modules/purchases/shared/purchase_line.h"
 #include "app/routes/route_arguments.h"
 
 #include <QDateTime>

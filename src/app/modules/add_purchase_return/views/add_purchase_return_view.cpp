@@ -1,0 +1,78 @@
+#include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+
+#include "app/core/container.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QApplication>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
+    : QWidget(parent)
+    , m_controller(Container::find<AddPurchaseReturnController>())
+{
+    setObjectName(u"addPurchaseReturnView"_s);
+    ui::setLayout(this, ui::column({}, 0));
+    if (!m_controller)
+        return;
+    rx::observe(this, {&m_controller->isEdit}, &AddPurchaseReturnView::rebuild);
+    rebuild();
+}
+
+void AddPurchaseReturnView::rebuild()
+{
+    if (m_gate) {
+        m_gate->hide();
+        m_gate->deleteLater();
+    }
+    QPointer<AddPurchaseReturnController> controller = m_controller;
+    m_gate = new PermissionCheckerView(
+        AddPurchaseReturnController::getPermissions(m_controller->isEdit()),
+        [controller]() -> QWidget * {
+            if (!controller)
+                return nullptr;
+            return new ResponsiveWidget(
+                [controller] { return new AddPurchaseReturnLargescreenView(*controller); }, {},
+                [controller] { return new AddPurchaseReturnLargescreenView(*controller); });
+        },
+        true,
+        [](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
+}
+
+QWidget *AddPurchaseReturnView::layoutView() const
+{
+    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
+    return responsive ? responsive->currentWidget() : nullptr;
+}
+
+bool AddPurchaseReturnView::handleBackRequest()
+{
+    requestLeave(this);
+    return true;
+}
+
+void AddPurchaseReturnView::requestLeave(QWidget *context)
+{
+    const AddPurchaseReturnController *controller = Container::find<AddPurchaseReturnController>();
+    if (!controller || controller->itemLines.isEmpty()) {
+        PageStack::back();
+        return;
+    }
+    QCoro::connect(ConfirmationHelper::confirmationPopup(
+                       u"All unsaved data will be cleared"_s,
+                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
+                       ConfirmationHelper::closeWithNo(), context),
+                   qApp, [](const std::optional<bool> &) {});
+}
