@@ -9,9 +9,11 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/add_purchase_return/views/return_batch_views.h"
 #include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
@@ -56,6 +58,41 @@ PurchaseModel boughtPurchase()
     }
     p.itemLines = lines;
     return p;
+}
+
+// A product kept in two stored batches, sizes M and L.
+ProductModel keptInBatches()
+{
+    ProductModel p = product(u"T1"_s);
+    VariationModel size;
+    size.id = u"size"_s;
+    size.name = u"Size"_s;
+    p.variations = QList<VariationModel>{size};
+    QList<ProductVariationModel> batches;
+    for (const auto &[id, value, mrp] :
+         {std::tuple(u"B1"_s, u"M"_s, 320.0), std::tuple(u"B2"_s, u"L"_s, 360.0)}) {
+        ProductVariationModel batch;
+        batch.id = id;
+        batch.subSku = u"TWL-"_s + value;
+        batch.product = u"T1"_s;
+        batch.location = u"L1"_s;
+        batch.mrpInc = mrp;
+        batch.salePriceInc = mrp - 40;
+        batch.purchasePriceExc = 100;
+        product_variation_model::Variation given;
+        given.id = size;
+        given.value = value;
+        batch.variation1 = given;
+        batches.append(batch);
+    }
+    p.variationLines = batches;
+    return p;
+}
+
+SelectVariationPurchaseReturnView *batchSheet()
+{
+    CustomDialogue *top = CustomDialogue::topmost();
+    return top ? qobject_cast<SelectVariationPurchaseReturnView *>(top->view()) : nullptr;
 }
 
 } // namespace
@@ -296,6 +333,49 @@ private Q_SLOTS:
             QTRY_VERIFY(!CustomDialogue::topmost());
             QCOMPARE(m_visit->navigator->currentRoute(), u"/add-purchase-return"_s);
         }
+    }
+
+    // A product of two stored batches goes through the sheet: the entry row's button names the
+    // batch picked, Save hands the rows to the line, and Cancel later keeps them.
+    void batchesInTheSheet()
+    {
+        AddPurchaseReturnLargescreenView *screen = open({});
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        c->selectProductHandler(keptInBatches());
+        QCoro::Task<bool> adding = c->confirmAddProductHandler(true, -1);
+        QTRY_VERIFY(batchSheet());
+        SelectVariationPurchaseReturnView *sheet = batchSheet();
+        const auto entryButton = [sheet] {
+            return sheet->findChild<IconButtonV2 *>(u"pickEntryBatch"_s);
+        };
+        QTRY_VERIFY(entryButton());
+        QCOMPARE(entryButton()->options().title, u"Select Batch"_s);
+        sheet->addBatch();
+        QCOMPARE(m_visit->session->toasts().texts().last(),
+                 u"Select a Variation / Batch item first"_s);
+        c->batches.pick(keptInBatches().variationLines->at(1), true);
+        QTRY_COMPARE(entryButton()->options().title, u"TWL-L"_s);
+        c->batches.entryRow.update([](PurchaseBatch &row) { row.quantity = u"2"_s; });
+        QTest::qWait(50);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"purchase_return_batches_1366x768"_s);
+        sheet->addBatch();
+        QCOMPARE(c->batches.variationLines.size(), 1);
+        QTRY_COMPARE(entryButton()->options().title, u"Select Batch"_s);
+        sheet->save();
+        QVERIFY(QCoro::waitFor(std::move(adding)));
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.at(0).id, u"B2"_s);
+        QCOMPARE(c->itemLines.at(0).variations.at(0).purchaseQty, 2.0);
+
+        QCoro::Task<bool> settling = c->confirmAddProductHandler(false, 0);
+        QTRY_VERIFY(batchSheet());
+        QCOMPARE(c->batches.variationLines.size(), 1);
+        c->batches.removeVariationLine(0);
+        batchSheet()->cancel();
+        QVERIFY(QCoro::waitFor(std::move(settling)));
+        QCOMPARE(c->itemLines.at(0).variations.at(0).id, u"B2"_s);
     }
 
     void screenLooks_data()

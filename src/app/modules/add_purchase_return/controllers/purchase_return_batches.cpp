@@ -147,8 +147,9 @@ void PurchaseReturnBatches::pick(const ProductVariationModel &batch, bool isStat
         row.values = valuesOf(batch);
     };
     if (isStatic) {
-        entryRow.update(show);
+        // The pick first: whoever redraws the row on its new figures reads the batch picked.
         variationId = batch;
+        entryRow.update(show);
         return;
     }
     if (index < 0 || index >= variationLines.size())
