@@ -20,61 +20,6 @@ using namespace purchase_test;
 
 namespace {
 
-const QStringList returnKeys{u"_id"_s,
-                             u"business"_s,
-                             u"location"_s,
-                             u"addedBy"_s,
-                             u"purchaseReturnTotal"_s,
-                             u"purchaseDate"_s,
-                             u"refDate"_s,
-                             u"financialYear"_s,
-                             u"supplier"_s,
-                             u"isPurchaseReturn"_s,
-                             u"status"_s,
-                             u"type"_s,
-                             u"paymentStatus"_s,
-                             u"isPaid"_s,
-                             u"voucherNo"_s,
-                             u"refNo"_s,
-                             u"taxableValue"_s,
-                             u"freightCharges"_s,
-                             u"taxValue"_s,
-                             u"gstType"_s,
-                             u"discount"_s,
-                             u"subTotal"_s,
-                             u"finalTotal"_s,
-                             u"dueAmount"_s,
-                             u"roundOffAmount"_s,
-                             u"staffNote"_s,
-                             u"itemLines"_s,
-                             u"paymentLines"_s,
-                             u"createdAt"_s,
-                             u"updatedAt"_s,
-                             u"returnPurchaseId"_s,
-                             u"ogPurchaseId"_s,
-                             u"amoundPaid"_s,
-                             u"projectLines"_s,
-                             u"taxData"_s,
-                             u"voucherSeries"_s};
-
-QStringList bodyKeys(const boost::json::object &object)
-{
-    QStringList keys;
-    for (const auto &entry : object)
-        keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
-    return keys;
-}
-
-double jsonNumber(const boost::json::value &value)
-{
-    return value.is_double() ? value.as_double() : double(value.as_int64());
-}
-
-QString jsonText(const boost::json::value &value)
-{
-    return value.is_string() ? QString::fromStdString(std::string(value.as_string())) : QString();
-}
-
 ProductVariationModel storedBatch(const QString &id, const QString &subSku, double mrp, double sale)
 {
     ProductVariationModel batch;
@@ -497,7 +442,7 @@ private Q_SLOTS:
         c->freightChargesController.setValue(u"5"_s);
         QCOMPARE(c->grandTotal(), 231.0);
         const boost::json::object body = saved(*c);
-        QCOMPARE(bodyKeys(body), returnKeys);
+        QCOMPARE(bodyKeys(body), documentKeys);
         const QByteArray raw = m_fixture->server().requests().last().body;
         for (const char *expected :
              {"\"_id\":null,", "\"isPurchaseReturn\":true", "\"type\":\"Return\"",

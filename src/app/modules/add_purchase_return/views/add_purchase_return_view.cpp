@@ -4,13 +4,10 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
+#include "app/modules/purchases/shared/entry_gate.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
-#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
-
-#include <QApplication>
 
 #include <QCoroTask>
 
@@ -52,27 +49,20 @@ void AddPurchaseReturnView::rebuild()
         m_gate->deleteLater();
     }
     QPointer<AddPurchaseReturnController> controller = m_controller;
-    m_gate = new PermissionCheckerView(
+    m_gate = entry_gate::gate(
         AddPurchaseReturnController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
-            if (!controller)
-                return nullptr;
-            return new ResponsiveWidget(
-                [controller] { return new AddPurchaseReturnLargescreenView(*controller); }, {},
-                [controller] { return new AddPurchaseReturnLargescreenView(*controller); });
+            return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
         },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
+        [controller]() -> QWidget * {
+            return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddPurchaseReturnView::layoutView() const
 {
-    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
-    return responsive ? responsive->currentWidget() : nullptr;
+    return entry_gate::layoutOf(m_gate);
 }
 
 bool AddPurchaseReturnView::handleBackRequest()
@@ -84,13 +74,5 @@ bool AddPurchaseReturnView::handleBackRequest()
 void AddPurchaseReturnView::requestLeave(QWidget *context)
 {
     const AddPurchaseReturnController *controller = Container::find<AddPurchaseReturnController>();
-    if (!controller || controller->itemLines.isEmpty()) {
-        PageStack::back();
-        return;
-    }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s,
-                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
-                       ConfirmationHelper::closeWithNo(), context),
-                   qApp, [](const std::optional<bool> &) {});
+    entry_gate::requestLeave(controller && !controller->itemLines.isEmpty(), context);
 }
