@@ -381,23 +381,29 @@ private Q_SLOTS:
     void screenLooks_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            const QString at = u"%1x%2"_s.arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(u"light "_s + at)) << false << size;
+            QTest::newRow(qPrintable(u"dark "_s + at)) << true << size;
+        }
     }
     void screenLooks()
     {
         QFETCH(bool, dark);
+        QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        AddPurchaseReturnLargescreenView *screen =
-            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
-        QVERIFY(screen);
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(shown(size));
         controller()->refNoController.setValue(u"PUR-0001"_s);
         controller()->discountController.setValue(u"10"_s);
         controller()->selectProductHandler(product(u"P3"_s, 12));
         QTest::qWait(100);
-        look_test::saveScreenshot(
-            m_visit->navigator.get(),
-            u"purchase_return_large_%1_1366x768"_s.arg(dark ? u"dark"_s : u"light"_s));
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_return_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
     }
 };
 
