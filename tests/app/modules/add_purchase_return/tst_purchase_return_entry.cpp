@@ -324,6 +324,14 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).variations.first().id, u"P1-v"_s);
         QCOMPARE(c->itemLines.at(0).variations.first().purchaseQty, 2.0);
 
+        // A product with no stock here goes back from no batch of another location.
+        ProductModel elsewhere = product(u"P2"_s);
+        (*elsewhere.variationLines)[0].location = u"L2"_s;
+        QVERIFY(add(*c, elsewhere, u"1"_s));
+        QVERIFY(!c->itemLines.at(1).variations.first().id);
+        QCOMPARE(c->itemLines.at(1).unitCostBeforeTax, u"100"_s);
+        c->removeProduct(1);
+
         answer = QList<ProductVariationModel>{};
         QVERIFY(!add(*c, towelProduct(), u"2"_s));
         QCOMPARE(asked, 1);
