@@ -8,11 +8,13 @@
 #include "app/modules/add_purchase_return/add_purchase_return_screens.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
 #include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -204,8 +206,62 @@ private Q_SLOTS:
         QTRY_COMPARE(reloads, 1);
     }
 
-    // From 768 pixels the large layout.
-    void layoutByWidth() { QVERIFY(open({}, {768, 900})); }
+    // From 768 pixels the large layout, below them the small one.
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("768") << 768 << true;
+        QTest::newRow("767") << 767 << false;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        PageStack::push(routes::addPurchaseReturn);
+        AddPurchaseReturnView *view = shown({width, 900});
+        QVERIFY(view);
+        QCOMPARE(qobject_cast<AddPurchaseReturnLargescreenView *>(view->layoutView()) != nullptr,
+                 large);
+        QCOMPARE(qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView()) != nullptr,
+                 !large);
+    }
+
+    // On a small window: minus lowers a line, Save asks the document's fields, Confirm without
+    // a supplier is refused and sends nothing, and with one sends the return and leaves.
+    void smallWindowConfirm()
+    {
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        QCOMPARE(screen->totalText()->text(), u"₹590.00"_s);
+        c->decrement(1);
+        QCOMPARE(c->itemLines.at(1).quantity, u"2.0"_s);
+        QTRY_COMPARE(screen->totalText()->text(), u"₹472.00"_s);
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_small_700x900"_s);
+        c->supplier.setValue(std::nullopt);
+        m_visit->session->server().onJson(u"POST"_s, u"purchase/return"_s, 200,
+                                          R"({"success":true})");
+        m_visit->session->server().clearRequests();
+        BottomSheetMobile *sheet = screen->openConfirmationSheet();
+        QVERIFY(sheet);
+        auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY(
+            m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
+        QVERIFY(m_visit->session->server().requests().isEmpty());
+        c->supplier.setValue(supplier());
+        confirm->click();
+        QTRY_VERIFY(
+            m_visit->session->toasts().texts().contains(u"Purchase Return added successfully"_s));
+        QCOMPARE(m_visit->session->server().requests().size(), 1);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+    }
 
     // Without the right of the visit's kind the route shows the denial page.
     void accessDenied_data()

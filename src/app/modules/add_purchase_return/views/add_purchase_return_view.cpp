@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
 #include "app/modules/purchases/shared/entry_gate.h"
 #include "app/routes/page_stack.h"
@@ -55,7 +56,7 @@ void AddPurchaseReturnView::rebuild()
             return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
         },
         [controller]() -> QWidget * {
-            return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
+            return controller ? new AddPurchaseReturnMobileViewView(*controller) : nullptr;
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
