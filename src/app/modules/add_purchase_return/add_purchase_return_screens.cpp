@@ -2,6 +2,7 @@
 
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -21,4 +22,5 @@ void registerAddPurchaseReturnScreens()
 {
     AppPages::provideScreen(routes::addPurchaseReturn, [] { return new AddPurchaseReturnView; },
                             {ControllerKind::withViews<AddPurchaseReturnController, startVisit>()});
+    AddPurhaseReturnProductSearchView::provide();
 }

@@ -10,6 +10,7 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
 #include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
@@ -20,8 +21,10 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "support/test_main.h"
 
@@ -261,6 +264,80 @@ private Q_SLOTS:
             m_visit->session->toasts().texts().contains(u"Purchase Return added successfully"_s));
         QCOMPARE(m_visit->session->server().requests().size(), 1);
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+    }
+
+    // On a small window products come from the search page, opened by the strip or the plus: 60
+    // found are pages of 25, 25 and 10, and a new search starts again at the first. "Add" puts
+    // a plain product on the return at once and leaves a variable one off; the bar shows
+    // the return's quantity; leaving clears the search.
+    void smallWindowSearch_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("strip") << u"searchStrip"_s;
+        QTest::newRow("plus") << u"addProducts"_s;
+    }
+    void smallWindowSearch()
+    {
+        QFETCH(QString, opener);
+        PageStack::push(routes::addPurchaseReturn);
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        c->gstType = u"LGST"_s;
+        auto *open = screen->findChild<QAbstractButton *>(opener);
+        QVERIFY(open);
+        open->click();
+        AddPurhaseReturnProductSearchView *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
+                         m_visit->navigator->currentWidget())));
+        QList<ProductModel> found;
+        for (int i = 0; i < 60; ++i)
+            found.append(product(u"P%1"_s.arg(i)));
+        m_visit->lookup.searchReply = found;
+        QTest::keyClicks(page->searchEdit(), u"p"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 25);
+        QCOMPARE(m_visit->lookup.searches.last().text, u"p"_s);
+        QVERIFY(page->pager()->isVisible());
+        c->nextPageHandler();
+        QCOMPARE(page->shownProducts().size(), 25);
+        c->nextPageHandler();
+        QCOMPARE(page->shownProducts().size(), 10);
+        QCOMPARE(page->pageNumber()->text(), u"3"_s);
+        QTest::keyClicks(page->searchEdit(), u"1"_s);
+        QTRY_COMPARE(m_visit->lookup.searches.last().text, u"p1"_s);
+        QTRY_COMPARE(page->pageNumber()->text(), u"1"_s);
+        QCOMPARE(page->shownProducts().size(), 25);
+        QCOMPARE(c->pageNoController(), u"1"_s);
+
+        ProductModel variable = keptInBatches();
+        variable.isVariable = true;
+        m_visit->lookup.searchReply = {product(u"P1"_s), variable};
+        QTest::keyClicks(page->searchEdit(), u"x"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 2);
+        QTRY_VERIFY(page->productTiles()->tileAt(1));
+        page->productTiles()->tileAt(1)->findChild<QAbstractButton *>(u"rowAdd"_s)->click();
+        QTest::qWait(20);
+        QVERIFY(c->itemLines.isEmpty());
+        QVERIFY(!batchSheet());
+        QVERIFY(!page->summaryBar()->isVisible());
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowAdd"_s)->click();
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        QTRY_VERIFY(page->summaryBar()->isVisible());
+        QTRY_VERIFY(page->productTiles()->tileAt(0) &&
+                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s));
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
+        QTRY_COMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
+        QCOMPARE(c->itemLines.at(0).quantity, u"3.0"_s);
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_search_700x900"_s);
+        page->leave();
+        QTRY_VERIFY(qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget()));
+        QCOMPARE(c->searchController(), QString());
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        QTRY_COMPARE(m_visit->lookup.searches.last().text, QString());
+        QCOMPARE(screen->cart()->count(), 1);
     }
 
     // Without the right of the visit's kind the route shows the denial page.

@@ -3,16 +3,19 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/pos_list_tiles.h"
+#include "app/helpers/product_search_page.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase_return/add_purchase_return_constants.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
@@ -65,6 +68,18 @@ AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     AddPurchaseReturnController *c = &controller;
     setBackHandler([this] { AddPurchaseReturnView::requestLeave(this); });
 
+    // Products come onto the return from the search page, by the strip or the plus beside it.
+    QWidget *search =
+        ProductSearchPage::searchStrip([] { AddPurhaseReturnProductSearchView::open(); });
+    RoundedIconButton::Options add;
+    add.icon = u":/assets/icons/plus.svg"_s;
+    add.iconColor = ThemeHelper::roles().onPrimary;
+    add.bgColor = ThemeHelper::roles().primary;
+    add.onTap = [] { AddPurhaseReturnProductSearchView::open(); };
+    auto *addButton = new RoundedIconButton(add);
+    addButton->setObjectName(u"addProducts"_s);
+    addButton->setAccessibleName(u"Add products"_s);
+
     m_cart = new TileGrid;
     m_cart->setObjectName(u"purchaseReturnCart"_s);
     m_cart->setFrameShape(QFrame::NoFrame);
@@ -92,7 +107,10 @@ AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     rx::observe(this, {&c->itemLines, &c->totalsTrigger},
                 &AddPurchaseReturnMobileViewView::showTotal);
     showTotal();
-    setBody(ui::widget(ui::column({ui::Item(m_cart).grow(1), bottom}, 0)));
+    setBody(ui::widget(
+        ui::column({ui::widget(ui::row({ui::Item(search).grow(1), addButton}, 8), {10, 8, 10, 8}),
+                    ui::Item(m_cart).grow(1), bottom},
+                   0)));
 }
 
 void AddPurchaseReturnMobileViewView::showTotal()
