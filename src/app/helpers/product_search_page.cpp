@@ -154,8 +154,10 @@ ProductSearchPage::ProductSearchPage(Source source, QWidget *parent)
             }
             for (auto *quantity : m_tiles->findChildren<QLineEdit *>(u"rowQuantity"_s)) {
                 const qsizetype line = quantity->property("cartLine").toLongLong();
-                if (!quantity->hasFocus() && line < count)
+                if (!quantity->hasFocus() && line < count) {
                     quantity->setText(m_source.lineQuantity(line));
+                    quantity->setCursorPosition(0);
+                }
             }
         });
 

@@ -331,7 +331,6 @@ private Q_SLOTS:
         page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
         QTRY_COMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
         QCOMPARE(c->itemLines.at(0).quantity, u"3.0"_s);
-        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_search_700x900"_s);
         page->leave();
         QTRY_VERIFY(qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget()));
         QCOMPARE(c->searchController(), QString());
@@ -537,6 +536,21 @@ private Q_SLOTS:
                                   u"purchase_return_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
                                       .arg(size.height()));
+        if (size.width() >= 768)
+            return;
+        // The small window's search page over the return's lines.
+        m_visit->lookup.searchReply = {product(u"P1"_s), product(u"P7"_s)};
+        AddPurhaseReturnProductSearchView::open();
+        AddPurhaseReturnProductSearchView *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
+                         m_visit->navigator->currentWidget())));
+        QTest::keyClicks(page->searchEdit(), u"p"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 2);
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_search_%1_%2x%3"_s
+                                                                .arg(dark ? u"dark"_s : u"light"_s)
+                                                                .arg(size.width())
+                                                                .arg(size.height()));
     }
 };
 
