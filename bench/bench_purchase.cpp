@@ -1,9 +1,15 @@
 // A purchase of 500 lines on the large layout: a keystroke in the quantity of the last line in
 // view, from the key to the line worked out again, the window drawn again and the totals bar
-// read anew. One frame at 60 Hz is 16.7 ms.
+// read anew. The same for a purchase return of 500 lines, whose line is worked out on Enter:
+// the keystroke, and the Enter that works it out. And the return's save body of 500 lines, from
+// the lines' texts to the bytes sent. One frame at 60 Hz is 16.7 ms.
+#include "app/data/models/purchase_model.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/totals_bar.h"
 #include "entry_screen_bench.h"
@@ -62,9 +68,84 @@ void KeystrokeIn500(benchmark::State &state)
     state.counters["quantity"] = controller.itemLines.at(499).quantity.toDouble();
 }
 
+// A return of 500 plain lines, as a purchase of them opens it.
+void fillReturn(AddPurchaseReturnController &controller)
+{
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    AccountModel supplier;
+    supplier.id = u"S1"_s;
+    supplier.name = u"Suresh Traders"_s;
+    controller.supplier.setValue(supplier);
+    QList<PurchaseLine> lines;
+    for (int i = 0; i < 500; ++i) {
+        controller.selectProductHandler(entry_bench::product(i));
+        PurchaseLine line = controller.staticProductLine();
+        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+        lines.append(line);
+    }
+    controller.resetStaticProductLine();
+    controller.itemLines.assign(lines);
+}
+
+void ReturnKeystrokeIn500(benchmark::State &state)
+{
+    AddPurchaseReturnController controller;
+    fillReturn(controller);
+    AddPurchaseReturnLargescreenView view(controller);
+    view.resize(1366, 768);
+    view.show();
+    QCoreApplication::processEvents();
+    view.lines()->lineList()->scrollToEnd();
+    QCoreApplication::processEvents();
+    const int qty = view.column(AddPurchaseReturnLargescreenView::Column::qty);
+    auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
+    if (!edit) {
+        state.SkipWithError("the last line is not in view");
+        return;
+    }
+    const bool enter = state.range(0) != 0;
+    bool typing = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setFocus();
+        edit->end(false);
+        state.ResumeTiming();
+        if (enter) {
+            // The line worked out, the focus on to the next cell.
+            entry_bench::press(edit, Qt::Key_Return, u"\r"_s);
+        } else if (typing) {
+            entry_bench::press(edit, Qt::Key_5, u"5"_s);
+        } else {
+            entry_bench::press(edit, Qt::Key_Backspace, QString());
+        }
+        typing = !typing;
+        QCoreApplication::processEvents();
+        view.repaint();
+        benchmark::DoNotOptimize(view.totals()->bar()->totalText());
+    }
+    state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+}
+
+void ReturnBodyOf500(benchmark::State &state)
+{
+    AddPurchaseReturnController controller;
+    fillReturn(controller);
+    for (auto _ : state) {
+        const AddPurchaseReturnController::Built built = controller.buildReturn();
+        if (!built.record) {
+            state.SkipWithError(built.refusal.toStdString().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(purchaseModelToJson(*built.record));
+    }
+}
+
 } // namespace
 
 BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnBodyOf500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

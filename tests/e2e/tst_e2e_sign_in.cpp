@@ -56,6 +56,10 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/modules/add_purchase_return/views/return_batch_views.h"
+#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
@@ -416,6 +420,7 @@ private Q_SLOTS:
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
     void purchaseListsAndDetail();
+    void purchaseReturnOfADemoPurchase();
     void batchPurchaseFoundAndPrinted();
     void purchaseByTouchPaidByMultiPay();
     void purchaseLinesImported();
@@ -3792,6 +3797,131 @@ void TestE2eSignIn::purchaseListsAndDetail()
     for (const PurchaseModel &r : returns->purchases.get())
         QCOMPARE(r.type, std::optional(u"Return"_s));
     screenshot(u"e2e_purchase_returns_1366x768.png"_s);
+}
+
+// A return of the bottle's purchase from its row's "Purchase Return": the line of five arrives
+// with its two stored batches, one unit less of the smaller batch is sent back, by keys, and the
+// return is saved as paid and listed among the returns.
+void TestE2eSignIn::purchaseReturnOfADemoPurchase()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PurchaseListLargeView *list = nullptr;
+    PurchasesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     c = Container::find<PurchasesController>();
+                     return list && c && c->purchases.hasLoaded() && !c->purchases.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Filter" && b->isVisible())
+            filter = b;
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    QLineEdit *search = nullptr;
+    for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+        if (field->placeholderText() == u"Search Voucher NO")
+            search = field;
+    QVERIFY(search);
+    typeOverField(search, u"PRT-0001"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 1,
+                              qPrintable(trail()), stepWaitMs);
+    const PurchaseModel bought = c->purchases.at(0);
+
+    list->openRowMenu(bought);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Purchase Return")
+            menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+    using Column = AddPurchaseReturnLargescreenView::Column;
+    AddPurchaseReturnLargescreenView *screen = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(screen, visibleNamed<AddPurchaseReturnLargescreenView>(currentPage(), {})),
+        qPrintable(trail()), stepWaitMs);
+    auto *r = Container::find<AddPurchaseReturnController>();
+    QVERIFY(r);
+    QCOMPARE(r->itemLines.size(), 1);
+    QCOMPARE(r->itemLines.at(0).quantity, u"5.00"_s);
+    QCOMPARE(r->itemLines.at(0).variations.size(), 2);
+    screenshot(u"e2e_purchase_return_1366x768.png"_s);
+
+    // The line's batches: Enter in its last cell opens them; the smaller batch lowered to one.
+    QWidget *price = screen->lines()->cellInput(0, screen->column(Column::price));
+    QVERIFY(price);
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Return);
+    SelectVariationPurchaseReturnView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(sheet, visibleAnywhere<SelectVariationPurchaseReturnView>({})) &&
+            r->batches.variationLines.size() == 2,
+        qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->lines()->cellInput(0, 3), stepWaitMs);
+    auto *quantity = qobject_cast<QLineEdit *>(sheet->lines()->cellInput(0, 3));
+    QVERIFY(quantity);
+    typeOverField(quantity, u"1"_s);
+    screenshot(u"e2e_purchase_return_batches_1366x768.png"_s);
+    QTest::keyClick(quantity, Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(!visibleAnywhere<SelectVariationPurchaseReturnView>({}),
+                              qPrintable(trail()), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).variations.at(0).purchaseQty, std::optional(1.0),
+                              stepWaitMs);
+
+    // The line's quantity follows by keys, worked out on Enter; the bar's Save sends it.
+    auto *lineQuantity =
+        qobject_cast<QLineEdit *>(screen->lines()->cellInput(0, screen->column(Column::qty)));
+    QVERIFY(lineQuantity);
+    lineQuantity->setFocus();
+    typeOverField(lineQuantity, u"4"_s);
+    QTest::keyClick(lineQuantity, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).lineTotal, u"944.00"_s, stepWaitMs);
+    const qsizetype before = m_server.requests().size();
+    heldClick(screen->totals()->bar()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Return added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posts = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase/return"_s);
+    QCOMPARE(posts.size(), 1);
+    const QJsonObject body = posts.first().body.toObject();
+    QCOMPARE(body.value(u"ogPurchaseId"_s).toString(), bought.id.value_or(QString()));
+    QCOMPARE(body.value(u"paymentStatus"_s).toString(), u"paid"_s);
+    QCOMPARE(body.value(u"finalTotal"_s).toDouble(), 944.0);
+    // The entry has closed on the list it was opened from.
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(visibleNamed<PurchaseListLargeView>(m_window.get(), {}),
+                              qPrintable(trail()), stepWaitMs);
+
+    NavigationController::registerPermanent()->navigateTo(u"/purchase-returns"_s);
+    PurchaseReturnsController *returns = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     returns = Container::find<PurchaseReturnsController>();
+                     if (!returns || !returns->purchases.hasLoaded() ||
+                         returns->purchases.isLoading())
+                         return false;
+                     for (const PurchaseModel &p : returns->purchases.get())
+                         if (p.ogPurchaseId == bought.id && p.finalTotal == 944.0)
+                             return true;
+                     return false;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
 }
 
 void TestE2eSignIn::posLooksWithPictures()

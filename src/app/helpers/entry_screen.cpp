@@ -124,6 +124,9 @@ QCoro::Task<> ProductSearchPages::search(QString query, QString categoryId)
         busy.keep();
         co_return;
     }
+    // A page beyond the new results would show nothing: they are read from their first page.
+    m_pageIndex = 0;
+    m_pageNo.setValue(QStringLiteral("1"));
     m_products.assign(std::move(found));
 }
 

@@ -35,6 +35,11 @@ namespace entry_screen {
 
 // A cell's text as a number: blank is 0, a text that is no number (a lone point) is none.
 std::optional<double> number(const QString &text);
+// The same where a blank cell is no figure either (it was cleared, not left at 0).
+inline std::optional<double> strictNumber(const QString &text)
+{
+    return text.trimmed().isEmpty() ? std::nullopt : number(text);
+}
 // The same for the totals, which a half-typed figure must not stop: it counts as 0 until it is
 // a number.
 inline double numberOrZero(const QString &text)

@@ -69,6 +69,16 @@ struct AddPurchase
     std::function<void()> callback;
 };
 
+// "/add-purchase-return": a stored return to edit (`isEdit`), a purchase to return goods of, or
+// neither (a return made up line by line). `callback` runs when the screen's controller goes,
+// saved or not: the opener's reload.
+struct AddPurchaseReturn
+{
+    bool isEdit = false;
+    std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
+};
+
 // "/add-quotation": a quotation to edit (`isEdit`), or a new one, blank or prefilled with the
 // lines and customer of another document (a repair job sheet's estimate). `callback` is the
 // opener's and is not run by the entry, which updates the quotations list itself.

@@ -76,6 +76,8 @@ QWidget *productSearchRowAction(const ProductSearchRowOptions &o)
     quantity->setFrame(false);
     quantity->setAlignment(Qt::AlignCenter);
     quantity->setFixedSize(40, 30);
+    // A quantity wider than the field ("2.000") shows its leading digits, not its last decimals.
+    quantity->setCursorPosition(0);
     if (o.onQuantityTyped)
         QObject::connect(quantity, &QLineEdit::textEdited, quantity, o.onQuantityTyped);
     return ui::widget(ui::row({minus, quantity, plus}, 0));

@@ -1,7 +1,8 @@
 'use strict';
 
 // What the purchase entry writes: purchases and purchase returns, numbered from their voucher
-// series and kept with what is still due on them; the unpaid purchases of a supplier, which the
+// series and kept with what is still due on them (a return, paid by the goods it sends back,
+// takes them from the stored batches it names and raises its purchase's returned total); the unpaid purchases of a supplier, which the
 // payment screens list. The purchase lists (purchase/search, purchase/single) read the same rows.
 
 const { ok, created } = require('../lib/reply');
@@ -43,8 +44,57 @@ function numberOf(ctx, body, counter) {
     return `${counter}-${String(n).padStart(4, '0')}`;
 }
 
+// Each line's count per batch, as the server keeps it beside the batches: a return of the
+// purchase reads the counts of its lines from here.
+function withCounts(body) {
+    if (!Array.isArray(body.itemLines)) return body;
+    const itemLines = body.itemLines.map(line => {
+        if (!line || typeof line !== 'object') return line;
+        const given = Array.isArray(line.variationLines) ? line.variationLines : [];
+        const batches = Array.isArray(line.variations) ? line.variations : [];
+        if (given.length > 0 || batches.length === 0) return line;
+        return { ...line, variationLines: batches.map(v => ({
+            id: (v && v._id) || '', quantity: Number(v && v.purchaseQty) || 0 })) };
+    });
+    return { ...body, itemLines };
+}
+
+function productIdOf(line) {
+    const p = line && line.product;
+    return p && typeof p === 'object' ? p._id : p;
+}
+
+// What a return sends back leaves the stored batches it names (`sign` -1 puts it back, when a
+// return is changed or removed).
+function returnStock(ctx, lines, sign = 1) {
+    for (const line of Array.isArray(lines) ? lines : []) {
+        const product = ctx.store.find('products', productIdOf(line));
+        if (!product || product.business !== ctx.business._id) continue;
+        const sent = Array.isArray(line.variations) ? line.variations : [];
+        let changed = false;
+        const variationLines = (product.variationLines || []).map(batch => {
+            const qty = sent.filter(v => v && batch && v._id === batch._id)
+                .reduce((sum, v) => sum + (Number(v.purchaseQty) || 0), 0);
+            if (!qty) return batch;
+            changed = true;
+            return { ...batch, inStock: round2((Number(batch.inStock) || 0) - sign * qty) };
+        });
+        if (changed) ctx.store.update('products', product._id, { variationLines });
+    }
+}
+
+// The purchase a return returns carries the total returned of it (its "RETURN" mark).
+function addReturned(ctx, purchaseId, amount) {
+    const purchase = typeof purchaseId === 'string' && ctx.store.find('purchases', purchaseId);
+    if (!purchase || purchase.business !== ctx.business._id || purchase.isPurchaseReturn) return;
+    const purchaseReturnTotal =
+        round2(Math.max(0, (Number(purchase.purchaseReturnTotal) || 0) + amount));
+    ctx.store.update('purchases', purchase._id, {
+        purchaseReturnTotal, ...dues({ ...purchase, purchaseReturnTotal }) });
+}
+
 function createPurchase(ctx, isReturn) {
-    const body = objectBody(ctx);
+    const body = withCounts(objectBody(ctx));
     const counter = isReturn ? 'PR' : 'PUR';
     return createOwn(ctx, 'purchases', body, {
         location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
@@ -53,16 +103,36 @@ function createPurchase(ctx, isReturn) {
         isPurchaseReturn: isReturn,
         voucherNo: numberOf(ctx, body, counter),
         purchaseDate: body.purchaseDate || nowIso(),
-        ...dues(body),
+        // A return is paid by what it sends back.
+        ...(isReturn ? { dueAmount: 0, isPaid: true, paymentStatus: 'paid' } : dues(body)),
     });
 }
 
-function updatePurchase(ctx, what) {
-    const body = objectBody(ctx);
+function updatePurchase(ctx, what, isReturn = false) {
+    const body = withCounts(objectBody(ctx));
     const id = bodyId(body);
     const stored = ownRow(ctx, 'purchases', id, what);
-    return updateOwn(ctx, 'purchases', id,
-                     { ...body, voucherNo: body.voucherNo || stored.voucherNo, ...dues(body) }, what);
+    return updateOwn(ctx, 'purchases', id, {
+        ...body, voucherNo: body.voucherNo || stored.voucherNo,
+        ...(isReturn ? { dueAmount: 0, isPaid: true, paymentStatus: 'paid' } : dues(body)),
+    }, what);
+}
+
+function saveReturn(ctx, editing) {
+    const body = objectBody(ctx);
+    // A copy: the stored row is changed in place by the update.
+    const before = editing
+        ? JSON.parse(JSON.stringify(ownRow(ctx, 'purchases', bodyId(body), 'Purchase return')))
+        : null;
+    const saved = editing ? updatePurchase(ctx, 'Purchase return', true)
+        : createPurchase(ctx, true);
+    if (before) {
+        returnStock(ctx, before.itemLines, -1);
+        addReturned(ctx, before.ogPurchaseId, -(Number(before.finalTotal) || 0));
+    }
+    returnStock(ctx, saved.itemLines);
+    addReturned(ctx, saved.ogPurchaseId, Number(saved.finalTotal) || 0);
+    return saved;
 }
 
 module.exports = [
@@ -106,18 +176,22 @@ module.exports = [
     {
         method: 'POST',
         path: 'purchase/return',
-        handler: async ctx => created(createPurchase(ctx, true), 'Purchase return created'),
+        handler: async ctx => created(saveReturn(ctx, false), 'Purchase return created'),
     },
     {
         method: 'PATCH',
         path: 'purchase/return',
-        handler: async ctx => ok(updatePurchase(ctx, 'Purchase return'), 'Purchase return updated'),
+        handler: async ctx => ok(saveReturn(ctx, true), 'Purchase return updated'),
     },
     {
         method: 'DELETE',
         path: 'purchase/return',
         handler: async ctx => {
-            removeOwn(ctx, 'purchases', bodyId(objectBody(ctx)), 'Purchase return');
+            const id = bodyId(objectBody(ctx));
+            const stored = ownRow(ctx, 'purchases', id, 'Purchase return');
+            removeOwn(ctx, 'purchases', id, 'Purchase return');
+            returnStock(ctx, stored.itemLines, -1);
+            addReturned(ctx, stored.ogPurchaseId, -(Number(stored.finalTotal) || 0));
             return ok(null, 'Purchase return deleted');
         },
     },

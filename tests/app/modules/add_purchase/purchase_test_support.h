@@ -12,6 +12,8 @@
 #include "support/session_fixture.h"
 #include "support/shop_session.h"
 
+#include <boost/json.hpp>
+
 namespace purchase_test {
 
 // A session at L1 that also knows a second location; false when the server does not start.
@@ -92,5 +94,61 @@ struct ScreenVisit : entry_screen::Visit
             routes::purchases);
     }
 };
+
+// The writer's keys of a purchase or a purchase return, in its order.
+inline const QStringList documentKeys{QStringLiteral("_id"),
+                                      QStringLiteral("business"),
+                                      QStringLiteral("location"),
+                                      QStringLiteral("addedBy"),
+                                      QStringLiteral("purchaseReturnTotal"),
+                                      QStringLiteral("purchaseDate"),
+                                      QStringLiteral("refDate"),
+                                      QStringLiteral("financialYear"),
+                                      QStringLiteral("supplier"),
+                                      QStringLiteral("isPurchaseReturn"),
+                                      QStringLiteral("status"),
+                                      QStringLiteral("type"),
+                                      QStringLiteral("paymentStatus"),
+                                      QStringLiteral("isPaid"),
+                                      QStringLiteral("voucherNo"),
+                                      QStringLiteral("refNo"),
+                                      QStringLiteral("taxableValue"),
+                                      QStringLiteral("freightCharges"),
+                                      QStringLiteral("taxValue"),
+                                      QStringLiteral("gstType"),
+                                      QStringLiteral("discount"),
+                                      QStringLiteral("subTotal"),
+                                      QStringLiteral("finalTotal"),
+                                      QStringLiteral("dueAmount"),
+                                      QStringLiteral("roundOffAmount"),
+                                      QStringLiteral("staffNote"),
+                                      QStringLiteral("itemLines"),
+                                      QStringLiteral("paymentLines"),
+                                      QStringLiteral("createdAt"),
+                                      QStringLiteral("updatedAt"),
+                                      QStringLiteral("returnPurchaseId"),
+                                      QStringLiteral("ogPurchaseId"),
+                                      QStringLiteral("amoundPaid"),
+                                      QStringLiteral("projectLines"),
+                                      QStringLiteral("taxData"),
+                                      QStringLiteral("voucherSeries")};
+
+inline QStringList bodyKeys(const boost::json::object &object)
+{
+    QStringList keys;
+    for (const auto &entry : object)
+        keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+    return keys;
+}
+
+inline double jsonNumber(const boost::json::value &value)
+{
+    return value.is_double() ? value.as_double() : double(value.as_int64());
+}
+
+inline QString jsonText(const boost::json::value &value)
+{
+    return value.is_string() ? QString::fromStdString(std::string(value.as_string())) : QString();
+}
 
 } // namespace purchase_test

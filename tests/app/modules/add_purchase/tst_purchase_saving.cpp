@@ -18,62 +18,6 @@ using namespace purchase_test;
 
 namespace {
 
-// The writer's keys of a purchase, in its order.
-const QStringList purchaseKeys{u"_id"_s,
-                               u"business"_s,
-                               u"location"_s,
-                               u"addedBy"_s,
-                               u"purchaseReturnTotal"_s,
-                               u"purchaseDate"_s,
-                               u"refDate"_s,
-                               u"financialYear"_s,
-                               u"supplier"_s,
-                               u"isPurchaseReturn"_s,
-                               u"status"_s,
-                               u"type"_s,
-                               u"paymentStatus"_s,
-                               u"isPaid"_s,
-                               u"voucherNo"_s,
-                               u"refNo"_s,
-                               u"taxableValue"_s,
-                               u"freightCharges"_s,
-                               u"taxValue"_s,
-                               u"gstType"_s,
-                               u"discount"_s,
-                               u"subTotal"_s,
-                               u"finalTotal"_s,
-                               u"dueAmount"_s,
-                               u"roundOffAmount"_s,
-                               u"staffNote"_s,
-                               u"itemLines"_s,
-                               u"paymentLines"_s,
-                               u"createdAt"_s,
-                               u"updatedAt"_s,
-                               u"returnPurchaseId"_s,
-                               u"ogPurchaseId"_s,
-                               u"amoundPaid"_s,
-                               u"projectLines"_s,
-                               u"taxData"_s,
-                               u"voucherSeries"_s};
-
-QStringList keysOf(const boost::json::object &object)
-{
-    QStringList keys;
-    for (const auto &entry : object)
-        keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
-    return keys;
-}
-
-double number(const boost::json::value &value)
-{
-    return value.is_double() ? value.as_double() : double(value.as_int64());
-}
-
-QString text(const boost::json::value &value)
-{
-    return value.is_string() ? QString::fromStdString(std::string(value.as_string())) : QString();
-}
-
 // A line the entry row adds: a product, its quantity and cost before tax.
 struct Line
 {
@@ -177,7 +121,7 @@ private Q_SLOTS:
             return paid;
         }());
         const boost::json::object body = saved(*c);
-        QCOMPARE(keysOf(body), purchaseKeys);
+        QCOMPARE(bodyKeys(body), documentKeys);
         const QByteArray raw = m_fixture->server().requests().last().body;
         for (const char *expected :
              {"\"_id\":null,", "\"status\":\"final\"", "\"type\":\"Purchase\"",
@@ -186,47 +130,47 @@ private Q_SLOTS:
               "\"dueAmount\":0.0,", "\"amoundPaid\":100.0,", "\"voucherSeries\":\"VS1\"",
               "\"projectLines\":[]", "\"subTotal\":null"})
             QVERIFY2(raw.contains(expected), expected);
-        QCOMPARE(text(body.at("business")), u"b1"_s);
-        QCOMPARE(text(body.at("location")), u"L1"_s);
-        QCOMPARE(text(body.at("financialYear")), u"fy1"_s);
-        QCOMPARE(text(body.at("supplier").as_object().at("_id")), u"S1"_s);
-        QCOMPARE(text(body.at("purchaseDate")),
+        QCOMPARE(jsonText(body.at("business")), u"b1"_s);
+        QCOMPARE(jsonText(body.at("location")), u"L1"_s);
+        QCOMPARE(jsonText(body.at("financialYear")), u"fy1"_s);
+        QCOMPARE(jsonText(body.at("supplier").as_object().at("_id")), u"S1"_s);
+        QCOMPARE(jsonText(body.at("purchaseDate")),
                  QDateTime(QDate(2025, 3, 5),
                            QTime(c->openedAt.time().hour(), c->openedAt.time().minute()))
                      .toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
         QVERIFY(body.at("refDate").is_null());
 
         const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
-        QCOMPARE(keysOf(line),
+        QCOMPARE(bodyKeys(line),
                  (QStringList{u"product"_s, u"variations"_s, u"_id"_s, u"qty"_s, u"unit_price"_s,
                               u"unitMrp"_s, u"unit_price_inc_tax"_s, u"unit_price_exc_tax"_s,
                               u"item_tax"_s, u"variationLines"_s}));
         QVERIFY(line.at("qty").is_null());
-        QCOMPARE(number(line.at("unit_price_inc_tax")), 118.0);
-        QCOMPARE(number(line.at("unit_price_exc_tax")), 100.0);
-        QCOMPARE(number(line.at("item_tax")), 18.0);
-        QCOMPARE(number(line.at("unitMrp")), 150.0);
-        QCOMPARE(number(line.at("unit_price")), 130.0);
+        QCOMPARE(jsonNumber(line.at("unit_price_inc_tax")), 118.0);
+        QCOMPARE(jsonNumber(line.at("unit_price_exc_tax")), 100.0);
+        QCOMPARE(jsonNumber(line.at("item_tax")), 18.0);
+        QCOMPARE(jsonNumber(line.at("unitMrp")), 150.0);
+        QCOMPARE(jsonNumber(line.at("unit_price")), 130.0);
         const boost::json::array &batches = line.at("variations").as_array();
         QCOMPARE(batches.size(), 1u);
         const boost::json::object &batch = batches.at(0).as_object();
-        QCOMPARE(number(batch.at("purchaseQty")), 2.0);
-        QCOMPARE(number(batch.at("inStock")), 2.0);
-        QCOMPARE(number(batch.at("purchasePriceTax")), 18.0);
-        QCOMPARE(text(batch.at("_id")), u"P1-v"_s);
-        QCOMPARE(text(batch.at("location")), u"L1"_s);
-        QCOMPARE(text(batch.at("product")), u"P1"_s);
+        QCOMPARE(jsonNumber(batch.at("purchaseQty")), 2.0);
+        QCOMPARE(jsonNumber(batch.at("inStock")), 2.0);
+        QCOMPARE(jsonNumber(batch.at("purchasePriceTax")), 18.0);
+        QCOMPARE(jsonText(batch.at("_id")), u"P1-v"_s);
+        QCOMPARE(jsonText(batch.at("location")), u"L1"_s);
+        QCOMPARE(jsonText(batch.at("product")), u"P1"_s);
 
         const boost::json::object &tax = body.at("taxData").as_object();
-        QCOMPARE(text(tax.at("taxMode")), u"GST"_s);
-        QCOMPARE(text(tax.at("taxTreatment")), u"LGST"_s);
-        QCOMPARE(number(tax.at("totalTaxAmount")), 36.0);
-        QCOMPARE(number(tax.at("totalTaxableAmount")), 200.0);
+        QCOMPARE(jsonText(tax.at("taxMode")), u"GST"_s);
+        QCOMPARE(jsonText(tax.at("taxTreatment")), u"LGST"_s);
+        QCOMPARE(jsonNumber(tax.at("totalTaxAmount")), 36.0);
+        QCOMPARE(jsonNumber(tax.at("totalTaxableAmount")), 200.0);
         const boost::json::array &summary = tax.at("taxIdSummary").as_array();
         QCOMPARE(summary.size(), 1u);
-        QCOMPARE(number(summary.at(0).as_object().at("taxPercentage")), 18.0);
-        QCOMPARE(number(summary.at(0).as_object().at("taxableAmount")), 200.0);
-        QCOMPARE(number(summary.at(0).as_object().at("taxAmount")), 36.0);
+        QCOMPARE(jsonNumber(summary.at(0).as_object().at("taxPercentage")), 18.0);
+        QCOMPARE(jsonNumber(summary.at(0).as_object().at("taxableAmount")), 200.0);
+        QCOMPARE(jsonNumber(summary.at(0).as_object().at("taxAmount")), 36.0);
         QVERIFY(raw.contains(R"("taxLines":[{"title":"SGST","amount":18.0,"percentage":9.0},)"
                              R"({"title":"CGST","amount":18.0,"percentage":9.0}])"));
 
@@ -276,16 +220,16 @@ private Q_SLOTS:
         const boost::json::object body = saved(*c);
         QVERIFY(!body.empty());
         const boost::json::object &tax = body.at("taxData").as_object();
-        QCOMPARE(text(tax.at("taxMode")), mode);
-        QCOMPARE(number(tax.at("totalTaxAmount")), totalTax);
-        QCOMPARE(number(tax.at("totalTaxableAmount")), totalTaxable);
-        QCOMPARE(number(body.at("taxableValue")), 200.0);
+        QCOMPARE(jsonText(tax.at("taxMode")), mode);
+        QCOMPARE(jsonNumber(tax.at("totalTaxAmount")), totalTax);
+        QCOMPARE(jsonNumber(tax.at("totalTaxableAmount")), totalTaxable);
+        QCOMPARE(jsonNumber(body.at("taxableValue")), 200.0);
         QCOMPARE(int(tax.at("taxIdSummary").as_array().size()), summaries);
         QStringList shown;
         for (const boost::json::value &line : tax.at("taxLines").as_array())
-            shown << u"%1 %2 at %3"_s.arg(text(line.at("title")))
-                         .arg(number(line.at("amount")))
-                         .arg(number(line.at("percentage")));
+            shown << u"%1 %2 at %3"_s.arg(jsonText(line.at("title")))
+                         .arg(jsonNumber(line.at("amount")))
+                         .arg(jsonNumber(line.at("percentage")));
         QCOMPARE(shown, taxLines);
     }
 
@@ -320,16 +264,16 @@ private Q_SLOTS:
         const boost::json::object &tax = body.at("taxData").as_object();
         QStringList entries;
         for (const boost::json::value &entry : tax.at("taxIdSummary").as_array())
-            entries << u"%1/%2: %3, %4"_s.arg(text(entry.at("taxId")))
-                           .arg(number(entry.at("taxPercentage")))
-                           .arg(number(entry.at("taxableAmount")))
-                           .arg(number(entry.at("taxAmount")));
+            entries << u"%1/%2: %3, %4"_s.arg(jsonText(entry.at("taxId")))
+                           .arg(jsonNumber(entry.at("taxPercentage")))
+                           .arg(jsonNumber(entry.at("taxableAmount")))
+                           .arg(jsonNumber(entry.at("taxAmount")));
         QCOMPARE(entries, summary);
         QStringList shown;
         for (const boost::json::value &line : tax.at("taxLines").as_array())
-            shown << u"%1 %2 at %3"_s.arg(text(line.at("title")))
-                         .arg(number(line.at("amount")))
-                         .arg(number(line.at("percentage")));
+            shown << u"%1 %2 at %3"_s.arg(jsonText(line.at("title")))
+                         .arg(jsonNumber(line.at("amount")))
+                         .arg(jsonNumber(line.at("percentage")));
         QCOMPARE(shown, taxLines);
     }
 
@@ -363,11 +307,11 @@ private Q_SLOTS:
             QCOMPARE(c->itemLines.size(), 1);
             return;
         }
-        QCOMPARE(number(body.at("finalTotal")), 194.6);
-        QCOMPARE(number(body.at("discount")), 10.0);
-        QCOMPARE(number(body.at("freightCharges")), 5.0);
-        QCOMPARE(number(body.at("roundOffAmount")), -0.4);
-        QCOMPARE(number(body.at("amoundPaid")), 195.0);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 194.6);
+        QCOMPARE(jsonNumber(body.at("discount")), 10.0);
+        QCOMPARE(jsonNumber(body.at("freightCharges")), 5.0);
+        QCOMPARE(jsonNumber(body.at("roundOffAmount")), -0.4);
+        QCOMPARE(jsonNumber(body.at("amoundPaid")), 195.0);
     }
 
     // What is refused before anything is sent, with what the user is told; nothing entered is
@@ -485,11 +429,11 @@ private Q_SLOTS:
         c->location = m_fixture->session().selectedLocation();
         const boost::json::object body = saved(*c, u"PATCH"_s);
         QVERIFY(!body.empty());
-        QCOMPARE(text(body.at("_id")), u"p1"_s);
-        QCOMPARE(text(body.at("location")), u"L2"_s);
-        QCOMPARE(text(body.at("voucherNo")), u"PUR-0001"_s);
-        QCOMPARE(text(body.at("voucherSeries")), u"VS0"_s);
-        QCOMPARE(text(body.at("purchaseDate")), u"2025-01-09T09:41:00.000"_s);
+        QCOMPARE(jsonText(body.at("_id")), u"p1"_s);
+        QCOMPARE(jsonText(body.at("location")), u"L2"_s);
+        QCOMPARE(jsonText(body.at("voucherNo")), u"PUR-0001"_s);
+        QCOMPARE(jsonText(body.at("voucherSeries")), u"VS0"_s);
+        QCOMPARE(jsonText(body.at("purchaseDate")), u"2025-01-09T09:41:00.000"_s);
         const boost::json::object &batch = body.at("itemLines")
                                                .as_array()
                                                .at(0)
@@ -498,8 +442,8 @@ private Q_SLOTS:
                                                .as_array()
                                                .at(0)
                                                .as_object();
-        QCOMPARE(text(batch.at("_id")), u"B7"_s);
-        QCOMPARE(text(batch.at("location")), u"L2"_s);
+        QCOMPARE(jsonText(batch.at("_id")), u"B7"_s);
+        QCOMPARE(jsonText(batch.at("location")), u"L2"_s);
         QCOMPARE(m_fixture->toasts().texts().last(), u"Purchase Updated successfully"_s);
     }
 
@@ -600,12 +544,12 @@ private Q_SLOTS:
             boost::json::parse(m_fixture->server().requests().last().body.toStdString())
                 .as_object();
         const boost::json::object &line = body.at("paymentLines").as_array().at(0).as_object();
-        QCOMPARE(text(line.at("name")), cash ? u"Cash Purchase"_s : u"Bank Purchase"_s);
-        QCOMPARE(text(line.at("type")), u"expensePurchase"_s);
-        QCOMPARE(number(line.at("amount")), 236.4);
-        QCOMPARE(text(line.at("from").as_object().at("_id")), cash ? u"CASH"_s : u"BANK"_s);
-        QCOMPARE(text(line.at("to").as_object().at("_id")), u"S1"_s);
-        QCOMPARE(number(body.at("amoundPaid")), 236.4);
+        QCOMPARE(jsonText(line.at("name")), cash ? u"Cash Purchase"_s : u"Bank Purchase"_s);
+        QCOMPARE(jsonText(line.at("type")), u"expensePurchase"_s);
+        QCOMPARE(jsonNumber(line.at("amount")), 236.4);
+        QCOMPARE(jsonText(line.at("from").as_object().at("_id")), cash ? u"CASH"_s : u"BANK"_s);
+        QCOMPARE(jsonText(line.at("to").as_object().at("_id")), u"S1"_s);
+        QCOMPARE(jsonNumber(body.at("amoundPaid")), 236.4);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "../../widgets/dialog_test_support.h"
+#include "app/core/event_hub.h"
 #include "app/helpers/startup_helper.h"
+#include "app/helpers/stock_events.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
 #include "inventry_test_support.h"
@@ -107,6 +109,13 @@ private Q_SLOTS:
         m_c->getData(1, 25);
         m_c->getData(2, 50);
         QCOMPARE(nextReload().rawQuery, u"pageNo=2&limit=50"_s);
+    }
+
+    // Stock moved by another screen (a purchase return saved) reloads the list.
+    void reloadsWhenStockMoved()
+    {
+        EventHub::publish(StockChangedEvent{});
+        QCOMPARE(nextReload().method, u"GET"_s);
     }
 
     // The panel's keys come after the page's and before the grid's; the server reads every

@@ -1,4 +1,5 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_document.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
@@ -6,7 +7,6 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/tax_helper.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/session/session_state.h"
@@ -188,9 +188,7 @@ void AddPurchaseController::updateLine(bool isStaticLine, qsizetype index,
 double AddPurchaseController::tax(const std::optional<ProductModel> &product, double cost,
                                   bool inclusive) const
 {
-    const std::optional<TaxSchemeModel> scheme = product ? product->taxScheme : std::nullopt;
-    return inclusive ? TaxHelpers::getProductTaxAmountFromIncTax(scheme, gstType(), cost)
-                     : TaxHelpers::getProductTaxAmountFromExcTax(scheme, gstType(), cost);
+    return purchase_document::unitTax(product, gstType(), cost, inclusive);
 }
 
 // Variable products, products with expiry dates and every product while the business prices

@@ -13,7 +13,7 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/payment_lines_source.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
-#include "app/modules/add_purchase/controllers/purchase_line.h"
+#include "app/modules/purchases/shared/purchase_line.h"
 #include "app/routes/route_arguments.h"
 
 #include <QDateTime>

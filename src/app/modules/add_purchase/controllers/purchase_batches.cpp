@@ -6,9 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using purchase_batch::position;
+using purchase_batch::typesOf;
 
-QList<VariationModel> typesOf(const ProductModel &product)
+QList<VariationModel> purchase_batch::typesOf(const ProductModel &product)
 {
     QList<VariationModel> types = product.variations.value_or(QList<VariationModel>{});
     // A batch carries at most three values.
@@ -16,18 +17,6 @@ QList<VariationModel> typesOf(const ProductModel &product)
         types.resize(3);
     return types;
 }
-
-template<typename Record>
-auto *position(Record &record, int i)
-{
-    switch (i) {
-    case 0: return &record.variation1;
-    case 1: return &record.variation2;
-    default: return &record.variation3;
-    }
-}
-
-} // namespace
 
 QList<PurchaseBatch::PriceText>
 PurchaseBatches::priceTexts(const QList<product_variation_model::PriceGroupLines> &lines) const

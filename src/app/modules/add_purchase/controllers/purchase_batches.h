@@ -38,6 +38,23 @@ struct PurchaseBatch
     bool operator==(const PurchaseBatch &) const = default;
 };
 
+namespace purchase_batch {
+
+// The product's variation types a batch gives values of, in order: at most three.
+QList<VariationModel> typesOf(const ProductModel &product);
+// The batch's value at place `i` (0 to 2).
+template<typename Record>
+auto *position(Record &record, int i)
+{
+    switch (i) {
+    case 0: return &record.variation1;
+    case 1: return &record.variation2;
+    default: return &record.variation3;
+    }
+}
+
+} // namespace purchase_batch
+
 // The batch-wise entry of one purchase line: the row the next batch is typed into and the batches
 // entered so far. Talks to no server and shows nothing: each handler returns the refusal to show
 // (empty when it went through).

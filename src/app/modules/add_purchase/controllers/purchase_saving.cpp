@@ -5,9 +5,9 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/tax_helper.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_document.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
@@ -53,7 +53,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         return {{}, u"Enter a valid date in Ref. Date"_s};
 
     const QString type = gstType();
-    const bool taxed = entry_screen::isGst(type) || type == u"Domestic";
+    const bool taxed = purchase_document::taxed(type);
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
     QList<purchase_model::ItemLine> lines;
@@ -86,8 +86,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         const double c = *cost;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         // The tax the line showed, under the business's regime.
-        const double unitTax =
-            taxed ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, c) : 0;
+        const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
         const double lineTax = unitTax * q;
         if (entry_screen::isGst(type))
             summary.add(product.taxId, rate, c * q, lineTax);
@@ -105,10 +104,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
                 sent.append(std::move(variation));
             }
             if (above(std::abs(decimal_sum::sum(bought) - q), 0))
-                return {
-                    {},
-                    u"Product purchase quantity in not equal to their variation quanity for SKU: "_s +
-                        sku + u":"_s};
+                return {{}, purchase_document::quantityMismatch(sku)};
         } else {
             ProductVariationModel batch;
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
@@ -133,20 +129,10 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         }
         if (sent.isEmpty())
             return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
-        for (const ProductVariationModel &variation : sent) {
-            if (variation.product != product.id)
-                return {{},
-                        u"Product and their variations are not same for SKU: "_s + sku + u":"_s};
-        }
-        purchase_model::ItemLine item;
-        item.product = product;
-        item.variations = sent;
-        item.unitPrice = *price;
-        item.unitMrp = *mrp;
-        item.unitPriceIncTax = c + unitTax;
-        item.unitPriceExcTax = c;
-        item.itemTax = unitTax;
-        lines.append(std::move(item));
+        if (!purchase_document::allOf(product, sent))
+            return {{}, purchase_document::productMismatch(sku)};
+        lines.append(
+            purchase_document::itemLine(product, std::move(sent), *price, *mrp, c, unitTax));
         taxes.push_back(lineTax);
         taxables.push_back(c * q);
     }
@@ -170,18 +156,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     if (above(paid, std::ceil(finalTotal)))
         return {{}, u"Total Paid amount cannot be greater than total amount"_s};
 
-    sale_model::TaxData taxData;
-    if (taxed) {
-        taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
-        taxData.totalTaxAmount = tax;
-        taxData.totalTaxableAmount = taxable;
-        taxData.taxTreatment = type;
-        taxData.taxIdSummary = summary.entries();
-        taxData.taxLines = summary.lines(type);
-    } else {
-        taxData.totalTaxAmount = 0;
-        taxData.totalTaxableAmount = grandTotal();
-    }
+    const sale_model::TaxData taxData =
+        purchase_document::taxData(type, summary, tax, taxable, grandTotal());
 
     PurchaseModel record;
     if (isEdit())

@@ -1,6 +1,7 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 
 #include "app/helpers/pos_list_tiles.h"
+#include "app/helpers/product_search_page.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_payment_view.h"
@@ -85,17 +86,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
     title();
     rx::observe(this, {&c->isEdit}, title);
 
-    IconButtonV2::Options strip;
-    strip.title = u"Search product.."_s;
-    strip.titleColor = ThemeHelper::roles().muted;
-    strip.icon = u":/assets/icons/search.svg"_s;
-    strip.iconColor = ThemeHelper::roles().muted;
-    strip.radius = 20;
-    strip.verticalPadding = 10;
-    strip.onTap = [this] { openSearchPage(); };
-    auto *search = new IconButtonV2(strip);
-    search->setObjectName(u"searchStrip"_s);
-    search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QWidget *search = ProductSearchPage::searchStrip([this] { openSearchPage(); });
     m_search = search;
 
     m_cart = new TileGrid;

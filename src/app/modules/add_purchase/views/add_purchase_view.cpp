@@ -6,13 +6,10 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/shared/entry_gate.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
-#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
-
-#include <QApplication>
 
 #include <QCoroTask>
 
@@ -56,27 +53,20 @@ void AddPurchaseView::rebuild()
         m_gate->deleteLater();
     }
     QPointer<AddPurchaseController> controller = m_controller;
-    m_gate = new PermissionCheckerView(
+    m_gate = entry_gate::gate(
         AddPurchaseController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
-            if (!controller)
-                return nullptr;
-            return new ResponsiveWidget(
-                [controller] { return new AddPurchaseLargescreenView(*controller); }, {},
-                [controller] { return new AddPurchaseMobileV2View(*controller); });
+            return controller ? new AddPurchaseLargescreenView(*controller) : nullptr;
         },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
+        [controller]() -> QWidget * {
+            return controller ? new AddPurchaseMobileV2View(*controller) : nullptr;
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddPurchaseView::layoutView() const
 {
-    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
-    return responsive ? responsive->currentWidget() : nullptr;
+    return entry_gate::layoutOf(m_gate);
 }
 
 bool AddPurchaseView::handleBackRequest()
@@ -89,13 +79,5 @@ bool AddPurchaseView::handleBackRequest()
 void AddPurchaseView::requestLeave(QWidget *context)
 {
     const AddPurchaseController *controller = Container::find<AddPurchaseController>();
-    if (!controller || controller->itemLines.isEmpty()) {
-        PageStack::back();
-        return;
-    }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s,
-                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
-                       ConfirmationHelper::closeWithNo(), context),
-                   qApp, [](const std::optional<bool> &) {});
+    entry_gate::requestLeave(controller && !controller->itemLines.isEmpty(), context);
 }

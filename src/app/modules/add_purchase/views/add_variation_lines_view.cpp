@@ -2,6 +2,8 @@
 
 #include "app/core/toast_center.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/shared/batch_entry_actions.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
@@ -52,14 +54,8 @@ AddVariationLinesView::AddVariationLinesView(AddPurchaseController &controller,
     rx::observe(this, {&controller.batches.variationLines}, &AddVariationLinesView::showBatches);
     showBatches();
 
-    CancelButtonOptions cancelLook;
-    cancelLook.onTap = [this] { cancel(); };
-    auto *cancelButton = new CancelButton(cancelLook);
-    cancelButton->setObjectName(u"batchCancel"_s);
-    SaveButtonOptions saveLook;
-    saveLook.onTap = [this] { save(); };
-    auto *saveButton = new SaveButton(saveLook);
-    saveButton->setObjectName(u"batchSave"_s);
+    auto [cancelButton, saveButton] =
+        batch_entry::buttons(this, entryActions(m_controller), m_result, u"batch"_s, false);
     auto *bar = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}),
                            {10, 8, 10, 8});
 
@@ -78,8 +74,6 @@ AddVariationLinesView::AddVariationLinesView(AddPurchaseController &controller,
     setBody(body);
     m_add->setParent(body);
     m_add->raise();
-    // The back arrow leaves as Cancel does: the line keeps its batches.
-    setBackHandler([this] { cancel(); });
 }
 
 void AddVariationLinesView::resizeEvent(QResizeEvent *event)
@@ -235,22 +229,12 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
 
 void AddVariationLinesView::save()
 {
-    if (!m_controller)
-        return;
-    PurchaseBatches::Saved saved = m_controller->batches.saveVariationsHandler();
-    if (!saved.batches) {
-        snackbarV2(AlertType::error, saved.refusal);
-        return;
-    }
-    *m_result = std::move(saved.batches);
-    CustomDialogue::closeWith(this, true);
+    batch_entry::save(this, entryActions(m_controller), *m_result);
 }
 
 void AddVariationLinesView::cancel()
 {
-    if (m_controller)
-        m_controller->batches.resetVariationDependencies();
-    CustomDialogue::closeWith(this, {});
+    batch_entry::cancel(this, entryActions(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -258,8 +242,5 @@ AddVariationLinesView::open(AddPurchaseController &controller, ProductModel prod
                             QWidget *context)
 {
     auto *view = new AddVariationLinesView(controller, std::move(product));
-    const auto result = view->m_result;
-    QPointer<QDialog> page = CustomDialogue::showBottomSheet(context, view, {}, false);
-    co_await awaitDialog(page);
-    co_return *result;
+    return batch_entry::open(view, view->m_result, context);
 }

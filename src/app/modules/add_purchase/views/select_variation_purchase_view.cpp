@@ -1,19 +1,15 @@
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 
-#include "app/core/toast_center.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/batch_entry_actions.h"
 #include "app/theme/theme_helper.h"
-#include "app/widgets/awaited_dialog.h"
-#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
-#include <QShortcut>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -138,14 +134,8 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     table->setObjectName(u"purchaseBatches"_s);
     m_lines = table;
 
-    CancelButton::Options cancelLook;
-    cancelLook.onTap = [this] { cancel(); };
-    SaveButton::Options saveLook;
-    saveLook.onTap = [this] { save(); };
-    auto *cancelButton = new CancelButton(cancelLook);
-    auto *saveButton = new SaveButton(saveLook);
-    cancelButton->setObjectName(u"batchesCancel"_s);
-    saveButton->setObjectName(u"batchesSave"_s);
+    auto [cancelButton, saveButton] =
+        batch_entry::buttons(this, actions(), m_result, u"batches"_s, true);
     auto *strip = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large),
                              {0, 0, ui::space::large, 0});
     strip->setFixedHeight(80);
@@ -154,18 +144,11 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
                    {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
     setBody(ui::widget(ui::column({ui::Item(card).grow(1), strip}, ui::space::normal),
                        ui::pagePadding(this)));
-    // The back arrow leaves as Cancel does: the line keeps its batches.
-    setBackHandler([this] { cancel(); });
+}
 
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &SelectVariationPurchaseView::cancel);
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &SelectVariationPurchaseView::save);
-    }
+batch_entry::Actions SelectVariationPurchaseView::actions() const
+{
+    return entryActions(m_controller);
 }
 
 void SelectVariationPurchaseView::addBatch()
@@ -187,23 +170,12 @@ void SelectVariationPurchaseView::addBatch()
 
 void SelectVariationPurchaseView::save()
 {
-    if (!m_controller)
-        return;
-    PurchaseBatches::Saved saved = m_controller->batches.saveVariationsHandler();
-    if (!saved.batches) {
-        // The sheet stays open with every batch as typed.
-        snackbarV2(AlertType::error, saved.refusal);
-        return;
-    }
-    *m_result = std::move(saved.batches);
-    CustomDialogue::closeWith(this, true);
+    batch_entry::save(this, actions(), *m_result);
 }
 
 void SelectVariationPurchaseView::cancel()
 {
-    if (m_controller)
-        m_controller->batches.resetVariationDependencies();
-    CustomDialogue::closeWith(this, {});
+    batch_entry::cancel(this, actions());
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -211,10 +183,21 @@ SelectVariationPurchaseView::open(AddPurchaseController &controller, ProductMode
                                   QWidget *context)
 {
     auto *view = new SelectVariationPurchaseView(controller, std::move(product));
-    const auto result = view->m_result;
-    QPointer<QDialog> sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
     QTimer::singleShot(0, view,
                        [table = view->m_lines] { table->focusCell(EntryTableBase::footLine, 1); });
-    co_await awaitDialog(sheet);
-    co_return *result;
+    return batch_entry::open(view, view->m_result, context);
+}
+
+batch_entry::Actions entryActions(QPointer<AddPurchaseController> controller)
+{
+    return {[controller]() -> std::pair<batch_entry::Result, QString> {
+                if (!controller)
+                    return {std::nullopt, {}};
+                PurchaseBatches::Saved saved = controller->batches.saveVariationsHandler();
+                return {std::move(saved.batches), saved.refusal};
+            },
+            [controller] {
+                if (controller)
+                    controller->batches.resetVariationDependencies();
+            }};
 }

@@ -1,6 +1,7 @@
 #include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
 
 #include "app/helpers/pos_list_tiles.h"
+#include "app/helpers/product_search_page.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
@@ -85,17 +86,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     title();
     rx::observe(this, {&c->isEdit}, title);
 
-    IconButtonV2::Options strip;
-    strip.title = u"Search product.."_s;
-    strip.titleColor = ThemeHelper::roles().muted;
-    strip.icon = u":/assets/icons/search.svg"_s;
-    strip.iconColor = ThemeHelper::roles().muted;
-    strip.radius = 20;
-    strip.verticalPadding = 10;
-    strip.onTap = [this] { openSearchPage(); };
-    auto *search = new IconButtonV2(strip);
-    search->setObjectName(u"searchStrip"_s);
-    search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QWidget *search = ProductSearchPage::searchStrip([this] { openSearchPage(); });
     m_search = search;
 
     m_cart = new TileGrid;

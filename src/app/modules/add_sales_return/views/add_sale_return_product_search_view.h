@@ -1,26 +1,12 @@
 #pragma once
 
-#include "app/core/rx.h"
-#include "app/data/models/product_model.h"
-#include "app/widgets/screen_base.h"
-
-#include <QPointer>
+#include "app/helpers/product_search_page.h"
 
 class AddSalesReturnController;
-class CustomDropDownListMobile;
-class CustomInputFormField;
-class CustomText;
-class GridStatePanel;
-class QLineEdit;
-class QStackedWidget;
-class TileGrid;
 
-// The small layout's product search: a search box, the camera, a category filter, the results a
-// page at a time as tiles with an add button or a quantity stepper, and a bar with the cart's
-// quantity and amount. The results, the page and the cart are the return's controller's, so the
-// page and the entry screen always show the same cart. Leaving it (back, the bar, the system's
-// back) clears the search, so the page opens next time on the unfiltered result.
-class AddSaleReturnProductSearchView : public ScreenBase
+// The sales return's small-layout product search: "Add" puts a product on the return at once,
+// with its first batch; a variable product already on it is refused with the return's message.
+class AddSaleReturnProductSearchView : public ProductSearchPage
 {
     Q_OBJECT
 public:
@@ -32,41 +18,4 @@ public:
     // Makes the page known to the page stack, over the return's controller of the visit.
     static void provide();
     static bool open();
-
-    QLineEdit *searchEdit() const;
-    CustomDropDownListMobile *categoryList() const { return m_category; }
-    TileGrid *productTiles() const { return m_tiles; }
-    GridStatePanel *states() const { return m_states; }
-    QWidget *pager() const { return m_pager; }
-    CustomText *pageNumber() const { return m_pageNumber; }
-    QWidget *summaryBar() const { return m_summary; }
-    CustomText *summaryQuantity() const { return m_quantity; }
-    CustomText *summaryTotal() const { return m_total; }
-    const RxList<ProductModel> &shownProducts() const { return m_page; }
-
-    // Clears the search and closes the page.
-    void leave();
-
-private:
-    void showPage();
-    void showState();
-    void showSummary();
-    QWidget *productTile(const ProductModel &product);
-    QCoro::Task<> addProduct(ProductModel product);
-
-    QPointer<AddSalesReturnController> m_controller;
-    QString m_symbol;
-    RxList<ProductModel> m_page;
-    qsizetype m_lineCount = 0;
-    CustomInputFormField *m_search = nullptr;
-    CustomDropDownListMobile *m_category = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    TileGrid *m_tiles = nullptr;
-    GridStatePanel *m_states = nullptr;
-    GridStatePanel *m_loading = nullptr;
-    QWidget *m_pager = nullptr;
-    CustomText *m_pageNumber = nullptr;
-    QWidget *m_summary = nullptr;
-    CustomText *m_quantity = nullptr;
-    CustomText *m_total = nullptr;
 };

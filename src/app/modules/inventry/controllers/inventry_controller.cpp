@@ -1,6 +1,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
@@ -8,6 +9,7 @@
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/startup_helper.h"
+#include "app/helpers/stock_events.h"
 #include "app/modules/inventry/controllers/product_prices.h"
 #include "app/modules/inventry/inventry_constants.h"
 #include "app/session/session_state.h"
@@ -70,6 +72,8 @@ InventryController::InventryController(QObject *parent)
     connect(&brands, &RxBase::changed, this, &InventryController::fillBrandChoices);
     // A new page starts at its first slice; a slice past the end of a shorter page is not kept.
     connect(&products, &RxBase::changed, this, [this] { mobilePage = 0; });
+    EventHub::subscribe<StockChangedEvent>(this,
+                                           [this](const StockChangedEvent &) { getProducts(); });
     getCategorys();
 }
 

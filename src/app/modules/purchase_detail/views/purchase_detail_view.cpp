@@ -145,7 +145,7 @@ PurchaseDetailView::PurchaseDetailView(QWidget *parent)
         sheet);
     addAction(
         u"Purchase Return"_s, u"receipts"_s,
-        [purchase] { purchase_actions::purchaseReturn(purchase()); }, sheet);
+        [c] { purchase_actions::purchaseReturn(c->purchase(), [c] { c->refresh(); }); }, sheet);
     addAction(
         u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase()); },
         sheet);
@@ -197,7 +197,7 @@ QList<std::function<void()>> PurchaseDetailView::menuActions()
     return {edit,
             [c] { run(c->deleteHandler()); },
             [purchase] { purchase_actions::printLabels(purchase()); },
-            [purchase] { purchase_actions::purchaseReturn(purchase()); },
+            [c] { purchase_actions::purchaseReturn(c->purchase(), [c] { c->refresh(); }); },
             printShare,
             print80};
 }

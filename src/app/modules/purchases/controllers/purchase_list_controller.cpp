@@ -295,8 +295,12 @@ QList<MenuOption> PurchaseListController::rowMenu(const PurchaseModel &purchase)
     if (!purchase.isPurchaseReturn && !m_kind.returns) {
         menu.append({u"Print Label"_s, u"print"_s,
                      [purchase] { purchase_actions::printLabels(purchase); }});
-        menu.append({u"Purchase Return"_s, u"receipts"_s,
-                     [purchase] { purchase_actions::purchaseReturn(purchase); }});
+        menu.append({u"Purchase Return"_s, u"receipts"_s, [guarded, purchase] {
+                         purchase_actions::purchaseReturn(purchase, [guarded] {
+                             if (guarded)
+                                 guarded->getList();
+                         });
+                     }});
     }
     menu.append(
         {u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase); }});
@@ -315,8 +319,12 @@ QList<MenuOption> PurchaseListController::cardSheet(const PurchaseModel &purchas
          }},
         {u"Print Label"_s, u"print"_s, [purchase] { purchase_actions::printLabels(purchase); }}};
     if (!purchase.isPurchaseReturn)
-        sheet.append({u"Purchase Return"_s, u"receipts"_s,
-                      [purchase] { purchase_actions::purchaseReturn(purchase); }});
+        sheet.append({u"Purchase Return"_s, u"receipts"_s, [guarded, purchase] {
+                          purchase_actions::purchaseReturn(purchase, [guarded] {
+                              if (guarded)
+                                  guarded->getList();
+                          });
+                      }});
     sheet.append(
         {u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase); }});
     sheet.append({u"Print/Share (80MM)"_s, u"receipt_long"_s,

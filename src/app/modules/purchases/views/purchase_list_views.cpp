@@ -37,19 +37,18 @@ void bindSupplier(PurchaseListController *c)
                                        QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
 }
 
-// A new voucher from the list: the purchase entry, which reloads the list when it closes; the
-// return entry (its page says it is not built yet).
+// A new voucher from the list, its entry reloading the list when it closes.
 void addNew(PurchaseListController *c)
 {
-    if (c->kind().returns) {
-        PageStack::push(routes::addPurchaseReturn);
-        return;
-    }
     const QPointer guarded(c);
-    PageStack::push(routes::addPurchase, {.callback = [guarded] {
-                        if (guarded)
-                            guarded->getList();
-                    }});
+    const auto reload = [guarded] {
+        if (guarded)
+            guarded->getList();
+    };
+    if (c->kind().returns)
+        purchase_actions::newReturn(reload);
+    else
+        PageStack::push(routes::addPurchase, {.callback = reload});
 }
 
 } // namespace

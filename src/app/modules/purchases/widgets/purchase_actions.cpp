@@ -17,8 +17,8 @@ void view(const PurchaseModel &purchase)
 void edit(const PurchaseModel &purchase, std::function<void()> reload)
 {
     if (purchase.isPurchaseReturn) {
-        // The return entry takes no arguments yet: its page says so.
-        PageStack::push(routes::addPurchaseReturn);
+        PageStack::push(routes::addPurchaseReturn,
+                        {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
         return;
     }
     PageStack::push(routes::addPurchase,
@@ -30,10 +30,15 @@ void printLabels(const PurchaseModel &purchase)
     PageStack::push(routes::printLabels, {.purchase = purchase});
 }
 
-void purchaseReturn(const PurchaseModel &purchase)
+void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload)
 {
-    Q_UNUSED(purchase);
-    PageStack::push(routes::addPurchaseReturn);
+    PageStack::push(routes::addPurchaseReturn,
+                    {.isEdit = false, .purchase = purchase, .callback = std::move(reload)});
+}
+
+void newReturn(std::function<void()> reload)
+{
+    PageStack::push(routes::addPurchaseReturn, {.callback = std::move(reload)});
 }
 
 void printShare(const PurchaseModel &purchase)

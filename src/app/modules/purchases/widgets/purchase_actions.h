@@ -15,7 +15,9 @@ void edit(const PurchaseModel &purchase, std::function<void()> reload);
 // The barcode labels of the voucher's lines.
 void printLabels(const PurchaseModel &purchase);
 // A new return of this purchase.
-void purchaseReturn(const PurchaseModel &purchase);
+void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload);
+// A new return of no purchase, its lines added by hand.
+void newReturn(std::function<void()> reload);
 // The voucher from the user's purchase templates.
 void printShare(const PurchaseModel &purchase);
 // The voucher on an 80 mm roll, in its preview.

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// One line of a purchase as the user edits it: the product, the batches (variations) bought on
-// it and the texts its cells show. The texts are what the totals add up and what is saved (a
+// One line of a purchase, or of a purchase return, as the user edits it: the product, the
+// batches (variations) bought or sent back on it and the texts its cells show. The texts are what the totals add up and what is saved (a
 // blank text counts as 0), so a line's figures never drift from what its row shows, and a line
 // and its texts are added and removed as one. The entry row under the lines is a line of the
 // same kind, not yet in the purchase.
@@ -18,7 +18,8 @@ struct PurchaseLine
     std::optional<ProductModel> product;
     // The entry row only: the stored variation whose figures filled it.
     std::optional<ProductVariationModel> variation;
-    // What the line buys: one batch of a plain product, the variations of a variable one.
+    // What the line buys (or returns): one batch of a plain product, the variations of a
+    // variable one, the stored batches of a return.
     QList<ProductVariationModel> variations;
     QString sku;
     QString productName;

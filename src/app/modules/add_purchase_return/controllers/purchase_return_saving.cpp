@@ -1,0 +1,188 @@
+// The return as the server stores it: paid, each line's batches as they go back, the tax block
+// per code and rate; and the save that sends it, closes the screen and has the stock re-read.
+#include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/helpers/entry_screen.h"
+#include "app/helpers/stock_events.h"
+#include "app/modules/add_purchase_return/add_purchase_return_constants.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/shared/purchase_document.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() const
+{
+    if (itemLines.isEmpty())
+        return {{}, u"Can't continue with empty cart"_s};
+    if (isLoading())
+        return {{}, u"Please wait while loading"_s};
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty())
+        return {{}, u"Please select a supplier first"_s};
+    // Saved without the lines that could not be read, the stored document would lose them.
+    if (m_failedLines > 0)
+        return {{},
+                u"A line of the stored voucher could not be loaded (Error Code: 139): "
+                u"the return cannot be saved"_s};
+    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
+        return {{}, u"Enter a valid date in Date"_s};
+    const std::pair<QStringView, const TextField *> charges[] = {
+        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
+    for (const auto &[caption, field] : charges) {
+        if (!entry_screen::number((*field)()))
+            return {{}, entry_screen::notANumber(caption)};
+    }
+
+    const QString type = gstType();
+    const bool taxed = purchase_document::taxed(type);
+    const QString locationId =
+        isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
+    QList<purchase_model::ItemLine> lines;
+    entry_screen::TaxSummary summary;
+    std::vector<double> taxes;
+    std::vector<double> taxables;
+    for (qsizetype i = 0; i < itemLines.size(); ++i) {
+        const PurchaseLine &line = itemLines.at(i);
+        const ProductModel product = line.product.value_or(ProductModel{});
+        const QString sku = product.sku.value_or(QString());
+        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+            {add_purchase_return::qtyCaption, &PurchaseLine::quantity},
+            {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
+            {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
+            {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}};
+        double read[4] = {};
+        for (int f = 0; f < 4; ++f) {
+            const std::optional<double> value = entry_screen::strictNumber(line.*figures[f].second);
+            if (!value)
+                return {{}, entry_screen::lineRefusal(figures[f].first, i)};
+            read[f] = *value;
+        }
+        const double q = read[0];
+        const double c = read[1];
+        // Nothing, or less than nothing, cannot go back to the supplier.
+        if (q <= 0)
+            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
+        const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
+        const double lineTax = unitTax * q;
+        if (entry_screen::isGst(type))
+            summary.add(product.taxId, rate, c * q, lineTax);
+
+        QList<ProductVariationModel> sent;
+        // Lines returned from batches picked in the batch-wise entry send those batches; a line
+        // whose figures made its one batch sends that batch at the line's figures.
+        if (!directEntry(product)) {
+            std::vector<double> returned;
+            for (ProductVariationModel variation : line.variations) {
+                variation.location = locationId;
+                variation.inStock = variation.purchaseQty;
+                variation.purchasePriceExc = c;
+                variation.purchasePriceTax = unitTax;
+                returned.push_back(variation.purchaseQty.value_or(0));
+                sent.append(std::move(variation));
+            }
+            if (std::abs(decimal_sum::sum(returned) - q) > 1e-9 * std::max(1.0, std::abs(q)))
+                return {{}, purchase_document::quantityMismatch(sku)};
+        } else {
+            ProductVariationModel batch;
+            if (!line.variations.isEmpty())
+                batch.id = line.variations.first().id;
+            batch.inStock = q;
+            batch.purchaseQty = q;
+            batch.purchasePriceExc = c;
+            batch.purchasePriceTax = unitTax;
+            batch.mrpInc = read[2];
+            batch.salePriceInc = read[3];
+            batch.product = product.id;
+            batch.location = locationId;
+            sent.append(std::move(batch));
+        }
+        if (!purchase_document::allOf(product, sent))
+            return {{}, purchase_document::productMismatch(sku)};
+        lines.append(
+            purchase_document::itemLine(product, std::move(sent), read[3], read[2], c, unitTax));
+        taxes.push_back(lineTax);
+        taxables.push_back(c * q);
+    }
+    const double tax = decimal_sum::sum(taxes);
+    const double taxable = decimal_sum::sum(taxables);
+    const double freight = totalFreightCharges();
+    const double discount = totalDiscount();
+    const double finalTerms[] = {taxable, tax, freight, -discount};
+
+    PurchaseModel record;
+    if (isEdit())
+        record.id = purchaseData.id;
+    if (const SessionState *session = SessionState::instance()) {
+        record.business = session->business().id;
+        record.financialYear = session->financialYear().id;
+    }
+    record.location = locationId;
+    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    record.supplier = supplier();
+    record.isPurchaseReturn = true;
+    record.status = u"final"_s;
+    record.type = u"Return"_s;
+    record.paymentStatus = u"paid"_s;
+    record.isPaid = true;
+    record.refNo = refNoController();
+    record.taxableValue = taxable;
+    record.freightCharges = freight;
+    record.taxValue = tax;
+    record.gstType = type;
+    record.discount = discount;
+    record.finalTotal = decimal_sum::sum(finalTerms);
+    record.dueAmount = 0;
+    record.roundOffAmount = 0;
+    record.itemLines = lines;
+    record.paymentLines = QList<TransactionModel>{};
+    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
+    record.taxData = purchase_document::taxData(type, summary, tax, taxable, grandTotal());
+    record.voucherSeries = voucherSeriesId();
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
+{
+    const Built built = buildReturn();
+    if (!built.record) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    QPointer self(this);
+    const bool editing = isEdit();
+    BusyGuard busy(isLoading);
+    QCoro::Task<api::Result<bool>> request =
+        editing ? PurchaseServices::editPurchaseReturn(*built.record)
+                : PurchaseServices::postPurchaseReturn(*built.record);
+    const api::Result<bool> saved = co_await std::move(request);
+    // Sent is sent: the batches may have moved even when the reply did not come back well.
+    EventHub::publish(StockChangedEvent{});
+    if (!self)
+        co_return false;
+    busy.release();
+    if (!saved || !*saved)
+        co_return false;
+    PageStack::back();
+    snackbarV2(AlertType::success, editing ? u"Purchase Return Updated successfully"_s
+                                           : u"Purchase Return added successfully"_s);
+    co_return true;
+}
+
+void AddPurchaseReturnController::saveButtonHandler()
+{
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+        return;
+    }
+    QCoro::connect(saveSaleHandler(), this, [](bool) {});
+}

@@ -1,0 +1,74 @@
+#include "app/modules/purchases/shared/purchase_document.h"
+
+#include "app/helpers/tax_helper.h"
+
+using namespace Qt::StringLiterals;
+
+namespace purchase_document {
+
+bool taxed(const QString &type)
+{
+    return entry_screen::isGst(type) || type == u"Domestic";
+}
+
+double unitTax(const std::optional<ProductModel> &product, const QString &type, double cost,
+               bool inclusive)
+{
+    const std::optional<TaxSchemeModel> scheme = product ? product->taxScheme : std::nullopt;
+    return inclusive ? TaxHelpers::getProductTaxAmountFromIncTax(scheme, type, cost)
+                     : TaxHelpers::getProductTaxAmountFromExcTax(scheme, type, cost);
+}
+
+purchase_model::ItemLine itemLine(const ProductModel &product, QList<ProductVariationModel> sent,
+                                  double price, double mrp, double cost, double unitTax)
+{
+    purchase_model::ItemLine item;
+    item.product = product;
+    item.variations = std::move(sent);
+    item.unitPrice = price;
+    item.unitMrp = mrp;
+    item.unitPriceIncTax = cost + unitTax;
+    item.unitPriceExcTax = cost;
+    item.itemTax = unitTax;
+    return item;
+}
+
+sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary &summary,
+                            double tax, double taxable, double untaxedTotal)
+{
+    sale_model::TaxData data;
+    if (taxed(type)) {
+        data.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
+        data.totalTaxAmount = tax;
+        data.totalTaxableAmount = taxable;
+        data.taxTreatment = type;
+        data.taxIdSummary = summary.entries();
+        data.taxLines = summary.lines(type);
+    } else {
+        data.totalTaxAmount = 0;
+        data.totalTaxableAmount = untaxedTotal;
+    }
+    return data;
+}
+
+QString quantityMismatch(const QString &sku)
+{
+    return u"Product purchase quantity in not equal to their variation quanity for SKU: "_s + sku +
+           u":"_s;
+}
+
+QString productMismatch(const QString &sku)
+{
+    return u"Product and their variations are not same for SKU: "_s + sku + u":"_s;
+}
+
+bool allOf(const ProductModel &product, const QList<ProductVariationModel> &sent)
+{
+    for (const ProductVariationModel &variation : sent) {
+        if (variation.product != product.id)
+            return false;
+    }
+    return true;
+}
+
+} // namespace purchase_document

@@ -1,0 +1,42 @@
+#pragma once
+
+// What a purchase and a purchase return write alike once their lines are read: the tax of a
+// unit under the document's tax type, the item line the server stores, the tax block, and the
+// refusals that name a line's product.
+
+#include "app/data/models/product_model.h"
+#include "app/data/models/product_variation_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/helpers/entry_screen.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace purchase_document {
+
+// "LGST", "IGST" and "Domestic": the tax types under which a line carries tax.
+bool taxed(const QString &type);
+// The tax of one unit: inside `cost` (`inclusive`) or on top of it; none without a product.
+double unitTax(const std::optional<ProductModel> &product, const QString &type, double cost,
+               bool inclusive = false);
+
+// The stored line: its batches as sent and its unit figures (`unitTax` of one unit).
+purchase_model::ItemLine itemLine(const ProductModel &product, QList<ProductVariationModel> sent,
+                                  double price, double mrp, double cost, double unitTax);
+
+// The tax block of the document: the summary per code and rate under GST, the totals under VAT,
+// and under no tax the whole bill (`untaxedTotal`) as its taxable amount.
+sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary &summary,
+                            double tax, double taxable, double untaxedTotal);
+
+// The refusals of a line whose batches do not add up to its quantity, or belong to another
+// product.
+QString quantityMismatch(const QString &sku);
+QString productMismatch(const QString &sku);
+// False when a batch to send belongs to another product than the line's.
+bool allOf(const ProductModel &product, const QList<ProductVariationModel> &sent);
+
+} // namespace purchase_document

@@ -1,0 +1,558 @@
+// The purchase return as a clerk meets it on a large window: opened from a purchase's "Purchase
+// Return" and a return's "Edit" with the purchase's lines, the layout by width, the gate of its
+// right, a figure worked out only on Enter, the totals bar, Alt+Enter, the question on leaving,
+// and how it looks.
+#include "../add_purchase/purchase_test_support.h"
+#include "app/core/container.h"
+#include "app/helpers/location_dropdown.h"
+#include "app/modules/add_purchase_return/add_purchase_return_screens.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
+#include "app/modules/add_purchase_return/views/return_batch_views.h"
+#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tile_grid.h"
+#include "app/widgets/totals_bar.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace purchase_test;
+using Column = AddPurchaseReturnLargescreenView::Column;
+
+namespace {
+
+// A purchase of two and three units of two plain products.
+PurchaseModel boughtPurchase()
+{
+    PurchaseModel p;
+    p.id = u"PUR1"_s;
+    p.location = u"L1"_s;
+    p.supplier = supplier();
+    p.discount = 0;
+    p.freightCharges = 0;
+    p.gstType = u"LGST"_s;
+    p.voucherNo = u"PUR-0001"_s;
+    QList<purchase_model::ItemLine> lines;
+    for (const auto &[id, qty] : {std::pair(u"P1"_s, 2.0), std::pair(u"P2"_s, 3.0)}) {
+        purchase_model::ItemLine line;
+        line.product = product(id);
+        line.variations = line.product->variationLines;
+        line.variationLines = {{id + u"-v"_s, qty}};
+        line.qty = qty;
+        line.unitPriceExcTax = 100;
+        line.itemTax = 18;
+        lines.append(line);
+    }
+    p.itemLines = lines;
+    return p;
+}
+
+// A product kept in two stored batches, sizes M and L.
+ProductModel keptInBatches()
+{
+    ProductModel p = product(u"T1"_s);
+    VariationModel size;
+    size.id = u"size"_s;
+    size.name = u"Size"_s;
+    p.variations = QList<VariationModel>{size};
+    QList<ProductVariationModel> batches;
+    for (const auto &[id, value, mrp] :
+         {std::tuple(u"B1"_s, u"M"_s, 320.0), std::tuple(u"B2"_s, u"L"_s, 360.0)}) {
+        ProductVariationModel batch;
+        batch.id = id;
+        batch.subSku = u"TWL-"_s + value;
+        batch.product = u"T1"_s;
+        batch.location = u"L1"_s;
+        batch.mrpInc = mrp;
+        batch.salePriceInc = mrp - 40;
+        batch.purchasePriceExc = 100;
+        product_variation_model::Variation given;
+        given.id = size;
+        given.value = value;
+        batch.variation1 = given;
+        batches.append(batch);
+    }
+    p.variationLines = batches;
+    return p;
+}
+
+SelectVariationPurchaseReturnView *batchSheet()
+{
+    CustomDialogue *top = CustomDialogue::topmost();
+    return top ? qobject_cast<SelectVariationPurchaseReturnView *>(top->view()) : nullptr;
+}
+
+} // namespace
+
+class TstPurchaseReturnScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenVisit> m_visit;
+
+    AddPurchaseReturnController *controller() const
+    {
+        return Container::find<AddPurchaseReturnController>();
+    }
+    AddPurchaseReturnView *shown(QSize size)
+    {
+        m_visit->navigator->resize(size);
+        AddPurchaseReturnView *view = nullptr;
+        (void)QTest::qWaitFor([&] {
+            view = qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget());
+            return view && view->layoutView() && view->layoutView()->isVisible();
+        });
+        return view;
+    }
+    AddPurchaseReturnLargescreenView *open(std::optional<route_args::AddPurchaseReturn> arguments,
+                                           QSize size = {1366, 768})
+    {
+        if (arguments)
+            PageStack::push(routes::addPurchaseReturn, *arguments);
+        else
+            PageStack::push(routes::addPurchaseReturn);
+        AddPurchaseReturnView *view = shown(size);
+        return view ? qobject_cast<AddPurchaseReturnLargescreenView *>(view->layoutView())
+                    : nullptr;
+    }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    void becomeClerk(const QStringList &held)
+    {
+        UserModel user = m_visit->session->session().user();
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = held;
+        user.role = role;
+        m_visit->session->session().user = user;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerAddPurchaseReturnScreens();
+    }
+    void init()
+    {
+        m_visit = std::make_unique<ScreenVisit>();
+        QVERIFY(m_visit->start());
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        m_visit.reset();
+    }
+
+    // The purchases' actions open the entry: a purchase's "Purchase Return" with its lines and
+    // the opener's reload run when the entry goes; a return's "Edit" as an edit, its title
+    // without the location picker; the returns list's "Add New" blank.
+    void handOver_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("return of a purchase")
+            << u"return"_s << false << 2 << u"Add Purchase Return"_s;
+        QTest::newRow("edit of a return") << u"edit"_s << true << 2 << u"Edit Purchase Return"_s;
+        QTest::newRow("a new return") << u"new"_s << false << 0 << u"Add Purchase Return"_s;
+    }
+    void handOver()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, edit);
+        QFETCH(int, lines);
+        QFETCH(QString, title);
+        int reloads = 0;
+        const auto reload = [&reloads] { ++reloads; };
+        PurchaseModel stored = boughtPurchase();
+        if (action == u"edit") {
+            stored.isPurchaseReturn = true;
+            stored.id = u"RET1"_s;
+            purchase_actions::edit(stored, reload);
+        } else if (action == u"return") {
+            purchase_actions::purchaseReturn(stored, reload);
+        } else {
+            purchase_actions::newReturn(reload);
+        }
+        AddPurchaseReturnView *view = shown({1366, 768});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnLargescreenView *>(view->layoutView());
+        QVERIFY(screen);
+        QCOMPARE(controller()->isEdit(), edit);
+        QCOMPARE(controller()->itemLines.size(), lines);
+        if (lines)
+            QCOMPARE(controller()->itemLines.at(1).quantity, u"3.00"_s);
+        QCOMPARE(screen->title(), title);
+        QCOMPARE(screen->locationPicker() != nullptr, !edit);
+        controller()->itemLines.clear();
+        PageStack::back();
+        QTRY_COMPARE(reloads, 1);
+    }
+
+    // From 768 pixels the large layout, below them the small one.
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("768") << 768 << true;
+        QTest::newRow("767") << 767 << false;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        PageStack::push(routes::addPurchaseReturn);
+        AddPurchaseReturnView *view = shown({width, 900});
+        QVERIFY(view);
+        QCOMPARE(qobject_cast<AddPurchaseReturnLargescreenView *>(view->layoutView()) != nullptr,
+                 large);
+        QCOMPARE(qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView()) != nullptr,
+                 !large);
+    }
+
+    // On a small window: minus lowers a line, Save asks the document's fields, Confirm without
+    // a supplier is refused and sends nothing, and with one sends the return and leaves.
+    void smallWindowConfirm()
+    {
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        QCOMPARE(screen->totalText()->text(), u"₹590.00"_s);
+        c->decrement(1);
+        QCOMPARE(c->itemLines.at(1).quantity, u"2.0"_s);
+        QTRY_COMPARE(screen->totalText()->text(), u"₹472.00"_s);
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_small_700x900"_s);
+        c->supplier.setValue(std::nullopt);
+        m_visit->session->server().onJson(u"POST"_s, u"purchase/return"_s, 200,
+                                          R"({"success":true})");
+        m_visit->session->server().clearRequests();
+        BottomSheetMobile *sheet = screen->openConfirmationSheet();
+        QVERIFY(sheet);
+        auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY(
+            m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
+        QVERIFY(m_visit->session->server().requests().isEmpty());
+        c->supplier.setValue(supplier());
+        confirm->click();
+        QTRY_VERIFY(
+            m_visit->session->toasts().texts().contains(u"Purchase Return added successfully"_s));
+        QCOMPARE(m_visit->session->server().requests().size(), 1);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+    }
+
+    // On a small window products come from the search page, opened by the strip or the plus: 60
+    // found are pages of 25, 25 and 10, and a new search starts again at the first. "Add" puts
+    // a plain product on the return at once and leaves a variable one off; the bar shows
+    // the return's quantity; leaving clears the search.
+    void smallWindowSearch_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("strip") << u"searchStrip"_s;
+        QTest::newRow("plus") << u"addProducts"_s;
+    }
+    void smallWindowSearch()
+    {
+        QFETCH(QString, opener);
+        PageStack::push(routes::addPurchaseReturn);
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        c->gstType = u"LGST"_s;
+        auto *open = screen->findChild<QAbstractButton *>(opener);
+        QVERIFY(open);
+        open->click();
+        AddPurhaseReturnProductSearchView *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
+                         m_visit->navigator->currentWidget())));
+        QList<ProductModel> found;
+        for (int i = 0; i < 60; ++i)
+            found.append(product(u"P%1"_s.arg(i)));
+        m_visit->lookup.searchReply = found;
+        QTest::keyClicks(page->searchEdit(), u"p"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 25);
+        QCOMPARE(m_visit->lookup.searches.last().text, u"p"_s);
+        QVERIFY(page->pager()->isVisible());
+        c->nextPageHandler();
+        QCOMPARE(page->shownProducts().size(), 25);
+        c->nextPageHandler();
+        QCOMPARE(page->shownProducts().size(), 10);
+        QCOMPARE(page->pageNumber()->text(), u"3"_s);
+        QTest::keyClicks(page->searchEdit(), u"1"_s);
+        QTRY_COMPARE(m_visit->lookup.searches.last().text, u"p1"_s);
+        QTRY_COMPARE(page->pageNumber()->text(), u"1"_s);
+        QCOMPARE(page->shownProducts().size(), 25);
+        QCOMPARE(c->pageNoController(), u"1"_s);
+
+        ProductModel variable = keptInBatches();
+        variable.isVariable = true;
+        m_visit->lookup.searchReply = {product(u"P1"_s), variable};
+        QTest::keyClicks(page->searchEdit(), u"x"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 2);
+        QTRY_VERIFY(page->productTiles()->tileAt(1));
+        page->productTiles()->tileAt(1)->findChild<QAbstractButton *>(u"rowAdd"_s)->click();
+        QTest::qWait(20);
+        QVERIFY(c->itemLines.isEmpty());
+        QVERIFY(!batchSheet());
+        QVERIFY(!page->summaryBar()->isVisible());
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowAdd"_s)->click();
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        QTRY_VERIFY(page->summaryBar()->isVisible());
+        QTRY_VERIFY(page->productTiles()->tileAt(0) &&
+                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s));
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
+        QTRY_COMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
+        QCOMPARE(c->itemLines.at(0).quantity, u"3.0"_s);
+        page->leave();
+        QTRY_VERIFY(qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget()));
+        QCOMPARE(c->searchController(), QString());
+        QCOMPARE(c->selectedCategoryId(), u"all"_s);
+        QTRY_COMPARE(m_visit->lookup.searches.last().text, QString());
+        QCOMPARE(screen->cart()->count(), 1);
+    }
+
+    // Without the right of the visit's kind the route shows the denial page.
+    void accessDenied_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("new, right") << false << QStringList{u"Add Purchase Return"_s} << true;
+        QTest::newRow("new, none") << false << QStringList{u"Add Purchase"_s} << false;
+        QTest::newRow("edit, only the new right")
+            << true << QStringList{u"Add Purchase Return"_s} << false;
+        QTest::newRow("edit, right") << true << QStringList{u"Edit Purchase Return"_s} << true;
+    }
+    void accessDenied()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QStringList, held);
+        QFETCH(bool, granted);
+        becomeClerk(held);
+        m_visit->navigator->resize(1366, 768);
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{edit, boughtPurchase(), {}});
+        auto *view = qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget());
+        QVERIFY(view);
+        QTRY_VERIFY(view->gate());
+        QCOMPARE(view->gate()->isGranted(), granted);
+        if (!granted) {
+            QStringList texts;
+            for (const CustomText *t : view->gate()->deniedPage()->findChildren<CustomText *>())
+                texts.append(t->text());
+            QVERIFY(texts.contains(u"Access Denied"_s));
+        }
+    }
+
+    // A quantity typed changes nothing until Enter; Enter works the line out, the caption tells
+    // what its total is made of and the bar follows.
+    void figureOnEnter()
+    {
+        AddPurchaseReturnLargescreenView *screen =
+            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(screen);
+        EntryTableBase *table = screen->lines();
+        auto *quantity =
+            qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(Column::qty)));
+        QVERIFY(quantity);
+        quantity->setFocus();
+        QTRY_VERIFY(quantity->hasFocus());
+        QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(quantity, u"3"_s);
+        QCOMPARE(controller()->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(controller()->itemLines.at(0).lineTotal, u"236.00"_s);
+        QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 590.00/-"_s);
+        QTest::keyClick(quantity, Qt::Key_Return);
+        QCOMPARE(controller()->itemLines.at(0).lineTotal, u"354.00"_s);
+        QTRY_COMPARE(screen->totals()->bar()->totalText(), u"₹ 708.00/-"_s);
+        QStringList notes;
+        for (const CustomText *note : table->lineList()->findChildren<CustomText *>(u"shownNote"_s))
+            notes.append(note->text());
+        QVERIFY2(notes.contains(u"300.00 exc"_s), qPrintable(notes.join(u", "_s)));
+    }
+
+    // At three decimals the total has three, the tax two.
+    void decimals()
+    {
+        m_visit->session->session().businessSettings.update(
+            [](BusinessSettings &s) { s.generalSettings.decimalPoints = 3; });
+        AddPurchaseReturnLargescreenView *screen =
+            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(screen);
+        TotalsBar *bar = screen->totals()->bar();
+        QTRY_COMPARE(bar->totalText(), u"₹ 590.000/-"_s);
+        QCOMPARE(bar->valueText(2), u"90.00"_s);
+    }
+
+    // Alt+Enter without a supplier says so and sends nothing.
+    void saveWithoutSupplier()
+    {
+        AddPurchaseReturnLargescreenView *screen = open({});
+        QVERIFY(screen);
+        QWidget *date = screen->header()->inputOf(&controller()->purchaseDateController);
+        QTRY_VERIFY(date->hasFocus());
+        m_visit->session->server().clearRequests();
+        QTest::keyClick(date, Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(m_visit->session->toasts().texts(),
+                 QStringList{u"Please select a supplier first"_s});
+        QVERIFY(m_visit->session->server().requests().isEmpty());
+    }
+
+    // Leaving with lines asks first; without lines it does not.
+    void leaving_data()
+    {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("no lines") << false << QString() << true;
+        QTest::newRow("lines, No") << true << u"No"_s << false;
+        QTest::newRow("lines, Yes") << true << u"Yes"_s << true;
+    }
+    void leaving()
+    {
+        QFETCH(bool, withLines);
+        QFETCH(QString, answer);
+        QFETCH(bool, left);
+        std::optional<route_args::AddPurchaseReturn> from;
+        if (withLines)
+            from = route_args::AddPurchaseReturn{false, boughtPurchase(), {}};
+        AddPurchaseReturnLargescreenView *screen = open(from);
+        QVERIFY(screen);
+        QTest::keyClick(screen, Qt::Key_Escape);
+        if (!answer.isEmpty()) {
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QStringList texts;
+            for (const CustomText *t : CustomDialogue::topmost()->findChildren<CustomText *>())
+                texts.append(t->text());
+            QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+            for (QAbstractButton *button :
+                 CustomDialogue::topmost()->findChildren<QAbstractButton *>()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        }
+        if (left) {
+            QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+        } else {
+            QTRY_VERIFY(!CustomDialogue::topmost());
+            QCOMPARE(m_visit->navigator->currentRoute(), u"/add-purchase-return"_s);
+        }
+    }
+
+    // A product of two stored batches goes through the sheet: the entry row's button names the
+    // batch picked, Save hands the rows to the line, and Cancel later keeps them.
+    void batchesInTheSheet()
+    {
+        AddPurchaseReturnLargescreenView *screen = open({});
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        c->selectProductHandler(keptInBatches());
+        QCoro::Task<bool> adding = c->confirmAddProductHandler(true, -1);
+        QTRY_VERIFY(batchSheet());
+        SelectVariationPurchaseReturnView *sheet = batchSheet();
+        const auto entryButton = [sheet] {
+            return sheet->findChild<IconButtonV2 *>(u"pickEntryBatch"_s);
+        };
+        QTRY_VERIFY(entryButton());
+        QCOMPARE(entryButton()->options().title, u"Select Batch"_s);
+        sheet->addBatch();
+        QCOMPARE(m_visit->session->toasts().texts().last(),
+                 u"Select a Variation / Batch item first"_s);
+        c->batches.pick(keptInBatches().variationLines->at(1), true);
+        QTRY_COMPARE(entryButton()->options().title, u"TWL-L"_s);
+        c->batches.entryRow.update([](PurchaseBatch &row) { row.quantity = u"2"_s; });
+        QTest::qWait(50);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"purchase_return_batches_1366x768"_s);
+        sheet->addBatch();
+        QCOMPARE(c->batches.variationLines.size(), 1);
+        QTRY_COMPARE(entryButton()->options().title, u"Select Batch"_s);
+        sheet->save();
+        QVERIFY(QCoro::waitFor(std::move(adding)));
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variations.at(0).id, u"B2"_s);
+        QCOMPARE(c->itemLines.at(0).variations.at(0).purchaseQty, 2.0);
+
+        QCoro::Task<bool> settling = c->confirmAddProductHandler(false, 0);
+        QTRY_VERIFY(batchSheet());
+        QCOMPARE(c->batches.variationLines.size(), 1);
+        c->batches.removeVariationLine(0);
+        batchSheet()->cancel();
+        QVERIFY(QCoro::waitFor(std::move(settling)));
+        QCOMPARE(c->itemLines.at(0).variations.at(0).id, u"B2"_s);
+    }
+
+    void screenLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            const QString at = u"%1x%2"_s.arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(u"light "_s + at)) << false << size;
+            QTest::newRow(qPrintable(u"dark "_s + at)) << true << size;
+        }
+    }
+    void screenLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(shown(size));
+        controller()->refNoController.setValue(u"PUR-0001"_s);
+        controller()->discountController.setValue(u"10"_s);
+        controller()->selectProductHandler(product(u"P3"_s, 12));
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_return_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+        if (size.width() >= 768)
+            return;
+        // The small window's search page over the return's lines.
+        m_visit->lookup.searchReply = {product(u"P1"_s), product(u"P7"_s)};
+        AddPurhaseReturnProductSearchView::open();
+        AddPurhaseReturnProductSearchView *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
+                         m_visit->navigator->currentWidget())));
+        QTest::keyClicks(page->searchEdit(), u"p"_s);
+        QTRY_COMPARE(page->shownProducts().size(), 2);
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_search_%1_%2x%3"_s
+                                                                .arg(dark ? u"dark"_s : u"light"_s)
+                                                                .arg(size.width())
+                                                                .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TstPurchaseReturnScreen)
+#include "tst_purchase_return_screen.moc"
