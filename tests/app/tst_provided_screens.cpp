@@ -32,8 +32,12 @@ QHash<QString, QStringList> definedControllers()
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList cells = line.split(u'\t');
-        if (cells.size() == 4)
-            defined.insert(cells[0], cells[3].split(u','));
+        if (cells.size() == 4) {
+            QStringList names = cells[3].split(u',');
+            // The session controller is registered for the whole run; no binding makes it.
+            names.removeAll(u"UserstateController"_s);
+            defined.insert(cells[0], names);
+        }
     }
     return defined;
 }

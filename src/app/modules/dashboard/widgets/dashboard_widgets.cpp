@@ -1,0 +1,506 @@
+#include "app/modules/dashboard/widgets/dashboard_widgets.h"
+
+#include "app/helpers/settings_getters.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/charts/chart_library.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/skelton.h"
+#include "app/widgets/svg_picture.h"
+#include "app/widgets/tap_area.h"
+
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CustomText *label(const QString &text, int size, int weight, const QColor &color = {},
+                  const QString &name = {})
+{
+    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
+    style.color = color;
+    auto *t = new CustomText(text, style);
+    if (!name.isEmpty())
+        t->setObjectName(name);
+    return t;
+}
+
+QString symbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QString twoOrNa(const std::optional<double> &value)
+{
+    return value ? formatting::twoDecimals(*value) : u"N/A"_s;
+}
+
+// A figure on a tint of its colour.
+QWidget *badge(const QString &text, const QColor &accent, const QString &name = {})
+{
+    QColor tint = accent;
+    tint.setAlphaF(0.1f);
+    auto *box = ui::roundedFill([tint] { return tint; }, 6);
+    ui::setLayout(box, ui::row({label(text, 12, 500, accent, name)}), QMargins(8, 3, 8, 3));
+    return box;
+}
+
+QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
+{
+    auto *picture = new SvgPicture(u":/assets/icons/"_s + name + u".svg"_s, QSize(size, size));
+    picture->setTint(std::move(tint));
+    return picture;
+}
+
+// The trend line under a figure: the arrow, " X " in green and the period.
+QWidget *trendLine(const QString &period)
+{
+    const QColor green = ThemeHelper::roles().success;
+    return ui::widget(ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
+                               label(u" X "_s, 12, 500, green),
+                               label(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
+                              0));
+}
+
+QFrame *card()
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    return frame;
+}
+
+QWidget *viewOrMissing(QWidget *chart)
+{
+    if (chart)
+        return chart;
+    auto *missing = label(charts::missingMessage(), 13, 400, ThemeHelper::roles().muted);
+    return missing;
+}
+
+QWidget *centredText(const QString &text, int height)
+{
+    auto *box = new QWidget;
+    auto *t = new CustomText(text, CustomText::style(14, 500, Qt::AlignCenter, 1));
+    ui::setLayout(box, ui::column({ui::stretch(), t, ui::stretch()}));
+    if (height > 0)
+        box->setMinimumHeight(height);
+    return box;
+}
+
+int windowHeight(const QWidget *context)
+{
+    const QWidget *window = context ? context->window() : nullptr;
+    return window && window->height() > 0 ? window->height() : 768;
+}
+
+} // namespace
+
+DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title,
+                                 const QString &value, const QString &iconName, QWidget *parent)
+    : QFrame(parent)
+{
+    setThemeRole(this, u"card"_s);
+    setObjectName(u"figureCard"_s);
+    auto *square = ui::roundedFill([badgeColour] { return badgeColour; }, 8);
+    square->setFixedSize(40, 40);
+    ui::setLayout(square,
+                  ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
+                  QMargins(9, 9, 9, 9));
+    auto *figure = label(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
+    ui::setLayout(
+        this,
+        ui::column({ui::row({ui::column({figure, label(title, 13, 400, ThemeHelper::roles().muted)},
+                                        ui::space::tight),
+                             ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
+                    trendLine(u"For The Current Day"_s)}),
+        QMargins(16, 14, 16, 14));
+}
+
+QWidget *makeIndicator(const QColor &color, const QString &text)
+{
+    auto *square = ui::roundedFill([color] { return color; }, 2);
+    square->setFixedSize(12, 12);
+    auto *row =
+        ui::widget(ui::row({square, label(text, 12, 400, {}, u"indicator"_s)}, ui::space::tight));
+    return row;
+}
+
+QWidget *makeViewAllButton(std::function<void()> action)
+{
+    auto *tap = new TapArea;
+    tap->setObjectName(u"viewAll"_s);
+    tap->setCursor(Qt::PointingHandCursor);
+    auto *pill = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                         : ThemeHelper::roles().primaryTint10;
+        },
+        12);
+    ui::setLayout(pill, ui::row({label(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
+                  QMargins(12, 4, 12, 4));
+    ui::setLayout(tap, ui::row({pill}));
+    QObject::connect(tap, &TapArea::tapped, tap, std::move(action));
+    return tap;
+}
+
+QWidget *makeRecentListTile(const QString &name, const QString &date, const QString &amount)
+{
+    QFrame *frame = card();
+    frame->setObjectName(u"recentSale"_s);
+    ui::setLayout(
+        frame,
+        ui::row({AvatharHelper::getAvathar(name),
+                 ui::column({label(name, 14, 500, {}, u"recentName"_s),
+                             label(date, 12, 400, ThemeHelper::roles().muted)},
+                            2),
+                 ui::stretch(), icon(u"send"_s, 18, [] { return ThemeHelper::roles().success; }),
+                 label(amount, 14, 700, {}, u"recentAmount"_s)}),
+        QMargins(12, 8, 12, 8));
+    return frame;
+}
+
+QWidget *makeTopCustomerWidget(const TopCustomer &customer, const QColor &accent)
+{
+    const QString name = customer.name.value_or(QString());
+    const QString phone = customer.phone ? QString::number(*customer.phone) : QString();
+    auto *row = ui::widget(
+        ui::row(
+            {AvatharHelper::getAvathar(name),
+             ui::Item(
+                 ui::column(
+                     {label(name, 14, 500, {}, u"customerName"_s),
+                      ui::row({label(phone, 12, 400, ThemeHelper::roles().muted), ui::stretch(),
+                               badge(twoOrNa(customer.totalAmount), accent, u"customerAmount"_s)})},
+                     2))
+                 .grow(1)}),
+        QMargins(4, 6, 4, 6));
+    row->setObjectName(u"topCustomer"_s);
+    return row;
+}
+
+QWidget *makeTopProductsWidgets(const TopProduct &product, const QColor &accent)
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"topProduct"_s);
+    auto *line = ui::row({});
+    if (isProductImageEnabled()) {
+        if (!product.image.isEmpty()) {
+            auto *picture =
+                new NetworkImage(product.image.first(), u":/assets/icons/broken_image.svg"_s);
+            picture->setFixedSize(36, 36);
+            line->addWidget(picture);
+        } else {
+            line->addWidget(new SvgPicture(ThemeHelper::isDark()
+                                               ? u":/assets/svg/no_image_dark.svg"_s
+                                               : u":/assets/svg/no Image.svg"_s,
+                                           QSize(36, 36)));
+        }
+    }
+    auto *text = ui::column(
+        {label(product.productName.value_or(QString()), 14, 500, {}, u"productName"_s),
+         ui::row({label(u"SKU: "_s + product.sku.value_or(QString()), 12, 400,
+                        ThemeHelper::roles().muted, u"productSku"_s),
+                  ui::stretch(), badge(twoOrNa(product.quantity), accent, u"productQuantity"_s),
+                  badge(twoOrNa(product.totalAmount), accent, u"productAmount"_s)})},
+        2);
+    line->addLayout(text, 1);
+    ui::setLayout(row, line, QMargins(4, 6, 4, 6));
+    return row;
+}
+
+namespace {
+
+struct Shortcut
+{
+    QString label;
+    QString icon;
+    QStringView route;
+};
+
+const QList<Shortcut> &shortcuts()
+{
+    static const QList<Shortcut> all{
+        {u"Sale"_s, u"cart"_s, routes::posV2.name},
+        {u"Purchase"_s, u"purchases"_s, routes::addPurchase.name},
+        {u"Payment"_s, u"payments"_s, routes::addPaymentVoucher.name},
+        {u"Receipt"_s, u"receipts"_s, routes::addReceiptVoucher.name},
+        {u"Scan"_s, u"qr"_s, routes::scanProduct.name},
+        {u"Tables"_s, u"table_bar"_s, routes::tables.name},
+        {u"Projects"_s, u"projects"_s, routes::projectLanding.name},
+        {u"Repair"_s, u"repairs"_s, routes::repairs.name},
+        {u"HRM"_s, u"staff"_s, routes::hrmLanding.name},
+        {u"CRM"_s, u"crm"_s, routes::crmLanding.name},
+    };
+    return all;
+}
+
+QWidget *quickAccessButton(const Shortcut &shortcut, bool large)
+{
+    auto *tap = new TapArea;
+    tap->setObjectName(u"quick:"_s + shortcut.label);
+    tap->setCursor(Qt::PointingHandCursor);
+    const int diameter = large ? 42 : 38;
+    auto *circle = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
+                                         : ThemeHelper::roles().primary;
+        },
+        diameter / 2.0);
+    circle->setFixedSize(diameter, diameter);
+    const int glyph = diameter / 2;
+    const int pad = (diameter - glyph) / 2;
+    ui::setLayout(
+        circle,
+        ui::row({icon(shortcut.icon, glyph, [] { return ThemeHelper::roles().onPrimary; })}),
+        QMargins(pad, pad, pad, pad));
+    auto *caption = new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
+    ui::setLayout(tap, ui::column({ui::aligned(circle, Qt::AlignHCenter), caption}, 4));
+    const QStringView route = shortcut.route;
+    QObject::connect(tap, &TapArea::tapped, tap, [route] { PageStack::push(route); });
+    return tap;
+}
+
+} // namespace
+
+DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool large, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(u"quickAccess"_s);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(ui::space::normal);
+    const QList<Shortcut> &all = shortcuts();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        grid->addWidget(quickAccessButton(all.at(i), large), int(i / 5), int(i % 5));
+    auto *fill = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                         : ThemeHelper::roles().primaryTint10;
+        },
+        10);
+    ui::setLayout(fill, grid, QMargins(12, 12, 12, 12));
+    ui::setLayout(this, ui::column({fill}));
+}
+
+QStringList DashboardQuickAccessOptionsWidget::labels()
+{
+    QStringList out;
+    for (const Shortcut &s : shortcuts())
+        out.append(s.label);
+    return out;
+}
+
+SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_pages(new QStackedLayout)
+    , m_empty(centredText(u"No sales data available"_s, 0))
+{
+    setObjectName(u"salesLineGraph"_s);
+    if (const charts::Library *library = charts::library())
+        m_chart = library->makeLineChart(nullptr);
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(viewOrMissing(m_chart ? m_chart->widget() : nullptr));
+    ui::setLayout(this, m_pages);
+    setMinimumHeight(windowHeight(parent) / (large ? 2 : 3));
+    rx::observe(this, {&controller->sevenDaysReport, &controller->maxYAxisValue},
+                [this] { refresh(); });
+    refresh();
+}
+
+void SalesLineGraph::refresh()
+{
+    const QList<SalesDay> &days = m_controller->sevenDaysReport();
+    m_pages->setCurrentIndex(days.isEmpty() ? 0 : 1);
+    if (!m_chart || days.isEmpty())
+        return;
+    charts::LineData data;
+    data.points = m_controller->getSpots();
+    data.yMax = m_controller->maxYAxisValue();
+    data.yPrefix = symbol();
+    for (const SalesDay &day : days) {
+        const QDate date = QDate::fromString(day.date, u"yyyy-MM-dd"_s);
+        data.xLabels.append(date.isValid() ? formatting::date(date, u"dd-MM") : day.date);
+    }
+    const ThemeRoles roles = ThemeHelper::roles();
+    data.lineFrom = roles.primary;
+    data.lineTo = roles.success;
+    data.grid = roles.primaryTint10;
+    data.text = roles.text;
+    m_chart->setData(data);
+}
+
+PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_pages(new QStackedLayout)
+    , m_legend(new QWidget)
+{
+    setObjectName(u"expensePie"_s);
+    if (const charts::Library *library = charts::library())
+        m_chart = library->makePieChart(nullptr);
+    auto *shown = new QWidget;
+    auto *legendColumn = ui::widget(ui::column({ui::stretch(), m_legend}));
+    ui::setLayout(shown,
+                  ui::row({ui::Item(viewOrMissing(m_chart ? m_chart->widget() : nullptr)).grow(1),
+                           legendColumn}));
+    m_pages->addWidget(centredText(u"No Expense Data Found"_s, 0));
+    m_pages->addWidget(shown);
+    ui::setLayout(this, m_pages);
+    ui::setLayout(m_legend, ui::column({}, ui::space::tight));
+    rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
+    refresh();
+}
+
+void PieChartDashboard::refresh()
+{
+    const QList<DashboardExpense> &lines = m_controller->expenseLines();
+    m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
+    auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
+    while (QLayoutItem *item = legend->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QList<charts::PieSlice> slices;
+    for (const DashboardExpense &e : lines) {
+        const double share = e.line.percentage.value_or(0);
+        slices.append({share, e.color, formatting::twoDecimals(share) + u'%'});
+        const QString amount =
+            e.line.totalPayments ? formatting::twoDecimals(*e.line.totalPayments) : QString();
+        legend->addWidget(makeIndicator(e.color, e.line.toAccountName.value_or(QString()) +
+                                                     u" ("_s + amount + u')'));
+    }
+    if (m_chart)
+        m_chart->setSlices(slices);
+}
+
+namespace {
+
+QWidget *bannerTile(const QString &title, double value, const QColor &accent)
+{
+    QFrame *tile = card();
+    tile->setObjectName(u"bannerTile"_s);
+    auto *mark = ui::roundedFill([accent] { return accent; }, 6);
+    mark->setFixedSize(30, 30);
+    ui::setLayout(mark,
+                  ui::row({new CustomText(symbol(), CustomText::style(14, 600, Qt::AlignCenter))}),
+                  QMargins(0, 0, 0, 0));
+    ui::setLayout(
+        tile,
+        ui::column({ui::row({mark, label(title, 13, 500)}),
+                    label(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
+                    trendLine(u" Current Day"_s)},
+                   ui::space::tight),
+        QMargins(12, 10, 12, 10));
+    return tile;
+}
+
+} // namespace
+
+BusinessStaticsBanner::BusinessStaticsBanner(DashboardController *controller, QTimer *advance,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_timer(advance ? advance : new QTimer(this))
+    , m_state(new QStackedLayout)
+    , m_pages(new QStackedLayout)
+{
+    setObjectName(u"banner"_s);
+    auto *carousel = new QWidget;
+    carousel->setFixedHeight(140);
+    ui::setLayout(carousel, m_pages);
+    auto *marks = ui::row({ui::stretch()}, ui::space::tight);
+    for (int page = 0; page < 2; ++page) {
+        auto *mark = new TapArea;
+        mark->setFixedHeight(6);
+        // The mark of the page shown is white and wide, the other narrow in the primary colour.
+        auto *fill = ui::roundedFill(
+            [this, page] {
+                if (currentPage() == page)
+                    return ThemeHelper::roles().onPrimary;
+                QColor c = ThemeHelper::roles().primary;
+                c.setAlphaF(0.8f);
+                return c;
+            },
+            3);
+        ui::setLayout(mark, ui::row({fill}, 0));
+        m_marks.append(mark);
+        marks->addWidget(mark);
+        connect(mark, &TapArea::tapped, this, [this, page] { showPage(page); });
+    }
+    marks->addStretch();
+    auto *shown = ui::widget(ui::column({carousel, ui::gap(ui::space::large), marks}, 0));
+    auto *skeleton = new Skelton(140);
+    m_state->addWidget(shown);
+    m_state->addWidget(skeleton);
+    ui::setLayout(this, m_state);
+    m_timer->setInterval(advanceMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { showPage((currentPage() + 1) % 2); });
+    m_timer->start();
+    rx::observe(this,
+                {&controller->isLoading, &controller->totalSales, &controller->salesDues,
+                 &controller->purchases, &controller->purchaseDues},
+                [this] { refresh(); });
+    refresh();
+}
+
+int BusinessStaticsBanner::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void BusinessStaticsBanner::showPage(int page)
+{
+    m_pages->setCurrentIndex(page);
+    for (qsizetype i = 0; i < m_marks.size(); ++i) {
+        m_marks.at(i)->setFixedWidth(i == page ? 20 : 9);
+        m_marks.at(i)->update();
+    }
+    update();
+}
+
+void BusinessStaticsBanner::enterEvent(QEnterEvent *event)
+{
+    // The pages hold still while the pointer is over them.
+    m_timer->stop();
+    QWidget::enterEvent(event);
+}
+
+void BusinessStaticsBanner::leaveEvent(QEvent *event)
+{
+    m_timer->start();
+    QWidget::leaveEvent(event);
+}
+
+void BusinessStaticsBanner::refresh()
+{
+    const int page = currentPage();
+    while (m_pages->count() > 0) {
+        QWidget *old = m_pages->widget(0);
+        m_pages->removeWidget(old);
+        old->deleteLater();
+    }
+    const ThemeRoles roles = ThemeHelper::roles();
+    m_pages->addWidget(ui::widget(
+        ui::row({bannerTile(u"Sales"_s, m_controller->totalSales(), roles.success),
+                 bannerTile(u"Sales Due"_s, m_controller->salesDues(), roles.warning)})));
+    m_pages->addWidget(ui::widget(
+        ui::row({bannerTile(u"Purchases"_s, m_controller->purchases(), roles.success),
+                 bannerTile(u"Purchases Due"_s, m_controller->purchaseDues(), roles.warning)})));
+    showPage(std::max(0, page));
+    m_state->setCurrentIndex(m_controller->isLoading() ? 1 : 0);
+}

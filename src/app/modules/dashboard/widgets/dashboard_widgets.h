@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/data/models/dashboard_report_model.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class DashboardController;
+class QTimer;
+class QStackedLayout;
+
+namespace charts {
+class LineChart;
+class PieChart;
+} // namespace charts
+
+// The figure cards, rows, charts and shortcuts of the dashboard's two layouts. Each shows what
+// it is given or reads the controller, and is made anew by its screen when its figures change.
+
+// A figure of the day: the location's currency symbol and the value, the title under it and the
+// icon on a square of the badge colour.
+class DashBoardCardV2 : public QFrame
+{
+    Q_OBJECT
+public:
+    DashBoardCardV2(const QColor &badge, const QString &title, const QString &value,
+                    const QString &icon, QWidget *parent = nullptr);
+};
+
+// A legend row: a small square of the colour, then the text.
+QWidget *makeIndicator(const QColor &color, const QString &text);
+
+// A pill "View all" that runs `action`.
+QWidget *makeViewAllButton(std::function<void()> action);
+
+// A recent sale: the name's avatar, the name over the date, the amount at the right.
+QWidget *makeRecentListTile(const QString &name, const QString &date, const QString &amount);
+
+QWidget *makeTopCustomerWidget(const TopCustomer &customer, const QColor &accent);
+QWidget *makeTopProductsWidgets(const TopProduct &product, const QColor &accent);
+
+// The ten shortcuts in two rows of five; every one opens its screen for every user.
+class DashboardQuickAccessOptionsWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit DashboardQuickAccessOptionsWidget(bool large, QWidget *parent = nullptr);
+    // The labels in their order, for the screens' tests.
+    static QStringList labels();
+};
+
+// The seven-day chart, or "No sales data available" when the report has no days.
+class SalesLineGraph : public QWidget
+{
+    Q_OBJECT
+public:
+    SalesLineGraph(DashboardController *controller, bool large, QWidget *parent = nullptr);
+    charts::LineChart *chart() const { return m_chart; }
+
+private:
+    void refresh();
+
+    DashboardController *m_controller;
+    QStackedLayout *m_pages;
+    QWidget *m_empty;
+    charts::LineChart *m_chart = nullptr;
+};
+
+// The expense pie with its legend, or "No Expense Data Found".
+class PieChartDashboard : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PieChartDashboard(DashboardController *controller, QWidget *parent = nullptr);
+    charts::PieChart *chart() const { return m_chart; }
+
+private:
+    void refresh();
+
+    DashboardController *m_controller;
+    QStackedLayout *m_pages;
+    QWidget *m_legend;
+    charts::PieChart *m_chart = nullptr;
+};
+
+// Two pages of the day's sales and purchases that slide on by themselves every 6 s; a skeleton
+// while the figures load. The timer is the banner's own unless a test hands it one.
+class BusinessStaticsBanner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusinessStaticsBanner(DashboardController *controller, QTimer *advance = nullptr,
+                                   QWidget *parent = nullptr);
+    static constexpr int advanceMs = 6000;
+    int currentPage() const;
+    void showPage(int page);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    DashboardController *m_controller;
+    QTimer *m_timer;
+    QStackedLayout *m_state;
+    QStackedLayout *m_pages;
+    QList<QWidget *> m_marks;
+};
