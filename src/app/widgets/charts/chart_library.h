@@ -59,7 +59,8 @@ class PieChart
 public:
     virtual ~PieChart() = default;
     virtual QWidget *widget() = 0;
-    virtual void setSlices(const QList<PieSlice> &slices) = 0;
+    // `gap` is the colour of the panel behind the pie: the thin gaps between the slices.
+    virtual void setSlices(const QList<PieSlice> &slices, const QColor &gap) = 0;
     virtual QStringList sliceLabels() const = 0;
     // The slice drawn enlarged, -1 for none; hover(-1) shrinks it back.
     virtual int enlarged() const = 0;

@@ -61,20 +61,31 @@ QWidget *glyph(const QString &name, int size = 22)
     return picture;
 }
 
+// Empties a layout, nested rows included; its widgets leave the screen at once and are deleted
+// once the event that changed the value is over.
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (QLayout *inner = item->layout()) {
+            clearLayout(inner);
+        }
+        delete item;
+    }
+}
+
 // Rebuilds `host`'s content from `make` now and whenever one of `values` changes.
 void rebuildOn(QWidget *host, std::initializer_list<const RxBase *> values,
-               std::function<QLayout *()> make)
+               std::function<QLayout *()> make, QMargins margins = {})
 {
-    auto build = [host, make] {
+    auto build = [host, make, margins] {
         if (QLayout *old = host->layout()) {
-            while (QLayoutItem *item = old->takeAt(0)) {
-                if (QWidget *w = item->widget())
-                    w->deleteLater();
-                delete item;
-            }
+            clearLayout(old);
             delete old;
         }
-        ui::setLayout(host, make());
+        ui::setLayout(host, make(), margins);
     };
     for (const RxBase *value : values) {
         if (value)
@@ -91,7 +102,8 @@ QWidget *figureEntry(const QString &icon, const Rx<double> &value, const QString
                      [amount, &value] { amount->setText(two(value())); });
     return ui::widget(
         ui::row({glyph(icon, 26),
-                 ui::column({amount, text(caption, 12, 400, ThemeHelper::roles().muted)}, 2)}));
+                 ui::column({amount, text(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+                 ui::stretch()}));
 }
 
 // The error state of a failed load, over the figures: they stay as they were.
@@ -246,8 +258,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     auto *flow = new DashboardWidgetWrapper(
         u"Revenue Flow"_s, new RefreshButton([c] { c->getDashboardData(); }), flowBody, 300);
     auto *managementBody = ui::widget(
-        ui::row({figureEntry(u"payments"_s, c->expectedPayable, u"Expected Payable"_s),
-                 figureEntry(u"receipts"_s, c->expectedReceivable, u"Expected Receivable"_s)}),
+        ui::column(
+            {ui::row({figureEntry(u"payments"_s, c->expectedPayable, u"Expected Payable"_s),
+                      figureEntry(u"receipts"_s, c->expectedReceivable, u"Expected Receivable"_s)}),
+             ui::stretch()}),
         QMargins(20, 12, 20, 12));
     auto *management = new DashboardWidgetWrapper(
         u"Revenue Management"_s, DashboardWidgetWrapper::emptyTrailing(40), managementBody, 250);
@@ -344,15 +358,18 @@ QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>
     QFrame *frame = new QFrame;
     setThemeRole(frame, u"card"_s);
     QList<std::pair<QString, std::function<double()>>> all(rows);
-    rebuildOn(frame, follow, [all]() -> QLayout * {
-        auto *column = ui::column({}, ui::space::normal);
-        for (const auto &[caption, read] : all) {
-            column->addLayout(ui::row({glyph(u"cash"_s, 18), text(caption, 13, 400), ui::stretch(),
-                                       text(two(read()), 14, 600, {}, u"line:"_s + caption)}));
-        }
-        return column;
-    });
-    frame->layout()->setContentsMargins(14, 12, 14, 12);
+    rebuildOn(
+        frame, follow,
+        [all]() -> QLayout * {
+            auto *column = ui::column({}, ui::space::normal);
+            for (const auto &[caption, read] : all) {
+                column->addLayout(
+                    ui::row({glyph(u"cash"_s, 18), text(caption, 13, 400), ui::stretch(),
+                             text(two(read()), 14, 600, {}, u"line:"_s + caption)}));
+            }
+            return column;
+        },
+        QMargins(14, 12, 14, 12));
     return frame;
 }
 

@@ -351,8 +351,12 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     , m_legend(new QWidget)
 {
     setObjectName(u"expensePie"_s);
-    if (const charts::Library *library = charts::library())
+    if (const charts::Library *library = charts::library()) {
         m_chart = library->makePieChart(nullptr);
+        // The pie takes the room the legend leaves, however small the panel.
+        m_chart->widget()->setMinimumSize(120, 120);
+        m_chart->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
     auto *shown = new QWidget;
     auto *legendColumn = ui::widget(ui::column({ui::stretch(), m_legend}));
     ui::setLayout(shown,
@@ -385,7 +389,8 @@ void PieChartDashboard::refresh()
                                                      u" ("_s + amount + u')'));
     }
     if (m_chart)
-        m_chart->setSlices(slices);
+        m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                                         : ThemeHelper::roles().surface);
 }
 
 namespace {
@@ -492,6 +497,7 @@ void BusinessStaticsBanner::refresh()
     while (m_pages->count() > 0) {
         QWidget *old = m_pages->widget(0);
         m_pages->removeWidget(old);
+        old->hide();
         old->deleteLater();
     }
     const ThemeRoles roles = ThemeHelper::roles();

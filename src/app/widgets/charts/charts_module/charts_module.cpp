@@ -37,6 +37,21 @@ QChart *plainChart()
     return chart;
 }
 
+// A view that draws nothing of its own behind the chart: the panel shows through.
+void clearBehind(QChartView *view)
+{
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setBackgroundBrush(Qt::NoBrush);
+    view->setAttribute(Qt::WA_TranslucentBackground);
+    view->viewport()->setAutoFillBackground(false);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    view->setPalette(palette);
+    view->viewport()->setPalette(palette);
+}
+
 QStringList labelsOf(QCategoryAxis *axis)
 {
     return axis ? axis->categoriesLabels() : QStringList();
@@ -50,9 +65,7 @@ public:
     explicit QtLineChart(QWidget *parent)
         : QChartView(plainChart(), parent)
     {
-        setRenderHint(QPainter::Antialiasing);
-        setFrameShape(QFrame::NoFrame);
-        setBackgroundBrush(Qt::NoBrush);
+        clearBehind(this);
     }
 
     QWidget *widget() override { return this; }
@@ -159,9 +172,7 @@ public:
     explicit QtPieChart(QWidget *parent)
         : QChartView(plainChart(), parent)
     {
-        setRenderHint(QPainter::Antialiasing);
-        setFrameShape(QFrame::NoFrame);
-        setBackgroundBrush(Qt::NoBrush);
+        clearBehind(this);
         m_series = new QPieSeries;
         m_series->setPieSize(normalSize);
         m_series->setHoleSize(0);
@@ -173,16 +184,16 @@ public:
 
     QWidget *widget() override { return this; }
 
-    void setSlices(const QList<PieSlice> &slices) override
+    void setSlices(const QList<PieSlice> &slices, const QColor &gap) override
     {
         m_series->clear();
         m_enlarged = -1;
         for (const PieSlice &s : slices) {
             auto *slice = new QPieSlice(s.label, s.value);
             slice->setColor(s.color);
-            // Sections stand apart by a thin gap of the background.
-            slice->setBorderColor(Qt::transparent);
-            slice->setBorderWidth(0);
+            // Sections stand apart by a thin gap of the panel's colour.
+            slice->setBorderColor(gap);
+            slice->setBorderWidth(3);
             slice->setLabelVisible(true);
             slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
             slice->setLabelColor(Qt::white);
