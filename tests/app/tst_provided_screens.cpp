@@ -128,6 +128,11 @@ private Q_SLOTS:
             << u"add_new_account"_s << routes::addNewAccount.toString();
         QTest::newRow("add_purchase") << u"add_purchase"_s << routes::addPurchase.toString();
         QTest::newRow("inventry") << u"inventry"_s << routes::inventry.toString();
+        QTest::newRow("dashboard") << u"dashboard"_s << routes::dashboard.toString();
+        QTest::newRow("search") << u"search"_s << routes::search.toString();
+        QTest::newRow("search_result") << u"search_result"_s << routes::searchResult.toString();
+        QTest::newRow("activity_log") << u"activity_log"_s << routes::activityLog.toString();
+        QTest::newRow("notifications") << u"notifications"_s << routes::notifications.toString();
     }
 
     void everyModuleProvidesItsScreens()

@@ -153,17 +153,20 @@ async function search(ctx) {
         return id ? (ctx.store.find('accounts', id) || {}).name : null;
     };
     const wants = kind => type === '' || type === kind;
+    // A number typed whole finds its own document before those whose numbers hold it.
+    const best = rows => rows.find(r => [r.invoiceNo, r.purchaseNo, r.voucherNo]
+        .some(v => v !== undefined && v !== null && String(v).toLowerCase() === query)) || rows[0];
     if (wants('Sales')) {
-        const [sale] = ownRows(ctx, 'sales', s => matches(s.invoiceNo, partyName(s)));
+        const sale = best(ownRows(ctx, 'sales', s => matches(s.invoiceNo, partyName(s))));
         if (sale) return ok(documentEntry(ctx, sale, 'sale'), 'Found');
     }
     if (wants('Purchase')) {
-        const [purchase] = ownRows(ctx, 'purchases', p =>
-            matches(p.invoiceNo, p.purchaseNo, partyName(p)));
+        const purchase = best(ownRows(ctx, 'purchases', p =>
+            matches(p.invoiceNo, p.purchaseNo, partyName(p))));
         if (purchase) return ok(documentEntry(ctx, purchase, 'purchase'), 'Found');
     }
     if (wants('Vouchers')) {
-        const [voucher] = ownRows(ctx, 'vouchers', v => matches(v.voucherNo, v.description));
+        const voucher = best(ownRows(ctx, 'vouchers', v => matches(v.voucherNo, v.description)));
         if (voucher) {
             const account = ref => {
                 const id = ref && typeof ref === 'object' ? ref._id : ref;

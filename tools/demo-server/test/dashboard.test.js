@@ -75,3 +75,17 @@ test('the activity log holds sixty entries over three days, one without its user
     const second = await call(server, token, 'GET', 'activitylog?pageNo=1&limit=50');
     assert.equal(second.docs.length, 10);
 });
+
+test('the search finds a voucher as a transaction and a number typed whole first', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const voucher = await call(server, token, 'POST', 'search', { type: 'Vouchers', query: 'PAY-0001' });
+    assert.equal(voucher.type, 'transaction');
+    assert.equal(voucher.voucherNo, 'PAY-0001');
+    assert.equal(voucher.amount, 2000);
+    const sales = await call(server, token, 'GET', `sale?type=Sales&pageNo=0&limit=100&location=${KOZHIKODE}`);
+    for (const sale of sales.docs.slice(0, 5)) {
+        const found = await call(server, token, 'POST', 'search', { type: 'Sales', query: sale.invoiceNo });
+        assert.equal(found.voucherNo, sale.invoiceNo);
+    }
+});

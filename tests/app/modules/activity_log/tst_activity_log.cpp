@@ -2,6 +2,7 @@
 // failed page, and a user without the right.
 #include "app/modules/activity_log/activity_log_screens.h"
 #include "app/modules/activity_log/views/activity_log_view.h"
+#include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -29,14 +30,6 @@ QByteArray pageReply(int pageNo, int limit)
     return "{\"success\":true,\"data\":{\"docs\":" + docs +
            ",\"totalDocs\":60,\"totalPages\":3,\"pageNo\":" + QByteArray::number(pageNo) +
            ",\"limit\":" + QByteArray::number(limit) + ",\"from\":1,\"to\":3}}";
-}
-
-QStringList logTexts(const QWidget *root, const QString &name)
-{
-    QStringList out;
-    for (const CustomText *t : root->findChildren<CustomText *>(name))
-        out << t->text();
-    return out;
 }
 
 } // namespace
@@ -97,11 +90,11 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(asked().first().rawQuery, u"pageNo=0&limit=25"_s);
         QCOMPARE(view->title(), u"Activity Logs"_s);
-        QTRY_COMPARE(logTexts(view, u"activityDay"_s),
+        QTRY_COMPARE(shownTexts(view, u"activityDay"_s),
                      (QStringList{u"05 March 2025"_s, u"04 March 2025"_s}));
-        QCOMPARE(logTexts(view, u"activityUser"_s),
+        QCOMPARE(shownTexts(view, u"activityUser"_s),
                  (QStringList{u"Asha"_s, u"N/A"_s, u"Ravi Kumar"_s}));
-        QCOMPARE(logTexts(view, u"activityAmounts"_s).first(), u"0.0 => 2000.0"_s);
+        QCOMPARE(shownTexts(view, u"activityAmounts"_s).first(), u"0.0 => 2000.0"_s);
     }
 
     // The pager's page and size go to the server as they are chosen, and the pager shows them.
@@ -122,14 +115,14 @@ private Q_SLOTS:
     {
         ActivityLogView *view = open();
         QVERIFY(view);
-        QTRY_COMPARE(logTexts(view, u"activityUser"_s).size(), 3);
+        QTRY_COMPARE(shownTexts(view, u"activityUser"_s).size(), 3);
         m_fixture->toasts().clear();
         m_fixture->server().onJson(u"GET"_s, u"activitylog"_s, 500, R"({"response":"down"})");
         Q_EMIT view->pager()->pageChange(1, 25);
         QTRY_COMPARE(asked().size(), 2);
         QTRY_VERIFY(m_fixture->toasts().count() > 0);
         QCOMPARE(m_fixture->toasts().last().second, u"Activity Logs Fetching Failed"_s);
-        QCOMPARE(logTexts(view, u"activityUser"_s).size(), 3);
+        QCOMPARE(shownTexts(view, u"activityUser"_s).size(), 3);
     }
 
     // Without "View All Reports" the page is refused and nothing is asked.

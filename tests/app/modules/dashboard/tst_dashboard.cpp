@@ -7,6 +7,7 @@
 #include "app/helpers/picker_sources.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/dashboard_screens.h"
+#include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/widgets/charts/chart_library.h"
@@ -90,17 +91,9 @@ QByteArray salesPage(int count)
            ",\"totalPages\":1,\"pageNo\":0,\"limit\":25}}";
 }
 
-QStringList textsNamed(const QWidget *root, const QString &name)
-{
-    QStringList out;
-    for (const CustomText *t : root->findChildren<CustomText *>(name))
-        out << t->text();
-    return out;
-}
-
 QString textNamed(const QWidget *root, const QString &name)
 {
-    return textsNamed(root, name).value(0, u"<none>"_s);
+    return shownTexts(root, name).value(0, u"<none>"_s);
 }
 
 } // namespace
@@ -415,16 +408,16 @@ private Q_SLOTS:
         auto *pie = view->findChild<PieChartDashboard *>();
         QVERIFY(pie && pie->chart());
         QCOMPARE(pie->chart()->sliceLabels(), (QStringList{u"60.00%"_s, u"25.00%"_s, u"15.00%"_s}));
-        QCOMPARE(textsNamed(pie, u"indicator"_s).first(), u"Rent (600.00)"_s);
+        QCOMPARE(shownTexts(pie, u"indicator"_s).first(), u"Rent (600.00)"_s);
         pie->chart()->hover(1);
         QCOMPARE(pie->chart()->enlarged(), 1);
         pie->chart()->hover(-1);
         QCOMPARE(pie->chart()->enlarged(), -1);
 
-        QCOMPARE(textsNamed(view, u"customerAmount"_s), (QStringList{u"900.00"_s, u"N/A"_s}));
-        QCOMPARE(textsNamed(view, u"productSku"_s), (QStringList{u"SKU: T1"_s, u"SKU: "_s}));
-        QTRY_COMPARE(textsNamed(view, u"recentAmount"_s).value(0), u"₹1234.50/-"_s);
-        QCOMPARE(textsNamed(view, u"recentName"_s).value(1), QString());
+        QCOMPARE(shownTexts(view, u"customerAmount"_s), (QStringList{u"900.00"_s, u"N/A"_s}));
+        QCOMPARE(shownTexts(view, u"productSku"_s), (QStringList{u"SKU: T1"_s, u"SKU: "_s}));
+        QTRY_COMPARE(shownTexts(view, u"recentAmount"_s).value(0), u"₹1234.50/-"_s);
+        QCOMPARE(shownTexts(view, u"recentName"_s).value(1), QString());
     }
 
     // The axis's labels follow the day's highest sales and the location's currency.

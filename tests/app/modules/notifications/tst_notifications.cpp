@@ -1,6 +1,7 @@
 // "/notifications": the page in and out of test mode, and what its test buttons show on the
 // desktop (a private D-Bus session records it), in the list and as toasts.
 #include "app/helpers/notification_service.h"
+#include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/modules/notifications/notifications_screens.h"
 #include "app/modules/notifications/views/notifications_view.h"
 #include "app/routes/app_navigator.h"
@@ -20,18 +21,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QStringList notificationTexts(const QWidget *root, const QString &name)
-{
-    QStringList out;
-    for (const CustomText *t : root->findChildren<CustomText *>(name))
-        out << t->text();
-    return out;
-}
-
-} // namespace
 
 class TstNotifications : public QObject
 {
@@ -90,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(view->title(), u"Notification"_s);
         QVERIFY(!button(view, u"Test Notification"_s));
-        QCOMPARE(notificationTexts(view, u"noNotifications"_s).size(), 1);
+        QCOMPARE(shownTexts(view, u"noNotifications"_s).size(), 1);
         auto *steps = view->findChild<CustomStepper *>(u"sampleStepper"_s);
         QCOMPARE(steps != nullptr, stepper);
         if (steps) {
@@ -119,9 +108,9 @@ private Q_SLOTS:
         QTRY_COMPARE(desktop.received().size(), 1);
         QCOMPARE(desktop.received().first().summary, u"Move On!"_s);
         QCOMPARE(desktop.received().first().body, u"Welcome Orvane"_s);
-        QTRY_COMPARE(notificationTexts(view, u"notificationTitle"_s), QStringList{u"Move On!"_s});
-        QCOMPARE(notificationTexts(view, u"notificationBody"_s), QStringList{u"Welcome Orvane"_s});
-        QVERIFY(notificationTexts(view, u"noNotifications"_s).isEmpty());
+        QTRY_COMPARE(shownTexts(view, u"notificationTitle"_s), QStringList{u"Move On!"_s});
+        QCOMPARE(shownTexts(view, u"notificationBody"_s), QStringList{u"Welcome Orvane"_s});
+        QVERIFY(shownTexts(view, u"noNotifications"_s).isEmpty());
         QCOMPARE(service->shown().size(), 1);
 
         QTest::mouseClick(button(view, u"Test SnackBar error"_s), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // "/search" and "/search-result": what the server is sent for what the user chose and typed,
 // what the one entry found shows and opens, what an empty answer says, and the way back.
 #include "app/core/container.h"
+#include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/modules/search/controllers/search_app_controller.h"
 #include "app/modules/search/search_screens.h"
 #include "app/modules/search/views/search_view.h"
@@ -31,14 +32,6 @@ const QByteArray purchaseFound = R"({"success":true,"data":{"_id":"p7","type":"p
 const QByteArray voucherFound = R"({"success":true,"data":{"_id":"v3","type":"transaction",
   "refType":"receipt","voucherNo":"RV-3","date":"2025-03-05T10:00:00.000","balance":50,
   "description":"Advance","from":{"name":"Rahul Nair"},"to":{"name":"Cash"},"amount":500}})";
-
-QStringList visibleTexts(const QWidget *root, const QString &name)
-{
-    QStringList out;
-    for (const CustomText *t : root->findChildren<CustomText *>(name))
-        out << t->text();
-    return out;
-}
 
 } // namespace
 
@@ -145,9 +138,9 @@ private Q_SLOTS:
         QVERIFY(result);
         QCOMPARE(result->title(), u"Search Results"_s);
         QTRY_COMPARE(result->findChildren<TapArea *>(u"documentCard"_s).size(), 1);
-        QCOMPARE(visibleTexts(result, u"cardLabel"_s), QStringList{u"PURCHASE "_s});
-        QCOMPARE(visibleTexts(result, u"cardParty"_s), QStringList{u"To: Malabar Traders"_s});
-        QCOMPARE(visibleTexts(result, u"cardTotal"_s), QStringList{u"Total: 240.00"_s});
+        QCOMPARE(shownTexts(result, u"cardLabel"_s), QStringList{u"PURCHASE "_s});
+        QCOMPARE(shownTexts(result, u"cardParty"_s), QStringList{u"To: Malabar Traders"_s});
+        QCOMPARE(shownTexts(result, u"cardTotal"_s), QStringList{u"Total: 240.00"_s});
 
         QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/search"_s);
@@ -172,7 +165,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_navigator->currentRoute(), u"/search-result"_s);
         auto *result = m_navigator->findChild<SearchResultView *>();
         QTRY_VERIFY(result && result->findChild<QFrame *>(u"voucherCard"_s));
-        QCOMPARE(visibleTexts(result, u"cardNumber"_s), QStringList{u"VOUCHER #RV-3"_s});
+        QCOMPARE(shownTexts(result, u"cardNumber"_s), QStringList{u"VOUCHER #RV-3"_s});
     }
 
     // Nothing found, or a failure: the search stays with what was typed, and says so.

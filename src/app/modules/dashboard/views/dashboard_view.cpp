@@ -4,6 +4,7 @@
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -31,17 +32,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-CustomText *text(const QString &t, int size, int weight, const QColor &color = {},
-                 const QString &name = {}, Qt::Alignment align = Qt::AlignLeft)
-{
-    CustomText::Style style = CustomText::style(size, weight, align, 1);
-    style.color = color;
-    auto *c = new CustomText(t, style);
-    if (!name.isEmpty())
-        c->setObjectName(name);
-    return c;
-}
 
 QString two(double value)
 {
@@ -97,12 +87,12 @@ void rebuildOn(QWidget *host, std::initializer_list<const RxBase *> values,
 // A figure with its icon over the caption; the amount without a currency symbol.
 QWidget *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
 {
-    auto *amount = text(two(value()), 18, 600, {}, u"figure:"_s + caption);
+    auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
     QObject::connect(&value, &RxBase::changed, amount,
                      [amount, &value] { amount->setText(two(value())); });
     return ui::widget(
         ui::row({glyph(icon, 26),
-                 ui::column({amount, text(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+                 ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
                  ui::stretch()}));
 }
 
@@ -115,12 +105,13 @@ QWidget *failureBar(DashboardController *c)
     auto *retry = new QPushButton(u"Retry"_s);
     setThemeRole(retry, u"primary"_s);
     QObject::connect(retry, &QPushButton::clicked, c, [c] { c->getDashboardData(); });
-    ui::setLayout(bar,
-                  ui::row({text(u"Today's figures could not be loaded; those shown are from the "
-                                u"last load."_s,
-                                13, 500, ThemeHelper::roles().danger),
-                           ui::stretch(), retry}),
-                  QMargins(16, 8, 16, 8));
+    ui::setLayout(
+        bar,
+        ui::row({shownText(u"Today's figures could not be loaded; those shown are from the "
+                           u"last load."_s,
+                           13, 500, ThemeHelper::roles().danger),
+                 ui::stretch(), retry}),
+        QMargins(16, 8, 16, 8));
     bar->setVisible(c->hasFailed());
     QObject::connect(&c->hasFailed, &RxBase::changed, bar,
                      [bar, c] { bar->setVisible(c->hasFailed()); });
@@ -277,10 +268,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
                                       u":/assets/icons/broken_image.svg"_s);
         logo->setFixedSize(200, 60);
         ui::setLayout(partnerCard,
-                      ui::row({ui::column({text(u"Powered By"_s, 12, 400, roles.muted),
-                                           text(u"Exclusive access for "_s +
-                                                    partner->companyName.value_or(QString()),
-                                                14, 500)}),
+                      ui::row({ui::column({shownText(u"Powered By"_s, 12, 400, roles.muted),
+                                           shownText(u"Exclusive access for "_s +
+                                                         partner->companyName.value_or(QString()),
+                                                     14, 500)}),
                                ui::stretch(), logo}),
                       QMargins(16, 10, 16, 10));
         right->addWidget(partnerCard);
@@ -298,9 +289,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     auto *chartPages = new QStackedLayout(chartBox);
     chartPages->addWidget(new SalesLineGraph(c, false));
     auto *busy = new QWidget;
-    ui::setLayout(busy, ui::column({ui::stretch(),
-                                    text(u"Loading…"_s, 13, 400, roles.muted, {}, Qt::AlignCenter),
-                                    ui::stretch()}));
+    ui::setLayout(busy,
+                  ui::column({ui::stretch(),
+                              shownText(u"Loading…"_s, 13, 400, roles.muted, {}, Qt::AlignCenter),
+                              ui::stretch()}));
     chartPages->addWidget(busy);
     QObject::connect(&c->isLoading, &RxBase::changed, chartBox,
                      [chartPages, c] { chartPages->setCurrentIndex(c->isLoading() ? 1 : 0); });
@@ -364,8 +356,8 @@ QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>
             auto *column = ui::column({}, ui::space::normal);
             for (const auto &[caption, read] : all) {
                 column->addLayout(
-                    ui::row({glyph(u"cash"_s, 18), text(caption, 13, 400), ui::stretch(),
-                             text(two(read()), 14, 600, {}, u"line:"_s + caption)}));
+                    ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(),
+                             shownText(two(read()), 14, 600, {}, u"line:"_s + caption)}));
             }
             return column;
         },
@@ -392,7 +384,7 @@ const RxBase *paymentAccounts()
 
 QWidget *heading(const QString &title, QWidget *trailing = nullptr)
 {
-    auto *row = ui::row({text(title, 16, 600), ui::stretch()});
+    auto *row = ui::row({shownText(title, 16, 600), ui::stretch()});
     if (trailing)
         row->addWidget(trailing);
     return ui::widget(row);
@@ -416,7 +408,8 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
     const QColor white = ThemeHelper::roles().onPrimary;
 
     auto *header = new GradientHeader;
-    auto *sale = text(currencySymbol() + two(c->totalSales()), 26, 600, white, u"headerSales"_s);
+    auto *sale =
+        shownText(currencySymbol() + two(c->totalSales()), 26, 600, white, u"headerSales"_s);
     QObject::connect(&c->totalSales, &RxBase::changed, sale,
                      [sale, c] { sale->setText(currencySymbol() + two(c->totalSales())); });
     auto *refresh = new TapArea;
@@ -432,13 +425,14 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
     ui::setLayout(reports, ui::row({reportsGlyph}, 0));
     QObject::connect(reports, &TapArea::tapped, reports,
                      [] { PageStack::push(routes::reportsLandingPage.name); });
-    ui::setLayout(header,
-                  ui::column({ui::row({ui::column({text(u"Sale"_s, 14, 500, white), sale,
-                                                   text(u"For The Current Day"_s, 12, 400, white)},
-                                                  2),
-                                       ui::stretch(), ui::column({refresh, reports})}),
-                              new BusinessStaticsBanner(c)}),
-                  QMargins(16, 16, 16, 12));
+    ui::setLayout(
+        header,
+        ui::column({ui::row({ui::column({shownText(u"Sale"_s, 14, 500, white), sale,
+                                         shownText(u"For The Current Day"_s, 12, 400, white)},
+                                        2),
+                             ui::stretch(), ui::column({refresh, reports})}),
+                    new BusinessStaticsBanner(c)}),
+        QMargins(16, 16, 16, 12));
 
     auto *inflow = lines(
         {{u"Total Cash Collected"_s, [c] { return c->cashCollected(); }},
@@ -504,13 +498,14 @@ QWidget *makeDashboardGreeting()
     ui::setLayout(
         frame,
         ui::column(
-            {text(u"👋"_s, 48, 400, {}, {}, Qt::AlignCenter),
-             ui::row({ui::stretch(), person, text(u"Hello "_s, 20, 600, {}, u"hello"_s),
-                      text(name + u'!', 20, 600, accent, u"helloName"_s), ui::stretch()},
+            {shownText(u"👋"_s, 48, 400, {}, {}, Qt::AlignCenter),
+             ui::row({ui::stretch(), person, shownText(u"Hello "_s, 20, 600, {}, u"hello"_s),
+                      shownText(name + u'!', 20, 600, accent, u"helloName"_s), ui::stretch()},
                      4),
-             text(u"Welcome Back To "_s + business, 15, 500, {}, u"welcome"_s, Qt::AlignCenter),
-             text(u"Your Gateway to Essential Operations"_s, 12, 400, ThemeHelper::roles().muted,
-                  u"gateway"_s, Qt::AlignCenter),
+             shownText(u"Welcome Back To "_s + business, 15, 500, {}, u"welcome"_s,
+                       Qt::AlignCenter),
+             shownText(u"Your Gateway to Essential Operations"_s, 12, 400,
+                       ThemeHelper::roles().muted, u"gateway"_s, Qt::AlignCenter),
              ui::aligned(quick, Qt::AlignHCenter)},
             ui::space::normal),
         QMargins(20, 20, 20, 20));

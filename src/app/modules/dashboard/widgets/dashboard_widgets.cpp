@@ -2,6 +2,7 @@
 
 #include "app/helpers/settings_getters.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -28,17 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CustomText *label(const QString &text, int size, int weight, const QColor &color = {},
-                  const QString &name = {})
-{
-    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
-    style.color = color;
-    auto *t = new CustomText(text, style);
-    if (!name.isEmpty())
-        t->setObjectName(name);
-    return t;
-}
-
 QString symbol()
 {
     const SessionState *session = SessionState::instance();
@@ -56,7 +46,7 @@ QWidget *badge(const QString &text, const QColor &accent, const QString &name = 
     QColor tint = accent;
     tint.setAlphaF(0.1f);
     auto *box = ui::roundedFill([tint] { return tint; }, 6);
-    ui::setLayout(box, ui::row({label(text, 12, 500, accent, name)}), QMargins(8, 3, 8, 3));
+    ui::setLayout(box, ui::row({shownText(text, 12, 500, accent, name)}), QMargins(8, 3, 8, 3));
     return box;
 }
 
@@ -71,10 +61,11 @@ QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
 QWidget *trendLine(const QString &period)
 {
     const QColor green = ThemeHelper::roles().success;
-    return ui::widget(ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
-                               label(u" X "_s, 12, 500, green),
-                               label(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
-                              0));
+    return ui::widget(
+        ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
+                 shownText(u" X "_s, 12, 500, green),
+                 shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
+                0));
 }
 
 QFrame *card()
@@ -88,7 +79,7 @@ QWidget *viewOrMissing(QWidget *chart)
 {
     if (chart)
         return chart;
-    auto *missing = label(charts::missingMessage(), 13, 400, ThemeHelper::roles().muted);
+    auto *missing = shownText(charts::missingMessage(), 13, 400, ThemeHelper::roles().muted);
     return missing;
 }
 
@@ -121,13 +112,14 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
     ui::setLayout(square,
                   ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
                   QMargins(9, 9, 9, 9));
-    auto *figure = label(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
+    auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
     ui::setLayout(
         this,
-        ui::column({ui::row({ui::column({figure, label(title, 13, 400, ThemeHelper::roles().muted)},
-                                        ui::space::tight),
-                             ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
-                    trendLine(u"For The Current Day"_s)}),
+        ui::column(
+            {ui::row({ui::column({figure, shownText(title, 13, 400, ThemeHelper::roles().muted)},
+                                 ui::space::tight),
+                      ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
+             trendLine(u"For The Current Day"_s)}),
         QMargins(16, 14, 16, 14));
 }
 
@@ -135,8 +127,8 @@ QWidget *makeIndicator(const QColor &color, const QString &text)
 {
     auto *square = ui::roundedFill([color] { return color; }, 2);
     square->setFixedSize(12, 12);
-    auto *row =
-        ui::widget(ui::row({square, label(text, 12, 400, {}, u"indicator"_s)}, ui::space::tight));
+    auto *row = ui::widget(
+        ui::row({square, shownText(text, 12, 400, {}, u"indicator"_s)}, ui::space::tight));
     return row;
 }
 
@@ -151,7 +143,7 @@ QWidget *makeViewAllButton(std::function<void()> action)
                                          : ThemeHelper::roles().primaryTint10;
         },
         12);
-    ui::setLayout(pill, ui::row({label(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
+    ui::setLayout(pill, ui::row({shownText(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
                   QMargins(12, 4, 12, 4));
     ui::setLayout(tap, ui::row({pill}));
     QObject::connect(tap, &TapArea::tapped, tap, std::move(action));
@@ -165,11 +157,11 @@ QWidget *makeRecentListTile(const QString &name, const QString &date, const QStr
     ui::setLayout(
         frame,
         ui::row({AvatharHelper::getAvathar(name),
-                 ui::column({label(name, 14, 500, {}, u"recentName"_s),
-                             label(date, 12, 400, ThemeHelper::roles().muted)},
+                 ui::column({shownText(name, 14, 500, {}, u"recentName"_s),
+                             shownText(date, 12, 400, ThemeHelper::roles().muted)},
                             2),
                  ui::stretch(), icon(u"send"_s, 18, [] { return ThemeHelper::roles().success; }),
-                 label(amount, 14, 700, {}, u"recentAmount"_s)}),
+                 shownText(amount, 14, 700, {}, u"recentAmount"_s)}),
         QMargins(12, 8, 12, 8));
     return frame;
 }
@@ -183,8 +175,8 @@ QWidget *makeTopCustomerWidget(const TopCustomer &customer, const QColor &accent
             {AvatharHelper::getAvathar(name),
              ui::Item(
                  ui::column(
-                     {label(name, 14, 500, {}, u"customerName"_s),
-                      ui::row({label(phone, 12, 400, ThemeHelper::roles().muted), ui::stretch(),
+                     {shownText(name, 14, 500, {}, u"customerName"_s),
+                      ui::row({shownText(phone, 12, 400, ThemeHelper::roles().muted), ui::stretch(),
                                badge(twoOrNa(customer.totalAmount), accent, u"customerAmount"_s)})},
                      2))
                  .grow(1)}),
@@ -212,9 +204,9 @@ QWidget *makeTopProductsWidgets(const TopProduct &product, const QColor &accent)
         }
     }
     auto *text = ui::column(
-        {label(product.productName.value_or(QString()), 14, 500, {}, u"productName"_s),
-         ui::row({label(u"SKU: "_s + product.sku.value_or(QString()), 12, 400,
-                        ThemeHelper::roles().muted, u"productSku"_s),
+        {shownText(product.productName.value_or(QString()), 14, 500, {}, u"productName"_s),
+         ui::row({shownText(u"SKU: "_s + product.sku.value_or(QString()), 12, 400,
+                            ThemeHelper::roles().muted, u"productSku"_s),
                   ui::stretch(), badge(twoOrNa(product.quantity), accent, u"productQuantity"_s),
                   badge(twoOrNa(product.totalAmount), accent, u"productAmount"_s)})},
         2);
@@ -406,8 +398,8 @@ QWidget *bannerTile(const QString &title, double value, const QColor &accent)
                   QMargins(0, 0, 0, 0));
     ui::setLayout(
         tile,
-        ui::column({ui::row({mark, label(title, 13, 500)}),
-                    label(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
+        ui::column({ui::row({mark, shownText(title, 13, 500)}),
+                    shownText(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
                     trendLine(u" Current Day"_s)},
                    ui::space::tight),
         QMargins(12, 10, 12, 10));

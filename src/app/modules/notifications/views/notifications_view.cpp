@@ -3,6 +3,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_getters.h"
+#include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/modules/notifications/controllers/notifications_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -52,17 +53,6 @@ QWidget *testButtons(bool small)
     return ui::widget(column);
 }
 
-CustomText *line(const QString &text, int size, int weight, const QColor &color = {},
-                 const QString &name = {})
-{
-    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 2);
-    style.color = color;
-    auto *t = new CustomText(text, style);
-    if (!name.isEmpty())
-        t->setObjectName(name);
-    return t;
-}
-
 // The notifications of this run, newest first, redrawn as they come.
 QWidget *notificationList()
 {
@@ -80,21 +70,23 @@ QWidget *notificationList()
         }
         auto *column = ui::column({}, ui::space::normal);
         if (service->shown().isEmpty()) {
-            column->addWidget(line(u"No notifications yet"_s, 13, 400, ThemeHelper::roles().muted,
-                                   u"noNotifications"_s));
+            column->addWidget(shownText(u"No notifications yet"_s, 13, 400,
+                                        ThemeHelper::roles().muted, u"noNotifications"_s));
         }
         for (const NotificationService::Shown &n : service->shown()) {
             auto *card = new QFrame;
             card->setObjectName(u"notification"_s);
             setThemeRole(card, u"card"_s);
-            ui::setLayout(card,
-                          ui::column({ui::row({line(n.title, 14, 600, {}, u"notificationTitle"_s),
-                                               ui::stretch(),
-                                               line(formatting::date(n.at, u"dd-MM-yyyy hh:mm a"),
-                                                    11, 400, ThemeHelper::roles().muted)}),
-                                      line(n.body, 13, 400, {}, u"notificationBody"_s)},
-                                     2),
-                          QMargins(14, 10, 14, 10));
+            ui::setLayout(
+                card,
+                ui::column(
+                    {ui::row({shownText(n.title, 14, 600, {}, u"notificationTitle"_s),
+                              ui::stretch(),
+                              shownText(formatting::date(n.at, u"dd-MM-yyyy hh:mm a"), 11, 400,
+                                        ThemeHelper::roles().muted)}),
+                     shownText(n.body, 13, 400, {}, u"notificationBody"_s, Qt::AlignLeft, 2)},
+                    2),
+                QMargins(14, 10, 14, 10));
             column->addWidget(card);
         }
         ui::setLayout(list, column);

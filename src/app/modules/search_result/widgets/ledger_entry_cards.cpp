@@ -1,5 +1,6 @@
 #include "app/modules/search_result/widgets/ledger_entry_cards.h"
 
+#include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/theme/theme_data.h"
@@ -15,17 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-CustomText *cell(const QString &text, int size = 13, int weight = 400, const QColor &color = {},
-                 const QString &name = {})
-{
-    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
-    style.color = color;
-    auto *t = new CustomText(text, style);
-    if (!name.isEmpty())
-        t->setObjectName(name);
-    return t;
-}
 
 QString dateOf(const LedgerAioItemModel &entry)
 {
@@ -45,12 +35,12 @@ QWidget *table(const QStringList &header, const QList<QStringList> &rows,
     grid->setHorizontalSpacing(ui::space::normal);
     grid->setVerticalSpacing(ui::space::tight);
     for (qsizetype c = 0; c < header.size(); ++c) {
-        grid->addWidget(cell(header.at(c), 12, 600, ThemeHelper::roles().muted), 0, int(c));
+        grid->addWidget(shownText(header.at(c), 12, 600, ThemeHelper::roles().muted), 0, int(c));
         grid->setColumnStretch(int(c), stretches.value(c, 1));
     }
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (qsizetype c = 0; c < rows.at(r).size(); ++c)
-            grid->addWidget(cell(rows.at(r).at(c)), int(r + 1), int(c));
+            grid->addWidget(shownText(rows.at(r).at(c)), int(r + 1), int(c));
     }
     auto *box = ui::widget(grid);
     return box;
@@ -83,20 +73,21 @@ QWidget *makeSaleWidget(const LedgerAioItemModel &entry, const QString &label, c
                      formatting::twoDecimals(subtotal)});
     }
     const double shownTotal = entry.amount.value_or(total);
-    auto *head = ui::row({cell(label + (isReturn ? u" RETURN "_s : u" "_s), small ? 14 : 16, 600,
-                               color, u"cardLabel"_s),
-                          cell(u"#"_s + entry.voucherNo.value_or(QString()), small ? 14 : 16, 600,
-                               {}, u"cardNumber"_s),
-                          ui::stretch(), cell(dateOf(entry), 13, 400, ThemeHelper::roles().muted)});
+    auto *head =
+        ui::row({shownText(label + (isReturn ? u" RETURN "_s : u" "_s), small ? 14 : 16, 600, color,
+                           u"cardLabel"_s),
+                 shownText(u"#"_s + entry.voucherNo.value_or(QString()), small ? 14 : 16, 600, {},
+                           u"cardNumber"_s),
+                 ui::stretch(), shownText(dateOf(entry), 13, 400, ThemeHelper::roles().muted)});
     ui::setLayout(
         frame,
         ui::column(
-            {head, cell(u"To: "_s + party, 13, 500, {}, u"cardParty"_s), ui::divider(),
+            {head, shownText(u"To: "_s + party, 13, 500, {}, u"cardParty"_s), ui::divider(),
              table({u"S/n"_s, u"SKU"_s, u"Item"_s, u"Qty"_s, u"Price"_s, u"Tax"_s, u"Subtotal"_s},
                    rows, {1, 2, 4, 1, 2, 1, 2}),
              ui::divider(),
-             ui::row({ui::stretch(), cell(u"Total: "_s + formatting::twoDecimals(shownTotal), 15,
-                                          700, {}, u"cardTotal"_s)})}),
+             ui::row({ui::stretch(), shownText(u"Total: "_s + formatting::twoDecimals(shownTotal),
+                                               15, 700, {}, u"cardTotal"_s)})}),
         QMargins(16, 12, 16, 12));
     ui::setLayout(card, ui::column({frame}, 0));
     const bool purchase = entry.type == u"purchase"_s;
@@ -123,12 +114,13 @@ QWidget *makeTransactionWidget(const LedgerAioItemModel &entry, bool small)
     ui::setLayout(
         frame,
         ui::column(
-            {ui::row({cell(u"VOUCHER #"_s + entry.voucherNo.value_or(QString()), small ? 14 : 16,
-                           600, ThemeHelper::roles().primary, u"cardNumber"_s),
-                      ui::stretch(), cell(u"Date: "_s + dateOf(entry))}),
-             ui::row(
-                 {cell(entry.description.value_or(QString()), 13, 400, ThemeHelper::roles().muted),
-                  ui::stretch(), cell(u"Balance: "_s + amountOf(entry.balance))}),
+            {ui::row(
+                 {shownText(u"VOUCHER #"_s + entry.voucherNo.value_or(QString()), small ? 14 : 16,
+                            600, ThemeHelper::roles().primary, u"cardNumber"_s),
+                  ui::stretch(), shownText(u"Date: "_s + dateOf(entry))}),
+             ui::row({shownText(entry.description.value_or(QString()), 13, 400,
+                                ThemeHelper::roles().muted),
+                      ui::stretch(), shownText(u"Balance: "_s + amountOf(entry.balance))}),
              ui::divider(),
              table({u"From"_s, u"To"_s, u"Amount"_s, u"Type"_s},
                    {{name(entry.from), name(entry.to), sign + formatting::twoDecimals(amount),
