@@ -161,6 +161,7 @@ private Q_SLOTS:
         QVERIFY(provided::Slot<PaymentAccountListSource>::source);
         QVERIFY(provided::Slot<OrderListSource>::source);
         QVERIFY(provided::Slot<TableListSource>::source);
+        QVERIFY(provided::Slot<SalesListSource>::source);
         QVERIFY(provided::Slot<WhatsappBot>::source);
         QVERIFY(provided::Slot<BusinessSwitching>::source);
         QVERIFY(provided::Slot<PlaygroundEntry>::source);
@@ -172,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
                                     u"VoucherSeriesController"_s, u"PriceGroupsController"_s,
                                     u"WhatsappBotController"_s, u"BrandsController"_s,
-                                    u"InventryController"_s, u"SalesController"_s,
-                                    u"VariationsController"_s}));
+                                    u"DashboardController"_s, u"InventryController"_s,
+                                    u"SalesController"_s, u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

@@ -10,7 +10,7 @@ const { tempDataDir, startServer, api, signIn } = require('../test-support/harne
 
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
-const NUMBER = '919876543212';
+const NUMBER = '919876543217';
 
 async function call(server, token, method, path, body) {
     const reply = await api(server, method, path, { token, body });
