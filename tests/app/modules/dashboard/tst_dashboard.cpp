@@ -453,6 +453,25 @@ private Q_SLOTS:
         QTRY_COMPARE(graph->chart()->yLabels(), labels);
     }
 
+    // A load that comes back while the chart still moves to the last one redraws it with the new
+    // days and scale; the pie takes the new lines.
+    void reloadRedrawsTheCharts()
+    {
+        QWidget *view = show({1366, 768});
+        QVERIFY(loaded(fullReport));
+        auto *graph = view->findChild<SalesLineGraph *>();
+        QVERIFY(graph && graph->chart());
+        QTRY_COMPARE(graph->chart()->pointCount(), 7);
+        QVERIFY(loaded(daysReply({100, 4200})));
+        QTRY_COMPARE(graph->chart()->pointCount(), 2);
+        QCOMPARE(graph->chart()->yLabels().last(), u"₹4200"_s);
+        QCOMPARE(graph->chart()->xLabels(), (QStringList{u"01-03"_s, u"02-03"_s}));
+        QVERIFY(loaded(fullReport));
+        QTest::qWait(300);
+        QTRY_COMPARE(graph->chart()->pointCount(), 7);
+        QCOMPARE(graph->chart()->yLabels().last(), u"₹1500"_s);
+    }
+
     // Without days and without expenses the panels say so.
     void emptyReportSaysSo()
     {

@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -77,9 +80,21 @@ void rebuildOn(QWidget *host, std::initializer_list<const RxBase *> values,
         }
         ui::setLayout(host, make(), margins);
     };
+    // A load changes several of the values at once: the content is made again once, on the
+    // next turn of the event loop, however many of them changed.
+    auto pending = std::make_shared<bool>(false);
+    const auto later = [host, build, pending] {
+        if (*pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, host, [build, pending] {
+            *pending = false;
+            build();
+        });
+    };
     for (const RxBase *value : values) {
         if (value)
-            QObject::connect(value, &RxBase::changed, host, build);
+            QObject::connect(value, &RxBase::changed, host, later);
     }
     build();
 }

@@ -309,8 +309,16 @@ SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWid
     m_pages->addWidget(viewOrMissing(m_chart ? m_chart->widget() : nullptr));
     ui::setLayout(this, m_pages);
     setMinimumHeight(windowHeight(parent) / (large ? 2 : 3));
-    rx::observe(this, {&controller->sevenDaysReport, &controller->maxYAxisValue},
-                [this] { refresh(); });
+    // The days and the scale change together: the chart is refilled once for both.
+    rx::observe(this, {&controller->sevenDaysReport, &controller->maxYAxisValue}, [this] {
+        if (m_refreshQueued)
+            return;
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            refresh();
+        });
+    });
     refresh();
 }
 

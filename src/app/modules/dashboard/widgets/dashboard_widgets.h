@@ -70,6 +70,7 @@ private:
     QStackedLayout *m_pages;
     QWidget *m_empty;
     charts::LineChart *m_chart = nullptr;
+    bool m_refreshQueued = false;
 };
 
 // The expense pie with its legend, or "No Expense Data Found".

@@ -52,94 +52,32 @@ void clearBehind(QChartView *view)
     view->viewport()->setPalette(palette);
 }
 
-QStringList labelsOf(QCategoryAxis *axis)
-{
-    return axis ? axis->categoriesLabels() : QStringList();
-}
-
 class QtLineChart final
     : public QChartView
     , public LineChart
 {
 public:
+    // The series and axes are made once and refilled by every setData: a series deleted while
+    // its animation runs would be drawn after it is gone.
     explicit QtLineChart(QWidget *parent)
         : QChartView(plainChart(), parent)
+        , m_upper(new QLineSeries)
+        , m_lower(new QLineSeries)
+        , m_area(new QAreaSeries(m_upper, m_lower))
+        , m_dot(new QScatterSeries)
+        , m_x(new QCategoryAxis)
+        , m_y(new QCategoryAxis)
     {
         clearBehind(this);
-    }
-
-    QWidget *widget() override { return this; }
-
-    void setData(const LineData &data) override
-    {
         QChart *c = chart();
-        c->removeAllSeries();
-        // A removed axis is the caller's to delete.
-        for (QAbstractAxis *axis : c->axes()) {
-            c->removeAxis(axis);
-            delete axis;
-        }
-        m_x = new QCategoryAxis;
-        m_y = new QCategoryAxis;
-        m_points = data.points.size();
-
-        auto *upper = new QLineSeries;
-        for (const QPointF &p : data.points)
-            upper->append(p);
-        auto *lower = new QLineSeries;
-        for (const QPointF &p : data.points)
-            lower->append(p.x(), 0);
-
-        auto *area = new QAreaSeries(upper, lower);
-        QLinearGradient fill(QPointF(0, 0), QPointF(1, 0));
-        fill.setCoordinateMode(QGradient::ObjectBoundingMode);
-        QColor from = data.lineFrom;
-        QColor to = data.lineTo;
-        from.setAlphaF(0.3f);
-        to.setAlphaF(0.3f);
-        fill.setColorAt(0, from);
-        fill.setColorAt(1, to);
-        area->setBrush(fill);
-        QLinearGradient stroke(QPointF(0, 0), QPointF(1, 0));
-        stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
-        stroke.setColorAt(0, data.lineFrom);
-        stroke.setColorAt(1, data.lineTo);
-        area->setPen(QPen(QBrush(stroke), 4));
-        c->addSeries(area);
-        // One day has no segment to draw: its point stands alone.
-        if (data.points.size() == 1) {
-            auto *dot = new QScatterSeries;
-            dot->append(data.points.first());
-            dot->setColor(data.lineFrom);
-            dot->setBorderColor(data.lineFrom);
-            dot->setMarkerSize(10);
-            c->addSeries(dot);
-        }
-
-        const QColor grid = data.grid;
-        const QFont bold = [] {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }();
-        m_y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        m_y->setRange(0, data.yMax);
-        const int steps = std::max(1, data.yIntervals);
-        for (int k = 0; k <= steps; ++k) {
-            const double value = data.yMax * k / steps;
-            m_y->append(data.yPrefix + QString::number(std::llround(value)), value);
-        }
-        m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        const qsizetype n = data.points.size();
-        // A single day sits in the middle of a one-wide range rather than on a zero-wide one.
-        m_x->setRange(n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5);
-        for (qsizetype k = 1; k <= n; ++k)
-            m_x->append(data.xLabels.value(k - 1), double(k));
+        c->addSeries(m_area);
+        m_dot->setMarkerSize(10);
+        c->addSeries(m_dot);
+        QFont bold;
+        bold.setBold(true);
         for (QCategoryAxis *axis : {m_x, m_y}) {
+            axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             axis->setLabelsFont(bold);
-            axis->setLabelsColor(data.text);
-            axis->setGridLineColor(grid);
-            axis->setLinePenColor(grid);
             axis->setGridLineVisible(true);
         }
         c->addAxis(m_x, Qt::AlignBottom);
@@ -150,13 +88,74 @@ public:
         }
     }
 
-    QStringList yLabels() const override { return labelsOf(m_y.data()); }
-    QStringList xLabels() const override { return labelsOf(m_x.data()); }
+    QWidget *widget() override { return this; }
+
+    void setData(const LineData &data) override
+    {
+        m_points = data.points.size();
+        QList<QPointF> floor;
+        floor.reserve(data.points.size());
+        for (const QPointF &p : data.points)
+            floor.append(QPointF(p.x(), 0));
+        m_upper->replace(data.points);
+        m_lower->replace(floor);
+        // One day has no segment to draw: its point stands alone.
+        m_dot->replace(data.points.size() == 1 ? data.points : QList<QPointF>());
+        m_dot->setColor(data.lineFrom);
+        m_dot->setBorderColor(data.lineFrom);
+
+        QLinearGradient fill(QPointF(0, 0), QPointF(1, 0));
+        fill.setCoordinateMode(QGradient::ObjectBoundingMode);
+        QColor from = data.lineFrom;
+        QColor to = data.lineTo;
+        from.setAlphaF(0.3f);
+        to.setAlphaF(0.3f);
+        fill.setColorAt(0, from);
+        fill.setColorAt(1, to);
+        m_area->setBrush(fill);
+        QLinearGradient stroke(QPointF(0, 0), QPointF(1, 0));
+        stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
+        stroke.setColorAt(0, data.lineFrom);
+        stroke.setColorAt(1, data.lineTo);
+        m_area->setPen(QPen(QBrush(stroke), 4));
+
+        clear(m_y);
+        m_y->setRange(0, data.yMax);
+        const int steps = std::max(1, data.yIntervals);
+        for (int k = 0; k <= steps; ++k) {
+            const double value = data.yMax * k / steps;
+            m_y->append(data.yPrefix + QString::number(std::llround(value)), value);
+        }
+        clear(m_x);
+        const qsizetype n = data.points.size();
+        // A single day sits in the middle of a one-wide range rather than on a zero-wide one.
+        m_x->setRange(n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5);
+        for (qsizetype k = 1; k <= n; ++k)
+            m_x->append(data.xLabels.value(k - 1), double(k));
+        for (QCategoryAxis *axis : {m_x, m_y}) {
+            axis->setLabelsColor(data.text);
+            axis->setGridLineColor(data.grid);
+            axis->setLinePenColor(data.grid);
+        }
+    }
+
+    QStringList yLabels() const override { return m_y->categoriesLabels(); }
+    QStringList xLabels() const override { return m_x->categoriesLabels(); }
     qsizetype pointCount() const override { return m_points; }
 
 private:
-    QPointer<QCategoryAxis> m_x;
-    QPointer<QCategoryAxis> m_y;
+    static void clear(QCategoryAxis *axis)
+    {
+        for (const QString &label : axis->categoriesLabels())
+            axis->remove(label);
+    }
+
+    QLineSeries *m_upper;
+    QLineSeries *m_lower;
+    QAreaSeries *m_area;
+    QScatterSeries *m_dot;
+    QCategoryAxis *m_x;
+    QCategoryAxis *m_y;
     qsizetype m_points = 0;
 };
 
