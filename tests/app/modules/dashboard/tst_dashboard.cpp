@@ -10,6 +10,7 @@
 #include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/charts/chart_library.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -400,8 +401,9 @@ private Q_SLOTS:
 
         auto *graph = view->findChild<SalesLineGraph *>();
         QVERIFY(graph && graph->chart());
-        QCOMPARE(graph->chart()->yLabels(), (QStringList{u"₹0"_s, u"₹250"_s, u"₹500"_s, u"₹750"_s,
-                                                         u"₹1000"_s, u"₹1250"_s, u"₹1500"_s}));
+        QTRY_COMPARE(graph->chart()->yLabels(),
+                     (QStringList{u"₹0"_s, u"₹250"_s, u"₹500"_s, u"₹750"_s, u"₹1000"_s, u"₹1250"_s,
+                                  u"₹1500"_s}));
         QCOMPARE(graph->chart()->xLabels().last(), u"05-03"_s);
         QCOMPARE(graph->chart()->pointCount(), 7);
 
@@ -418,6 +420,58 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(view, u"productSku"_s), (QStringList{u"SKU: T1"_s, u"SKU: "_s}));
         QTRY_COMPARE(shownTexts(view, u"recentAmount"_s).value(0), u"₹1234.50/-"_s);
         QCOMPARE(shownTexts(view, u"recentName"_s).value(1), QString());
+    }
+
+    // A reload into the shown page: the kept rows show exactly the new load's entries, the
+    // surplus go, and the cards take the new day's figure.
+    void reloadKeepsOnlyTheNewRows_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QStringList>("skus");
+        QTest::addColumn<QString>("sales");
+        QTest::newRow("fewer") << QByteArray(R"({"data":{"totalSales":{"sales":75},
+            "sevenDaysSalesReport":[],
+            "sevenDaysTopData":{"topCustomers":[{"_id":"c9","name":"Meena","totalAmount":5}],
+            "topProducts":[{"_id":"p9","productName":"Salt","sku":"S9"}]}}})")
+                               << QStringList{u"Meena"_s} << QStringList{QString()}
+                               << QStringList{u"SKU: S9"_s} << u"₹ 75.00"_s;
+        QTest::newRow("none") << QByteArray(R"({"data":{"totalSales":{"sales":0},
+            "sevenDaysSalesReport":[],
+            "sevenDaysTopData":{"topCustomers":[],"topProducts":[]}}})")
+                              << QStringList{} << QStringList{} << QStringList{} << u"₹ 0.00"_s;
+        QTest::newRow("more") << QByteArray(R"({"data":{"totalSales":{"sales":1500},
+            "sevenDaysSalesReport":[],
+            "sevenDaysTopData":{"topCustomers":[{"_id":"c1","name":"Anu","phone":9000000001},
+              {"_id":"c2","name":"Rahul Nair"},{"_id":"c3","name":"Devi","phone":9000000003}],
+            "topProducts":[{"_id":"p1","productName":"Rice","sku":"R1"},
+              {"_id":"p2","productName":"Tea","sku":"T1"},
+              {"_id":"p3","productName":"Dal","sku":"D1"}]}}})")
+                              << QStringList{u"Anu"_s, u"Rahul Nair"_s, u"Devi"_s}
+                              << QStringList{u"9000000001"_s, QString(), u"9000000003"_s}
+                              << QStringList{u"SKU: R1"_s, u"SKU: T1"_s, u"SKU: D1"_s}
+                              << u"₹ 1500.00"_s;
+    }
+    void reloadKeepsOnlyTheNewRows()
+    {
+        QWidget *view = show({1366, 768});
+        QVERIFY(loaded(fullReport));
+        QTRY_COMPARE(shownTexts(view, u"customerName"_s), (QStringList{u"Rahul Nair"_s, u"Anu"_s}));
+        QFETCH(QByteArray, second);
+        QVERIFY(loaded(second));
+        QFETCH(QStringList, names);
+        QTRY_COMPARE(shownTexts(view, u"customerName"_s), names);
+        QTEST(shownTexts(view, u"customerPhone"_s), "phones");
+        QTEST(shownTexts(view, u"productSku"_s), "skus");
+        QTEST(textNamed(view, u"figure:Sales"_s), "sales");
+        QStringList initials;
+        for (const auto *row : view->findChildren<TopCustomerRow *>())
+            initials << row->findChild<AvatharWidget *>()->shownText();
+        QStringList expected;
+        for (const QString &name : names)
+            expected << AvatharHelper::initials(name);
+        QCOMPARE(initials, expected);
     }
 
     // The axis's labels follow the day's highest sales and the location's currency.

@@ -54,49 +54,63 @@ QWidget *glyph(const QString &name, int size = 22)
     return picture;
 }
 
-// Empties a layout, nested rows included; its widgets leave the screen at once and are deleted
-// once the event that changed the value is over.
-void clearLayout(QLayout *layout)
+// Runs `update` now and whenever one of `values` changes. A load changes several of the values
+// at once: it runs once, on the next turn of the event loop, however many of them changed.
+void followValues(QObject *owner, std::initializer_list<const RxBase *> values,
+                  std::function<void()> update)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout *inner = item->layout()) {
-            clearLayout(inner);
-        }
-        delete item;
-    }
-}
-
-// Rebuilds `host`'s content from `make` now and whenever one of `values` changes.
-void rebuildOn(QWidget *host, std::initializer_list<const RxBase *> values,
-               std::function<QLayout *()> make, QMargins margins = {})
-{
-    auto build = [host, make, margins] {
-        if (QLayout *old = host->layout()) {
-            clearLayout(old);
-            delete old;
-        }
-        ui::setLayout(host, make(), margins);
-    };
-    // A load changes several of the values at once: the content is made again once, on the
-    // next turn of the event loop, however many of them changed.
     auto pending = std::make_shared<bool>(false);
-    const auto later = [host, build, pending] {
+    const auto later = [owner, update, pending] {
         if (*pending)
             return;
         *pending = true;
-        QTimer::singleShot(0, host, [build, pending] {
+        QTimer::singleShot(0, owner, [update, pending] {
             *pending = false;
-            build();
+            update();
         });
     };
     for (const RxBase *value : values) {
         if (value)
-            QObject::connect(value, &RxBase::changed, host, later);
+            QObject::connect(value, &RxBase::changed, owner, later);
     }
-    build();
+    update();
+}
+
+// A column of one row per entry, kept across loads: the rows it has are given the new entries,
+// the missing ones made and the surplus deleted, since making rows under the application's style
+// sheet is what a reload's frame went on.
+template<typename Row>
+void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
+              std::function<qsizetype()> count, std::function<Row *()> make,
+              std::function<void(Row *, qsizetype)> fill, bool dividers, int spacing)
+{
+    QVBoxLayout *column = ui::column({}, spacing);
+    column->addStretch();
+    ui::setLayout(host, column);
+    struct Kept
+    {
+        QWidget *divider;
+        Row *row;
+    };
+    auto kept = std::make_shared<QList<Kept>>();
+    followValues(host, values, [=] {
+        const qsizetype wanted = count();
+        while (kept->size() > wanted) {
+            const Kept last = kept->takeLast();
+            delete last.divider;
+            delete last.row;
+        }
+        while (kept->size() < wanted) {
+            QWidget *divider = dividers && !kept->isEmpty() ? ui::divider() : nullptr;
+            if (divider)
+                column->insertWidget(column->count() - 1, divider);
+            Row *row = make();
+            column->insertWidget(column->count() - 1, row);
+            kept->append({divider, row});
+        }
+        for (qsizetype i = 0; i < wanted; ++i)
+            fill(kept->at(i).row, i);
+    });
 }
 
 // A figure with its icon over the caption; the amount without a currency symbol.
@@ -137,18 +151,17 @@ QWidget *recentSalesList(DashboardController *c)
 {
     auto *list = new QWidget;
     list->setObjectName(u"recentSales"_s);
-    rebuildOn(list, {c->salesList()}, [c]() -> QLayout * {
-        auto *column = ui::column({}, ui::space::tight);
-        for (const SaleModel &sale : c->sales()) {
+    keptRows<RecentSaleTile>(
+        list, {c->salesList()}, [c] { return c->sales().size(); },
+        [] { return new RecentSaleTile; },
+        [c](RecentSaleTile *tile, qsizetype i) {
+            const SaleModel &sale = c->sales().at(i);
             const QString name =
                 sale.customer ? sale.customer->name.value_or(QString()) : QString();
-            const QString date = formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy");
-            column->addWidget(
-                makeRecentListTile(name, date, currencySymbol() + two(sale.finalTotal) + u"/-"_s));
-        }
-        column->addStretch();
-        return column;
-    });
+            tile->set(name, formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy"),
+                      currencySymbol() + two(sale.finalTotal) + u"/-"_s);
+        },
+        false, ui::space::tight);
     return list;
 }
 
@@ -160,34 +173,20 @@ void openSalesList()
 QWidget *topCustomers(DashboardController *c)
 {
     auto *host = new QWidget;
-    rebuildOn(host, {&c->topCustomers}, [c]() -> QLayout * {
-        auto *column = ui::column({}, 0);
-        const QList<TopCustomer> &all = c->topCustomers();
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            if (i > 0)
-                column->addWidget(ui::divider());
-            column->addWidget(makeTopCustomerWidget(all.at(i), AvatharHelper::getRandomColor()));
-        }
-        column->addStretch();
-        return column;
-    });
+    keptRows<TopCustomerRow>(
+        host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
+        [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
+        [c](TopCustomerRow *row, qsizetype i) { row->set(c->topCustomers().at(i)); }, true, 0);
     return host;
 }
 
 QWidget *topProducts(DashboardController *c)
 {
     auto *host = new QWidget;
-    rebuildOn(host, {&c->topProducts}, [c]() -> QLayout * {
-        auto *column = ui::column({}, 0);
-        const QList<TopProduct> &all = c->topProducts();
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            if (i > 0)
-                column->addWidget(ui::divider());
-            column->addWidget(makeTopProductsWidgets(all.at(i), AvatharHelper::getRandomColor()));
-        }
-        column->addStretch();
-        return column;
-    });
+    keptRows<TopProductRow>(
+        host, {&c->topProducts}, [c] { return c->topProducts().size(); },
+        [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
+        [c](TopProductRow *row, qsizetype i) { row->set(c->topProducts().at(i)); }, true, 0);
     return host;
 }
 
@@ -230,24 +229,28 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     const ThemeRoles roles = ThemeHelper::roles();
 
     // Band 1: the day's four figures.
-    auto *cards = new QWidget;
-    rebuildOn(cards, {&c->totalSales, &c->salesDues, &c->purchases, &c->purchaseDues},
-              [c, roles]() -> QLayout * {
-                  return ui::row(
-                      {ui::Item(new DashBoardCardV2(roles.success, u"Sales"_s, two(c->totalSales()),
-                                                    u"sales"_s))
-                           .grow(1),
-                       ui::Item(new DashBoardCardV2(roles.warning, u"Sales Due"_s,
-                                                    two(c->salesDues()), u"sales"_s))
-                           .grow(1),
-                       ui::Item(new DashBoardCardV2(roles.success, u"Purchases"_s,
-                                                    two(c->purchases()), u"purchases"_s))
-                           .grow(1),
-                       ui::Item(new DashBoardCardV2(roles.warning, u"Purchases Due"_s,
-                                                    two(c->purchaseDues()), u"purchases"_s))
-                           .grow(1)},
-                      ui::space::large);
-              });
+    struct Figure
+    {
+        QColor badge;
+        QString title;
+        const Rx<double> *value;
+        QString icon;
+    };
+    const Figure figures[] = {
+        {roles.success, u"Sales"_s, &c->totalSales, u"sales"_s},
+        {roles.warning, u"Sales Due"_s, &c->salesDues, u"sales"_s},
+        {roles.success, u"Purchases"_s, &c->purchases, u"purchases"_s},
+        {roles.warning, u"Purchases Due"_s, &c->purchaseDues, u"purchases"_s}};
+    auto *cardRow = ui::row({}, ui::space::large);
+    for (const Figure &figure : figures) {
+        auto *card =
+            new DashBoardCardV2(figure.badge, figure.title, two((*figure.value)()), figure.icon);
+        const Rx<double> *value = figure.value;
+        QObject::connect(value, &RxBase::changed, card,
+                         [card, value] { card->setValue(two((*value)())); });
+        cardRow->addWidget(card, 1);
+    }
+    QWidget *cards = ui::widget(cardRow);
 
     // Band 2: revenue flow, revenue management and the partner.
     auto *flowBody = ui::widget(
@@ -358,25 +361,25 @@ protected:
     }
 };
 
-// A card of caption and amount lines.
+// A card of caption and amount lines; a load sets the amounts.
 QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>> rows,
                std::initializer_list<const RxBase *> follow)
 {
     QFrame *frame = new QFrame;
     setThemeRole(frame, u"card"_s);
-    QList<std::pair<QString, std::function<double()>>> all(rows);
-    rebuildOn(
-        frame, follow,
-        [all]() -> QLayout * {
-            auto *column = ui::column({}, ui::space::normal);
-            for (const auto &[caption, read] : all) {
-                column->addLayout(
-                    ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(),
-                             shownText(two(read()), 14, 600, {}, u"line:"_s + caption)}));
-            }
-            return column;
-        },
-        QMargins(14, 12, 14, 12));
+    auto *column = ui::column({}, ui::space::normal);
+    QList<std::pair<CustomText *, std::function<double()>>> amounts;
+    for (const auto &[caption, read] : rows) {
+        auto *amount = shownText({}, 14, 600, {}, u"line:"_s + caption);
+        column->addLayout(
+            ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(), amount}));
+        amounts.append({amount, read});
+    }
+    ui::setLayout(frame, column, QMargins(14, 12, 14, 12));
+    followValues(frame, follow, [amounts] {
+        for (const auto &[amount, read] : amounts)
+            amount->setText(two(read()));
+    });
     return frame;
 }
 

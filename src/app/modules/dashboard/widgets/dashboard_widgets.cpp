@@ -41,12 +41,13 @@ QString twoOrNa(const std::optional<double> &value)
 }
 
 // A figure on a tint of its colour.
-QWidget *badge(const QString &text, const QColor &accent, const QString &name = {})
+QWidget *badge(CustomText *&text, const QColor &accent, const QString &name)
 {
     QColor tint = accent;
     tint.setAlphaF(0.1f);
     auto *box = ui::roundedFill([tint] { return tint; }, 6);
-    ui::setLayout(box, ui::row({shownText(text, 12, 500, accent, name)}), QMargins(8, 3, 8, 3));
+    text = shownText({}, 12, 500, accent, name);
+    ui::setLayout(box, ui::row({text}), QMargins(8, 3, 8, 3));
     return box;
 }
 
@@ -113,6 +114,7 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
                   ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
                   QMargins(9, 9, 9, 9));
     auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
+    m_figure = figure;
     ui::setLayout(
         this,
         ui::column(
@@ -121,6 +123,11 @@ DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title
                       ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
              trendLine(u"For The Current Day"_s)}),
         QMargins(16, 14, 16, 14));
+}
+
+void DashBoardCardV2::setValue(const QString &value)
+{
+    m_figure->setText(symbol() + u' ' + value);
 }
 
 QWidget *makeIndicator(const QColor &color, const QString &text)
@@ -150,69 +157,104 @@ QWidget *makeViewAllButton(std::function<void()> action)
     return tap;
 }
 
-QWidget *makeRecentListTile(const QString &name, const QString &date, const QString &amount)
+RecentSaleTile::RecentSaleTile(QWidget *parent)
+    : QFrame(parent)
 {
-    QFrame *frame = card();
-    frame->setObjectName(u"recentSale"_s);
+    setThemeRole(this, u"card"_s);
+    setObjectName(u"recentSale"_s);
+    m_avatar = AvatharHelper::getAvathar({});
+    m_name = shownText({}, 14, 500, {}, u"recentName"_s);
+    m_date = shownText({}, 12, 400, ThemeHelper::roles().muted, u"recentDate"_s);
+    m_amount = shownText({}, 14, 700, {}, u"recentAmount"_s);
     ui::setLayout(
-        frame,
-        ui::row({AvatharHelper::getAvathar(name),
-                 ui::column({shownText(name, 14, 500, {}, u"recentName"_s),
-                             shownText(date, 12, 400, ThemeHelper::roles().muted)},
-                            2),
-                 ui::stretch(), icon(u"send"_s, 18, [] { return ThemeHelper::roles().success; }),
-                 shownText(amount, 14, 700, {}, u"recentAmount"_s)}),
+        this,
+        ui::row({m_avatar, ui::column({m_name, m_date}, 2), ui::stretch(),
+                 icon(u"send"_s, 18, [] { return ThemeHelper::roles().success; }), m_amount}),
         QMargins(12, 8, 12, 8));
-    return frame;
 }
 
-QWidget *makeTopCustomerWidget(const TopCustomer &customer, const QColor &accent)
+void RecentSaleTile::set(const QString &name, const QString &date, const QString &amount)
+{
+    // The avatar's colour is drawn again only for another name, so a reload does not recolour it.
+    if (m_name->text() != name || m_avatar->avathar().initials.isEmpty())
+        m_avatar->setAvathar(AvatharHelper::tinted(name, 40, 14, 600));
+    m_name->setText(name);
+    m_date->setText(date);
+    m_amount->setText(amount);
+}
+
+TopCustomerRow::TopCustomerRow(const QColor &accent, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"topCustomer"_s);
+    m_avatar = AvatharHelper::getAvathar({});
+    m_name = shownText({}, 14, 500, {}, u"customerName"_s);
+    m_phone = shownText({}, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
+    QWidget *amount = badge(m_amount, accent, u"customerAmount"_s);
+    ui::setLayout(
+        this,
+        ui::row(
+            {m_avatar,
+             ui::Item(ui::column({m_name, ui::row({m_phone, ui::stretch(), amount})}, 2)).grow(1)}),
+        QMargins(4, 6, 4, 6));
+}
+
+void TopCustomerRow::set(const TopCustomer &customer)
 {
     const QString name = customer.name.value_or(QString());
-    const QString phone = customer.phone ? QString::number(*customer.phone) : QString();
-    auto *row = ui::widget(
-        ui::row(
-            {AvatharHelper::getAvathar(name),
-             ui::Item(
-                 ui::column(
-                     {shownText(name, 14, 500, {}, u"customerName"_s),
-                      ui::row({shownText(phone, 12, 400, ThemeHelper::roles().muted), ui::stretch(),
-                               badge(twoOrNa(customer.totalAmount), accent, u"customerAmount"_s)})},
-                     2))
-                 .grow(1)}),
-        QMargins(4, 6, 4, 6));
-    row->setObjectName(u"topCustomer"_s);
-    return row;
+    if (m_name->text() != name || m_avatar->avathar().initials.isEmpty())
+        m_avatar->setAvathar(AvatharHelper::tinted(name, 40, 14, 600));
+    m_name->setText(name);
+    m_phone->setText(customer.phone ? QString::number(*customer.phone) : QString());
+    m_amount->setText(twoOrNa(customer.totalAmount));
 }
 
-QWidget *makeTopProductsWidgets(const TopProduct &product, const QColor &accent)
+TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
+    : QWidget(parent)
 {
-    auto *row = new QWidget;
-    row->setObjectName(u"topProduct"_s);
+    setObjectName(u"topProduct"_s);
     auto *line = ui::row({});
-    if (isProductImageEnabled()) {
-        if (!product.image.isEmpty()) {
-            auto *picture =
-                new NetworkImage(product.image.first(), u":/assets/icons/broken_image.svg"_s);
-            picture->setFixedSize(36, 36);
-            line->addWidget(picture);
-        } else {
-            line->addWidget(new SvgPicture(ThemeHelper::isDark()
-                                               ? u":/assets/svg/no_image_dark.svg"_s
-                                               : u":/assets/svg/no Image.svg"_s,
-                                           QSize(36, 36)));
-        }
+    m_pictureSlot = new QWidget;
+    m_pictureSlot->setFixedSize(36, 36);
+    ui::setLayout(m_pictureSlot, ui::column({}, 0));
+    line->addWidget(m_pictureSlot);
+    m_name = shownText({}, 14, 500, {}, u"productName"_s);
+    m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
+    QWidget *quantity = badge(m_quantity, accent, u"productQuantity"_s);
+    QWidget *amount = badge(m_amount, accent, u"productAmount"_s);
+    line->addLayout(ui::column({m_name, ui::row({m_sku, ui::stretch(), quantity, amount})}, 2), 1);
+    ui::setLayout(this, line, QMargins(4, 6, 4, 6));
+}
+
+void TopProductRow::set(const TopProduct &product)
+{
+    m_name->setText(product.productName.value_or(QString()));
+    m_sku->setText(u"SKU: "_s + product.sku.value_or(QString()));
+    m_quantity->setText(twoOrNa(product.quantity));
+    m_amount->setText(twoOrNa(product.totalAmount));
+
+    const bool shown = isProductImageEnabled();
+    m_pictureSlot->setVisible(shown);
+    const QString picture = product.image.isEmpty() ? QString() : product.image.first();
+    if (!shown || (m_pictureShown && picture == m_picture))
+        return;
+    m_picture = picture;
+    m_pictureShown = true;
+    QLayout *slot = m_pictureSlot->layout();
+    while (QLayoutItem *item = slot->takeAt(0)) {
+        delete item->widget();
+        delete item;
     }
-    auto *text = ui::column(
-        {shownText(product.productName.value_or(QString()), 14, 500, {}, u"productName"_s),
-         ui::row({shownText(u"SKU: "_s + product.sku.value_or(QString()), 12, 400,
-                            ThemeHelper::roles().muted, u"productSku"_s),
-                  ui::stretch(), badge(twoOrNa(product.quantity), accent, u"productQuantity"_s),
-                  badge(twoOrNa(product.totalAmount), accent, u"productAmount"_s)})},
-        2);
-    line->addLayout(text, 1);
-    ui::setLayout(row, line, QMargins(4, 6, 4, 6));
-    return row;
+    QWidget *view = nullptr;
+    if (!picture.isEmpty()) {
+        view = new NetworkImage(picture, u":/assets/icons/broken_image.svg"_s);
+    } else {
+        view = new SvgPicture(ThemeHelper::isDark() ? u":/assets/svg/no_image_dark.svg"_s
+                                                    : u":/assets/svg/no Image.svg"_s,
+                              QSize(36, 36));
+    }
+    view->setFixedSize(36, 36);
+    slot->addWidget(view);
 }
 
 namespace {

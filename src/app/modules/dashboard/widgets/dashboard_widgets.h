@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class AvatharWidget;
+class CustomText;
 class DashboardController;
 class QTimer;
 class QStackedLayout;
@@ -21,7 +23,7 @@ class PieChart;
 } // namespace charts
 
 // The figure cards, rows, charts and shortcuts of the dashboard's two layouts. Each shows what
-// it is given or reads the controller, and is made anew by its screen when its figures change.
+// it is given or reads the controller; a reload gives the shown ones their new figures.
 
 // A figure of the day: the location's currency symbol and the value, the title under it and the
 // icon on a square of the badge colour.
@@ -31,6 +33,10 @@ class DashBoardCardV2 : public QFrame
 public:
     DashBoardCardV2(const QColor &badge, const QString &title, const QString &value,
                     const QString &icon, QWidget *parent = nullptr);
+    void setValue(const QString &value);
+
+private:
+    CustomText *m_figure = nullptr;
 };
 
 // A legend row: a small square of the colour, then the text.
@@ -39,11 +45,56 @@ QWidget *makeIndicator(const QColor &color, const QString &text);
 // A pill "View all" that runs `action`.
 QWidget *makeViewAllButton(std::function<void()> action);
 
-// A recent sale: the name's avatar, the name over the date, the amount at the right.
-QWidget *makeRecentListTile(const QString &name, const QString &date, const QString &amount);
+// The rows below are kept by their screen across reloads and given each load's entry: making
+// them anew under the application's style sheet took most of a reload's frame.
 
-QWidget *makeTopCustomerWidget(const TopCustomer &customer, const QColor &accent);
-QWidget *makeTopProductsWidgets(const TopProduct &product, const QColor &accent);
+// A recent sale: the name's avatar, the name over the date, the amount at the right.
+class RecentSaleTile : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit RecentSaleTile(QWidget *parent = nullptr);
+    void set(const QString &name, const QString &date, const QString &amount);
+
+private:
+    AvatharWidget *m_avatar = nullptr;
+    CustomText *m_name = nullptr;
+    CustomText *m_date = nullptr;
+    CustomText *m_amount = nullptr;
+};
+
+// A top customer: avatar, name, phone and the amount on a tint of the row's colour.
+class TopCustomerRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TopCustomerRow(const QColor &accent, QWidget *parent = nullptr);
+    void set(const TopCustomer &customer);
+
+private:
+    AvatharWidget *m_avatar = nullptr;
+    CustomText *m_name = nullptr;
+    CustomText *m_phone = nullptr;
+    CustomText *m_amount = nullptr;
+};
+
+// A trending product: its picture when the business shows them, name, SKU, quantity and amount.
+class TopProductRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TopProductRow(const QColor &accent, QWidget *parent = nullptr);
+    void set(const TopProduct &product);
+
+private:
+    QWidget *m_pictureSlot = nullptr;
+    QString m_picture;
+    bool m_pictureShown = false;
+    CustomText *m_name = nullptr;
+    CustomText *m_sku = nullptr;
+    CustomText *m_quantity = nullptr;
+    CustomText *m_amount = nullptr;
+};
 
 // The ten shortcuts in two rows of five; every one opens its screen for every user.
 class DashboardQuickAccessOptionsWidget : public QFrame
