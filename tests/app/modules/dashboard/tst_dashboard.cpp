@@ -605,6 +605,40 @@ private Q_SLOTS:
         QTRY_COMPARE(banner.currentPage(), 0);
     }
 
+    // A drag across the band turns the page round the loop both ways and slides; a short one
+    // does not turn it.
+    void bannerSwipes_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("page");
+        QTest::newRow("left to the next") << 0 << -120 << 1;
+        QTest::newRow("left past the last") << 1 << -120 << 0;
+        QTest::newRow("right before the first") << 0 << 120 << 1;
+        QTest::newRow("right back") << 1 << 120 << 0;
+        QTest::newRow("too short") << 0 << -10 << 0;
+    }
+    void bannerSwipes()
+    {
+        QTimer timer;
+        QWidget window;
+        auto *banner = new BusinessStaticsBanner(controller(), &timer, &window);
+        banner->resize(600, 180);
+        window.resize(600, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFETCH(int, start);
+        banner->showPage(start);
+        QTRY_VERIFY(!banner->isSliding());
+        const QPoint from(300, 60);
+        QFETCH(int, dx);
+        QTest::mousePress(banner, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(banner, Qt::LeftButton, {}, from + QPoint(dx, 0));
+        QTEST(banner->currentPage(), "page");
+        QCOMPARE(banner->isSliding(), banner->currentPage() != start);
+        QTRY_VERIFY(!banner->isSliding());
+    }
+
     void screenshots_data() { look_test::addLookRows(); }
     void screenshots()
     {

@@ -21,9 +21,12 @@
 
 #include <QEnterEvent>
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -458,6 +461,45 @@ QWidget *bannerTile(const QString &title, double value, const QColor &accent)
 
 } // namespace
 
+namespace {
+
+// Over the carousel during a slide: the old page's picture moving out and the new one's in, at
+// the animation's progress.
+class SlideView : public QWidget
+{
+public:
+    SlideView(QWidget *parent, QVariantAnimation *progress)
+        : QWidget(parent)
+        , m_progress(progress)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setPictures(QPixmap from, QPixmap to, bool forward)
+    {
+        m_from = std::move(from);
+        m_to = std::move(to);
+        m_forward = forward;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const int w = width();
+        const int shift = int(w * m_progress->currentValue().toReal());
+        QPainter p(this);
+        p.drawPixmap(m_forward ? -shift : shift, 0, m_from);
+        p.drawPixmap(m_forward ? w - shift : shift - w, 0, m_to);
+    }
+
+private:
+    QVariantAnimation *m_progress;
+    QPixmap m_from;
+    QPixmap m_to;
+    bool m_forward = true;
+};
+
+} // namespace
+
 BusinessStaticsBanner::BusinessStaticsBanner(DashboardController *controller, QTimer *advance,
                                              QWidget *parent)
     : QWidget(parent)
@@ -470,6 +512,7 @@ BusinessStaticsBanner::BusinessStaticsBanner(DashboardController *controller, QT
     auto *carousel = new QWidget;
     carousel->setFixedHeight(140);
     ui::setLayout(carousel, m_pages);
+    m_carousel = carousel;
     auto *marks = ui::row({ui::stretch()}, ui::space::tight);
     for (int page = 0; page < 2; ++page) {
         auto *mark = new TapArea;
@@ -487,7 +530,8 @@ BusinessStaticsBanner::BusinessStaticsBanner(DashboardController *controller, QT
         ui::setLayout(mark, ui::row({fill}, 0));
         m_marks.append(mark);
         marks->addWidget(mark);
-        connect(mark, &TapArea::tapped, this, [this, page] { showPage(page); });
+        connect(mark, &TapArea::tapped, this,
+                [this, page] { showPage(page, page > currentPage()); });
     }
     marks->addStretch();
     auto *shown = ui::widget(ui::column({carousel, ui::gap(ui::space::large), marks}, 0));
@@ -510,14 +554,49 @@ int BusinessStaticsBanner::currentPage() const
     return m_pages->currentIndex();
 }
 
-void BusinessStaticsBanner::showPage(int page)
+void BusinessStaticsBanner::showPage(int page, bool forward)
 {
+    const int from = currentPage();
+    QPixmap before;
+    if (page != from && m_carousel->isVisible())
+        before = m_carousel->grab();
     m_pages->setCurrentIndex(page);
     for (qsizetype i = 0; i < m_marks.size(); ++i) {
         m_marks.at(i)->setFixedWidth(i == page ? 20 : 9);
         m_marks.at(i)->update();
     }
     update();
+    if (!before.isNull())
+        slide(before, forward);
+}
+
+bool BusinessStaticsBanner::isSliding() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+}
+
+// The page shown is already the new one (what reads the page sees it at once); the slide is a
+// picture over it that goes when the 800 ms are over.
+void BusinessStaticsBanner::slide(const QPixmap &from, bool forward)
+{
+    const QPixmap to = m_carousel->grab();
+    if (!m_slide) {
+        m_animation = new QVariantAnimation(this);
+        m_animation->setDuration(slideMs);
+        m_animation->setEasingCurve(QEasingCurve::OutCubic);
+        m_animation->setStartValue(0.0);
+        m_animation->setEndValue(1.0);
+        m_slide = new SlideView(m_carousel, m_animation);
+        connect(m_animation, &QVariantAnimation::valueChanged, m_slide,
+                [this] { m_slide->update(); });
+        connect(m_animation, &QVariantAnimation::finished, m_slide, [this] { m_slide->hide(); });
+    }
+    m_animation->stop();
+    static_cast<SlideView *>(m_slide)->setPictures(from, to, forward);
+    m_slide->setGeometry(m_carousel->rect());
+    m_slide->raise();
+    m_slide->show();
+    m_animation->start();
 }
 
 void BusinessStaticsBanner::enterEvent(QEnterEvent *event)
@@ -531,6 +610,32 @@ void BusinessStaticsBanner::leaveEvent(QEvent *event)
 {
     m_timer->start();
     QWidget::leaveEvent(event);
+}
+
+void BusinessStaticsBanner::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedAt = event->position();
+    m_timer->stop();
+    event->accept();
+}
+
+// A drag across a quarter of the band, or 40 pixels if less, turns the page: to the left goes
+// on to the next, to the right back to the one before, round the loop both ways.
+void BusinessStaticsBanner::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressedAt)
+        return QWidget::mouseReleaseEvent(event);
+    const qreal dx = event->position().x() - m_pressedAt->x();
+    m_pressedAt.reset();
+    const qreal enough = std::min<qreal>(40, width() / 4.0);
+    const int pages = m_pages->count();
+    if (dx <= -enough)
+        showPage((currentPage() + 1) % pages, true);
+    else if (dx >= enough)
+        showPage((currentPage() + pages - 1) % pages, false);
+    if (!underMouse())
+        m_timer->start();
+    event->accept();
 }
 
 void BusinessStaticsBanner::refresh()

@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AvatharWidget;
 class CustomText;
 class DashboardController;
 class QTimer;
+class QVariantAnimation;
 class QStackedLayout;
 
 namespace charts {
@@ -150,15 +152,27 @@ public:
     explicit BusinessStaticsBanner(DashboardController *controller, QTimer *advance = nullptr,
                                    QWidget *parent = nullptr);
     static constexpr int advanceMs = 6000;
+    static constexpr int slideMs = 800;
     int currentPage() const;
-    void showPage(int page);
+    // Slides to `page`, from the right when `forward` (the pages loop, so after the last comes
+    // the first) and from the left otherwise.
+    void showPage(int page, bool forward = true);
+    bool isSliding() const;
 
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void refresh();
+    void slide(const QPixmap &from, bool forward);
+
+    QWidget *m_carousel = nullptr;
+    QWidget *m_slide = nullptr;
+    QVariantAnimation *m_animation = nullptr;
+    std::optional<QPointF> m_pressedAt;
 
     DashboardController *m_controller;
     QTimer *m_timer;
