@@ -155,7 +155,8 @@ QWidget *recentSalesList(DashboardController *c)
         list, {c->salesList()}, [c] { return c->sales().size(); },
         [] { return new RecentSaleTile; },
         [c](RecentSaleTile *tile, qsizetype i) {
-            const SaleModel &sale = c->sales().at(i);
+            // sales() is a copy of the list's first page: the entry is copied out of it.
+            const SaleModel sale = c->sales().at(i);
             const QString name =
                 sale.customer ? sale.customer->name.value_or(QString()) : QString();
             tile->set(name, formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy"),
