@@ -33,8 +33,12 @@ QHash<QString, QStringList> definedControllers()
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList cells = line.split(u'\t');
-        if (cells.size() == 4)
-            defined.insert(cells[0], cells[3].split(u','));
+        if (cells.size() == 4) {
+            QStringList names = cells[3].split(u',');
+            // The session controller is registered for the whole run; no binding makes it.
+            names.removeAll(u"UserstateController"_s);
+            defined.insert(cells[0], names);
+        }
     }
     return defined;
 }
@@ -125,6 +129,11 @@ private Q_SLOTS:
             << u"add_new_account"_s << routes::addNewAccount.toString();
         QTest::newRow("add_purchase") << u"add_purchase"_s << routes::addPurchase.toString();
         QTest::newRow("inventry") << u"inventry"_s << routes::inventry.toString();
+        QTest::newRow("dashboard") << u"dashboard"_s << routes::dashboard.toString();
+        QTest::newRow("search") << u"search"_s << routes::search.toString();
+        QTest::newRow("search_result") << u"search_result"_s << routes::searchResult.toString();
+        QTest::newRow("activity_log") << u"activity_log"_s << routes::activityLog.toString();
+        QTest::newRow("notifications") << u"notifications"_s << routes::notifications.toString();
     }
 
     void everyModuleProvidesItsScreens()
@@ -155,6 +164,7 @@ private Q_SLOTS:
         QVERIFY(provided::Slot<PaymentAccountListSource>::source);
         QVERIFY(provided::Slot<OrderListSource>::source);
         QVERIFY(provided::Slot<TableListSource>::source);
+        QVERIFY(provided::Slot<SalesListSource>::source);
         QVERIFY(provided::Slot<WhatsappBot>::source);
         QVERIFY(provided::Slot<BusinessSwitching>::source);
         QVERIFY(provided::Slot<PlaygroundEntry>::source);
@@ -166,8 +176,9 @@ private Q_SLOTS:
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
                                     u"VoucherSeriesController"_s, u"CartController"_s,
                                     u"WhatsappBotController"_s, u"BrandsController"_s,
-                                    u"InventryController"_s, u"PriceGroupsController"_s,
-                                    u"SalesController"_s, u"VariationsController"_s}));
+                                    u"DashboardController"_s, u"InventryController"_s,
+                                    u"PriceGroupsController"_s, u"SalesController"_s,
+                                    u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

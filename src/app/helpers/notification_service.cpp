@@ -66,6 +66,7 @@ QCoro::Task<bool> NotificationService::init()
 QCoro::Task<bool> NotificationService::showNotification(QString title, QString body)
 {
     QPointer self(this);
-    const bool shown = co_await m_notifier->show(notificationId.toString(), title, body);
-    co_return self &&shown;
+    this->shown.insert(0, {title, body, QDateTime::currentDateTime()});
+    const bool done = co_await m_notifier->show(notificationId.toString(), title, body);
+    co_return self &&done;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/core/rx.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -30,6 +33,15 @@ class NotificationService : public QObject
 {
     Q_OBJECT
 public:
+    // One notification handed to the desktop during this run.
+    struct Shown
+    {
+        QString title;
+        QString body;
+        QDateTime at;
+        bool operator==(const Shown &) const = default;
+    };
+
     // The identifier of every notification the application shows.
     static constexpr QStringView notificationId = u"Orvane";
 
@@ -49,6 +61,10 @@ public:
     // Hands one notification to the desktop; completes when the desktop has taken it, not when
     // the user reacts. False when it was not shown.
     QCoro::Task<bool> showNotification(QString title, QString body);
+
+    // What this run asked the desktop to show, newest first, also what a desktop without a
+    // notification service could not show: the notifications page lists it.
+    RxList<Shown> shown;
 
     DesktopNotifier *notifier() const { return m_notifier.get(); }
     NotificationController *listeners() const { return m_listeners; }

@@ -29,6 +29,7 @@
 
 class QLineEdit;
 class QObject;
+struct SaleModel;
 
 class PriceGroupListSource
 {
@@ -133,4 +134,13 @@ class OrderListSource
 public:
     virtual ~OrderListSource() = default;
     virtual api::PagedList<OrderModel> &orderList() = 0;
+};
+
+// The sales list's page of the location's sales (the session keeps it from sign-in): the
+// dashboard shows its first sales as the recent ones.
+class SalesListSource
+{
+public:
+    virtual ~SalesListSource() = default;
+    virtual api::PagedList<SaleModel> &salesList() = 0;
 };

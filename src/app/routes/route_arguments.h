@@ -10,6 +10,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/booking_model.h"
 #include "app/data/models/day_register_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
@@ -232,6 +233,12 @@ struct AddStockAdjustment
 {
     bool isEditMode = false;
     QString id;
+};
+
+// "/search-result": the ledger entry the global search found.
+struct SearchResult
+{
+    LedgerAioItemModel entry;
 };
 
 } // namespace route_args

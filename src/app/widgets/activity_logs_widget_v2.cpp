@@ -83,13 +83,26 @@ private:
 } // namespace
 
 ActivityLogsWidgetV2::ActivityLogsWidgetV2(const RxList<ActivityLogModel> &logs, QWidget *parent)
+    : ActivityLogsWidgetV2(
+          logs, [&logs] { return logs.get(); }, parent)
+{}
+
+ActivityLogsWidgetV2::ActivityLogsWidgetV2(const api::PagedList<ActivityLogModel> &logs,
+                                           QWidget *parent)
+    : ActivityLogsWidgetV2(
+          logs, [&logs] { return logs.get(); }, parent)
+{}
+
+ActivityLogsWidgetV2::ActivityLogsWidgetV2(const RxBase &source,
+                                           std::function<QList<ActivityLogModel>()> read,
+                                           QWidget *parent)
     : QWidget(parent)
-    , m_logs(logs)
+    , m_logs(std::move(read))
 {
     setObjectName(u"activityLogs"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    connect(&m_logs, &RxBase::changed, this, &ActivityLogsWidgetV2::rebuild);
+    connect(&source, &RxBase::changed, this, &ActivityLogsWidgetV2::rebuild);
     rebuild();
 }
 
@@ -166,7 +179,7 @@ QWidget *ActivityLogsWidgetV2::smallLayout() const
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (const Day &day : groupByDay(m_logs.get())) {
+    for (const Day &day : groupByDay(m_logs())) {
         auto *block = new QWidget(list);
         auto *blockColumn = new QVBoxLayout(block);
         blockColumn->setContentsMargins(10, 5, 10, 5);
@@ -194,7 +207,7 @@ QWidget *ActivityLogsWidgetV2::largeLayout() const
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(0);
-    for (const Day &day : groupByDay(m_logs.get())) {
+    for (const Day &day : groupByDay(m_logs())) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(0, 10, 0, 10);
         row->setSpacing(10);

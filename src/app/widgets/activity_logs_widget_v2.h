@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/activity_log_model.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class ResponsiveWidget;
 
@@ -21,6 +24,9 @@ public:
     };
 
     explicit ActivityLogsWidgetV2(const RxList<ActivityLogModel> &logs, QWidget *parent = nullptr);
+    // The page of a server-paged log (the activity log screen's).
+    explicit ActivityLogsWidgetV2(const api::PagedList<ActivityLogModel> &logs,
+                                  QWidget *parent = nullptr);
 
     // Entries without a date left out; days in the order of their first entry, entries in list
     // order within a day.
@@ -36,6 +42,9 @@ private:
     QWidget *smallLayout() const;
     QWidget *largeLayout() const;
 
-    const RxList<ActivityLogModel> &m_logs;
+    ActivityLogsWidgetV2(const RxBase &source, std::function<QList<ActivityLogModel>()> read,
+                         QWidget *parent);
+
+    std::function<QList<ActivityLogModel>()> m_logs;
     ResponsiveWidget *m_responsive = nullptr;
 };

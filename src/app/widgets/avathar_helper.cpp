@@ -113,6 +113,17 @@ AvatharWidget::AvatharWidget(Avathar avathar, QWidget *parent)
         loadPicture(*m_avathar.picture);
 }
 
+void AvatharWidget::setAvathar(Avathar avathar)
+{
+    m_avathar = std::move(avathar);
+    m_image = {};
+    const int side = qCeil(m_avathar.diameter);
+    setFixedSize(side, side);
+    if (m_avathar.picture && !m_avathar.picture->isEmpty())
+        loadPicture(*m_avathar.picture);
+    update();
+}
+
 QString AvatharWidget::shownText() const
 {
     if (m_avathar.picture || m_avathar.glyph != Avathar::Glyph::none)
@@ -140,7 +151,8 @@ void AvatharWidget::loadPicture(const QString &address)
                        if (!bytes || !image.loadFromData(*bytes))
                            return;
                        pictureCache().insert(address, image);
-                       if (self) {
+                       // A reply for a picture the widget no longer shows is only kept.
+                       if (self && self->m_avathar.picture == address) {
                            self->m_image = image;
                            self->update();
                        }

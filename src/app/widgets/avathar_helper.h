@@ -40,6 +40,8 @@ public:
     explicit AvatharWidget(Avathar avathar, QWidget *parent = nullptr);
 
     const Avathar &avathar() const { return m_avathar; }
+    // For a row kept across reloads that now shows someone else.
+    void setAvathar(Avathar avathar);
     // The letters shown ("" for a picture or a glyph).
     QString shownText() const;
     bool hasPicture() const { return !m_image.isNull(); }

@@ -122,7 +122,7 @@ test('the activity log comes a page at a time, newest first, with who did it', a
     assert.equal(first.status, 200);
     const page = first.body.data;
     assert.deepEqual([page.totalDocs, page.totalPages, page.limit, page.pageNo, page.from, page.to],
-                     [2, 2, 1, 0, 1, 1]);
+                     [60, 60, 1, 0, 1, 1]);
     assert.match(page.docs[0].description, /Black Pepper/);
     assert.equal(page.docs[0].addedBy.name, 'Anil Kumar');
     const second = (await api(server, 'GET', 'activitylog?pageNo=1&limit=1', { token })).body.data;

@@ -1,5 +1,6 @@
 #include "app/modules/sales/sales_screens.h"
 
+#include "app/core/provided.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/sales_constants.h"
 #include "app/modules/sales/views/sales_view.h"
@@ -30,6 +31,7 @@ constexpr ControllerKind salesKind = ControllerKind::of<SalesController>(&reload
 void registerSalesScreens()
 {
     SessionControllers::provide({.kind = salesKind});
+    provided::provideBy<SalesListSource, SalesController>();
     AppPages::provideScreen(routes::sales,
                             [] {
                                 return new PermissionCheckerView(

@@ -475,14 +475,20 @@ private Q_SLOTS:
         QVERIFY(visibleMenu()->item(u"Settings"_s)->isSelected());
     }
 
-    void searchBoxOnlyExplains()
+    // The top bar's search box and Alt+Space open the global search as a page.
+    void searchBoxOpensTheSearch()
     {
         auto *bar = qobject_cast<AppBarLargeScreen *>(
             static_cast<LargeScreen *>(layout()->arrangement())->topBar());
         click(bar->searchBox());
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts.first().first, AlertType::info);
-        QCOMPARE(m_toasts.first().second, u"Can't be used right now"_s);
+        QTRY_COMPARE(m_window->navigator()->currentRoute(), u"/search"_s);
+        m_window->navigator()->pop();
+        QTRY_COMPARE(m_window->navigator()->currentRoute(), u"/layout"_s);
+        m_window->activateWindow();
+        layout()->setFocus();
+        QTest::keyClick(layout(), Qt::Key_Space, Qt::AltModifier);
+        QTRY_COMPARE(m_window->navigator()->currentRoute(), u"/search"_s);
+        QVERIFY(m_window->findChildren<CustomDialogue *>().isEmpty());
     }
 
     void shortcutsOpenWindowSizedDialogs_data()
@@ -490,8 +496,6 @@ private Q_SLOTS:
         QTest::addColumn<QKeyCombination>("keys");
         QTest::addColumn<QString>("route");
         QTest::newRow("Alt+I") << QKeyCombination(Qt::AltModifier, Qt::Key_I) << u"/inventry"_s;
-        QTest::newRow("Alt+Space")
-            << QKeyCombination(Qt::AltModifier, Qt::Key_Space) << u"/search"_s;
     }
     void shortcutsOpenWindowSizedDialogs()
     {

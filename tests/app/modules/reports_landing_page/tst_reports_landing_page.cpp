@@ -54,7 +54,7 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // The catalogue holds the day registers under "Other Reports", opening "/day-register".
+    // The catalogue holds the day registers and the activity log under "Other Reports".
     void catalogue()
     {
         ReportsLandingPageController controller;
@@ -62,9 +62,11 @@ private Q_SLOTS:
         const QList<ReportListModel> groups = controller.reportList();
         QCOMPARE(groups.size(), 1);
         QCOMPARE(groups.at(0).title, u"Other Reports"_s);
-        QCOMPARE(groups.at(0).reports.size(), 1);
+        QCOMPARE(groups.at(0).reports.size(), 2);
         QCOMPARE(groups.at(0).reports.at(0).name, u"Day Registers"_s);
         QCOMPARE(groups.at(0).reports.at(0).route, u"/day-register"_s);
+        QCOMPARE(groups.at(0).reports.at(1).name, u"Activity Log"_s);
+        QCOMPARE(groups.at(0).reports.at(1).route, u"/activity-log"_s);
     }
 
     // Large windows: the group bar with the chosen group on the primary colour and its tiles;
@@ -95,7 +97,7 @@ private Q_SLOTS:
             QTest::mouseClick(small->groupHeaders().at(0), Qt::LeftButton);
             tiles = small->tiles();
         }
-        QCOMPARE(tiles.size(), 1);
+        QCOMPARE(tiles.size(), 2);
         QTRY_VERIFY(tiles.at(0)->isVisible());
         QCOMPARE(tiles.at(0)->report().name, u"Day Registers"_s);
         QTest::mouseClick(tiles.at(0), Qt::LeftButton);

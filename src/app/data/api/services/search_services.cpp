@@ -5,8 +5,26 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<api::Result<LedgerAioItemModel>> SearchServices::getSearchResult(QByteArray body)
+namespace {
+
+std::optional<LedgerAioItemModel> readEntry(const boost::json::object &reply)
 {
-    co_return api::failureToast(
-        co_await api::sendFor<LedgerAioItemModel>(u"POST"_s, u"search"_s, std::move(body)));
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || !data->is_object())
+        return std::nullopt;
+    try {
+        return codec::read<LedgerAioItemModel>(data->get_object());
+    } catch (const codec::ReadError &) {
+        // What is no ledger entry is no result the page could show.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QCoro::Task<api::Result<std::optional<LedgerAioItemModel>>>
+SearchServices::getSearchResult(QByteArray body)
+{
+    co_return api::failureToast(co_await api::call<std::optional<LedgerAioItemModel>>(
+        u"POST"_s, u"search"_s, std::move(body), &readEntry));
 }

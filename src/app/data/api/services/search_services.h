@@ -13,5 +13,8 @@
 class SearchServices
 {
 public:
-    static QCoro::Task<api::Result<LedgerAioItemModel>> getSearchResult(QByteArray body);
+    // The one entry the server found for the body's "type" and "query"; nothing when it found
+    // none ("data" null) or sent what is no ledger entry. A failed request has been shown.
+    static QCoro::Task<api::Result<std::optional<LedgerAioItemModel>>>
+    getSearchResult(QByteArray body);
 };

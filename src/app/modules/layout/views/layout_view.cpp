@@ -378,9 +378,10 @@ void LayoutView::showInventory()
     showRouteInDialog(this, u"/inventry");
 }
 
+// A page rather than a dialog: the result it finds opens over it, and Esc comes back to it.
 void LayoutView::showSearch()
 {
-    showRouteInDialog(this, u"/search");
+    PageStack::push(routes::search);
 }
 
 // An open drawer is closed first, as a back step would close it.

@@ -116,8 +116,8 @@ private:
 // The page of "/layout": the frame of every signed-in business user's work. It covers itself
 // with the "Syncing Data" panel while the start-up checklist runs, then shows the large or the
 // compact layout by the window's width, with one content area whose nested navigator keeps its
-// stack across the change. Alt+I shows the inventory list and Alt+Space the global search in a
-// window-sized dialog; Esc goes back one step on the top-level navigator when it can.
+// stack across the change. Alt+I shows the inventory list in a window-sized dialog and Alt+Space
+// opens the global search; Esc goes back one step on the top-level navigator when it can.
 class LayoutView : public QFrame
 {
     Q_OBJECT

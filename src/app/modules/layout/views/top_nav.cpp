@@ -77,8 +77,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
-        connect(this, &QAbstractButton::clicked, this,
-                [] { snackbarV2(AlertType::info, u"Can't be used right now"_s); });
+        connect(this, &QAbstractButton::clicked, this, [] { PageStack::push(routes::search); });
         layout_support::followTheme(this, [this] { update(); });
     }
 

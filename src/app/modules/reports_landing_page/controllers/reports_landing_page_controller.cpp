@@ -9,7 +9,8 @@ ReportsLandingPageController::ReportsLandingPageController(QObject *parent)
 {
     reportList.assign({
         {u"Other Reports"_s,
-         {{u"Day Registers"_s, u":/assets/icons/reports.svg"_s, u"/day-register"_s}}},
+         {{u"Day Registers"_s, u":/assets/icons/reports.svg"_s, u"/day-register"_s},
+          {u"Activity Log"_s, u":/assets/icons/reports.svg"_s, u"/activity-log"_s}}},
     });
 }
 

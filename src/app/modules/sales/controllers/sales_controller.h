@@ -2,6 +2,7 @@
 
 #include "app/data/api/list_filter.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/sales/controllers/sale_deletion.h"
 
 #include <QObject>
@@ -16,7 +17,9 @@
 // The page filters the page the user is on: "Filter" and "Reset" keep the page, every page move
 // sends the fields as they stand, and the menu entry and the refresh control show the page
 // without them while the panel keeps them.
-class SalesController : public QObject
+class SalesController
+    : public QObject
+    , public SalesListSource
 {
     Q_OBJECT
 public:
@@ -28,6 +31,7 @@ public:
     PeriodField period;
     api::PagedList<SaleModel> sales;
     api::ListFilter filter;
+    api::PagedList<SaleModel> &salesList() override { return sales; }
 
     // The page shown, without the filter: the menu entry and the refresh control.
     void getSales();

@@ -1,0 +1,130 @@
+// The dashboard over a report of 7 days, 20 top customers, 20 top products and 12 expense
+// lines: the reply read into its record (what runs on the worker), the large layout's first
+// paint with the figures in place, and a reload (new figures into a shown page) until its
+// frame is painted. The charts are the Qt Charts module's, opened before the first run.
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/data/models/dashboard_report_model.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/views/dashboard_view.h"
+#include "app/session/session_state.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/widgets/charts/chart_library.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string reportText(int seed)
+{
+    std::string days, customers, products, lines;
+    for (int d = 0; d < 7; ++d) {
+        days += (d ? "," : "") + std::string("{\"date\":\"2025-03-0") + std::to_string(d + 1) +
+                "\",\"sales\":" + std::to_string(1000 + (d * 733 + seed) % 4000) + "}";
+    }
+    for (int i = 0; i < 20; ++i) {
+        customers += (i ? "," : "") + std::string("{\"_id\":\"c") + std::to_string(i) +
+                     "\",\"name\":\"Customer " + std::to_string(i) +
+                     "\",\"phone\":9847012345,\"totalAmount\":" + std::to_string(9000 - i * 97) +
+                     "}";
+        products += (i ? "," : "") + std::string("{\"_id\":\"p") + std::to_string(i) +
+                    "\",\"productName\":\"Malabar Tea Dust 500 g\",\"sku\":\"SKU-" +
+                    std::to_string(i) + "\",\"quantity\":" + std::to_string(40 - i) +
+                    ",\"totalAmount\":" + std::to_string(5000 - i * 71) + "}";
+    }
+    for (int i = 0; i < 12; ++i) {
+        lines += (i ? "," : "") + std::string("{\"totalPayments\":") + std::to_string(100 * i) +
+                 ",\"toAccount\":\"e" + std::to_string(i) + "\",\"toAccountName\":\"Expense " +
+                 std::to_string(i) + "\",\"percentage\":" + std::to_string(100.0 / 12) + "}";
+    }
+    return "{\"totalSales\":{\"sales\":" + std::to_string(15000 + seed) +
+           ",\"dues\":\"250.5\"},\"totalPurchases\":{\"purchases\":800,\"dues\":120},"
+           "\"sevenDaysSalesReport\":[" +
+           days + "],\"sevenDaysTopData\":{\"topCustomers\":[" + customers + "],\"topProducts\":[" +
+           products +
+           "]},\"revenueFlow\":{\"totalCashDr\":700,\"totalBankDr\":\"300\",\"totalCashCr\":50,"
+           "\"totalBankCr\":25,\"currentCashBalance\":1200,\"currentBankBalance\":5000.75,"
+           "\"totalPayableAmount\":420,\"totalReceivableAmount\":610,\"grossProfit\":90,"
+           "\"netProfit\":40,\"expenseLines\":[" +
+           lines + "]}}";
+}
+
+const std::string &report(int seed)
+{
+    static const std::string first = reportText(0);
+    static const std::string second = reportText(1);
+    return seed ? second : first;
+}
+
+void ReportRead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const boost::json::object data = codec::parseObject(report(0));
+        benchmark::DoNotOptimize(dashboardReportFromJson(data));
+    }
+}
+
+DashboardController *controller()
+{
+    return Container::find<DashboardController>();
+}
+
+void FirstPaint(benchmark::State &state)
+{
+    controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
+    for (auto _ : state) {
+        DashboardLargeScreenView view(controller());
+        view.resize(1366, 768);
+        view.show();
+        QCoreApplication::processEvents();
+        view.repaint();
+    }
+}
+
+void Reload(benchmark::State &state)
+{
+    const DashboardReport reports[] = {dashboardReportFromJson(codec::parseObject(report(0))),
+                                       dashboardReportFromJson(codec::parseObject(report(1)))};
+    DashboardLargeScreenView view(controller());
+    view.resize(1366, 768);
+    view.show();
+    QCoreApplication::processEvents();
+    int next = 0;
+    for (auto _ : state) {
+        controller()->assignValues(reports[next]);
+        next = 1 - next;
+        QCoreApplication::processEvents();
+        view.repaint();
+    }
+}
+
+} // namespace
+
+BENCHMARK(ReportRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reload)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SessionState *session = SessionState::registerPermanent();
+    UserModel admin;
+    admin.admin = true;
+    session->user = admin;
+    Container::put(new ThemeConfigController(themeList().at(1), false),
+                   {.tag = {}, .permanent = true});
+    Container::put(new DashboardController);
+    if (!charts::library())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,534 @@
+#include "app/modules/dashboard/views/dashboard_view.h"
+
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/picker_sources.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/widgets/dashboard_text.h"
+#include "app/modules/dashboard/widgets/dashboard_widgets.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/refresh_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dashboard_widget_wrapper.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
+#include "app/widgets/tap_area.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString two(double value)
+{
+    return formatting::twoDecimals(value);
+}
+
+QString currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QWidget *glyph(const QString &name, int size = 22)
+{
+    auto *picture = new SvgPicture(u":/assets/icons/"_s + name + u".svg"_s, QSize(size, size));
+    picture->setTint([] { return ThemeHelper::roles().primary; });
+    return picture;
+}
+
+// Runs `update` now and whenever one of `values` changes. A load changes several of the values
+// at once: it runs once, on the next turn of the event loop, however many of them changed.
+void followValues(QObject *owner, std::initializer_list<const RxBase *> values,
+                  std::function<void()> update)
+{
+    auto pending = std::make_shared<bool>(false);
+    const auto later = [owner, update, pending] {
+        if (*pending)
+            return;
+        *pending = true;
+        QTimer::singleShot(0, owner, [update, pending] {
+            *pending = false;
+            update();
+        });
+    };
+    for (const RxBase *value : values) {
+        if (value)
+            QObject::connect(value, &RxBase::changed, owner, later);
+    }
+    update();
+}
+
+// A column of one row per entry, kept across loads: the rows it has are given the new entries,
+// the missing ones made and the surplus deleted, since making rows under the application's style
+// sheet is what a reload's frame went on.
+template<typename Row>
+void keptRows(QWidget *host, std::initializer_list<const RxBase *> values,
+              std::function<qsizetype()> count, std::function<Row *()> make,
+              std::function<void(Row *, qsizetype)> fill, bool dividers, int spacing)
+{
+    QVBoxLayout *column = ui::column({}, spacing);
+    column->addStretch();
+    ui::setLayout(host, column);
+    struct Kept
+    {
+        QWidget *divider;
+        Row *row;
+    };
+    auto kept = std::make_shared<QList<Kept>>();
+    followValues(host, values, [=] {
+        const qsizetype wanted = count();
+        while (kept->size() > wanted) {
+            const Kept last = kept->takeLast();
+            delete last.divider;
+            delete last.row;
+        }
+        while (kept->size() < wanted) {
+            QWidget *divider = dividers && !kept->isEmpty() ? ui::divider() : nullptr;
+            if (divider)
+                column->insertWidget(column->count() - 1, divider);
+            Row *row = make();
+            column->insertWidget(column->count() - 1, row);
+            kept->append({divider, row});
+        }
+        for (qsizetype i = 0; i < wanted; ++i)
+            fill(kept->at(i).row, i);
+    });
+}
+
+// A figure with its icon over the caption; the amount without a currency symbol.
+QWidget *figureEntry(const QString &icon, const Rx<double> &value, const QString &caption)
+{
+    auto *amount = shownText(two(value()), 18, 600, {}, u"figure:"_s + caption);
+    QObject::connect(&value, &RxBase::changed, amount,
+                     [amount, &value] { amount->setText(two(value())); });
+    return ui::widget(
+        ui::row({glyph(icon, 26),
+                 ui::column({amount, shownText(caption, 12, 400, ThemeHelper::roles().muted)}, 2),
+                 ui::stretch()}));
+}
+
+// The error state of a failed load, over the figures: they stay as they were.
+QWidget *failureBar(DashboardController *c)
+{
+    QFrame *bar = new QFrame;
+    bar->setObjectName(u"dashboardFailure"_s);
+    setThemeRole(bar, u"card"_s);
+    auto *retry = new QPushButton(u"Retry"_s);
+    setThemeRole(retry, u"primary"_s);
+    QObject::connect(retry, &QPushButton::clicked, c, [c] { c->getDashboardData(); });
+    ui::setLayout(
+        bar,
+        ui::row({shownText(u"Today's figures could not be loaded; those shown are from the "
+                           u"last load."_s,
+                           13, 500, ThemeHelper::roles().danger),
+                 ui::stretch(), retry}),
+        QMargins(16, 8, 16, 8));
+    bar->setVisible(c->hasFailed());
+    QObject::connect(&c->hasFailed, &RxBase::changed, bar,
+                     [bar, c] { bar->setVisible(c->hasFailed()); });
+    return bar;
+}
+
+QWidget *recentSalesList(DashboardController *c)
+{
+    auto *list = new QWidget;
+    list->setObjectName(u"recentSales"_s);
+    keptRows<RecentSaleTile>(
+        list, {c->salesList()}, [c] { return c->sales().size(); },
+        [] { return new RecentSaleTile; },
+        [c](RecentSaleTile *tile, qsizetype i) {
+            // sales() is a copy of the list's first page: the entry is copied out of it.
+            const SaleModel sale = c->sales().at(i);
+            const QString name =
+                sale.customer ? sale.customer->name.value_or(QString()) : QString();
+            tile->set(name, formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy"),
+                      currencySymbol() + two(sale.finalTotal) + u"/-"_s);
+        },
+        false, ui::space::tight);
+    return list;
+}
+
+void openSalesList()
+{
+    PageStack::push(routes::sales.name);
+}
+
+QWidget *topCustomers(DashboardController *c)
+{
+    auto *host = new QWidget;
+    keptRows<TopCustomerRow>(
+        host, {&c->topCustomers}, [c] { return c->topCustomers().size(); },
+        [] { return new TopCustomerRow(AvatharHelper::getRandomColor()); },
+        [c](TopCustomerRow *row, qsizetype i) { row->set(c->topCustomers().at(i)); }, true, 0);
+    return host;
+}
+
+QWidget *topProducts(DashboardController *c)
+{
+    auto *host = new QWidget;
+    keptRows<TopProductRow>(
+        host, {&c->topProducts}, [c] { return c->topProducts().size(); },
+        [] { return new TopProductRow(AvatharHelper::getRandomColor()); },
+        [c](TopProductRow *row, qsizetype i) { row->set(c->topProducts().at(i)); }, true, 0);
+    return host;
+}
+
+QWidget *padded(QWidget *content)
+{
+    return ui::widget(ui::column({content}), QMargins(12, 8, 12, 8));
+}
+
+QScrollArea *page(QWidget *content)
+{
+    QScrollArea *area = ui::scrolling(content);
+    area->setObjectName(u"dashboardPage"_s);
+    return area;
+}
+
+} // namespace
+
+DashboardView::DashboardView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"dashboardView"_s);
+    const SessionState *session = SessionState::instance();
+    const bool allowed = session && session->handlePermissionCheck({u"View Dashboard"_s});
+    auto *c = Container::find<DashboardController>();
+    QWidget *content = nullptr;
+    if (!allowed || !c) {
+        content = makeDashboardGreeting();
+    } else {
+        content = new ResponsiveWidget([c] { return new DashboardLargeScreenView(c); }, {},
+                                       [c] { return new DashboardMobileView(c); });
+    }
+    ui::setLayout(this, ui::column({content}, 0));
+}
+
+DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"dashboardLarge"_s);
+    setPageSurface(this);
+    const ThemeRoles roles = ThemeHelper::roles();
+
+    // Band 1: the day's four figures.
+    struct Figure
+    {
+        QColor badge;
+        QString title;
+        const Rx<double> *value;
+        QString icon;
+    };
+    const Figure figures[] = {
+        {roles.success, u"Sales"_s, &c->totalSales, u"sales"_s},
+        {roles.warning, u"Sales Due"_s, &c->salesDues, u"sales"_s},
+        {roles.success, u"Purchases"_s, &c->purchases, u"purchases"_s},
+        {roles.warning, u"Purchases Due"_s, &c->purchaseDues, u"purchases"_s}};
+    auto *cardRow = ui::row({}, ui::space::large);
+    for (const Figure &figure : figures) {
+        auto *card =
+            new DashBoardCardV2(figure.badge, figure.title, two((*figure.value)()), figure.icon);
+        const Rx<double> *value = figure.value;
+        QObject::connect(value, &RxBase::changed, card,
+                         [card, value] { card->setValue(two((*value)())); });
+        cardRow->addWidget(card, 1);
+    }
+    QWidget *cards = ui::widget(cardRow);
+
+    // Band 2: revenue flow, revenue management and the partner.
+    auto *flowBody = ui::widget(
+        ui::row(
+            {ui::column({figureEntry(u"cash"_s, c->cashCollected, u"Total Cash Collected"_s),
+                         figureEntry(u"cash"_s, c->cashPaid, u"Total Cash Payment"_s),
+                         figureEntry(u"cash"_s, c->cashBalance, u"Total Cash Balance (as on)"_s)},
+                        ui::space::large),
+             ui::column({figureEntry(u"bank"_s, c->bankCollected, u"Total Collection in bank "_s),
+                         figureEntry(u"bank"_s, c->bankPaid, u"Total Payment From Bank"_s),
+                         figureEntry(u"bank"_s, c->bankBalance, u"Total Bank Balance (as on)"_s)},
+                        ui::space::large)}),
+        QMargins(20, 12, 20, 12));
+    auto *flow = new DashboardWidgetWrapper(
+        u"Revenue Flow"_s, new RefreshButton([c] { c->getDashboardData(); }), flowBody, 300);
+    auto *managementBody = ui::widget(
+        ui::column(
+            {ui::row({figureEntry(u"payments"_s, c->expectedPayable, u"Expected Payable"_s),
+                      figureEntry(u"receipts"_s, c->expectedReceivable, u"Expected Receivable"_s)}),
+             ui::stretch()}),
+        QMargins(20, 12, 20, 12));
+    auto *management = new DashboardWidgetWrapper(
+        u"Revenue Management"_s, DashboardWidgetWrapper::emptyTrailing(40), managementBody, 250);
+    auto *right = ui::column({management});
+    const SessionState *session = SessionState::instance();
+    const std::optional<OrvanePartnerModel> partner =
+        session ? session->business().parentResellerPartner : std::nullopt;
+    if (partner && partner->id) {
+        QFrame *partnerCard = new QFrame;
+        partnerCard->setObjectName(u"partnerCard"_s);
+        setThemeRole(partnerCard, u"card"_s);
+        auto *logo = new NetworkImage(partner->logoLight.value_or(QString()),
+                                      u":/assets/icons/broken_image.svg"_s);
+        logo->setFixedSize(200, 60);
+        ui::setLayout(partnerCard,
+                      ui::row({ui::column({shownText(u"Powered By"_s, 12, 400, roles.muted),
+                                           shownText(u"Exclusive access for "_s +
+                                                         partner->companyName.value_or(QString()),
+                                                     14, 500)}),
+                               ui::stretch(), logo}),
+                      QMargins(16, 10, 16, 10));
+        right->addWidget(partnerCard);
+    }
+    right->addStretch();
+
+    // Band 3: the top lists and the expenses.
+    const auto band3 = [](const QString &title, QWidget *body) {
+        return new DashboardWidgetWrapper(title, DashboardWidgetWrapper::emptyTrailing(28),
+                                          padded(body), 360);
+    };
+    // Band 4: the seven days and the recent sales.
+    const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
+    auto *chartBox = new QWidget;
+    auto *chartPages = new QStackedLayout(chartBox);
+    chartPages->addWidget(new SalesLineGraph(c, false));
+    auto *busy = new QWidget;
+    ui::setLayout(busy,
+                  ui::column({ui::stretch(),
+                              shownText(u"Loading…"_s, 13, 400, roles.muted, {}, Qt::AlignCenter),
+                              ui::stretch()}));
+    chartPages->addWidget(busy);
+    QObject::connect(&c->isLoading, &RxBase::changed, chartBox,
+                     [chartPages, c] { chartPages->setCurrentIndex(c->isLoading() ? 1 : 0); });
+    auto *sevenDays = new DashboardWidgetWrapper(u"Sales (Last 7 days)"_s,
+                                                 DashboardWidgetWrapper::emptyTrailing(26),
+                                                 padded(chartBox), std::max(lowHeight, 320));
+    auto *recent = new DashboardWidgetWrapper(u"Recent Sales"_s, makeViewAllButton(&openSalesList),
+                                              padded(ui::scrolling(recentSalesList(c))),
+                                              std::max(lowHeight, 320));
+
+    auto *content = ui::widget(
+        ui::column(
+            {failureBar(c), cards,
+             ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
+             ui::row({ui::Item(band3(u"Top Customers"_s, topCustomers(c))).grow(2),
+                      ui::Item(band3(u"Trending Products"_s, topProducts(c))).grow(2),
+                      ui::Item(band3(u"Expenses"_s, new PieChartDashboard(c))).grow(3)},
+                     ui::space::large),
+             ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
+             ui::stretch()},
+            ui::space::large),
+        QMargins(20, 20, 20, 20));
+    ui::setLayout(this, ui::column({page(content)}, 0));
+    BusyOverlay::follow(this, c->isLoading);
+}
+
+namespace {
+
+// The small layout's header: the day's sales on the theme's gradient, the refresh and the
+// reports link, and the banner.
+class GradientHeader : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QList<QColor> colours = ThemeHelper::getDashBoardGradientColors();
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, colours.value(0, ThemeHelper::roles().primary));
+        g.setColorAt(1, colours.value(1, ThemeHelper::roles().primary));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(rect(), 16, 16);
+    }
+};
+
+// A card of caption and amount lines; a load sets the amounts.
+QWidget *lines(std::initializer_list<std::pair<QString, std::function<double()>>> rows,
+               std::initializer_list<const RxBase *> follow)
+{
+    QFrame *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    auto *column = ui::column({}, ui::space::normal);
+    QList<std::pair<CustomText *, std::function<double()>>> amounts;
+    for (const auto &[caption, read] : rows) {
+        auto *amount = shownText({}, 14, 600, {}, u"line:"_s + caption);
+        column->addLayout(
+            ui::row({glyph(u"cash"_s, 18), shownText(caption, 13, 400), ui::stretch(), amount}));
+        amounts.append({amount, read});
+    }
+    ui::setLayout(frame, column, QMargins(14, 12, 14, 12));
+    followValues(frame, follow, [amounts] {
+        for (const auto &[amount, read] : amounts)
+            amount->setText(two(read()));
+    });
+    return frame;
+}
+
+double balanceOf(const QString &type)
+{
+    double sum = 0;
+    if (PaymentAccountListSource *source = provided::find<PaymentAccountListSource>()) {
+        for (const AccountModel &account : source->paymentAccountList()())
+            if (account.type.value_or(QString()) == type)
+                sum += account.balance.value_or(0);
+    }
+    return sum;
+}
+
+const RxBase *paymentAccounts()
+{
+    PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
+    return source ? &source->paymentAccountList() : nullptr;
+}
+
+QWidget *heading(const QString &title, QWidget *trailing = nullptr)
+{
+    auto *row = ui::row({shownText(title, 16, 600), ui::stretch()});
+    if (trailing)
+        row->addWidget(trailing);
+    return ui::widget(row);
+}
+
+QWidget *inCard(QWidget *content)
+{
+    QFrame *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    ui::setLayout(frame, ui::column({content}), QMargins(12, 8, 12, 8));
+    return frame;
+}
+
+} // namespace
+
+DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"dashboardSmall"_s);
+    setPageSurface(this);
+    const QColor white = ThemeHelper::roles().onPrimary;
+
+    auto *header = new GradientHeader;
+    auto *sale =
+        shownText(currencySymbol() + two(c->totalSales()), 26, 600, white, u"headerSales"_s);
+    QObject::connect(&c->totalSales, &RxBase::changed, sale,
+                     [sale, c] { sale->setText(currencySymbol() + two(c->totalSales())); });
+    auto *refresh = new TapArea;
+    refresh->setObjectName(u"headerRefresh"_s);
+    auto *refreshGlyph = new SvgPicture(u":/assets/icons/refresh.svg"_s, QSize(22, 22));
+    refreshGlyph->setTint([] { return ThemeHelper::roles().onPrimary; });
+    ui::setLayout(refresh, ui::row({refreshGlyph}, 0));
+    QObject::connect(refresh, &TapArea::tapped, c, [c] { c->getDashboardData(); });
+    auto *reports = new TapArea;
+    reports->setObjectName(u"headerReports"_s);
+    auto *reportsGlyph = new SvgPicture(u":/assets/icons/reports.svg"_s, QSize(22, 22));
+    reportsGlyph->setTint([] { return ThemeHelper::roles().onPrimary; });
+    ui::setLayout(reports, ui::row({reportsGlyph}, 0));
+    QObject::connect(reports, &TapArea::tapped, reports,
+                     [] { PageStack::push(routes::reportsLandingPage.name); });
+    ui::setLayout(
+        header,
+        ui::column({ui::row({ui::column({shownText(u"Sale"_s, 14, 500, white), sale,
+                                         shownText(u"For The Current Day"_s, 12, 400, white)},
+                                        2),
+                             ui::stretch(), ui::column({refresh, reports})}),
+                    new BusinessStaticsBanner(c)}),
+        QMargins(16, 16, 16, 12));
+
+    auto *inflow = lines(
+        {{u"Total Cash Collected"_s, [c] { return c->cashCollected(); }},
+         {u"Total Collection in bank "_s, [c] { return c->bankCollected(); }},
+         {u"Total Cash Payment"_s, [c] { return c->cashPaid(); }},
+         {u"Total Payment From Bank"_s, [c] { return c->bankPaid(); }},
+         {u"Total Cash Balance (as on) "_s, [] { return balanceOf(u"Cash-in-hand"_s); }},
+         {u"Total Bank Balance (as on)"_s, [] { return balanceOf(u"Bank Accounts"_s); }}},
+        {&c->cashCollected, &c->bankCollected, &c->cashPaid, &c->bankPaid, paymentAccounts()});
+    auto *management = lines({{u"Expected Payable"_s, [c] { return c->expectedPayable(); }},
+                              {u"Expected Receivable"_s, [c] { return c->expectedReceivable(); }}},
+                             {&c->expectedPayable, &c->expectedReceivable});
+
+    // The sections that hide when they have nothing.
+    auto *expenses = ui::widget(ui::column({heading(u"Expenses"_s), inCard([c] {
+                                                auto *pie = new PieChartDashboard(c);
+                                                pie->setMinimumHeight(260);
+                                                return pie;
+                                            }())}));
+    expenses->setVisible(!c->expenseLines().isEmpty());
+    QObject::connect(&c->expenseLines, &RxBase::changed, expenses,
+                     [expenses, c] { expenses->setVisible(!c->expenseLines().isEmpty()); });
+    auto *recentList = ui::scrolling(recentSalesList(c));
+    recentList->setFixedHeight(std::max(200, (window() ? window()->height() : 900) / 3));
+    auto *recent = ui::widget(
+        ui::column({heading(u"Recent Sales"_s, makeViewAllButton(&openSalesList)), recentList}));
+    recent->setObjectName(u"recentSection"_s);
+    const auto showRecent = [recent, c] { recent->setVisible(!c->sales().isEmpty()); };
+    if (const RxBase *salesList = c->salesList())
+        QObject::connect(salesList, &RxBase::changed, recent, showRecent);
+    showRecent();
+
+    auto *content = ui::widget(
+        ui::column({failureBar(c), header, heading(u"Quick Access"_s),
+                    new DashboardQuickAccessOptionsWidget(true),
+                    heading(u"Revenue Inflow"_s, new RefreshButton([c] { c->getDashboardData(); })),
+                    inflow, heading(u"Revenue Management"_s), management,
+                    heading(u"Top Customers"_s), inCard(topCustomers(c)),
+                    heading(u"Top Products"_s), inCard(topProducts(c)), expenses, recent,
+                    heading(u"Sale (Last 7 Days)"_s), new SalesLineGraph(c, true), ui::stretch()},
+                   ui::space::normal),
+        QMargins(12, 12, 12, 12));
+    ui::setLayout(this, ui::column({page(content)}, 0));
+    BusyOverlay::follow(this, c->isLoading);
+}
+
+QWidget *makeDashboardGreeting()
+{
+    auto *pageWidget = new QWidget;
+    pageWidget->setObjectName(u"dashboardGreeting"_s);
+    setPageSurface(pageWidget);
+    const SessionState *session = SessionState::instance();
+    const QString name = session ? session->user().name.value_or(QString()) : QString();
+    const QString business = session ? session->business().name.value_or(QString()) : QString();
+    const QColor accent = AvatharHelper::getRandomColor();
+    QFrame *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    frame->setFixedWidth(440);
+    auto *person = new SvgPicture(u":/assets/icons/person.svg"_s, QSize(20, 20));
+    person->setTint([accent] { return accent; });
+    auto *quick = new DashboardQuickAccessOptionsWidget(false);
+    quick->setFixedWidth(400);
+    ui::setLayout(
+        frame,
+        ui::column(
+            {shownText(u"👋"_s, 48, 400, {}, {}, Qt::AlignCenter),
+             ui::row({ui::stretch(), person, shownText(u"Hello "_s, 20, 600, {}, u"hello"_s),
+                      shownText(name + u'!', 20, 600, accent, u"helloName"_s), ui::stretch()},
+                     4),
+             shownText(u"Welcome Back To "_s + business, 15, 500, {}, u"welcome"_s,
+                       Qt::AlignCenter),
+             shownText(u"Your Gateway to Essential Operations"_s, 12, 400,
+                       ThemeHelper::roles().muted, u"gateway"_s, Qt::AlignCenter),
+             ui::aligned(quick, Qt::AlignHCenter)},
+            ui::space::normal),
+        QMargins(20, 20, 20, 20));
+    ui::setLayout(pageWidget,
+                  ui::column({ui::stretch(), ui::aligned(frame, Qt::AlignHCenter), ui::stretch()}));
+    return pageWidget;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class DashboardController;
+
+// "/dashboard": the day's figures on a responsive page for users who may see them ("View
+// Dashboard"; administrators always), the greeting page with the shortcuts for everyone else.
+class DashboardView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DashboardView(QWidget *parent = nullptr);
+};
+
+// The large layout: figure cards, revenue flow and management, the top lists with the expense
+// pie, the seven-day chart and the recent sales.
+class DashboardLargeScreenView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DashboardLargeScreenView(DashboardController *controller, QWidget *parent = nullptr);
+};
+
+// The small layout: the day's sales on a gradient header with the banner, the shortcuts, the
+// cash and bank lines (the balances of the payment accounts), the top lists, the expenses, the
+// recent sales and the chart.
+class DashboardMobileView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DashboardMobileView(DashboardController *controller, QWidget *parent = nullptr);
+};
+
+// The page of a user without the dashboard's right: the greeting and the shortcuts.
+QWidget *makeDashboardGreeting();

@@ -1,0 +1,659 @@
+#include "app/modules/dashboard/widgets/dashboard_widgets.h"
+
+#include "app/helpers/settings_getters.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/widgets/dashboard_text.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/charts/chart_library.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/skelton.h"
+#include "app/widgets/svg_picture.h"
+#include "app/widgets/tap_area.h"
+
+#include <QEnterEvent>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVariantAnimation>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString symbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QString twoOrNa(const std::optional<double> &value)
+{
+    return value ? formatting::twoDecimals(*value) : u"N/A"_s;
+}
+
+// A figure on a tint of its colour.
+QWidget *badge(CustomText *&text, const QColor &accent, const QString &name)
+{
+    QColor tint = accent;
+    tint.setAlphaF(0.1f);
+    auto *box = ui::roundedFill([tint] { return tint; }, 6);
+    text = shownText({}, 12, 500, accent, name);
+    ui::setLayout(box, ui::row({text}), QMargins(8, 3, 8, 3));
+    return box;
+}
+
+QWidget *icon(const QString &name, int size, std::function<QColor()> tint)
+{
+    auto *picture = new SvgPicture(u":/assets/icons/"_s + name + u".svg"_s, QSize(size, size));
+    picture->setTint(std::move(tint));
+    return picture;
+}
+
+// The trend line under a figure: the arrow, " X " in green and the period.
+QWidget *trendLine(const QString &period)
+{
+    const QColor green = ThemeHelper::roles().success;
+    return ui::widget(
+        ui::row({icon(u"stock"_s, 14, [] { return ThemeHelper::roles().success; }),
+                 shownText(u" X "_s, 12, 500, green),
+                 shownText(period, 12, 400, ThemeHelper::roles().muted), ui::stretch()},
+                0));
+}
+
+QFrame *card()
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    return frame;
+}
+
+QWidget *viewOrMissing(QWidget *chart)
+{
+    if (chart)
+        return chart;
+    auto *missing = shownText(charts::missingMessage(), 13, 400, ThemeHelper::roles().muted);
+    return missing;
+}
+
+QWidget *centredText(const QString &text, int height)
+{
+    auto *box = new QWidget;
+    auto *t = new CustomText(text, CustomText::style(14, 500, Qt::AlignCenter, 1));
+    ui::setLayout(box, ui::column({ui::stretch(), t, ui::stretch()}));
+    if (height > 0)
+        box->setMinimumHeight(height);
+    return box;
+}
+
+int windowHeight(const QWidget *context)
+{
+    const QWidget *window = context ? context->window() : nullptr;
+    return window && window->height() > 0 ? window->height() : 768;
+}
+
+} // namespace
+
+DashBoardCardV2::DashBoardCardV2(const QColor &badgeColour, const QString &title,
+                                 const QString &value, const QString &iconName, QWidget *parent)
+    : QFrame(parent)
+{
+    setThemeRole(this, u"card"_s);
+    setObjectName(u"figureCard"_s);
+    auto *square = ui::roundedFill([badgeColour] { return badgeColour; }, 8);
+    square->setFixedSize(40, 40);
+    ui::setLayout(square,
+                  ui::row({icon(iconName, 22, [] { return ThemeHelper::roles().onPrimary; })}),
+                  QMargins(9, 9, 9, 9));
+    auto *figure = shownText(symbol() + u' ' + value, 22, 600, {}, u"figure:"_s + title);
+    m_figure = figure;
+    ui::setLayout(
+        this,
+        ui::column(
+            {ui::row({ui::column({figure, shownText(title, 13, 400, ThemeHelper::roles().muted)},
+                                 ui::space::tight),
+                      ui::stretch(), ui::aligned(square, Qt::AlignTop)}),
+             trendLine(u"For The Current Day"_s)}),
+        QMargins(16, 14, 16, 14));
+}
+
+void DashBoardCardV2::setValue(const QString &value)
+{
+    m_figure->setText(symbol() + u' ' + value);
+}
+
+QWidget *makeIndicator(const QColor &color, const QString &text)
+{
+    auto *square = ui::roundedFill([color] { return color; }, 2);
+    square->setFixedSize(12, 12);
+    auto *row = ui::widget(
+        ui::row({square, shownText(text, 12, 400, {}, u"indicator"_s)}, ui::space::tight));
+    return row;
+}
+
+QWidget *makeViewAllButton(std::function<void()> action)
+{
+    auto *tap = new TapArea;
+    tap->setObjectName(u"viewAll"_s);
+    tap->setCursor(Qt::PointingHandCursor);
+    auto *pill = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                         : ThemeHelper::roles().primaryTint10;
+        },
+        12);
+    ui::setLayout(pill, ui::row({shownText(u"View all"_s, 12, 500, ThemeHelper::roles().primary)}),
+                  QMargins(12, 4, 12, 4));
+    ui::setLayout(tap, ui::row({pill}));
+    QObject::connect(tap, &TapArea::tapped, tap, std::move(action));
+    return tap;
+}
+
+RecentSaleTile::RecentSaleTile(QWidget *parent)
+    : QFrame(parent)
+{
+    setThemeRole(this, u"card"_s);
+    setObjectName(u"recentSale"_s);
+    m_avatar = AvatharHelper::getAvathar({});
+    m_name = shownText({}, 14, 500, {}, u"recentName"_s);
+    m_date = shownText({}, 12, 400, ThemeHelper::roles().muted, u"recentDate"_s);
+    m_amount = shownText({}, 14, 700, {}, u"recentAmount"_s);
+    ui::setLayout(
+        this,
+        ui::row({m_avatar, ui::column({m_name, m_date}, 2), ui::stretch(),
+                 icon(u"send"_s, 18, [] { return ThemeHelper::roles().success; }), m_amount}),
+        QMargins(12, 8, 12, 8));
+}
+
+void RecentSaleTile::set(const QString &name, const QString &date, const QString &amount)
+{
+    // The avatar's colour is drawn again only for another name, so a reload does not recolour it.
+    if (m_name->text() != name || m_avatar->avathar().initials.isEmpty())
+        m_avatar->setAvathar(AvatharHelper::tinted(name, 40, 14, 600));
+    m_name->setText(name);
+    m_date->setText(date);
+    m_amount->setText(amount);
+}
+
+TopCustomerRow::TopCustomerRow(const QColor &accent, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"topCustomer"_s);
+    m_avatar = AvatharHelper::getAvathar({});
+    m_name = shownText({}, 14, 500, {}, u"customerName"_s);
+    m_phone = shownText({}, 12, 400, ThemeHelper::roles().muted, u"customerPhone"_s);
+    QWidget *amount = badge(m_amount, accent, u"customerAmount"_s);
+    ui::setLayout(
+        this,
+        ui::row(
+            {m_avatar,
+             ui::Item(ui::column({m_name, ui::row({m_phone, ui::stretch(), amount})}, 2)).grow(1)}),
+        QMargins(4, 6, 4, 6));
+}
+
+void TopCustomerRow::set(const TopCustomer &customer)
+{
+    const QString name = customer.name.value_or(QString());
+    if (m_name->text() != name || m_avatar->avathar().initials.isEmpty())
+        m_avatar->setAvathar(AvatharHelper::tinted(name, 40, 14, 600));
+    m_name->setText(name);
+    m_phone->setText(customer.phone ? QString::number(*customer.phone) : QString());
+    m_amount->setText(twoOrNa(customer.totalAmount));
+}
+
+TopProductRow::TopProductRow(const QColor &accent, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"topProduct"_s);
+    auto *line = ui::row({});
+    m_pictureSlot = new QWidget;
+    m_pictureSlot->setFixedSize(36, 36);
+    ui::setLayout(m_pictureSlot, ui::column({}, 0));
+    line->addWidget(m_pictureSlot);
+    m_name = shownText({}, 14, 500, {}, u"productName"_s);
+    m_sku = shownText({}, 12, 400, ThemeHelper::roles().muted, u"productSku"_s);
+    QWidget *quantity = badge(m_quantity, accent, u"productQuantity"_s);
+    QWidget *amount = badge(m_amount, accent, u"productAmount"_s);
+    line->addLayout(ui::column({m_name, ui::row({m_sku, ui::stretch(), quantity, amount})}, 2), 1);
+    ui::setLayout(this, line, QMargins(4, 6, 4, 6));
+}
+
+void TopProductRow::set(const TopProduct &product)
+{
+    m_name->setText(product.productName.value_or(QString()));
+    m_sku->setText(u"SKU: "_s + product.sku.value_or(QString()));
+    m_quantity->setText(twoOrNa(product.quantity));
+    m_amount->setText(twoOrNa(product.totalAmount));
+
+    const bool shown = isProductImageEnabled();
+    m_pictureSlot->setVisible(shown);
+    const QString picture = product.image.isEmpty() ? QString() : product.image.first();
+    if (!shown || (m_pictureShown && picture == m_picture))
+        return;
+    m_picture = picture;
+    m_pictureShown = true;
+    QLayout *slot = m_pictureSlot->layout();
+    while (QLayoutItem *item = slot->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QWidget *view = nullptr;
+    if (!picture.isEmpty()) {
+        view = new NetworkImage(picture, u":/assets/icons/broken_image.svg"_s);
+    } else {
+        view = new SvgPicture(ThemeHelper::isDark() ? u":/assets/svg/no_image_dark.svg"_s
+                                                    : u":/assets/svg/no Image.svg"_s,
+                              QSize(36, 36));
+    }
+    view->setFixedSize(36, 36);
+    slot->addWidget(view);
+}
+
+namespace {
+
+struct Shortcut
+{
+    QString label;
+    QString icon;
+    QStringView route;
+};
+
+const QList<Shortcut> &shortcuts()
+{
+    static const QList<Shortcut> all{
+        {u"Sale"_s, u"cart"_s, routes::posV2.name},
+        {u"Purchase"_s, u"purchases"_s, routes::addPurchase.name},
+        {u"Payment"_s, u"payments"_s, routes::addPaymentVoucher.name},
+        {u"Receipt"_s, u"receipts"_s, routes::addReceiptVoucher.name},
+        {u"Scan"_s, u"qr"_s, routes::scanProduct.name},
+        {u"Tables"_s, u"table_bar"_s, routes::tables.name},
+        {u"Projects"_s, u"projects"_s, routes::projectLanding.name},
+        {u"Repair"_s, u"repairs"_s, routes::repairs.name},
+        {u"HRM"_s, u"staff"_s, routes::hrmLanding.name},
+        {u"CRM"_s, u"crm"_s, routes::crmLanding.name},
+    };
+    return all;
+}
+
+QWidget *quickAccessButton(const Shortcut &shortcut, bool large)
+{
+    auto *tap = new TapArea;
+    tap->setObjectName(u"quick:"_s + shortcut.label);
+    tap->setCursor(Qt::PointingHandCursor);
+    const int diameter = large ? 42 : 38;
+    auto *circle = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::roles().primaryTint10
+                                         : ThemeHelper::roles().primary;
+        },
+        diameter / 2.0);
+    circle->setFixedSize(diameter, diameter);
+    const int glyph = diameter / 2;
+    const int pad = (diameter - glyph) / 2;
+    ui::setLayout(
+        circle,
+        ui::row({icon(shortcut.icon, glyph, [] { return ThemeHelper::roles().onPrimary; })}),
+        QMargins(pad, pad, pad, pad));
+    auto *caption = new CustomText(shortcut.label, CustomText::style(12, 500, Qt::AlignCenter, 1));
+    ui::setLayout(tap, ui::column({ui::aligned(circle, Qt::AlignHCenter), caption}, 4));
+    const QStringView route = shortcut.route;
+    QObject::connect(tap, &TapArea::tapped, tap, [route] { PageStack::push(route); });
+    return tap;
+}
+
+} // namespace
+
+DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool large, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(u"quickAccess"_s);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(ui::space::normal);
+    const QList<Shortcut> &all = shortcuts();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        grid->addWidget(quickAccessButton(all.at(i), large), int(i / 5), int(i % 5));
+    auto *fill = ui::roundedFill(
+        [] {
+            return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                         : ThemeHelper::roles().primaryTint10;
+        },
+        10);
+    ui::setLayout(fill, grid, QMargins(12, 12, 12, 12));
+    ui::setLayout(this, ui::column({fill}));
+}
+
+QStringList DashboardQuickAccessOptionsWidget::labels()
+{
+    QStringList out;
+    for (const Shortcut &s : shortcuts())
+        out.append(s.label);
+    return out;
+}
+
+SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_pages(new QStackedLayout)
+    , m_empty(centredText(u"No sales data available"_s, 0))
+{
+    setObjectName(u"salesLineGraph"_s);
+    if (const charts::Library *library = charts::library())
+        m_chart = library->makeLineChart(nullptr);
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(viewOrMissing(m_chart ? m_chart->widget() : nullptr));
+    ui::setLayout(this, m_pages);
+    setMinimumHeight(windowHeight(parent) / (large ? 2 : 3));
+    // The days and the scale change together: the chart is refilled once for both.
+    rx::observe(this, {&controller->sevenDaysReport, &controller->maxYAxisValue}, [this] {
+        if (m_refreshQueued)
+            return;
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            refresh();
+        });
+    });
+    refresh();
+}
+
+void SalesLineGraph::refresh()
+{
+    const QList<SalesDay> &days = m_controller->sevenDaysReport();
+    m_pages->setCurrentIndex(days.isEmpty() ? 0 : 1);
+    if (!m_chart || days.isEmpty())
+        return;
+    charts::LineData data;
+    data.points = m_controller->getSpots();
+    data.yMax = m_controller->maxYAxisValue();
+    data.yPrefix = symbol();
+    for (const SalesDay &day : days) {
+        const QDate date = QDate::fromString(day.date, u"yyyy-MM-dd"_s);
+        data.xLabels.append(date.isValid() ? formatting::date(date, u"dd-MM") : day.date);
+    }
+    const ThemeRoles roles = ThemeHelper::roles();
+    data.lineFrom = roles.primary;
+    data.lineTo = roles.success;
+    data.grid = roles.primaryTint10;
+    data.text = roles.text;
+    m_chart->setData(data);
+}
+
+PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_pages(new QStackedLayout)
+    , m_legend(new QWidget)
+{
+    setObjectName(u"expensePie"_s);
+    if (const charts::Library *library = charts::library()) {
+        m_chart = library->makePieChart(nullptr);
+        // The pie takes the room the legend leaves, however small the panel.
+        m_chart->widget()->setMinimumSize(120, 120);
+        m_chart->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
+    auto *shown = new QWidget;
+    auto *legendColumn = ui::widget(ui::column({ui::stretch(), m_legend}));
+    ui::setLayout(shown,
+                  ui::row({ui::Item(viewOrMissing(m_chart ? m_chart->widget() : nullptr)).grow(1),
+                           legendColumn}));
+    m_pages->addWidget(centredText(u"No Expense Data Found"_s, 0));
+    m_pages->addWidget(shown);
+    ui::setLayout(this, m_pages);
+    ui::setLayout(m_legend, ui::column({}, ui::space::tight));
+    rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
+    refresh();
+}
+
+void PieChartDashboard::refresh()
+{
+    const QList<DashboardExpense> &lines = m_controller->expenseLines();
+    m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
+    auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
+    while (QLayoutItem *item = legend->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QList<charts::PieSlice> slices;
+    for (const DashboardExpense &e : lines) {
+        const double share = e.line.percentage.value_or(0);
+        slices.append({share, e.color, formatting::twoDecimals(share) + u'%'});
+        const QString amount =
+            e.line.totalPayments ? formatting::twoDecimals(*e.line.totalPayments) : QString();
+        legend->addWidget(makeIndicator(e.color, e.line.toAccountName.value_or(QString()) +
+                                                     u" ("_s + amount + u')'));
+    }
+    if (m_chart)
+        m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
+                                                         : ThemeHelper::roles().surface);
+}
+
+namespace {
+
+QWidget *bannerTile(const QString &title, double value, const QColor &accent)
+{
+    QFrame *tile = card();
+    tile->setObjectName(u"bannerTile"_s);
+    auto *mark = ui::roundedFill([accent] { return accent; }, 6);
+    mark->setFixedSize(30, 30);
+    ui::setLayout(mark,
+                  ui::row({new CustomText(symbol(), CustomText::style(14, 600, Qt::AlignCenter))}),
+                  QMargins(0, 0, 0, 0));
+    ui::setLayout(
+        tile,
+        ui::column({ui::row({mark, shownText(title, 13, 500)}),
+                    shownText(formatting::twoDecimals(value), 20, 600, {}, u"banner:"_s + title),
+                    trendLine(u" Current Day"_s)},
+                   ui::space::tight),
+        QMargins(12, 10, 12, 10));
+    return tile;
+}
+
+} // namespace
+
+namespace {
+
+// Over the carousel during a slide: the old page's picture moving out and the new one's in, at
+// the animation's progress.
+class SlideView : public QWidget
+{
+public:
+    SlideView(QWidget *parent, QVariantAnimation *progress)
+        : QWidget(parent)
+        , m_progress(progress)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setPictures(QPixmap from, QPixmap to, bool forward)
+    {
+        m_from = std::move(from);
+        m_to = std::move(to);
+        m_forward = forward;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const int w = width();
+        const int shift = int(w * m_progress->currentValue().toReal());
+        QPainter p(this);
+        p.drawPixmap(m_forward ? -shift : shift, 0, m_from);
+        p.drawPixmap(m_forward ? w - shift : shift - w, 0, m_to);
+    }
+
+private:
+    QVariantAnimation *m_progress;
+    QPixmap m_from;
+    QPixmap m_to;
+    bool m_forward = true;
+};
+
+} // namespace
+
+BusinessStaticsBanner::BusinessStaticsBanner(DashboardController *controller, QTimer *advance,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_timer(advance ? advance : new QTimer(this))
+    , m_state(new QStackedLayout)
+    , m_pages(new QStackedLayout)
+{
+    setObjectName(u"banner"_s);
+    auto *carousel = new QWidget;
+    carousel->setFixedHeight(140);
+    ui::setLayout(carousel, m_pages);
+    m_carousel = carousel;
+    auto *marks = ui::row({ui::stretch()}, ui::space::tight);
+    for (int page = 0; page < 2; ++page) {
+        auto *mark = new TapArea;
+        mark->setFixedHeight(6);
+        // The mark of the page shown is white and wide, the other narrow in the primary colour.
+        auto *fill = ui::roundedFill(
+            [this, page] {
+                if (currentPage() == page)
+                    return ThemeHelper::roles().onPrimary;
+                QColor c = ThemeHelper::roles().primary;
+                c.setAlphaF(0.8f);
+                return c;
+            },
+            3);
+        ui::setLayout(mark, ui::row({fill}, 0));
+        m_marks.append(mark);
+        marks->addWidget(mark);
+        connect(mark, &TapArea::tapped, this,
+                [this, page] { showPage(page, page > currentPage()); });
+    }
+    marks->addStretch();
+    auto *shown = ui::widget(ui::column({carousel, ui::gap(ui::space::large), marks}, 0));
+    auto *skeleton = new Skelton(140);
+    m_state->addWidget(shown);
+    m_state->addWidget(skeleton);
+    ui::setLayout(this, m_state);
+    m_timer->setInterval(advanceMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { showPage((currentPage() + 1) % 2); });
+    m_timer->start();
+    rx::observe(this,
+                {&controller->isLoading, &controller->totalSales, &controller->salesDues,
+                 &controller->purchases, &controller->purchaseDues},
+                [this] { refresh(); });
+    refresh();
+}
+
+int BusinessStaticsBanner::currentPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void BusinessStaticsBanner::showPage(int page, bool forward)
+{
+    const int from = currentPage();
+    QPixmap before;
+    if (page != from && m_carousel->isVisible())
+        before = m_carousel->grab();
+    m_pages->setCurrentIndex(page);
+    for (qsizetype i = 0; i < m_marks.size(); ++i) {
+        m_marks.at(i)->setFixedWidth(i == page ? 20 : 9);
+        m_marks.at(i)->update();
+    }
+    update();
+    if (!before.isNull())
+        slide(before, forward);
+}
+
+bool BusinessStaticsBanner::isSliding() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+}
+
+// The page shown is already the new one (what reads the page sees it at once); the slide is a
+// picture over it that goes when the 800 ms are over.
+void BusinessStaticsBanner::slide(const QPixmap &from, bool forward)
+{
+    const QPixmap to = m_carousel->grab();
+    if (!m_slide) {
+        m_animation = new QVariantAnimation(this);
+        m_animation->setDuration(slideMs);
+        m_animation->setEasingCurve(QEasingCurve::OutCubic);
+        m_animation->setStartValue(0.0);
+        m_animation->setEndValue(1.0);
+        m_slide = new SlideView(m_carousel, m_animation);
+        connect(m_animation, &QVariantAnimation::valueChanged, m_slide,
+                [this] { m_slide->update(); });
+        connect(m_animation, &QVariantAnimation::finished, m_slide, [this] { m_slide->hide(); });
+    }
+    m_animation->stop();
+    static_cast<SlideView *>(m_slide)->setPictures(from, to, forward);
+    m_slide->setGeometry(m_carousel->rect());
+    m_slide->raise();
+    m_slide->show();
+    m_animation->start();
+}
+
+void BusinessStaticsBanner::enterEvent(QEnterEvent *event)
+{
+    // The pages hold still while the pointer is over them.
+    m_timer->stop();
+    QWidget::enterEvent(event);
+}
+
+void BusinessStaticsBanner::leaveEvent(QEvent *event)
+{
+    m_timer->start();
+    QWidget::leaveEvent(event);
+}
+
+void BusinessStaticsBanner::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedAt = event->position();
+    m_timer->stop();
+    event->accept();
+}
+
+// A drag across a quarter of the band, or 40 pixels if less, turns the page: to the left goes
+// on to the next, to the right back to the one before, round the loop both ways.
+void BusinessStaticsBanner::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressedAt)
+        return QWidget::mouseReleaseEvent(event);
+    const qreal dx = event->position().x() - m_pressedAt->x();
+    m_pressedAt.reset();
+    const qreal enough = std::min<qreal>(40, width() / 4.0);
+    const int pages = m_pages->count();
+    if (dx <= -enough)
+        showPage((currentPage() + 1) % pages, true);
+    else if (dx >= enough)
+        showPage((currentPage() + pages - 1) % pages, false);
+    if (!underMouse())
+        m_timer->start();
+    event->accept();
+}
+
+void BusinessStaticsBanner::refresh()
+{
+    const int page = currentPage();
+    while (m_pages->count() > 0) {
+        QWidget *old = m_pages->widget(0);
+        m_pages->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    const ThemeRoles roles = ThemeHelper::roles();
+    m_pages->addWidget(ui::widget(
+        ui::row({bannerTile(u"Sales"_s, m_controller->totalSales(), roles.success),
+                 bannerTile(u"Sales Due"_s, m_controller->salesDues(), roles.warning)})));
+    m_pages->addWidget(ui::widget(
+        ui::row({bannerTile(u"Purchases"_s, m_controller->purchases(), roles.success),
+                 bannerTile(u"Purchases Due"_s, m_controller->purchaseDues(), roles.warning)})));
+    showPage(std::max(0, page));
+    m_state->setCurrentIndex(m_controller->isLoading() ? 1 : 0);
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "app/data/models/dashboard_report_model.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AvatharWidget;
+class CustomText;
+class DashboardController;
+class QTimer;
+class QVariantAnimation;
+class QStackedLayout;
+
+namespace charts {
+class LineChart;
+class PieChart;
+} // namespace charts
+
+// The figure cards, rows, charts and shortcuts of the dashboard's two layouts. Each shows what
+// it is given or reads the controller; a reload gives the shown ones their new figures.
+
+// A figure of the day: the location's currency symbol and the value, the title under it and the
+// icon on a square of the badge colour.
+class DashBoardCardV2 : public QFrame
+{
+    Q_OBJECT
+public:
+    DashBoardCardV2(const QColor &badge, const QString &title, const QString &value,
+                    const QString &icon, QWidget *parent = nullptr);
+    void setValue(const QString &value);
+
+private:
+    CustomText *m_figure = nullptr;
+};
+
+// A legend row: a small square of the colour, then the text.
+QWidget *makeIndicator(const QColor &color, const QString &text);
+
+// A pill "View all" that runs `action`.
+QWidget *makeViewAllButton(std::function<void()> action);
+
+// The rows below are kept by their screen across reloads and given each load's entry: making
+// them anew under the application's style sheet took most of a reload's frame.
+
+// A recent sale: the name's avatar, the name over the date, the amount at the right.
+class RecentSaleTile : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit RecentSaleTile(QWidget *parent = nullptr);
+    void set(const QString &name, const QString &date, const QString &amount);
+
+private:
+    AvatharWidget *m_avatar = nullptr;
+    CustomText *m_name = nullptr;
+    CustomText *m_date = nullptr;
+    CustomText *m_amount = nullptr;
+};
+
+// A top customer: avatar, name, phone and the amount on a tint of the row's colour.
+class TopCustomerRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TopCustomerRow(const QColor &accent, QWidget *parent = nullptr);
+    void set(const TopCustomer &customer);
+
+private:
+    AvatharWidget *m_avatar = nullptr;
+    CustomText *m_name = nullptr;
+    CustomText *m_phone = nullptr;
+    CustomText *m_amount = nullptr;
+};
+
+// A trending product: its picture when the business shows them, name, SKU, quantity and amount.
+class TopProductRow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TopProductRow(const QColor &accent, QWidget *parent = nullptr);
+    void set(const TopProduct &product);
+
+private:
+    QWidget *m_pictureSlot = nullptr;
+    QString m_picture;
+    bool m_pictureShown = false;
+    CustomText *m_name = nullptr;
+    CustomText *m_sku = nullptr;
+    CustomText *m_quantity = nullptr;
+    CustomText *m_amount = nullptr;
+};
+
+// The ten shortcuts in two rows of five; every one opens its screen for every user.
+class DashboardQuickAccessOptionsWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit DashboardQuickAccessOptionsWidget(bool large, QWidget *parent = nullptr);
+    // The labels in their order, for the screens' tests.
+    static QStringList labels();
+};
+
+// The seven-day chart, or "No sales data available" when the report has no days.
+class SalesLineGraph : public QWidget
+{
+    Q_OBJECT
+public:
+    SalesLineGraph(DashboardController *controller, bool large, QWidget *parent = nullptr);
+    charts::LineChart *chart() const { return m_chart; }
+
+private:
+    void refresh();
+
+    DashboardController *m_controller;
+    QStackedLayout *m_pages;
+    QWidget *m_empty;
+    charts::LineChart *m_chart = nullptr;
+    bool m_refreshQueued = false;
+};
+
+// The expense pie with its legend, or "No Expense Data Found".
+class PieChartDashboard : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PieChartDashboard(DashboardController *controller, QWidget *parent = nullptr);
+    charts::PieChart *chart() const { return m_chart; }
+
+private:
+    void refresh();
+
+    DashboardController *m_controller;
+    QStackedLayout *m_pages;
+    QWidget *m_legend;
+    charts::PieChart *m_chart = nullptr;
+};
+
+// Two pages of the day's sales and purchases that slide on by themselves every 6 s; a skeleton
+// while the figures load. The timer is the banner's own unless a test hands it one.
+class BusinessStaticsBanner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusinessStaticsBanner(DashboardController *controller, QTimer *advance = nullptr,
+                                   QWidget *parent = nullptr);
+    static constexpr int advanceMs = 6000;
+    static constexpr int slideMs = 800;
+    int currentPage() const;
+    // Slides to `page`, from the right when `forward` (the pages loop, so after the last comes
+    // the first) and from the left otherwise.
+    void showPage(int page, bool forward = true);
+    bool isSliding() const;
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void refresh();
+    void slide(const QPixmap &from, bool forward);
+
+    QWidget *m_carousel = nullptr;
+    QWidget *m_slide = nullptr;
+    QVariantAnimation *m_animation = nullptr;
+    std::optional<QPointF> m_pressedAt;
+
+    DashboardController *m_controller;
+    QTimer *m_timer;
+    QStackedLayout *m_state;
+    QStackedLayout *m_pages;
+    QList<QWidget *> m_marks;
+};

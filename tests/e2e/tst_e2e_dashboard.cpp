@@ -1,0 +1,414 @@
+// The dashboard, the global search, the activity log and the notifications page in the whole
+// program against the demo server, driven as a user does: the day's figures after sign-in, a
+// sale raising them at the next visit from the side menu, the search finding that sale and
+// opening it, Esc back to the search with what was typed, the activity log from the reports
+// and the notifications from the account menu; screenshots light and dark at both sizes.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/helpers/account_button.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/main_window.h"
+#include "app/modules/activity_log/views/activity_log_view.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/views/dashboard_view.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/notifications/views/notifications_view.h"
+#include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
+#include "app/modules/search/views/search_view.h"
+#include "app/modules/search_result/views/search_result_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/session/userstate_controller.h"
+#include "app/shell/startup.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/utils/formatting.h"
+#include "app/utils/orvane_application.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/tap_area.h"
+#include "e2e/demo_server_process.h"
+#include "platform/memory_secure_store.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScroller>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int dashboardWaitMs = 30'000;
+
+QString dashboardSavedLogin()
+{
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
+        return {};
+    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
+                                          {u"userId"_s, login->userId},
+                                          {u"userType"_s, u"orvane_user"_s},
+                                          {u"name"_s, u"Anil Kumar"_s},
+                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
+                                          {u"locationName"_s, QString()},
+                                          {u"businessName"_s, QString()},
+                                          {u"businessId"_s, login->businessId},
+                                          {u"isDefault"_s, true}}};
+    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
+}
+
+template<typename W>
+W *dashboardVisible(QWidget *root, const QString &name = {})
+{
+    if (!root)
+        return nullptr;
+    for (W *widget : root->findChildren<W *>()) {
+        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
+            return widget;
+    }
+    return nullptr;
+}
+
+// A click as a user's lands: the kinetic scrolling of the scroll areas keeps synthetic presses.
+void dashboardClick(QWidget *widget)
+{
+    for (QAbstractScrollArea *area : widget->window()->findChildren<QAbstractScrollArea *>())
+        QScroller::ungrabGesture(area->viewport());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QString dashboardText(QWidget *root, const QString &name)
+{
+    const CustomText *text = dashboardVisible<CustomText>(root, name);
+    return text ? text->text() : QString();
+}
+
+} // namespace
+
+class TestE2eDashboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void landsOnTheDayFigures();
+    void aSaleRaisesTheSalesAtTheNextVisit();
+    void searchFindsTheSaleAndEscComesBack();
+    void activityLogFromTheReports();
+    void notificationsFromTheAccountMenu();
+    void screenshotsAtBothSizes();
+
+private:
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    DashboardController *controller() const { return Container::find<DashboardController>(); }
+    // The reports the server received for today, in order.
+    QList<DemoServerProcess::Request> todaysReports();
+    // Waits for a request to `path` after the first `after` of the log.
+    bool asked(const QString &path, qsizetype after);
+    bool clickMenu(const QString &title);
+    void screenshot(const QString &name);
+    QString trail();
+
+    DemoServerProcess m_server;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ToastRecorder> m_toasts;
+    QString m_invoiceNo;
+    double m_salesBefore = 0;
+};
+
+void TestE2eDashboard::initTestCase()
+{
+    if (!m_server.start())
+        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    m_toasts = std::make_unique<ToastRecorder>();
+    AppConfig config;
+    config.baseUrl = m_server.baseUrl();
+    config.apiKey = m_server.apiKey();
+    AppConfig::setCurrent(config);
+    const QString login = dashboardSavedLogin();
+    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
+    ApiReq::setSessionAccessors({}, {});
+    auto store = std::make_unique<MemorySecureStore>();
+    store->setEntry(AuthStorage::authDataKey, login);
+    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
+    UserstateController::registerPermanent(std::move(store));
+    m_window.reset(QCoro::waitFor(runStartup()));
+    QVERIFY(m_window);
+    m_window->resize(1366, 768);
+    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
+                             dashboardWaitMs),
+             qPrintable(trail()));
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+}
+
+void TestE2eDashboard::cleanupTestCase()
+{
+    m_window.reset();
+    if (auto *s = Container::find<UserstateController>()) {
+        s->handleModulesActivation(true);
+        s->handleRemoveAllControllers();
+    }
+    Container::remove<UserstateController>(QString(), true);
+    m_server.stop();
+}
+
+QString TestE2eDashboard::trail()
+{
+    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
+           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+}
+
+void TestE2eDashboard::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(folder);
+    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+QList<DemoServerProcess::Request> TestE2eDashboard::todaysReports()
+{
+    const QString today = formatting::date(QDate::currentDate(), u"dd-MM-yyyy");
+    QList<DemoServerProcess::Request> found;
+    for (const DemoServerProcess::Request &r : m_server.requests()) {
+        if (r.path == u"app/dashboard/report"_s &&
+            r.query.startsWith(u"from="_s + today + u"&to="_s + today + u"&location="_s))
+            found.append(r);
+    }
+    return found;
+}
+
+bool TestE2eDashboard::asked(const QString &path, qsizetype after)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QList<DemoServerProcess::Request> all = m_server.requests();
+            return std::any_of(all.cbegin() + std::min(after, all.size()), all.cend(),
+                               [&](const auto &r) { return r.path == path; });
+        },
+        dashboardWaitMs);
+}
+
+bool TestE2eDashboard::clickMenu(const QString &title)
+{
+    SideMenu *menu = dashboardVisible<SideMenu>(m_window.get());
+    SideMenuItem *item = menu ? menu->item(title) : nullptr;
+    if (!item)
+        return false;
+    dashboardClick(item->header());
+    return true;
+}
+
+// Sign-in lands on the dashboard, which asks for today's figures of the selected location and
+// shows them on its cards.
+void TestE2eDashboard::landsOnTheDayFigures()
+{
+    QVERIFY2(QTest::qWaitFor([this] { return !todaysReports().isEmpty(); }, dashboardWaitMs),
+             qPrintable(trail()));
+    const QString location = SessionState::instance()->selectedLocation().id.value_or(QString());
+    QVERIFY(todaysReports().first().query.endsWith(u"&location="_s + location));
+    QVERIFY(QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); },
+                            dashboardWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(dashboardVisible<DashboardLargeScreenView>(m_window.get()),
+                             dashboardWaitMs);
+    m_salesBefore = controller()->totalSales();
+    QCOMPARE(dashboardText(m_window.get(), u"figure:Sales"_s),
+             u"₹ "_s + formatting::twoDecimals(m_salesBefore));
+}
+
+// A sale saved at the till (the point of sale's own call) shows in "Sales" when the side menu's
+// "Dashboard" is chosen again.
+void TestE2eDashboard::aSaleRaisesTheSalesAtTheNextVisit()
+{
+    SaleModel sale;
+    sale.location = SessionState::instance()->selectedLocation().id;
+    sale.status = u"final"_s;
+    sale.saleType = u"Sales"_s;
+    sale.paymentStatus = u"paid"_s;
+    sale.isPaid = true;
+    sale.finalTotal = 750;
+    sale.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
+    sale.itemLines = QList<sale_model::ItemLine>{};
+    const api::Result<SaleModel> saved = QCoro::waitFor(PosServices::postSale(sale));
+    QVERIFY2(saved, qPrintable(trail()));
+    m_invoiceNo = saved->invoiceNo.value_or(QString());
+    QVERIFY(!m_invoiceNo.isEmpty());
+
+    const qsizetype before = todaysReports().size();
+    QVERIFY(clickMenu(u"Dashboard"_s));
+    QVERIFY2(QTest::qWaitFor([&] { return todaysReports().size() > before; }, dashboardWaitMs),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(controller()->totalSales(), m_salesBefore + 750, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboardText(m_window.get(), u"figure:Sales"_s),
+                              u"₹ "_s + formatting::twoDecimals(m_salesBefore + 750),
+                              dashboardWaitMs);
+    screenshot(u"e2e_dashboard_1366x768"_s);
+}
+
+// The top bar's search finds the sale by its number; its card opens the sale's page; Esc goes
+// back to the result, then to the search with the number still typed, then to the layout.
+void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
+{
+    QAbstractButton *box = nullptr;
+    for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->accessibleName() == u"Search here..."_s)
+            box = b;
+    QVERIFY(box);
+    dashboardClick(box);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
+    SearchView *search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = dashboardVisible<SearchView>(m_window.get())) &&
+                                 search->searchField(),
+                             dashboardWaitMs);
+    QLineEdit *field = search->searchField();
+    dashboardClick(field);
+    QTest::keyClicks(field, u"  "_s + m_invoiceNo + u" "_s);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY2(asked(u"search"_s, before), qPrintable(trail()));
+    const QList<DemoServerProcess::Request> sent = m_server.requests();
+    const auto posted = std::find_if(sent.cbegin() + before, sent.cend(),
+                                     [](const auto &r) { return r.path == u"search"_s; });
+    QVERIFY(posted != sent.cend());
+    QCOMPARE(posted->body.toObject(),
+             (QJsonObject{{u"type"_s, QString()}, {u"query"_s, m_invoiceNo}}));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
+    SearchResultView *result = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((result = dashboardVisible<SearchResultView>(m_window.get())),
+                             dashboardWaitMs);
+    TapArea *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = dashboardVisible<TapArea>(result, u"documentCard"_s)),
+                             dashboardWaitMs);
+    QCOMPARE(dashboardText(result, u"cardLabel"_s), u"SALE "_s);
+    QCOMPARE(dashboardText(result, u"cardNumber"_s), u"#"_s + m_invoiceNo);
+    screenshot(u"e2e_search_result_1366x768"_s);
+    dashboardClick(card);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, dashboardWaitMs);
+
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((search = dashboardVisible<SearchView>(m_window.get())) &&
+                                 search->searchField(),
+                             dashboardWaitMs);
+    QCOMPARE(search->searchField()->text().trimmed(), m_invoiceNo);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+}
+
+// "Reports" and its "Activity Log" tile: the first page of 25, its days and entries.
+void TestE2eDashboard::activityLogFromTheReports()
+{
+    QVERIFY(clickMenu(u"Reports"_s));
+    ReportsButton *tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (ReportsButton *b : m_window->findChildren<ReportsButton *>())
+                if (b->isVisible() && b->report().name == u"Activity Log"_s)
+                    tile = b;
+            return tile != nullptr;
+        }(),
+        dashboardWaitMs);
+    const qsizetype before = m_server.requests().size();
+    dashboardClick(tile);
+    QVERIFY2(asked(u"activitylog"_s, before), qPrintable(trail()));
+    QList<DemoServerProcess::Request> all = m_server.requests();
+    const auto first = std::find_if(all.cbegin() + before, all.cend(),
+                                    [](const auto &r) { return r.path == u"activitylog"_s; });
+    QCOMPARE(first->query, u"pageNo=0&limit=25"_s);
+    ActivityLogView *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = dashboardVisible<ActivityLogView>(m_window.get())),
+                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dashboardText(view, u"activityDay"_s).isEmpty(), dashboardWaitMs);
+    QCOMPARE(dashboardText(view, u"activityDay"_s), u"01 April 2026"_s);
+    screenshot(u"e2e_activity_log_1366x768"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+}
+
+// The account menu's "Notifications" opens the page with its title and its sample stepper.
+void TestE2eDashboard::notificationsFromTheAccountMenu()
+{
+    AccountButton *account = dashboardVisible<AccountButton>(m_window.get());
+    QVERIFY(account);
+    dashboardClick(account);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                    menu = m;
+            return menu != nullptr;
+        }(),
+        dashboardWaitMs);
+    QAction *entry = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Notifications"_s)
+            entry = a;
+    QVERIFY(entry);
+    menu->close();
+    entry->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/notifications"_s, dashboardWaitMs);
+    NotificationsView *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = dashboardVisible<NotificationsView>(m_window.get())),
+                             dashboardWaitMs);
+    QCOMPARE(view->title(), u"Notification"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+}
+
+// The dashboard light and dark at both window sizes.
+void TestE2eDashboard::screenshotsAtBothSizes()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    for (const bool dark : {false, true}) {
+        theme->setDarkMode(dark);
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            m_window->resize(size);
+            QVERIFY(clickMenu(u"Dashboard"_s) || size.width() < 768);
+            QTRY_VERIFY_WITH_TIMEOUT(controller() && !controller()->isLoading(), dashboardWaitMs);
+            QTest::qWait(500);
+            screenshot(u"e2e_dashboard_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                           .arg(size.width())
+                           .arg(size.height()));
+        }
+    }
+    theme->setDarkMode(false);
+    m_window->resize(1366, 768);
+}
+
+static int runDashboardTests(int argc, char *argv[])
+{
+    // A profile of its own: no configuration, settings, documents or log of the user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
+        qunsetenv(name);
+    OrvaneApplication app(argc, argv);
+    TestE2eDashboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eDashboard, runDashboardTests)
+
+#include "tst_e2e_dashboard.moc"
