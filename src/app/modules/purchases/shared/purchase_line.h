@@ -9,10 +9,10 @@
 #include <optional>
 
 // One line of a purchase, or of a purchase return, as the user edits it: the product, the
-// batches (variations) bought or sent back on it and the texts its cells show. The texts are what the totals add up and what is saved (a
-// blank text counts as 0), so a line's figures never drift from what its row shows, and a line
-// and its texts are added and removed as one. The entry row under the lines is a line of the
-// same kind, not yet in the purchase.
+// batches (variations) bought or sent back on it and the texts its cells show. The texts are what
+// the totals add up and what is saved (a blank text counts as 0), so a line's figures never drift
+// from what its row shows, and a line and its texts are added and removed as one. The entry row
+// under the lines is a line of the same kind, not yet in the purchase.
 struct PurchaseLine
 {
     std::optional<ProductModel> product;
