@@ -36,9 +36,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "id:subSku:stock:mrp:sale" and the rest of the line's keys.
-QString line(const QString &spec, const QString &extra = {})
+QString line(const QString &fields, const QString &extra = {})
 {
-    const QStringList p = spec.split(u':');
+    const QStringList p = fields.split(u':');
     return uR"({"_id":"%1","subSku":"%2","inStock":%3,"mrpInc":%4,"salePriceInc":%5,)"
            uR"("purchasePriceExc":10,"purchasePriceTax":1.8,"landedCost":12,"location":"L1",)"
            uR"("batchId":"B-%1","product":"p1"%6})"_s.arg(
