@@ -36,6 +36,7 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>

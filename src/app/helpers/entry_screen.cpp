@@ -189,6 +189,9 @@ void addAccount(const FormView *header, PickerField<AccountModel> &field, const 
         parent, typed);
 }
 
+// The flag is the owner's: it is read only through the guard, which holds it by QPointer, and
+// the owner is checked before anything else after the request.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
                                std::function<QCoro::Task<api::Result<bool>>()> request)
 {

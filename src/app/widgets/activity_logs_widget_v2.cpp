@@ -156,8 +156,9 @@ QWidget *ActivityLogsWidgetV2::card(const ActivityLogModel &log, bool small) con
     auto *who = new CustomText(name.isEmpty() ? u"N/A"_s : name, CustomText::style(15, 500), card);
     who->setObjectName(u"activityUser"_s);
     first->addWidget(who, 1);
-    auto *time = new CustomText(formatting::date(log.date->dateTime(), u"hh:mm a"),
-                                CustomText::style(13, 400), card);
+    auto *time =
+        new CustomText(log.date ? formatting::date(log.date->dateTime(), u"hh:mm a") : QString(),
+                       CustomText::style(13, 400), card);
     time->setObjectName(u"activityTime"_s);
     first->addWidget(time);
     column->addLayout(first);

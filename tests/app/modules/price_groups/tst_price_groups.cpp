@@ -10,6 +10,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"
@@ -18,6 +19,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

@@ -14,6 +14,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"

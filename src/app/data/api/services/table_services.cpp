@@ -22,7 +22,7 @@ bool saidSuccess(const boost::json::object &reply)
 }
 
 template<typename R>
-QCoro::Task<api::Result<bool>> write(QString method, QString path, const R &record, QString failure)
+QCoro::Task<api::Result<bool>> write(QString method, QString path, R record, QString failure)
 {
     co_return api::failureToast(co_await api::call<bool>(std::move(method), std::move(path),
                                                          tableBody(record), &saidSuccess),
