@@ -377,6 +377,8 @@ void SalesLineGraph::refresh()
     data.points = m_controller->getSpots();
     data.yMax = m_controller->maxYAxisValue();
     data.yPrefix = symbol();
+    for (const QPointF &point : std::as_const(data.points))
+        data.tips.append(data.yPrefix + formatting::twoDecimals(point.y()));
     for (const SalesDay &day : days) {
         const QDate date = QDate::fromString(day.date, u"yyyy-MM-dd"_s);
         data.xLabels.append(date.isValid() ? formatting::date(date, u"dd-MM") : day.date);
@@ -385,7 +387,10 @@ void SalesLineGraph::refresh()
     data.lineFrom = roles.primary;
     data.lineTo = roles.success;
     data.grid = roles.primaryTint10;
+    data.border = roles.muted;
     data.text = roles.text;
+    data.tipFrame = roles.primary;
+    data.tipFill = roles.surface;
     m_chart->setData(data);
 }
 
