@@ -19,26 +19,13 @@
 #include "support/private_dbus.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/url_sink.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-// Takes the addresses handed to the system's browser.
-class BrowserDouble : public QObject
-{
-    Q_OBJECT
-public:
-    BrowserDouble() { QDesktopServices::setUrlHandler(u"https"_s, this, "open"); }
-    ~BrowserDouble() override { QDesktopServices::unsetUrlHandler(u"https"_s); }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TstNotifications : public QObject
 {
@@ -159,7 +146,7 @@ private Q_SLOTS:
         config.webSiteUrl = site;
         AppConfig::setCurrent(config);
         const auto restore = qScopeGuard([before] { AppConfig::setCurrent(before); });
-        BrowserDouble browser;
+        UrlSink browser(u"https"_s);
 
         m_fixture->session().isTestMode = true;
         NotificationsView *view = open({1366, 768});
