@@ -132,6 +132,8 @@ public:
         // The tooltip follows the pointer without a button held.
         viewport()->setMouseTracking(true);
         QChart *c = chart();
+        // The last day's label is centred on the right border: room for its second half.
+        c->setMargins(QMargins(0, 0, 20, 0));
         c->addSeries(m_area);
         m_dot->setMarkerSize(10);
         c->addSeries(m_dot);
