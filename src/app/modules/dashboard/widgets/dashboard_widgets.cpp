@@ -1,11 +1,14 @@
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 
+#include "app/core/container.h"
+
 #include "app/helpers/settings_getters.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -364,6 +367,9 @@ SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWid
             refresh();
         });
     });
+    // The axes, the grid and the tooltip take the theme's colours when they are filled.
+    if (auto *theme = Container::find<ThemeConfigController>())
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] { refresh(); });
     refresh();
 }
 
@@ -417,6 +423,9 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     ui::setLayout(this, m_pages);
     ui::setLayout(m_legend, ui::column({}, ui::space::tight));
     rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
+    // The gaps between the slices are the panel's colour, which follows the theme.
+    if (auto *theme = Container::find<ThemeConfigController>())
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] { refresh(); });
     refresh();
 }
 
