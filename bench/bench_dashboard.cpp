@@ -1,7 +1,8 @@
 // The dashboard over a report of 7 days, 20 top customers, 20 top products and 12 expense
 // lines: the reply read into its record (what runs on the worker), the large layout's first
-// paint with the figures in place, and a reload (new figures into a shown page) until its
-// frame is painted. The charts are the Qt Charts module's, opened before the first run.
+// paint with the figures in place, the same page until what it builds after that frame is
+// painted too, and a reload (new figures into a shown page) until its frame is painted. The
+// charts are the Qt Charts module's, opened before the first run.
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/data/models/dashboard_report_model.h"
@@ -13,6 +14,8 @@
 #include "app/widgets/charts/chart_library.h"
 
 #include <QApplication>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -74,13 +77,34 @@ DashboardController *controller()
     return Container::find<DashboardController>();
 }
 
+// Until the first frame is painted; what the page builds after that frame is left to finish
+// outside the measure.
 void FirstPaint(benchmark::State &state)
+{
+    controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
+    for (auto _ : state) {
+        auto view = std::make_unique<DashboardLargeScreenView>(controller());
+        view->resize(1366, 768);
+        view->show();
+        view->repaint();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        view.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// Until the whole page, what comes after the first frame included, is built and painted.
+void Settled(benchmark::State &state)
 {
     controller()->assignValues(dashboardReportFromJson(codec::parseObject(report(0))));
     for (auto _ : state) {
         DashboardLargeScreenView view(controller());
         view.resize(1366, 768);
         view.show();
+        view.repaint();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         view.repaint();
     }
@@ -107,6 +131,7 @@ void Reload(benchmark::State &state)
 
 BENCHMARK(ReportRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(Settled)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reload)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

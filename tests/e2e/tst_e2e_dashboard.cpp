@@ -31,6 +31,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/tap_area.h"
 #include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -53,34 +54,7 @@ namespace {
 
 constexpr int dashboardWaitMs = 30'000;
 
-QString dashboardSavedLogin()
-{
-    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
-    if (!login)
-        return {};
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
-                                          {u"userId"_s, login->userId},
-                                          {u"userType"_s, u"orvane_user"_s},
-                                          {u"name"_s, u"Anil Kumar"_s},
-                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
-                                          {u"locationName"_s, QString()},
-                                          {u"businessName"_s, QString()},
-                                          {u"businessId"_s, login->businessId},
-                                          {u"isDefault"_s, true}}};
-    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
-}
-
-template<typename W>
-W *dashboardVisible(QWidget *root, const QString &name = {})
-{
-    if (!root)
-        return nullptr;
-    for (W *widget : root->findChildren<W *>()) {
-        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
-            return widget;
-    }
-    return nullptr;
-}
+using e2e::visibleIn;
 
 // A click as a user's lands: the kinetic scrolling of the scroll areas keeps synthetic presses.
 void dashboardClick(QWidget *widget)
@@ -92,7 +66,7 @@ void dashboardClick(QWidget *widget)
 
 QString dashboardText(QWidget *root, const QString &name)
 {
-    const CustomText *text = dashboardVisible<CustomText>(root, name);
+    const CustomText *text = visibleIn<CustomText>(root, name);
     return text ? text->text() : QString();
 }
 
@@ -136,51 +110,24 @@ void TestE2eDashboard::initTestCase()
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
     m_toasts = std::make_unique<ToastRecorder>();
-    AppConfig config;
-    config.baseUrl = m_server.baseUrl();
-    config.apiKey = m_server.apiKey();
-    AppConfig::setCurrent(config);
-    const QString login = dashboardSavedLogin();
-    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
-    ApiReq::setSessionAccessors({}, {});
-    auto store = std::make_unique<MemorySecureStore>();
-    store->setEntry(AuthStorage::authDataKey, login);
-    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
-    UserstateController::registerPermanent(std::move(store));
-    m_window.reset(QCoro::waitFor(runStartup()));
-    QVERIFY(m_window);
-    m_window->resize(1366, 768);
-    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
-                             dashboardWaitMs),
-             qPrintable(trail()));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    QString failure;
+    m_window = e2e::signedInWindow(m_server, failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void TestE2eDashboard::cleanupTestCase()
 {
-    m_window.reset();
-    if (auto *s = Container::find<UserstateController>()) {
-        s->handleModulesActivation(true);
-        s->handleRemoveAllControllers();
-    }
-    Container::remove<UserstateController>(QString(), true);
-    m_server.stop();
+    e2e::signOut(m_window, m_server);
 }
 
 QString TestE2eDashboard::trail()
 {
-    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
-           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+    return e2e::trail(m_window.get(), m_toasts.get());
 }
 
 void TestE2eDashboard::screenshot(const QString &name)
 {
-    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-    if (folder.isEmpty() || !m_window)
-        return;
-    QDir().mkpath(folder);
-    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+    e2e::screenshot(m_window.get(), name);
 }
 
 QList<DemoServerProcess::Request> TestE2eDashboard::todaysReports()
@@ -208,7 +155,7 @@ bool TestE2eDashboard::asked(const QString &path, qsizetype after)
 
 bool TestE2eDashboard::clickMenu(const QString &title)
 {
-    SideMenu *menu = dashboardVisible<SideMenu>(m_window.get());
+    SideMenu *menu = visibleIn<SideMenu>(m_window.get());
     SideMenuItem *item = menu ? menu->item(title) : nullptr;
     if (!item)
         return false;
@@ -226,8 +173,7 @@ void TestE2eDashboard::landsOnTheDayFigures()
     QVERIFY(todaysReports().first().query.endsWith(u"&location="_s + location));
     QVERIFY(QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); },
                             dashboardWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(dashboardVisible<DashboardLargeScreenView>(m_window.get()),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<DashboardLargeScreenView>(m_window.get()), dashboardWaitMs);
     m_salesBefore = controller()->totalSales();
     QCOMPARE(dashboardText(m_window.get(), u"figure:Sales"_s),
              u"₹ "_s + formatting::twoDecimals(m_salesBefore));
@@ -274,9 +220,8 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
     dashboardClick(box);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
     SearchView *search = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((search = dashboardVisible<SearchView>(m_window.get())) &&
-                                 search->searchField(),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (search = visibleIn<SearchView>(m_window.get())) && search->searchField(), dashboardWaitMs);
     QLineEdit *field = search->searchField();
     dashboardClick(field);
     QTest::keyClicks(field, u"  "_s + m_invoiceNo + u" "_s);
@@ -291,10 +236,10 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
              (QJsonObject{{u"type"_s, QString()}, {u"query"_s, m_invoiceNo}}));
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
     SearchResultView *result = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((result = dashboardVisible<SearchResultView>(m_window.get())),
+    QTRY_VERIFY_WITH_TIMEOUT((result = visibleIn<SearchResultView>(m_window.get())),
                              dashboardWaitMs);
     TapArea *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = dashboardVisible<TapArea>(result, u"documentCard"_s)),
+    QTRY_VERIFY_WITH_TIMEOUT((card = visibleIn<TapArea>(result, u"documentCard"_s)),
                              dashboardWaitMs);
     QCOMPARE(dashboardText(result, u"cardLabel"_s), u"SALE "_s);
     QCOMPARE(dashboardText(result, u"cardNumber"_s), u"#"_s + m_invoiceNo);
@@ -306,9 +251,8 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT((search = dashboardVisible<SearchView>(m_window.get())) &&
-                                 search->searchField(),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (search = visibleIn<SearchView>(m_window.get())) && search->searchField(), dashboardWaitMs);
     QCOMPARE(search->searchField()->text().trimmed(), m_invoiceNo);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
@@ -335,8 +279,7 @@ void TestE2eDashboard::activityLogFromTheReports()
                                     [](const auto &r) { return r.path == u"activitylog"_s; });
     QCOMPARE(first->query, u"pageNo=0&limit=25"_s);
     ActivityLogView *view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = dashboardVisible<ActivityLogView>(m_window.get())),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((view = visibleIn<ActivityLogView>(m_window.get())), dashboardWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!dashboardText(view, u"activityDay"_s).isEmpty(), dashboardWaitMs);
     QCOMPARE(dashboardText(view, u"activityDay"_s), u"01 April 2026"_s);
     screenshot(u"e2e_activity_log_1366x768"_s);
@@ -347,7 +290,7 @@ void TestE2eDashboard::activityLogFromTheReports()
 // The account menu's "Notifications" opens the page with its title and its sample stepper.
 void TestE2eDashboard::notificationsFromTheAccountMenu()
 {
-    AccountButton *account = dashboardVisible<AccountButton>(m_window.get());
+    AccountButton *account = visibleIn<AccountButton>(m_window.get());
     QVERIFY(account);
     dashboardClick(account);
     QMenu *menu = nullptr;
@@ -368,7 +311,7 @@ void TestE2eDashboard::notificationsFromTheAccountMenu()
     entry->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/notifications"_s, dashboardWaitMs);
     NotificationsView *view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = dashboardVisible<NotificationsView>(m_window.get())),
+    QTRY_VERIFY_WITH_TIMEOUT((view = visibleIn<NotificationsView>(m_window.get())),
                              dashboardWaitMs);
     QCOMPARE(view->title(), u"Notification"_s);
     QTest::keyClick(navigator(), Qt::Key_Escape);

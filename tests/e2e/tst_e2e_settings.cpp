@@ -9,6 +9,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
@@ -30,6 +31,7 @@
 #include "app/shell/startup.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/export/xlsx_library.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -39,6 +41,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/tooggle_swich_card_v2.h"
 #include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
@@ -72,36 +75,7 @@ namespace {
 constexpr int settingsWaitMs = 30'000;
 const QString businessSettingsPath = u"settings/business-settings/update"_s;
 
-// The demo's administrator as a login this computer saved, so that the program signs in by
-// itself at start.
-QString savedLoginOfTheAdministrator()
-{
-    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
-    if (!login)
-        return {};
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
-                                          {u"userId"_s, login->userId},
-                                          {u"userType"_s, u"orvane_user"_s},
-                                          {u"name"_s, u"Anil Kumar"_s},
-                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
-                                          {u"locationName"_s, QString()},
-                                          {u"businessName"_s, QString()},
-                                          {u"businessId"_s, login->businessId},
-                                          {u"isDefault"_s, true}}};
-    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
-}
-
-template<typename W>
-W *visibleIn(QWidget *root, const QString &name = {})
-{
-    if (!root)
-        return nullptr;
-    for (W *widget : root->findChildren<W *>()) {
-        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
-            return widget;
-    }
-    return nullptr;
-}
+using e2e::visibleIn;
 
 // The editor of a form field by its caption.
 QLineEdit *lineOf(FormView *form, const FieldBase &field)
@@ -168,6 +142,7 @@ private Q_SLOTS:
     void aSaveTheServerFailsOrDoesNotGrant();
     void theFakePrinterIsAddedAndSaved();
     void productsAreImportedFromAFile();
+    void accountsAreImportedFromAWorkbook();
     void theSmallWindowOpensSectionsAsPages();
 
 private:
@@ -187,6 +162,7 @@ private:
     void enterOnPad(MpinView *pad, const QString &digits);
     // Waits until a request whose body text holds `body` reached `path` and answered `status`.
     bool received(const QString &path, const QByteArray &body, int status = 200);
+    bool importThrough(const QString &button, const QString &path, const QString &question);
     void screenshot(const QString &name);
     QString trail();
 
@@ -201,52 +177,24 @@ void TestE2eSettings::initTestCase()
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
     m_toasts = std::make_unique<ToastRecorder>();
-    AppConfig config;
-    config.baseUrl = m_server.baseUrl();
-    config.apiKey = m_server.apiKey();
-    AppConfig::setCurrent(config);
-    const QString login = savedLoginOfTheAdministrator();
-    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
-    ApiReq::setSessionAccessors({}, {});
-
-    auto store = std::make_unique<MemorySecureStore>();
-    store->setEntry(AuthStorage::authDataKey, login);
-    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
-    UserstateController::registerPermanent(std::move(store));
-    m_window.reset(QCoro::waitFor(runStartup()));
-    QVERIFY(m_window);
-    m_window->resize(1366, 768);
-    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
-                             settingsWaitMs),
-             qPrintable(trail() + u"; server: "_s + QString::fromUtf8(m_server.requestLog())));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    QString failure;
+    m_window = e2e::signedInWindow(m_server, failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void TestE2eSettings::cleanupTestCase()
 {
-    m_window.reset();
-    if (auto *s = Container::find<UserstateController>()) {
-        s->handleModulesActivation(true);
-        s->handleRemoveAllControllers();
-    }
-    Container::remove<UserstateController>(QString(), true);
-    m_server.stop();
+    e2e::signOut(m_window, m_server);
 }
 
 QString TestE2eSettings::trail()
 {
-    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
-           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+    return e2e::trail(m_window.get(), m_toasts.get());
 }
 
 void TestE2eSettings::screenshot(const QString &name)
 {
-    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-    if (folder.isEmpty() || !m_window)
-        return;
-    QDir().mkpath(folder);
-    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+    e2e::screenshot(m_window.get(), name);
 }
 
 QWidget *TestE2eSettings::choose(const QString &title)
@@ -688,6 +636,52 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
         settingsWaitMs));
 }
 
+// Picks `path` for the Import section's `button` as the user does, answers the question
+// `question` with "Yes", and waits for "Success".
+bool TestE2eSettings::importThrough(const QString &button, const QString &path,
+                                    const QString &question)
+{
+    QWidget *section = choose(u"Import"_s);
+    if (!section || !QTest::qWaitFor([&] { return visibleIn<QAbstractButton>(section, button); },
+                                     settingsWaitMs))
+        return false;
+    // The file dialog is answered as soon as it shows, as the user picks the file.
+    auto *answer = new QTimer(this);
+    answer->setInterval(20);
+    connect(answer, &QTimer::timeout, answer, [answer, path] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *files = qobject_cast<QFileDialog *>(top); files && files->isVisible()) {
+                files->selectFile(path);
+                QMetaObject::invokeMethod(files, "accept");
+                answer->deleteLater();
+                return;
+            }
+        }
+    });
+    answer->start();
+    QTest::mouseClick(visibleIn<QAbstractButton>(section, button), Qt::LeftButton);
+    const auto asked = [question] {
+        CustomDialogue *dialog = CustomDialogue::topmost();
+        if (!dialog || dialog->objectName() != u"confirmationPopupDialogue"_s)
+            return false;
+        for (CustomText *text : dialog->findChildren<CustomText *>())
+            if (text->text() == question)
+                return true;
+        return false;
+    };
+    if (!QTest::qWaitFor(asked, settingsWaitMs))
+        return false;
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes"_s)
+            yes = b;
+    if (!yes)
+        return false;
+    QTest::mouseClick(yes, Qt::LeftButton);
+    return QTest::qWaitFor([this] { return m_toasts->texts().contains(u"Success"_s); },
+                           settingsWaitMs);
+}
+
 // A csv picked for "Import Products:" reaches the demo as it was, for the selected location,
 // and the products are there for the next list.
 void TestE2eSettings::productsAreImportedFromAFile()
@@ -697,39 +691,10 @@ void TestE2eSettings::productsAreImportedFromAFile()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("Name,SKU,Price,Tax Rate\r\nE2E Imported Tea,E2E-1,150,5\r\n");
     out.close();
-    QWidget *section = choose(u"Import"_s);
-    QVERIFY(section);
-    QTRY_VERIFY(visibleIn<QAbstractButton>(section, u"importProducts"_s));
     m_server.clearRequests();
-    // The file dialog is answered as soon as it shows, as the user picks the file.
-    auto *answer = new QTimer(this);
-    answer->setInterval(20);
-    connect(answer, &QTimer::timeout, answer, [answer, csv] {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *files = qobject_cast<QFileDialog *>(top); files && files->isVisible()) {
-                files->selectFile(csv);
-                QMetaObject::invokeMethod(files, "accept");
-                answer->deleteLater();
-                return;
-            }
-        }
-    });
-    answer->start();
-    QTest::mouseClick(visibleIn<QAbstractButton>(section, u"importProducts"_s), Qt::LeftButton);
-    QVERIFY2(QTest::qWaitFor(
-                 [] {
-                     return CustomDialogue::topmost() && CustomDialogue::topmost()->objectName() ==
-                                                             u"confirmationPopupDialogue"_s;
-                 },
-                 settingsWaitMs),
+    m_toasts->clear();
+    QVERIFY2(importThrough(u"importProducts"_s, csv, u"Are you sure you want to import"_s),
              qPrintable(trail()));
-    QAbstractButton *yes = nullptr;
-    for (QAbstractButton *b : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
-        if (b->text() == u"Yes"_s)
-            yes = b;
-    QVERIFY(yes);
-    QTest::mouseClick(yes, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), settingsWaitMs);
     const QString location =
         Container::find<UserstateController>()->selectedLocation().id.value_or(QString());
     // The multipart body stands in the log as a JSON text, its quotes escaped.
@@ -740,6 +705,41 @@ void TestE2eSettings::productsAreImportedFromAFile()
     QVERIFY(std::any_of(listed->cbegin(), listed->cend(), [](const ProductModel &p) {
         return p.name == u"E2E Imported Tea"_s && p.sku == u"E2E-1"_s;
     }));
+}
+
+// A workbook picked for "Import Accounts:" goes as it is, with an empty "data", and the demo
+// reads its sheet: the account is in the next list.
+void TestE2eSettings::accountsAreImportedFromAWorkbook()
+{
+    const grid_export::xlsx::Library *xlsx = grid_export::xlsx::library();
+    QVERIFY(xlsx);
+    const QString path = m_files.filePath(u"accounts.xlsx"_s);
+    lxw_workbook *book = xlsx->workbookNew(path.toLocal8Bit().constData(), nullptr);
+    QVERIFY(book);
+    lxw_worksheet *sheet = xlsx->addWorksheet(book, nullptr);
+    xlsx->writeString(sheet, 0, 0, "Name", nullptr);
+    xlsx->writeString(sheet, 0, 1, "Type", nullptr);
+    xlsx->writeString(sheet, 0, 2, "Balance", nullptr);
+    xlsx->writeString(sheet, 1, 0, "E2E Imported Supplier", nullptr);
+    xlsx->writeString(sheet, 1, 1, "sundry-creditors", nullptr);
+    xlsx->writeNumber(sheet, 1, 2, 750.5, nullptr);
+    QCOMPARE(xlsx->workbookClose(book), LXW_NO_ERROR);
+    m_server.clearRequests();
+    m_toasts->clear();
+    QVERIFY2(
+        importThrough(u"importAccounts"_s, path, u"Are you sure you want to import accounts?"_s),
+        qPrintable(trail()));
+    QVERIFY(received(u"accounts/csv"_s, R"(name=\"theCsv\"; filename=\"accounts.xlsx\")"));
+    const QString location =
+        Container::find<UserstateController>()->selectedLocation().id.value_or(QString());
+    const api::Result<api::Page<AccountModel>> listed =
+        QCoro::waitFor(MasterServices::searchAccounts(
+            location, {{u"type"_s, u"sundry-creditors"_s}, {u"limit"_s, u"500"_s}}));
+    QVERIFY(listed);
+    QVERIFY(
+        std::any_of(listed->records.cbegin(), listed->records.cend(), [](const AccountModel &a) {
+            return a.name == u"E2E Imported Supplier"_s && a.balance.value_or(0) == 750.5;
+        }));
 }
 
 // Below 768 the list alone; a tile opens its section as a page, and Esc returns to the list.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -25,11 +26,19 @@ struct LineData
     int yIntervals = 6;
     QString yPrefix;
     QStringList xLabels;
+    // What the tooltip of the point under the pointer says, one per point.
+    QStringList tips;
     // The line's gradient from left to right; the area under it takes the same colours faded.
     QColor lineFrom;
     QColor lineTo;
+    // The grid, every yMax / yIntervals across and every half step of x up, and the border at the
+    // top and the right; the border at the left and the bottom.
     QColor grid;
+    QColor border;
     QColor text;
+    // The tooltip's frame and the panel it stands on.
+    QColor tipFrame;
+    QColor tipFill;
 };
 
 class LineChart
@@ -42,6 +51,12 @@ public:
     virtual QStringList yLabels() const = 0;
     virtual QStringList xLabels() const = 0;
     virtual qsizetype pointCount() const = 0;
+    // Where the index-th point is drawn, in the widget's coordinates.
+    virtual QPoint pointPosition(qsizetype index) const = 0;
+    // The tooltip shown over a point under the pointer, empty when none is.
+    virtual QString shownTip() const = 0;
+    // The x values at which vertical grid lines are drawn, left to right.
+    virtual QList<double> verticalGridLines() const = 0;
 };
 
 struct PieSlice

@@ -18,6 +18,9 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -524,6 +527,64 @@ private Q_SLOTS:
         QTest::qWait(300);
         QTRY_COMPARE(graph->chart()->pointCount(), 7);
         QCOMPARE(graph->chart()->yLabels().last(), u"₹1500"_s);
+    }
+
+    // The upright grid stands every half day across the days shown; a single day, drawn in the
+    // middle of a one-day range, has its lines half a day either side.
+    void chartGridEveryHalfDay_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<double>>("lines");
+        QTest::newRow("seven days")
+            << fullReport << QList<double>{1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 6.5, 7};
+        QTest::newRow("one day") << daysReply({800}) << QList<double>{0.5, 1, 1.5};
+    }
+    void chartGridEveryHalfDay()
+    {
+        QFETCH(QByteArray, reply);
+        QWidget *view = show({1366, 768});
+        QVERIFY(loaded(reply));
+        auto *graph = view->findChild<SalesLineGraph *>();
+        QVERIFY(graph && graph->chart());
+        QFETCH(QList<double>, lines);
+        QTRY_COMPARE(graph->chart()->verticalGridLines(), lines);
+    }
+
+    // The pointer over a day shows that day's sales in the chart's tooltip, the nearest day's
+    // between two; off the chart the tooltip goes.
+    void chartTipShowsTheDay_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("first day") << 0 << 0 << u"₹100.00"_s;
+        QTest::newRow("a day between") << 4 << 0 << u"₹640.00"_s;
+        QTest::newRow("just past the last") << 6 << -6 << u"₹1500.00"_s;
+    }
+    void chartTipShowsTheDay()
+    {
+        QFETCH(int, day);
+        QFETCH(int, offset);
+        QFETCH(QString, tip);
+        QWidget *view = show({1366, 768});
+        QVERIFY(loaded(fullReport));
+        auto *graph = view->findChild<SalesLineGraph *>();
+        QVERIFY(graph && graph->chart());
+        QTRY_COMPARE(graph->chart()->pointCount(), 7);
+        // The line has finished moving to its points.
+        QTest::qWait(250);
+        auto *chart = qobject_cast<QAbstractScrollArea *>(graph->chart()->widget());
+        QVERIFY(chart);
+        // The pointer moving with no button held, as the window system reports it.
+        const auto moveTo = [viewport = chart->viewport()](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        };
+        moveTo(graph->chart()->pointPosition(day) + QPoint(offset, -3));
+        QTRY_COMPARE(graph->chart()->shownTip(), tip);
+        moveTo(QPoint(1, 1));
+        QTRY_COMPARE(graph->chart()->shownTip(), QString());
     }
 
     // Without days and without expenses the panels say so.

@@ -1,6 +1,8 @@
 // "/notifications": the page in and out of test mode, and what its test buttons show on the
 // desktop (a private D-Bus session records it), in the list and as toasts.
+#include "app/core/app_config.h"
 #include "app/helpers/notification_service.h"
+#include "app/log_reader.h"
 #include "app/modules/dashboard/dashboard_test_support.h"
 #include "app/modules/notifications/notifications_screens.h"
 #include "app/modules/notifications/views/notifications_view.h"
@@ -11,13 +13,16 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/settings_button.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/url_sink.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +125,50 @@ private Q_SLOTS:
         m_navigator->resize(700, 900);
         QTRY_VERIFY(!button(view, u"Test SnackBar Loading"_s));
         QVERIFY(button(view, u"Test SnackBar success"_s));
+    }
+
+    // The small window's launcher tile (test mode only; the large window has none) opens the
+    // product's web site; without a site to open the failure is logged as an error nothing caught
+    // and nothing is shown.
+    void urlLauncherOpensTheSite_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a site") << u"https://orvane.example"_s << true;
+        QTest::newRow("none") << QString() << false;
+    }
+    void urlLauncherOpensTheSite()
+    {
+        QFETCH(QString, site);
+        QFETCH(bool, opened);
+        const AppConfig before = AppConfig::current();
+        AppConfig config = before;
+        config.webSiteUrl = site;
+        AppConfig::setCurrent(config);
+        const auto restore = qScopeGuard([before] { AppConfig::setCurrent(before); });
+        UrlSink browser(u"https"_s);
+
+        m_fixture->session().isTestMode = true;
+        NotificationsView *view = open({1366, 768});
+        QVERIFY(view);
+        QVERIFY(button(view, u"Test Notification"_s));
+        QVERIFY(!view->findChild<SettingsButtonV2 *>(u"urlLauncher"_s));
+        m_navigator->resize(700, 900);
+        QTRY_VERIFY(view->findChild<SettingsButtonV2 *>(u"urlLauncher"_s));
+        auto *tile = view->findChild<SettingsButtonV2 *>(u"urlLauncher"_s);
+        QCOMPARE(tile->options().title, u"URl Launcher"_s);
+        const qsizetype failures = countLogged(u"Zoned Error: Could not launch "_s);
+        const qsizetype toasts = m_fixture->toasts().size();
+        QTest::mouseClick(tile, Qt::LeftButton);
+        if (opened) {
+            QTRY_COMPARE(browser.opened, QList<QUrl>{QUrl(site)});
+        } else {
+            QTRY_COMPARE(countLogged(u"Zoned Error: Could not launch "_s), failures + 1);
+            QVERIFY(browser.opened.isEmpty());
+        }
+        QTest::qWait(30);
+        QCOMPARE(countLogged(u"Zoned Error: Could not launch "_s), failures + (opened ? 0 : 1));
+        QCOMPARE(m_fixture->toasts().size(), toasts);
     }
 };
 

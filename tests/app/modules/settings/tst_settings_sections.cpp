@@ -14,6 +14,9 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/input_decoration.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/tooggle_swich_card_v2.h"
 #include "settings_test_support.h"
@@ -24,6 +27,13 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +74,35 @@ TooggleSwichCardV2 *sectionCard(QWidget *page, const QString &title)
     return nullptr;
 }
 
+// Root reads a file whatever its rights say: while one of these stands, the calling thread
+// gives up the two capabilities that let it, so a file without read rights is refused to it as
+// to any user. The program's reads in these tests run on that thread.
+class RightsHonoured
+{
+public:
+    RightsHonoured()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct less[2] = {m_saved[0], m_saved[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            less[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        m_dropped = syscall(SYS_capset, &m_header, less) == 0;
+    }
+    ~RightsHonoured()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    RightsHonoured(const RightsHonoured &) = delete;
+    RightsHonoured &operator=(const RightsHonoured &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
 } // namespace
 
 class TstSettingsSections : public QObject
@@ -86,6 +125,18 @@ class TstSettingsSections : public QObject
             return {};
         out.write(content);
         return out.fileName();
+    }
+    // A file that exists but that this user may not read.
+    QString unreadable(const QString &name)
+    {
+        const QString path = m_files.filePath(name);
+        QFile plain(path);
+        if (!plain.open(QIODevice::WriteOnly))
+            return {};
+        plain.write("Name\nTea\n");
+        plain.close();
+        plain.setPermissions(QFileDevice::WriteOwner);
+        return path;
     }
     QJsonObject storedSettings() const
     {
@@ -155,6 +206,38 @@ private Q_SLOTS:
         }
         QVERIFY(m_session.requestsTo(u"PATCH"_s, businessUpdate).isEmpty());
         QVERIFY(m_session.requestsTo(u"PATCH"_s, userUpdate).isEmpty());
+    }
+
+    // The layout choice stands in the device's panel on a wide window and among the defaults on
+    // a small one, captioned for where it stands.
+    void posLayoutCaptionFollowsTheLayout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("large") << QSize(1366, 768) << u"posOfflineForm"_s << u"POS Layout"_s;
+        QTest::newRow("small") << QSize(700, 900) << u"posDefaultsForm"_s
+                               << u"Default Pos Layout"_s;
+    }
+    void posLayoutCaptionFollowsTheLayout()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        const auto shownCaption = [this, form](QWidget *page) -> QString {
+            auto *view = page->findChild<FormView *>(form);
+            if (!view || !view->editorOf(&controller()->posLayoutChoice))
+                return u"<no field>"_s;
+            FormChildWithTitle *frame = view->frameOf(&controller()->posLayoutChoice);
+            if (frame && !frame->title().isEmpty())
+                return frame->title();
+            // The small look floats the caption on the field's border.
+            auto *box = frame ? frame->findChild<DecoratedBox *>() : nullptr;
+            return box ? box->decoration().labelText : QString();
+        };
+        QWidget *page = openSection(u"POS"_s, size);
+        QVERIFY(page);
+        QTRY_COMPARE(shownCaption(page), caption);
     }
 
     // A business switch sends the business's section, a user's switch the user's whole record,
@@ -291,6 +374,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::newRow("empty file")
             << QByteArray() << 200 << QByteArray() << u"stock.csv is empty"_s << false;
+        QTest::newRow("unreadable file") << QByteArray("Name\nTea\n") << 200 << QByteArray()
+                                         << u"unreadable.csv cannot be read: "_s << false;
         QTest::newRow("200 without success")
             << QByteArray("Name\nTea\n") << 200
             << QByteArray(R"({"success":false,"response":"The file holds no products"})")
@@ -307,7 +392,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(QString, told);
         QFETCH(bool, sent);
-        const QString picked = file(u"stock.csv"_s, content);
+        QString picked = file(u"stock.csv"_s, content);
+        std::optional<RightsHonoured> rights;
+        if (told.contains(u"cannot be read"_s)) {
+            picked = unreadable(u"unreadable.csv"_s);
+            rights.emplace();
+            if (QFile probe(picked); probe.open(QIODevice::ReadOnly))
+                QSKIP("this process reads files whatever their rights");
+        }
         if (!reply.isEmpty())
             m_session.server().onJson(u"POST"_s, u"product/import"_s, status, reply);
         QWidget *page = openSection(u"Import"_s);
@@ -317,7 +409,14 @@ private Q_SLOTS:
             QVERIFY(answerQuestion(u"Are you sure you want to import"_s, u"Yes"_s));
             QTRY_COMPARE(m_session.requestsTo(u"POST"_s, u"product/import"_s).size(), 1);
         }
-        QTRY_VERIFY(m_session.toasts().texts().contains(told));
+        // The reason the system gives follows the file's name.
+        const auto toldSo = [this, told] {
+            const QStringList texts = m_session.toasts().texts();
+            return std::any_of(texts.cbegin(), texts.cend(),
+                               [told](const QString &t) { return t.startsWith(told); });
+        };
+        QTRY_VERIFY(toldSo());
+        QVERIFY(!dialog_test::surface(u"confirmationPopupDialogue"_s));
         QTest::qWait(50);
         QVERIFY(!m_session.toasts().texts().contains(u"Success"_s));
         QCOMPARE(m_session.requestsTo(u"POST"_s, u"product/import"_s).size(), sent ? 1 : 0);

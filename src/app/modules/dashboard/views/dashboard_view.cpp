@@ -17,6 +17,7 @@
 #include "app/widgets/buttons/refresh_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dashboard_widget_wrapper.h"
+#include "app/widgets/deferred_widget.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
@@ -297,39 +298,47 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
     }
     right->addStretch();
 
+    // Bands 3 and 4 reach below the fold: their panels' frames come with the first frame, what
+    // is in them (the charts, the rows) right after it.
     // Band 3: the top lists and the expenses.
-    const auto band3 = [](const QString &title, QWidget *body) {
+    const auto band3 = [](const QString &title, DeferredWidget::Factory body) {
         return new DashboardWidgetWrapper(title, DashboardWidgetWrapper::emptyTrailing(28),
-                                          padded(body), 360);
+                                          padded(new DeferredWidget(std::move(body))), 360);
     };
     // Band 4: the seven days and the recent sales.
     const int lowHeight = int(window() && window()->height() > 0 ? window()->height() / 2.2 : 350);
-    auto *chartBox = new QWidget;
-    auto *chartPages = new QStackedLayout(chartBox);
-    chartPages->addWidget(new SalesLineGraph(c, false));
-    auto *busy = new QWidget;
-    ui::setLayout(busy,
-                  ui::column({ui::stretch(),
-                              shownText(u"Loading…"_s, 13, 400, roles.muted, {}, Qt::AlignCenter),
-                              ui::stretch()}));
-    chartPages->addWidget(busy);
-    QObject::connect(&c->isLoading, &RxBase::changed, chartBox,
-                     [chartPages, c] { chartPages->setCurrentIndex(c->isLoading() ? 1 : 0); });
-    auto *sevenDays = new DashboardWidgetWrapper(u"Sales (Last 7 days)"_s,
-                                                 DashboardWidgetWrapper::emptyTrailing(26),
-                                                 padded(chartBox), std::max(lowHeight, 320));
-    auto *recent = new DashboardWidgetWrapper(u"Recent Sales"_s, makeViewAllButton(&openSalesList),
-                                              padded(ui::scrolling(recentSalesList(c))),
-                                              std::max(lowHeight, 320));
+    const auto chartBox = [c, muted = roles.muted] {
+        auto *box = new QWidget;
+        auto *chartPages = new QStackedLayout(box);
+        chartPages->addWidget(new SalesLineGraph(c, false));
+        auto *busy = new QWidget;
+        ui::setLayout(busy,
+                      ui::column({ui::stretch(),
+                                  shownText(u"Loading…"_s, 13, 400, muted, {}, Qt::AlignCenter),
+                                  ui::stretch()}));
+        chartPages->addWidget(busy);
+        chartPages->setCurrentIndex(c->isLoading() ? 1 : 0);
+        QObject::connect(&c->isLoading, &RxBase::changed, box,
+                         [chartPages, c] { chartPages->setCurrentIndex(c->isLoading() ? 1 : 0); });
+        return box;
+    };
+    auto *sevenDays = new DashboardWidgetWrapper(
+        u"Sales (Last 7 days)"_s, DashboardWidgetWrapper::emptyTrailing(26),
+        padded(new DeferredWidget(chartBox)), std::max(lowHeight, 320));
+    auto *recent = new DashboardWidgetWrapper(
+        u"Recent Sales"_s, makeViewAllButton(&openSalesList),
+        padded(new DeferredWidget([c] { return ui::scrolling(recentSalesList(c)); })),
+        std::max(lowHeight, 320));
 
     auto *content = ui::widget(
         ui::column(
             {failureBar(c), cards,
              ui::row({ui::Item(flow).grow(1), ui::Item(right).grow(1)}, ui::space::large),
-             ui::row({ui::Item(band3(u"Top Customers"_s, topCustomers(c))).grow(2),
-                      ui::Item(band3(u"Trending Products"_s, topProducts(c))).grow(2),
-                      ui::Item(band3(u"Expenses"_s, new PieChartDashboard(c))).grow(3)},
-                     ui::space::large),
+             ui::row(
+                 {ui::Item(band3(u"Top Customers"_s, [c] { return topCustomers(c); })).grow(2),
+                  ui::Item(band3(u"Trending Products"_s, [c] { return topProducts(c); })).grow(2),
+                  ui::Item(band3(u"Expenses"_s, [c] { return new PieChartDashboard(c); })).grow(3)},
+                 ui::space::large),
              ui::row({ui::Item(sevenDays).grow(1), ui::Item(recent).grow(1)}, ui::space::large),
              ui::stretch()},
             ui::space::large),
@@ -466,15 +475,18 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                              {&c->expectedPayable, &c->expectedReceivable});
 
     // The sections that hide when they have nothing.
-    auto *expenses = ui::widget(ui::column({heading(u"Expenses"_s), inCard([c] {
+    // From the top lists down the page lies below the fold: what those sections hold is made
+    // right after the first frame.
+    const auto later = [](DeferredWidget::Factory make) { return new DeferredWidget(make); };
+    auto *expenses = ui::widget(ui::column({heading(u"Expenses"_s), inCard(later([c] {
                                                 auto *pie = new PieChartDashboard(c);
                                                 pie->setMinimumHeight(260);
                                                 return pie;
-                                            }())}));
+                                            }))}));
     expenses->setVisible(!c->expenseLines().isEmpty());
     QObject::connect(&c->expenseLines, &RxBase::changed, expenses,
                      [expenses, c] { expenses->setVisible(!c->expenseLines().isEmpty()); });
-    auto *recentList = ui::scrolling(recentSalesList(c));
+    auto *recentList = ui::scrolling(later([c] { return recentSalesList(c); }));
     recentList->setFixedHeight(std::max(200, (window() ? window()->height() : 900) / 3));
     auto *recent = ui::widget(
         ui::column({heading(u"Recent Sales"_s, makeViewAllButton(&openSalesList)), recentList}));
@@ -489,9 +501,10 @@ DashboardMobileView::DashboardMobileView(DashboardController *c, QWidget *parent
                     new DashboardQuickAccessOptionsWidget(true),
                     heading(u"Revenue Inflow"_s, new RefreshButton([c] { c->getDashboardData(); })),
                     inflow, heading(u"Revenue Management"_s), management,
-                    heading(u"Top Customers"_s), inCard(topCustomers(c)),
-                    heading(u"Top Products"_s), inCard(topProducts(c)), expenses, recent,
-                    heading(u"Sale (Last 7 Days)"_s), new SalesLineGraph(c, true), ui::stretch()},
+                    heading(u"Top Customers"_s), inCard(later([c] { return topCustomers(c); })),
+                    heading(u"Top Products"_s), inCard(later([c] { return topProducts(c); })),
+                    expenses, recent, heading(u"Sale (Last 7 Days)"_s),
+                    later([c] { return new SalesLineGraph(c, true); }), ui::stretch()},
                    ui::space::normal),
         QMargins(12, 12, 12, 12));
     ui::setLayout(this, ui::column({page(content)}, 0));

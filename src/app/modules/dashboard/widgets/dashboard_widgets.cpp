@@ -1,11 +1,14 @@
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 
+#include "app/core/container.h"
+
 #include "app/helpers/settings_getters.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -364,6 +367,9 @@ SalesLineGraph::SalesLineGraph(DashboardController *controller, bool large, QWid
             refresh();
         });
     });
+    // The axes, the grid and the tooltip take the theme's colours when they are filled.
+    if (auto *theme = Container::find<ThemeConfigController>())
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] { refresh(); });
     refresh();
 }
 
@@ -377,6 +383,8 @@ void SalesLineGraph::refresh()
     data.points = m_controller->getSpots();
     data.yMax = m_controller->maxYAxisValue();
     data.yPrefix = symbol();
+    for (const QPointF &point : std::as_const(data.points))
+        data.tips.append(data.yPrefix + formatting::twoDecimals(point.y()));
     for (const SalesDay &day : days) {
         const QDate date = QDate::fromString(day.date, u"yyyy-MM-dd"_s);
         data.xLabels.append(date.isValid() ? formatting::date(date, u"dd-MM") : day.date);
@@ -385,7 +393,10 @@ void SalesLineGraph::refresh()
     data.lineFrom = roles.primary;
     data.lineTo = roles.success;
     data.grid = roles.primaryTint10;
+    data.border = roles.muted;
     data.text = roles.text;
+    data.tipFrame = roles.primary;
+    data.tipFill = roles.surface;
     m_chart->setData(data);
 }
 
@@ -412,6 +423,9 @@ PieChartDashboard::PieChartDashboard(DashboardController *controller, QWidget *p
     ui::setLayout(this, m_pages);
     ui::setLayout(m_legend, ui::column({}, ui::space::tight));
     rx::observe(this, {&controller->expenseLines}, [this] { refresh(); });
+    // The gaps between the slices are the panel's colour, which follows the theme.
+    if (auto *theme = Container::find<ThemeConfigController>())
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] { refresh(); });
     refresh();
 }
 

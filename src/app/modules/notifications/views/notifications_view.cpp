@@ -1,21 +1,27 @@
 #include "app/modules/notifications/views/notifications_view.h"
 
+#include "app/core/app_config.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/ur_helper.h"
 #include "app/modules/dashboard/widgets/dashboard_text.h"
 #include "app/modules/notifications/controllers/notifications_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/error_handlers.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/settings_button.h"
 
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +57,26 @@ QWidget *testButtons(bool small)
     column->addWidget(testButton(u"Test SnackBar success"_s,
                                  [welcome] { snackbarV2(AlertType::success, welcome); }));
     return ui::widget(column);
+}
+
+// The product's web site goes to the system's browser (this build has no web view of its own).
+// A page that does not open is a fault of the set-up, not of the user: it goes to the log as an
+// error nothing caught, and the screen says nothing.
+QCoro::Task<> launchConfiguredPage()
+{
+    const QString page = AppConfig::current().webSiteUrl;
+    QCoro::Task<bool> opening = openUrl(page);
+    if (!co_await std::move(opening))
+        throw std::runtime_error(QString(u"Could not launch "_s + page).toStdString());
+}
+
+QWidget *urlLauncherTile()
+{
+    auto *tile = new SettingsButtonV2({u"URl Launcher"_s, u":/assets/icons/link.svg"_s,
+                                       ThemeHelper::roles().primary,
+                                       [] { fireAndForget(launchConfiguredPage()); }});
+    tile->setObjectName(u"urlLauncher"_s);
+    return tile;
 }
 
 // The notifications of this run, newest first, redrawn as they come.
@@ -117,8 +143,11 @@ QWidget *sampleStepper()
 QWidget *page(bool small)
 {
     auto *column = ui::column({}, ui::space::large);
-    if (isTestModeEnabled())
+    if (isTestModeEnabled()) {
         column->addWidget(testButtons(small));
+        if (small)
+            column->addWidget(urlLauncherTile(), 0, Qt::AlignLeft);
+    }
     column->addWidget(notificationList());
     if (!small)
         column->addWidget(sampleStepper());

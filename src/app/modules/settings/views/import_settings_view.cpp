@@ -7,8 +7,9 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
-#include <QGridLayout>
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +26,10 @@ QWidget *importContent(SettingsController *c, bool small)
         {u"Import Sales:"_s, u"importSales"_s, &SettingsController::salesImport},
     };
     auto *host = new QWidget;
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(ui::space::large);
-    grid->setVerticalSpacing(ui::space::large);
+    auto *column = ui::column({}, ui::space::large);
+    QList<CustomText *> captions;
     QPointer<SettingsController> owner(c);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const auto &[caption, name, handler] = rows.at(i);
+    for (const auto &[caption, name, handler] : rows) {
         auto *browse = new ExcelButton(
             [owner, host, handler = handler] {
                 if (owner)
@@ -39,11 +37,17 @@ QWidget *importContent(SettingsController *c, bool small)
             },
             u"Browse"_s);
         browse->setObjectName(name);
-        grid->addWidget(new CustomText(caption, CustomText::style(15, 500)), int(i), 0);
-        grid->addWidget(browse, int(i), 1, Qt::AlignLeft);
+        auto *label = new CustomText(caption, CustomText::style(15, 500));
+        captions.append(label);
+        column->addLayout(ui::row({label, browse, ui::stretch()}, ui::space::large));
     }
-    grid->setColumnStretch(2, 1);
-    ui::setLayout(host, grid);
+    // The buttons stand in one column, after the widest caption.
+    int widest = 0;
+    for (const CustomText *label : std::as_const(captions))
+        widest = std::max(widest, label->sizeHint().width());
+    for (CustomText *label : std::as_const(captions))
+        label->setFixedWidth(widest);
+    ui::setLayout(host, column);
     auto *panel = new ContainerWrapper(host);
     // An upload of a large sheet takes its time: the page says it is on its way.
     BusyOverlay::follow(panel, c->isLoading);

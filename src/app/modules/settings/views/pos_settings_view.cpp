@@ -77,6 +77,9 @@ QWidget *posContent(SettingsController *c, bool small)
     };
     QWidget *switches = settings_cards::grid(cards, small ? 1 : 2);
 
+    // The small layout's defaults hold the layout choice the large one keeps among the device's
+    // settings, under a caption of its own.
+    c->posLayoutChoice.setLabel(small ? u"Default Pos Layout"_s : u"POS Layout"_s);
     // The groups live as long as the page's content: the forms read them while they stand.
     auto *host = new QWidget;
     auto *defaults = small

@@ -6,15 +6,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QEasingCurve>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
 #include <QScatterSeries>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +57,57 @@ void clearBehind(QChartView *view)
     view->viewport()->setPalette(palette);
 }
 
+// The tooltip of the point under the pointer: its text in a rounded box framed in the given
+// colour, standing over the point.
+class PointTip final : public QGraphicsItem
+{
+public:
+    void show(const QString &text, QPointF point, const QFont &font, const QColor &frame,
+              const QColor &fill, const QColor &ink, const QRectF &room)
+    {
+        prepareGeometryChange();
+        m_text = text;
+        m_font = font;
+        m_frame = frame;
+        m_fill = fill;
+        m_ink = ink;
+        const QFontMetricsF metrics(font);
+        const QSizeF size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
+        QRectF box(QPointF(point.x() - size.width() / 2, point.y() - 10 - size.height()), size);
+        // Kept inside the chart: a point near an edge or the top has its tip moved in.
+        if (box.left() < room.left())
+            box.moveLeft(room.left());
+        if (box.right() > room.right())
+            box.moveRight(room.right());
+        if (box.top() < room.top())
+            box.moveTop(point.y() + 10);
+        m_box = box;
+        setVisible(true);
+        update();
+    }
+    QString text() const { return isVisible() ? m_text : QString(); }
+
+    QRectF boundingRect() const override { return m_box.adjusted(-1, -1, 1, 1); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(m_frame, 1));
+        painter->setBrush(m_fill);
+        painter->drawRoundedRect(m_box, 4, 4);
+        painter->setFont(m_font);
+        painter->setPen(m_ink);
+        painter->drawText(m_box, Qt::AlignCenter, m_text);
+    }
+
+private:
+    QString m_text;
+    QFont m_font;
+    QColor m_frame;
+    QColor m_fill;
+    QColor m_ink;
+    QRectF m_box;
+};
+
 class QtLineChart final
     : public QChartView
     , public LineChart
@@ -67,9 +123,17 @@ public:
         , m_dot(new QScatterSeries)
         , m_x(new QCategoryAxis)
         , m_y(new QCategoryAxis)
+        , m_carrier(new QLineSeries)
+        , m_top(new QValueAxis)
+        , m_right(new QValueAxis)
+        , m_tip(new PointTip)
     {
         clearBehind(this);
+        // The tooltip follows the pointer without a button held.
+        viewport()->setMouseTracking(true);
         QChart *c = chart();
+        // The last day's label is centred on the right border: room for its second half.
+        c->setMargins(QMargins(0, 0, 20, 0));
         c->addSeries(m_area);
         m_dot->setMarkerSize(10);
         c->addSeries(m_dot);
@@ -78,21 +142,47 @@ public:
         for (QCategoryAxis *axis : {m_x, m_y}) {
             axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             axis->setLabelsFont(bold);
-            axis->setGridLineVisible(true);
         }
+        // The labelled axes draw the lines across; the upright grid, a line every half step,
+        // is the top axis's, and the top and right axes are the border's other two sides.
+        m_y->setGridLineVisible(true);
+        m_x->setGridLineVisible(false);
+        m_top->setTickType(QValueAxis::TicksDynamic);
+        m_top->setTickInterval(0.5);
+        for (QValueAxis *axis : {m_top, m_right}) {
+            axis->setLabelsVisible(false);
+            axis->setMinorGridLineVisible(false);
+        }
+        m_top->setGridLineVisible(true);
+        m_right->setGridLineVisible(false);
         c->addAxis(m_x, Qt::AlignBottom);
         c->addAxis(m_y, Qt::AlignLeft);
+        c->addAxis(m_top, Qt::AlignTop);
+        c->addAxis(m_right, Qt::AlignRight);
         for (QAbstractSeries *series : c->series()) {
             series->attachAxis(m_x);
             series->attachAxis(m_y);
         }
+        // A series has one axis of each direction: an empty one carries the other two.
+        c->addSeries(m_carrier);
+        m_carrier->attachAxis(m_top);
+        m_carrier->attachAxis(m_right);
+        m_tip->setZValue(10);
+        m_tip->setVisible(false);
+        scene()->addItem(m_tip);
     }
 
     QWidget *widget() override { return this; }
 
     void setData(const LineData &data) override
     {
-        m_points = data.points.size();
+        m_points = data.points;
+        m_tips = data.tips;
+        m_grid = data.grid;
+        m_tipFrame = data.tipFrame;
+        m_tipFill = data.tipFill;
+        m_ink = data.text;
+        m_tip->setVisible(false);
         QList<QPointF> floor;
         floor.reserve(data.points.size());
         for (const QPointF &p : data.points)
@@ -132,8 +222,15 @@ public:
         m_x->setRange(n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5);
         for (qsizetype k = 1; k <= n; ++k)
             m_x->append(data.xLabels.value(k - 1), double(k));
+        m_top->setRange(m_x->min(), m_x->max());
+        m_top->setTickAnchor(m_x->min());
+        m_right->setRange(0, data.yMax);
         for (QCategoryAxis *axis : {m_x, m_y}) {
             axis->setLabelsColor(data.text);
+            axis->setGridLineColor(data.grid);
+            axis->setLinePenColor(data.border);
+        }
+        for (QValueAxis *axis : {m_top, m_right}) {
             axis->setGridLineColor(data.grid);
             axis->setLinePenColor(data.grid);
         }
@@ -141,7 +238,70 @@ public:
 
     QStringList yLabels() const override { return m_y->categoriesLabels(); }
     QStringList xLabels() const override { return m_x->categoriesLabels(); }
-    qsizetype pointCount() const override { return m_points; }
+    qsizetype pointCount() const override { return m_points.size(); }
+
+    QPoint pointPosition(qsizetype index) const override
+    {
+        if (index < 0 || index >= m_points.size())
+            return {};
+        return mapFromScene(chart()->mapToPosition(m_points.at(index), m_area));
+    }
+
+    QString shownTip() const override { return m_tip->text(); }
+
+    // Read from what the scene draws: the full-height upright lines in the grid's colour.
+    QList<double> verticalGridLines() const override
+    {
+        const QRectF plot = chart()->plotArea();
+        QList<double> at;
+        for (const QGraphicsItem *item : scene()->items()) {
+            const auto *line = qgraphicsitem_cast<const QGraphicsLineItem *>(item);
+            if (!line || !line->isVisible() || line->pen().color() != m_grid)
+                continue;
+            const QPointF a = line->mapToScene(line->line().p1());
+            const QPointF b = line->mapToScene(line->line().p2());
+            if (std::abs(a.x() - b.x()) > 0.5 || std::abs(a.y() - b.y()) < plot.height() - 1)
+                continue;
+            const double x = chart()->mapToValue(QPointF(a.x(), plot.center().y()), m_area).x();
+            const double rounded = std::round(x * 100) / 100;
+            if (!at.contains(rounded))
+                at.append(rounded);
+        }
+        std::sort(at.begin(), at.end());
+        return at;
+    }
+
+protected:
+    // The point nearest the pointer across the plot shows its tip; outside the plot none does.
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        QChartView::mouseMoveEvent(event);
+        const QPointF scenePoint = mapToScene(event->position().toPoint());
+        const QRectF plot = chart()->plotArea();
+        if (m_points.isEmpty() || !plot.adjusted(-12, -12, 12, 12).contains(scenePoint)) {
+            m_tip->setVisible(false);
+            return;
+        }
+        qsizetype nearest = 0;
+        double distance = std::numeric_limits<double>::max();
+        for (qsizetype k = 0; k < m_points.size(); ++k) {
+            const double d =
+                std::abs(chart()->mapToPosition(m_points.at(k), m_area).x() - scenePoint.x());
+            if (d < distance) {
+                distance = d;
+                nearest = k;
+            }
+        }
+        const QPointF anchor = chart()->mapToPosition(m_points.at(nearest), m_area);
+        QFont font = this->font();
+        font.setBold(true);
+        m_tip->show(m_tips.value(nearest), anchor, font, m_tipFrame, m_tipFill, m_ink, sceneRect());
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        QChartView::leaveEvent(event);
+        m_tip->setVisible(false);
+    }
 
 private:
     static void clear(QCategoryAxis *axis)
@@ -156,7 +316,16 @@ private:
     QScatterSeries *m_dot;
     QCategoryAxis *m_x;
     QCategoryAxis *m_y;
-    qsizetype m_points = 0;
+    QLineSeries *m_carrier;
+    QValueAxis *m_top;
+    QValueAxis *m_right;
+    PointTip *m_tip;
+    QList<QPointF> m_points;
+    QStringList m_tips;
+    QColor m_grid;
+    QColor m_tipFrame;
+    QColor m_tipFill;
+    QColor m_ink;
 };
 
 constexpr qreal normalSize = 0.75;
