@@ -1,7 +1,6 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 
-#include "app/helpers/pos_list_tiles.h"
-#include "app/helpers/product_search_page.h"
+#include "app/helpers/line_card_list.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_payment_view.h"
@@ -23,7 +22,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -31,22 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int cartTileHeight = 72;
-constexpr int barHeight = 56;
-
-// The total's part of the bar at the foot, on the table-header colour.
-class TotalBand : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), ThemeHelper::roles().primaryTint20);
-        painter.setPen(ThemeHelper::roles().border);
-        painter.drawLine(rect().topLeft(), rect().topRight());
-    }
-};
 
 // One figure of the line sheet under its caption; a read-only one never takes the focus.
 CustomInputFormField *sheetField(const QString &text, const QString &hint, bool readOnly,
@@ -86,107 +68,49 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
     title();
     rx::observe(this, {&c->isEdit}, title);
 
-    QWidget *search = ProductSearchPage::searchStrip([this] { openSearchPage(); });
-    m_search = search;
-
-    m_cart = new TileGrid;
-    m_cart->setObjectName(u"purchaseCart"_s);
-    m_cart->setFrameShape(QFrame::NoFrame);
-    m_cart->setRowHeight([](qsizetype) { return cartTileHeight; });
-    m_cart->follow<PurchaseLine>(
-        c->itemLines, [this](const PurchaseLine &, qsizetype line) { return cartTile(line); },
-        TileGrid::Rebuild::onEveryChange);
-
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = [this] { openSearchPage(); };
-    m_add = new RoundedIconButton(add);
-    m_add->setObjectName(u"addProducts"_s);
-    m_add->setAccessibleName(u"Add products"_s);
-
-    m_total = new CustomText(QString(), CustomText::style(22, 700));
-    m_total->setObjectName(u"purchaseTotal"_s);
-    auto *band = new TotalBand;
-    ui::setLayout(
-        band,
-        ui::column({ui::stretch(), new CustomText(u"Total: "_s, CustomText::style(12, 500)),
-                    m_total, ui::stretch()},
-                   0),
-        {15, 0, 10, 0});
-    SaveButtonOptions save;
-    save.title = u"Save"_s;
-    save.isExpanded = true;
-    save.height = barHeight;
     // The payment page holds the supplier, so none is asked for here.
-    save.onTap = [this] {
-        if (m_controller && m_controller->saveButtonHandler(true))
-            AddPurchasePaymentView::open();
-    };
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"purchaseSave"_s);
-    m_save = saveButton;
-    auto *bottom = ui::widget(ui::row({ui::Item(band).grow(3), ui::Item(saveButton).grow(2)}, 0));
-    bottom->setFixedHeight(barHeight);
-    rx::observe(this, {&c->itemLines, &c->totalsTrigger}, &AddPurchaseMobileV2View::showTotal);
-    showTotal();
-
-    auto *body = ui::widget(ui::column(
-        {ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1), bottom}, 0));
-    setBody(body);
-    m_add->setParent(body);
-    m_add->raise();
+    m_list = new LineCardList(
+        c->itemLines,
+        std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
+            [this](const PurchaseLine &l, qsizetype line) { return card(l, line); }),
+        {.cartName = u"purchaseCart"_s,
+         .totalName = u"purchaseTotal"_s,
+         .saveName = u"purchaseSave"_s,
+         .onSearch = [this] { openSearchPage(); },
+         .onSave =
+             [this] {
+                 if (m_controller && m_controller->saveButtonHandler(true))
+                     AddPurchasePaymentView::open();
+             },
+         .total =
+             [this] {
+                 return m_controller ? m_symbol + u' ' +
+                                           formatting::amount(m_controller->grandTotal(),
+                                                              m_controller->decimalPoints) +
+                                           u"/-"_s
+                                     : QString();
+             }});
+    rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
+    setBody(m_list);
 }
 
-void AddPurchaseMobileV2View::resizeEvent(QResizeEvent *event)
+LineCardList::Card AddPurchaseMobileV2View::card(const PurchaseLine &l, qsizetype line)
 {
-    ScreenBase::resizeEvent(event);
-    placeAddButton();
-}
-
-// Floating over the cards' lower right corner, clear of the total bar.
-void AddPurchaseMobileV2View::placeAddButton()
-{
-    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
-    if (!host)
-        return;
-    m_add->adjustSize();
-    m_add->move(host->width() - m_add->width() - 16,
-                host->height() - barHeight - m_add->height() - 16);
-    m_add->raise();
-}
-
-void AddPurchaseMobileV2View::showTotal()
-{
-    if (m_controller)
-        m_total->setText(
-            m_symbol + u' ' +
-            formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) + u"/-"_s);
-}
-
-QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)
-{
-    if (!m_controller || line >= m_controller->itemLines.size())
-        return nullptr;
-    const PurchaseLine &l = m_controller->itemLines.at(line);
     QPointer<AddPurchaseController> c = m_controller;
-    CartListItemTileOptions o;
-    o.title = l.product ? l.product->name.value_or(QString()) : QString();
-    o.subtitle = m_symbol + l.lineTotal;
-    o.index = int(line);
-    o.onDecrement = [c, line] {
-        if (c)
-            c->decrement(line);
-    };
-    o.onIncrement = [c, line] {
-        if (c)
-            c->increment(line);
-    };
-    o.onTap = [this, line] { openLineSheet(line); };
-    return new CartListItemTile(o, l.quantity);
+    return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
+            .subtitle = m_symbol + l.lineTotal,
+            .quantity = l.quantity,
+            .minus =
+                [c, line] {
+                    if (c)
+                        c->decrement(line);
+                },
+            .plus =
+                [c, line] {
+                    if (c)
+                        c->increment(line);
+                },
+            .open = [this, line] { openLineSheet(line); }};
 }
 
 void AddPurchaseMobileV2View::openSearchPage()

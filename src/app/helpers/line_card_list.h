@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/widgets/tile_grid.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class CustomText;
+class QAbstractButton;
+
+// The body of an entry screen on a small window: the "Search product.." strip, a card per line
+// with minus, quantity and plus (a tap opens the line), a floating "+" and, at the foot, the
+// total beside Save. The strip and the "+" both open the entry's product search. The lines are
+// the entry's own list: the cards follow it, built anew on every change of it.
+class LineCardList : public QWidget
+{
+    Q_OBJECT
+public:
+    // What a line's card shows and does.
+    struct Card
+    {
+        QString title;
+        QString subtitle;
+        QString quantity;
+        std::function<void()> minus;
+        std::function<void()> plus;
+        std::function<void()> open;
+    };
+    struct Options
+    {
+        // The names the cards, the total and Save are found by.
+        QString cartName;
+        QString totalName;
+        QString saveName;
+        std::function<void()> onSearch;
+        std::function<void()> onSave;
+        // The total as the bar shows it; read again on showTotal().
+        std::function<QString()> total;
+    };
+    static constexpr int cardHeight = 72;
+    static constexpr int barHeight = 56;
+
+    template<typename Line>
+    LineCardList(const RxList<Line> &lines, std::function<Card(const Line &, qsizetype)> card,
+                 Options options, QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        build(std::move(options));
+        m_cart->follow<Line>(
+            lines,
+            [card = std::move(card)](const Line &line, qsizetype index) {
+                return tile(card(line, index), index);
+            },
+            TileGrid::Rebuild::onEveryChange);
+    }
+
+    TileGrid *cart() const { return m_cart; }
+    QWidget *searchStrip() const { return m_search; }
+    QAbstractButton *addButton() const { return m_add; }
+    CustomText *totalText() const { return m_total; }
+    QAbstractButton *saveButton() const { return m_save; }
+    void showTotal();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void build(Options options);
+    static QWidget *tile(Card card, qsizetype index);
+
+    std::function<QString()> m_totalText;
+    QWidget *m_search = nullptr;
+    TileGrid *m_cart = nullptr;
+    QAbstractButton *m_add = nullptr;
+    CustomText *m_total = nullptr;
+    QAbstractButton *m_save = nullptr;
+};
