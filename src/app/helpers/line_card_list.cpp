@@ -93,9 +93,11 @@ QWidget *LineCardList::tile(Card card, qsizetype index)
     o.onTap = std::move(card.open);
     auto *tile = new CartListItemTile(o, card.quantity);
     // The cards are made anew on every change of the lines: the quantity changes only through
-    // minus, plus and the line's sheet.
-    for (QLineEdit *edit : tile->findChildren<QLineEdit *>())
+    // minus, plus and the line's sheet. A figure wider than its box shows its leading digits.
+    for (QLineEdit *edit : tile->findChildren<QLineEdit *>()) {
         edit->setReadOnly(true);
+        edit->setCursorPosition(0);
+    }
     return tile;
 }
 

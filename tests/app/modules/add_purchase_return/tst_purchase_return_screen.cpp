@@ -15,10 +15,13 @@
 #include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_state_panel.h"
@@ -30,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -134,6 +138,14 @@ class TstPurchaseReturnScreen : public QObject
                     : nullptr;
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
+    template<typename T>
+    static T *topLevel()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<T *>(top); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
     void becomeClerk(const QStringList &held)
     {
         UserModel user = m_visit->session->session().user();
@@ -252,6 +264,29 @@ private Q_SLOTS:
         m_visit->session->server().clearRequests();
         BottomSheetMobile *sheet = screen->openConfirmationSheet();
         QVERIFY(sheet);
+        // The date is picked on the calendar: a cancelled one changes nothing, a picked day is
+        // shown and sent.
+        auto *date = sheet->findChild<CustomInputFormField *>(u"confirmDate"_s);
+        QVERIFY(date);
+        QCOMPARE(date->text(), formatting::date(QDate::currentDate(), u"dd-MM-yyyy"));
+        QVERIFY(date->lineEdit()->isReadOnly());
+        const auto calendar = [&](QDate day, bool pick) {
+            QCoro::connect(screen->selectDateAndTime(), screen, [] {});
+            DatePickerDialog *days = nullptr;
+            QTRY_VERIFY((days = topLevel<DatePickerDialog>()));
+            days->calendar()->setSelectedDate(day);
+            if (pick)
+                days->accept();
+            else
+                days->reject();
+            QTRY_VERIFY(!topLevel<DatePickerDialog>());
+            QCoreApplication::processEvents();
+        };
+        calendar(QDate(2025, 3, 5), true);
+        QTRY_COMPARE(c->purchaseDateController(), QDate(2025, 3, 5));
+        calendar(QDate(2024, 1, 1), false);
+        QCOMPARE(c->purchaseDateController(), QDate(2025, 3, 5));
+        QCOMPARE(date->text(), u"05-03-2025"_s);
         auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
         QVERIFY(confirm);
         confirm->click();
@@ -263,6 +298,8 @@ private Q_SLOTS:
         QTRY_VERIFY(
             m_visit->session->toasts().texts().contains(u"Purchase Return added successfully"_s));
         QCOMPARE(m_visit->session->server().requests().size(), 1);
+        QVERIFY(m_visit->session->server().requests().last().body.contains(
+            "\"purchaseDate\":\"2025-03-05T"));
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
     }
 

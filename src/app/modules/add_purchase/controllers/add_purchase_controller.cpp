@@ -279,10 +279,7 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
         }
         if (entry.quantity.trimmed().isEmpty())
             entry.quantity = u"1"_s;
-        entry.variation.reset();
-        itemLines.append(std::move(entry));
-        resetStaticProductLine();
-        totalsTrigger.refresh();
+        placeEntry(std::move(entry));
         co_return true;
     }
 
@@ -312,11 +309,7 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
         }
         batches = std::move(entered);
     }
-    // The line may have moved meanwhile (removed above it): it is found again by its product.
-    if (index >= itemLines.size() || itemLines.at(index).product != product)
-        co_return false;
-    updateLine(false, index, [&](PurchaseLine &line) { line.variations = batches; });
-    co_return true;
+    co_return settleLine(index, product, std::move(batches));
 }
 
 void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,

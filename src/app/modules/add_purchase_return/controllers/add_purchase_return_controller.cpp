@@ -234,10 +234,7 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
             entry = staticProductLine();
             entry.variations = std::move(entered);
         }
-        entry.variation.reset();
-        itemLines.append(std::move(entry));
-        resetStaticProductLine();
-        totalsTrigger.refresh();
+        placeEntry(std::move(entry));
         co_return true;
     }
 
@@ -266,12 +263,7 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
         }
         settled = std::move(entered);
     }
-    // The line may have moved meanwhile (removed above it): it is found again by its product.
-    if (index >= itemLines.size() || itemLines.at(index).product != product)
-        co_return false;
-    updateLine(false, index, [&](PurchaseLine &line) { line.variations = settled; });
-    totalsTrigger.refresh();
-    co_return true;
+    co_return settleLine(index, product, std::move(settled));
 }
 
 void AddPurchaseReturnController::increment(qsizetype index)

@@ -252,6 +252,24 @@ void PurchaseEntryCore::resetStaticProductLine()
     });
 }
 
+void PurchaseEntryCore::placeEntry(PurchaseLine entry)
+{
+    entry.variation.reset();
+    itemLines.append(std::move(entry));
+    resetStaticProductLine();
+    totalsTrigger.refresh();
+}
+
+bool PurchaseEntryCore::settleLine(qsizetype index, const ProductModel &product,
+                                   QList<ProductVariationModel> batches)
+{
+    if (index < 0 || index >= itemLines.size() || itemLines.at(index).product != product)
+        return false;
+    updateLine(false, index, [&](PurchaseLine &line) { line.variations = std::move(batches); });
+    totalsTrigger.refresh();
+    return true;
+}
+
 PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
                                            const QList<ProductVariationModel> &variations,
                                            double mrp, double price, double cost, double qty,

@@ -144,6 +144,12 @@ protected:
     PurchaseLine storedLine(const ProductModel &product,
                             const QList<ProductVariationModel> &variations, double mrp,
                             double price, double cost, double qty, double tax) const;
+    // The entry row's line into the document, and the entry row cleared for the next.
+    void placeEntry(PurchaseLine entry);
+    // Placed line `index` takes its settled batches; false when the line moved meanwhile (one
+    // above it removed) and no longer holds `product`.
+    bool settleLine(qsizetype index, const ProductModel &product,
+                    QList<ProductVariationModel> batches);
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
 
