@@ -31,9 +31,21 @@ protected:
 
 } // namespace
 
-void LineCardList::build(Options options)
+QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)
 {
-    m_totalText = std::move(options.total);
+    RoundedIconButton::Options add;
+    add.icon = u":/assets/icons/plus.svg"_s;
+    add.iconColor = ThemeHelper::roles().onPrimary;
+    add.bgColor = ThemeHelper::roles().primary;
+    add.iconSize = 24;
+    add.padding = 16;
+    add.onTap = std::move(onTap);
+    return new RoundedIconButton(add);
+}
+
+void LineCardList::build(const Options &options)
+{
+    m_totalText = options.total;
     m_search = ProductSearchPage::searchStrip(options.onSearch);
 
     m_cart = new TileGrid;
@@ -41,14 +53,7 @@ void LineCardList::build(Options options)
     m_cart->setFrameShape(QFrame::NoFrame);
     m_cart->setRowHeight([](qsizetype) { return cardHeight; });
 
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = options.onSearch;
-    m_add = new RoundedIconButton(add);
+    m_add = floatingAddButton(options.onSearch);
     m_add->setObjectName(u"addProducts"_s);
     m_add->setAccessibleName(u"Add products"_s);
 
@@ -65,7 +70,7 @@ void LineCardList::build(Options options)
     save.title = u"Save"_s;
     save.isExpanded = true;
     save.height = barHeight;
-    save.onTap = std::move(options.onSave);
+    save.onTap = options.onSave;
     auto *saveButton = new SaveButton(save);
     saveButton->setObjectName(options.saveName);
     m_save = saveButton;
@@ -82,15 +87,21 @@ void LineCardList::build(Options options)
     showTotal();
 }
 
-QWidget *LineCardList::tile(Card card, qsizetype index)
+QWidget *LineCardList::tile(Card card, const Options &options, qsizetype index)
 {
     CartListItemTileOptions o;
     o.title = std::move(card.title);
     o.subtitle = std::move(card.subtitle);
     o.index = int(index);
-    o.onDecrement = std::move(card.minus);
-    o.onIncrement = std::move(card.plus);
-    o.onTap = std::move(card.open);
+    const auto at = [index](const LineAction &action) {
+        return std::function<void()>([action, index] {
+            if (action)
+                action(index);
+        });
+    };
+    o.onDecrement = at(options.onMinus);
+    o.onIncrement = at(options.onPlus);
+    o.onTap = at(options.onOpen);
     auto *tile = new CartListItemTile(o, card.quantity);
     // The cards are made anew on every change of the lines: the quantity changes only through
     // minus, plus and the line's sheet. A figure wider than its box shows its leading digits.

@@ -19,16 +19,14 @@ class LineCardList : public QWidget
 {
     Q_OBJECT
 public:
-    // What a line's card shows and does.
+    // What a line's card shows.
     struct Card
     {
         QString title;
         QString subtitle;
         QString quantity;
-        std::function<void()> minus;
-        std::function<void()> plus;
-        std::function<void()> open;
     };
+    using LineAction = std::function<void(qsizetype line)>;
     struct Options
     {
         // The names the cards, the total and Save are found by.
@@ -37,9 +35,15 @@ public:
         QString saveName;
         std::function<void()> onSearch;
         std::function<void()> onSave;
+        // A card's minus, plus and tap, for the line at its place.
+        LineAction onMinus;
+        LineAction onPlus;
+        LineAction onOpen;
         // The total as the bar shows it; read again on showTotal().
         std::function<QString()> total;
     };
+    // A new button of the floating "+" look.
+    static QAbstractButton *floatingAddButton(std::function<void()> onTap);
     static constexpr int cardHeight = 72;
     static constexpr int barHeight = 56;
 
@@ -48,11 +52,11 @@ public:
                  Options options, QWidget *parent = nullptr)
         : QWidget(parent)
     {
-        build(std::move(options));
+        build(options);
         m_cart->follow<Line>(
             lines,
-            [card = std::move(card)](const Line &line, qsizetype index) {
-                return tile(card(line, index), index);
+            [card = std::move(card), options](const Line &line, qsizetype index) {
+                return tile(card(line, index), options, index);
             },
             TileGrid::Rebuild::onEveryChange);
     }
@@ -68,8 +72,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void build(Options options);
-    static QWidget *tile(Card card, qsizetype index);
+    void build(const Options &options);
+    static QWidget *tile(Card card, const Options &options, qsizetype index);
 
     std::function<QString()> m_totalText;
     QWidget *m_search = nullptr;

@@ -69,48 +69,48 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
     rx::observe(this, {&c->isEdit}, title);
 
     // The payment page holds the supplier, so none is asked for here.
-    m_list = new LineCardList(
-        c->itemLines,
-        std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
-            [this](const PurchaseLine &l, qsizetype line) { return card(l, line); }),
-        {.cartName = u"purchaseCart"_s,
-         .totalName = u"purchaseTotal"_s,
-         .saveName = u"purchaseSave"_s,
-         .onSearch = [this] { openSearchPage(); },
-         .onSave =
-             [this] {
-                 if (m_controller && m_controller->saveButtonHandler(true))
-                     AddPurchasePaymentView::open();
-             },
-         .total =
-             [this] {
-                 return m_controller ? m_symbol + u' ' +
-                                           formatting::amount(m_controller->grandTotal(),
-                                                              m_controller->decimalPoints) +
-                                           u"/-"_s
-                                     : QString();
-             }});
+    m_list =
+        new LineCardList(c->itemLines,
+                         std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
+                             [this](const PurchaseLine &l, qsizetype) { return card(l); }),
+                         {.cartName = u"purchaseCart"_s,
+                          .totalName = u"purchaseTotal"_s,
+                          .saveName = u"purchaseSave"_s,
+                          .onSearch = [this] { openSearchPage(); },
+                          .onSave =
+                              [this] {
+                                  if (m_controller && m_controller->saveButtonHandler(true))
+                                      AddPurchasePaymentView::open();
+                              },
+                          .onMinus =
+                              [this](qsizetype line) {
+                                  if (m_controller)
+                                      m_controller->decrement(line);
+                              },
+                          .onPlus =
+                              [this](qsizetype line) {
+                                  if (m_controller)
+                                      m_controller->increment(line);
+                              },
+                          .onOpen = [this](qsizetype line) { openLineSheet(line); },
+                          .total =
+                              [this] {
+                                  return m_controller
+                                             ? m_symbol + u' ' +
+                                                   formatting::amount(m_controller->grandTotal(),
+                                                                      m_controller->decimalPoints) +
+                                                   u"/-"_s
+                                             : QString();
+                              }});
     rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
     setBody(m_list);
 }
 
-LineCardList::Card AddPurchaseMobileV2View::card(const PurchaseLine &l, qsizetype line)
+LineCardList::Card AddPurchaseMobileV2View::card(const PurchaseLine &l) const
 {
-    QPointer<AddPurchaseController> c = m_controller;
     return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
             .subtitle = m_symbol + l.lineTotal,
-            .quantity = l.quantity,
-            .minus =
-                [c, line] {
-                    if (c)
-                        c->decrement(line);
-                },
-            .plus =
-                [c, line] {
-                    if (c)
-                        c->increment(line);
-                },
-            .open = [this, line] { openLineSheet(line); }};
+            .quantity = l.quantity};
 }
 
 void AddPurchaseMobileV2View::openSearchPage()

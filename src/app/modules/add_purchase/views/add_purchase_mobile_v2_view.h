@@ -32,7 +32,7 @@ public:
     BottomSheetMobile *openLineSheet(qsizetype line);
 
 private:
-    LineCardList::Card card(const PurchaseLine &line, qsizetype index);
+    LineCardList::Card card(const PurchaseLine &line) const;
 
     QPointer<AddPurchaseController> m_controller;
     QString m_symbol;

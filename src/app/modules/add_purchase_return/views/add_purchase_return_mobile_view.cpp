@@ -74,12 +74,23 @@ AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     m_list = new LineCardList(
         c->itemLines,
         std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
-            [this](const PurchaseLine &l, qsizetype line) { return card(l, line); }),
+            [this](const PurchaseLine &l, qsizetype) { return card(l); }),
         {.cartName = u"purchaseReturnCart"_s,
          .totalName = u"purchaseReturnTotal"_s,
          .saveName = u"purchaseReturnSave"_s,
          .onSearch = [] { AddPurhaseReturnProductSearchView::open(); },
          .onSave = [this] { openConfirmationSheet(); },
+         .onMinus =
+             [this](qsizetype line) {
+                 if (m_controller)
+                     m_controller->decrement(line);
+             },
+         .onPlus =
+             [this](qsizetype line) {
+                 if (m_controller)
+                     m_controller->increment(line);
+             },
+         .onOpen = [this](qsizetype line) { openLineSheet(line); },
          .total =
              [this] {
                  return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(), 2)
@@ -89,23 +100,11 @@ AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     setBody(m_list);
 }
 
-LineCardList::Card AddPurchaseReturnMobileViewView::card(const PurchaseLine &l, qsizetype line)
+LineCardList::Card AddPurchaseReturnMobileViewView::card(const PurchaseLine &l) const
 {
-    QPointer<AddPurchaseReturnController> c = m_controller;
     return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
             .subtitle = m_symbol + l.unitPrice,
-            .quantity = l.quantity,
-            .minus =
-                [c, line] {
-                    if (c)
-                        c->decrement(line);
-                },
-            .plus =
-                [c, line] {
-                    if (c)
-                        c->increment(line);
-                },
-            .open = [this, line] { openLineSheet(line); }};
+            .quantity = l.quantity};
 }
 
 BottomSheetMobile *AddPurchaseReturnMobileViewView::openLineSheet(qsizetype line)

@@ -36,7 +36,7 @@ public:
     QCoro::Task<> selectDateAndTime();
 
 private:
-    LineCardList::Card card(const PurchaseLine &line, qsizetype index);
+    LineCardList::Card card(const PurchaseLine &line) const;
 
     QPointer<AddPurchaseReturnController> m_controller;
     QString m_symbol;

@@ -75,12 +75,23 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     m_list = new LineCardList(
         c->itemLines,
         std::function<LineCardList::Card(const ReturnLine &, qsizetype)>(
-            [this](const ReturnLine &l, qsizetype line) { return card(l, line); }),
+            [this](const ReturnLine &l, qsizetype) { return card(l); }),
         {.cartName = u"returnCart"_s,
          .totalName = u"returnTotal"_s,
          .saveName = u"returnSave"_s,
          .onSearch = [this] { openSearchPage(); },
          .onSave = [this] { openConfirmSheet(); },
+         .onMinus =
+             [this](qsizetype line) {
+                 if (m_controller)
+                     m_controller->decrement(line);
+             },
+         .onPlus =
+             [this](qsizetype line) {
+                 if (m_controller)
+                     m_controller->increment(line);
+             },
+         .onOpen = [this](qsizetype line) { openLineSheet(line); },
          .total =
              [this] {
                  return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(),
@@ -92,23 +103,9 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     bindBusy(c->isLoading);
 }
 
-LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l, qsizetype line)
+LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l) const
 {
-    QPointer<AddSalesReturnController> c = m_controller;
-    return {.title = l.productName,
-            .subtitle = m_symbol + l.unitPrice,
-            .quantity = l.quantity,
-            .minus =
-                [c, line] {
-                    if (c)
-                        c->decrement(line);
-                },
-            .plus =
-                [c, line] {
-                    if (c)
-                        c->increment(line);
-                },
-            .open = [this, line] { openLineSheet(line); }};
+    return {.title = l.productName, .subtitle = m_symbol + l.unitPrice, .quantity = l.quantity};
 }
 
 void AddSaleReturnMobileViewView::openSearchPage()

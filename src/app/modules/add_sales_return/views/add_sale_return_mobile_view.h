@@ -40,7 +40,7 @@ public:
     QCoro::Task<> selectDateAndTime();
 
 private:
-    LineCardList::Card card(const ReturnLine &line, qsizetype index);
+    LineCardList::Card card(const ReturnLine &line) const;
 
     QPointer<AddSalesReturnController> m_controller;
     QString m_symbol;

@@ -1,6 +1,7 @@
 #include "app/modules/purchases/shared/batch_views.h"
 
 #include "app/core/toast_center.h"
+#include "app/helpers/line_card_list.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -82,14 +83,7 @@ BatchCardsPage::BatchCardsPage(batch_entry::Actions actions, RxList<PurchaseBatc
         batch_entry::buttons(this, m_actions, m_result, u"batch"_s, false);
     auto *bar = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}),
                            {10, 8, 10, 8});
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = std::move(onAdd);
-    m_add = new RoundedIconButton(add);
+    m_add = LineCardList::floatingAddButton(std::move(onAdd));
     m_add->setObjectName(u"addBatch"_s);
     m_add->setAccessibleName(u"Add batch"_s);
     auto *body = ui::widget(ui::column({ui::Item(list).grow(1), bar}, 0));
