@@ -290,6 +290,53 @@ PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
     return line;
 }
 
+// ---- Saving
+
+QString PurchaseEntryCore::documentRefusal() const
+{
+    if (itemLines.isEmpty())
+        return u"Can't continue with empty cart"_s;
+    if (isLoading())
+        return u"Please wait while loading"_s;
+    if (!hasSupplier())
+        return u"Please select a supplier first"_s;
+    // A day typed in part, or one that does not exist (the 31st of February), is named and
+    // nothing goes out.
+    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
+        return u"Enter a valid date in Date"_s;
+    return {};
+}
+
+PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,
+                                                QList<purchase_model::ItemLine> lines,
+                                                sale_model::TaxData taxData, double taxable,
+                                                double tax, double finalTotal) const
+{
+    PurchaseModel record;
+    if (isEdit())
+        record.id = purchaseData.id;
+    if (const SessionState *session = SessionState::instance()) {
+        record.business = session->business().id;
+        record.financialYear = session->financialYear().id;
+    }
+    record.location = locationId;
+    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    record.supplier = supplier();
+    record.status = u"final"_s;
+    record.refNo = refNoController();
+    record.taxableValue = taxable;
+    record.freightCharges = totalFreightCharges();
+    record.taxValue = tax;
+    record.gstType = gstType();
+    record.discount = totalDiscount();
+    record.finalTotal = finalTotal;
+    record.dueAmount = 0;
+    record.itemLines = std::move(lines);
+    record.taxData = std::move(taxData);
+    record.voucherSeries = voucherSeriesId();
+    return record;
+}
+
 // ---- Product search
 
 QCoro::Task<> PurchaseEntryCore::searchProductsHandler(QString query, QString categoryId)

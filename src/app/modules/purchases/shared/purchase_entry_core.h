@@ -150,6 +150,15 @@ protected:
     // above it removed) and no longer holds `product`.
     bool settleLine(qsizetype index, const ProductModel &product,
                     QList<ProductVariationModel> batches);
+    // The first refusal of a document that cannot be sent yet (no lines, still loading, no
+    // supplier, a date that is none), or nothing.
+    QString documentRefusal() const;
+    // The fields a purchase and a return fill alike: ids, date, supplier, reference, charges,
+    // sums, lines, tax block and series.
+    PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
+                                 sale_model::TaxData taxData, double taxable, double tax,
+                                 double finalTotal) const;
+    bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
 
