@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/widgets/tile_grid.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,24 @@ public:
         // The total as the bar shows it; read again on showTotal().
         std::function<QString()> total;
     };
+    // A card's minus and plus as the entry's decrement and increment of the line; nothing once
+    // the entry is gone.
+    template<typename Entry>
+    static LineAction minusOf(QPointer<Entry> entry)
+    {
+        return [entry](qsizetype line) {
+            if (entry)
+                entry->decrement(line);
+        };
+    }
+    template<typename Entry>
+    static LineAction plusOf(QPointer<Entry> entry)
+    {
+        return [entry](qsizetype line) {
+            if (entry)
+                entry->increment(line);
+        };
+    }
     // A new button of the floating "+" look.
     static QAbstractButton *floatingAddButton(std::function<void()> onTap);
     static constexpr int cardHeight = 72;

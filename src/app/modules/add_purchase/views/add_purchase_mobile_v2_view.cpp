@@ -82,16 +82,8 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
                                   if (m_controller && m_controller->saveButtonHandler(true))
                                       AddPurchasePaymentView::open();
                               },
-                          .onMinus =
-                              [this](qsizetype line) {
-                                  if (m_controller)
-                                      m_controller->decrement(line);
-                              },
-                          .onPlus =
-                              [this](qsizetype line) {
-                                  if (m_controller)
-                                      m_controller->increment(line);
-                              },
+                          .onMinus = LineCardList::minusOf(m_controller),
+                          .onPlus = LineCardList::plusOf(m_controller),
                           .onOpen = [this](qsizetype line) { openLineSheet(line); },
                           .total =
                               [this] {

@@ -80,16 +80,8 @@ AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
          .saveName = u"purchaseReturnSave"_s,
          .onSearch = [] { AddPurhaseReturnProductSearchView::open(); },
          .onSave = [this] { openConfirmationSheet(); },
-         .onMinus =
-             [this](qsizetype line) {
-                 if (m_controller)
-                     m_controller->decrement(line);
-             },
-         .onPlus =
-             [this](qsizetype line) {
-                 if (m_controller)
-                     m_controller->increment(line);
-             },
+         .onMinus = LineCardList::minusOf(m_controller),
+         .onPlus = LineCardList::plusOf(m_controller),
          .onOpen = [this](qsizetype line) { openLineSheet(line); },
          .total =
              [this] {

@@ -81,16 +81,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
          .saveName = u"returnSave"_s,
          .onSearch = [this] { openSearchPage(); },
          .onSave = [this] { openConfirmSheet(); },
-         .onMinus =
-             [this](qsizetype line) {
-                 if (m_controller)
-                     m_controller->decrement(line);
-             },
-         .onPlus =
-             [this](qsizetype line) {
-                 if (m_controller)
-                     m_controller->increment(line);
-             },
+         .onMinus = LineCardList::minusOf(m_controller),
+         .onPlus = LineCardList::plusOf(m_controller),
          .onOpen = [this](qsizetype line) { openLineSheet(line); },
          .total =
              [this] {
