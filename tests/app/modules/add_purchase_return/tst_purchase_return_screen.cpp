@@ -287,6 +287,7 @@ private Q_SLOTS:
         calendar(QDate(2024, 1, 1), false);
         QCOMPARE(c->purchaseDateController(), QDate(2025, 3, 5));
         QCOMPARE(date->text(), u"05-03-2025"_s);
+        look_test::saveScreenshot(sheet, u"purchase_return_confirm_700x900"_s);
         auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
         QVERIFY(confirm);
         confirm->click();

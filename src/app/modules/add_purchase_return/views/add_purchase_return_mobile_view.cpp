@@ -232,9 +232,12 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
         ui::widget(
             ui::row({ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(refNo).grow(1)})),
     };
+    // The tax types and the location share a row.
+    QHBoxLayout *kinds = ui::row({}, ui::space::normal);
     if (taxForm)
-        items.append(taxForm);
-    items.append(ui::formRow(u"Location"_s, location));
+        ui::addItems(kinds, {ui::Item(taxForm).grow(1)});
+    ui::addItems(kinds, {ui::Item(ui::formRow(u"Location"_s, location)).grow(1)});
+    items.append(ui::widget(kinds));
     items.append(confirmButton);
     BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
     sheet->setObjectName(u"confirmationSheet"_s);
