@@ -304,6 +304,43 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
     }
 
+    // A card's sheet on a small window: a typed quantity works the line out at once, a typed
+    // cost only on Enter; Save settles the line and closes the sheet.
+    void smallWindowLineSheet()
+    {
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        BottomSheetMobile *sheet = screen->openLineSheet(0);
+        QVERIFY(sheet);
+        const auto field = [sheet](const QString &name) {
+            return sheet->findChild<CustomInputFormField *>(name);
+        };
+        QVERIFY(field(u"sheetQty"_s) && field(u"sheetCost"_s) && field(u"sheetLineTotal"_s));
+        field(u"sheetQty"_s)->lineEdit()->selectAll();
+        QTest::keyClicks(field(u"sheetQty"_s)->lineEdit(), u"3"_s);
+        QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"354.00"_s);
+        QLineEdit *cost = field(u"sheetCost"_s)->lineEdit();
+        cost->setFocus();
+        cost->selectAll();
+        QTest::keyClicks(cost, u"50"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"50"_s);
+        QCOMPARE(field(u"sheetLineTotal"_s)->text(), u"354.00"_s);
+        QTest::keyClick(cost, Qt::Key_Return);
+        QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"177.00"_s);
+        QPointer<BottomSheetMobile> open = sheet;
+        QAbstractButton *save = sheet->findChild<QAbstractButton *>(u"sheetSave"_s);
+        QVERIFY(save);
+        save->click();
+        QTRY_VERIFY(!open || !open->isVisible());
+        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).variations.size(), 1);
+    }
+
     // On a small window products come from the search page, opened by the strip or the plus: 60
     // found are pages of 25, 25 and 10, and a new search starts again at the first. "Add" puts
     // a plain product on the return at once and leaves a variable one off; the bar shows

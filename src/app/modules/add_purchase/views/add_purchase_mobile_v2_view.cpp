@@ -6,6 +6,7 @@
 #include "app/modules/add_purchase/views/add_purchase_payment_view.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -27,29 +28,6 @@
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One figure of the line sheet under its caption; a read-only one never takes the focus.
-CustomInputFormField *sheetField(const QString &text, const QString &hint, bool readOnly,
-                                 std::function<void(const QString &)> onChanged = {})
-{
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.hintText = hint;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
-} // namespace
 
 AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent)
     : ScreenBase(QString(), parent)
@@ -112,71 +90,10 @@ void AddPurchaseMobileV2View::openSearchPage()
 
 BottomSheetMobile *AddPurchaseMobileV2View::openLineSheet(qsizetype line)
 {
-    if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
+    if (!m_controller)
         return nullptr;
-    QPointer<AddPurchaseController> c = m_controller;
-    const PurchaseLine &l = c->itemLines.at(line);
-    // Typing goes into the line at once, as the line table's cells write it.
-    const auto writer = [c, line](QString PurchaseLine::*member) {
-        return [c, line, member](const QString &text) {
-            if (c)
-                c->setLineText(false, line, member, text);
-        };
-    };
-    CustomInputFormField *quantity =
-        sheetField(l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
-    quantity->setObjectName(u"sheetQty"_s);
-    CustomInputFormField *cost =
-        sheetField(l.unitCostBeforeTax, u"0"_s, false, writer(&PurchaseLine::unitCostBeforeTax));
-    cost->setObjectName(u"sheetCost"_s);
-    CustomInputFormField *costInc =
-        sheetField(l.unitCostIncTax, u"0"_s, false, writer(&PurchaseLine::unitCostIncTax));
-    costInc->setObjectName(u"sheetCostInc"_s);
-    CustomInputFormField *mrp = sheetField(l.unitMrp, {}, false, writer(&PurchaseLine::unitMrp));
-    mrp->setObjectName(u"sheetMrp"_s);
-    CustomInputFormField *price =
-        sheetField(l.unitPrice, {}, false, writer(&PurchaseLine::unitPrice));
-    price->setObjectName(u"sheetPrice"_s);
-    CustomInputFormField *total = sheetField(l.lineTotal, u"0"_s, true);
-    total->setObjectName(u"sheetLineTotal"_s);
-    // The figures the controller works out follow it; the one being typed into keeps its keys.
-    connect(&c->itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
-        if (!c || line >= c->itemLines.size())
-            return;
-        const PurchaseLine &now = c->itemLines.at(line);
-        total->setText(now.lineTotal);
-        for (auto [field, text] :
-             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
-            if (!field->lineEdit()->hasFocus())
-                field->setText(text);
-    });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions save;
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this,
-        {ui::formRow(add_purchase::qtyCaption.toString(), quantity),
-         ui::formRow(add_purchase::costCaption.toString(), cost),
-         ui::formRow(add_purchase::costIncCaption.toString(), costInc),
-         ui::formRow(add_purchase::mrpCaption.toString(), mrp), ui::formRow(u"Sale Price"_s, price),
-         ui::formRow(add_purchase::lineTotalCaption.toString(), total),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
-    sheet->setObjectName(u"lineSheet"_s);
-    // Cancel undoes nothing: what was typed is already the line's.
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(saveButton, &IconButtonV2::tapped, sheet, [this, c, line, sheet] {
-        if (!c)
-            return;
-        c->subTotalAmountHandler(false, line);
-        QPointer<BottomSheetMobile> open = sheet;
-        QCoro::connect(c->confirmAddProductHandler(false, line), this, [open](bool) {
-            if (open)
-                static_cast<QDialog *>(open.data())->accept();
-        });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    return purchase_line_sheet::open(this, *m_controller, line,
+                                     {.costCaption = add_purchase::costCaption.toString(),
+                                      .costIncCaption = add_purchase::costIncCaption.toString(),
+                                      .priceCaption = u"Sale Price"_s});
 }

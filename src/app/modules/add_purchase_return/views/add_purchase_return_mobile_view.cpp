@@ -8,6 +8,7 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -33,25 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-CustomInputFormField *sheetField(const QString &name, const QString &text, const QString &hint,
-                                 bool readOnly, std::function<void(const QString &)> onChanged = {})
-{
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.hintText = hint;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
-    field->setObjectName(name);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
 
 QString shownDate(const QDate &day)
 {
@@ -101,78 +83,15 @@ LineCardList::Card AddPurchaseReturnMobileViewView::card(const PurchaseLine &l) 
 
 BottomSheetMobile *AddPurchaseReturnMobileViewView::openLineSheet(qsizetype line)
 {
-    if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
+    if (!m_controller)
         return nullptr;
-    QPointer<AddPurchaseReturnController> c = m_controller;
-    const PurchaseLine &l = c->itemLines.at(line);
-    const auto writer = [c, line](QString PurchaseLine::*member, bool recompute) {
-        return [c, line, member, recompute](const QString &text) {
-            if (!c)
-                return;
-            c->setLineText(false, line, member, text);
-            // A quantity typed works the line out at once, once it is not blank.
-            if (recompute && !text.isEmpty())
-                c->subTotalAmountHandler(false, line);
-        };
-    };
-    CustomInputFormField *quantity =
-        sheetField(u"sheetQty"_s, l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity, true));
-    CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax, u"0"_s, false,
-                                            writer(&PurchaseLine::unitCostBeforeTax, false));
-    CustomInputFormField *costInc = sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s, false,
-                                               writer(&PurchaseLine::unitCostIncTax, false));
-    CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
-    CustomInputFormField *mrp =
-        sheetField(u"sheetMrp"_s, l.unitMrp, u"0"_s, false, writer(&PurchaseLine::unitMrp, false));
-    CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice, u"0"_s, false,
-                                             writer(&PurchaseLine::unitPrice, false));
-    // What the controller works out follows it; the field being typed into keeps its keys.
-    connect(&c->itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
-        if (!c || line >= c->itemLines.size())
-            return;
-        const PurchaseLine &now = c->itemLines.at(line);
-        total->setText(now.lineTotal);
-        for (auto [field, text] :
-             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
-            if (!field->lineEdit()->hasFocus())
-                field->setText(text);
-    });
-    connect(cost->lineEdit(), &QLineEdit::returnPressed, this, [c, line] {
-        if (c)
-            c->subTotalAmountHandler(false, line);
-    });
-    connect(costInc->lineEdit(), &QLineEdit::returnPressed, this, [c, line] {
-        if (c)
-            c->convertIncExcAmountHandler(false, line);
-    });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions save;
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this, {ui::formRow(add_purchase_return::qtyCaption.toString(), quantity),
-               ui::formRow(u"Unit Cost(Before Tax)"_s, cost),
-               ui::formRow(u"Unit Cost(Inc Tax)"_s, costInc),
-               ui::formRow(add_purchase_return::lineTotalCaption.toString(), total),
-               ui::formRow(add_purchase_return::mrpCaption.toString(), mrp),
-               ui::formRow(u"Unit Selling Price (Inc.tax)"_s, price),
-               ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
-    sheet->setObjectName(u"lineSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(saveButton, &IconButtonV2::tapped, sheet, [this, c, line, sheet] {
-        if (!c)
-            return;
-        c->subTotalAmountHandler(false, line);
-        QPointer<BottomSheetMobile> open = sheet;
-        QCoro::connect(c->confirmAddProductHandler(false, line), this, [open](bool) {
-            if (open)
-                static_cast<QDialog *>(open.data())->accept();
-        });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    return purchase_line_sheet::open(this, *m_controller, line,
+                                     {.costCaption = u"Unit Cost(Before Tax)"_s,
+                                      .costIncCaption = u"Unit Cost(Inc Tax)"_s,
+                                      .priceCaption = u"Unit Selling Price (Inc.tax)"_s,
+                                      .priceHint = u"0"_s,
+                                      .totalAfterCosts = true,
+                                      .workOutOnEnter = true});
 }
 
 BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
