@@ -6,7 +6,10 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QLineEdit>
@@ -30,6 +33,25 @@ protected:
 };
 
 } // namespace
+
+CustomInputFormField *LineCardList::sheetFigure(const QString &text, const QString &hint,
+                                                bool readOnly,
+                                                std::function<void(const QString &)> onChanged)
+{
+    CustomInputFormFieldOptions o;
+    o.initialValue = text;
+    o.hintText = hint;
+    o.maxLine = 1;
+    o.isStatic = readOnly;
+    o.required = false;
+    o.onChanged = std::move(onChanged);
+    if (!readOnly)
+        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
+    auto *field = new CustomInputFormField(o);
+    if (readOnly)
+        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
 
 QAbstractButton *LineCardList::floatingAddButton(std::function<void()> onTap)
 {

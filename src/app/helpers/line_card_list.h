@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CustomInputFormField;
 class CustomText;
 class QAbstractButton;
 
@@ -61,6 +62,11 @@ public:
                 entry->increment(line);
         };
     }
+    // One figure of a line's sheet under its caption, filtered to a number; a read-only one
+    // never takes the focus.
+    static CustomInputFormField *sheetFigure(const QString &text, const QString &hint,
+                                             bool readOnly,
+                                             std::function<void(const QString &)> onChanged = {});
     // A new button of the floating "+" look.
     static QAbstractButton *floatingAddButton(std::function<void()> onTap);
     static constexpr int cardHeight = 72;

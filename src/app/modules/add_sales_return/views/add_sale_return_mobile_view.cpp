@@ -36,22 +36,10 @@ namespace {
 
 constexpr QStringView shownMinute = u"dd-MM-yyyy HH:mm";
 
-// One figure of the line sheet under its caption; read-only figures never take the focus.
 CustomInputFormField *sheetField(const QString &text, bool readOnly,
                                  std::function<void(const QString &)> onChanged = {})
 {
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    return field;
+    return LineCardList::sheetFigure(text, {}, readOnly, std::move(onChanged));
 }
 
 } // namespace

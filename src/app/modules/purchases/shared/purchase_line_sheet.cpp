@@ -1,12 +1,11 @@
 #include "app/modules/purchases/shared/purchase_line_sheet.h"
 
+#include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/entry_table.h"
-#include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QDialog>
@@ -20,23 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One figure of the sheet under its caption; a read-only one never takes the focus.
 CustomInputFormField *sheetField(const QString &name, const QString &text, const QString &hint,
                                  bool readOnly, std::function<void(const QString &)> onChanged = {})
 {
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.hintText = hint;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
+    CustomInputFormField *field =
+        LineCardList::sheetFigure(text, hint, readOnly, std::move(onChanged));
     field->setObjectName(name);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
     return field;
 }
 
