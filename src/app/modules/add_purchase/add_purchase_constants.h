@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/modules/purchases/shared/purchase_line.h"
+
 #include <QStringView>
 
 // The texts of the purchase entry that its controller, its layouts and their tests share.
@@ -13,12 +15,12 @@ inline constexpr QStringView smallEditTitle = u"Edit Purchase";
 inline constexpr QStringView paymentType = u"expensePurchase";
 inline constexpr QStringView advanceBalance = u"Advance Balance";
 
-// The line table's captions, which also name a field whose text is no number.
-inline constexpr QStringView qtyCaption = u"Qty";
-inline constexpr QStringView costCaption = u"Unit Cost (Before Tax)";
-inline constexpr QStringView costIncCaption = u"Unit Cost (Inc Tax)";
-inline constexpr QStringView lineTotalCaption = u"Line Total";
-inline constexpr QStringView mrpCaption = u"MRP";
-inline constexpr QStringView priceCaption = u"Unit Selling Price (inc.tax)";
+// The line table's captions, the return's too.
+using purchase_line::costCaption;
+using purchase_line::costIncCaption;
+using purchase_line::lineTotalCaption;
+using purchase_line::mrpCaption;
+using purchase_line::priceCaption;
+using purchase_line::qtyCaption;
 
 } // namespace add_purchase

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/add_purchase/add_purchase_constants.h"
+#include "app/modules/purchases/shared/purchase_line.h"
 
 #include <QStringView>
 
@@ -12,11 +12,11 @@ inline constexpr QStringView addTitle = u"Add Purchase Return";
 inline constexpr QStringView editTitle = u"Edit Purchase Return";
 
 // The line table's captions are the purchase's, and name a field whose text is no number.
-using add_purchase::costCaption;
-using add_purchase::costIncCaption;
-using add_purchase::lineTotalCaption;
-using add_purchase::mrpCaption;
-using add_purchase::priceCaption;
-using add_purchase::qtyCaption;
+using purchase_line::costCaption;
+using purchase_line::costIncCaption;
+using purchase_line::lineTotalCaption;
+using purchase_line::mrpCaption;
+using purchase_line::priceCaption;
+using purchase_line::qtyCaption;
 
 } // namespace add_purchase_return

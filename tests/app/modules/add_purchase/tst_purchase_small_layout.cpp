@@ -329,6 +329,40 @@ private Q_SLOTS:
         }
     }
 
+    // A card's sheet: every figure typed works the line out at once (a purchase's rule), the
+    // cost with tax worked back into the cost before it; Save settles the line and closes.
+    void lineSheet()
+    {
+        AddPurchaseMobileV2View *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->gstType = u"LGST"_s;
+        c->addProductHandlerForEdit(product(u"P1"_s), product(u"P1"_s).variationLines.value(), 0, 0,
+                                    100, 2, 18);
+        BottomSheetMobile *sheet = screen->openLineSheet(0);
+        QVERIFY(sheet);
+        const auto field = [sheet](const QString &name) {
+            return sheet->findChild<CustomInputFormField *>(name);
+        };
+        QVERIFY(field(u"sheetQty"_s) && field(u"sheetCostInc"_s) && field(u"sheetLineTotal"_s));
+        field(u"sheetQty"_s)->lineEdit()->selectAll();
+        QTest::keyClicks(field(u"sheetQty"_s)->lineEdit(), u"3"_s);
+        QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"354"_s);
+        QLineEdit *costInc = field(u"sheetCostInc"_s)->lineEdit();
+        costInc->setFocus();
+        costInc->selectAll();
+        QTest::keyClicks(costInc, u"59"_s);
+        QTRY_COMPARE(field(u"sheetCost"_s)->text(), u"50"_s);
+        QPointer<BottomSheetMobile> open = sheet;
+        auto *save = sheet->findChild<QAbstractButton *>(u"sheetSave"_s);
+        QVERIFY(save);
+        save->click();
+        QTRY_VERIFY(!open || !open->isVisible());
+        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"50"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal, u"177"_s);
+    }
+
     // "Add" on a card opens the add-product sheet over the entry row; Confirm puts the line on
     // the purchase and the card shows its stepper.
     void addFromCard()

@@ -15,10 +15,13 @@
 #include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_state_panel.h"
@@ -30,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
 
@@ -134,6 +138,14 @@ class TstPurchaseReturnScreen : public QObject
                     : nullptr;
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
+    template<typename T>
+    static T *topLevel()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<T *>(top); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
     void becomeClerk(const QStringList &held)
     {
         UserModel user = m_visit->session->session().user();
@@ -252,6 +264,30 @@ private Q_SLOTS:
         m_visit->session->server().clearRequests();
         BottomSheetMobile *sheet = screen->openConfirmationSheet();
         QVERIFY(sheet);
+        // The date is picked on the calendar: a cancelled one changes nothing, a picked day is
+        // shown and sent.
+        auto *date = sheet->findChild<CustomInputFormField *>(u"confirmDate"_s);
+        QVERIFY(date);
+        QCOMPARE(date->text(), formatting::date(QDate::currentDate(), u"dd-MM-yyyy"));
+        QVERIFY(date->lineEdit()->isReadOnly());
+        const auto calendar = [&](QDate day, bool pick) {
+            QCoro::connect(screen->selectDateAndTime(), screen, [] {});
+            DatePickerDialog *days = nullptr;
+            QTRY_VERIFY((days = topLevel<DatePickerDialog>()));
+            days->calendar()->setSelectedDate(day);
+            if (pick)
+                days->accept();
+            else
+                days->reject();
+            QTRY_VERIFY(!topLevel<DatePickerDialog>());
+            QCoreApplication::processEvents();
+        };
+        calendar(QDate(2025, 3, 5), true);
+        QTRY_COMPARE(c->purchaseDateController(), QDate(2025, 3, 5));
+        calendar(QDate(2024, 1, 1), false);
+        QCOMPARE(c->purchaseDateController(), QDate(2025, 3, 5));
+        QCOMPARE(date->text(), u"05-03-2025"_s);
+        look_test::saveScreenshot(sheet, u"purchase_return_confirm_700x900"_s);
         auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
         QVERIFY(confirm);
         confirm->click();
@@ -263,7 +299,46 @@ private Q_SLOTS:
         QTRY_VERIFY(
             m_visit->session->toasts().texts().contains(u"Purchase Return added successfully"_s));
         QCOMPARE(m_visit->session->server().requests().size(), 1);
+        QVERIFY(m_visit->session->server().requests().last().body.contains(
+            "\"purchaseDate\":\"2025-03-05T"));
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+    }
+
+    // A card's sheet on a small window: a typed quantity works the line out at once, a typed
+    // cost only on Enter; Save settles the line and closes the sheet.
+    void smallWindowLineSheet()
+    {
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        BottomSheetMobile *sheet = screen->openLineSheet(0);
+        QVERIFY(sheet);
+        const auto field = [sheet](const QString &name) {
+            return sheet->findChild<CustomInputFormField *>(name);
+        };
+        QVERIFY(field(u"sheetQty"_s) && field(u"sheetCost"_s) && field(u"sheetLineTotal"_s));
+        field(u"sheetQty"_s)->lineEdit()->selectAll();
+        QTest::keyClicks(field(u"sheetQty"_s)->lineEdit(), u"3"_s);
+        QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"354.00"_s);
+        QLineEdit *cost = field(u"sheetCost"_s)->lineEdit();
+        cost->setFocus();
+        cost->selectAll();
+        QTest::keyClicks(cost, u"50"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"50"_s);
+        QCOMPARE(field(u"sheetLineTotal"_s)->text(), u"354.00"_s);
+        QTest::keyClick(cost, Qt::Key_Return);
+        QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"177.00"_s);
+        QPointer<BottomSheetMobile> open = sheet;
+        QAbstractButton *save = sheet->findChild<QAbstractButton *>(u"sheetSave"_s);
+        QVERIFY(save);
+        save->click();
+        QTRY_VERIFY(!open || !open->isVisible());
+        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).variations.size(), 1);
     }
 
     // On a small window products come from the search page, opened by the strip or the plus: 60

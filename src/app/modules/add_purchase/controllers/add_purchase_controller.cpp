@@ -36,34 +36,12 @@ QString clean(double value, int decimals)
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
-    : QObject(parent)
-    , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
+    : PurchaseEntryCore(parent)
 {
-    if (const SessionState *session = SessionState::instance())
-        decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices(
-        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{QString(), u"Non Tax"_s},
-                          {u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
-    // Both tax type fields edit the one tax type, and each shows it.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
-    connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
-    });
-    // The figures are part of every total: the bars follow each keystroke of them.
-    for (TextField *figure : {&discountController, &freightChargesController, &roundOffController})
-        connect(figure, &FieldBase::valueChanged, this, [this] { totalsTrigger.refresh(); });
+    // The round-off and the payments are part of the totals too.
+    connect(&roundOffController, &FieldBase::valueChanged, this,
+            [this] { totalsTrigger.refresh(); });
     connect(&paymentLines, &RxBase::changed, this, [this] { totalsTrigger.refresh(); });
-}
-
-AddPurchaseController::~AddPurchaseController()
-{
-    if (onCloseCallback)
-        onCloseCallback();
 }
 
 QStringList AddPurchaseController::getPermissions(bool edit)
@@ -75,17 +53,6 @@ bool AddPurchaseController::isDateAlterationAllowed()
 {
     const SessionState *session = SessionState::instance();
     return session && session->handlePermissionCheck({u"Purchase Backward Entry"_s});
-}
-
-QString AddPurchaseController::currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
-QString AddPurchaseController::amountText(double value) const
-{
-    return formatting::amount(value, decimalPoints);
 }
 
 QString AddPurchaseController::title() const
@@ -168,29 +135,6 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
 
 // ---- Rows
 
-const PurchaseLine *AddPurchaseController::lineAt(bool isStaticLine, qsizetype index) const
-{
-    if (isStaticLine)
-        return &staticProductLine.get();
-    return index >= 0 && index < itemLines.size() ? &itemLines.at(index) : nullptr;
-}
-
-void AddPurchaseController::updateLine(bool isStaticLine, qsizetype index,
-                                       const std::function<void(PurchaseLine &)> &change)
-{
-    if (isStaticLine) {
-        staticProductLine.update(change);
-    } else if (index >= 0 && index < itemLines.size()) {
-        itemLines.update([&](QList<PurchaseLine> &lines) { change(lines[index]); });
-    }
-}
-
-double AddPurchaseController::tax(const std::optional<ProductModel> &product, double cost,
-                                  bool inclusive) const
-{
-    return purchase_document::unitTax(product, gstType(), cost, inclusive);
-}
-
 // Variable products, products with expiry dates and every product while the business prices
 // by group go through the batch-wise entry.
 bool AddPurchaseController::directEntry(const ProductModel &product) const
@@ -260,26 +204,6 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
     return true;
 }
 
-void AddPurchaseController::addProductHandler(const ProductModel &product,
-                                              const ProductVariationModel &variation)
-{
-    const double cost = variation.purchasePriceExc.value_or(0);
-    const double unitTax = tax(product, cost, false);
-    staticProductLine.update([&](PurchaseLine &line) {
-        line.productName = product.name.value_or(QString());
-        line.sku = product.sku.value_or(QString());
-        line.product = product;
-        line.variation = variation;
-        line.quantity.clear();
-        line.unitMrp = clean(variation.mrpInc.value_or(0), decimalPoints);
-        line.unitPrice = clean(variation.salePriceInc.value_or(0), decimalPoints);
-        line.unitCostBeforeTax = clean(cost, decimalPoints);
-        line.unitCostIncTax = amountText(cost + unitTax);
-        line.itemTax = clean(unitTax, decimalPoints);
-        line.lineTotal = clean(cost + unitTax, decimalPoints);
-    });
-}
-
 QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariationHandler(
     ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
     QList<product_variation_model::PriceGroupLines> priceGroupLines)
@@ -299,29 +223,6 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
     if (!self)
         co_return {};
     co_return entered;
-}
-
-QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString sku)
-{
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (match.product)
-        selectProductHandler(*match.product);
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return match.product.has_value();
-}
-
-QCoro::Task<> AddPurchaseController::scanBarcodeSku(QString scanned)
-{
-    if (scanned.trimmed().isEmpty() || scanned == u"-1")
-        co_return;
-    QPointer self(this);
-    const bool found = co_await searchProductWithSku(scanned);
-    if (self && found)
-        snackbarV2(AlertType::success, u"Item has been added"_s);
 }
 
 QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
@@ -378,10 +279,7 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
         }
         if (entry.quantity.trimmed().isEmpty())
             entry.quantity = u"1"_s;
-        entry.variation.reset();
-        itemLines.append(std::move(entry));
-        resetStaticProductLine();
-        totalsTrigger.refresh();
+        placeEntry(std::move(entry));
         co_return true;
     }
 
@@ -389,16 +287,7 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
     if (directEntry(product)) {
         if (batches.isEmpty()) {
             // The product's own stock here, as a variation of the line.
-            const QString here = location().id.value_or(QString());
-            const QList<ProductVariationModel> lines =
-                product.variationLines.value_or(QList<ProductVariationModel>{});
-            ProductVariationModel from;
-            for (const ProductVariationModel &line : lines) {
-                if (line.location.value_or(QString()) == here) {
-                    from = line;
-                    break;
-                }
-            }
+            const ProductVariationModel from = firstHere(product).value_or(ProductVariationModel{});
             ProductVariationModel batch;
             if (!newBatch(product))
                 batch.id = from.id;
@@ -420,46 +309,7 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
         }
         batches = std::move(entered);
     }
-    // The line may have moved meanwhile (removed above it): it is found again by its product.
-    if (index >= itemLines.size() || itemLines.at(index).product != product)
-        co_return false;
-    updateLine(false, index, [&](PurchaseLine &line) { line.variations = batches; });
-    co_return true;
-}
-
-void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, qsizetype index)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row)
-        return;
-    const std::optional<double> typedQuantity = entry_screen::number(row->quantity);
-    const std::optional<double> cost = entry_screen::number(row->unitCostBeforeTax);
-    // A figure that is no number yet leaves the row's texts as they were.
-    if (!typedQuantity || !cost)
-        return;
-    const double quantity = *typedQuantity <= 0 ? 1 : *typedQuantity;
-    const double unitTax = tax(row->product, *cost, false);
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.lineTotal = clean((*cost + unitTax) * quantity, decimalPoints);
-        line.itemTax = clean(unitTax * quantity, decimalPoints);
-        line.unitCostIncTax = clean(*cost + unitTax, decimalPoints);
-    });
-    totalsTrigger.refresh();
-}
-
-void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, qsizetype index)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row)
-        return;
-    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
-    if (!inclusive)
-        return;
-    const double inside = tax(row->product, *inclusive, true);
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.unitCostBeforeTax = clean(*inclusive - inside, decimalPoints);
-    });
-    totalsTrigger.refresh();
+    co_return settleLine(index, product, std::move(batches));
 }
 
 void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,
@@ -468,7 +318,7 @@ void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (!row || row->*member == text)
         return;
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) { line.*member = text; });
+    PurchaseEntryCore::setLineText(isStaticLine, index, member, text);
     if (member == &PurchaseLine::unitCostIncTax)
         convertIncExcAmountHandler(isStaticLine, index);
     else if (member == &PurchaseLine::quantity || member == &PurchaseLine::unitCostBeforeTax ||
@@ -476,97 +326,12 @@ void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,
         subTotalAmountHandler(isStaticLine, index);
 }
 
-void AddPurchaseController::increment(qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    const std::optional<double> typed = entry_screen::number(row->quantity);
-    if (!typed)
-        return;
-    const double quantity = *typed <= 0 ? 1 : *typed;
-    updateLine(false, index,
-               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(quantity + 1); });
-    subTotalAmountHandler(false, index);
-}
-
-void AddPurchaseController::decrement(qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    const std::optional<double> quantity = entry_screen::number(row->quantity);
-    if (!quantity)
-        return;
-    if (*quantity > 1) {
-        updateLine(false, index, [&](PurchaseLine &line) {
-            line.quantity = formatting::plainNumber(*quantity - 1);
-        });
-        subTotalAmountHandler(false, index);
-        return;
-    }
-    removeProduct(index);
-}
-
-void AddPurchaseController::removeProduct(qsizetype index)
-{
-    if (index < 0 || index >= itemLines.size())
-        return;
-    itemLines.removeAt(index);
-    totalsTrigger.refresh();
-    snackbarV2(AlertType::success, u"Item Removed"_s);
-}
-
-void AddPurchaseController::editProduct(const ProductModel &product, qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    if (!row->product || row->product->id != product.id) {
-        // The line now buys the new product: its batches are settled again on confirming, and it
-        // shows the new product's name and code.
-        updateLine(false, index, [&](PurchaseLine &line) {
-            line.product = product;
-            line.variations.clear();
-            line.productName = product.name.value_or(QString());
-            line.sku = product.sku.value_or(QString());
-        });
-    }
-    totalsTrigger.refresh();
-}
-
-void AddPurchaseController::resetStaticProductLine()
-{
-    staticProductLine.update([](PurchaseLine &line) {
-        line.product.reset();
-        line.variation.reset();
-        line.variations.clear();
-        for (QString PurchaseLine::*text :
-             {&PurchaseLine::sku, &PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
-              &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
-              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::productName,
-              &PurchaseLine::itemTax})
-            (line.*text).clear();
-    });
-}
-
 void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product,
                                                      const QList<ProductVariationModel> &variations,
                                                      double mrp, double price, double cost,
                                                      double qty, double tax)
 {
-    PurchaseLine line;
-    line.product = product;
-    line.variations = variations;
-    line.productName = product.name.value_or(QString());
-    line.sku = product.sku.value_or(QString());
-    line.quantity = clean(qty, decimalPoints);
-    line.unitMrp = clean(mrp, decimalPoints);
-    line.unitPrice = clean(price, decimalPoints);
-    line.unitCostBeforeTax = clean(cost, decimalPoints);
-    line.unitCostIncTax = clean(cost + tax, decimalPoints);
-    line.itemTax = clean(tax * qty, decimalPoints);
-    line.lineTotal = clean((cost + tax) * qty, decimalPoints);
+    PurchaseLine line = storedLine(product, variations, mrp, price, cost, qty, tax);
     if (line.quantity.isEmpty())
         line.quantity = u"1"_s;
     itemLines.append(std::move(line));
@@ -575,72 +340,7 @@ void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product
 
 // ---- Product search
 
-QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QString categoryId)
-{
-    // A new search's results start at their first page: the page the last search was left
-    // on may hold none of them.
-    pageIndex = 0;
-    return m_productSearch.search(std::move(query), std::move(categoryId));
-}
-
-QList<CategoryModel> AddPurchaseController::categories() const
-{
-    const CategoryListSource *source = provided::find<CategoryListSource>();
-    return source ? source->categoryList().get() : QList<CategoryModel>{};
-}
-
-QList<ProductModel> AddPurchaseController::productsV2() const
-{
-    return m_productSearch.page();
-}
-
-void AddPurchaseController::nextPageHandler()
-{
-    m_productSearch.next();
-}
-
-void AddPurchaseController::prevPageHandler()
-{
-    m_productSearch.previous();
-}
-
 // ---- Totals
-
-// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
-double AddPurchaseController::textSum(QString PurchaseLine::*member) const
-{
-    std::vector<double> terms;
-    terms.reserve(std::size_t(itemLines.size()));
-    for (const PurchaseLine &line : itemLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.*member));
-    return decimal_sum::sum(terms);
-}
-
-double AddPurchaseController::qtyTotal() const
-{
-    std::vector<double> terms;
-    terms.reserve(std::size_t(itemLines.size()));
-    for (const PurchaseLine &line : itemLines.get()) {
-        const double quantity = entry_screen::numberOrZero(line.quantity);
-        terms.push_back(quantity <= 0 ? 1 : quantity);
-    }
-    return decimal_sum::sum(terms);
-}
-
-double AddPurchaseController::totalTax() const
-{
-    return textSum(&PurchaseLine::itemTax);
-}
-
-double AddPurchaseController::totalDiscount() const
-{
-    return entry_screen::numberOrZero(discountController());
-}
-
-double AddPurchaseController::totalFreightCharges() const
-{
-    return entry_screen::numberOrZero(freightChargesController());
-}
 
 double AddPurchaseController::roundOffAmount() const
 {
@@ -649,15 +349,12 @@ double AddPurchaseController::roundOffAmount() const
 
 double AddPurchaseController::getGrandTotal() const
 {
-    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
-                            totalFreightCharges()};
-    return decimal_sum::sum(terms);
+    return PurchaseEntryCore::grandTotal();
 }
 
 double AddPurchaseController::grandTotal() const
 {
-    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
-                            totalFreightCharges(), roundOffAmount()};
+    const double terms[] = {PurchaseEntryCore::grandTotal(), roundOffAmount()};
     return decimal_sum::sum(terms);
 }
 
@@ -673,4 +370,14 @@ QList<AccountModel> AddPurchaseController::paymentAccounts() const
 {
     const PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
     return source ? source->paymentAccountList().get() : QList<AccountModel>{};
+}
+
+std::optional<double> AddPurchaseController::readFigure(const QString &text) const
+{
+    return entry_screen::number(text);
+}
+
+QString AddPurchaseController::figureText(double value) const
+{
+    return clean(value, decimalPoints);
 }

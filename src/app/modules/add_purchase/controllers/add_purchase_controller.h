@@ -13,7 +13,7 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/payment_lines_source.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
-#include "app/modules/purchases/shared/purchase_line.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/routes/route_arguments.h"
 
 #include <QDateTime>
@@ -32,14 +32,12 @@
 // always show the same purchase. The totals are never kept: each is worked out from the lines'
 // texts and the figure fields whenever it is read.
 class AddPurchaseController
-    : public QObject
+    : public PurchaseEntryCore
     , public PaymentLinesSource
 {
     Q_OBJECT
 public:
     explicit AddPurchaseController(QObject *parent = nullptr);
-    // The opener's callback runs here, whether or not a purchase was saved.
-    ~AddPurchaseController() override;
 
     // The right the screen asks: "Edit Purchase" for an edit, else "Add Purchase".
     static QStringList getPermissions(bool edit);
@@ -50,39 +48,15 @@ public:
     void onInit(const std::optional<route_args::AddPurchase> &arguments);
 
     // ---- Document
-    Rx<bool> isLoading{false};
-    Rx<bool> isEdit{false};
-    int decimalPoints = 2;
     QList<PriceGroupModel> priceGroups;
     Rx<QString> defaultCashAccountId;
     Rx<QString> defaultBankAccountId;
-    std::function<void()> onCloseCallback = [] {};
-    PurchaseModel purchaseData;
-    QDateTime openedAt = QDateTime::currentDateTime();
-    DateField purchaseDateController{QStringLiteral("Date"), rule::required};
-    TextField refNoController{QStringLiteral("Ref. No")};
     DateField refDateController{QStringLiteral("Ref. Date")};
     TextField voucherNoController{QStringLiteral("Voucher No"),
                                   rule::hint(QStringLiteral("Voucher No. (Auto)"))};
-    PickerField<AccountModel> supplier{
-        QStringLiteral("Supplier"),
-        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
-    Rx<QString> gstType; // "" (no tax), "LGST", "IGST", "Domestic", "Intra GCC", "Outside GCC"
-    // The tax type fields of each regime; both edit `gstType`.
-    ChoiceField gstChoice{QStringLiteral("Tax"), rule::hint(QStringLiteral("Tax Type"))};
-    ChoiceField vatChoice{QStringLiteral("VAT"), rule::hint(QStringLiteral("Tax Type"))};
-    Rx<LocationModel> location;
-    Rx<QString> voucherSeriesId;
     TextField purchaseNoteController{QStringLiteral("Purchase Note")};
-    // Refreshed, never changed: the totals are shown again on it.
-    Rx<QString> totalsTrigger;
 
     // ---- Figures and payments
-    TextField discountController{QStringLiteral("Discount Amount"), rule::hint(QStringLiteral("0")),
-                                 rule::unsignedDecimal(), QStringLiteral("0")};
-    TextField freightChargesController{QStringLiteral("Freight Charges"),
-                                       rule::hint(QStringLiteral("0")), rule::unsignedDecimal(),
-                                       QStringLiteral("0")};
     // A minus sign only directly before a digit or a point.
     TextField roundOffController{QStringLiteral("Round Off"), rule::hint(QStringLiteral("0")),
                                  rule::pieces(QStringLiteral("-?[0-9.]")), QStringLiteral("0")};
@@ -94,20 +68,6 @@ public:
     Rx<QString> paymentLineAmountText;
     Rx<double> purchaseReturnTotal{0};
     Rx<int> paymentTabIndex{0};
-
-    // ---- Lines: the purchase, and the entry row it grows from.
-    RxList<PurchaseLine> itemLines;
-    Rx<PurchaseLine> staticProductLine;
-
-    // ---- Product search (the small layout's panel)
-    RxList<ProductModel> products;
-    Rx<int> pageIndex{0};
-    Rx<int> pageSize{25};
-    TextField searchController{QStringLiteral("Search")};
-    TextField pageNoController{QStringLiteral("Page")};
-    Rx<QString> selectedCategoryId{QStringLiteral("all")};
-    Rx<CategoryModel> selectedCategory;
-    Rx<bool> isProductTileExpanded{false};
 
     // The batch-wise entry: the batches of `product` the user enters, starting from `batches`,
     // for the entry row (`isStaticLine`) or a placed line; empty when the user entered none or
@@ -122,38 +82,22 @@ public:
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) for a product that
     // cannot be bought: a combo, one whose stock is not managed, an expense-only one.
-    bool selectProductHandler(const ProductModel &product);
-    void addProductHandler(const ProductModel &product, const ProductVariationModel &variation);
+    bool selectProductHandler(const ProductModel &product) override;
     // Asks the batch-wise entry for the batches of the product.
     QCoro::Task<QList<ProductVariationModel>>
     selectVariationHandler(ProductModel product, QList<ProductVariationModel> batches,
                            bool isStaticLine,
                            QList<product_variation_model::PriceGroupLines> priceGroupLines);
-    // True when a product of the code was found (and offered to the entry row).
-    QCoro::Task<bool> searchProductWithSku(QString sku);
-    // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
-    QCoro::Task<> scanBarcodeSku(QString scanned);
     // The entry row into the purchase (`isStaticLine`), or placed line `index` settled: its
     // batches taken from its figures, or entered in the batch-wise entry. False, with the reason
     // shown, when nothing changed.
-    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1);
-    // The row's line total, tax and cost with tax from its quantity and cost before tax.
-    void subTotalAmountHandler(bool isStaticLine, qsizetype index = -1);
-    // The row's cost before tax from its cost with tax.
-    void convertIncExcAmountHandler(bool isStaticLine, qsizetype index = -1);
-    void increment(qsizetype index);
-    void decrement(qsizetype index);
-    void removeProduct(qsizetype index);
-    // A placed line's product replaced by another (its batches to be settled again).
-    void editProduct(const ProductModel &product, qsizetype index);
-    void resetStaticProductLine();
+    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
     void addProductHandlerForEdit(const ProductModel &product,
                                   const QList<ProductVariationModel> &variations, double mrp,
                                   double price, double cost, double qty, double tax);
-    // A row's text as its cell writes it; the row's figures follow as the Part's cells ask.
+    // A row's text as its cell writes it, and the row's figures worked out after it.
     void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
-                     const QString &text);
-    const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
+                     const QString &text) override;
 
     // ---- Import
     // The spreadsheet reader of "Import"; its file picker is the system's unless one is set.
@@ -166,23 +110,10 @@ public:
     // The one product of the code, or nothing with the reason shown.
     QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
 
-    // ---- Product search
-    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
-    QList<ProductModel> productsV2() const;
-    // The inventory's categories, for the search panel's filter.
-    QList<CategoryModel> categories() const;
-    bool hasPages() const { return m_productSearch.hasPages(); }
-    void nextPageHandler();
-    void prevPageHandler();
-
     // ---- Totals, read from the texts each time
-    double qtyTotal() const;
-    double totalTax() const;
-    double totalDiscount() const;
-    double totalFreightCharges() const;
     double roundOffAmount() const;
     // The line totals, less the discount, plus the freight and the round-off.
-    double grandTotal() const;
+    double grandTotal() const override;
     // The same without the round-off.
     double getGrandTotal() const;
     double totalPaid() const;
@@ -230,11 +161,8 @@ public:
     // it was refused here or by the server; nothing of the screen is lost then.
     QCoro::Task<bool> saveSaleHandler();
 
-    // The selected location's currency symbol.
-    static QString currencySymbol();
     // "Add Purchase", or "Edit Purchase #" and the number.
-    QString title() const;
-    QString amountText(double value) const;
+    QString title() const override;
 
 Q_SIGNALS:
     // The larger layouts open the payments sheet on it.
@@ -243,19 +171,19 @@ Q_SIGNALS:
     // purchase is checked and sent, so that a saved purchase then leaves the entry screen too.
     void paymentPageDone();
 
+protected:
+    // A purchase's figures read leniently (a blank cell is 0) and written without trailing
+    // zeros; a quantity of 0 or less counts as one unit.
+    std::optional<double> readFigure(const QString &text) const override;
+    QString figureText(double value) const override;
+    double countedQuantity(double typed) const override { return typed <= 0 ? 1 : typed; }
+    QString blankFigure() const override { return {}; }
+    QString entryQuantity() const override { return {}; }
+
 private:
-    PurchaseLine *mutableLine(bool isStaticLine, qsizetype index);
-    void updateLine(bool isStaticLine, qsizetype index,
-                    const std::function<void(PurchaseLine &)> &change);
-    double textSum(QString PurchaseLine::*member) const;
-    double tax(const std::optional<ProductModel> &product, double cost, bool inclusive) const;
     bool directEntry(const ProductModel &product) const;
     bool newBatch(const ProductModel &product) const;
     QList<product_variation_model::PriceGroupLines> priceGroupLinesOf(const ProductModel &p) const;
 
-    // The time of day the purchase is dated at: the stored one of an edit, else the opening's.
-    QTime m_timeOfDay;
-    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
-                                                     pageSize, pageNoController, isLoading};
     bool m_saving = false;
 };

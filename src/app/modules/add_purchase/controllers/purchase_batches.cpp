@@ -153,13 +153,13 @@ void PurchaseBatches::restVariationStaticHandler(bool resetToLastPrice)
     entryRow = row;
 }
 
-void PurchaseBatches::removeVariationLine(qsizetype index)
+void PurchaseBatchRows::removeVariationLine(qsizetype index)
 {
     if (index >= 0 && index < variationLines.size())
         variationLines.removeAt(index);
 }
 
-void PurchaseBatches::resetVariationDependencies()
+void PurchaseBatchRows::resetVariationDependencies()
 {
     variationLines.clear();
 }

@@ -55,16 +55,25 @@ auto *position(Record &record, int i)
 
 } // namespace purchase_batch
 
-// The batch-wise entry of one purchase line: the row the next batch is typed into and the batches
-// entered so far. Talks to no server and shows nothing: each handler returns the refusal to show
-// (empty when it went through).
-class PurchaseBatches
+// The rows of a batch-wise entry, the purchase's and the return's: the row the next batch is typed
+// into and the batches entered so far.
+class PurchaseBatchRows
 {
 public:
     Rx<PurchaseBatch> entryRow;
     RxList<PurchaseBatch> variationLines;
-    QList<PriceGroupModel> priceGroups;
     int decimalPoints = 2;
+
+    void removeVariationLine(qsizetype index);
+    void resetVariationDependencies();
+};
+
+// The batch-wise entry of one purchase line. Talks to no server and shows nothing: each handler
+// returns the refusal to show (empty when it went through).
+class PurchaseBatches : public PurchaseBatchRows
+{
+public:
+    QList<PriceGroupModel> priceGroups;
 
     // Fills the batches from a line's `batches` (each checked as an addition; a refused one is
     // kept, flagged) and, for a new line, the entry row from the item entry row's figures and the
@@ -77,8 +86,6 @@ public:
                                             const std::optional<QString> &id,
                                             bool resetToLastPrice = false);
     void restVariationStaticHandler(bool resetToLastPrice);
-    void removeVariationLine(qsizetype index);
-    void resetVariationDependencies();
     // The batches as the line gets them, or the refusal naming the batch and the field that is
     // unreadable; nothing is emptied then.
     struct Saved

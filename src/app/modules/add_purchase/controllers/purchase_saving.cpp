@@ -9,7 +9,6 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
 
@@ -39,16 +38,8 @@ AccountModel accountWithId(const QString &id)
 
 AddPurchaseController::Built AddPurchaseController::buildPurchase() const
 {
-    if (itemLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
-    if (isLoading())
-        return {{}, u"Please wait while loading"_s};
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty())
-        return {{}, u"Please select a supplier first"_s};
-    // A day typed in part, or one that does not exist (the 31st of February), is named and
-    // nothing goes out.
-    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
-        return {{}, u"Enter a valid date in Date"_s};
+    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
+        return {{}, refusal};
     if (refDateController.isEntryInvalid())
         return {{}, u"Enter a valid date in Ref. Date"_s};
 
@@ -94,17 +85,11 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         const ProductVariationModel &first = line.variations.first();
         QList<ProductVariationModel> sent;
         if (product.isVariable) {
-            std::vector<double> bought;
-            for (ProductVariationModel variation : line.variations) {
-                variation.location = locationId;
-                variation.inStock = variation.purchaseQty;
-                variation.purchasePriceExc = c;
-                variation.purchasePriceTax = unitTax;
-                bought.push_back(variation.purchaseQty.value_or(0));
-                sent.append(std::move(variation));
-            }
-            if (above(std::abs(decimal_sum::sum(bought) - q), 0))
+            std::optional<QList<ProductVariationModel>> bought =
+                purchase_document::sentBatches(line.variations, locationId, c, unitTax, q);
+            if (!bought)
                 return {{}, purchase_document::quantityMismatch(sku)};
+            sent = std::move(*bought);
         } else {
             ProductVariationModel batch;
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
@@ -159,39 +144,18 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     const sale_model::TaxData taxData =
         purchase_document::taxData(type, summary, tax, taxable, grandTotal());
 
-    PurchaseModel record;
-    if (isEdit())
-        record.id = purchaseData.id;
-    if (const SessionState *session = SessionState::instance()) {
-        record.business = session->business().id;
-        record.financialYear = session->financialYear().id;
-    }
-    record.location = locationId;
-    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    PurchaseModel record = documentRecord(locationId, lines, taxData, taxable, tax, finalTotal);
     if (refDateController().isValid())
         record.refDate = DateTimeValue::local(QDateTime(refDateController(), QTime(0, 0)));
-    record.supplier = supplier();
     record.isPurchaseReturn = false;
-    record.status = u"final"_s;
     record.type = u"Purchase"_s;
     record.paymentStatus = u"due"_s;
     record.isPaid = false;
     record.voucherNo = voucherNoController();
-    record.refNo = refNoController();
-    record.taxableValue = taxable;
-    record.freightCharges = freight;
-    record.taxValue = tax;
-    record.gstType = type;
-    record.discount = discount;
-    record.finalTotal = finalTotal;
-    record.dueAmount = 0;
     record.roundOffAmount = roundOff;
     record.staffNote = purchaseNoteController();
-    record.itemLines = lines;
     record.paymentLines = paymentLines.get();
     record.amoundPaid = paid;
-    record.taxData = taxData;
-    record.voucherSeries = voucherSeriesId();
     return {record, {}};
 }
 

@@ -1,12 +1,12 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 
-#include "app/helpers/pos_list_tiles.h"
-#include "app/helpers/product_search_page.h"
+#include "app/helpers/line_card_list.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_payment_view.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -23,51 +23,11 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr int cartTileHeight = 72;
-constexpr int barHeight = 56;
-
-// The total's part of the bar at the foot, on the table-header colour.
-class TotalBand : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), ThemeHelper::roles().primaryTint20);
-        painter.setPen(ThemeHelper::roles().border);
-        painter.drawLine(rect().topLeft(), rect().topRight());
-    }
-};
-
-// One figure of the line sheet under its caption; a read-only one never takes the focus.
-CustomInputFormField *sheetField(const QString &text, const QString &hint, bool readOnly,
-                                 std::function<void(const QString &)> onChanged = {})
-{
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.hintText = hint;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    return field;
-}
-
-} // namespace
 
 AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent)
     : ScreenBase(QString(), parent)
@@ -86,107 +46,41 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
     title();
     rx::observe(this, {&c->isEdit}, title);
 
-    QWidget *search = ProductSearchPage::searchStrip([this] { openSearchPage(); });
-    m_search = search;
-
-    m_cart = new TileGrid;
-    m_cart->setObjectName(u"purchaseCart"_s);
-    m_cart->setFrameShape(QFrame::NoFrame);
-    m_cart->setRowHeight([](qsizetype) { return cartTileHeight; });
-    m_cart->follow<PurchaseLine>(
-        c->itemLines, [this](const PurchaseLine &, qsizetype line) { return cartTile(line); },
-        TileGrid::Rebuild::onEveryChange);
-
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = [this] { openSearchPage(); };
-    m_add = new RoundedIconButton(add);
-    m_add->setObjectName(u"addProducts"_s);
-    m_add->setAccessibleName(u"Add products"_s);
-
-    m_total = new CustomText(QString(), CustomText::style(22, 700));
-    m_total->setObjectName(u"purchaseTotal"_s);
-    auto *band = new TotalBand;
-    ui::setLayout(
-        band,
-        ui::column({ui::stretch(), new CustomText(u"Total: "_s, CustomText::style(12, 500)),
-                    m_total, ui::stretch()},
-                   0),
-        {15, 0, 10, 0});
-    SaveButtonOptions save;
-    save.title = u"Save"_s;
-    save.isExpanded = true;
-    save.height = barHeight;
     // The payment page holds the supplier, so none is asked for here.
-    save.onTap = [this] {
-        if (m_controller && m_controller->saveButtonHandler(true))
-            AddPurchasePaymentView::open();
-    };
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"purchaseSave"_s);
-    m_save = saveButton;
-    auto *bottom = ui::widget(ui::row({ui::Item(band).grow(3), ui::Item(saveButton).grow(2)}, 0));
-    bottom->setFixedHeight(barHeight);
-    rx::observe(this, {&c->itemLines, &c->totalsTrigger}, &AddPurchaseMobileV2View::showTotal);
-    showTotal();
-
-    auto *body = ui::widget(ui::column(
-        {ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1), bottom}, 0));
-    setBody(body);
-    m_add->setParent(body);
-    m_add->raise();
+    m_list =
+        new LineCardList(c->itemLines,
+                         std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
+                             [this](const PurchaseLine &l, qsizetype) { return card(l); }),
+                         {.cartName = u"purchaseCart"_s,
+                          .totalName = u"purchaseTotal"_s,
+                          .saveName = u"purchaseSave"_s,
+                          .onSearch = [this] { openSearchPage(); },
+                          .onSave =
+                              [this] {
+                                  if (m_controller && m_controller->saveButtonHandler(true))
+                                      AddPurchasePaymentView::open();
+                              },
+                          .onMinus = LineCardList::minusOf(m_controller),
+                          .onPlus = LineCardList::plusOf(m_controller),
+                          .onOpen = [this](qsizetype line) { openLineSheet(line); },
+                          .total =
+                              [this] {
+                                  return m_controller
+                                             ? m_symbol + u' ' +
+                                                   formatting::amount(m_controller->grandTotal(),
+                                                                      m_controller->decimalPoints) +
+                                                   u"/-"_s
+                                             : QString();
+                              }});
+    rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
+    setBody(m_list);
 }
 
-void AddPurchaseMobileV2View::resizeEvent(QResizeEvent *event)
+LineCardList::Card AddPurchaseMobileV2View::card(const PurchaseLine &l) const
 {
-    ScreenBase::resizeEvent(event);
-    placeAddButton();
-}
-
-// Floating over the cards' lower right corner, clear of the total bar.
-void AddPurchaseMobileV2View::placeAddButton()
-{
-    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
-    if (!host)
-        return;
-    m_add->adjustSize();
-    m_add->move(host->width() - m_add->width() - 16,
-                host->height() - barHeight - m_add->height() - 16);
-    m_add->raise();
-}
-
-void AddPurchaseMobileV2View::showTotal()
-{
-    if (m_controller)
-        m_total->setText(
-            m_symbol + u' ' +
-            formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) + u"/-"_s);
-}
-
-QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)
-{
-    if (!m_controller || line >= m_controller->itemLines.size())
-        return nullptr;
-    const PurchaseLine &l = m_controller->itemLines.at(line);
-    QPointer<AddPurchaseController> c = m_controller;
-    CartListItemTileOptions o;
-    o.title = l.product ? l.product->name.value_or(QString()) : QString();
-    o.subtitle = m_symbol + l.lineTotal;
-    o.index = int(line);
-    o.onDecrement = [c, line] {
-        if (c)
-            c->decrement(line);
-    };
-    o.onIncrement = [c, line] {
-        if (c)
-            c->increment(line);
-    };
-    o.onTap = [this, line] { openLineSheet(line); };
-    return new CartListItemTile(o, l.quantity);
+    return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
+            .subtitle = m_symbol + l.lineTotal,
+            .quantity = l.quantity};
 }
 
 void AddPurchaseMobileV2View::openSearchPage()
@@ -196,71 +90,10 @@ void AddPurchaseMobileV2View::openSearchPage()
 
 BottomSheetMobile *AddPurchaseMobileV2View::openLineSheet(qsizetype line)
 {
-    if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
+    if (!m_controller)
         return nullptr;
-    QPointer<AddPurchaseController> c = m_controller;
-    const PurchaseLine &l = c->itemLines.at(line);
-    // Typing goes into the line at once, as the line table's cells write it.
-    const auto writer = [c, line](QString PurchaseLine::*member) {
-        return [c, line, member](const QString &text) {
-            if (c)
-                c->setLineText(false, line, member, text);
-        };
-    };
-    CustomInputFormField *quantity =
-        sheetField(l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
-    quantity->setObjectName(u"sheetQty"_s);
-    CustomInputFormField *cost =
-        sheetField(l.unitCostBeforeTax, u"0"_s, false, writer(&PurchaseLine::unitCostBeforeTax));
-    cost->setObjectName(u"sheetCost"_s);
-    CustomInputFormField *costInc =
-        sheetField(l.unitCostIncTax, u"0"_s, false, writer(&PurchaseLine::unitCostIncTax));
-    costInc->setObjectName(u"sheetCostInc"_s);
-    CustomInputFormField *mrp = sheetField(l.unitMrp, {}, false, writer(&PurchaseLine::unitMrp));
-    mrp->setObjectName(u"sheetMrp"_s);
-    CustomInputFormField *price =
-        sheetField(l.unitPrice, {}, false, writer(&PurchaseLine::unitPrice));
-    price->setObjectName(u"sheetPrice"_s);
-    CustomInputFormField *total = sheetField(l.lineTotal, u"0"_s, true);
-    total->setObjectName(u"sheetLineTotal"_s);
-    // The figures the controller works out follow it; the one being typed into keeps its keys.
-    connect(&c->itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
-        if (!c || line >= c->itemLines.size())
-            return;
-        const PurchaseLine &now = c->itemLines.at(line);
-        total->setText(now.lineTotal);
-        for (auto [field, text] :
-             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
-            if (!field->lineEdit()->hasFocus())
-                field->setText(text);
-    });
-    CancelButtonOptions cancel;
-    auto *cancelButton = new CancelButton(cancel);
-    SaveButtonOptions save;
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this,
-        {ui::formRow(add_purchase::qtyCaption.toString(), quantity),
-         ui::formRow(add_purchase::costCaption.toString(), cost),
-         ui::formRow(add_purchase::costIncCaption.toString(), costInc),
-         ui::formRow(add_purchase::mrpCaption.toString(), mrp), ui::formRow(u"Sale Price"_s, price),
-         ui::formRow(add_purchase::lineTotalCaption.toString(), total),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
-    sheet->setObjectName(u"lineSheet"_s);
-    // Cancel undoes nothing: what was typed is already the line's.
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    connect(saveButton, &IconButtonV2::tapped, sheet, [this, c, line, sheet] {
-        if (!c)
-            return;
-        c->subTotalAmountHandler(false, line);
-        QPointer<BottomSheetMobile> open = sheet;
-        QCoro::connect(c->confirmAddProductHandler(false, line), this, [open](bool) {
-            if (open)
-                static_cast<QDialog *>(open.data())->accept();
-        });
-    });
-    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
-    return sheet;
+    return purchase_line_sheet::open(this, *m_controller, line,
+                                     {.costCaption = add_purchase::costCaption.toString(),
+                                      .costIncCaption = add_purchase::costIncCaption.toString(),
+                                      .priceCaption = u"Sale Price"_s});
 }

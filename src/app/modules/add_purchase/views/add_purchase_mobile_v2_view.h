@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/helpers/line_card_list.h"
+#include "app/modules/purchases/shared/purchase_line.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -19,29 +21,20 @@ class AddPurchaseMobileV2View : public ScreenBase
 public:
     explicit AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent = nullptr);
 
-    TileGrid *cart() const { return m_cart; }
-    QWidget *searchStrip() const { return m_search; }
-    QAbstractButton *addButton() const { return m_add; }
-    CustomText *totalText() const { return m_total; }
-    QAbstractButton *saveButton() const { return m_save; }
+    TileGrid *cart() const { return m_list->cart(); }
+    QWidget *searchStrip() const { return m_list->searchStrip(); }
+    QAbstractButton *addButton() const { return m_list->addButton(); }
+    CustomText *totalText() const { return m_list->totalText(); }
+    QAbstractButton *saveButton() const { return m_list->saveButton(); }
 
     void openSearchPage();
     // The figures of line `line`.
     BottomSheetMobile *openLineSheet(qsizetype line);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    QWidget *cartTile(qsizetype line);
-    void showTotal();
-    void placeAddButton();
+    LineCardList::Card card(const PurchaseLine &line) const;
 
     QPointer<AddPurchaseController> m_controller;
     QString m_symbol;
-    QWidget *m_search = nullptr;
-    TileGrid *m_cart = nullptr;
-    QAbstractButton *m_add = nullptr;
-    CustomText *m_total = nullptr;
-    QAbstractButton *m_save = nullptr;
+    LineCardList *m_list = nullptr;
 };

@@ -2,8 +2,6 @@
 
 #include "app/core/toast_center.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
-#include "app/modules/purchases/shared/batch_entry_actions.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
@@ -30,106 +28,20 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QWidget *labelled(const QString &label, const QString &value)
-{
-    return ui::widget(ui::row({new CustomText(label, CustomText::style(12, 500)),
-                               new CustomText(value, CustomText::style(12, 600)), ui::stretch()},
-                              6));
-}
-
-} // namespace
-
 AddVariationLinesView::AddVariationLinesView(AddPurchaseController &controller,
                                              ProductModel product, QWidget *parent)
-    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    : BatchCardsPage(
+          batch_entry::actionsOf(QPointer(&controller)), controller.batches.variationLines,
+          purchase_batch::typesOf(product),
+          [c = QPointer(&controller)](qsizetype i) {
+              if (c)
+                  c->batches.removeVariationLine(i);
+          },
+          [this] { openEntrySheet(); }, parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
     setObjectName(u"addVariationLinesView"_s);
-    m_cards = ui::column({}, 10);
-    auto *list = ui::scrolling(ui::widget(m_cards, ui::pagePadding(this)));
-    list->setObjectName(u"batchCards"_s);
-    rx::observe(this, {&controller.batches.variationLines}, &AddVariationLinesView::showBatches);
-    showBatches();
-
-    auto [cancelButton, saveButton] =
-        batch_entry::buttons(this, entryActions(m_controller), m_result, u"batch"_s, false);
-    auto *bar = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}),
-                           {10, 8, 10, 8});
-
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = [this] { openEntrySheet(); };
-    m_add = new RoundedIconButton(add);
-    m_add->setObjectName(u"addBatch"_s);
-    m_add->setAccessibleName(u"Add batch"_s);
-
-    auto *body = ui::widget(ui::column({ui::Item(list).grow(1), bar}, 0));
-    setBody(body);
-    m_add->setParent(body);
-    m_add->raise();
-}
-
-void AddVariationLinesView::resizeEvent(QResizeEvent *event)
-{
-    ScreenBase::resizeEvent(event);
-    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
-    if (!host)
-        return;
-    m_add->adjustSize();
-    m_add->move(host->width() - m_add->width() - 16, host->height() - 61 - m_add->height() - 16);
-    m_add->raise();
-}
-
-void AddVariationLinesView::showBatches()
-{
-    while (QLayoutItem *item = m_cards->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    if (!m_controller)
-        return;
-    QPointer<AddPurchaseController> c = m_controller;
-    const QList<VariationModel> types = m_product.variations.value_or(QList<VariationModel>{});
-    for (qsizetype i = 0; i < c->batches.variationLines.size(); ++i) {
-        const PurchaseBatch &batch = c->batches.variationLines.at(i);
-        const QString sku = batch.record.subSku.value_or(QString());
-        auto *facts = ui::column(
-            {labelled(u"SKU:"_s, sku.isEmpty() ? u"N/A"_s : sku), labelled(u"MRP:"_s, batch.mrp),
-             labelled(u"SALE PRICE:"_s, batch.salePrice), labelled(u"STOCK:"_s, batch.quantity)},
-            2);
-        auto *values = ui::column({}, 2);
-        for (qsizetype t = 0; t < std::min<qsizetype>(types.size(), 3); ++t)
-            ui::addItems(values, {labelled(types.at(t).name.value_or(QString()), batch.values[t])});
-        if (!batch.expiry.isEmpty())
-            ui::addItems(values, {labelled(u"Expiry:"_s, batch.expiry)});
-        auto *tinted = new QFrame;
-        ui::setLayout(tinted, values, {8, 4, 8, 4});
-        setSurface(tinted, 1, 5);
-        ui::addItems(facts, {tinted});
-        if (!batch.flag.isEmpty()) {
-            CustomText::Style warn = CustomText::style(12, 500);
-            warn.color = ThemeHelper::roles().danger;
-            ui::addItems(facts, {new CustomText(batch.flag, warn)});
-        }
-        auto *remove = RoundedIconButton::lineAction(
-            u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning, u"Remove batch"_s, [c, i] {
-                if (c)
-                    c->batches.removeVariationLine(i);
-            });
-        auto *card = ui::bordered(
-            ui::widget(ui::row({ui::Item(ui::widget(facts)).grow(1), remove}), {10, 8, 10, 8}));
-        card->setObjectName(u"batchCard"_s);
-        ui::addItems(m_cards, {card});
-    }
-    ui::addItems(m_cards, {ui::stretch()});
 }
 
 BottomSheetMobile *AddVariationLinesView::openEntrySheet()
@@ -199,42 +111,16 @@ BottomSheetMobile *AddVariationLinesView::openEntrySheet()
         field(
             u"batchPrice"_s, row.salePrice, u"Sale Price"_s,
             [](PurchaseBatch &b, const QString &typed) { b.salePrice = typed; }, true)));
-    CancelButtonOptions cancelLook;
-    auto *cancelButton = new CancelButton(cancelLook);
-    SaveButtonOptions addLook;
-    addLook.title = u"Add"_s;
-    auto *addButton = new SaveButton(addLook);
-    addButton->setObjectName(u"batchAdd"_s);
-    items.append(ui::widget(ui::row({ui::stretch(), cancelButton, addButton, ui::stretch()})));
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
-    sheet->setObjectName(u"batchEntrySheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    // The sheet goes first; a refused batch stays typed in the entry row for the next "+".
-    connect(addButton, &IconButtonV2::tapped, this, [this, sheet] {
-        static_cast<QDialog *>(sheet)->accept();
-        if (!m_controller)
-            return;
-        const QString refusal =
-            m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true);
-        if (!refusal.isEmpty())
-            snackbarV2(AlertType::error, refusal);
+    BottomSheetMobile *sheet = entrySheet(items, [this] {
+        if (m_controller)
+            batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
+                m_product, std::nullopt, true));
     });
     QTimer::singleShot(0, first, [first] {
         if (auto *input = qobject_cast<CustomInputFormField *>(first))
             input->lineEdit()->setFocus();
     });
     return sheet;
-}
-
-void AddVariationLinesView::save()
-{
-    batch_entry::save(this, entryActions(m_controller), *m_result);
-}
-
-void AddVariationLinesView::cancel()
-{
-    batch_entry::cancel(this, entryActions(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>

@@ -2,6 +2,7 @@
 
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/modules/purchases/shared/batch_views.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ class QVBoxLayout;
 // "Batch Wise Entry" on a small window: the batches entered so far as cards (SKU, MRP, sale
 // price, stock and the variation values, each with a remove button), a "+" that opens a sheet
 // for one more batch, and Cancel and Save. It closes only through them or the title bar's back.
-class AddVariationLinesView : public ScreenBase
+class AddVariationLinesView : public BatchCardsPage
 {
     Q_OBJECT
 public:
@@ -31,22 +32,10 @@ public:
     static QCoro::Task<std::optional<QList<ProductVariationModel>>>
     open(AddPurchaseController &controller, ProductModel product, QWidget *context);
 
-    QAbstractButton *addButton() const { return m_add; }
     // The sheet of the next batch: a field per variation type, quantity, MRP and sale price.
     BottomSheetMobile *openEntrySheet();
-    void save();
-    void cancel();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showBatches();
-
     QPointer<AddPurchaseController> m_controller;
     ProductModel m_product;
-    QVBoxLayout *m_cards = nullptr;
-    QAbstractButton *m_add = nullptr;
-    std::shared_ptr<std::optional<QList<ProductVariationModel>>> m_result =
-        std::make_shared<std::optional<QList<ProductVariationModel>>>();
 };

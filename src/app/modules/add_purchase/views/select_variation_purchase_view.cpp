@@ -2,7 +2,7 @@
 
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/shared/batch_entry_actions.h"
+#include "app/modules/purchases/shared/batch_views.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -15,13 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QWidget *batchButton(const QString &icon, const QColor &fill, const QString &name,
-                     std::function<void()> onTap)
-{
-    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
-}
 
 // The same columns over the entered batches and the entry row; `entry` adds the row's button.
 EntryColumns<PurchaseBatch> columnsFor(
@@ -119,48 +112,27 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     };
     EntryColumns<PurchaseBatch> rows =
         columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
-            return batchButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                               u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
+            return batch_entry::rowButton(false, [b, line] { b->removeVariationLine(line); });
         });
     EntryColumns<PurchaseBatch> entry = columnsFor(
         m_product, batches, entryWrite,
-        [this](qsizetype) {
-            return batchButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                               u"Add batch"_s, [this] { addBatch(); });
-        },
+        [this](qsizetype) { return batch_entry::rowButton(true, [this] { addBatch(); }); },
         [this] { addBatch(); });
     auto *table =
         new EntryTable<PurchaseBatch>(batches.variationLines, rows, batches.entryRow, entry, {});
     table->setObjectName(u"purchaseBatches"_s);
     m_lines = table;
 
-    auto [cancelButton, saveButton] =
-        batch_entry::buttons(this, actions(), m_result, u"batches"_s, true);
-    auto *strip = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large),
-                             {0, 0, ui::space::large, 0});
-    strip->setFixedHeight(80);
-    auto *card = ui::bordered(
-        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
-                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
-    setBody(ui::widget(ui::column({ui::Item(card).grow(1), strip}, ui::space::normal),
-                       ui::pagePadding(this)));
-}
-
-batch_entry::Actions SelectVariationPurchaseView::actions() const
-{
-    return entryActions(m_controller);
+    batch_entry::sheetBody(this, table, batch_entry::actionsOf(m_controller), m_result);
 }
 
 void SelectVariationPurchaseView::addBatch()
 {
     if (!m_controller)
         return;
-    const QString refusal =
-        m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true);
-    if (!refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
+    if (!batch_entry::added(
+            m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true)))
         return;
-    }
     // The next batch starts at the first field of the emptied row.
     QTimer::singleShot(0, this, [table = QPointer(m_lines)] {
         if (table)
@@ -170,12 +142,12 @@ void SelectVariationPurchaseView::addBatch()
 
 void SelectVariationPurchaseView::save()
 {
-    batch_entry::save(this, actions(), *m_result);
+    batch_entry::save(this, batch_entry::actionsOf(m_controller), *m_result);
 }
 
 void SelectVariationPurchaseView::cancel()
 {
-    batch_entry::cancel(this, actions());
+    batch_entry::cancel(this, batch_entry::actionsOf(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -186,18 +158,4 @@ SelectVariationPurchaseView::open(AddPurchaseController &controller, ProductMode
     QTimer::singleShot(0, view,
                        [table = view->m_lines] { table->focusCell(EntryTableBase::footLine, 1); });
     return batch_entry::open(view, view->m_result, context);
-}
-
-batch_entry::Actions entryActions(QPointer<AddPurchaseController> controller)
-{
-    return {[controller]() -> std::pair<batch_entry::Result, QString> {
-                if (!controller)
-                    return {std::nullopt, {}};
-                PurchaseBatches::Saved saved = controller->batches.saveVariationsHandler();
-                return {std::move(saved.batches), saved.refusal};
-            },
-            [controller] {
-                if (controller)
-                    controller->batches.resetVariationDependencies();
-            }};
 }

@@ -14,12 +14,6 @@
 class AddPurchaseController;
 class EntryTableBase;
 
-namespace batch_entry {
-struct Actions;
-}
-// The purchase's batches handed over and forgotten, for both layouts of its batch-wise entry.
-batch_entry::Actions entryActions(QPointer<AddPurchaseController> controller);
-
 // "Batch Wise Entry": the sheet over the whole window in which one purchase line's batches are
 // entered: the batches so far, each editable, and an entry row for one more (a value per
 // variation type, the expiry when the product has one, quantity, MRP, sale price and a price per
@@ -42,8 +36,6 @@ public:
     void cancel();
 
 private:
-    batch_entry::Actions actions() const;
-
     QPointer<AddPurchaseController> m_controller;
     ProductModel m_product;
     EntryTableBase *m_lines = nullptr;

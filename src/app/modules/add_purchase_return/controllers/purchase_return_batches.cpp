@@ -164,17 +164,6 @@ void PurchaseReturnBatches::pick(const ProductVariationModel &batch, bool isStat
     });
 }
 
-void PurchaseReturnBatches::removeVariationLine(qsizetype index)
-{
-    if (index >= 0 && index < variationLines.size())
-        variationLines.removeAt(index);
-}
-
-void PurchaseReturnBatches::resetVariationDependencies()
-{
-    variationLines.clear();
-}
-
 PurchaseBatches::Saved PurchaseReturnBatches::saveVariationsHandler()
 {
     QList<ProductVariationModel> built;

@@ -15,15 +15,12 @@
 // many of each and at which MRP and sale price. A batch is never made up here: every row carries
 // the id of a stored batch, picked in the batch picker or taken from the line. Talks to no
 // server and shows nothing: each handler returns the refusal to show (empty when it went through).
-class PurchaseReturnBatches
+// The entry row's `record` holds the picked stored batch.
+class PurchaseReturnBatches : public PurchaseBatchRows
 {
 public:
-    // The row the next batch is typed into; `record` holds the picked stored batch.
-    Rx<PurchaseBatch> entryRow;
     // The stored batch picked for the entry row, none until one is.
     Rx<std::optional<ProductVariationModel>> variationId;
-    RxList<PurchaseBatch> variationLines;
-    int decimalPoints = 2;
 
     // Fills the rows from a line's `batches`; one that fails a check is kept, flagged with its
     // reason, so the user mends it instead of losing it. For a new line, the entry row takes the
@@ -38,8 +35,6 @@ public:
     // A stored batch picked for the entry row (`isStatic`) or for row `index`: its id, sub-SKU,
     // prices and values shown; the row's quantity is left as typed.
     void pick(const ProductVariationModel &batch, bool isStatic, qsizetype index = -1);
-    void removeVariationLine(qsizetype index);
-    void resetVariationDependencies();
     // The batches as the line gets them, or the refusal naming the row and the field that is no
     // number; nothing is emptied then.
     PurchaseBatches::Saved saveVariationsHandler();

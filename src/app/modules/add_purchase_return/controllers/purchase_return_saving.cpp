@@ -10,31 +10,23 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 
 #include <QPointer>
 
-#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() const
 {
-    if (itemLines.isEmpty())
-        return {{}, u"Can't continue with empty cart"_s};
-    if (isLoading())
-        return {{}, u"Please wait while loading"_s};
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty())
-        return {{}, u"Please select a supplier first"_s};
     // Saved without the lines that could not be read, the stored document would lose them.
-    if (m_failedLines > 0)
+    if (!itemLines.isEmpty() && !isLoading() && hasSupplier() && m_failedLines > 0)
         return {{},
                 u"A line of the stored voucher could not be loaded (Error Code: 139): "
                 u"the return cannot be saved"_s};
-    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
-        return {{}, u"Enter a valid date in Date"_s};
+    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
+        return {{}, refusal};
     const std::pair<QStringView, const TextField *> charges[] = {
         {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
     for (const auto &[caption, field] : charges) {
@@ -81,17 +73,11 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         // Lines returned from batches picked in the batch-wise entry send those batches; a line
         // whose figures made its one batch sends that batch at the line's figures.
         if (!directEntry(product)) {
-            std::vector<double> returned;
-            for (ProductVariationModel variation : line.variations) {
-                variation.location = locationId;
-                variation.inStock = variation.purchaseQty;
-                variation.purchasePriceExc = c;
-                variation.purchasePriceTax = unitTax;
-                returned.push_back(variation.purchaseQty.value_or(0));
-                sent.append(std::move(variation));
-            }
-            if (std::abs(decimal_sum::sum(returned) - q) > 1e-9 * std::max(1.0, std::abs(q)))
+            std::optional<QList<ProductVariationModel>> returned =
+                purchase_document::sentBatches(line.variations, locationId, c, unitTax, q);
+            if (!returned)
                 return {{}, purchase_document::quantityMismatch(sku)};
+            sent = std::move(*returned);
         } else {
             ProductVariationModel batch;
             if (!line.variations.isEmpty())
@@ -119,35 +105,16 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     const double discount = totalDiscount();
     const double finalTerms[] = {taxable, tax, freight, -discount};
 
-    PurchaseModel record;
-    if (isEdit())
-        record.id = purchaseData.id;
-    if (const SessionState *session = SessionState::instance()) {
-        record.business = session->business().id;
-        record.financialYear = session->financialYear().id;
-    }
-    record.location = locationId;
-    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
-    record.supplier = supplier();
+    PurchaseModel record = documentRecord(
+        locationId, lines, purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
+        taxable, tax, decimal_sum::sum(finalTerms));
     record.isPurchaseReturn = true;
-    record.status = u"final"_s;
     record.type = u"Return"_s;
     record.paymentStatus = u"paid"_s;
     record.isPaid = true;
-    record.refNo = refNoController();
-    record.taxableValue = taxable;
-    record.freightCharges = freight;
-    record.taxValue = tax;
-    record.gstType = type;
-    record.discount = discount;
-    record.finalTotal = decimal_sum::sum(finalTerms);
-    record.dueAmount = 0;
     record.roundOffAmount = 0;
-    record.itemLines = lines;
     record.paymentLines = QList<TransactionModel>{};
     record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
-    record.taxData = purchase_document::taxData(type, summary, tax, taxable, grandTotal());
-    record.voucherSeries = voucherSeriesId();
     return {record, {}};
 }
 
@@ -180,7 +147,7 @@ QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
 
 void AddPurchaseReturnController::saveButtonHandler()
 {
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
+    if (!hasSupplier()) {
         snackbarV2(AlertType::error, u"Please select a supplier first"_s);
         return;
     }

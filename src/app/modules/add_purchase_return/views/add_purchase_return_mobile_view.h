@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/helpers/line_card_list.h"
+#include "app/modules/purchases/shared/purchase_line.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
+
+#include <QCoroTask>
 
 class AddPurchaseReturnController;
 class BottomSheetMobile;
@@ -20,20 +24,21 @@ public:
     explicit AddPurchaseReturnMobileViewView(AddPurchaseReturnController &controller,
                                              QWidget *parent = nullptr);
 
-    TileGrid *cart() const { return m_cart; }
-    CustomText *totalText() const { return m_total; }
-    QAbstractButton *saveButton() const { return m_save; }
+    TileGrid *cart() const { return m_list->cart(); }
+    QWidget *searchStrip() const { return m_list->searchStrip(); }
+    QAbstractButton *addButton() const { return m_list->addButton(); }
+    CustomText *totalText() const { return m_list->totalText(); }
+    QAbstractButton *saveButton() const { return m_list->saveButton(); }
 
     BottomSheetMobile *openLineSheet(qsizetype line);
     BottomSheetMobile *openConfirmationSheet();
+    // The calendar from the return's date: a picked day becomes its date.
+    QCoro::Task<> selectDateAndTime();
 
 private:
-    QWidget *cartTile(qsizetype line);
-    void showTotal();
+    LineCardList::Card card(const PurchaseLine &line) const;
 
     QPointer<AddPurchaseReturnController> m_controller;
     QString m_symbol;
-    TileGrid *m_cart = nullptr;
-    CustomText *m_total = nullptr;
-    QAbstractButton *m_save = nullptr;
+    LineCardList *m_list = nullptr;
 };

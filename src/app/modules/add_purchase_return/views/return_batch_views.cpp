@@ -3,7 +3,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/purchases/shared/batch_entry_actions.h"
+#include "app/modules/purchases/shared/batch_views.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -28,34 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QWidget *centredButton(const QString &icon, const QColor &fill, const QString &name,
-                       std::function<void()> onTap)
-{
-    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
-}
-
-QWidget *labelled(const QString &label, const QString &value)
-{
-    return ui::widget(ui::row({new CustomText(label, CustomText::style(12, 500)),
-                               new CustomText(value, CustomText::style(12, 600)), ui::stretch()},
-                              6));
-}
-
-batch_entry::Actions actionsOf(QPointer<AddPurchaseReturnController> c)
-{
-    return {[c]() -> std::pair<batch_entry::Result, QString> {
-                if (!c)
-                    return {std::nullopt, {}};
-                PurchaseBatches::Saved saved = c->batches.saveVariationsHandler();
-                return {std::move(saved.batches), saved.refusal};
-            },
-            [c] {
-                if (c)
-                    c->batches.resetVariationDependencies();
-            }};
-}
 
 // The batch a row goes back from: its sub-SKU, or "Select Batch" until one is picked.
 QString batchLabel(const std::optional<QString> &subSku)
@@ -134,12 +106,9 @@ SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
         c.widget(u"Remove"_s,
                  [this, b, entry](qsizetype line) {
                      if (entry)
-                         return centredButton(u":/assets/icons/done.svg"_s,
-                                              ThemeHelper::roles().success, u"Add batch"_s,
-                                              [this] { addBatch(); });
-                     return centredButton(u":/assets/icons/minus.svg"_s,
-                                          ThemeHelper::roles().warning, u"Remove batch"_s,
-                                          [b, line] { b->removeVariationLine(line); });
+                         return batch_entry::rowButton(true, [this] { addBatch(); });
+                     return batch_entry::rowButton(false,
+                                                   [b, line] { b->removeVariationLine(line); });
                  },
                  {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
         return c;
@@ -149,16 +118,7 @@ SelectVariationPurchaseReturnView::SelectVariationPurchaseReturnView(
     table->setObjectName(u"purchaseReturnBatches"_s);
     m_lines = table;
 
-    auto [cancelButton, saveButton] =
-        batch_entry::buttons(this, actionsOf(m_controller), m_result, u"batches"_s, true);
-    auto *strip = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large),
-                             {0, 0, ui::space::large, 0});
-    strip->setFixedHeight(80);
-    auto *card = ui::bordered(
-        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
-                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
-    setBody(ui::widget(ui::column({ui::Item(card).grow(1), strip}, ui::space::normal),
-                       ui::pagePadding(this)));
+    batch_entry::sheetBody(this, table, batch_entry::actionsOf(m_controller), m_result);
 }
 
 void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index)
@@ -177,22 +137,19 @@ void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index
 
 void SelectVariationPurchaseReturnView::addBatch()
 {
-    if (!m_controller)
-        return;
-    const QString refusal =
-        m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true);
-    if (!refusal.isEmpty())
-        snackbarV2(AlertType::error, refusal);
+    if (m_controller)
+        batch_entry::added(
+            m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true));
 }
 
 void SelectVariationPurchaseReturnView::save()
 {
-    batch_entry::save(this, actionsOf(m_controller), *m_result);
+    batch_entry::save(this, batch_entry::actionsOf(m_controller), *m_result);
 }
 
 void SelectVariationPurchaseReturnView::cancel()
 {
-    batch_entry::cancel(this, actionsOf(m_controller));
+    batch_entry::cancel(this, batch_entry::actionsOf(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>
@@ -207,91 +164,18 @@ SelectVariationPurchaseReturnView::open(AddPurchaseReturnController &controller,
 
 AddVariationLinesReturnView::AddVariationLinesReturnView(AddPurchaseReturnController &controller,
                                                          ProductModel product, QWidget *parent)
-    : ScreenBase(u"Batch Wise Entry"_s, parent)
+    : BatchCardsPage(
+          batch_entry::actionsOf(QPointer(&controller)), controller.batches.variationLines,
+          purchase_batch::typesOf(product),
+          [c = QPointer(&controller)](qsizetype i) {
+              if (c)
+                  c->batches.removeVariationLine(i);
+          },
+          [this] { QCoro::connect(addBatch(), this, [] {}); }, parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {
     setObjectName(u"addVariationLinesReturnView"_s);
-    m_cards = ui::column({}, 10);
-    auto *list = ui::scrolling(ui::widget(m_cards, ui::pagePadding(this)));
-    list->setObjectName(u"batchCards"_s);
-    rx::observe(this, {&controller.batches.variationLines},
-                &AddVariationLinesReturnView::showBatches);
-    showBatches();
-
-    auto [cancelButton, saveButton] =
-        batch_entry::buttons(this, actionsOf(m_controller), m_result, u"batch"_s, false);
-    auto *bar = ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}),
-                           {10, 8, 10, 8});
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = [this] { QCoro::connect(addBatch(), this, [] {}); };
-    m_add = new RoundedIconButton(add);
-    m_add->setObjectName(u"addBatch"_s);
-    m_add->setAccessibleName(u"Add batch"_s);
-    auto *body = ui::widget(ui::column({ui::Item(list).grow(1), bar}, 0));
-    setBody(body);
-    m_add->setParent(body);
-    m_add->raise();
-}
-
-void AddVariationLinesReturnView::resizeEvent(QResizeEvent *event)
-{
-    ScreenBase::resizeEvent(event);
-    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
-    if (!host)
-        return;
-    m_add->adjustSize();
-    m_add->move(host->width() - m_add->width() - 16, host->height() - 61 - m_add->height() - 16);
-    m_add->raise();
-}
-
-void AddVariationLinesReturnView::showBatches()
-{
-    while (QLayoutItem *item = m_cards->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    QPointer<AddPurchaseReturnController> c = m_controller;
-    if (!c)
-        return;
-    const QList<VariationModel> types = purchase_batch::typesOf(m_product);
-    for (qsizetype i = 0; i < c->batches.variationLines.size(); ++i) {
-        const PurchaseBatch &batch = c->batches.variationLines.at(i);
-        const QString sku = batch.record.subSku.value_or(QString());
-        auto *facts = ui::column(
-            {labelled(u"SKU:"_s, sku.isEmpty() ? u"N/A"_s : sku), labelled(u"MRP:"_s, batch.mrp),
-             labelled(u"SALE PRICE:"_s, batch.salePrice), labelled(u"STOCK:"_s, batch.quantity)},
-            2);
-        auto *values = ui::column({}, 2);
-        for (qsizetype t = 0; t < types.size(); ++t)
-            ui::addItems(values,
-                         {labelled(types.at(t).name.value_or(QString()), batch.values[size_t(t)])});
-        auto *tinted = new QFrame;
-        ui::setLayout(tinted, values, {8, 4, 8, 4});
-        setSurface(tinted, 1, 5);
-        ui::addItems(facts, {tinted});
-        if (!batch.flag.isEmpty()) {
-            CustomText::Style warn = CustomText::style(12, 500);
-            warn.color = ThemeHelper::roles().danger;
-            ui::addItems(facts, {new CustomText(batch.flag, warn)});
-        }
-        auto *remove = RoundedIconButton::lineAction(
-            u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning, u"Remove batch"_s, [c, i] {
-                if (c)
-                    c->batches.removeVariationLine(i);
-            });
-        auto *card = ui::bordered(
-            ui::widget(ui::row({ui::Item(ui::widget(facts)).grow(1), remove}), {10, 8, 10, 8}));
-        card->setObjectName(u"batchCard"_s);
-        ui::addItems(m_cards, {card});
-    }
-    ui::addItems(m_cards, {ui::stretch()});
 }
 
 QCoro::Task<> AddVariationLinesReturnView::addBatch()
@@ -334,7 +218,7 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
         new CustomText(c->batches.variationId()->subSku.value_or(QString()), picked)};
     const QList<VariationModel> types = purchase_batch::typesOf(m_product);
     for (qsizetype t = 0; t < types.size(); ++t)
-        items.append(labelled(types.at(t).name.value_or(QString()), row.values[size_t(t)]));
+        items.append(batchFact(types.at(t).name.value_or(QString()), row.values[size_t(t)]));
     CustomInputFormField *quantity =
         field(u"batchQty"_s, row.quantity, u"Enter quantity"_s, &PurchaseBatch::quantity);
     items.append(ui::formRow(u"Qty"_s, quantity));
@@ -342,39 +226,13 @@ BottomSheetMobile *AddVariationLinesReturnView::openEntrySheet()
         ui::formRow(u"MRP"_s, field(u"batchMrp"_s, row.mrp, u"MRP"_s, &PurchaseBatch::mrp)));
     items.append(ui::formRow(u"Sale Price"_s, field(u"batchPrice"_s, row.salePrice, u"Sale Price"_s,
                                                     &PurchaseBatch::salePrice)));
-    CancelButtonOptions cancelLook;
-    auto *cancelButton = new CancelButton(cancelLook);
-    SaveButtonOptions addLook;
-    addLook.title = u"Add"_s;
-    auto *addButton = new SaveButton(addLook);
-    addButton->setObjectName(u"batchAdd"_s);
-    items.append(ui::widget(ui::row({ui::stretch(), cancelButton, addButton, ui::stretch()})));
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
-    sheet->setObjectName(u"batchEntrySheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet,
-            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
-    // The sheet goes first; a refused batch stays typed in the entry row for the next "+".
-    connect(addButton, &IconButtonV2::tapped, this, [this, sheet] {
-        static_cast<QDialog *>(sheet)->accept();
-        if (!m_controller)
-            return;
-        const QString refusal =
-            m_controller->batches.addVariationDependenciesHandler(m_product, std::nullopt, true);
-        if (!refusal.isEmpty())
-            snackbarV2(AlertType::error, refusal);
+    BottomSheetMobile *sheet = entrySheet(items, [this] {
+        if (m_controller)
+            batch_entry::added(m_controller->batches.addVariationDependenciesHandler(
+                m_product, std::nullopt, true));
     });
     QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
     return sheet;
-}
-
-void AddVariationLinesReturnView::save()
-{
-    batch_entry::save(this, actionsOf(m_controller), *m_result);
-}
-
-void AddVariationLinesReturnView::cancel()
-{
-    batch_entry::cancel(this, actionsOf(m_controller));
 }
 
 QCoro::Task<std::optional<QList<ProductVariationModel>>>

@@ -2,6 +2,7 @@
 
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/modules/purchases/shared/batch_views.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -50,7 +51,7 @@ private:
 
 // The same on a small window: a card per batch sent back, a "+" that picks a stored batch and
 // then asks its quantity and prices in a sheet, and Cancel and Save.
-class AddVariationLinesReturnView : public ScreenBase
+class AddVariationLinesReturnView : public BatchCardsPage
 {
     Q_OBJECT
 public:
@@ -60,23 +61,11 @@ public:
     static QCoro::Task<std::optional<QList<ProductVariationModel>>>
     open(AddPurchaseReturnController &controller, ProductModel product, QWidget *context);
 
-    QAbstractButton *addButton() const { return m_add; }
     // Picks a stored batch; once one is picked, the sheet of its quantity and prices.
     QCoro::Task<> addBatch();
     BottomSheetMobile *openEntrySheet();
-    void save();
-    void cancel();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showBatches();
-
     QPointer<AddPurchaseReturnController> m_controller;
     ProductModel m_product;
-    QVBoxLayout *m_cards = nullptr;
-    QAbstractButton *m_add = nullptr;
-    std::shared_ptr<std::optional<QList<ProductVariationModel>>> m_result =
-        std::make_shared<std::optional<QList<ProductVariationModel>>>();
 };

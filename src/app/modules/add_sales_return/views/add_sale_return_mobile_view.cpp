@@ -1,7 +1,6 @@
 #include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
 
-#include "app/helpers/pos_list_tiles.h"
-#include "app/helpers/product_search_page.h"
+#include "app/helpers/line_card_list.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
@@ -26,7 +25,6 @@
 #include "app/widgets/tile_grid.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -36,36 +34,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int cartTileHeight = 72;
 constexpr QStringView shownMinute = u"dd-MM-yyyy HH:mm";
 
-// The bar at the foot: the total on the table-header colour, Save on the primary colour.
-class TotalBand : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), ThemeHelper::roles().primaryTint20);
-    }
-};
-
-// One figure of the line sheet under its caption; read-only figures never take the focus.
 CustomInputFormField *sheetField(const QString &text, bool readOnly,
                                  std::function<void(const QString &)> onChanged = {})
 {
-    CustomInputFormFieldOptions o;
-    o.initialValue = text;
-    o.maxLine = 1;
-    o.isStatic = readOnly;
-    o.required = false;
-    o.onChanged = std::move(onChanged);
-    if (!readOnly)
-        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
-    auto *field = new CustomInputFormField(o);
-    if (readOnly)
-        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
-    return field;
+    return LineCardList::sheetFigure(text, {}, readOnly, std::move(onChanged));
 }
 
 } // namespace
@@ -86,102 +60,32 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     title();
     rx::observe(this, {&c->isEdit}, title);
 
-    QWidget *search = ProductSearchPage::searchStrip([this] { openSearchPage(); });
-    m_search = search;
-
-    m_cart = new TileGrid;
-    m_cart->setObjectName(u"returnCart"_s);
-    m_cart->setFrameShape(QFrame::NoFrame);
-    m_cart->setRowHeight([](qsizetype) { return cartTileHeight; });
-    m_cart->follow<ReturnLine>(
-        c->itemLines, [this](const ReturnLine &, qsizetype line) { return cartTile(line); },
-        TileGrid::Rebuild::onEveryChange);
-
-    RoundedIconButton::Options add;
-    add.icon = u":/assets/icons/plus.svg"_s;
-    add.iconColor = ThemeHelper::roles().onPrimary;
-    add.bgColor = ThemeHelper::roles().primary;
-    add.iconSize = 24;
-    add.padding = 16;
-    add.onTap = [this] { openSearchPage(); };
-    m_add = new RoundedIconButton(add);
-    m_add->setObjectName(u"addProducts"_s);
-    m_add->setAccessibleName(u"Add products"_s);
-
-    m_total = new CustomText(QString(), CustomText::style(15, 700));
-    m_total->setObjectName(u"returnTotal"_s);
-    auto *band = new TotalBand;
-    ui::setLayout(band,
-                  ui::row({ui::aligned(new CustomText(u"Total: "_s, CustomText::style(15, 400)),
-                                       Qt::AlignVCenter),
-                           ui::aligned(m_total, Qt::AlignVCenter), ui::stretch()},
-                          0),
-                  {15, 0, 10, 0});
-    SaveButtonOptions save;
-    save.title = u"Save"_s;
-    save.isExpanded = true;
-    save.height = 56;
-    save.onTap = [this] { openConfirmSheet(); };
-    auto *saveButton = new SaveButton(save);
-    saveButton->setObjectName(u"returnSave"_s);
-    m_save = saveButton;
-    auto *bottom = ui::widget(ui::row({ui::Item(band).grow(3), ui::Item(saveButton).grow(2)}, 0));
-    bottom->setFixedHeight(56);
-    rx::observe(this, {&c->itemLines, &c->totalsRefresh}, &AddSaleReturnMobileViewView::showTotal);
-    showTotal();
-
-    auto *body = ui::widget(ui::column(
-        {ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1), bottom}, 0));
-    setBody(body);
-    m_add->setParent(body);
-    m_add->raise();
+    m_list = new LineCardList(
+        c->itemLines,
+        std::function<LineCardList::Card(const ReturnLine &, qsizetype)>(
+            [this](const ReturnLine &l, qsizetype) { return card(l); }),
+        {.cartName = u"returnCart"_s,
+         .totalName = u"returnTotal"_s,
+         .saveName = u"returnSave"_s,
+         .onSearch = [this] { openSearchPage(); },
+         .onSave = [this] { openConfirmSheet(); },
+         .onMinus = LineCardList::minusOf(m_controller),
+         .onPlus = LineCardList::plusOf(m_controller),
+         .onOpen = [this](qsizetype line) { openLineSheet(line); },
+         .total =
+             [this] {
+                 return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(),
+                                                                     m_controller->decimalPoints)
+                                     : QString();
+             }});
+    rx::observe(m_list, {&c->itemLines, &c->totalsRefresh}, [list = m_list] { list->showTotal(); });
+    setBody(m_list);
     bindBusy(c->isLoading);
 }
 
-void AddSaleReturnMobileViewView::resizeEvent(QResizeEvent *event)
+LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l) const
 {
-    ScreenBase::resizeEvent(event);
-    placeAddButton();
-}
-
-// Floating over the cart's lower right corner, clear of the total bar.
-void AddSaleReturnMobileViewView::placeAddButton()
-{
-    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
-    if (!host)
-        return;
-    m_add->adjustSize();
-    m_add->move(host->width() - m_add->width() - 16, host->height() - 56 - m_add->height() - 16);
-    m_add->raise();
-}
-
-void AddSaleReturnMobileViewView::showTotal()
-{
-    if (m_controller)
-        m_total->setText(
-            m_symbol + formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints));
-}
-
-QWidget *AddSaleReturnMobileViewView::cartTile(qsizetype line)
-{
-    if (!m_controller || line >= m_controller->itemLines.size())
-        return nullptr;
-    const ReturnLine &l = m_controller->itemLines.at(line);
-    QPointer<AddSalesReturnController> c = m_controller;
-    CartListItemTileOptions o;
-    o.title = l.productName;
-    o.subtitle = m_symbol + l.unitPrice;
-    o.index = int(line);
-    o.onDecrement = [c, line] {
-        if (c)
-            c->decrement(line);
-    };
-    o.onIncrement = [c, line] {
-        if (c)
-            c->increment(line);
-    };
-    o.onTap = [this, line] { openLineSheet(line); };
-    return new CartListItemTile(o, l.quantity);
+    return {.title = l.productName, .subtitle = m_symbol + l.unitPrice, .quantity = l.quantity};
 }
 
 void AddSaleReturnMobileViewView::openSearchPage()

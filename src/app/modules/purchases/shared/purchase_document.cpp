@@ -1,6 +1,11 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 
 #include "app/helpers/tax_helper.h"
+#include "app/utils/decimal_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +54,25 @@ sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary 
         data.totalTaxableAmount = untaxedTotal;
     }
     return data;
+}
+
+std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationModel> batches,
+                                                        const QString &locationId, double cost,
+                                                        double unitTax, double q)
+{
+    std::vector<double> counted;
+    for (ProductVariationModel &batch : batches) {
+        batch.location = locationId;
+        batch.inStock = batch.purchaseQty;
+        batch.purchasePriceExc = cost;
+        batch.purchasePriceTax = unitTax;
+        counted.push_back(batch.purchaseQty.value_or(0));
+    }
+    // Summed as decimals and compared with a margin: binary arithmetic on the way may leave
+    // equal quantities a hair apart.
+    if (std::abs(decimal_sum::sum(counted) - q) > 1e-9 * std::max(1.0, std::abs(q)))
+        return std::nullopt;
+    return batches;
 }
 
 QString quantityMismatch(const QString &sku)

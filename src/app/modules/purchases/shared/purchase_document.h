@@ -32,6 +32,12 @@ purchase_model::ItemLine itemLine(const ProductModel &product, QList<ProductVari
 sale_model::TaxData taxData(const QString &type, const entry_screen::TaxSummary &summary,
                             double tax, double taxable, double untaxedTotal);
 
+// A line's batches as sent from `locationId` at the line's unit cost and tax; none when they do
+// not add up to its quantity `q`.
+std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationModel> batches,
+                                                        const QString &locationId, double cost,
+                                                        double unitTax, double q);
+
 // The refusals of a line whose batches do not add up to its quantity, or belong to another
 // product.
 QString quantityMismatch(const QString &sku);

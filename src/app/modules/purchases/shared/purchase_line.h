@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -34,3 +35,15 @@ struct PurchaseLine
 
     bool operator==(const PurchaseLine &) const = default;
 };
+
+namespace purchase_line {
+
+// The line table's captions, which also name a field whose text is no number.
+inline constexpr QStringView qtyCaption = u"Qty";
+inline constexpr QStringView costCaption = u"Unit Cost (Before Tax)";
+inline constexpr QStringView costIncCaption = u"Unit Cost (Inc Tax)";
+inline constexpr QStringView lineTotalCaption = u"Line Total";
+inline constexpr QStringView mrpCaption = u"MRP";
+inline constexpr QStringView priceCaption = u"Unit Selling Price (inc.tax)";
+
+} // namespace purchase_line

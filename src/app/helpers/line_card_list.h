@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/widgets/tile_grid.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class CustomInputFormField;
+class CustomText;
+class QAbstractButton;
+
+// The body of an entry screen on a small window: the "Search product.." strip, a card per line
+// with minus, quantity and plus (a tap opens the line), a floating "+" and, at the foot, the
+// total beside Save. The strip and the "+" both open the entry's product search. The lines are
+// the entry's own list: the cards follow it, built anew on every change of it.
+class LineCardList : public QWidget
+{
+    Q_OBJECT
+public:
+    // What a line's card shows.
+    struct Card
+    {
+        QString title;
+        QString subtitle;
+        QString quantity;
+    };
+    using LineAction = std::function<void(qsizetype line)>;
+    struct Options
+    {
+        // The names the cards, the total and Save are found by.
+        QString cartName;
+        QString totalName;
+        QString saveName;
+        std::function<void()> onSearch;
+        std::function<void()> onSave;
+        // A card's minus, plus and tap, for the line at its place.
+        LineAction onMinus;
+        LineAction onPlus;
+        LineAction onOpen;
+        // The total as the bar shows it; read again on showTotal().
+        std::function<QString()> total;
+    };
+    // A card's minus and plus as the entry's decrement and increment of the line; nothing once
+    // the entry is gone.
+    template<typename Entry>
+    static LineAction minusOf(QPointer<Entry> entry)
+    {
+        return [entry](qsizetype line) {
+            if (entry)
+                entry->decrement(line);
+        };
+    }
+    template<typename Entry>
+    static LineAction plusOf(QPointer<Entry> entry)
+    {
+        return [entry](qsizetype line) {
+            if (entry)
+                entry->increment(line);
+        };
+    }
+    // One figure of a line's sheet under its caption, filtered to a number; a read-only one
+    // never takes the focus.
+    static CustomInputFormField *sheetFigure(const QString &text, const QString &hint,
+                                             bool readOnly,
+                                             std::function<void(const QString &)> onChanged = {});
+    // A new button of the floating "+" look.
+    static QAbstractButton *floatingAddButton(std::function<void()> onTap);
+    static constexpr int cardHeight = 72;
+    static constexpr int barHeight = 56;
+
+    template<typename Line>
+    LineCardList(const RxList<Line> &lines, std::function<Card(const Line &, qsizetype)> card,
+                 Options options, QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        build(options);
+        m_cart->follow<Line>(
+            lines,
+            [card = std::move(card), options](const Line &line, qsizetype index) {
+                return tile(card(line, index), options, index);
+            },
+            TileGrid::Rebuild::onEveryChange);
+    }
+
+    TileGrid *cart() const { return m_cart; }
+    QWidget *searchStrip() const { return m_search; }
+    QAbstractButton *addButton() const { return m_add; }
+    CustomText *totalText() const { return m_total; }
+    QAbstractButton *saveButton() const { return m_save; }
+    void showTotal();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void build(const Options &options);
+    static QWidget *tile(Card card, const Options &options, qsizetype index);
+
+    std::function<QString()> m_totalText;
+    QWidget *m_search = nullptr;
+    TileGrid *m_cart = nullptr;
+    QAbstractButton *m_add = nullptr;
+    CustomText *m_total = nullptr;
+    QAbstractButton *m_save = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/data/models/product_model.h"
+#include "app/modules/add_purchase/controllers/purchase_batches.h"
+#include "app/modules/purchases/shared/batch_entry_actions.h"
+#include "app/widgets/screen_base.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BottomSheetMobile;
+class QAbstractButton;
+class QVBoxLayout;
+
+// The parts the batch-wise entries of the purchase and of the purchase return are built of, on
+// large windows (a sheet of a table) and small ones (a page of cards).
+namespace batch_entry {
+
+// The close actions over an entry controller's `batches`; nothing once the controller is gone.
+template<typename Controller>
+Actions actionsOf(QPointer<Controller> controller)
+{
+    return {[controller]() -> std::pair<Result, QString> {
+                if (!controller)
+                    return {std::nullopt, {}};
+                auto saved = controller->batches.saveVariationsHandler();
+                return {std::move(saved.batches), saved.refusal};
+            },
+            [controller] {
+                if (controller)
+                    controller->batches.resetVariationDependencies();
+            }};
+}
+
+// A row's button in the middle of its cell: the entry row's add, or a batch's remove.
+QWidget *rowButton(bool add, std::function<void()> onTap);
+// Tells an added batch's refusal; true when there was none.
+bool added(const QString &refusal);
+// The sheet's body: `table` in a card over Cancel and Save (Esc and Alt+Enter).
+void sheetBody(ScreenBase *view, QWidget *table, const Actions &actions,
+               std::shared_ptr<Result> result);
+
+} // namespace batch_entry
+
+// "Batch Wise Entry" on a small window: the batches entered so far as cards (SKU, MRP, sale
+// price, stock, the variation values and any flag, each with a remove button), a "+" for one
+// more, and Cancel and Save. It closes only through them or the title bar's back.
+class BatchCardsPage : public ScreenBase
+{
+    Q_OBJECT
+public:
+    QAbstractButton *addButton() const { return m_add; }
+    void save();
+    void cancel();
+
+protected:
+    // `rows` are the entered batches, `types` the product's variation types; `remove` takes a
+    // batch away and `onAdd` is the "+".
+    BatchCardsPage(batch_entry::Actions actions, RxList<PurchaseBatch> &rows,
+                   QList<VariationModel> types, std::function<void(qsizetype)> remove,
+                   std::function<void()> onAdd, QWidget *parent);
+
+    // The sheet of the next batch: `items`, then Cancel and Add; Add closes the sheet and then
+    // runs `add`, so a refused batch stays typed in the entry row for the next "+".
+    BottomSheetMobile *entrySheet(QList<QWidget *> items, std::function<void()> add);
+    void resizeEvent(QResizeEvent *event) override;
+
+    std::shared_ptr<batch_entry::Result> m_result = std::make_shared<batch_entry::Result>();
+
+private:
+    void showBatches();
+
+    batch_entry::Actions m_actions;
+    RxList<PurchaseBatch> &m_rows;
+    QList<VariationModel> m_types;
+    std::function<void(qsizetype)> m_remove;
+    QVBoxLayout *m_cards = nullptr;
+    QAbstractButton *m_add = nullptr;
+};
+
+// A fact of a batch card or sheet: its label and its value.
+QWidget *batchFact(const QString &label, const QString &value);

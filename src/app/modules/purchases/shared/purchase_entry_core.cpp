@@ -1,0 +1,420 @@
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+
+#include "app/core/provided.h"
+#include "app/core/toast_center.h"
+#include "app/helpers/picker_sources.h"
+#include "app/modules/purchases/shared/purchase_document.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
+
+#include <QPointer>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+PurchaseEntryCore::PurchaseEntryCore(QObject *parent)
+    : QObject(parent)
+    , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
+{
+    if (const SessionState *session = SessionState::instance())
+        decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
+    gstChoice.setChoices(
+        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
+    vatChoice.setChoices({{QString(), u"Non Tax"_s},
+                          {u"Domestic"_s, u"Domestic"_s},
+                          {u"Intra GCC"_s, u"Intra GCC"_s},
+                          {u"Outside GCC"_s, u"Outside GCC"_s}});
+    // Both tax type fields edit the one tax type, and each shows it.
+    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
+    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
+    connect(&gstType, &RxBase::changed, this, [this] {
+        gstChoice.setValue(gstType());
+        vatChoice.setValue(gstType());
+    });
+    // The figures are part of every total: the bars follow each keystroke of them.
+    for (TextField *figure : {&discountController, &freightChargesController})
+        connect(figure, &FieldBase::valueChanged, this, [this] { totalsTrigger.refresh(); });
+}
+
+PurchaseEntryCore::~PurchaseEntryCore()
+{
+    if (onCloseCallback)
+        onCloseCallback();
+}
+
+QString PurchaseEntryCore::currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QString PurchaseEntryCore::amountText(double value) const
+{
+    return formatting::amount(value, decimalPoints);
+}
+
+// ---- Rows
+
+const PurchaseLine *PurchaseEntryCore::lineAt(bool isStaticLine, qsizetype index) const
+{
+    if (isStaticLine)
+        return &staticProductLine.get();
+    return index >= 0 && index < itemLines.size() ? &itemLines.at(index) : nullptr;
+}
+
+void PurchaseEntryCore::updateLine(bool isStaticLine, qsizetype index,
+                                   const std::function<void(PurchaseLine &)> &change)
+{
+    if (isStaticLine)
+        staticProductLine.update(change);
+    else if (index >= 0 && index < itemLines.size())
+        itemLines.update([&](QList<PurchaseLine> &lines) { change(lines[index]); });
+}
+
+double PurchaseEntryCore::tax(const std::optional<ProductModel> &product, double cost,
+                              bool inclusive) const
+{
+    return purchase_document::unitTax(product, gstType(), cost, inclusive);
+}
+
+std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
+{
+    const QString here = location().id.value_or(QString());
+    for (const ProductVariationModel &line :
+         product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        if (line.location.value_or(QString()) == here)
+            return line;
+    }
+    return std::nullopt;
+}
+
+void PurchaseEntryCore::addProductHandler(const ProductModel &product,
+                                          const ProductVariationModel &variation)
+{
+    const double cost = variation.purchasePriceExc.value_or(0);
+    const double unitTax = tax(product, cost, false);
+    staticProductLine.update([&](PurchaseLine &line) {
+        line.productName = product.name.value_or(QString());
+        line.sku = product.sku.value_or(QString());
+        line.product = product;
+        line.variation = variation;
+        line.quantity = entryQuantity();
+        line.unitMrp = figureText(variation.mrpInc.value_or(0));
+        line.unitPrice = figureText(variation.salePriceInc.value_or(0));
+        line.unitCostBeforeTax = figureText(cost);
+        // Shown as an amount whatever the entry's figures look like: it is what is paid a unit.
+        line.unitCostIncTax = amountText(cost + unitTax);
+        line.itemTax = figureText(unitTax);
+        line.lineTotal = figureText(cost + unitTax);
+    });
+}
+
+QCoro::Task<bool> PurchaseEntryCore::searchProductWithSku(QString sku)
+{
+    QPointer self(this);
+    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
+    if (!self)
+        co_return false;
+    if (match.product)
+        selectProductHandler(*match.product);
+    if (!match.refusal.isEmpty())
+        snackbarV2(AlertType::error, match.refusal);
+    co_return match.product.has_value();
+}
+
+QCoro::Task<> PurchaseEntryCore::scanBarcodeSku(QString scanned)
+{
+    if (scanned.trimmed().isEmpty() || scanned == u"-1")
+        co_return;
+    QPointer self(this);
+    const bool found = co_await searchProductWithSku(scanned);
+    if (self && found)
+        snackbarV2(AlertType::success, u"Item has been added"_s);
+}
+
+void PurchaseEntryCore::subTotalAmountHandler(bool isStaticLine, qsizetype index)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row)
+        return;
+    const std::optional<double> typed = readFigure(row->quantity);
+    const std::optional<double> cost = readFigure(row->unitCostBeforeTax);
+    // A figure that is no number yet leaves the row's texts as they were.
+    if (!typed || !cost)
+        return;
+    const double quantity = countedQuantity(*typed);
+    const double unitTax = tax(row->product, *cost, false);
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
+        line.lineTotal = figureText((*cost + unitTax) * quantity);
+        line.itemTax = figureText(unitTax * quantity);
+        line.unitCostIncTax = figureText(*cost + unitTax);
+    });
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntryCore::convertIncExcAmountHandler(bool isStaticLine, qsizetype index)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row)
+        return;
+    // Here a cleared cell counts as 0: the cost with tax is worked back from whatever it holds.
+    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
+    if (!inclusive)
+        return;
+    const double inside = tax(row->product, *inclusive, true);
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
+        line.unitCostBeforeTax = figureText(*inclusive - inside);
+    });
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index,
+                                    QString PurchaseLine::*member, const QString &text)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row || row->*member == text)
+        return;
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) { line.*member = text; });
+}
+
+void PurchaseEntryCore::increment(qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row)
+        return;
+    const std::optional<double> typed = readFigure(row->quantity);
+    if (!typed)
+        return;
+    const double quantity = countedQuantity(*typed);
+    updateLine(false, index,
+               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(quantity + 1); });
+    subTotalAmountHandler(false, index);
+}
+
+void PurchaseEntryCore::decrement(qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row)
+        return;
+    const std::optional<double> quantity = readFigure(row->quantity);
+    if (!quantity)
+        return;
+    if (*quantity <= 1) {
+        removeProduct(index);
+        return;
+    }
+    updateLine(false, index,
+               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(*quantity - 1); });
+    subTotalAmountHandler(false, index);
+}
+
+void PurchaseEntryCore::removeProduct(qsizetype index)
+{
+    if (index < 0 || index >= itemLines.size())
+        return;
+    itemLines.removeAt(index);
+    totalsTrigger.refresh();
+    snackbarV2(AlertType::success, u"Item Removed"_s);
+}
+
+void PurchaseEntryCore::editProduct(const ProductModel &product, qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row || (row->product && row->product->id == product.id))
+        return;
+    // The line now holds the new product: its batches are settled again on confirming, and it
+    // shows the new product's name and code.
+    updateLine(false, index, [&](PurchaseLine &line) {
+        line.product = product;
+        line.variations.clear();
+        line.productName = product.name.value_or(QString());
+        line.sku = product.sku.value_or(QString());
+    });
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntryCore::resetStaticProductLine()
+{
+    const QString blank = blankFigure();
+    staticProductLine.update([&](PurchaseLine &line) {
+        line.product.reset();
+        line.variation.reset();
+        line.variations.clear();
+        line.sku.clear();
+        line.productName.clear();
+        for (QString PurchaseLine::*text :
+             {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
+              &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
+              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::itemTax})
+            line.*text = blank;
+    });
+}
+
+void PurchaseEntryCore::placeEntry(PurchaseLine entry)
+{
+    entry.variation.reset();
+    itemLines.append(std::move(entry));
+    resetStaticProductLine();
+    totalsTrigger.refresh();
+}
+
+bool PurchaseEntryCore::settleLine(qsizetype index, const ProductModel &product,
+                                   QList<ProductVariationModel> batches)
+{
+    if (index < 0 || index >= itemLines.size() || itemLines.at(index).product != product)
+        return false;
+    updateLine(false, index, [&](PurchaseLine &line) { line.variations = std::move(batches); });
+    totalsTrigger.refresh();
+    return true;
+}
+
+PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
+                                           const QList<ProductVariationModel> &variations,
+                                           double mrp, double price, double cost, double qty,
+                                           double tax) const
+{
+    PurchaseLine line;
+    line.product = product;
+    line.variations = variations;
+    line.productName = product.name.value_or(QString());
+    line.sku = product.sku.value_or(QString());
+    line.quantity = figureText(qty);
+    line.unitMrp = figureText(mrp);
+    line.unitPrice = figureText(price);
+    line.unitCostBeforeTax = figureText(cost);
+    line.unitCostIncTax = figureText(cost + tax);
+    line.itemTax = figureText(tax * qty);
+    line.lineTotal = figureText((cost + tax) * qty);
+    return line;
+}
+
+// ---- Saving
+
+QString PurchaseEntryCore::documentRefusal() const
+{
+    if (itemLines.isEmpty())
+        return u"Can't continue with empty cart"_s;
+    if (isLoading())
+        return u"Please wait while loading"_s;
+    if (!hasSupplier())
+        return u"Please select a supplier first"_s;
+    // A day typed in part, or one that does not exist (the 31st of February), is named and
+    // nothing goes out.
+    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
+        return u"Enter a valid date in Date"_s;
+    return {};
+}
+
+PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,
+                                                QList<purchase_model::ItemLine> lines,
+                                                sale_model::TaxData taxData, double taxable,
+                                                double tax, double finalTotal) const
+{
+    PurchaseModel record;
+    if (isEdit())
+        record.id = purchaseData.id;
+    if (const SessionState *session = SessionState::instance()) {
+        record.business = session->business().id;
+        record.financialYear = session->financialYear().id;
+    }
+    record.location = locationId;
+    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    record.supplier = supplier();
+    record.status = u"final"_s;
+    record.refNo = refNoController();
+    record.taxableValue = taxable;
+    record.freightCharges = totalFreightCharges();
+    record.taxValue = tax;
+    record.gstType = gstType();
+    record.discount = totalDiscount();
+    record.finalTotal = finalTotal;
+    record.dueAmount = 0;
+    record.itemLines = std::move(lines);
+    record.taxData = std::move(taxData);
+    record.voucherSeries = voucherSeriesId();
+    return record;
+}
+
+// ---- Product search
+
+QCoro::Task<> PurchaseEntryCore::searchProductsHandler(QString query, QString categoryId)
+{
+    // A new search's results start at their first page: the page the last search was left
+    // on may hold none of them.
+    pageIndex = 0;
+    return m_productSearch.search(std::move(query), std::move(categoryId));
+}
+
+QList<CategoryModel> PurchaseEntryCore::categories() const
+{
+    const CategoryListSource *source = provided::find<CategoryListSource>();
+    return source ? source->categoryList().get() : QList<CategoryModel>{};
+}
+
+QList<ProductModel> PurchaseEntryCore::productsV2() const
+{
+    return m_productSearch.page();
+}
+
+void PurchaseEntryCore::nextPageHandler()
+{
+    m_productSearch.next();
+}
+
+void PurchaseEntryCore::prevPageHandler()
+{
+    m_productSearch.previous();
+}
+
+void PurchaseEntryCore::leaveSearch()
+{
+    searchController.setValue(QString());
+    selectedCategory = CategoryModel{};
+    selectedCategoryId = u"all"_s;
+    QCoro::connect(searchProductsHandler(), this, [] {});
+}
+
+// ---- Totals
+
+// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
+double PurchaseEntryCore::textSum(QString PurchaseLine::*member) const
+{
+    std::vector<double> terms;
+    terms.reserve(std::size_t(itemLines.size()));
+    for (const PurchaseLine &line : itemLines.get())
+        terms.push_back(entry_screen::numberOrZero(line.*member));
+    return decimal_sum::sum(terms);
+}
+
+double PurchaseEntryCore::qtyTotal() const
+{
+    std::vector<double> terms;
+    terms.reserve(std::size_t(itemLines.size()));
+    for (const PurchaseLine &line : itemLines.get())
+        terms.push_back(countedQuantity(entry_screen::numberOrZero(line.quantity)));
+    return decimal_sum::sum(terms);
+}
+
+double PurchaseEntryCore::totalTax() const
+{
+    return textSum(&PurchaseLine::itemTax);
+}
+
+double PurchaseEntryCore::totalDiscount() const
+{
+    return entry_screen::numberOrZero(discountController());
+}
+
+double PurchaseEntryCore::totalFreightCharges() const
+{
+    return entry_screen::numberOrZero(freightChargesController());
+}
+
+double PurchaseEntryCore::grandTotal() const
+{
+    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
+                            totalFreightCharges()};
+    return decimal_sum::sum(terms);
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/category_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_screen.h"
+#include "app/modules/purchases/shared/purchase_line.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// What the purchase entry and the purchase-return entry hold and do alike: the document's
+// fields, the lines and the entry row, the product search, the row arithmetic and the totals
+// read from the lines' texts. How a figure is read and written, what a line's quantity counts
+// as and how a line is settled are each entry's own, so the two keep their own rules on one body
+// of code. Holds no widget.
+class PurchaseEntryCore : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PurchaseEntryCore(QObject *parent = nullptr);
+    // The opener's callback runs here, whether or not anything was saved.
+    ~PurchaseEntryCore() override;
+
+    // ---- Document
+    Rx<bool> isLoading{false};
+    Rx<bool> isEdit{false};
+    int decimalPoints = 2;
+    std::function<void()> onCloseCallback = [] {};
+    PurchaseModel purchaseData;
+    QDateTime openedAt = QDateTime::currentDateTime();
+    DateField purchaseDateController{QStringLiteral("Date"), rule::required};
+    TextField refNoController{QStringLiteral("Ref. No")};
+    PickerField<AccountModel> supplier{
+        QStringLiteral("Supplier"),
+        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
+    Rx<QString> gstType; // "" (no tax), "LGST", "IGST", "Domestic", "Intra GCC", "Outside GCC"
+    // The tax type fields of each regime; both edit `gstType`.
+    ChoiceField gstChoice{QStringLiteral("Tax"), rule::hint(QStringLiteral("Tax Type"))};
+    ChoiceField vatChoice{QStringLiteral("VAT"), rule::hint(QStringLiteral("Tax Type"))};
+    Rx<LocationModel> location;
+    Rx<QString> voucherSeriesId;
+    // Refreshed, never changed: the totals are shown again on it.
+    Rx<QString> totalsTrigger;
+    TextField discountController{QStringLiteral("Discount Amount"), rule::hint(QStringLiteral("0")),
+                                 rule::unsignedDecimal(), QStringLiteral("0")};
+    TextField freightChargesController{QStringLiteral("Freight Charges"),
+                                       rule::hint(QStringLiteral("0")), rule::unsignedDecimal(),
+                                       QStringLiteral("0")};
+
+    // ---- Lines: the document's, and the entry row they grow from.
+    RxList<PurchaseLine> itemLines;
+    Rx<PurchaseLine> staticProductLine;
+
+    // ---- Product search (the small layout's panel)
+    RxList<ProductModel> products;
+    Rx<int> pageIndex{0};
+    Rx<int> pageSize{25};
+    TextField searchController{QStringLiteral("Search")};
+    TextField pageNoController{QStringLiteral("Page")};
+    Rx<QString> selectedCategoryId{QStringLiteral("all")};
+    Rx<CategoryModel> selectedCategory;
+    Rx<bool> isProductTileExpanded{false};
+
+    // ---- Lines
+    // Puts the product into the entry row; false (with the reason shown) when it may not be.
+    virtual bool selectProductHandler(const ProductModel &product) = 0;
+    // The entry row into the document (`isStaticLine`), or placed line `index` settled. False,
+    // with the reason shown, when nothing changed.
+    virtual QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) = 0;
+    // The entry row filled from the product and the stored variation chosen for it.
+    void addProductHandler(const ProductModel &product, const ProductVariationModel &variation);
+    // True when a product of the code was found (and offered to the entry row).
+    QCoro::Task<bool> searchProductWithSku(QString sku);
+    // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
+    QCoro::Task<> scanBarcodeSku(QString scanned);
+    // The row's line total, tax and cost with tax from its quantity and cost before tax.
+    void subTotalAmountHandler(bool isStaticLine, qsizetype index = -1);
+    // The row's cost before tax from its cost with tax.
+    void convertIncExcAmountHandler(bool isStaticLine, qsizetype index = -1);
+    virtual void increment(qsizetype index);
+    // Read as a number: "1.000" is one unit, and the last unit's minus takes the line away.
+    void decrement(qsizetype index);
+    void removeProduct(qsizetype index);
+    // A placed line's product replaced by another (its batches to be settled again).
+    void editProduct(const ProductModel &product, qsizetype index);
+    void resetStaticProductLine();
+    // A row's text as its cell writes it.
+    virtual void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+                             const QString &text);
+    const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
+
+    // ---- Product search
+    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
+    QList<ProductModel> productsV2() const;
+    // The inventory's categories, for the search panel's filter.
+    QList<CategoryModel> categories() const;
+    bool hasPages() const { return m_productSearch.hasPages(); }
+    void nextPageHandler();
+    void prevPageHandler();
+    // The panel left: the next opening starts from the unfiltered list.
+    void leaveSearch();
+
+    // ---- Totals, read from the texts each time
+    double qtyTotal() const;
+    double totalTax() const;
+    double totalDiscount() const;
+    double totalFreightCharges() const;
+    // The line totals, less the discount, plus the freight.
+    virtual double grandTotal() const;
+
+    // The selected location's currency symbol.
+    static QString currencySymbol();
+    virtual QString title() const = 0;
+    QString amountText(double value) const;
+
+protected:
+    // How a cell's text is read as a figure: nothing when it is no figure (yet).
+    virtual std::optional<double> readFigure(const QString &text) const = 0;
+    // How a worked-out figure is written into a cell.
+    virtual QString figureText(double value) const = 0;
+    // What a line's quantity counts as in its total and the quantity total.
+    virtual double countedQuantity(double typed) const { return typed; }
+    // What the entry row's cells hold when it is cleared, and its quantity once a product is in.
+    virtual QString blankFigure() const = 0;
+    virtual QString entryQuantity() const = 0;
+
+    void updateLine(bool isStaticLine, qsizetype index,
+                    const std::function<void(PurchaseLine &)> &change);
+    double textSum(QString PurchaseLine::*member) const;
+    double tax(const std::optional<ProductModel> &product, double cost, bool inclusive) const;
+    // A stored line with its figures written as this entry writes them.
+    PurchaseLine storedLine(const ProductModel &product,
+                            const QList<ProductVariationModel> &variations, double mrp,
+                            double price, double cost, double qty, double tax) const;
+    // The entry row's line into the document, and the entry row cleared for the next.
+    void placeEntry(PurchaseLine entry);
+    // Placed line `index` takes its settled batches; false when the line moved meanwhile (one
+    // above it removed) and no longer holds `product`.
+    bool settleLine(qsizetype index, const ProductModel &product,
+                    QList<ProductVariationModel> batches);
+    // The first refusal of a document that cannot be sent yet (no lines, still loading, no
+    // supplier, a date that is none), or nothing.
+    QString documentRefusal() const;
+    // The fields a purchase and a return fill alike: ids, date, supplier, reference, charges,
+    // sums, lines, tax block and series.
+    PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
+                                 sale_model::TaxData taxData, double taxable, double tax,
+                                 double finalTotal) const;
+    bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
+    // The first stored variation of the product at the document's location.
+    std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
+
+    // The time of day the document is dated at: the stored one of an edit, else the opening's.
+    QTime m_timeOfDay;
+
+private:
+    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
+                                                     pageSize, pageNoController, isLoading};
+};

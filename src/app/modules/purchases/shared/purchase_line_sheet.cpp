@@ -1,0 +1,119 @@
+#include "app/modules/purchases/shared/purchase_line_sheet.h"
+
+#include "app/helpers/line_card_list.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/layout_builder.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CustomInputFormField *sheetField(const QString &name, const QString &text, const QString &hint,
+                                 bool readOnly, std::function<void(const QString &)> onChanged = {})
+{
+    CustomInputFormField *field =
+        LineCardList::sheetFigure(text, hint, readOnly, std::move(onChanged));
+    field->setObjectName(name);
+    return field;
+}
+
+} // namespace
+
+namespace purchase_line_sheet {
+
+BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line, const Shape &shape)
+{
+    if (line < 0 || line >= entry.itemLines.size())
+        return nullptr;
+    QPointer<PurchaseEntryCore> c = &entry;
+    const PurchaseLine &l = entry.itemLines.at(line);
+    const bool onEnter = shape.workOutOnEnter;
+    const auto writer = [c, line, onEnter](QString PurchaseLine::*member) {
+        return [c, line, member, onEnter](const QString &text) {
+            if (!c)
+                return;
+            c->setLineText(false, line, member, text);
+            // Where typing works nothing out, a quantity typed still works the line out at once,
+            // once it is not blank.
+            if (onEnter && member == &PurchaseLine::quantity && !text.isEmpty())
+                c->subTotalAmountHandler(false, line);
+        };
+    };
+    CustomInputFormField *quantity =
+        sheetField(u"sheetQty"_s, l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
+    CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax, u"0"_s, false,
+                                            writer(&PurchaseLine::unitCostBeforeTax));
+    CustomInputFormField *costInc = sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s, false,
+                                               writer(&PurchaseLine::unitCostIncTax));
+    CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp, shape.priceHint, false,
+                                           writer(&PurchaseLine::unitMrp));
+    CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice, shape.priceHint, false,
+                                             writer(&PurchaseLine::unitPrice));
+    CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
+    // The figures the entry works out follow it; the one being typed into keeps its keys.
+    QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
+        if (!c || line >= c->itemLines.size())
+            return;
+        const PurchaseLine &now = c->itemLines.at(line);
+        total->setText(now.lineTotal);
+        for (auto [field, text] :
+             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
+            if (!field->lineEdit()->hasFocus())
+                field->setText(text);
+    });
+    if (onEnter) {
+        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
+            if (c)
+                c->subTotalAmountHandler(false, line);
+        });
+        QObject::connect(costInc->lineEdit(), &QLineEdit::returnPressed, costInc, [c, line] {
+            if (c)
+                c->convertIncExcAmountHandler(false, line);
+        });
+    }
+    CancelButtonOptions cancelLook;
+    auto *cancelButton = new CancelButton(cancelLook);
+    SaveButtonOptions saveLook;
+    auto *saveButton = new SaveButton(saveLook);
+    saveButton->setObjectName(u"sheetSave"_s);
+    QList<QWidget *> rows{ui::formRow(purchase_line::qtyCaption.toString(), quantity),
+                          ui::formRow(shape.costCaption, cost),
+                          ui::formRow(shape.costIncCaption, costInc)};
+    QWidget *totalRow = ui::formRow(purchase_line::lineTotalCaption.toString(), total);
+    if (shape.totalAfterCosts)
+        rows.append(totalRow);
+    rows.append(ui::formRow(purchase_line::mrpCaption.toString(), mrp));
+    rows.append(ui::formRow(shape.priceCaption, price));
+    if (!shape.totalAfterCosts)
+        rows.append(totalRow);
+    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(over, rows);
+    sheet->setObjectName(u"lineSheet"_s);
+    QObject::connect(cancelButton, &IconButtonV2::tapped, sheet,
+                     [sheet] { static_cast<QDialog *>(sheet)->reject(); });
+    QObject::connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
+        if (!c)
+            return;
+        c->subTotalAmountHandler(false, line);
+        QPointer<BottomSheetMobile> open = sheet;
+        QCoro::connect(c->confirmAddProductHandler(false, line), c.data(), [open](bool) {
+            if (open)
+                static_cast<QDialog *>(open.data())->accept();
+        });
+    });
+    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
+    return sheet;
+}
+
+} // namespace purchase_line_sheet

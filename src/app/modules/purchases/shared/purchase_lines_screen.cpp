@@ -1,0 +1,322 @@
+#include "app/modules/purchases/shared/purchase_lines_screen.h"
+
+#include "app/core/form_field.h"
+#include "app/helpers/entry_screen.h"
+#include "app/helpers/location_dropdown.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+
+#include <QShortcut>
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The flex of each column by its place, whichever columns are shown.
+constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2, 2, 1};
+
+QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    return entry_screen::centredInCell(
+        RoundedIconButton::lineAction(icon, fill, name, std::move(onTap)));
+}
+
+QWidget *centred(const QString &text)
+{
+    return new CustomText(text, CustomText::style(13, 500, Qt::AlignCenter));
+}
+
+} // namespace
+
+PurchaseLinesScreen::PurchaseLinesScreen(PurchaseEntryCore &controller, Shape shape,
+                                         QWidget *parent)
+    : ScreenBase(controller.title(), parent)
+    , m_core(&controller)
+    , m_shape(std::move(shape))
+    , m_mrpShown(!isMrpDisabled())
+{
+    rx::observe(this, {&controller.isEdit}, [this] {
+        if (m_core)
+            setTitle(m_core->title());
+    });
+    // The location of a new document; an edit keeps the stored one.
+    if (controller.isEdit())
+        return;
+    m_location = new LocationDropDown(
+        [this](const LocationModel &location) {
+            // An entry without an id is no location to work at.
+            if (m_core && location.id)
+                m_core->location = location;
+        },
+        {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
+         [] { return ThemeHelper::roles().text; }},
+        true);
+    m_location->setObjectName(m_shape.locationName);
+    m_location->setFixedWidth(250);
+    if (const SessionState *session = SessionState::instance())
+        m_location->setLocations(session->locations.get());
+    const auto showLocation = [this] {
+        if (!m_core || !m_location)
+            return;
+        const LocationModel &at = m_core->location();
+        m_location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
+    };
+    rx::observe(this, {&controller.location}, showLocation);
+    showLocation();
+    addTrailing(m_location);
+}
+
+QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, QWidget *buttons)
+{
+    PurchaseEntryCore *c = m_core;
+    // The tax type next when there is one.
+    entry_screen::bindAccountPicker(c->supplier, this, {}, [this] {
+        QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
+        if (tax)
+            tax->setFocus(Qt::TabFocusReason);
+        else
+            focusCell(EntryTableBase::footLine, Column::item);
+    });
+    m_header = new FormView(fields);
+    m_header->setColumns(columns);
+    auto *headerRow = ui::row({ui::Item(m_header).grow(columns + 2)});
+    if (buttons)
+        ui::addItems(headerRow, {ui::Item(buttons).grow(1)});
+    FormGroup taxes;
+    if (isGSTEnabled())
+        taxes.add(c->gstChoice);
+    if (isVATEnabled())
+        taxes.add(c->vatChoice);
+    if (!taxes.fields().isEmpty()) {
+        m_taxHeader = new FormView(taxes);
+        m_taxHeader->setColumns(int(taxes.fields().size()));
+        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(int(taxes.fields().size()))});
+        // A tax type chosen by the user leads on to the entry row's product.
+        for (FieldBase *field : taxes.fields()) {
+            connect(field, &FieldBase::valueChanged, this, [this, field] {
+                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
+                if (input && input->hasFocus())
+                    focusCell(EntryTableBase::footLine, Column::item);
+            });
+        }
+    }
+    auto *panel = ui::widget(headerRow, {0, 0, 0, 4});
+    panel->setFixedHeight(95);
+    return panel;
+}
+
+void PurchaseLinesScreen::buildLines()
+{
+    PurchaseEntryCore *c = m_core;
+    const bool onEnter = m_shape.workOutOnEnter;
+    const int noteDecimals = m_shape.noteDecimals;
+    int place = 0;
+    const auto next = [&](EntryCell shape = {}) {
+        shape.stretch = stretchAt[place++];
+        return shape;
+    };
+    const QString numbers = EntryTableBase::numberFilter.toString();
+    const auto figure = [c](bool entry, QString PurchaseLine::*member) {
+        return std::function<void(qsizetype, const QString &)>(
+            [c, entry, member](qsizetype line, const QString &typed) {
+                c->setLineText(entry, line, member, typed);
+            });
+    };
+    const auto read = [](QString PurchaseLine::*member) {
+        return std::function<QString(const PurchaseLine &)>(
+            [member](const PurchaseLine &line) { return line.*member; });
+    };
+    // What the line total is made of: quantity times the cost before tax.
+    const auto made = [c, noteDecimals](qsizetype line) {
+        const PurchaseLine *row = c->lineAt(line == EntryTableBase::footLine, line);
+        if (!row)
+            return QStringList();
+        const double value = entry_screen::numberOrZero(row->quantity) *
+                             entry_screen::numberOrZero(row->unitCostBeforeTax);
+        return QStringList{
+            formatting::amount(value, noteDecimals < 0 ? c->decimalPoints : noteDecimals) +
+            u" exc"_s};
+    };
+    const auto recompute = [c](bool entry) {
+        return std::function<bool(qsizetype)>([c, entry](qsizetype line) {
+            c->subTotalAmountHandler(entry, line);
+            return false;
+        });
+    };
+    // A figure worked out on Enter where typing works nothing out; else Enter only moves on.
+    const auto figureCell = [&](bool entry, const QString &hint) {
+        EntryCell shape = next({.hint = hint, .filter = numbers});
+        if (onEnter)
+            shape.onEnter = recompute(entry);
+        return shape;
+    };
+    // The cost with tax: worked back into the cost before tax, or (as typed) the row's total.
+    const auto costIncCell = [&](bool entry) {
+        EntryCell shape = next({.hint = u"0"_s, .filter = numbers});
+        if (onEnter)
+            shape.onEnter = [c, entry](qsizetype line) {
+                c->convertIncExcAmountHandler(entry, line);
+                return false;
+            };
+        else
+            shape.onEnter = recompute(entry);
+        return shape;
+    };
+    const auto figureColumns = [&](EntryColumns<PurchaseLine> &columns, bool entry,
+                                   std::function<bool(qsizetype)> confirm) {
+        columns.text(purchase_line::qtyCaption.toString(), read(&PurchaseLine::quantity),
+                     figure(entry, &PurchaseLine::quantity), figureCell(entry, u"1"_s));
+        columns.text(purchase_line::costCaption.toString(), read(&PurchaseLine::unitCostBeforeTax),
+                     figure(entry, &PurchaseLine::unitCostBeforeTax), figureCell(entry, u"0"_s));
+        columns.text(purchase_line::costIncCaption.toString(), read(&PurchaseLine::unitCostIncTax),
+                     figure(entry, &PurchaseLine::unitCostIncTax), costIncCell(entry));
+        columns.shown(purchase_line::lineTotalCaption.toString(), &PurchaseLine::lineTotal,
+                      next({.note = made}));
+        if (m_mrpShown)
+            columns.text(purchase_line::mrpCaption.toString(), read(&PurchaseLine::unitMrp),
+                         figure(entry, &PurchaseLine::unitMrp), figureCell(entry, u"0"_s));
+        EntryCell last = next({.hint = u"0"_s, .filter = numbers});
+        last.onEnter = std::move(confirm);
+        columns.text(purchase_line::priceCaption.toString(), read(&PurchaseLine::unitPrice),
+                     figure(entry, &PurchaseLine::unitPrice), last);
+    };
+
+    EntryColumns<PurchaseLine> rows;
+    rows.widget(
+        u"Sn"_s, [](qsizetype line) { return centred(QString::number(line + 1)); }, next());
+    rows.shown(u"SKU"_s, &PurchaseLine::sku, next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
+    rows.pickerFor<ProductModel>(
+        u"Item"_s, entry_screen::productCellPicker(),
+        [c](qsizetype line, const ProductModel &product) { c->editProduct(product, line); },
+        &PurchaseLine::productName, next());
+    figureColumns(rows, false, [this](qsizetype line) {
+        confirmLine(line);
+        return true;
+    });
+    rows.widget(
+        u"Action"_s,
+        [c](qsizetype line) {
+            return iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
+                              u"Remove line"_s, [c, line] { c->removeProduct(line); });
+        },
+        next({.headerIcon = u":/assets/icons/more.svg"_s}));
+
+    place = 0;
+    EntryColumns<PurchaseLine> entry;
+    entry.widget(
+        u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
+    entry.text(u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
+               next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_core, [this] {
+                                           focusCell(EntryTableBase::footLine, Column::qty);
+                                       })}));
+    entry.pickerFor<ProductModel>(
+        u"Item"_s, entry_screen::productCellPicker(),
+        [c](qsizetype, const ProductModel &product) { c->selectProductHandler(product); },
+        &PurchaseLine::productName, next());
+    figureColumns(entry, true, [this](qsizetype) {
+        confirmEntry();
+        return true;
+    });
+    entry.widget(
+        u"Action"_s,
+        [this](qsizetype) {
+            return iconButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+                              u"Add line"_s, [this] {
+                                  if (m_core)
+                                      QCoro::connect(m_core->confirmAddProductHandler(true, -1),
+                                                     this, [](bool) {});
+                              });
+        },
+        next());
+
+    auto *table = new EntryTable<PurchaseLine>(c->itemLines, rows, c->staticProductLine, entry,
+                                               [c](qsizetype line) { c->removeProduct(line); });
+    table->setObjectName(m_shape.linesName);
+    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
+    table->setLineHeight([](qsizetype) { return EntryTableBase::lineHeight + 14; });
+    m_lines = table;
+}
+
+void PurchaseLinesScreen::finish(QWidget *header, const FormGroup &charges, QWidget *totals,
+                                 std::function<void()> save)
+{
+    const int count = int(charges.fields().size());
+    m_charges = new FormView(charges);
+    m_charges->setColumns(count);
+    m_charges->setFixedWidth(count * 200 + (count - 1) * ui::space::large);
+    setBody(ui::widget(
+        ui::column({header, ui::Item(m_lines).grow(1), ui::row({m_charges, ui::stretch()}), totals},
+                   ui::space::normal),
+        ui::pagePadding(this)));
+    bindBusy(m_core->isLoading);
+    ArrowFocus::install(this);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, save);
+    }
+    setDefaultFocus(m_header->inputOf(&m_core->purchaseDateController));
+}
+
+int PurchaseLinesScreen::column(Column which) const
+{
+    const int at = int(which);
+    if (which == Column::mrp && !m_mrpShown)
+        return -1;
+    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+}
+
+void PurchaseLinesScreen::focusCell(qsizetype line, Column which, int delayMs)
+{
+    const int at = column(which);
+    // Past the last line (the last one confirmed) the entry row is next.
+    QTimer::singleShot(delayMs, this, [this, line, at] {
+        if (!m_lines || !m_core)
+            return;
+        const bool placed = line != EntryTableBase::footLine && line < m_core->itemLines.size();
+        m_lines->focusCell(placed ? line : EntryTableBase::footLine, at);
+    });
+}
+
+void PurchaseLinesScreen::settled(qsizetype nextLine)
+{
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    focusCell(nextLine, Column::item, focusPauseMs);
+}
+
+// Enter in the entry row's selling price: the line into the document (or its refusal told), and
+// a moment later the Item field for the next one, whatever came of it.
+void PurchaseLinesScreen::confirmEntry()
+{
+    if (!m_core)
+        return;
+    if (m_shape.workOutOnEnter)
+        m_core->subTotalAmountHandler(true, -1);
+    QCoro::connect(m_core->confirmAddProductHandler(true, -1), this,
+                   [this](bool) { settled(EntryTableBase::footLine); });
+}
+
+void PurchaseLinesScreen::confirmLine(qsizetype line)
+{
+    if (!m_core)
+        return;
+    if (m_shape.workOutOnEnter)
+        m_core->subTotalAmountHandler(false, line);
+    QCoro::connect(m_core->confirmAddProductHandler(false, line), this,
+                   [this, line](bool) { settled(line + 1); });
+}
