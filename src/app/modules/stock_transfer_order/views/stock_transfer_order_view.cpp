@@ -62,7 +62,7 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
 QWidget *stockTransferOrderPage()
 {
     return new PermissionCheckerView(
-        {QString(StockTransferOrderController::viewPermission)},
+        QStringList{StockTransferOrderController::viewPermission.toString()},
         [] {
             return new ResponsiveWidget(
                 [] {
