@@ -93,8 +93,8 @@ private Q_SLOTS:
                        u"finalTotal"_s)
             << u"250.0"_s;
         QTest::newRow("no source branch")
-            << valueOf(rewritten<StockTransferOrder>(R"({"sourceBranch":null})"),
-                       u"sourceBranch"_s, u"destinationBranch"_s)
+            << valueOf(rewritten<StockTransferOrder>(R"({"sourceBranch":null})"), u"sourceBranch"_s,
+                       u"destinationBranch"_s)
             << u"null"_s;
         QTest::newRow("tax type and series written back")
             << rewritten<StockTransferOrder>(R"({"gstType":"IGST","voucherSeries":"S1"})")
@@ -144,8 +144,8 @@ private Q_SLOTS:
                                           {u"finalTotal"_s, u"Greater than"_s, u"5"_s},
                                           {u"voucherNo"_s, u"Equals"_s, u"2"_s}}
             << u"voucherNo:Search:1,voucherNo:Equals:2,finalTotal:Greater%20than:5"_s;
-        QTest::newRow("every column") << QList<grid::GridFilterRow>{{u"all"_s, u"Search"_s, u"x"_s}}
-                                      << u"all:Search:x"_s;
+        QTest::newRow("every column")
+            << QList<grid::GridFilterRow>{{u"all"_s, u"Search"_s, u"x"_s}} << u"all:Search:x"_s;
         QTest::newRow("hostile value stays one value")
             << QList<grid::GridFilterRow>{{u"voucherNo"_s, u"Search"_s, u"a&b=c#d+e%f:g,h"_s}}
             << u"voucherNo:Search:a%26b%3Dc%23d%2Be%25f%3Ag%2Ch"_s;

@@ -245,8 +245,8 @@ QCoro::Task<bool> AddStockTransferOrderController::searchProductWithSku(QString 
                                      });
 }
 
-QList<VariationLine> AddStockTransferOrderController::selectVariationHandler(
-    const QList<VariationLine> &current)
+QList<VariationLine>
+AddStockTransferOrderController::selectVariationHandler(const QList<VariationLine> &current)
 {
     Q_UNUSED(current);
     return {};
@@ -281,7 +281,8 @@ bool AddStockTransferOrderController::confirmAddProductHandler(bool isStatic, qs
         return false;
     const StoLine line = *found;
     if (!line.product) {
-        refuse(isStatic ? u"Please select a product and batch"_s : u"Please Select Item Properly"_s);
+        refuse(isStatic ? u"Please select a product and batch"_s
+                        : u"Please Select Item Properly"_s);
         return false;
     }
     const qsizetype number = isStatic ? itemLines.size() : index;

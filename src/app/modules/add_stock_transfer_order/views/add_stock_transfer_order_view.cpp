@@ -59,9 +59,9 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
     m_header = new FormView(
         {c->dateController, c->voucherSeries, c->sourceLocation, c->destinationLocation});
     m_header->setColumns(4);
-    auto *addProduct = RoundedIconButton::lineAction(
-        u":/assets/icons/plus.svg"_s, ThemeHelper::roles().primary, u"Add Product"_s,
-        [] { PageStack::push(routes::addProduct); });
+    auto *addProduct = RoundedIconButton::lineAction(u":/assets/icons/plus.svg"_s,
+                                                     ThemeHelper::roles().primary, u"Add Product"_s,
+                                                     [] { PageStack::push(routes::addProduct); });
     addProduct->setObjectName(u"addProductButton"_s);
     QWidget *headerPanel = ui::widget(ui::row(
         {ui::Item(m_header).grow(1), ui::aligned(addProduct, Qt::AlignBottom)}, ui::space::normal));
@@ -134,7 +134,8 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
     rows.text(u"SKU"_s, &StoLine::sku, readOnly({}));
     EntryCell itemCell = next({.hint = u"Select Product"_s});
     itemCell.readOnlyOf = [guarded](qsizetype line) {
-        return !guarded || line >= guarded->itemLines.size() || !guarded->itemLines.at(line).editMode;
+        return !guarded || line >= guarded->itemLines.size() ||
+               !guarded->itemLines.at(line).editMode;
     };
     itemCell.onEnter = [this, guarded](qsizetype line) {
         if (!guarded || line >= guarded->itemLines.size() || guarded->itemLines.at(line).editMode)
@@ -161,7 +162,8 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                     .onEdited = recompute(false)}));
     rows.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
     rows.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    rows.shown(u"Line Total"_s, &StoLine::lineTotal, next({.hint = u"0"_s, .note = excNote(false)}));
+    rows.shown(u"Line Total"_s, &StoLine::lineTotal,
+               next({.hint = u"0"_s, .note = excNote(false)}));
     rows.text(u"Unit Selling Price (inc.tax)"_s, &StoLine::unitPrice,
               readOnly(u"0"_s, confirmLine));
     rows.widget(
@@ -197,16 +199,16 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                      .onEdited = recompute(true)}));
     entry.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
     entry.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    entry.shown(u"Line Total"_s, &StoLine::lineTotal, next({.hint = u"0"_s, .note = excNote(true)}));
+    entry.shown(u"Line Total"_s, &StoLine::lineTotal,
+                next({.hint = u"0"_s, .note = excNote(true)}));
     entry.text(u"Unit Selling Price (inc.tax)"_s, &StoLine::unitPrice,
                readOnly(u"0"_s, appendEntry));
     entry.widget(
         u"Add"_s,
         [this, appendEntry](qsizetype) {
-            return entry_screen::centredInCell(
-                RoundedIconButton::lineAction(u":/assets/icons/done.svg"_s,
-                                              ThemeHelper::roles().success, u"Add line"_s,
-                                              [appendEntry] { appendEntry(-1); }));
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s,
+                [appendEntry] { appendEntry(-1); }));
         },
         next());
 
@@ -217,10 +219,10 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
     m_lines = table;
 
     auto *narration = new FormView({c->narrationController});
-    QWidget *linesCard = ui::widget(ui::column(
-        {ui::Item(ui::bordered(m_lines)).grow(1), ui::divider(),
-         ui::row({ui::Item(narration).grow(2), ui::Item(ui::stretch()).grow(3)})},
-        ui::space::normal));
+    QWidget *linesCard = ui::widget(
+        ui::column({ui::Item(ui::bordered(m_lines)).grow(1), ui::divider(),
+                    ui::row({ui::Item(narration).grow(2), ui::Item(ui::stretch()).grow(3)})},
+                   ui::space::normal));
 
     m_totals = entry_totals::stockTransferOrder(
         {.follows = {&c->itemLines},
@@ -229,9 +231,9 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
          .decimalPoints = c->decimalPoints},
         [c] { c->saveButtonHandler(); }, [] { PageStack::back(); });
 
-    setBody(ui::widget(ui::column({headerPanel, ui::Item(linesCard).grow(1), m_totals},
-                                  ui::space::normal),
-                       ui::pagePadding(this)));
+    setBody(ui::widget(
+        ui::column({headerPanel, ui::Item(linesCard).grow(1), m_totals}, ui::space::normal),
+        ui::pagePadding(this)));
     auto *save = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
     connect(save, &QShortcut::activated, c, [c] { c->saveButtonHandler(); });
     auto *saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);

@@ -95,9 +95,8 @@ grid::RecordColumns<M> StockTransferOrderController::columns()
     c.id(0).serial(6);
     GridColumn voucher = text(u"Voucher No"_s, u"voucherNo"_s, 12);
     c.drawn(voucher, &M::voucherNo, [](const M &, const QString &number) {
-        return QList<CellPiece>{{.text = number,
-                                 .colour = ThemeHelper::roles().primary,
-                                 .key = u"open"_s}};
+        return QList<CellPiece>{
+            {.text = number, .colour = ThemeHelper::roles().primary, .key = u"open"_s}};
     });
     c.add(text(u"Date"_s, u"date"_s, 15), [](const M &o) { return grid::gridValue(dateText(o)); });
     c.add(text(u"Source Location"_s, u"sourceLocation"_s, 17),
@@ -105,16 +104,18 @@ grid::RecordColumns<M> StockTransferOrderController::columns()
     c.add(text(u"Destination Location"_s, u"destinationLocation"_s, 17),
           [](const M &o) { return grid::gridValue(branchText(o.destinationBranch)); });
     c.add(fixed(u"Total Amount"_s, u"finalTotal"_s, 12), &M::finalTotal);
-    c.add(fixed(u"Qty"_s, u"qty"_s, 8), [](const M &o) { return grid::gridValue(o.totalQuantity()); });
+    c.add(fixed(u"Qty"_s, u"qty"_s, 8),
+          [](const M &o) { return grid::gridValue(o.totalQuantity()); });
     GridColumn status = text(u"Status"_s, u"status"_s, 14, Qt::AlignCenter);
     status.noMenu = true;
-    c.drawn(status, [](const M &o) { return grid::gridValue(o.status.value_or(QString())); },
-            [](const M &o, const QString &text) {
-                const QColor colour = statusColour(o.status);
-                QColor fill = colour;
-                fill.setAlphaF(0.1);
-                return QList<CellPiece>{CellPiece::chip(text, fill, colour, {130, 30})};
-            });
+    c.drawn(
+        status, [](const M &o) { return grid::gridValue(o.status.value_or(QString())); },
+        [](const M &o, const QString &text) {
+            const QColor colour = statusColour(o.status);
+            QColor fill = colour;
+            fill.setAlphaF(0.1);
+            return QList<CellPiece>{CellPiece::chip(text, fill, colour, {130, 30})};
+        });
     return c;
 }
 
@@ -203,7 +204,7 @@ void StockTransferOrderController::addNew()
 {
     const QPointer guarded(this);
     PageStack::push(routes::addStockTransferOrder, {.callback = [guarded] {
-                                                        if (guarded)
-                                                            guarded->getStageItems();
-                                                    }});
+                        if (guarded)
+                            guarded->getStageItems();
+                    }});
 }

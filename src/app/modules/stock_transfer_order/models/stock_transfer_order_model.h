@@ -82,22 +82,23 @@ struct ItemLine
     {
         using codec::field;
         using M = ItemLine;
-        return codec::fields(field("product", &M::product), field("qty", &M::qty),
-                             field("unitMrp", &M::unitMrp), field("unit_price", &M::unitPrice),
-                             field("unit_price_inc_tax", &M::unitPriceIncTax),
-                             field("unit_price_exc_tax", &M::unitPriceExcTax),
-                             field("item_tax", &M::itemTax),
-                             field("variationLines", &M::variationLines, codec::emptyWhenAbsent));
+        return codec::fields(
+            field("product", &M::product), field("qty", &M::qty), field("unitMrp", &M::unitMrp),
+            field("unit_price", &M::unitPrice), field("unit_price_inc_tax", &M::unitPriceIncTax),
+            field("unit_price_exc_tax", &M::unitPriceExcTax), field("item_tax", &M::itemTax),
+            field("variationLines", &M::variationLines, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(ItemLine);
 };
 
 // The statuses the server sets, in the order of the list's tabs (after "All", which is none).
-inline const QStringList statuses{
-    QStringLiteral("Draft"),     QStringLiteral("Pending Approval"),
-    QStringLiteral("Pending Dispatch"), QStringLiteral("In Transit"),
-    QStringLiteral("Completed"), QStringLiteral("Disput Rised"),
-    QStringLiteral("Cancelled")};
+inline const QStringList statuses{QStringLiteral("Draft"),
+                                  QStringLiteral("Pending Approval"),
+                                  QStringLiteral("Pending Dispatch"),
+                                  QStringLiteral("In Transit"),
+                                  QStringLiteral("Completed"),
+                                  QStringLiteral("Disput Rised"),
+                                  QStringLiteral("Cancelled")};
 
 } // namespace stock_transfer_order
 

@@ -10,11 +10,10 @@ namespace STOServices {
 
 QCoro::Task<api::Result<api::Page<StockTransferOrder>>> getAllVouchers(QString query)
 {
-    co_return api::failureToast(
-        co_await api::call<api::Page<StockTransferOrder>>(
-            u"GET"_s, u"stock-transfer-order/get/all?"_s + query, QByteArray(),
-            &api::detail::readDataPage<StockTransferOrder>),
-        api::FailureToast::followedBy(fetchFailed.toString()));
+    co_return api::failureToast(co_await api::call<api::Page<StockTransferOrder>>(
+                                    u"GET"_s, u"stock-transfer-order/get/all?"_s + query,
+                                    QByteArray(), &api::detail::readDataPage<StockTransferOrder>),
+                                api::FailureToast::followedBy(fetchFailed.toString()));
 }
 
 QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id)

@@ -1,11 +1,11 @@
 #include "app/modules/stock_transfer_order_details/controllers/stock_transfer_order_details_controller.h"
 
-#include "app/utils/background_process_handler.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
+#include "app/utils/background_process_handler.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
 
@@ -107,10 +107,10 @@ QString StockTransferOrderDetailsController::variationText(const ProductVariatio
     QString third = attribute(variation.variation3);
     if (!third.isEmpty())
         third.prepend(u", "_s);
-    const QString expiry = variation.expiresOn && variation.expiresOn->isValid()
-                               ? u"Expires On: "_s + formatting::date(variation.expiresOn->dateTime(),
-                                                                      u"dd-MM-yyyy")
-                               : QString();
+    const QString expiry =
+        variation.expiresOn && variation.expiresOn->isValid()
+            ? u"Expires On: "_s + formatting::date(variation.expiresOn->dateTime(), u"dd-MM-yyyy")
+            : QString();
     return u' ' + first + u' ' + second + u' ' + third + u' ' + expiry;
 }
 

@@ -84,9 +84,8 @@ STODetailsLargeScreenView::STODetailsLargeScreenView(QWidget *parent)
     m_switch->setObjectName(u"showVariations"_s);
     m_switch->setLayoutDirection(Qt::RightToLeft);
     m_switch->setChecked(c->showVariations());
-    connect(m_switch, &QCheckBox::toggled, c, [c](bool on) {
-        QCoro::connect(c->setShowVariations(on), c, [] {});
-    });
+    connect(m_switch, &QCheckBox::toggled, c,
+            [c](bool on) { QCoro::connect(c->setShowVariations(on), c, [] {}); });
     addTrailing(m_switch);
 
     const auto reload = [c] { QCoro::connect(c->getData(), c, [] {}); };
