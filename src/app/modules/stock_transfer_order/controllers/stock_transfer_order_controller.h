@@ -24,7 +24,7 @@ public:
     Rx<int> selectedStatusIndex{0};
     api::PagedList<StockTransferOrder> orders;
 
-    grid::RecordColumns<StockTransferOrder> columns();
+    static grid::RecordColumns<StockTransferOrder> columns();
     // "Search" is what the server calls a cell that contains the text.
     static grid::ConditionTitles conditionTitles();
     // The badge's colour of a status: green when completed, red when cancelled, orange for any
