@@ -56,7 +56,8 @@ const std::string &pageJson()
     static const std::string text = [] {
         const std::string docs = list_bench::jsonArray(
             orders(), [](const StockTransferOrder &o) { return codec::encode(o.toJson()); });
-        return R"({"data":{"docs":)" + docs + R"(,"totalDocs":50000,"totalPages":1,"pageNo":0,)"
+        return R"({"data":{"docs":)" + docs +
+               R"(,"totalDocs":50000,"totalPages":1,"pageNo":0,)"
                R"("limit":50000,"from":1,"to":50000}})";
     }();
     return text;
@@ -64,7 +65,8 @@ const std::string &pageJson()
 
 const grid::RecordColumns<StockTransferOrder> &columns()
 {
-    static const grid::RecordColumns<StockTransferOrder> c = StockTransferOrderController::columns();
+    static const grid::RecordColumns<StockTransferOrder> c =
+        StockTransferOrderController::columns();
     return c;
 }
 

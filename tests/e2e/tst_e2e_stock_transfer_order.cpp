@@ -25,6 +25,7 @@
 #include "app/shell/startup.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_test_support.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_parts.h"
@@ -377,9 +378,15 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QVERIFY(c);
     QCOMPARE(c->sourceLocation()->id, m_location);
     QVERIFY(!c->voucherSeries().isEmpty());
+    // A toast is a window of its own and may have taken the activation.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
     auto *destination =
         qobject_cast<SearchPickerBase *>(form->header()->editorOf(&c->destinationLocation));
     QVERIFY2(stoPickByKeys(destination, u"Kochi"_s, u"Kochi Branch"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(c->destinationLocation() &&
+                                  c->destinationLocation()->name == u"Kochi Branch"_s,
+                              qPrintable(trail()), stoWaitMs);
     using Column = AddSTOLargeScreenView::Column;
     const auto focusedOn = [&](Column column) {
         return QTest::qWaitFor(
@@ -390,7 +397,19 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
             },
             stoWaitMs);
     };
-    QVERIFY2(focusedOn(Column::sku), qPrintable(trail()));
+    QVERIFY2(
+        focusedOn(Column::sku),
+        qPrintable(
+            trail() + u" focus "_s +
+            (QApplication::focusWidget()
+                 ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) +
+                       u" "_s + QApplication::focusWidget()->objectName() + u" in "_s +
+                       QString::fromLatin1(
+                           QApplication::focusWidget()->parentWidget()->metaObject()->className())
+                 : u"none"_s) +
+            u" dest "_s +
+            (c->destinationLocation() ? c->destinationLocation()->name.value_or(u"?"_s)
+                                      : u"unset"_s)));
     QTest::keyClicks(QApplication::focusWidget(), u"STO-MAT"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
@@ -422,10 +441,7 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QTest::keyClick(form, Qt::Key_Escape);
     CustomDialogue *question = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((question = CustomDialogue::topmost()), stoWaitMs);
-    QPushButton *yes = nullptr;
-    for (QPushButton *b : question->findChildren<QPushButton *>())
-        if (b->text() == u"Yes")
-            yes = b;
+    QAbstractButton *yes = dialog_test::button(question, u"Yes"_s);
     QVERIFY(yes);
     stoClick(yes);
     QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);

@@ -68,7 +68,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
     m_header->setNextFocus(&c->voucherSeries, m_header->inputOf(&c->sourceLocation));
     m_header->setNextFocus(&c->sourceLocation, m_header->inputOf(&c->destinationLocation));
     connect(&c->destinationLocation, &FieldBase::valueChanged, this,
-            [this] { focusCell(EntryTableBase::footLine, Column::sku); });
+            [this] { focusCell(EntryTableBase::footLine, Column::sku, focusPauseMs); });
 
     // ---- The lines, and the entry row under them.
     const QString numbers = EntryTableBase::numberFilter.toString();
