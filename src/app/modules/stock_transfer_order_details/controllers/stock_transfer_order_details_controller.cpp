@@ -1,6 +1,7 @@
 #include "app/modules/stock_transfer_order_details/controllers/stock_transfer_order_details_controller.h"
 
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/variation_text.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
@@ -20,13 +21,6 @@ int businessDecimals()
 {
     const SessionState *session = SessionState::instance();
     return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
-}
-
-QString attribute(const std::optional<product_variation_model::Variation> &variation)
-{
-    if (!variation || !variation->id || variation->id->name.value_or(QString()).isEmpty())
-        return {};
-    return *variation->id->name + u": "_s + variation->value.value_or(QString());
 }
 
 } // namespace
@@ -100,18 +94,7 @@ QCoro::Task<> StockTransferOrderDetailsController::setShowVariations(bool shown)
 
 QString StockTransferOrderDetailsController::variationText(const ProductVariationModel &variation)
 {
-    const QString first = attribute(variation.variation1);
-    QString second = attribute(variation.variation2);
-    if (!second.isEmpty())
-        second.prepend(u'\n');
-    QString third = attribute(variation.variation3);
-    if (!third.isEmpty())
-        third.prepend(u", "_s);
-    const QString expiry =
-        variation.expiresOn && variation.expiresOn->isValid()
-            ? u"Expires On: "_s + formatting::date(variation.expiresOn->dateTime(), u"dd-MM-yyyy")
-            : QString();
-    return u' ' + first + u' ' + second + u' ' + third + u' ' + expiry;
+    return variationRowText(variation);
 }
 
 QList<StoDetailRow> StockTransferOrderDetailsController::rowsOf(const StockTransferOrder &order,
