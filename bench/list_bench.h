@@ -62,14 +62,17 @@ struct ServerPageScreen
         QCoreApplication::processEvents();
         show();
     }
-    void show()
+    void show() { showOn(grid, shownRows, shownRecords); }
+    // `records` and their rows as one server page of `grid`.
+    static void showOn(RecordGrid<M> *grid, const QList<grid::GridRow> &rows,
+                       const QList<M> &records)
     {
         grid::GridPage page;
-        page.rows = shownRows;
+        page.rows = rows;
         page.pageCount = 1;
-        page.totalRows = shownRecords.size();
-        page.records = std::make_shared<const QList<M>>(shownRecords);
-        const int count = int(shownRecords.size());
+        page.totalRows = records.size();
+        page.records = std::make_shared<const QList<M>>(records);
+        const int count = int(records.size());
         grid->showServerPage(1, page,
                              {.from = 1,
                               .to = count,

@@ -235,6 +235,21 @@ struct AddStockAdjustment
     QString id;
 };
 
+// "/stock-transfer-order-details": the order, by its id.
+struct StockTransferOrderDetails
+{
+    QString id;
+};
+
+// "/add-stock-transfer-order": an order to edit (its JSON object, as the server sent it: the
+// order's record belongs to its feature), or a new one; `callback` runs when the entry closes.
+struct AddStockTransferOrder
+{
+    bool isEditMode = false;
+    std::optional<boost::json::object> order;
+    std::function<void()> callback;
+};
+
 // "/search-result": the ledger entry the global search found.
 struct SearchResult
 {

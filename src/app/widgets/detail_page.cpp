@@ -61,6 +61,8 @@ CustomText *caption(const QString &text, int size = 12)
 QWidget *valueOf(const DetailPage::Field &field, int size, int weight,
                  Qt::Alignment align = Qt::AlignLeft)
 {
+    if (field.make)
+        return field.make();
     if (field.onTap) {
         return new LinkText(field.value, field.onTap,
                             {.size = size,

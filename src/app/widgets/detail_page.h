@@ -43,6 +43,9 @@ public:
         QString icon = {};
         std::vector<Field> under = {};
         int maxLines = 1;
+        // Draws the value instead of a text on a large window (a status badge); `value` is
+        // still what a small window's line and fieldText() show.
+        std::function<QWidget *()> make = {};
     };
     // A titled group of fields, in rows: on a large window panels side by side in the ratio of
     // their stretches, a row's fields side by side; on a small one a heading over a line per

@@ -87,6 +87,11 @@ TotalsBar::TotalsBar(QList<const RxBase *> sources, Parts parts, QWidget *parent
         m_total->setObjectName(u"totalsBarTotal"_s);
         ui::addItems(row, {ui::aligned(m_total, Qt::AlignVCenter)});
     }
+    if (m_parts.onCancel) {
+        m_cancel = new CancelButton({.onTap = [this] { m_parts.onCancel(); }});
+        m_cancel->setObjectName(u"totalsBarCancel"_s);
+        ui::addItems(row, {ui::aligned(m_cancel, Qt::AlignVCenter)});
+    }
     switch (m_parts.button) {
     case Button::none: break;
     case Button::checkTile: m_button = new CheckTile; break;
@@ -283,6 +288,25 @@ TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *par
          },
          TotalsBar::Button::saveButton,
          std::move(save)},
+        parent);
+}
+
+TotalsBar *stockTransferOrder(Source source, std::function<void()> save,
+                              std::function<void()> cancel, QWidget *parent)
+{
+    const auto count = source.items;
+    const auto quantity = source.quantity;
+    const int decimals = source.decimalPoints;
+    return new TotalsBar(
+        source.follows,
+        {.figures = {{u"Total Items: "_s, [count] { return QString::number(count ? count() : 0); }},
+                     {u"Total Quantity: "_s,
+                      [quantity, decimals] {
+                          return formatting::amount(quantity ? quantity() : 0, decimals);
+                      }}},
+         .button = TotalsBar::Button::saveButton,
+         .onSave = std::move(save),
+         .onCancel = std::move(cancel)},
         parent);
 }
 

@@ -37,6 +37,8 @@ public:
         std::function<void()> onSave = {};
         // Runs before the values are read, so that figures which share a sum take it once.
         std::function<void()> prepare = {};
+        // Set: the forms' "Cancel" of the save button's size stands before it.
+        std::function<void()> onCancel = {};
     };
 
     TotalsBar(QList<const RxBase *> sources, Parts parts, QWidget *parent = nullptr);
@@ -47,6 +49,7 @@ public:
     QString valueText(int figure) const;
     QString totalText() const;
     QAbstractButton *saveButton() const { return m_button; }
+    QAbstractButton *cancelButton() const { return m_cancel; }
 
     // Reads the values now (a change not yet read is read at once).
     void refresh();
@@ -59,6 +62,7 @@ private:
     QList<CustomText *> m_captions;
     CustomText *m_total = nullptr;
     QAbstractButton *m_button = nullptr;
+    QAbstractButton *m_cancel = nullptr;
     bool m_refreshPending = false;
 };
 
@@ -97,6 +101,10 @@ TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *p
 // The stock transfer's: "Total Items :" over the lines, "Final:" with the symbol and the total
 // at exactly two decimals, and the forms' Save button.
 TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *parent = nullptr);
+// The stock transfer order's: "Total Items: " over "Total Quantity: " at exactly the source's
+// decimals, then "Cancel" and "Save" of one size.
+TotalsBar *stockTransferOrder(Source source, std::function<void()> save,
+                              std::function<void()> cancel, QWidget *parent = nullptr);
 
 // The grand total as the bars write it: the symbol, a blank, the amount and "/-".
 QString totalText(const QString &symbol, double amount, int decimals);

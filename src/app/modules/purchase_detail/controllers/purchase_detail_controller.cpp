@@ -7,6 +7,7 @@
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/variation_text.h"
 #include "app/modules/purchases/purchase_events.h"
 #include "app/modules/purchases/purchases_constants.h"
 #include "app/routes/page_stack.h"
@@ -28,13 +29,6 @@ int businessDecimals()
 {
     const SessionState *session = SessionState::instance();
     return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
-}
-
-QString variationName(const std::optional<product_variation_model::Variation> &variation)
-{
-    if (!variation || !variation->id || variation->id->name.value_or(QString()).isEmpty())
-        return {};
-    return *variation->id->name + u": "_s + variation->value.value_or(QString());
 }
 
 } // namespace
@@ -113,19 +107,7 @@ void PurchaseDetailController::setShowVariations(bool shown)
 
 QString PurchaseDetailController::batchText(const ProductVariationModel &batch)
 {
-    const QString first = variationName(batch.variation1);
-    QString second = variationName(batch.variation2);
-    if (!second.isEmpty())
-        second.prepend(u'\n');
-    QString third = variationName(batch.variation3);
-    if (!third.isEmpty())
-        third.prepend(u", "_s);
-    const QString expiry =
-        batch.expiresOn && batch.expiresOn->isValid()
-            ? u"Expires On: "_s +
-                  formatting::date(batch.expiresOn->dateTime().toLocalTime(), u"dd-MM-yyyy")
-            : QString();
-    return u' ' + first + u' ' + second + u' ' + third + u' ' + expiry;
+    return variationRowText(batch);
 }
 
 QList<PurchaseDetailRow> PurchaseDetailController::rowsOf(const PurchaseModel &purchase,

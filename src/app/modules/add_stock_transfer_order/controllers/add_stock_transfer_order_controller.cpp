@@ -1,0 +1,463 @@
+#include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/provided.h"
+#include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/settings_getters.h"
+#include "app/helpers/tax_helper.h"
+#include "app/helpers/voucher_series_dropdown.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/form_helper.h"
+#include "app/utils/formatting.h"
+
+#include <QDebug>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using stock_transfer_order::VariationLine;
+
+constexpr QStringView qtyCaption = u"Qty";
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
+int businessDecimals()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
+}
+
+// The quantity a line moves: a blank (or one not above 0) is taken as one unit, as the cell's
+// hint shows it.
+double movedQuantity(const QString &text)
+{
+    const double q = entry_screen::numberOrZero(text);
+    return q > 0 ? q : 1;
+}
+
+bool needsBatchChoice(const ProductModel &product)
+{
+    return product.isVariable || product.isExpiryDateEnabled.value_or(false);
+}
+
+} // namespace
+
+AddStockTransferOrderController::AddStockTransferOrderController(QObject *parent)
+    : QObject(parent)
+    , decimalPoints(businessDecimals())
+{
+    offerSeries();
+    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
+        connect(&source->voucherSeriesList(), &RxBase::changed, this,
+                &AddStockTransferOrderController::offerSeries);
+    onInit(PageStack::arguments(routes::addStockTransferOrder));
+}
+
+AddStockTransferOrderController::~AddStockTransferOrderController()
+{
+    // The list the entry was opened from shows what the server holds now.
+    if (closeCallback)
+        closeCallback();
+}
+
+void AddStockTransferOrderController::offerSeries()
+{
+    QList<std::pair<QString, QString>> series{{QString(), QString()}};
+    for (const VoucherSeriesModel &s :
+         VoucherSeriesDropDown::getVoucherSeriesList(voucherType.toString()))
+        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
+    voucherSeries.setChoices(series);
+}
+
+QStringList AddStockTransferOrderController::getPermissions(bool edit)
+{
+    return {edit ? u"Edit Stock Transfer Order"_s : u"Add Stock Transfer Order"_s};
+}
+
+QString AddStockTransferOrderController::title() const
+{
+    return isEditMode() ? u"Edit Stock Transfer Order #"_s + order.voucherNo.value_or(QString())
+                        : u"Add Stock Transfer Order"_s;
+}
+
+void AddStockTransferOrderController::onInit(
+    const std::optional<route_args::AddStockTransferOrder> &arguments)
+{
+    if (const SessionState *session = SessionState::instance())
+        sourceLocation.load(session->selectedLocation());
+    dateController.load(QDate::currentDate());
+    resetStaticProductLine();
+    if (!arguments)
+        return;
+    if (arguments->isEditMode && arguments->order) {
+        isEditMode = true;
+        try {
+            order = StockTransferOrder::fromJson(*arguments->order);
+        } catch (const codec::ReadError &e) {
+            qWarning() << "stock transfer order to edit does not read:" << e.key();
+        }
+        if (order.date && order.date->isValid())
+            dateController.load(order.date->dateTime().date());
+        gstType = order.gstType.value_or(QString());
+        narrationController.load(order.narration.value_or(QString()));
+        for (const stock_transfer_order::ItemLine &line : order.itemLines)
+            addProductHandlerForEdit(line);
+        if (order.voucherSeries)
+            voucherSeries.load(*order.voucherSeries);
+        // The order moves goods between its own branches, not from where the user works now.
+        if (order.sourceBranch && order.sourceBranch->locationId)
+            sourceLocation.load(*order.sourceBranch->locationId);
+        if (order.destinationBranch && order.destinationBranch->locationId)
+            destinationLocation.load(*order.destinationBranch->locationId);
+    } else {
+        const std::optional<VoucherSeriesModel> series =
+            getVoucherSeriesHelper(voucherType.toString());
+        voucherSeries.load(series ? series->id.value_or(QString()) : QString());
+    }
+    if (arguments->callback)
+        closeCallback = arguments->callback;
+}
+
+QString AddStockTransferOrderController::format(double value) const
+{
+    return cleanDoubleValueDecimals(value, decimalPoints);
+}
+
+QString AddStockTransferOrderController::sourceId() const
+{
+    return sourceLocation() ? sourceLocation()->id.value_or(QString()) : QString();
+}
+
+double AddStockTransferOrderController::taxOnExc(const std::optional<ProductModel> &product,
+                                                 double amount) const
+{
+    return TaxHelpers::getProductTaxAmountFromExcTax(product ? product->taxScheme : std::nullopt,
+                                                     gstType, amount);
+}
+
+double AddStockTransferOrderController::taxInInc(const std::optional<ProductModel> &product,
+                                                 double amount) const
+{
+    return TaxHelpers::getProductTaxAmountFromIncTax(product ? product->taxScheme : std::nullopt,
+                                                     gstType, amount);
+}
+
+double AddStockTransferOrderController::qtyTotal() const
+{
+    double total = 0;
+    for (const StoLine &line : itemLines.get())
+        total += movedQuantity(line.quantity);
+    return total;
+}
+
+const StoLine *AddStockTransferOrderController::lineOf(bool isStatic, qsizetype index) const
+{
+    if (isStatic)
+        return &staticProductLine();
+    return index >= 0 && index < itemLines.size() ? &itemLines.at(index) : nullptr;
+}
+
+template<typename F>
+void AddStockTransferOrderController::change(bool isStatic, qsizetype index, F &&edit)
+{
+    if (isStatic)
+        staticProductLine.update(edit);
+    else if (index >= 0 && index < itemLines.size())
+        itemLines.update([&](QList<StoLine> &lines) { edit(lines[index]); });
+}
+
+// ---- Lines
+
+bool AddStockTransferOrderController::selectProductHandler(const ProductModel &product)
+{
+    if (product.isCombo.value_or(false)) {
+        refuse(u"Combo products cannot be added in stock transfer order"_s);
+        return false;
+    }
+    if (!product.isStockManaged) {
+        refuse(u"Stock managed products are only available for purchase"_s);
+        return false;
+    }
+    if (product.isForExpenseOnly.value_or(false)) {
+        refuse(u"Expense products are not available for purchase"_s);
+        return false;
+    }
+    const QList<ProductVariationModel> variations =
+        product.variationLines.value_or(QList<ProductVariationModel>());
+    if (variations.isEmpty()) {
+        refuse(u"This product is not available for sale/purchase"_s);
+        return false;
+    }
+    const QString here = sourceId();
+    std::optional<ProductVariationModel> chosen;
+    for (const ProductVariationModel &v : variations)
+        if (v.location.value_or(QString()) == here)
+            chosen = v;
+    if (!chosen) {
+        // Nothing of it at the source yet: priced as its latest variation, with no stock.
+        const ProductVariationModel &last = variations.last();
+        ProductVariationModel fresh;
+        fresh.inStock = 0;
+        fresh.mrpInc = last.mrpInc;
+        fresh.purchasePriceExc = last.purchasePriceExc;
+        fresh.purchasePriceTax = last.purchasePriceTax;
+        fresh.salePriceInc = last.salePriceInc;
+        chosen = fresh;
+    }
+    addProductHandler(product, *chosen);
+    return true;
+}
+
+void AddStockTransferOrderController::addProductHandler(const ProductModel &product,
+                                                        const ProductVariationModel &variation)
+{
+    const double cost = variation.purchasePriceExc.value_or(0);
+    const double tax = taxOnExc(product, cost);
+    staticProductLine.update([&](StoLine &line) {
+        line.product = product;
+        line.variation = variation;
+        line.variationLines.clear();
+        line.productName = product.name.value_or(QString());
+        line.sku = product.sku.value_or(QString());
+        line.quantity.clear();
+        line.unitMrp = format(variation.mrpInc.value_or(0));
+        line.unitPrice = format(variation.salePriceInc.value_or(0));
+        line.unitCostBeforeTax = format(cost);
+        line.unitCostIncTax = formatting::amount(cost + tax, decimalPoints);
+        line.itemTax = format(tax);
+        line.lineTotal = format(cost + tax);
+    });
+}
+
+QCoro::Task<bool> AddStockTransferOrderController::searchProductWithSku(QString sku)
+{
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading,
+                                     [this](ProductModel product) -> QCoro::Task<bool> {
+                                         co_return selectProductHandler(product);
+                                     });
+}
+
+QList<VariationLine>
+AddStockTransferOrderController::selectVariationHandler(const QList<VariationLine> &current)
+{
+    Q_UNUSED(current);
+    return {};
+}
+
+VariationLine
+AddStockTransferOrderController::batchLine(const ProductModel &product,
+                                           const std::optional<ProductVariationModel> &from,
+                                           double quantity) const
+{
+    ProductVariationModel batch;
+    // A batch-managed product gets its batch where the goods arrive; the server numbers it.
+    const bool newBatch = product.stockManagementMethod == u"Batch"_s || isStrictBatchingEnabled();
+    if (!newBatch && from)
+        batch.id = from->id;
+    batch.inStock = quantity;
+    batch.purchasePriceExc = from ? from->purchasePriceExc.value_or(0) : 0;
+    batch.mrpInc = from ? from->mrpInc.value_or(0) : 0;
+    batch.salePriceInc = from ? from->salePriceInc.value_or(0) : 0;
+    batch.product = product.id;
+    VariationLine line;
+    line.id = batch;
+    line.quantity = quantity;
+    return line;
+}
+
+bool AddStockTransferOrderController::confirmAddProductHandler(bool isStatic, qsizetype index)
+{
+    BusyGuard busy(isLoading);
+    const StoLine *found = lineOf(isStatic, index);
+    if (!found)
+        return false;
+    const StoLine line = *found;
+    if (!line.product) {
+        refuse(isStatic ? u"Please select a product and batch"_s
+                        : u"Please Select Item Properly"_s);
+        return false;
+    }
+    const qsizetype number = isStatic ? itemLines.size() : index;
+    if (!entry_screen::number(line.quantity)) {
+        refuse(entry_screen::lineRefusal(qtyCaption, number));
+        return false;
+    }
+    const ProductModel &product = *line.product;
+    const double quantity = movedQuantity(line.quantity);
+    QList<VariationLine> batches = line.variationLines;
+    if (needsBatchChoice(product)) {
+        batches = selectVariationHandler(isStatic ? QList<VariationLine>() : batches);
+        if (batches.isEmpty()) {
+            refuse(u"Please Add Variations To Continue"_s);
+            return false;
+        }
+    } else if (isStatic) {
+        // The row's own figures, as the user sees them.
+        ProductVariationModel shown = line.variation.value_or(ProductVariationModel());
+        shown.purchasePriceExc = entry_screen::numberOrZero(line.unitCostBeforeTax);
+        shown.mrpInc = entry_screen::numberOrZero(line.unitMrp);
+        shown.salePriceInc = entry_screen::numberOrZero(line.unitPrice);
+        VariationLine made = batchLine(product, shown, quantity);
+        made.id->purchaseQty = quantity;
+        batches = {made};
+    } else if (batches.isEmpty()) {
+        std::optional<ProductVariationModel> here;
+        for (const ProductVariationModel &v :
+             product.variationLines.value_or(QList<ProductVariationModel>()))
+            if (!here && v.location.value_or(QString()) == sourceId())
+                here = v;
+        batches = {batchLine(product, here, quantity)};
+    } else if (batches.size() == 1) {
+        // The one batch moves what the line says.
+        batches.first().quantity = quantity;
+        if (batches.first().id)
+            batches.first().id->inStock = quantity;
+    }
+    if (isStatic) {
+        StoLine added = line;
+        added.variationLines = batches;
+        added.editMode = false;
+        if (added.quantity.trimmed().isEmpty() || entry_screen::numberOrZero(added.quantity) <= 0)
+            added.quantity = format(quantity);
+        itemLines.append(std::move(added));
+        resetStaticProductLine();
+    } else {
+        change(false, index, [&](StoLine &l) { l.variationLines = batches; });
+    }
+    return true;
+}
+
+void AddStockTransferOrderController::subTotalAmountHandler(bool isStatic, qsizetype index)
+{
+    const StoLine *line = lineOf(isStatic, index);
+    if (!line)
+        return;
+    const double q = movedQuantity(line->quantity);
+    const double c = entry_screen::numberOrZero(line->unitCostBeforeTax);
+    const double t = taxOnExc(line->product, c);
+    const QString total = format((c + t) * q);
+    const QString tax = format(t * q);
+    const QString inc = format(c + t);
+    change(isStatic, index, [&](StoLine &l) {
+        l.lineTotal = total;
+        l.itemTax = tax;
+        l.unitCostIncTax = inc;
+    });
+}
+
+void AddStockTransferOrderController::convertIncExcAmountHandler(bool isStatic, qsizetype index)
+{
+    const StoLine *line = lineOf(isStatic, index);
+    if (!line)
+        return;
+    const double b = entry_screen::numberOrZero(line->unitCostIncTax);
+    const QString exc = format(b - taxInInc(line->product, b));
+    change(isStatic, index, [&](StoLine &l) { l.unitCostBeforeTax = exc; });
+}
+
+void AddStockTransferOrderController::resetStaticProductLine()
+{
+    staticProductLine.update([](StoLine &line) {
+        line = StoLine{};
+        line.quantity.clear();
+        line.unitCostBeforeTax.clear();
+        line.unitCostIncTax.clear();
+        line.lineTotal.clear();
+        line.unitMrp.clear();
+        line.unitPrice.clear();
+        line.unitPriceIncTax.clear();
+        line.itemTax.clear();
+    });
+}
+
+void AddStockTransferOrderController::addProductHandlerForEdit(
+    const stock_transfer_order::ItemLine &stored)
+{
+    const double q = stored.qty.value_or(0);
+    const double x = stored.unitPriceExcTax.value_or(0);
+    const double u = stored.itemTax.value_or(0); // per unit
+    StoLine line;
+    line.product = stored.product;
+    line.variationLines = stored.variationLines;
+    line.productName = stored.product ? stored.product->name.value_or(QString()) : QString();
+    line.sku = stored.product ? stored.product->sku.value_or(QString()) : QString();
+    line.quantity = format(q);
+    line.unitMrp = format(stored.unitMrp.value_or(0));
+    line.unitPrice = format(stored.unitPrice.value_or(0));
+    line.unitCostBeforeTax = format(x);
+    line.unitCostIncTax = format(x + u);
+    line.itemTax = format(u * q);
+    line.lineTotal = format((x + u) * q);
+    itemLines.append(std::move(line));
+}
+
+void AddStockTransferOrderController::removeProduct(qsizetype index)
+{
+    if (index < 0 || index >= itemLines.size())
+        return;
+    {
+        BusyGuard busy(isLoading);
+        itemLines.removeAt(index);
+    }
+    snackbarV2(AlertType::success, u"Item Removed"_s);
+}
+
+void AddStockTransferOrderController::editProduct(const ProductModel &product, qsizetype index)
+{
+    change(false, index, [&](StoLine &line) {
+        if (!line.product || line.product->id != product.id) {
+            line.product = product;
+            line.productName = product.name.value_or(QString());
+            line.variationLines.clear();
+        }
+        line.editMode = false;
+    });
+}
+
+void AddStockTransferOrderController::setEditMode(qsizetype index, bool on)
+{
+    change(false, index, [on](StoLine &line) { line.editMode = on; });
+}
+
+void AddStockTransferOrderController::setLineText(qsizetype index, QString StoLine::*member,
+                                                  const QString &text)
+{
+    change(index < 0, index, [&](StoLine &line) { line.*member = text; });
+}
+
+// ---- Saving
+
+bool AddStockTransferOrderController::saveButtonHandler()
+{
+    const auto chosen = [](const std::optional<LocationModel> &l) {
+        return l && !l->id.value_or(QString()).isEmpty();
+    };
+    if (!chosen(sourceLocation()) || !chosen(destinationLocation())) {
+        refuse(u"Please select a source & destination location first"_s);
+        return false;
+    }
+    if (itemLines.isEmpty()) {
+        refuse(u"Can't continue with empty cart"_s);
+        return false;
+    }
+    if (isLoading()) {
+        refuse(u"Please wait while loading"_s);
+        return false;
+    }
+    for (qsizetype i = 0; i < itemLines.size(); ++i) {
+        if (!entry_screen::number(itemLines.at(i).quantity)) {
+            refuse(entry_screen::lineRefusal(qtyCaption, i));
+            return false;
+        }
+    }
+    snackbarV2(AlertType::warning, notStoredYet.toString());
+    return true;
+}

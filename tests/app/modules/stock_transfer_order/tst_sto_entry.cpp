@@ -1,0 +1,385 @@
+// The stock transfer order's draft: the header a new or edited order opens with, the entry
+// row a product fills, the refusals, the lines' quantities and batches, the totals, Save's
+// checks, and the screen's leave guard.
+#include "app/modules/add_stock_transfer_order/add_stock_transfer_order_screens.h"
+#include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
+#include "app/modules/add_stock_transfer_order/views/add_stock_transfer_order_view.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/totals_bar.h"
+#include "support/entry_screen_visit.h"
+#include "support/found.h"
+#include "support/shop_session.h"
+#include "support/test_main.h"
+#include "support/voucher_series_fake.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace sto = stock_transfer_order;
+
+// A plain product at Main Shop (L1) bought at 100 before an 18 % tax; `tweak` makes it another
+// kind.
+ProductModel mat(const std::function<void(ProductModel &)> &tweak = {})
+{
+    ProductModel p;
+    p.id = u"P1"_s;
+    p.name = u"Coir Door Mat"_s;
+    p.sku = u"MAT"_s;
+    p.isStockManaged = true;
+    TaxSchemeModel gst;
+    gst.value = 18;
+    p.taxScheme = gst;
+    ProductVariationModel elsewhere;
+    elsewhere.id = u"V0"_s;
+    elsewhere.location = u"L2"_s;
+    elsewhere.purchasePriceExc = 90;
+    ProductVariationModel here;
+    here.id = u"V1"_s;
+    here.location = u"L1"_s;
+    here.inStock = 40;
+    here.purchasePriceExc = 100;
+    here.mrpInc = 150;
+    here.salePriceInc = 130;
+    p.variationLines = QList<ProductVariationModel>{here, elsewhere};
+    if (tweak)
+        tweak(p);
+    return p;
+}
+
+LocationModel stoLocation(const QString &id, const QString &name)
+{
+    LocationModel l;
+    l.id = id;
+    l.name = name;
+    return l;
+}
+
+QStringList entryTexts(const StoLine &l)
+{
+    return {l.unitCostBeforeTax, l.itemTax, l.unitCostIncTax, l.lineTotal};
+}
+
+} // namespace
+
+class TstStoEntry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_session;
+    voucher_series::FakeSeries m_series;
+    std::shared_ptr<void> m_provided;
+
+    std::unique_ptr<AddStockTransferOrderController>
+    controller(const std::optional<route_args::AddStockTransferOrder> &arguments = {})
+    {
+        auto c = std::make_unique<AddStockTransferOrderController>();
+        if (arguments)
+            c->onInit(arguments);
+        return c;
+    }
+    ToastRecorder &toasts() { return m_session->toasts(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerAddStockTransferOrderScreens();
+    }
+    void init()
+    {
+        m_session = std::make_unique<SessionFixture>();
+        QVERIFY(shop_session::start(*m_session));
+        VoucherSeriesModel series;
+        series.id = u"S1"_s;
+        series.name = u"Stock Transfer Order"_s;
+        series.type = u"Stock Transfer Order"_s;
+        series.location = u"L1"_s;
+        series.isDefault = true;
+        m_series.series.assign({series});
+        m_provided = voucher_series::provideSeries(&m_series);
+        toasts().clear();
+    }
+    void cleanup()
+    {
+        m_provided.reset();
+        m_session.reset();
+    }
+
+    // The cells write a whole figure without a point, a short one as it is, the rest rounded.
+    void figuresAsTheCellsWriteThem_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 5.0 << u"5"_s;
+        QTest::newRow("one decimal") << 5.5 << u"5.5"_s;
+        QTest::newRow("rounded") << 5.5555 << u"5.56"_s;
+        QTest::newRow("two decimals") << 0.25 << u"0.25"_s;
+        QTest::newRow("zero") << 0.0 << u"0"_s;
+    }
+    void figuresAsTheCellsWriteThem()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(controller()->format(value), text);
+    }
+
+    // A new order from the list takes the default series and the selected location as source;
+    // opened without arguments it chooses no series and calls nobody when it closes.
+    void aNewOrderOpens()
+    {
+        int closed = 0;
+        {
+            auto c = controller(route_args::AddStockTransferOrder{.callback = [&] { ++closed; }});
+            QCOMPARE(c->voucherSeries(), u"S1"_s);
+            QCOMPARE(c->sourceLocation()->id, u"L1"_s);
+            QVERIFY(!c->destinationLocation());
+            QCOMPARE(c->dateController(), QDate::currentDate());
+            QCOMPARE(c->title(), u"Add Stock Transfer Order"_s);
+        }
+        QCOMPARE(closed, 1);
+        auto bare = controller();
+        QCOMPARE(bare->voucherSeries(), QString());
+    }
+
+    // An edited order shows its lines, date, narration, series and its own branches; its tax
+    // type taxes what is chosen next.
+    void anOrderOpenedForEditing()
+    {
+        StockTransferOrder stored;
+        stored.id = u"O1"_s;
+        stored.voucherNo = u"STO-7"_s;
+        stored.gstType = u"IGST"_s;
+        stored.voucherSeries = u"S9"_s;
+        stored.narration = u"For the festival"_s;
+        stored.date = DateTimeValue::local(QDateTime(QDate(2024, 12, 31), QTime(18, 45)));
+        stored.sourceBranch = sto::Branch{stoLocation(u"L2"_s, u"Kochi"_s), {}};
+        stored.destinationBranch = sto::Branch{stoLocation(u"L3"_s, u"Calicut"_s), {}};
+        sto::ItemLine line;
+        line.product = mat();
+        line.qty = 2;
+        line.unitPriceExcTax = 100;
+        line.itemTax = 18;
+        line.unitMrp = 150;
+        line.unitPrice = 130;
+        stored.itemLines = {line};
+        auto c = controller(
+            route_args::AddStockTransferOrder{.isEditMode = true, .order = stored.toJson()});
+        QVERIFY(c->isEditMode());
+        QCOMPARE(c->title(), u"Edit Stock Transfer Order #STO-7"_s);
+        QCOMPARE(c->dateController(), QDate(2024, 12, 31));
+        QCOMPARE(c->narrationController(), u"For the festival"_s);
+        QCOMPARE(c->voucherSeries(), u"S9"_s);
+        QCOMPARE(c->sourceLocation()->id, u"L2"_s);
+        QCOMPARE(c->destinationLocation()->id, u"L3"_s);
+        QCOMPARE(c->itemLines.size(), 1);
+        const StoLine &l = c->itemLines.at(0);
+        QCOMPARE((QStringList{l.quantity, l.unitCostBeforeTax, l.unitCostIncTax, l.itemTax,
+                              l.lineTotal}),
+                 (QStringList{u"2"_s, u"100"_s, u"118"_s, u"36"_s, u"236"_s}));
+        // The source is Kochi now: the product's variation there is the one chosen.
+        c->sourceLocation.load(stoLocation(u"L1"_s, u"Main Shop"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QCOMPARE(entryTexts(c->staticProductLine()),
+                 (QStringList{u"100"_s, u"18"_s, u"118.00"_s, u"118"_s}));
+    }
+
+    // A new order is untaxed: the cost with tax is the cost, at the business's decimals.
+    void aNewOrderIsUntaxed()
+    {
+        auto c = controller(route_args::AddStockTransferOrder{});
+        QVERIFY(c->selectProductHandler(mat()));
+        const StoLine &row = c->staticProductLine();
+        QCOMPARE(entryTexts(row), (QStringList{u"100"_s, u"0"_s, u"100.00"_s, u"100"_s}));
+        QCOMPARE(row.quantity, QString());
+        QCOMPARE(row.unitMrp, u"150"_s);
+        QCOMPARE(row.unitPrice, u"130"_s);
+        QCOMPARE(row.variation->id, u"V1"_s);
+        // Nothing at the source: priced as the last variation, with no id and no stock.
+        c->sourceLocation.load(stoLocation(u"L9"_s, u"Far"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax, u"90"_s);
+        QVERIFY(!c->staticProductLine().variation->id);
+        QCOMPARE(c->staticProductLine().variation->inStock, 0.0);
+    }
+
+    // Products the order cannot move are refused with their reason; a variable one only when
+    // it is appended, as no batch can be chosen for it.
+    void productsTheOrderRefuses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("combo") << 0 << false
+                               << u"Combo products cannot be added in stock transfer order"_s;
+        QTest::newRow("stock not managed")
+            << 1 << false << u"Stock managed products are only available for purchase"_s;
+        QTest::newRow("expense") << 2 << false
+                                 << u"Expense products are not available for purchase"_s;
+        QTest::newRow("no variations")
+            << 3 << false << u"This product is not available for sale/purchase"_s;
+        QTest::newRow("variable") << 4 << true << u"Please Add Variations To Continue"_s;
+        QTest::newRow("expiry dated") << 5 << true << u"Please Add Variations To Continue"_s;
+    }
+    void productsTheOrderRefuses()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, chosen);
+        QFETCH(QString, told);
+        const ProductModel product = mat([kind](ProductModel &p) {
+            switch (kind) {
+            case 0: p.isCombo = true; break;
+            case 1: p.isStockManaged = false; break;
+            case 2: p.isForExpenseOnly = true; break;
+            case 3: p.variationLines = QList<ProductVariationModel>{}; break;
+            case 4: p.isVariable = true; break;
+            case 5: p.isExpiryDateEnabled = true; break;
+            }
+        });
+        auto c = controller(route_args::AddStockTransferOrder{});
+        QCOMPARE(c->selectProductHandler(product), chosen);
+        if (chosen)
+            QVERIFY(!c->confirmAddProductHandler(true));
+        QCOMPARE(toasts().texts(), QStringList{told});
+        QVERIFY(c->itemLines.isEmpty());
+        QVERIFY(!c->isLoading());
+    }
+
+    // Appending: the line's quantity cell and its batch record the same quantity, a blank one
+    // as one unit; a lone point is refused naming the line; confirming a line moves its
+    // quantity, not the batch's whole stock. "2" and an emptied cell total 3.00.
+    void linesAndTheirBatches()
+    {
+        auto c = controller(route_args::AddStockTransferOrder{});
+        QVERIFY(!c->confirmAddProductHandler(true));
+        QCOMPARE(toasts().texts().last(), u"Please select a product and batch"_s);
+
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        QCOMPARE(c->itemLines.at(0).quantity, u"1"_s);
+        QCOMPARE(c->itemLines.at(0).variationLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).variationLines[0].quantity, 1.0);
+        QCOMPARE(c->itemLines.at(0).variationLines[0].id->id, u"V1"_s);
+        QCOMPARE(c->staticProductLine().productName, QString());
+
+        QVERIFY(c->selectProductHandler(mat([](ProductModel &p) {
+            p.id = u"P2"_s;
+            p.stockManagementMethod = u"Batch"_s;
+        })));
+        c->setLineText(-1, &StoLine::quantity, u"."_s);
+        QVERIFY(!c->confirmAddProductHandler(true));
+        QCOMPARE(toasts().texts().last(), u"Enter a valid number in Qty of line 2"_s);
+        c->setLineText(-1, &StoLine::quantity, u"2"_s);
+        QVERIFY(c->confirmAddProductHandler(true));
+        // A batch-managed product's batch is made where it arrives.
+        QVERIFY(!c->itemLines.at(1).variationLines[0].id->id);
+        QCOMPARE(c->itemLines.at(1).variationLines[0].quantity, 2.0);
+
+        c->setLineText(0, &StoLine::quantity, u"5"_s);
+        QVERIFY(c->confirmAddProductHandler(false, 0));
+        QCOMPARE(c->itemLines.at(0).variationLines[0].quantity, 5.0);
+
+        c->setLineText(0, &StoLine::quantity, QString());
+        QCOMPARE(c->qtyTotal(), 3.0);
+        TotalsBar *bar = entry_totals::stockTransferOrder(
+            {.follows = {&c->itemLines},
+             .items = [&c] { return c->itemLines.size(); },
+             .quantity = [&c] { return c->qtyTotal(); },
+             .decimalPoints = 2},
+            [] {}, [] {});
+        QCOMPARE((QStringList{bar->captionText(0), bar->valueText(0), bar->captionText(1),
+                              bar->valueText(1)}),
+                 (QStringList{u"Total Items: "_s, u"2"_s, u"Total Quantity: "_s, u"3.00"_s}));
+        delete bar;
+
+        c->removeProduct(0);
+        QCOMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).product->id, u"P2"_s);
+        QCOMPARE(toasts().texts().last(), u"Item Removed"_s);
+    }
+
+    // Save checks the locations first, then the lines; an order that passes is kept and the
+    // user is told it cannot be stored yet. Nothing is sent.
+    void saveChecks_data()
+    {
+        QTest::addColumn<bool>("destination");
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no destination, no lines")
+            << false << false << u"Please select a source & destination location first"_s;
+        QTest::newRow("no lines") << true << false << u"Can't continue with empty cart"_s;
+        QTest::newRow("complete") << true << true
+                                  << AddStockTransferOrderController::notStoredYet.toString();
+    }
+    void saveChecks()
+    {
+        QFETCH(bool, destination);
+        QFETCH(bool, lines);
+        QFETCH(QString, told);
+        auto c = controller(route_args::AddStockTransferOrder{});
+        if (destination)
+            c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        if (lines) {
+            QVERIFY(c->selectProductHandler(mat()));
+            QVERIFY(c->confirmAddProductHandler(true));
+        }
+        toasts().clear();
+        const qsizetype sent = m_session->server().requests().size();
+        QCOMPARE(c->saveButtonHandler(), lines && destination);
+        QCOMPARE(toasts().texts(), QStringList{told});
+        QCOMPARE(toasts().first().first, lines ? AlertType::warning : AlertType::error);
+        QCOMPARE(c->itemLines.size(), lines ? 1 : 0);
+        QCOMPARE(m_session->server().requests().size(), sent);
+    }
+
+    // The screen: the right for a new order, then the back arrow with lines asks first, "No"
+    // keeps them; "Cancel" leaves at once.
+    void leavingTheScreen()
+    {
+        auto visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+                    const SessionState *session = SessionState::instance();
+                    return session && session->handlePermissionCheck(names);
+                });
+                return true;
+            },
+            routes::stockTransferOrder));
+        visit->navigator->resize(1366, 768);
+        PageStack::push(routes::addStockTransferOrder, {});
+        AddStockTransferOrderView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddStockTransferOrderView *>()));
+        QVERIFY(page->gate()->child());
+        AddSTOLargeScreenView *form = nullptr;
+        QTRY_VERIFY(found(form, page->form()));
+        auto *c = Container::find<AddStockTransferOrderController>();
+        QVERIFY(c);
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        form->requestLeave();
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        QVERIFY(question->findChildren<QWidget *>().size() > 0);
+        dialog_test::button(question, u"No"_s)->click();
+        QTRY_VERIFY(!dialog_test::surface(u"confirmationPopupDialogue"_s));
+        QCOMPARE(PageStack::navigator()->findChild<AddStockTransferOrderView *>(), page);
+        QCOMPARE(c->itemLines.size(), 1);
+        form->totals()->cancelButton()->click();
+        QTRY_VERIFY(!PageStack::navigator()->findChild<AddStockTransferOrderView *>());
+        PermissionCheckerView::setDefaultChecker({});
+    }
+};
+
+ORVANE_TEST_MAIN(TstStoEntry)
+#include "tst_sto_entry.moc"

@@ -1,0 +1,456 @@
+// The stock transfer orders in the whole program against the demo server, driven as a user
+// does: Inventory → "Stock Transfer" lists the location's orders; a tab, a sort by a column's
+// header, the pager and a typed filter each ask the server; a voucher number opens the order,
+// which exports its lines; "Add New" drafts two lines from the keyboard, Save says the order
+// cannot be stored yet, and leaving asks first. Esc goes back.
+//
+// The steps depend on each other's order; each checks what the user sees and the query the
+// server received.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/main_window.h"
+#include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
+#include "app/modules/add_stock_transfer_order/views/add_stock_transfer_order_view.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
+#include "app/modules/stock_transfer_order/views/stock_transfer_order_view.h"
+#include "app/modules/stock_transfer_order_details/controllers/stock_transfer_order_details_controller.h"
+#include "app/modules/stock_transfer_order_details/views/stock_transfer_order_details_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/session/session_state.h"
+#include "app/session/userstate_controller.h"
+#include "app/shell/startup.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/totals_bar.h"
+#include "e2e/demo_server_process.h"
+#include "platform/memory_secure_store.h"
+#include "support/outside_readers.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScroller>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int stoWaitMs = 30'000;
+const QString stoListPath = u"stock-transfer-order/get/all"_s;
+
+QString stoSavedLogin()
+{
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
+        return {};
+    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
+                                          {u"userId"_s, login->userId},
+                                          {u"userType"_s, u"orvane_user"_s},
+                                          {u"name"_s, u"Anil Kumar"_s},
+                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
+                                          {u"locationName"_s, QString()},
+                                          {u"businessName"_s, QString()},
+                                          {u"businessId"_s, login->businessId},
+                                          {u"isDefault"_s, true}}};
+    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
+}
+
+template<typename W>
+W *stoVisibleIn(QWidget *root)
+{
+    if (!root)
+        return nullptr;
+    for (W *widget : root->findChildren<W *>())
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+void stoClick(QWidget *widget, QPoint at = {})
+{
+    for (QAbstractScrollArea *area : widget->window()->findChildren<QAbstractScrollArea *>())
+        QScroller::ungrabGesture(area->viewport());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+bool stoClickAction(QWidget *page, const QString &title)
+{
+    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == title && b->isVisible()) {
+            stoClick(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+void stoTypeOver(QLineEdit *field, const QString &text)
+{
+    stoClick(field);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// Types into a picker and takes the offer of that title with the keys.
+bool stoPickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    if (!picker)
+        return false;
+    stoTypeOver(picker->lineEdit(), typed);
+    int option = -1;
+    const bool offered = QTest::qWaitFor(
+        [&] {
+            for (int i = 0; i < picker->optionCount(); ++i)
+                if (picker->optionTile(i).title == title)
+                    option = i;
+            return option >= 0;
+        },
+        stoWaitMs);
+    if (!offered)
+        return false;
+    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stoWaitMs);
+}
+
+} // namespace
+
+class TestE2eStockTransferOrder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void theListByTabSortPageAndFilter();
+    void anOrderOpensAndExports();
+    void aDraftOfTwoLines();
+
+private:
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    StockTransferOrderLargeView *list() const
+    {
+        return stoVisibleIn<StockTransferOrderLargeView>(m_window.get());
+    }
+    StockTransferOrderController *controller() const
+    {
+        return Container::find<StockTransferOrderController>();
+    }
+    QStringList listQueries()
+    {
+        QStringList queries;
+        for (const DemoServerProcess::Request &r : m_server.requests())
+            if (r.method == u"GET" && r.path == stoListPath)
+                queries.append(r.query);
+        return queries;
+    }
+    // Waits for the list to have asked `query` last and shown its answer.
+    bool asked(const QString &query)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList queries = listQueries();
+                return !queries.isEmpty() && queries.last() == query && controller() &&
+                       !controller()->orders.isLoading();
+            },
+            stoWaitMs);
+    }
+    int column(const QString &field) const
+    {
+        const QList<grid::GridColumn> columns = list()->table()->state().columns();
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].field == field)
+                return i;
+        return -1;
+    }
+    bool clickMenu(const QString &title, const QString &sub);
+    void screenshot(const QString &name);
+    QString trail();
+
+    DemoServerProcess m_server;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ToastRecorder> m_toasts;
+    QString m_location;
+};
+
+void TestE2eStockTransferOrder::initTestCase()
+{
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    if (!m_server.start())
+        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    m_toasts = std::make_unique<ToastRecorder>();
+    AppConfig config;
+    config.baseUrl = m_server.baseUrl();
+    config.apiKey = m_server.apiKey();
+    AppConfig::setCurrent(config);
+    const QString login = stoSavedLogin();
+    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
+    ApiReq::setSessionAccessors({}, {});
+    auto store = std::make_unique<MemorySecureStore>();
+    store->setEntry(AuthStorage::authDataKey, login);
+    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
+    UserstateController::registerPermanent(std::move(store));
+    m_window.reset(QCoro::waitFor(runStartup()));
+    QVERIFY(m_window);
+    m_window->resize(1366, 768);
+    QVERIFY2(
+        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, stoWaitMs),
+        qPrintable(trail()));
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    m_location = SessionState::instance()->selectedLocation().id.value_or(QString());
+    QVERIFY(!m_location.isEmpty());
+}
+
+void TestE2eStockTransferOrder::cleanupTestCase()
+{
+    m_window.reset();
+    if (auto *s = Container::find<UserstateController>()) {
+        s->handleModulesActivation(true);
+        s->handleRemoveAllControllers();
+    }
+    Container::remove<UserstateController>(QString(), true);
+    m_server.stop();
+}
+
+QString TestE2eStockTransferOrder::trail()
+{
+    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
+           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+}
+
+void TestE2eStockTransferOrder::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(folder);
+    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+bool TestE2eStockTransferOrder::clickMenu(const QString &title, const QString &sub)
+{
+    SideMenu *menu = stoVisibleIn<SideMenu>(currentPage());
+    SideMenuItem *item = menu ? menu->item(title) : nullptr;
+    if (!item)
+        return false;
+    const auto shown = [&]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *s : item->subItems())
+            if (s->entry().title == sub && s->isVisible())
+                return s;
+        return nullptr;
+    };
+    if (!shown())
+        stoClick(item->header());
+    SideMenuSubItem *entry = nullptr;
+    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stoWaitMs))
+        return false;
+    stoClick(entry);
+    return true;
+}
+
+void TestE2eStockTransferOrder::theListByTabSortPageAndFilter()
+{
+    QVERIFY2(clickMenu(u"Inventory"_s, u"Stock Transfer"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+    const QString base = u"limit=25&location="_s + m_location;
+    QVERIFY2(asked(u"pageNo=0&"_s + base), qPrintable(listQueries().join(u" | "_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 25, stoWaitMs);
+    screenshot(u"e2e_sto_list_1366x768"_s);
+
+    SegmentedControlWithActions *tabs = list()->tabs();
+    stoClick(tabs, tabs->segmentRect(2).center());
+    QVERIFY2(asked(u"pageNo=0&"_s + base + u"&status=Pending%20Approval"_s),
+             qPrintable(listQueries().join(u" | "_s)));
+    for (const StockTransferOrder &o : controller()->orders())
+        QCOMPARE(o.status, u"Pending Approval"_s);
+    stoClick(tabs, tabs->segmentRect(0).center());
+    QVERIFY(asked(u"pageNo=0&"_s + base));
+
+    // "Total Amount" from its header: ascending, then descending.
+    QHeaderView *header = list()->table()->view()->horizontalHeader();
+    const int total = column(u"finalTotal"_s);
+    const QPoint onTotal(header->sectionViewportPosition(total) + header->sectionSize(total) / 2,
+                         header->height() / 4);
+    stoClick(header->viewport(), onTotal);
+    QVERIFY(asked(u"pageNo=0&"_s + base + u"&sort=finalTotal:ascending"_s));
+    stoClick(header->viewport(), onTotal);
+    QVERIFY2(asked(u"pageNo=0&"_s + base + u"&sort=finalTotal:descending"_s),
+             qPrintable(listQueries().join(u" | "_s)));
+
+    PaginationWidgetV2 *pager = list()->table()->pager();
+    QVERIFY(pager && pager->nextButton());
+    stoClick(pager->nextButton());
+    QVERIFY2(asked(u"pageNo=1&"_s + base + u"&sort=finalTotal:descending"_s),
+             qPrintable(listQueries().join(u" | "_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 15, stoWaitMs);
+
+    // A filter typed in the voucher number's field goes back to the first page.
+    GridFilterField *field = list()->table()->view()->filterHeader()->field(column(u"voucherNo"_s));
+    QVERIFY(field);
+    stoTypeOver(field->lineEdit(), u"0012"_s);
+    QVERIFY2(asked(u"pageNo=0&"_s + base +
+                   u"&sort=finalTotal:descending&filter=voucherNo:Search:0012"_s),
+             qPrintable(listQueries().join(u" | "_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stoWaitMs);
+    QCOMPARE(controller()->orders.at(0).voucherNo, u"STO-0012"_s);
+}
+
+void TestE2eStockTransferOrder::anOrderOpensAndExports()
+{
+    QVERIFY(list());
+    // Every order of the location again, newest first: STO-0001 is the oldest.
+    GridFilterField *field = list()->table()->view()->filterHeader()->field(column(u"voucherNo"_s));
+    stoTypeOver(field->lineEdit(), u"STO-0001"_s);
+    QVERIFY2(asked(u"pageNo=0&limit=25&location="_s + m_location +
+                   u"&sort=finalTotal:descending&filter=voucherNo:Search:STO-0001"_s),
+             qPrintable(listQueries().join(u" | "_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stoWaitMs);
+    GridTableView *view = list()->table()->view();
+    const QRect cell = view->visualRect(view->model()->index(0, column(u"voucherNo"_s)));
+    stoClick(view->viewport(), QPoint(cell.left() + 20, cell.center().y()));
+    STODetailsLargeScreenView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((page = stoVisibleIn<STODetailsLargeScreenView>(m_window.get())),
+                              qPrintable(trail()), stoWaitMs);
+    auto *details = Container::find<StockTransferOrderDetailsController>();
+    QVERIFY(details);
+    QTRY_VERIFY2_WITH_TIMEOUT(details->order().voucherNo == u"STO-0001"_s, qPrintable(trail()),
+                              stoWaitMs);
+    // 31-12-2024 18:45 in India, as the server's 13:15 UTC reads there.
+    QCOMPARE(page->fieldText(u"Date"_s), u"31-12-2024"_s);
+    QCOMPARE(page->fieldText(u"Time"_s), u"06:45 PM"_s);
+    QCOMPARE(details->rows.size(), 6); // the shirt's three batches and the mat
+    screenshot(u"e2e_sto_details_1366x768"_s);
+
+    QTemporaryDir folder;
+    grid::GridExportOptions options;
+    options.folder = folder.path();
+    options.open = [](const QString &) {};
+    const QString path =
+        QCoro::waitFor(page->exportLines(grid_export::ExportFormat::xlsx, options));
+    QVERIFY(path.endsWith(u"STO #STO-0001.xlsx"_s));
+    const outside_readers::Run read = outside_readers::sheetJs(path);
+    if (!read.missing) {
+        const QByteArray cells = read.out;
+        QVERIFY(cells.contains("1.2"));
+        QVERIFY(!cells.contains("Total:"));
+    }
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+}
+
+void TestE2eStockTransferOrder::aDraftOfTwoLines()
+{
+    QVERIFY(list());
+    const qsizetype loads = listQueries().size();
+    QVERIFY(stoClickAction(list(), u"Add New"_s));
+    AddSTOLargeScreenView *form = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((form = stoVisibleIn<AddSTOLargeScreenView>(m_window.get())),
+                              qPrintable(trail()), stoWaitMs);
+    auto *c = Container::find<AddStockTransferOrderController>();
+    QVERIFY(c);
+    QCOMPARE(c->sourceLocation()->id, m_location);
+    QVERIFY(!c->voucherSeries().isEmpty());
+    // A toast is a window of its own and may have taken the activation.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    auto *destination =
+        qobject_cast<SearchPickerBase *>(form->header()->editorOf(&c->destinationLocation));
+    QVERIFY2(stoPickByKeys(destination, u"Kochi"_s, u"Kochi Branch"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(c->destinationLocation() &&
+                                  c->destinationLocation()->name == u"Kochi Branch"_s,
+                              qPrintable(trail()), stoWaitMs);
+    using Column = AddSTOLargeScreenView::Column;
+    const auto focusedOn = [&](Column column) {
+        return QTest::qWaitFor(
+            [&] {
+                return QApplication::focusWidget() &&
+                       QApplication::focusWidget() ==
+                           form->lines()->cellInput(EntryTableBase::footLine, int(column));
+            },
+            stoWaitMs);
+    };
+    QVERIFY2(
+        focusedOn(Column::sku),
+        qPrintable(
+            trail() + u" focus "_s +
+            (QApplication::focusWidget()
+                 ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) +
+                       u" "_s + QApplication::focusWidget()->objectName() + u" in "_s +
+                       QString::fromLatin1(
+                           QApplication::focusWidget()->parentWidget()->metaObject()->className())
+                 : u"none"_s) +
+            u" dest "_s +
+            (c->destinationLocation() ? c->destinationLocation()->name.value_or(u"?"_s)
+                                      : u"unset"_s)));
+    QTest::keyClicks(QApplication::focusWidget(), u"STO-MAT"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
+    QCOMPARE(c->staticProductLine().productName, u"Coir Door Mat"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stoWaitMs);
+    QVERIFY2(focusedOn(Column::item), qPrintable(trail()));
+    auto *sku = qobject_cast<QLineEdit *>(
+        form->lines()->cellInput(EntryTableBase::footLine, int(Column::sku)));
+    QVERIFY(sku);
+    stoTypeOver(sku, u"STO-SOAP"_s);
+    QTest::keyClick(sku, Qt::Key_Return);
+    QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, stoWaitMs);
+    QCOMPARE(c->itemLines.at(1).quantity, u"1"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(form->totals()->valueText(1), u"3.00"_s, stoWaitMs);
+    screenshot(u"e2e_sto_entry_1366x768"_s);
+
+    m_toasts->clear();
+    QTest::keyClick(form, Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_toasts->contains(AlertType::warning,
+                           AddStockTransferOrderController::notStoredYet.toString()),
+        qPrintable(trail()), stoWaitMs);
+    QCOMPARE(c->itemLines.size(), 2);
+
+    QTest::keyClick(form, Qt::Key_Escape);
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((question = CustomDialogue::topmost()), stoWaitMs);
+    QAbstractButton *yes = dialog_test::button(question, u"Yes"_s);
+    QVERIFY(yes);
+    stoClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+    // The list is read again when the entry closes.
+    QTRY_VERIFY_WITH_TIMEOUT(listQueries().size() > loads, stoWaitMs);
+    QTest::keyClick(list(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(navigator()->currentRoute() == u"/layout"_s, qPrintable(trail()),
+                              stoWaitMs);
+}
+
+ORVANE_TEST_MAIN(TestE2eStockTransferOrder)
+#include "tst_e2e_stock_transfer_order.moc"

@@ -1,0 +1,81 @@
+'use strict';
+
+// The stock transfer orders' list by location, status, sort and filter, and one order by id.
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+
+const KOZHIKODE = '6650a1000000000000000101';
+const KOCHI = '6650a1000000000000000102';
+
+async function page(server, token, query) {
+    const reply = await api(server, 'GET', `stock-transfer-order/get/all?${query}`, { token });
+    assert.equal(reply.status, 200, `${query}: ${reply.text}`);
+    return reply.body.data;
+}
+
+test('the order list pages a location\'s orders by status, sort and filter', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const base = `pageNo=0&limit=25&location=${KOZHIKODE}`;
+    const all = await page(server, token, base);
+    // Forty leave Kozhikode; the one without a source was made there.
+    assert.equal(all.totalDocs, 40);
+    assert.equal(all.totalPages, 2);
+    assert.equal(all.docs.length, 25);
+    assert.equal((await page(server, token, `pageNo=0&limit=25&location=${KOCHI}`)).totalDocs, 20);
+
+    const pending = await page(server, token, `${base}&status=Pending%20Approval`);
+    assert.ok(pending.totalDocs > 0);
+    assert.ok(pending.docs.every(o => o.status === 'Pending Approval'));
+    const statuses = new Set((await page(server, token, `pageNo=0&limit=100`)).docs
+        .map(o => o.status));
+    assert.equal(statuses.size, 7);
+
+    const sorted = await page(server, token, `${base}&sort=finalTotal:descending`);
+    const totals = sorted.docs.map(o => o.finalTotal);
+    assert.deepEqual(totals, [...totals].sort((a, b) => b - a));
+
+    const one = await page(server, token, `${base}&filter=voucherNo:Search:0012`);
+    assert.deepEqual(one.docs.map(o => o.voucherNo), ['STO-0012']);
+    const contains = await page(server, token, `${base}&filter=voucherNo:Contains:STO-001`);
+    assert.equal(contains.totalDocs, 10);
+    const hostile = await page(server, token,
+                               `${base}&filter=voucherNo:Search:${encodeURIComponent('a&b=c#d+e%')}`);
+    assert.equal(hostile.totalDocs, 0);
+    const source = await page(server, token, `${base}&filter=sourceLocation:Search:n%2Fa`);
+    assert.equal(source.totalDocs, 1);
+    assert.equal(source.docs[0].sourceBranch, null);
+});
+
+test('an order is read by its id, with its lines and batches', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const { docs } = await page(server, token, `pageNo=0&limit=100&filter=voucherNo:Equals:STO-0001`);
+    const reply = await api(server, 'GET',
+                            `stock-transfer-order/get/${docs[0]._id}?location=${KOZHIKODE}`, { token });
+    assert.equal(reply.status, 200);
+    const order = reply.body.data;
+    assert.equal(order.date, '2024-12-31T13:15:00.000Z');
+    assert.equal(order.itemLines[0].variationLines.length, 3);
+    assert.equal(order.itemLines[0].variationLines[0].id.variation1.value, 'S');
+    const missing = await api(server, 'GET', 'stock-transfer-order/get/6650b8100000000000000999',
+                              { token });
+    assert.equal(missing.status, 404);
+    const lineless = (await page(server, token, 'pageNo=0&limit=100&filter=voucherNo:Equals:STO-0003'))
+        .docs[0];
+    assert.deepEqual(lineless.itemLines, []);
+});
+
+test('the entry numbers orders from its own series', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const reply = await api(server, 'GET', 'settings/voucherSeries/get/all', { token });
+    assert.equal(reply.status, 200, reply.text);
+    const series = (reply.body.data.docs || reply.body.data)
+        .filter(s => s.type === 'Stock Transfer Order');
+    assert.equal(series.length, 1);
+    assert.equal(series[0].isDefault, true);
+});
