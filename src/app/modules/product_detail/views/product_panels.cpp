@@ -11,10 +11,11 @@
 #include "app/widgets/buttons/long_press.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/line_data_widget.h"
-#include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/photo_carousel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,40 +122,40 @@ QString onOff(bool flag)
     return flag ? u"ON"_s : u"OFF"_s;
 }
 
-QWidget *headerCard(ProductDetailController &c)
+QWidget *headerCard(ProductDetailController &c, bool small)
 {
     const ProductModel &p = c.product();
     const QList<QString> &images = p.images;
-    const int index =
-        images.isEmpty() ? 0 : std::clamp(c.currentImageIndex(), 0, int(images.size()) - 1);
-    auto *photo = new NetworkImage(images.isEmpty() ? QString() : images[index],
-                                   u":/assets/svg/no Image.svg"_s);
-    photo->setObjectName(u"productPhoto"_s);
-    photo->setFixedHeight(260);
+    auto *carousel =
+        new PhotoCarousel(images, c.currentImageIndex(), u":/assets/svg/no Image.svg"_s,
+                          images.isEmpty() ? (small ? 300 : 415) : (small ? 350 : 410));
+    // The photo in view is the controller's, so that it stays through a reload.
+    QObject::connect(carousel, &PhotoCarousel::currentChanged, carousel,
+                     [&c](int index) { c.currentImageIndex = index; });
+    QObject::connect(&c.currentImageIndex, &RxBase::changed, carousel,
+                     [&c, carousel] { carousel->setCurrent(c.currentImageIndex()); });
 
-    QList<QWidget *> top;
     auto *state = chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
                        p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"activeChip"_s);
     auto *badges = ui::row({state, ui::stretch()});
     for (const QString &badge : p.badges)
         badges->addWidget(chip(badge, &ThemeRoles::primary, u"badge"_s));
-
-    auto *dots = ui::row({ui::stretch()});
-    for (int i = 0; i < int(images.size()); ++i) {
-        auto *dot = RoundedIconButton::lineAction(
-            u":/assets/icons/image.svg"_s,
-            i == index ? ThemeHelper::roles().primary : ThemeHelper::roles().muted,
-            u"Photo "_s + QString::number(i + 1), [&c, i] { c.currentImageIndex = i; });
-        dot->setObjectName(u"photoDot"_s);
-        dots->addWidget(dot);
+    auto *photos = ui::row({ui::Item(carousel).grow(1)});
+    if (!images.isEmpty()) {
+        auto *thumbnails = new PhotoThumbnails(images, carousel->current());
+        thumbnails->setFixedWidth(50);
+        QObject::connect(thumbnails, &PhotoThumbnails::picked, carousel,
+                         &PhotoCarousel::setCurrent);
+        QObject::connect(carousel, &PhotoCarousel::currentChanged, thumbnails,
+                         &PhotoThumbnails::setCurrent);
+        photos->insertWidget(0, thumbnails);
     }
-    dots->addStretch();
 
     auto *name =
         new CustomText(p.name.value_or(QString()), CustomText::style(18, 500, Qt::AlignLeft, 5));
     name->setObjectName(u"productName"_s);
     auto *column = ui::column(
-        {ui::Item(badges), photo, ui::Item(dots), ui::divider(),
+        {ui::Item(badges), ui::Item(photos), ui::divider(),
          ui::aligned(chip(c.getDiscountPercentageRange(), &ThemeRoles::success, u"discountChip"_s),
                      Qt::AlignRight),
          name});
@@ -203,28 +204,37 @@ DetailPage::FieldGroup productDetails(const ProductDetailController &c)
             3};
 }
 
-DetailPage::FieldGroup stockPanel(const ProductModel &p)
+DetailPage::FieldGroup inStockPanel(const ProductModel &p)
 {
     const bool inStock = p.inStock.value_or(0) > 0 || !p.isStockManaged;
     const QString unit = p.unit ? p.unit->shortName.value_or(QString()) : QString();
     const QString quantity = p.isStockManaged ? (formatting::plainNumber(p.inStock.value_or(0)) +
                                                  (unit.isEmpty() ? QString() : u' ' + unit))
                                               : u"Unlimited "_s + unit;
+    return {u"Stock"_s,
+            {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
+               inStock ? &ThemeRoles::success : &ThemeRoles::danger}}},
+            1};
+}
+
+DetailPage::FieldGroup stockModePanel(const ProductModel &p)
+{
     return {
-        u"Stock"_s,
-        {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
-           inStock ? &ThemeRoles::success : &ThemeRoles::danger}},
-         {{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)},
-          {u"Open Stock"_s, p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
+        u"Stock Mode"_s,
+        {{{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)}},
+         {{u"Open Stock"_s, p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
          {{u"Stock Managed"_s, onOff(p.isStockManaged),
            p.isStockManaged ? &ThemeRoles::success : &ThemeRoles::danger}}},
-        2};
+        1};
 }
 
 DetailPage::FieldGroup additionalInfo(const ProductModel &p)
 {
+    // Indicators only: a tap reports the negation, which nobody takes, so nothing changes.
     const auto flag = [](const QString &label, bool on) {
-        return Field{label, onOff(on), on ? &ThemeRoles::success : &ThemeRoles::danger};
+        Field field{label, onOff(on)};
+        field.make = [on] { return new CustomSwitch(on, [](bool) {}); };
+        return field;
     };
     return {u"Additional Info"_s,
             {{flag(u"Stock Managed"_s, p.isStockManaged), flag(u"Fixed Price"_s, p.isPriceFixed)},
