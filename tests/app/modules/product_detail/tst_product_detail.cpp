@@ -36,8 +36,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,18 @@ QByteArray product(const QStringList &lines, const QString &extra = {})
             uR"("shortName":"Pcs"},"variationLines":[%1]%2}})"_s)
         .arg(lines.join(u','), extra.isEmpty() ? QString() : u","_s + extra)
         .toUtf8();
+}
+
+// The product's "images" key: `count` small pictures of different colours, as data addresses.
+QString images(int count)
+{
+    QStringList urls;
+    for (int i = 0; i < count; ++i) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 100, 200, 200));
+        urls.append(u"\""_s + look_test::pictureAddress(image) + u"\""_s);
+    }
+    return u"\"images\":[%1]"_s.arg(urls.join(u','));
 }
 
 QStringList shownTitles(const DataGrid *grid)
@@ -464,13 +478,7 @@ private Q_SLOTS:
     void thePhotos()
     {
         QFETCH(int, count);
-        QStringList urls;
-        for (int i = 0; i < count; ++i) {
-            QImage image(30, 20, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(i * 100, 200, 200));
-            urls.append(u"\""_s + look_test::pictureAddress(image) + u"\""_s);
-        }
-        serve(product({line(u"v1:TWL-M:10:100:95"_s)}, u"\"images\":[%1]"_s.arg(urls.join(u','))));
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)}, images(count)));
         ProductDetailView *view = open(u"p1"_s);
         QVERIFY(view);
         auto *carousel = view->findChild<PhotoCarousel *>();
@@ -606,6 +614,43 @@ private Q_SLOTS:
             PageStack::arguments(routes::printLabels);
         QVERIFY(handed && handed->product);
         QCOMPARE(handed->product->id, std::optional(u"p1"_s));
+    }
+
+    // The "Barcode" panel as the screen shows it reads back as the product's SKU, as a scanner
+    // at the counter reads it off the screen: in both modes, on a large and a small window, and
+    // for a SKU holding "&" and "/".
+    void theBarcodeReadsBack_data()
+    {
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("light, large") << u"TWL-01"_s << false << QSize(1366, 768);
+        QTest::newRow("dark, medium") << u"TWL-01"_s << true << QSize(1024, 768);
+        QTest::newRow("dark, small, & and /") << u"TWL/01&A"_s << true << QSize(700, 900);
+    }
+    void theBarcodeReadsBack()
+    {
+        QFETCH(QString, sku);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        const QString zbar = QStandardPaths::findExecutable(u"zbarimg"_s);
+        if (zbar.isEmpty())
+            QSKIP("zbarimg is not installed");
+        SessionFixture::useTheme(1, dark);
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)})
+                  .replace("\"TWL-01\"", QByteArray("\"" + sku.toUtf8() + "\"")));
+        ProductDetailView *view = open(u"p1"_s, size);
+        QVERIFY(view);
+        auto *strip = view->findChild<BarcodeStrip *>();
+        QVERIFY(strip);
+        QCOMPARE(strip->code(), sku);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"barcode.png"_s);
+        QVERIFY(strip->parentWidget()->grab().save(path));
+        QProcess reader;
+        reader.start(zbar, {u"-q"_s, u"-Sdisable"_s, u"-Scode128.enable"_s, u"--raw"_s, path});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), sku);
     }
 
     // The export is the grid under the product's name, without a totals line.
@@ -824,7 +869,8 @@ private Q_SLOTS:
         SessionFixture::useTheme(1, dark);
         serve(
             product({line(u"v1:TWL-M:10:100:95"_s), line(u"v2:TWL-L:5:200:160"_s)},
-                    u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"]"_s));
+                    u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"],"_s +
+                        images(3)));
         ProductDetailView *view = open(u"p1"_s, size);
         QVERIFY(view);
         const QString name =

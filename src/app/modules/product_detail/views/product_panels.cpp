@@ -40,12 +40,24 @@ void BarcodeStrip::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), ThemeHelper::roles().onPrimary);
     if (!m_bars || !m_bars->error().isEmpty())
         return;
-    const double width = std::max(40, this->width() - 16);
-    m_bars->width = width;
-    m_bars->layout(pdf::Constraints::loose(QSizeF(width, 35)));
+    // Whole pixels per module and a quiet zone of ten modules at each end: bars of a fraction of
+    // a pixel blur into each other on screen, and a scanner needs the zone to find the code.
+    if (m_modules == 0) {
+        // Unconstrained, the symbol takes its own width; its narrowest bar is one module.
+        m_bars->layout(pdf::Constraints::loose(QSizeF(1e6, 35)));
+        double narrowest = 0;
+        for (const QRectF &bar : m_bars->modules())
+            narrowest = narrowest > 0 ? std::min(narrowest, bar.width()) : bar.width();
+        m_modules = narrowest > 0 ? m_bars->size().width() / narrowest : 0;
+    }
+    if (m_modules <= 0)
+        return;
+    const double module = std::max(1.0, std::floor(width() / (m_modules + 20)));
+    m_bars->width = module * m_modules;
+    m_bars->layout(pdf::Constraints::loose(QSizeF(*m_bars->width, 35)));
     const QSizeF size = m_bars->size();
-    m_bars->paint(painter,
-                  QPointF((this->width() - size.width()) / 2, (height() - size.height()) / 2));
+    m_bars->paint(painter, QPointF(std::floor((width() - size.width()) / 2),
+                                   std::floor((height() - size.height()) / 2)));
 }
 
 namespace product_panels {

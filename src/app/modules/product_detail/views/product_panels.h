@@ -32,6 +32,8 @@ protected:
 private:
     QString m_code;
     std::shared_ptr<pdf::Barcode> m_bars;
+    // The symbol's width in modules, once encoded.
+    double m_modules = 0;
 };
 
 // The read-only panels of the product's page, made anew from the product after every load.
