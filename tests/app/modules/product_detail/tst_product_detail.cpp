@@ -873,6 +873,10 @@ private Q_SLOTS:
                         images(3)));
         ProductDetailView *view = open(u"p1"_s, size);
         QVERIFY(view);
+        // The photos and their thumbnails in the picture, not their grey placeholders.
+        QTRY_VERIFY(std::ranges::none_of(view->findChildren<NetworkImage *>(), [](auto *image) {
+            return image->state() == NetworkImage::State::loading;
+        }));
         const QString name =
             u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         look_test::saveScreenshot(m_navigator.get(), u"product-detail-"_s + name);

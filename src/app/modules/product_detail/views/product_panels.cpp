@@ -4,6 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_barcode.h"
@@ -17,6 +18,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/photo_carousel.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,6 +94,15 @@ protected:
 private:
     LongPress m_hold;
 };
+
+// A panel of the page in the theme's card look, as the field panels beside it are drawn.
+QWidget *card(QLayout *content)
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    ui::setLayout(frame, content, QMargins(12, 12, 12, 12));
+    return frame;
+}
 
 QString orNa(const std::optional<QString> &text)
 {
@@ -180,7 +191,7 @@ QWidget *headerCard(ProductDetailController &c, bool small)
     column->addWidget(price);
     column->addWidget(new HoldToCopy(u"Sku: "_s + p.sku.value_or(QString()),
                                      p.sku.value_or(QString()), CustomText::style(14, 400)));
-    return ui::bordered(ui::widget(column, QMargins(12, 12, 12, 12)));
+    return card(column);
 }
 
 QWidget *barcodePanel(ProductDetailController &c)
@@ -193,7 +204,7 @@ QWidget *barcodePanel(ProductDetailController &c)
         {ui::row(
              {ui::Item(new CustomText(u"Barcode"_s, CustomText::style(15, 500))).grow(1), print}),
          ui::divider(), new BarcodeStrip(c.product().sku.value_or(QString()))});
-    return ui::bordered(ui::widget(column, QMargins(12, 12, 12, 12)));
+    return card(column);
 }
 
 DetailPage::FieldGroup productDetails(const ProductDetailController &c)
