@@ -198,38 +198,40 @@ QWidget *ProductDetailView::equalWidth(QWidget *column)
     return column;
 }
 
+QWidget *ProductDetailView::headerColumn()
+{
+    return equalWidth(
+        ui::widget(ui::column({product_panels::headerCard(*m_controller, false), ui::stretch()})));
+}
+
+QWidget *ProductDetailView::detailsColumn(DetailPage &page)
+{
+    return equalWidth(
+        ui::widget(ui::column({page.fieldsCard({product_panels::productDetails(*m_controller)}),
+                               stockAndBarcode(page), ui::stretch()},
+                              ui::space::large)));
+}
+
 void ProductDetailView::buildLarge(DetailPage &page)
 {
-    ProductDetailController *c = m_controller;
-    const ProductModel &p = c->product();
-    QWidget *middle = ui::widget(ui::column({page.fieldsCard({product_panels::productDetails(*c)}),
-                                             stockAndBarcode(page), ui::stretch()},
-                                            ui::space::large));
+    const ProductModel &p = m_controller->product();
     auto *flags =
         ui::column({page.fieldsCard({product_panels::additionalInfo(p)})}, ui::space::large);
     for (const DetailPage::FieldGroup &extra : product_panels::extras(p))
         flags->addWidget(page.fieldsCard({extra}));
     flags->addStretch(1);
-    QWidget *header =
-        ui::widget(ui::column({product_panels::headerCard(*c, false), ui::stretch()}));
-    page.addBlock(ui::widget(
-        ui::row({ui::Item(equalWidth(header)).grow(1), ui::Item(equalWidth(middle)).grow(1),
-                 ui::Item(equalWidth(ui::widget(flags))).grow(1)},
-                ui::space::large)));
+    page.addBlock(
+        ui::widget(ui::row({ui::Item(headerColumn()).grow(1), ui::Item(detailsColumn(page)).grow(1),
+                            ui::Item(equalWidth(ui::widget(flags))).grow(1)},
+                           ui::space::large)));
     batchSection(page, false);
 }
 
 void ProductDetailView::buildMedium(DetailPage &page)
 {
-    ProductDetailController *c = m_controller;
-    const ProductModel &p = c->product();
-    QWidget *right = ui::widget(ui::column({page.fieldsCard({product_panels::productDetails(*c)}),
-                                            stockAndBarcode(page), ui::stretch()},
-                                           ui::space::large));
-    QWidget *header =
-        ui::widget(ui::column({product_panels::headerCard(*c, false), ui::stretch()}));
+    const ProductModel &p = m_controller->product();
     page.addBlock(ui::widget(
-        ui::row({ui::Item(equalWidth(header)).grow(1), ui::Item(equalWidth(right)).grow(1)},
+        ui::row({ui::Item(headerColumn()).grow(1), ui::Item(detailsColumn(page)).grow(1)},
                 ui::space::large)));
     page.addFields({product_panels::additionalInfo(p)});
     for (const DetailPage::FieldGroup &extra : product_panels::extras(p))

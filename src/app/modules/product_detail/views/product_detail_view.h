@@ -38,6 +38,9 @@ private:
     void batchSection(DetailPage &page, bool small);
     // The stock tile over the barcode beside the stock mode card.
     QWidget *stockAndBarcode(DetailPage &page);
+    // The header card, and the details over the stock and barcode: a column each.
+    QWidget *headerColumn();
+    QWidget *detailsColumn(DetailPage &page);
     static QWidget *equalWidth(QWidget *column);
     QWidget *batchFilters(bool small);
     QWidget *makeGrid(bool small);
