@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -36,11 +37,32 @@ void ToggleSwitchFace::setValue(bool value)
     if (value == m_value)
         return;
     m_value = value;
-    update();
+    if (m_look == Look::status)
+        setAccessibleName(value ? u"ON"_s : u"OFF"_s);
+    if (m_slide)
+        m_slide->stop();
+    const qreal to = value ? 1 : 0;
+    // A switch that is not on screen yet shows its value at once; one in view slides to it.
+    if (m_look != Look::status || !isVisible()) {
+        m_knobAt = to;
+        update();
+        return;
+    }
+    m_slide = new QVariantAnimation(this);
+    m_slide->setDuration(200);
+    m_slide->setStartValue(m_knobAt);
+    m_slide->setEndValue(to);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &at) {
+        m_knobAt = at.toReal();
+        update();
+    });
+    m_slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QRectF ToggleSwitchFace::track() const
 {
+    if (m_look == Look::status)
+        return QRectF(QPointF(0, 0), QSizeF(size()));
     const QSizeF shape = m_look == Look::cupertino ? cupertinoShape : materialShape;
     const QSizeF fitted = shape.scaled(QSizeF(size()), Qt::KeepAspectRatio);
     return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
@@ -48,12 +70,29 @@ QRectF ToggleSwitchFace::track() const
 
 QColor ToggleSwitchFace::trackColour() const
 {
+    if (m_look == Look::status)
+        return QColor::fromRgba(m_value ? ThemeTone::success : ThemeTone::danger);
     if (m_look == Look::cupertino)
         return m_value ? ThemeHelper::primaryColor() : QColor::fromRgba(ThemeTone::radioOff);
     if (m_value)
         return QColor::fromRgba(ThemeTone::success);
     return QColor::fromRgba(ThemeHelper::isDark() ? ThemeTone::switchOffDark
                                                   : ThemeTone::switchOffLight);
+}
+
+QRectF ToggleSwitchFace::knob() const
+{
+    QRectF bar = track();
+    if (m_look == Look::material)
+        bar = bar.adjusted(0, bar.height() * 0.1, 0, -bar.height() * 0.1);
+    // The status switch's knob keeps 2 points from the ends and 4 from the edges.
+    const QMarginsF inset = m_look == Look::status
+                                ? QMarginsF(2, 4, 2, 4)
+                                : QMarginsF(bar.height() * 0.1, bar.height() * 0.1,
+                                            bar.height() * 0.1, bar.height() * 0.1);
+    const QRectF inside = bar.marginsRemoved(inset);
+    const qreal size = inside.height();
+    return {inside.left() + (inside.width() - size) * m_knobAt, inside.top(), size, size};
 }
 
 void ToggleSwitchFace::paintEvent(QPaintEvent *)
@@ -67,11 +106,8 @@ void ToggleSwitchFace::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(trackColour());
     p.drawRoundedRect(bar, r, r);
-    const qreal inset = bar.height() * 0.1;
-    const qreal knob = bar.height() - 2 * inset;
-    const qreal x = m_value ? bar.right() - inset - knob : bar.left() + inset;
     p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(x, bar.top() + inset, knob, knob));
+    p.drawEllipse(knob());
     if (hasFocus()) {
         p.setPen(QPen(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.6), 1));
         p.setBrush(Qt::NoBrush);
@@ -141,4 +177,13 @@ CustomToggleButtonV2::CustomToggleButtonV2(bool value, std::function<void(bool)>
     m_switch->setValue(value);
     m_switch->setOnChanged(std::move(onChanged));
     row->addWidget(m_switch);
+}
+
+CustomSwitch::CustomSwitch(bool value, std::function<void(bool)> onChanged, QWidget *parent)
+    : ToggleSwitchFace(Look::status, QSize(40, 20), parent)
+{
+    setObjectName(u"customSwitch"_s);
+    setValue(value);
+    setAccessibleName(value ? u"ON"_s : u"OFF"_s);
+    setOnChanged(std::move(onChanged));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -7,18 +8,20 @@
 #include <optional>
 
 class CustomText;
+class QVariantAnimation;
 
 // The on/off switches of settings pages, entry forms and table rows. Like every control of the
 // kind they hold no value of their own: flipping the switch (a press on it, or Space while it
 // has the focus) reports the new value, and the caller passes the value back through setValue
 // once it has taken it.
 
-// The painted switch both controls share; `look` picks the iOS-like or the material colours.
+// The painted switch the controls share; `look` picks the iOS-like or the material colours, or
+// the status look: green when on, red when off, its knob sliding between the ends.
 class ToggleSwitchFace : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Look { cupertino, material };
+    enum class Look { cupertino, material, status };
 
     ToggleSwitchFace(Look look, QSize box, QWidget *parent);
 
@@ -29,6 +32,8 @@ public:
     // The track as drawn: the box's content scaled to fit, centred.
     QRectF track() const;
     QColor trackColour() const;
+    // The knob as drawn now (it moves while it slides to a new value).
+    QRectF knob() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,7 +46,20 @@ private:
     Look m_look;
     QSize m_box;
     bool m_value = false;
+    // 0 at the left end, 1 at the right; between them while the knob slides.
+    qreal m_knobAt = 0;
+    QPointer<QVariantAnimation> m_slide;
     std::function<void(bool)> m_onChanged;
+};
+
+// A 40 by 20 status switch that shows a flag ("ON" green, "OFF" red, its accessible name) and
+// reports a tap with the flag's negation; it keeps nothing, so an indicator whose `onChanged`
+// does nothing stays as it is.
+class CustomSwitch : public ToggleSwitchFace
+{
+    Q_OBJECT
+public:
+    CustomSwitch(bool value, std::function<void(bool)> onChanged, QWidget *parent = nullptr);
 };
 
 // A grey caption followed by an iOS-style switch: 50 by 20 on a small window, else 60 by 30.

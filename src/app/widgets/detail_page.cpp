@@ -146,6 +146,10 @@ void DetailPage::note(const QString &label, const QString &value)
 
 QWidget *DetailPage::fieldCell(const Field &field) const
 {
+    // A drawn value (a switch) stands at the right of its label, as a settings row's does.
+    if (field.make)
+        return ui::widget(ui::row({ui::Item(caption(field.label, 14)).grow(1),
+                                   ui::aligned(field.make(), Qt::AlignVCenter)}));
     auto *cell = ui::column({caption(field.label), valueOf(field, 14, 500)}, 2);
     for (const Field &under : field.under)
         ui::addItems(
@@ -176,6 +180,11 @@ QWidget *DetailPage::fieldPanel(const FieldGroup &group) const
 
 void DetailPage::addFields(QList<FieldGroup> groups)
 {
+    m_column->addWidget(fieldsCard(std::move(groups)));
+}
+
+QWidget *DetailPage::fieldsCard(QList<FieldGroup> groups)
+{
     for (const FieldGroup &group : groups) {
         for (const QList<Field> &row : group.rows) {
             for (const Field &field : row) {
@@ -190,7 +199,10 @@ void DetailPage::addFields(QList<FieldGroup> groups)
         for (const FieldGroup &group : groups) {
             lines->addWidget(new CustomText(group.title, CustomText::style(16, 600)));
             const auto line = [lines](const Field &field) {
-                if (field.onTap)
+                if (field.make)
+                    lines->addLayout(ui::row({ui::Item(caption(field.label, 14)).grow(1),
+                                              ui::aligned(field.make(), Qt::AlignVCenter)}));
+                else if (field.onTap)
                     lines->addWidget(
                         new LineDataWidget(field.label, field.value, field.onTap, field.icon));
                 else
@@ -205,8 +217,7 @@ void DetailPage::addFields(QList<FieldGroup> groups)
                 }
             }
         }
-        m_column->addWidget(card(lines));
-        return;
+        return card(lines);
     }
     auto *panels = ui::row({}, ui::space::large);
     for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -214,7 +225,7 @@ void DetailPage::addFields(QList<FieldGroup> groups)
             panels->addWidget(new VerticalHairline(panelDividerHeight), 0, Qt::AlignVCenter);
         panels->addWidget(fieldPanel(groups[g]), std::max(1, groups[g].stretch));
     }
-    m_column->addWidget(card(panels));
+    return card(panels);
 }
 
 void DetailPage::addHeading(const QString &title, QList<QWidget *> trailing)

@@ -33,7 +33,8 @@ class DetailPage : public ScreenBase
 public:
     // A labelled value. Its colour is a theme role (the mode's text colour when none); with
     // `onTap` it is a link (the primary colour unless told, `icon` after it). `under` are smaller
-    // labelled values under it ("Time" under "Date").
+    // labelled values under it ("Time" under "Date"). `make` draws the value instead of its text
+    // (a switch, a status badge), at the right of its label; fieldText() still reads `value`.
     struct Field
     {
         QString label;
@@ -43,8 +44,6 @@ public:
         QString icon = {};
         std::vector<Field> under = {};
         int maxLines = 1;
-        // Draws the value instead of a text on a large window (a status badge); `value` is
-        // still what a small window's line and fieldText() show.
         std::function<QWidget *()> make = {};
     };
     // A titled group of fields, in rows: on a large window panels side by side in the ratio of
@@ -91,6 +90,9 @@ public:
 
     // The blocks, in the order the builder adds them.
     void addFields(QList<FieldGroup> groups);
+    // The card addFields() adds, for the builder to place itself (a column of a row); its
+    // fields count as shown.
+    QWidget *fieldsCard(QList<FieldGroup> groups);
     void addHeading(const QString &title, QList<QWidget *> trailing = {});
     // The document's lines (a grid); `height` fixes its height, 0 lets it take its own.
     void addLines(QWidget *lines, int height = 0);

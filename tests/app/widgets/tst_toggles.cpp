@@ -103,6 +103,48 @@ private Q_SLOTS:
         QCOMPARE(face.trackColour(), want);
     }
 
+    // The status switch: green with the knob at the right when on, red with it at the left when
+    // off, 2 points from the ends and 4 from the edges; a tap reports the negation and, taken by
+    // nobody, leaves it as it was; a value passed back slides the knob to the other end.
+    void statusSwitch_data()
+    {
+        QTest::addColumn<bool>("value");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("on, tap") << true << false;
+        QTest::newRow("off, tap") << false << false;
+        QTest::newRow("off, space") << false << true;
+    }
+    void statusSwitch()
+    {
+        QFETCH(bool, value);
+        QFETCH(bool, byKey);
+        QList<bool> reported;
+        look_test::ShownWindow<QHBoxLayout> shown;
+        auto *face = new CustomSwitch(value, [&](bool next) { reported.append(next); });
+        shown.box->addWidget(face);
+        shown.show();
+        const auto looksLike = [face](bool on) {
+            const QRectF knob = face->knob();
+            return face->trackColour() ==
+                       QColor::fromRgba(on ? ThemeTone::success : ThemeTone::danger) &&
+                   face->accessibleName() == (on ? u"ON"_s : u"OFF"_s) &&
+                   knob == (on ? QRectF(26, 4, 12, 12) : QRectF(2, 4, 12, 12));
+        };
+        QCOMPARE(face->size(), QSize(40, 20));
+        QVERIFY(looksLike(value));
+        if (byKey) {
+            face->setFocus();
+            QTest::keyClick(face, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(face, Qt::LeftButton);
+        }
+        QCOMPARE(reported, QList<bool>{!value});
+        QVERIFY(looksLike(value));
+        face->setValue(!value);
+        QCOMPARE(face->value(), !value);
+        QTRY_VERIFY(looksLike(!value));
+    }
+
     // The V2 switch leaves no space without a title, 5 with one unless `gap` says otherwise;
     // its box is `width` by `height`.
     void v2GapAndBox_data()

@@ -619,6 +619,49 @@ private Q_SLOTS:
         QTRY_COMPARE(controller()->selectedCategoryIndex(), 1);
     }
 
+    // The categories box follows the inventory's list, however late it loads: the screen may
+    // be built before the list arrives, before the inventory's controller is made at all, or
+    // stay open while the list loads again with one more category.
+    void categoriesThatArriveLater_data()
+    {
+        QTest::addColumn<bool>("inventoryFirst");
+        QTest::addColumn<bool>("loadedFirst");
+        QTest::newRow("the list loads after the screen") << true << false;
+        QTest::newRow("the inventory comes after the screen") << false << false;
+        QTest::newRow("the list loads again") << true << true;
+    }
+    void categoriesThatArriveLater()
+    {
+        QFETCH(bool, inventoryFirst);
+        QFETCH(bool, loadedFirst);
+        const auto category = [](const QString &id, const QString &name) {
+            CategoryModel c;
+            c.id = id;
+            c.name = name;
+            return c;
+        };
+        const auto makeInventory = [] {
+            auto *inventory = new InventryController;
+            Container::put(inventory, {.tag = {}, .permanent = true});
+            return inventory;
+        };
+        InventryController *inventory = inventoryFirst ? makeInventory() : nullptr;
+        if (loadedFirst)
+            inventory->categories.update(
+                [&](QList<CategoryModel> &list) { list = {category(u"C1"_s, u"Drinks"_s)}; });
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        QVERIFY(screen);
+        QCOMPARE(screen->categoryList()->tileAt(0) != nullptr, loadedFirst);
+        if (!inventory)
+            inventory = makeInventory();
+        inventory->categories.update([&](QList<CategoryModel> &list) {
+            list = {category(u"C1"_s, u"Drinks"_s), category(u"C2"_s, u"Snacks"_s)};
+        });
+        QTRY_VERIFY(screen->categoryList()->tileAt(1));
+        QVERIFY(!screen->categoryList()->tileAt(2));
+    }
+
     // Amounts in the plain decimal form on the large screens and with two decimals on the
     // small page; the large variant has the "Discount:" row, the medium one the chip only.
     // A saved bill empties the cart, and the total with it.

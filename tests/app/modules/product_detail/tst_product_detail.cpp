@@ -3,6 +3,7 @@
 // with the body it sends.
 #include "app/core/container.h"
 #include "app/helpers/settings_helper.h"
+#include "app/modules/add_product/add_product_screens.h"
 #include "app/modules/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/modules/product_detail/controllers/product_summary.h"
@@ -13,22 +14,32 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_screen.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/photo_carousel.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "support/outside_readers.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +64,18 @@ QByteArray product(const QStringList &lines, const QString &extra = {})
             uR"("shortName":"Pcs"},"variationLines":[%1]%2}})"_s)
         .arg(lines.join(u','), extra.isEmpty() ? QString() : u","_s + extra)
         .toUtf8();
+}
+
+// The product's "images" key: `count` small pictures of different colours, as data addresses.
+QString images(int count)
+{
+    QStringList urls;
+    for (int i = 0; i < count; ++i) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 100, 200, 200));
+        urls.append(u"\""_s + look_test::pictureAddress(image) + u"\""_s);
+    }
+    return u"\"images\":[%1]"_s.arg(urls.join(u','));
 }
 
 QStringList shownTitles(const DataGrid *grid)
@@ -113,7 +136,16 @@ class TstProductDetail : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerProductDetailScreens(); }
+    void initTestCase()
+    {
+        registerProductDetailScreens();
+        registerAddProductScreens();
+        // The product form's gate asks the session, as the program's start-up makes it do.
+        PermissionCheckerView::setDefaultChecker([](const QStringList &permissions) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(permissions);
+        });
+    }
     void init()
     {
         m_session = std::make_unique<SessionFixture>();
@@ -365,6 +397,168 @@ private Q_SLOTS:
         QCOMPARE(controller()->selectedStockType(), 0);
     }
 
+    // The flags are switches that show the product's flags: a tap changes neither the switch
+    // nor the product, and nothing is sent.
+    void theFlagsAreIndicators()
+    {
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)}, u"\"isFeatured\":true"_s));
+        ProductDetailView *view = open(u"p1"_s);
+        QVERIFY(view);
+        const QList<CustomSwitch *> switches = view->findChildren<CustomSwitch *>();
+        QStringList shown;
+        for (const CustomSwitch *s : switches)
+            shown.append(s->accessibleName());
+        // Stock Managed, Fixed Price, Digital Menu, Variation, Combo, Active, Featured, Pos Hidden.
+        QCOMPARE(shown, (QStringList{u"OFF"_s, u"ON"_s, u"OFF"_s, u"OFF"_s, u"OFF"_s, u"ON"_s,
+                                     u"ON"_s, u"OFF"_s}));
+        const qsizetype asked = m_session->server().requests().size();
+        QTest::mouseClick(switches.at(1), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(switches.at(1)->value(), true);
+        QCOMPARE(view->findChildren<CustomSwitch *>().size(), 8);
+        QCOMPARE(m_session->server().requests().size(), asked);
+    }
+
+    // A large window stands the flags in a third column beside the header and the details, a
+    // medium one under them; the stock segments' last entry is spelt as each has always been.
+    // Crossing 1366 arranges the page again.
+    void theLayoutsByWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("movement");
+        QTest::addColumn<bool>("flagsBeside");
+        QTest::newRow("large") << QSize(1366, 768) << u"Sotck Movement"_s << true;
+        QTest::newRow("medium") << QSize(1024, 768) << u"Stock Movement"_s << false;
+        QTest::newRow("medium, just under large")
+            << QSize(1365, 768) << u"Stock Movement"_s << false;
+    }
+    void theLayoutsByWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, movement);
+        QFETCH(bool, flagsBeside);
+        const auto check = [this](ProductDetailView *view, const QString &movement,
+                                  bool flagsBeside) {
+            QApplication::processEvents();
+            auto *segments = view->findChild<SegmentedControlWithActions *>(u"stockSegments"_s);
+            QVERIFY(segments);
+            QCOMPARE(segments->label(3), movement);
+            auto *carousel = view->findChild<PhotoCarousel *>();
+            const QList<CustomSwitch *> switches = view->findChildren<CustomSwitch *>();
+            QVERIFY(carousel && !switches.isEmpty());
+            const QRect photo(carousel->mapTo(view, QPoint(0, 0)), carousel->size());
+            const QPoint flag = switches.first()->mapTo(view, QPoint(0, 0));
+            QCOMPARE(flag.y() < photo.bottom(), flagsBeside);
+            QCOMPARE(flag.x() > photo.right(), flagsBeside);
+        };
+        ProductDetailView *view = open(u"p1"_s, size);
+        QVERIFY(view);
+        check(view, movement, flagsBeside);
+        if (QTest::currentTestFailed())
+            return;
+        // Across 1366 the other arrangement, without loading the product again.
+        const qsizetype asked = infos().size();
+        m_navigator->resize(flagsBeside ? QSize(1200, 768) : QSize(1400, 768));
+        QTRY_VERIFY(view->findChild<SegmentedControlWithActions *>(u"stockSegments"_s) &&
+                    view->findChild<SegmentedControlWithActions *>(u"stockSegments"_s)->label(3) !=
+                        movement);
+        check(view, flagsBeside ? u"Stock Movement"_s : u"Sotck Movement"_s, !flagsBeside);
+        QCOMPARE(infos().size(), asked);
+    }
+
+    // The photos: a swipe, a dot or a thumbnail shows another one and the controller keeps it,
+    // so a reload shows the same photo; without photos no dots and no thumbnails.
+    void thePhotos_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three") << 3;
+        QTest::newRow("one") << 1;
+        QTest::newRow("none") << 0;
+    }
+    void thePhotos()
+    {
+        QFETCH(int, count);
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)}, images(count)));
+        ProductDetailView *view = open(u"p1"_s);
+        QVERIFY(view);
+        auto *carousel = view->findChild<PhotoCarousel *>();
+        QVERIFY(carousel);
+        QCOMPARE(carousel->count(), count);
+        auto *thumbnails = view->findChild<PhotoThumbnails *>();
+        QCOMPARE(thumbnails != nullptr, count > 0);
+        if (count == 0) {
+            QVERIFY(carousel->dotRect(0).isEmpty());
+            return;
+        }
+        // A swipe to the left: the next photo, or the same one when there is only one.
+        const QPoint from = carousel->page()->geometry().center();
+        QTest::mousePress(carousel, Qt::LeftButton, {}, from);
+        QTest::mouseRelease(carousel, Qt::LeftButton, {}, from - QPoint(carousel->width() / 2, 0));
+        QCOMPARE(controller()->currentImageIndex(), count > 1 ? 1 : 0);
+        QCOMPARE(thumbnails->current(), controller()->currentImageIndex());
+        QTest::mouseClick(thumbnails->thumbnail(count - 1), Qt::LeftButton);
+        QCOMPARE(controller()->currentImageIndex(), count - 1);
+        QCOMPARE(carousel->current(), count - 1);
+        controller()->reload();
+        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_VERIFY(view->findChild<PhotoCarousel *>() &&
+                    view->findChild<PhotoCarousel *>()->current() == count - 1);
+    }
+
+    // "Edit" opens the product form on a copy of the product; when the form goes, saved or
+    // left with Esc, the page loads the product again and shows what the server now holds.
+    void editReloadsWhenTheFormCloses_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << true;
+        QTest::newRow("left with Esc") << false;
+    }
+    void editReloadsWhenTheFormCloses()
+    {
+        QFETCH(bool, saved);
+        m_session->server().onJson(u"GET"_s, u"product/sku"_s, 200,
+                                   R"({"success":true,"data":1042})");
+        m_session->server().onJson(u"GET"_s, u"brand"_s, 200, R"({"success":true,"data":[]})");
+        m_session->server().onJson(u"GET"_s, u"tax"_s, 200, R"({"success":true,"data":[]})");
+        m_session->server().onJson(u"PATCH"_s, u"product/p1"_s, 200, R"({"success":true})");
+        // What the form needs of a product to save it: the unit and category by their ids.
+        const auto editable = [](QByteArray reply) {
+            return reply.replace("\"unit\":{", "\"unit\":{\"_id\":\"u1\",");
+        };
+        serve(editable(product({line(u"v1:TWL-M:10:100:95"_s)},
+                               uR"("category":{"_id":"c1","name":"Linen"})"_s)));
+        ProductDetailView *view = open(u"p1"_s);
+        QVERIFY(view);
+        AppBarButton *edit = nullptr;
+        for (AppBarButton *b : view->findChildren<AppBarButton *>())
+            if (b->shownTitle() == u"Edit"_s && b->isVisible())
+                edit = b;
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_COMPARE(PageStack::current(), routes::addProduct.toString());
+        const std::optional<route_args::AddProduct> form = PageStack::arguments(routes::addProduct);
+        QVERIFY(form && form->product);
+        QCOMPARE(form->product->id, std::optional(u"p1"_s));
+        // What the form saved, as the server gives it back.
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)},
+                      uR"("name":"Cotton Towel XL","category":{"_id":"c1","name":"Linen"})"_s)
+                  .replace("\"name\":\"Cotton Towel\",", ""));
+        const qsizetype asked = infos().size();
+        FormScreen *screen = nullptr;
+        QTRY_VERIFY((screen = m_navigator->findChild<FormScreen *>()) && screen->isVisible());
+        if (saved) {
+            QVERIFY(screen->saveButton());
+            QTRY_VERIFY(screen->saveButton()->isVisible());
+            QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+            QTRY_COMPARE(m_session->requestsTo(u"PATCH"_s, u"product/p1"_s).size(), 1);
+        } else {
+            QTest::keyClick(screen, Qt::Key_Escape);
+        }
+        QTRY_COMPARE(PageStack::current(), routes::productDetail.toString());
+        QTRY_VERIFY(infos().size() > asked && !controller()->isLoading());
+        QTRY_COMPARE(view->findChild<CustomText *>(u"productName"_s)->text(), u"Cotton Towel XL"_s);
+    }
+
     void aVariableProductTakesNoNewBatch()
     {
         serve(product({line(u"v1:TWL-M:10:100:95"_s)}, u"\"isVariable\":true"_s));
@@ -420,6 +614,43 @@ private Q_SLOTS:
             PageStack::arguments(routes::printLabels);
         QVERIFY(handed && handed->product);
         QCOMPARE(handed->product->id, std::optional(u"p1"_s));
+    }
+
+    // The "Barcode" panel as the screen shows it reads back as the product's SKU, as a scanner
+    // at the counter reads it off the screen: in both modes, on a large and a small window, and
+    // for a SKU holding "&" and "/".
+    void theBarcodeReadsBack_data()
+    {
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("light, large") << u"TWL-01"_s << false << QSize(1366, 768);
+        QTest::newRow("dark, medium") << u"TWL-01"_s << true << QSize(1024, 768);
+        QTest::newRow("dark, small, & and /") << u"TWL/01&A"_s << true << QSize(700, 900);
+    }
+    void theBarcodeReadsBack()
+    {
+        QFETCH(QString, sku);
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        const QString zbar = QStandardPaths::findExecutable(u"zbarimg"_s);
+        if (zbar.isEmpty())
+            QSKIP("zbarimg is not installed");
+        SessionFixture::useTheme(1, dark);
+        serve(product({line(u"v1:TWL-M:10:100:95"_s)})
+                  .replace("\"TWL-01\"", QByteArray("\"" + sku.toUtf8() + "\"")));
+        ProductDetailView *view = open(u"p1"_s, size);
+        QVERIFY(view);
+        auto *strip = view->findChild<BarcodeStrip *>();
+        QVERIFY(strip);
+        QCOMPARE(strip->code(), sku);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"barcode.png"_s);
+        QVERIFY(strip->parentWidget()->grab().save(path));
+        QProcess reader;
+        reader.start(zbar, {u"-q"_s, u"-Sdisable"_s, u"-Scode128.enable"_s, u"--raw"_s, path});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), sku);
     }
 
     // The export is the grid under the product's name, without a totals line.
@@ -638,9 +869,14 @@ private Q_SLOTS:
         SessionFixture::useTheme(1, dark);
         serve(
             product({line(u"v1:TWL-M:10:100:95"_s), line(u"v2:TWL-L:5:200:160"_s)},
-                    u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"]"_s));
+                    u"\"isVariable\":true,\"tags\":[\"cotton\",\"bath\"],\"badges\":[\"New\"],"_s +
+                        images(3)));
         ProductDetailView *view = open(u"p1"_s, size);
         QVERIFY(view);
+        // The photos and their thumbnails in the picture, not their grey placeholders.
+        QTRY_VERIFY(std::ranges::none_of(view->findChildren<NetworkImage *>(), [](auto *image) {
+            return image->state() == NetworkImage::State::loading;
+        }));
         const QString name =
             u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         look_test::saveScreenshot(m_navigator.get(), u"product-detail-"_s + name);

@@ -6,6 +6,7 @@
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/category_events.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/startup_helper.h"
@@ -64,6 +65,8 @@ InventryController::InventryController(QObject *parent)
     fillCategoryChoices();
     categoryField.setValue(inventry::allCategories.toString());
     connect(&categories, &RxBase::changed, this, &InventryController::fillCategoryChoices);
+    connect(&categories, &RxBase::changed, this,
+            [] { EventHub::publish(CategoryListChangedEvent{}); });
     connect(&categories.isLoading, &RxBase::changed, this, [this] {
         if (!categories.isLoading())
             StartupHelper::setStatusHandler(inventry::categoriesTitle.toString(),

@@ -1,7 +1,9 @@
 #include "app/modules/pos_v2/views/pos_view_support.h"
 
+#include "app/core/event_hub.h"
 #include "app/core/form_field.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/category_events.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
@@ -73,8 +75,10 @@ qsizetype lineOf(const PosV2Controller &controller, const ProductModel &product)
 void followCategories(QObject *context, const PosV2Controller &controller,
                       std::function<void()> then)
 {
-    if (const CategoryListSource *source = provided::find<CategoryListSource>())
-        QObject::connect(&source->categoryList(), &RxBase::changed, context, then);
+    // By the event, not the source found now: the inventory's controller may be made after the
+    // screen, or made anew for the next session.
+    EventHub::subscribe<CategoryListChangedEvent>(
+        context, [then](const CategoryListChangedEvent &) { then(); });
     QObject::connect(&controller.selectedCategoryIndex, &RxBase::changed, context, then);
 }
 

@@ -4,13 +4,16 @@
 #include "app/helpers/multi_location_helper.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/modules/product_detail/views/product_panels.h"
+#include "app/theme/screen_size.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/window_width_watch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,9 +65,17 @@ ProductDetailView::ProductDetailView(QWidget *parent)
         sheet);
 
     setBuilder([this](DetailPage &page, bool small) { build(page, small); });
-    for (RxBase *value : std::initializer_list<RxBase *>{&c->product, &c->productInfo,
-                                                         &c->isGridView, &c->currentImageIndex})
+    // The photo in view is followed by the photo panel alone.
+    for (RxBase *value :
+         std::initializer_list<RxBase *>{&c->product, &c->productInfo, &c->isGridView})
         connect(value, &RxBase::changed, this, &DetailPage::rebuild);
+    // The page itself follows only the width of a small window; the large and the medium
+    // arrangement part at 1366.
+    WindowWidthWatch::follow(this, [this] {
+        const bool large = screenSizeClassForWidth(windowWidthOf(this)) >= ScreenSizeClass::large;
+        if (!isSmall() && large != m_large && state() == State::content)
+            rebuild();
+    });
     connect(&c->isLoading, &RxBase::changed, this, &ProductDetailView::showState);
     connect(&c->failure, &RxBase::changed, this, &ProductDetailView::showState);
     connect(this, &ScreenBase::refreshRequested, c, &ProductDetailController::reload);
@@ -104,7 +115,7 @@ QWidget *ProductDetailView::batchFilters(bool small)
     QVariantList segments{u"In Stock"_s, u"Out Stock"_s, u"All"_s};
     // The large window's segment has always been spelt so; the medium window's is not.
     if (!small)
-        segments.append(window()->width() >= 1366 ? u"Sotck Movement"_s : u"Stock Movement"_s);
+        segments.append(m_large ? u"Sotck Movement"_s : u"Stock Movement"_s);
     auto *stock = new SegmentedControlWithActions(segments, c->selectedStockType(), [c](int index) {
         if (index == 3)
             c->openStockMovement();
@@ -158,47 +169,116 @@ QWidget *ProductDetailView::makeGrid(bool small)
 
 void ProductDetailView::build(DetailPage &page, bool small)
 {
+    m_grid = nullptr;
+    m_large = !small && screenSizeClassForWidth(windowWidthOf(this)) >= ScreenSizeClass::large;
+    if (small)
+        buildSmall(page);
+    else if (m_large)
+        buildLarge(page);
+    else
+        buildMedium(page);
+}
+
+QWidget *ProductDetailView::stockAndBarcode(DetailPage &page)
+{
+    const ProductModel &p = m_controller->product();
+    QWidget *left = ui::widget(ui::column({page.fieldsCard({product_panels::inStockPanel(p)}),
+                                           product_panels::barcodePanel(*m_controller)},
+                                          ui::space::large));
+    return ui::widget(ui::row(
+        {ui::Item(equalWidth(left)).grow(1),
+         ui::Item(equalWidth(page.fieldsCard({product_panels::stockModePanel(p)}))).grow(1)},
+        ui::space::large));
+}
+
+QWidget *ProductDetailView::equalWidth(QWidget *column)
+{
+    // Side by side columns share the row evenly whatever their contents ask for.
+    column->setSizePolicy(QSizePolicy::Ignored, column->sizePolicy().verticalPolicy());
+    return column;
+}
+
+QWidget *ProductDetailView::headerColumn()
+{
+    return equalWidth(
+        ui::widget(ui::column({product_panels::headerCard(*m_controller, false), ui::stretch()})));
+}
+
+QWidget *ProductDetailView::detailsColumn(DetailPage &page)
+{
+    return equalWidth(
+        ui::widget(ui::column({page.fieldsCard({product_panels::productDetails(*m_controller)}),
+                               stockAndBarcode(page), ui::stretch()},
+                              ui::space::large)));
+}
+
+void ProductDetailView::buildLarge(DetailPage &page)
+{
+    const ProductModel &p = m_controller->product();
+    auto *flags =
+        ui::column({page.fieldsCard({product_panels::additionalInfo(p)})}, ui::space::large);
+    for (const DetailPage::FieldGroup &extra : product_panels::extras(p))
+        flags->addWidget(page.fieldsCard({extra}));
+    flags->addStretch(1);
+    page.addBlock(
+        ui::widget(ui::row({ui::Item(headerColumn()).grow(1), ui::Item(detailsColumn(page)).grow(1),
+                            ui::Item(equalWidth(ui::widget(flags))).grow(1)},
+                           ui::space::large)));
+    batchSection(page, false);
+}
+
+void ProductDetailView::buildMedium(DetailPage &page)
+{
+    const ProductModel &p = m_controller->product();
+    page.addBlock(ui::widget(
+        ui::row({ui::Item(headerColumn()).grow(1), ui::Item(detailsColumn(page)).grow(1)},
+                ui::space::large)));
+    page.addFields({product_panels::additionalInfo(p)});
+    for (const DetailPage::FieldGroup &extra : product_panels::extras(p))
+        page.addFields({extra});
+    batchSection(page, false);
+}
+
+void ProductDetailView::buildSmall(DetailPage &page)
+{
     ProductDetailController *c = m_controller;
     const ProductModel &p = c->product();
-    m_grid = nullptr;
-
-    if (small) {
-        // A phone's screen holds one of the three parts at a time; the tab stays as the page
-        // loads again.
-        auto *tabs = new SegmentedControlWithActions(
-            {u"Info"_s, u"Variation"_s, u"Additional Info"_s}, m_smallTab, [this](int index) {
-                m_smallTab = index;
-                // Not under the tab's own click: the rebuild deletes the tabs.
-                QMetaObject::invokeMethod(this, &ProductDetailView::rebuild, Qt::QueuedConnection);
-            });
-        tabs->setObjectName(u"detailTabs"_s);
-        page.addBlock(tabs);
-        if (m_smallTab == 0) {
-            page.addBlock(product_panels::headerCard(*c));
-            page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
-            page.addBlock(product_panels::barcodePanel(*c));
-            return;
-        }
-        if (m_smallTab == 2) {
-            QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
-            more.append(product_panels::extras(p));
-            page.addFields(more);
-            return;
-        }
-    } else {
-        QWidget *header = product_panels::headerCard(*c);
-        QWidget *barcode = product_panels::barcodePanel(*c);
-        header->setMinimumWidth(320);
-        page.addBlock(ui::widget(ui::row(
-            {ui::Item(header).grow(1), ui::Item(ui::column({barcode, ui::stretch()})).grow(1)},
-            ui::space::large)));
-        page.addFields({product_panels::productDetails(*c), product_panels::stockPanel(p)});
+    // A phone's screen holds one of the three parts at a time; the tab stays as the page loads
+    // again.
+    auto *tabs = new SegmentedControlWithActions(
+        {u"Info"_s, u"Variation"_s, u"Additional Info"_s}, m_smallTab, [this](int index) {
+            m_smallTab = index;
+            // Not under the tab's own click: the rebuild deletes the tabs.
+            QMetaObject::invokeMethod(this, &ProductDetailView::rebuild, Qt::QueuedConnection);
+        });
+    tabs->setObjectName(u"detailTabs"_s);
+    page.addBlock(tabs);
+    if (m_smallTab == 0) {
+        page.addBlock(product_panels::headerCard(*c, true));
+        page.addFields({product_panels::productDetails(*c), product_panels::stockModePanel(p)});
+        QWidget *stock = page.fieldsCard({product_panels::inStockPanel(p)});
+        page.addBlock(
+            ui::widget(ui::row({ui::Item(equalWidth(stock)).grow(1),
+                                ui::Item(equalWidth(product_panels::barcodePanel(*c))).grow(1)},
+                               ui::space::large)));
+        return;
+    }
+    if (m_smallTab == 2) {
         QList<DetailPage::FieldGroup> more{product_panels::additionalInfo(p)};
         more.append(product_panels::extras(p));
         page.addFields(more);
+        return;
     }
+    batchSection(page, true);
+}
 
+void ProductDetailView::batchSection(DetailPage &page, bool small)
+{
+    ProductDetailController *c = m_controller;
     page.addHeading(u"Variations"_s);
+    CustomText::Style look = CustomText::style(12, 400);
+    look.color = ThemeHelper::roles().muted;
+    page.addBlock(new CustomText(u"Batch / Variations Details"_s, look));
     page.addBlock(batchFilters(small));
     const QList<ProductVariationModel> lines = c->lines();
     if (small && !c->isGridView()) {

@@ -13,9 +13,10 @@ class ProductDetailController;
 class DataGrid;
 
 // "/product-detail": the product's header card, its details, stock, barcode and flags, and its
-// batches of the chosen stock state and locations, as a grid on a large or medium window and as
-// cards or the grid on a small one, where Info, Variation and Additional Info are tabs. The title
-// bar reloads, edits, deletes and exports.
+// batches of the chosen stock state and locations. A large window stands the header, the details
+// and the flags in three columns over the batch grid; a medium one the header beside the details,
+// the flags across under them; a small one shows Info, Variation and Additional Info as tabs,
+// the batches as cards or the grid. The title bar reloads, edits, deletes and exports.
 class ProductDetailView : public DetailPage
 {
     Q_OBJECT
@@ -31,6 +32,16 @@ public:
 
 private:
     void build(DetailPage &page, bool small);
+    void buildLarge(DetailPage &page);
+    void buildMedium(DetailPage &page);
+    void buildSmall(DetailPage &page);
+    void batchSection(DetailPage &page, bool small);
+    // The stock tile over the barcode beside the stock mode card.
+    QWidget *stockAndBarcode(DetailPage &page);
+    // The header card, and the details over the stock and barcode: a column each.
+    QWidget *headerColumn();
+    QWidget *detailsColumn(DetailPage &page);
+    static QWidget *equalWidth(QWidget *column);
     QWidget *batchFilters(bool small);
     QWidget *makeGrid(bool small);
     void showState();
@@ -38,6 +49,7 @@ private:
     ProductDetailController *m_controller;
     QPointer<DataGrid> m_grid;
     int m_smallTab = 0;
+    bool m_large = false;
 };
 
 // The batch price dialog over `context`'s window; `closed` runs when it goes, saved or not.

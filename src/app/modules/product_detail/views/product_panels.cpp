@@ -4,6 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_barcode.h"
@@ -11,11 +12,13 @@
 #include "app/widgets/buttons/long_press.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/line_data_widget.h"
-#include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/photo_carousel.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,12 +42,24 @@ void BarcodeStrip::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), ThemeHelper::roles().onPrimary);
     if (!m_bars || !m_bars->error().isEmpty())
         return;
-    const double width = std::max(40, this->width() - 16);
-    m_bars->width = width;
-    m_bars->layout(pdf::Constraints::loose(QSizeF(width, 35)));
+    // Whole pixels per module and a quiet zone of ten modules at each end: bars of a fraction of
+    // a pixel blur into each other on screen, and a scanner needs the zone to find the code.
+    if (m_modules == 0) {
+        // Unconstrained, the symbol takes its own width; its narrowest bar is one module.
+        m_bars->layout(pdf::Constraints::loose(QSizeF(1e6, 35)));
+        double narrowest = 0;
+        for (const QRectF &bar : m_bars->modules())
+            narrowest = narrowest > 0 ? std::min(narrowest, bar.width()) : bar.width();
+        m_modules = narrowest > 0 ? m_bars->size().width() / narrowest : 0;
+    }
+    if (m_modules <= 0)
+        return;
+    const double module = std::max(1.0, std::floor(width() / (m_modules + 20)));
+    m_bars->width = module * m_modules;
+    m_bars->layout(pdf::Constraints::loose(QSizeF(*m_bars->width, 35)));
     const QSizeF size = m_bars->size();
-    m_bars->paint(painter,
-                  QPointF((this->width() - size.width()) / 2, (height() - size.height()) / 2));
+    m_bars->paint(painter, QPointF(std::floor((width() - size.width()) / 2),
+                                   std::floor((height() - size.height()) / 2)));
 }
 
 namespace product_panels {
@@ -79,6 +94,15 @@ protected:
 private:
     LongPress m_hold;
 };
+
+// A panel of the page in the theme's card look, as the field panels beside it are drawn.
+QWidget *card(QLayout *content)
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    ui::setLayout(frame, content, QMargins(12, 12, 12, 12));
+    return frame;
+}
 
 QString orNa(const std::optional<QString> &text)
 {
@@ -121,40 +145,40 @@ QString onOff(bool flag)
     return flag ? u"ON"_s : u"OFF"_s;
 }
 
-QWidget *headerCard(ProductDetailController &c)
+QWidget *headerCard(ProductDetailController &c, bool small)
 {
     const ProductModel &p = c.product();
     const QList<QString> &images = p.images;
-    const int index =
-        images.isEmpty() ? 0 : std::clamp(c.currentImageIndex(), 0, int(images.size()) - 1);
-    auto *photo = new NetworkImage(images.isEmpty() ? QString() : images[index],
-                                   u":/assets/svg/no Image.svg"_s);
-    photo->setObjectName(u"productPhoto"_s);
-    photo->setFixedHeight(260);
+    auto *carousel =
+        new PhotoCarousel(images, c.currentImageIndex(), u":/assets/svg/no Image.svg"_s,
+                          images.isEmpty() ? (small ? 300 : 415) : (small ? 350 : 410));
+    // The photo in view is the controller's, so that it stays through a reload.
+    QObject::connect(carousel, &PhotoCarousel::currentChanged, carousel,
+                     [&c](int index) { c.currentImageIndex = index; });
+    QObject::connect(&c.currentImageIndex, &RxBase::changed, carousel,
+                     [&c, carousel] { carousel->setCurrent(c.currentImageIndex()); });
 
-    QList<QWidget *> top;
     auto *state = chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
                        p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"activeChip"_s);
     auto *badges = ui::row({state, ui::stretch()});
     for (const QString &badge : p.badges)
         badges->addWidget(chip(badge, &ThemeRoles::primary, u"badge"_s));
-
-    auto *dots = ui::row({ui::stretch()});
-    for (int i = 0; i < int(images.size()); ++i) {
-        auto *dot = RoundedIconButton::lineAction(
-            u":/assets/icons/image.svg"_s,
-            i == index ? ThemeHelper::roles().primary : ThemeHelper::roles().muted,
-            u"Photo "_s + QString::number(i + 1), [&c, i] { c.currentImageIndex = i; });
-        dot->setObjectName(u"photoDot"_s);
-        dots->addWidget(dot);
+    auto *photos = ui::row({ui::Item(carousel).grow(1)});
+    if (!images.isEmpty()) {
+        auto *thumbnails = new PhotoThumbnails(images, carousel->current());
+        thumbnails->setFixedWidth(50);
+        QObject::connect(thumbnails, &PhotoThumbnails::picked, carousel,
+                         &PhotoCarousel::setCurrent);
+        QObject::connect(carousel, &PhotoCarousel::currentChanged, thumbnails,
+                         &PhotoThumbnails::setCurrent);
+        photos->insertWidget(0, thumbnails);
     }
-    dots->addStretch();
 
     auto *name =
         new CustomText(p.name.value_or(QString()), CustomText::style(18, 500, Qt::AlignLeft, 5));
     name->setObjectName(u"productName"_s);
     auto *column = ui::column(
-        {ui::Item(badges), photo, ui::Item(dots), ui::divider(),
+        {ui::Item(badges), ui::Item(photos), ui::divider(),
          ui::aligned(chip(c.getDiscountPercentageRange(), &ThemeRoles::success, u"discountChip"_s),
                      Qt::AlignRight),
          name});
@@ -167,7 +191,7 @@ QWidget *headerCard(ProductDetailController &c)
     column->addWidget(price);
     column->addWidget(new HoldToCopy(u"Sku: "_s + p.sku.value_or(QString()),
                                      p.sku.value_or(QString()), CustomText::style(14, 400)));
-    return ui::bordered(ui::widget(column, QMargins(12, 12, 12, 12)));
+    return card(column);
 }
 
 QWidget *barcodePanel(ProductDetailController &c)
@@ -180,7 +204,7 @@ QWidget *barcodePanel(ProductDetailController &c)
         {ui::row(
              {ui::Item(new CustomText(u"Barcode"_s, CustomText::style(15, 500))).grow(1), print}),
          ui::divider(), new BarcodeStrip(c.product().sku.value_or(QString()))});
-    return ui::bordered(ui::widget(column, QMargins(12, 12, 12, 12)));
+    return card(column);
 }
 
 DetailPage::FieldGroup productDetails(const ProductDetailController &c)
@@ -203,28 +227,37 @@ DetailPage::FieldGroup productDetails(const ProductDetailController &c)
             3};
 }
 
-DetailPage::FieldGroup stockPanel(const ProductModel &p)
+DetailPage::FieldGroup inStockPanel(const ProductModel &p)
 {
     const bool inStock = p.inStock.value_or(0) > 0 || !p.isStockManaged;
     const QString unit = p.unit ? p.unit->shortName.value_or(QString()) : QString();
     const QString quantity = p.isStockManaged ? (formatting::plainNumber(p.inStock.value_or(0)) +
                                                  (unit.isEmpty() ? QString() : u' ' + unit))
                                               : u"Unlimited "_s + unit;
+    return {u"Stock"_s,
+            {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
+               inStock ? &ThemeRoles::success : &ThemeRoles::danger}}},
+            1};
+}
+
+DetailPage::FieldGroup stockModePanel(const ProductModel &p)
+{
     return {
-        u"Stock"_s,
-        {{{inStock ? u"In Stock"_s : u"Out Of Stock"_s, quantity,
-           inStock ? &ThemeRoles::success : &ThemeRoles::danger}},
-         {{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)},
-          {u"Open Stock"_s, p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
+        u"Stock Mode"_s,
+        {{{u"Management Mode"_s, p.stockManagementMethod.value_or(u"Normal"_s)}},
+         {{u"Open Stock"_s, p.openingStock ? formatting::twoDecimals(*p.openingStock) : u"N/A"_s}},
          {{u"Stock Managed"_s, onOff(p.isStockManaged),
            p.isStockManaged ? &ThemeRoles::success : &ThemeRoles::danger}}},
-        2};
+        1};
 }
 
 DetailPage::FieldGroup additionalInfo(const ProductModel &p)
 {
+    // Indicators only: a tap reports the negation, which nobody takes, so nothing changes.
     const auto flag = [](const QString &label, bool on) {
-        return Field{label, onOff(on), on ? &ThemeRoles::success : &ThemeRoles::danger};
+        Field field{label, onOff(on)};
+        field.make = [on] { return new CustomSwitch(on, [](bool) {}); };
+        return field;
     };
     return {u"Additional Info"_s,
             {{flag(u"Stock Managed"_s, p.isStockManaged), flag(u"Fixed Price"_s, p.isPriceFixed)},

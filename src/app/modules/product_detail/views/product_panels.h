@@ -32,18 +32,23 @@ protected:
 private:
     QString m_code;
     std::shared_ptr<pdf::Barcode> m_bars;
+    // The symbol's width in modules, once encoded.
+    double m_modules = 0;
 };
 
 // The read-only panels of the product's page, made anew from the product after every load.
 namespace product_panels {
 
-// The photo in view with the "Active" or "Inactive" chip and the badges, the discount chip,
-// the names, the sale price and the SKU, which a long press copies.
-QWidget *headerCard(ProductDetailController &c);
+// The photos (a carousel with its dots and thumbnails) with the "Active" or "Inactive" chip
+// and the badges, the discount chip, the names, the sale price and the SKU, which a long press
+// copies.
+QWidget *headerCard(ProductDetailController &c, bool small);
 // "Barcode" over the SKU's bars, with the button that prints its labels.
 QWidget *barcodePanel(ProductDetailController &c);
 DetailPage::FieldGroup productDetails(const ProductDetailController &c);
-DetailPage::FieldGroup stockPanel(const ProductModel &product);
+// The stock state and quantity; the management mode, opening stock and "Stock Managed".
+DetailPage::FieldGroup inStockPanel(const ProductModel &product);
+DetailPage::FieldGroup stockModePanel(const ProductModel &product);
 DetailPage::FieldGroup additionalInfo(const ProductModel &product);
 // "Variation", "Combo" and "Tags", each only when the product has them.
 QList<DetailPage::FieldGroup> extras(const ProductModel &product);
