@@ -225,9 +225,9 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // (fixtures/product-detail-samples.js) and the bottle the purchase return sends back
     // (fixtures/purchase-return-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 122, totalPages: 25, from: 1, to: 5 },
-        { query: 'pageNo=24&limit=5', docs: 2, totalDocs: 122, totalPages: 25, from: 121, to: 122 },
-        { query: 'pageNo=25&limit=5', docs: 0, totalDocs: 122, totalPages: 25, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 123, totalPages: 25, from: 1, to: 5 },
+        { query: 'pageNo=24&limit=5', docs: 3, totalDocs: 123, totalPages: 25, from: 121, to: 123 },
+        { query: 'pageNo=25&limit=5', docs: 0, totalDocs: 123, totalPages: 25, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },
