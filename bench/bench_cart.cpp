@@ -67,7 +67,8 @@ void PlusOnACard(benchmark::State &state)
     QApplication::processEvents();
     QApplication::processEvents();
     QList<QWidget *> built = screen.view->lines()->builtTiles();
-    auto *card = built.isEmpty() ? nullptr : qobject_cast<CartLineCard *>(built.at(built.size() / 2));
+    auto *card =
+        built.isEmpty() ? nullptr : qobject_cast<CartLineCard *>(built.at(built.size() / 2));
     if (!card) {
         state.SkipWithError("no card in view");
         return;

@@ -88,8 +88,8 @@ public:
 
 QAbstractButton *buttonWithText(QWidget *root, const QString &text)
 {
-    for (QAbstractButton *button : root ? root->findChildren<QAbstractButton *>()
-                                        : QList<QAbstractButton *>()) {
+    for (QAbstractButton *button :
+         root ? root->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
         if (!button->isVisible())
             continue;
         if (button->text() == text)
@@ -170,9 +170,9 @@ void TestE2eCart::initTestCase()
     m_window.reset(QCoro::waitFor(runStartup()));
     QVERIFY(m_window);
     m_window->resize(1366, 768);
-    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
-                             waitMs),
-             qPrintable(trail()));
+    QVERIFY2(
+        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, waitMs),
+        qPrintable(trail()));
     auto *overlay = m_window->findChild<SyncingOverlay *>();
     QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
     QVERIFY(cart());
@@ -199,8 +199,8 @@ void TestE2eCart::twoBatchesFromTheProductPage()
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      page = qobject_cast<ProductInfoView *>(navigator()->currentWidget());
-                     return page && page->findChildren<QAbstractButton *>(u"addToCart"_s).size() ==
-                                        2;
+                     return page &&
+                            page->findChildren<QAbstractButton *>(u"addToCart"_s).size() == 2;
                  },
                  waitMs),
              qPrintable(trail()));
@@ -223,8 +223,7 @@ void TestE2eCart::aCodeShownToTheCamera()
     QVERIFY(cartView());
     QTest::mouseClick(cartView()->scanButton(), Qt::LeftButton);
     QTRY_VERIFY(m_camera && m_camera->started);
-    m_camera->show(
-        code_pictures::frameWith({code_pictures::symbol(BARCODE_CODE128, "TILL-07")}));
+    m_camera->show(code_pictures::frameWith({code_pictures::symbol(BARCODE_CODE128, "TILL-07")}));
     QTRY_VERIFY_WITH_TIMEOUT(cartView() && cart()->getCartCount() == 3, waitMs);
     QCOMPARE(navigator()->routes().last(), u"/cart"_s);
     QCOMPARE(cartView()->subTotalShown()->text(), u"140.00"_s);
@@ -272,11 +271,9 @@ void TestE2eCart::aNewCustomerAndThePaymentPage()
     QTest::keyClick(name, Qt::Key_Return, Qt::AltModifier);
 
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY((question = CustomDialogue::topmost()) &&
-                buttonWithText(question, u"Yes"_s));
+    QTRY_VERIFY((question = CustomDialogue::topmost()) && buttonWithText(question, u"Yes"_s));
     QTest::mouseClick(buttonWithText(question, u"Yes"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QrCodePageView *>(navigator()->currentWidget()),
-                             waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QrCodePageView *>(navigator()->currentWidget()), waitMs);
     QVERIFY(m_toasts->contains(AlertType::success, u"Customer added successfully"_s));
     const QByteArray log = m_server.requestLog();
     QVERIFY2(log.contains(R"({"locations":["6650a1000000000000000101"],"name":"Sara Mathew",)"

@@ -1,7 +1,6 @@
 #include "app/modules/cart/cart_screens.h"
 
 #include "app/core/provided.h"
-#include "app/widgets/alert_helper.h"
 #include "app/modules/cart/cart_pages.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/cart/views/cart_view.h"
@@ -12,6 +11,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
+#include "app/widgets/alert_helper.h"
 
 namespace {
 

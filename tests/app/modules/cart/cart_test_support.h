@@ -4,6 +4,7 @@
 // the session keeps, and products written as the server sends them.
 
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/models/product_model.h"
 #include "app/modules/cart/cart_pages.h"
 #include "app/modules/cart/cart_screens.h"
@@ -12,6 +13,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
 #include "support/session_fixture.h"
@@ -94,7 +96,7 @@ inline bool signIn(SessionFixture &fixture, bool gst = true)
     return Container::find<CartController>() != nullptr;
 }
 
-inline CartController &cart()
+inline CartController &sessionCart()
 {
     return *Container::find<CartController>();
 }

@@ -5,7 +5,10 @@
 #include "cart_test_support.h"
 
 #include "app/data/models/account_model.h"
+#include "app/session/day_register_store.h"
 #include "support/test_main.h"
+
+#include <QApplication>
 
 #include <QCoroTask>
 
@@ -38,8 +41,9 @@ QByteArray accountsPage(const QList<AccountModel> &accounts)
             docs += ',';
         docs += QByteArray::fromStdString(accountModelToJson(accounts.at(i)));
     }
-    return "{\"success\":true,\"data\":{\"docs\":" + docs + "],\"totalDocs\":" +
-           QByteArray::number(accounts.size()) + ",\"page\":1,\"totalPages\":1}}";
+    return "{\"success\":true,\"data\":{\"docs\":" + docs +
+           "],\"totalDocs\":" + QByteArray::number(accounts.size()) +
+           ",\"page\":1,\"totalPages\":1}}";
 }
 
 } // namespace
@@ -78,7 +82,14 @@ class TstCartController : public QObject
                 [&](UserSettingsModel &user) { user.posSettings.taxTreatment = treatment; });
         registerPendingScreens();
         registerCartScreens();
+        // What the login's other lists load as they start.
+        server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, accountsPage({}));
+        server().onJson(u"GET"_s, u"settings/voucherSeries/get/all"_s, 200,
+                        R"({"success":true,"data":[]})");
         SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        if (!QTest::qWaitFor([this] { return server().requests().size() >= 2; }))
+            return false;
+        QApplication::processEvents();
         m_fixture->toasts().clear();
         return Container::isRegistered<CartController>();
     }
@@ -91,11 +102,44 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
+    // A sign-in starts the cart with the user's tax treatment and default POS customer, and its
+    // header with the session's open till.
+    void startsWithTheUsersDefaults()
+    {
+        SessionControllers::end();
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(shop_session::start(*m_fixture));
+        m_fixture->session().userSettings.update([](UserSettingsModel &user) {
+            user.posSettings.defualtCustomer = u"C7"_s;
+            user.posSettings.taxTreatment = u"Exclusive"_s;
+        });
+        DayRegisterModel open;
+        open.id = u"DR1"_s;
+        DayRegisterStore::instance()->dayRegister = open;
+        server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200,
+                        accountsPage({account(u"C7"_s, u"Walk-in"_s)}));
+        server().onJson(u"GET"_s, u"settings/voucherSeries/get/all"_s, 200,
+                        R"({"success":true,"data":[]})");
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        CartController &c = sessionCart();
+        QTRY_COMPARE(c.defaultCustomer().id, std::optional<QString>(u"C7"_s));
+        QCOMPARE(c.taxMode(), u"Exclusive"_s);
+        QCOMPARE(c.customerTreatment(), u"B2C"_s);
+        QCOMPARE(c.saleData.paymentStatus, u"due"_s);
+        QCOMPARE(c.saleData.dayRegister->id, std::optional<QString>(u"DR1"_s));
+        bool asked = false;
+        for (const FakeServer::Request &r : server().requests())
+            asked = asked ||
+                    r.rawQuery == u"location=L1&id=C7&type=sundry-debtors%2Csundry-creditors"_s;
+        QVERIFY(asked);
+        DayRegisterStore::instance()->reset();
+    }
+
     // A batch added again raises its line; another batch of the same product is a line of its
     // own; each line's texts stay with it when an earlier line goes.
     void linesFollowTheirBatches()
     {
-        CartController &c = cart();
+        CartController &c = sessionCart();
         const ProductModel p = product(u"p1"_s, {{u"b1"_s, 100}, {u"b2"_s, 80}, {u"b3"_s, 60}});
         c.addProductHandler(p, p.variationLines->at(0));
         c.addProductHandler(p, p.variationLines->at(0));
@@ -128,7 +172,7 @@ private Q_SLOTS:
 
     void variableProductStaysAtItsQuantity()
     {
-        CartController &c = cart();
+        CartController &c = sessionCart();
         ProductModel p = product(u"p1"_s, {{u"b1"_s}});
         p.isVariable = true;
         c.addProductHandler(p, p.variationLines->first());
@@ -147,9 +191,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("treatment");    // the user's
         QTest::addColumn<QStringList>("added");    // unit price, MRP, tax, sub total
         QTest::addColumn<QStringList>("twoUnits"); // tax, sub total
-        QTest::newRow("no tax type") << false << false << u"Inclusive"_s << QString()
-                                     << QStringList{u"118.00"_s, u"138.00"_s, u"0.00"_s, u"118.00"_s}
-                                     << QStringList{u"0.00"_s, u"236.00"_s};
+        QTest::newRow("no tax type")
+            << false << false << u"Inclusive"_s << QString()
+            << QStringList{u"118.00"_s, u"138.00"_s, u"0.00"_s, u"118.00"_s}
+            << QStringList{u"0.00"_s, u"236.00"_s};
         QTest::newRow("MRP first") << false << true << u"Inclusive"_s << QString()
                                    << QStringList{u"138.00"_s, u"138.00"_s, u"0.00"_s, u"138.00"_s}
                                    << QStringList{u"0.00"_s, u"276.00"_s};
@@ -176,9 +221,10 @@ private Q_SLOTS:
         QFETCH(QStringList, twoUnits);
         SessionControllers::end();
         QVERIFY(restart(taxFirst, mrpFirst, treatment));
-        CartController &c = cart();
+        CartController &c = sessionCart();
         QCOMPARE(c.gstType(), taxFirst ? u"LGST"_s : QString());
-        const ProductModel p = product(u"p1"_s, {{u"b1"_s, 118, u"L1"_s, 5, 138}}, 18, priceTaxType);
+        const ProductModel p =
+            product(u"p1"_s, {{u"b1"_s, 118, u"L1"_s, 5, 138}}, 18, priceTaxType);
         c.addProductHandler(p, p.variationLines->first());
         QCOMPARE((QStringList{c.lineText(0, Field::unitPrice), c.lineText(0, Field::unitMrp),
                               c.lineText(0, Field::itemTax), c.lineText(0, Field::subTotal)}),
@@ -192,7 +238,7 @@ private Q_SLOTS:
     // its texts stay together.
     void aLineTextThatIsNoNumber()
     {
-        CartController &c = cart();
+        CartController &c = sessionCart();
         const ProductModel p = product(u"p1"_s, {{u"b1"_s}, {u"b2"_s, 50}});
         c.addProductHandler(p, p.variationLines->at(0));
         c.addProductHandler(p, p.variationLines->at(1));
@@ -223,7 +269,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, value);
         QFETCH(double, price);
-        CartController &c = cart();
+        CartController &c = sessionCart();
         if (price > 0) {
             const ProductModel p = product(u"p1"_s, {{u"b1"_s, price}});
             c.addProductHandler(p, p.variationLines->first());
@@ -250,12 +296,11 @@ private Q_SLOTS:
         QTest::newRow("no location, no stock kept")
             << QList<Batch>{{u"b1"_s, 100, std::nullopt}, {u"b2"_s, 100, u"L1"_s, 0}} << true << 1
             << QStringList{u"/cart"_s} << QStringList();
-        QTest::newRow("two here")
-            << QList<Batch>{{u"b1"_s}, {u"b2"_s}} << true << 0
-            << QStringList{u"/cart"_s, u"/product-info"_s} << QStringList();
+        QTest::newRow("two here") << QList<Batch>{{u"b1"_s}, {u"b2"_s}} << true << 0
+                                  << QStringList{u"/cart"_s, u"/product-info"_s} << QStringList();
         QTest::newRow("only elsewhere")
-            << QList<Batch>{{u"b1"_s, 100, u"L2"_s}, {u"b2"_s, 100, u"L1"_s, std::nullopt}}
-            << true << 0 << scanning << QStringList{u"No Matching Product Found"_s};
+            << QList<Batch>{{u"b1"_s, 100, u"L2"_s}, {u"b2"_s, 100, u"L1"_s, std::nullopt}} << true
+            << 0 << scanning << QStringList{u"No Matching Product Found"_s};
         QTest::newRow("no product") << QList<Batch>{} << false << 0 << scanning << QStringList();
     }
     void scan()
@@ -269,8 +314,8 @@ private Q_SLOTS:
         std::unique_ptr<AppNavigator> stack = shownStack();
         PageStack::push(routes::cart);
         PageStack::push(cart_pages::scan);
-        QCoro::waitFor(cart().searchProductWithSku(u"8901234"_s));
-        QTEST(int(cart().getCartCount()), "lines");
+        QCoro::waitFor(sessionCart().searchProductWithSku(u"8901234"_s));
+        QTEST(int(sessionCart().getCartCount()), "lines");
         QCOMPARE(stack->routes(), QStringList{u"/sales"_s} + pages);
         QTEST(told(AlertType::warning), "warned");
         const FakeServer::Request *asked = server().lastRequest(u"GET"_s, u"product/search"_s);
@@ -280,7 +325,7 @@ private Q_SLOTS:
             QCOMPARE(PageStack::arguments(routes::productInfo)->sku, u"8901234"_s);
         // A second answer finds the cart on top and leaves it there.
         if (pages == QStringList{u"/cart"_s}) {
-            QCoro::waitFor(cart().searchProductWithSku(u"8901234"_s));
+            QCoro::waitFor(sessionCart().searchProductWithSku(u"8901234"_s));
             QCOMPARE(stack->routes(), (QStringList{u"/sales"_s, u"/cart"_s}));
         }
     }
@@ -304,8 +349,7 @@ private Q_SLOTS:
             << u"9895098950"_s << QList<AccountModel>{account(u"A1"_s, u"Ameen"_s)} << u"Ameen"_s
             << u"B2C"_s << QList<CartController::Focus>{CartController::Focus::taxTreatment}
             << QStringList();
-        QTest::newRow("nobody") << u"9895098950"_s << QList<AccountModel>{} << QString()
-                                << u"B2C"_s
+        QTest::newRow("nobody") << u"9895098950"_s << QList<AccountModel>{} << QString() << u"B2C"_s
                                 << QList<CartController::Focus>{CartController::Focus::name}
                                 << QStringList();
         QTest::newRow("no phone") << u"  "_s << QList<AccountModel>{} << u"Typed"_s << u"B2C"_s
@@ -318,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QList<AccountModel>, accounts);
         QFETCH(QList<CartController::Focus>, focus);
         server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, accountsPage(accounts));
-        CartController &c = cart();
+        CartController &c = sessionCart();
         c.phoneController.setValue(phone);
         c.nameController.setValue(u"Typed"_s);
         QList<CartController::Focus> moved;
@@ -361,9 +405,9 @@ private Q_SLOTS:
         QTest::newRow("new, blank pincode")
             << true << false << u"9846023456"_s << u" "_s << true << false << 201 << true
             << QStringList{u"Customer added successfully"_s} << true;
-        QTest::newRow("new, pincode") << true << false << u"9846023456"_s << u"676505"_s << true
-                                      << false << 201 << true
-                                      << QStringList{u"Customer added successfully"_s} << true;
+        QTest::newRow("new, pincode")
+            << true << false << u"9846023456"_s << u"676505"_s << true << false << 201 << true
+            << QStringList{u"Customer added successfully"_s} << true;
         QTest::newRow("new refused, no default")
             << true << false << u"9846023456"_s << QString() << false << false << 201 << true
             << QStringList{u"Please select a customer"_s} << false;
@@ -392,15 +436,15 @@ private Q_SLOTS:
         QFETCH(bool, paid);
         AccountModel made = account(u"NEW"_s, u"Sara"_s);
         server().onJson(u"POST"_s, u"accounts"_s, created,
-                        created == 201 ? "{\"success\":true,\"data\":" +
-                                             QByteArray::fromStdString(accountModelToJson(made)) +
-                                             '}'
-                                       : QByteArray("{\"success\":false}"));
+                        created == 201
+                            ? "{\"success\":true,\"data\":" +
+                                  QByteArray::fromStdString(accountModelToJson(made)) + '}'
+                            : QByteArray("{\"success\":false}"));
         if (!allowed)
             m_fixture->signInAs({u"Edit Sale"_s});
         std::unique_ptr<AppNavigator> stack = shownStack();
         PageStack::push(routes::cart);
-        CartController &c = cart();
+        CartController &c = sessionCart();
         if (selected)
             c.selectedCustomer = account(u"A1"_s, u"Fathima Traders"_s);
         if (hasDefault)
@@ -419,8 +463,8 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         QCoro::waitFor(c.saveCartHandler());
         QFETCH(bool, asked);
-        QCOMPARE(questions, asked ? QStringList{u"Proceed With This New Customer?"_s}
-                                  : QStringList());
+        QCOMPARE(questions,
+                 asked ? QStringList{u"Proceed With This New Customer?"_s} : QStringList());
         QTEST(m_fixture->toasts().texts(), "told");
         QCOMPARE(stack->routes().last(), paid ? cart_pages::payment.toString() : u"/cart"_s);
         QVERIFY(!c.isLoading());
@@ -428,11 +472,19 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), asked && answer ? 1 : 0);
         if (!sent.isEmpty()) {
             const QByteArray pin = pincode.trimmed().isEmpty() ? "null" : pincode.toUtf8();
+            // Every key of the account record, in the record's order: what is not typed is null.
             QCOMPARE(sent.first().body,
-                     "{\"locations\":[\"L1\"],\"name\":\"Sara\",\"phone\":9846023456,"
-                     "\"address\":{\"address\":\"Beach Road\",\"country\":\"\",\"state\":"
-                     "\"Kerala\",\"stateCode\":\"32\",\"pinCode\":" +
-                         pin + ",\"address2\":null},\"type\":\"sundry-debtors\"}");
+                     R"({"locations":["L1"],"balance":null,"uId":null,"openingBalance":null,)"
+                     R"("_id":null,"userName":null,"pan":null,"userHashKey":null,"level":null,)"
+                     R"("admin":null,"isFavourite":null,"name":"Sara","isBlocked":null,)"
+                     R"("isLoginAllowed":null,"phone":9846023456,"mailId":null,"salary":null,)"
+                     R"("shift":null,"createdAt":null,"updatedAt":null,"__v":null,)"
+                     R"("isCustomer":null,"business":null,"gstin":null,"type":"sundry-debtors",)"
+                     R"("image":null,"address":{"address":"Beach Road","address2":null,)"
+                     R"("country":"","state":"Kerala","stateCode":"32","pinCode":)" +
+                         pin +
+                         R"(},"group":null,"inventoryPriceGroup":null,"customId":null,)"
+                         R"("sortIndex":null,"isCostCentreEnabled":false})");
             QCOMPARE(c.selectedCustomer().id.value_or(QString()),
                      created == 201 ? u"NEW"_s : QString());
         }
@@ -445,7 +497,7 @@ private Q_SLOTS:
     void keptForTheLogin()
     {
         std::unique_ptr<AppNavigator> stack = shownStack();
-        CartController *first = &cart();
+        CartController *first = &sessionCart();
         PageStack::push(routes::cart);
         const ProductModel p = product(u"p1"_s, {{u"b1"_s}});
         first->addProductHandler(p, p.variationLines->first());
@@ -453,15 +505,15 @@ private Q_SLOTS:
         PageStack::push(routes::quotations);
         PageStack::back();
         PageStack::push(routes::cart);
-        QCOMPARE(&cart(), first);
-        QCOMPARE(cart().getCartCount(), 1);
+        QCOMPARE(&sessionCart(), first);
+        QCOMPARE(sessionCart().getCartCount(), 1);
         QCOMPARE(provided::find<ProductCart>()->getCartCount(), 1);
 
         QPointer<CartController> ended(first);
         SessionControllers::end();
-        QVERIFY(!ended);
+        QTRY_VERIFY(!ended);
         SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
-        QCOMPARE(cart().getCartCount(), 0);
+        QCOMPARE(sessionCart().getCartCount(), 0);
         QCOMPARE(provided::find<ProductCart>()->getCartCount(), 0);
     }
 };

@@ -9,7 +9,6 @@
 #include "app/modules/cart/views/discount_dialogue.h"
 #include "app/modules/cart/views/qr_code_page_view.h"
 #include "app/modules/cart/views/scan_product_cart_view.h"
-#include "app/theme/theme_config.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_app_bar.h"
@@ -127,7 +126,8 @@ private Q_SLOTS:
         QTest::newRow("no values, failing picture")
             << QString() << u"http://127.0.0.1:9/missing.png"_s << QStringList() << true;
         QTest::newRow("picture") << QString()
-                                 << pictureAddress(QImage(QSize(8, 8), QImage::Format_RGB32))
+                                 << look_test::pictureAddress(
+                                        QImage(QSize(8, 8), QImage::Format_RGB32))
                                  << QStringList() << false;
     }
     void cards()
@@ -138,7 +138,7 @@ private Q_SLOTS:
         ProductModel p = product(u"p1"_s, {{.id = u"b1"_s, .price = 120, .first = first}});
         if (!image.isEmpty())
             p.images = {image};
-        cart().addProductHandler(p, p.variationLines->first());
+        sessionCart().addProductHandler(p, p.variationLines->first());
         CartView *view = openCart();
         QVERIFY(view);
         QCOMPARE(view->state(), ScreenBase::State::content);
@@ -156,8 +156,8 @@ private Q_SLOTS:
     void cardButtons()
     {
         const ProductModel p = product(u"p1"_s, {{u"b1"_s, 100}, {u"b2"_s, 50}});
-        cart().addProductHandler(p, p.variationLines->at(0));
-        cart().addProductHandler(p, p.variationLines->at(1));
+        sessionCart().addProductHandler(p, p.variationLines->at(0));
+        sessionCart().addProductHandler(p, p.variationLines->at(1));
         CartView *view = openCart();
         QVERIFY(view);
         CartLineCard *line = card(view, 0);
@@ -170,10 +170,10 @@ private Q_SLOTS:
         QVERIFY(kept);
         QTest::mouseClick(line->minusButton(), Qt::LeftButton);
         QTest::mouseClick(line->minusButton(), Qt::LeftButton);
-        QTRY_COMPARE(cart().getCartCount(), 1);
+        QTRY_COMPARE(sessionCart().getCartCount(), 1);
         QTRY_VERIFY(card(view, 0) && card(view, 0)->priceText() == u"₹ 50.0"_s);
         QTest::mouseClick(card(view, 0)->removeButton(), Qt::LeftButton);
-        QCOMPARE(cart().getCartCount(), 0);
+        QCOMPARE(sessionCart().getCartCount(), 0);
         QCOMPARE(view->state(), ScreenBase::State::empty);
         QCOMPARE(view->totalShown()->text(), u"₹0.00"_s);
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void discountDialog()
     {
         const ProductModel p = product(u"p1"_s, {{u"b1"_s, 250}});
-        cart().addProductHandler(p, p.variationLines->first());
+        sessionCart().addProductHandler(p, p.variationLines->first());
         CartView *view = openCart();
         QVERIFY(view);
         QTest::mouseClick(view->discountRow(), Qt::LeftButton);
@@ -256,8 +256,7 @@ private Q_SLOTS:
         QTest::mouseClick(view->continueButton(), Qt::LeftButton);
         dialog = topmost<cart::CustomerDialog>();
         QVERIFY(dialog);
-        QCOMPARE(dialog->field(CartController::Focus::phone)->lineEdit()->text(),
-                 u"9895098950"_s);
+        QCOMPARE(dialog->field(CartController::Focus::phone)->lineEdit()->text(), u"9895098950"_s);
         QCOMPARE(dialog->field(CartController::Focus::name)->lineEdit()->text(),
                  u"Fathima Traders"_s);
         QTRY_VERIFY(dialog->field(CartController::Focus::phone)->lineEdit()->hasFocus());
@@ -275,10 +274,10 @@ private Q_SLOTS:
         auto *dialog = topmost<cart::CustomerDialog>();
         QVERIFY(dialog);
         QTest::mouseClick(dialog->searchButton(), Qt::LeftButton);
-        QVERIFY(m_fixture->toasts().contains(AlertType::error,
-                                             u"Please enter customer phone first"_s));
+        QVERIFY(
+            m_fixture->toasts().contains(AlertType::error, u"Please enter customer phone first"_s));
         QTest::keyClicks(dialog->field(CartController::Focus::pincode)->lineEdit(), u"67a65"_s);
-        QCOMPARE(cart().pincodeController(), u"6765"_s);
+        QCOMPARE(sessionCart().pincodeController(), u"6765"_s);
     }
 
     // The camera on the scan screen: each code is looked up, one at a time, and a code of one
@@ -298,16 +297,16 @@ private Q_SLOTS:
         QTest::mouseClick(scan->scanner()->torchButton(), Qt::LeftButton);
         QCOMPARE(m_camera->torchCalls, QList<bool>{true});
         QTRY_VERIFY(m_camera->startedOnce);
-        QVERIFY(cart().isTorchOn());
+        QVERIFY(sessionCart().isTorchOn());
         QTest::mouseClick(scan->scanner()->switchButton(), Qt::LeftButton);
         QCOMPARE(m_camera->switches, 1);
 
         // An empty first code, and a code while a customer is made, search nothing.
         scan->handleDetection({std::optional<QString>(QString()), u"SKU-p1"_s});
         scan->handleDetection({});
-        cart().isLoading = true;
+        sessionCart().isLoading = true;
         scan->handleDetection({u"SKU-p1"_s});
-        cart().isLoading = false;
+        sessionCart().isLoading = false;
         // A code read while the last is looked up is passed over.
         scan->handleDetection({u"SKU-p1"_s});
         scan->handleDetection({u"SKU-p1"_s});
@@ -315,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requestsTo(u"GET"_s, u"product/search"_s).size(), 1);
         QCOMPARE(m_fixture->requestsTo(u"GET"_s, u"product/search"_s).first().rawQuery,
                  u"search=&sku=SKU-p1&location=L1"_s);
-        QCOMPARE(cart().getCartCount(), 1);
+        QCOMPARE(sessionCart().getCartCount(), 1);
 
         // Through the camera: the code drawn by zint is read and its batch goes up by one.
         QTest::mouseClick(view->scanButton(), Qt::LeftButton);
@@ -323,7 +322,7 @@ private Q_SLOTS:
         m_camera->inject(
             code_pictures::frameWith({code_pictures::symbol(BARCODE_CODE128, "SKU-p1")}));
         QTRY_COMPARE(m_stack->routes().last(), u"/cart"_s);
-        QCOMPARE(cart().lineText(0, Field::quantity), u"2.0"_s);
+        QCOMPARE(sessionCart().lineText(0, Field::quantity), u"2.0"_s);
         QCOMPARE(m_stack->routes(), (QStringList{u"/sales"_s, u"/cart"_s}));
     }
 
@@ -345,16 +344,16 @@ private Q_SLOTS:
         m_fixture->session().businessSettings.update(
             [&](BusinessSettings &settings) { settings.generalSettings.upiId = upiId; });
         const ProductModel p = product(u"p1"_s, {{u"b1"_s, 250}});
-        cart().addProductHandler(p, p.variationLines->first());
-        cart().discountType = 2;
-        cart().discountController.setValue(u"10"_s);
+        sessionCart().addProductHandler(p, p.variationLines->first());
+        sessionCart().discountType = 2;
+        sessionCart().discountController.setValue(u"10"_s);
         AccountModel customer;
         customer.id = u"A1"_s;
         customer.name = u"Sara"_s;
         customer.phone = 9846023456;
-        cart().selectedCustomer = customer;
+        sessionCart().selectedCustomer = customer;
         QVERIFY(openCart());
-        QCoro::waitFor(cart().saveCartHandler());
+        QCoro::waitFor(sessionCart().saveCartHandler());
         auto *page = qobject_cast<QrCodePageView *>(m_stack->currentWidget());
         QVERIFY(page);
         QCOMPARE(page->paymentLink(), link);
@@ -375,7 +374,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_stack->routes().last(), u"/cart"_s);
     }
 
-    void look_data() { addLookRows(); }
+    void look_data() { look_test::addLookRows(); }
     void look()
     {
         QFETCH(bool, dark);
@@ -384,36 +383,41 @@ private Q_SLOTS:
         m_stack->resize(size);
         const ProductModel p =
             product(u"p1"_s, {{.id = u"b1"_s, .price = 120, .first = u"Large"_s}, {u"b2"_s, 80}});
-        cart().addProductHandler(p, p.variationLines->at(0));
-        cart().addProductHandler(p, p.variationLines->at(0));
-        cart().addProductHandler(p, p.variationLines->at(1));
+        sessionCart().addProductHandler(p, p.variationLines->at(0));
+        sessionCart().addProductHandler(p, p.variationLines->at(0));
+        sessionCart().addProductHandler(p, p.variationLines->at(1));
         CartView *view = openCart();
         QVERIFY(view);
         QVERIFY(card(view, 1));
         const QString suffix = (dark ? u"dark_"_s : u"light_"_s) + QString::number(size.width());
         QTest::qWait(50);
-        saveScreenshot(m_stack.get(), u"cart_"_s + suffix);
+        look_test::saveScreenshot(m_stack.get(), u"cart_"_s + suffix);
         QTest::mouseClick(view->discountRow(), Qt::LeftButton);
         QVERIFY(topmost<cart::DiscountDialogue>());
         QTest::qWait(50);
-        saveScreenshot(m_stack.get(), u"cart_discount_"_s + suffix);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"cart_discount_"_s + suffix);
         closeDialogs();
         QTest::mouseClick(view->continueButton(), Qt::LeftButton);
         QVERIFY(topmost<cart::CustomerDialog>());
         QTest::qWait(50);
-        saveScreenshot(m_stack.get(), u"cart_bill_to_"_s + suffix);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"cart_bill_to_"_s + suffix);
         closeDialogs();
         m_fixture->session().businessSettings.update(
             [](BusinessSettings &settings) { settings.generalSettings.upiId = u"shop@upi"_s; });
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        customer.name = u"Fathima Traders"_s;
+        customer.phone = 9895098950;
+        sessionCart().selectedCustomer = customer;
         PageStack::push(cart_pages::payment);
         QTest::qWait(50);
-        saveScreenshot(m_stack.get(), u"cart_payment_"_s + suffix);
+        look_test::saveScreenshot(m_stack.get(), u"cart_payment_"_s + suffix);
         PageStack::back();
         PageStack::push(cart_pages::scan);
         QTRY_VERIFY(m_camera && m_camera->startedOnce);
         m_camera->inject(code_pictures::frameWith({code_pictures::qr("not a product")}));
         QTest::qWait(50);
-        saveScreenshot(m_stack.get(), u"cart_scan_"_s + suffix);
+        look_test::saveScreenshot(m_stack.get(), u"cart_scan_"_s + suffix);
     }
 };
 

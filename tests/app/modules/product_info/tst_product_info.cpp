@@ -68,8 +68,7 @@ public:
     {
         return QSet<QString>(handed().begin(), handed().end()).size();
     }
-    void addProductHandler(const ProductModel &product,
-                           const ProductVariationModel &batch) override
+    void addProductHandler(const ProductModel &product, const ProductVariationModel &batch) override
     {
         handed.append(product.id.value_or(QString()) + u'/' + batch.id.value_or(QString()));
     }

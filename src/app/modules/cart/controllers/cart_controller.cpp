@@ -37,22 +37,14 @@ struct CartController::LineTexts
     TextField &of(Field field)
     {
         switch (field) {
-        case Field::quantity:
-            return quantity;
-        case Field::productName:
-            return productName;
-        case Field::lineDiscountAmount:
-            return lineDiscountAmount;
-        case Field::unitPrice:
-            return unitPrice;
-        case Field::unitMrp:
-            return unitMrp;
-        case Field::itemTax:
-            return itemTax;
-        case Field::subTotal:
-            return subTotal;
-        case Field::sellLineNote:
-            break;
+        case Field::quantity: return quantity;
+        case Field::productName: return productName;
+        case Field::lineDiscountAmount: return lineDiscountAmount;
+        case Field::unitPrice: return unitPrice;
+        case Field::unitMrp: return unitMrp;
+        case Field::itemTax: return itemTax;
+        case Field::subTotal: return subTotal;
+        case Field::sellLineNote: break;
         }
         return sellLineNote;
     }
@@ -319,7 +311,8 @@ double CartController::grandTotal() const
 QCoro::Task<> CartController::searchProductWithSku(QString code)
 {
     QPointer self(this);
-    api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts(QString(), code);
+    api::Result<QList<ProductModel>> found =
+        co_await ProductServices::searchProducts(QString(), code);
     if (!self || !found || found->isEmpty())
         co_return;
     const ProductModel product = found->first();

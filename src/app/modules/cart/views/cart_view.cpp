@@ -62,25 +62,24 @@ CartLineCard::CartLineCard(CartController &controller, const sale_model::ItemLin
 {
     setObjectName(u"cartLineCard"_s);
     const QStringList images = line.product ? line.product->images : QStringList();
-    m_picture = new NetworkImage(images.isEmpty() ? QString() : images.first(), itemIcon.toString(),
-                                 this);
+    m_picture =
+        new NetworkImage(images.isEmpty() ? QString() : images.first(), itemIcon.toString(), this);
     m_picture->setObjectName(u"picture"_s);
     m_picture->setFit(NetworkImage::Fit::cover);
     m_picture->setFixedSize(80, 80);
 
     QPointer<CartController> owner(&controller);
-    m_remove = RoundedIconButton::lineAction(u":/assets/icons/close.svg"_s,
-                                             ThemeHelper::roles().danger, u"Remove"_s,
-                                             [owner, index] {
-                                                 if (owner)
-                                                     owner->removeProduct(index);
-                                             });
+    m_remove = RoundedIconButton::lineAction(
+        u":/assets/icons/close.svg"_s, ThemeHelper::roles().danger, u"Remove"_s, [owner, index] {
+            if (owner)
+                owner->removeProduct(index);
+        });
     m_remove->setObjectName(u"remove"_s);
 
-    auto *details = ui::column({ui::row({ui::Item(nameLabel()).grow(1),
-                                         ui::aligned(m_remove, Qt::AlignTop)},
-                                        ui::space::tight)},
-                               2);
+    auto *details =
+        ui::column({ui::row({ui::Item(nameLabel()).grow(1), ui::aligned(m_remove, Qt::AlignTop)},
+                            ui::space::tight)},
+                   2);
     CustomText::Style grey = CustomText::style(12, 400, Qt::AlignLeft, 1);
     grey.color = ThemeHelper::roles().muted;
     if (line.variationId) {
@@ -92,7 +91,8 @@ CartLineCard::CartLineCard(CartController &controller, const sale_model::ItemLin
         }
     }
     ui::addItems(details, {ui::stretch(), ui::row({ui::Item(priceLabel()).grow(1), stepper()})});
-    ui::setLayout(this, ui::row({ui::aligned(m_picture, Qt::AlignVCenter), ui::Item(details).grow(1)}),
+    ui::setLayout(this,
+                  ui::row({ui::aligned(m_picture, Qt::AlignVCenter), ui::Item(details).grow(1)}),
                   QMargins(10, 10, 10, 10));
 }
 
@@ -151,7 +151,7 @@ CartView::CartView(QWidget *parent)
             return owner ? new CartLineCard(*owner, line, index) : nullptr;
         },
         TileGrid::Rebuild::onShrink);
-    setBody(m_lines);
+    setBody(ui::widget(ui::column({ui::Item(m_lines).grow(1)}, 0), QMargins(10, 10, 10, 0)));
 
     m_subTotal = amountText(u"cartSubTotal"_s);
     CustomText::Style badgeLook = CustomText::style(13, 600, Qt::AlignCenter, 1);
@@ -163,11 +163,12 @@ CartView::CartView(QWidget *parent)
     m_discountRow = new TapArea;
     m_discountRow->setObjectName(u"cartDiscountRow"_s);
     m_discountRow->setFocusPolicy(Qt::StrongFocus);
-    ui::setLayout(m_discountRow,
-                  ui::row({ui::Item(new CustomText(u"Discount Amount :"_s, CustomText::style(14, 500)))
-                               .grow(1),
-                           badge}),
-                  QMargins());
+    ui::setLayout(
+        m_discountRow,
+        ui::row(
+            {ui::Item(new CustomText(u"Discount Amount :"_s, CustomText::style(14, 500))).grow(1),
+             badge}),
+        QMargins());
     connect(m_discountRow, &TapArea::tapped, this, [this] {
         if (m_controller)
             cart::showDiscountDialogue(*m_controller, this);
@@ -178,22 +179,23 @@ CartView::CartView(QWidget *parent)
             owner->showCustomerDialog();
     });
     m_continue->setObjectName(u"cartContinue"_s);
+    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *totals = new QFrame;
     totals->setObjectName(u"cartTotals"_s);
     setSurface(totals, 2);
     ui::setLayout(
         totals,
-        ui::column({ui::row({ui::Item(new CustomText(u"Sub Total :"_s, CustomText::style(14, 500)))
-                                 .grow(1),
-                             m_subTotal}),
-                    m_discountRow, ui::divider(),
-                    ui::row({ui::Item(new CustomText(u"Total Amount :"_s,
-                                                     CustomText::style(16, 600)))
-                                 .grow(1),
-                             m_total}),
-                    m_continue},
-                   ui::space::normal),
+        ui::column(
+            {ui::row(
+                 {ui::Item(new CustomText(u"Sub Total :"_s, CustomText::style(14, 500))).grow(1),
+                  m_subTotal}),
+             m_discountRow, ui::divider(),
+             ui::row(
+                 {ui::Item(new CustomText(u"Total Amount :"_s, CustomText::style(16, 600))).grow(1),
+                  m_total}),
+             m_continue},
+            ui::space::normal),
         QMargins(16, 12, 16, 16));
     setFooter(totals);
 

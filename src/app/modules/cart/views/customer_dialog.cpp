@@ -3,21 +3,19 @@
 #include "app/helpers/country_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/views/pos_fields.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/country_list.h"
-#include "app/widgets/action_binding.h"
-#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/dialog_buttons.h"
-#include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -27,15 +25,6 @@ using namespace Qt::StringLiterals;
 namespace cart {
 
 namespace {
-
-DialogFrame *frameOf(QWidget *view)
-{
-    for (QWidget *up = view ? view->parentWidget() : nullptr; up; up = up->parentWidget()) {
-        if (auto *frame = qobject_cast<DialogFrame *>(up))
-            return frame;
-    }
-    return nullptr;
-}
 
 ui::Item captioned(QWidget *field, const QString &caption, int grow = 1)
 {
@@ -73,10 +62,18 @@ CustomerDialog::CustomerDialog(CartController &controller, bool small, QWidget *
     CustomInputFormField *name = field(
         Focus::name, c.nameController,
         {.onEnter = gst ? to(Focus::taxTreatment) : std::function<void()>{}}, u"billToName"_s);
-    auto *search = dialog_buttons::makeSaveButton(u"Search"_s, this);
+    IconButtonV2::Options find;
+    find.title = u"Search"_s;
+    find.icon = u":/assets/icons/search.svg"_s;
+    find.titleColor = ThemeHelper::roles().onPrimary;
+    find.iconColor = ThemeHelper::roles().onPrimary;
+    find.bgColor = ThemeHelper::roles().primary;
+    find.showBorder = false;
+    find.verticalPadding = 10;
+    find.horizontalPadding = 14;
+    find.onTap = [this] { this->search(); };
+    auto *search = new IconButtonV2(find, this);
     search->setObjectName(u"billToSearch"_s);
-    search->setFixedWidth(100);
-    connect(search, &IconButtonV2::tapped, this, [this] { this->search(); });
     m_search = search;
 
     if (gst) {
@@ -89,8 +86,8 @@ CustomerDialog::CustomerDialog(CartController &controller, bool small, QWidget *
         m_treatment->setObjectName(u"billToTreatment"_s);
         m_treatment->setValue(c.customerTreatment());
     }
-    CustomInputFormField *address = field(Focus::address, c.addressController, {},
-                                          u"billToAddress"_s);
+    CustomInputFormField *address =
+        field(Focus::address, c.addressController, {}, u"billToAddress"_s);
     CustomInputFormField *pincode =
         field(Focus::pincode, c.pincodeController, {.digits = true}, u"billToPincode"_s);
     m_state = new StateDropdownSearch(c.stateController, c.stateCodeController,
@@ -117,22 +114,14 @@ CustomerDialog::CustomerDialog(CartController &controller, bool small, QWidget *
                                ui::aligned(search, Qt::AlignBottom), captioned(name, u"Name"_s)});
         if (m_treatment)
             ui::addItems(first, {captioned(m_treatment, u"Tax Treatment"_s)});
-        ui::setLayout(this,
-                      ui::column({ui::widget(first),
-                                  ui::row({captioned(address, u"Address"_s),
-                                           captioned(m_country, u"Country"_s)}),
-                                  ui::row({captioned(m_state, u"State"_s),
-                                           captioned(pincode, u"Pincode"_s)})},
-                                 ui::space::normal));
-        for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-            auto *saveKey = new QShortcut(QKeySequence(keys), this);
-            saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-            connect(saveKey, &QShortcut::activated, this, &CustomerDialog::save);
-        }
-        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        escape->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(escape, &QShortcut::activated, this,
-                [this] { CustomDialogue::closeWith(this, QVariant()); });
+        ui::setLayout(
+            this,
+            ui::column(
+                {ui::widget(first),
+                 ui::row({captioned(address, u"Address"_s), captioned(m_country, u"Country"_s)}),
+                 ui::row({captioned(m_state, u"State"_s), captioned(pincode, u"Pincode"_s)})},
+                ui::space::normal));
+        dialog_keys::bindSaveAndEscape(this);
     }
 
     connect(&c, &CartController::focusRequested, this, [this](Focus place) {
@@ -147,14 +136,10 @@ CustomerDialog::CustomerDialog(CartController &controller, bool small, QWidget *
 QWidget *CustomerDialog::placeOf(Focus place) const
 {
     switch (place) {
-    case Focus::taxTreatment:
-        return m_treatment ? m_treatment->comboBox() : nullptr;
-    case Focus::country:
-        return m_country->lineEdit();
-    case Focus::state:
-        return m_state->lineEdit();
-    default:
-        break;
+    case Focus::taxTreatment: return m_treatment ? m_treatment->comboBox() : nullptr;
+    case Focus::country: return m_country->lineEdit();
+    case Focus::state: return m_state->lineEdit();
+    default: break;
     }
     CustomInputFormField *input = m_fields.value(place);
     return input ? input->lineEdit() : nullptr;
@@ -169,24 +154,21 @@ void CustomerDialog::search()
 // Alt+Enter presses the frame's Save, so the key and the button run the one handler once.
 void CustomerDialog::save()
 {
-    if (DialogFrame *frame = frameOf(this))
-        frame->saveAction()->trigger();
+    dialog_keys::pressSave(this);
 }
 
 CustomDialogue *showCustomerDialog(CartController &controller, QWidget *context)
 {
-    QWidget *host = CustomDialogue::hostWindow(context);
-    const bool small = ResponsiveWidget::isSmallScreen(host);
-    const QSize window = host ? host->size() : QSize(1366, 768);
-    auto *view = new CustomerDialog(controller, small);
+    auto *view = new CustomerDialog(
+        controller, ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(context)));
     // Save closes first; the checkout runs once it has gone, so its messages show over the cart.
-    auto then = [owner = QPointer(&controller)] {
-        if (owner)
-            QCoro::connect(owner->saveCartHandler(), owner.data(), [] {});
-    };
-    return DialogFrame::show(u"Bill To"_s, view, DialogFrame::atOnce([] { return true; }),
-                             {.width = int(window.width() * 0.6), .then = std::move(then)},
-                             context);
+    return dialog_keys::showWide(
+        u"Bill To"_s, view,
+        [owner = QPointer(&controller)] {
+            if (owner)
+                QCoro::connect(owner->saveCartHandler(), owner.data(), [] {});
+        },
+        context);
 }
 
 } // namespace cart

@@ -1,11 +1,11 @@
 #include "app/modules/cart/views/discount_dialogue.h"
 
 #include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
-#include "app/widgets/buttons/icon_button_to.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
@@ -14,7 +14,6 @@
 #include "app/widgets/title_strip.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -55,26 +54,12 @@ DiscountDialogue::DiscountDialogue(CartController &controller, QWidget *parent)
             neverEmpty(owner->discountController);
     });
 
-    const auto amount = [] { return new CustomText(QString(), CustomText::style(15, 600)); };
-    m_subTotal = amount();
-    m_subTotal->setObjectName(u"discountSubTotal"_s);
-    m_discount = amount();
-    m_discount->setObjectName(u"discountAmount"_s);
-    m_total = amount();
-    m_total->setObjectName(u"discountTotal"_s);
-    QWidget *totals = ui::tintedBox(
-        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), m_subTotal}),
-                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), m_discount}),
-                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), m_total})},
-                   ui::space::tight));
-
-    const ThemeRoles roles = ThemeHelper::roles();
-    IconButtonV2::Options confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.icon = u":/assets/icons/done.svg"_s;
-    confirm.verticalPadding = 10;
-    m_confirm = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, confirm);
-    m_confirm->setObjectName(u"discountConfirm"_s);
+    const DiscountSummary summary = discountSummary();
+    m_subTotal = summary.subTotal;
+    m_discount = summary.discount;
+    m_total = summary.total;
+    QWidget *totals = summary.box;
+    m_confirm = discountConfirmButton();
     connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::confirm);
     if (QLineEdit *edit = discountInput())
         connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::confirm);
@@ -122,19 +107,7 @@ void DiscountDialogue::confirm()
 CustomDialogue *showDiscountDialogue(CartController &controller, QWidget *context)
 {
     auto *view = new DiscountDialogue(controller);
-    CustomDialogue::Frame frame;
-    frame.dismissible = false;
-    frame.box = [view](QSize window) {
-        return QSize(std::min(window.width(), 500),
-                     std::min(window.height(), view->sizeHint().height()));
-    };
-    CustomDialogue *dialog =
-        CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
-    QTimer::singleShot(0, view, [view] {
-        if (QLineEdit *edit = view->discountInput())
-            edit->setFocus(Qt::OtherFocusReason);
-    });
-    return dialog;
+    return openDiscountSurface(view, view->discountInput(), context, 500);
 }
 
 } // namespace cart

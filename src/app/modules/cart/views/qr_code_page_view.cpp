@@ -26,9 +26,9 @@ CustomText *detailRow(QBoxLayout *rows, const QString &label, const QString &nam
 {
     auto *value = new CustomText(QString(), CustomText::style(14, 600, Qt::AlignRight, 1));
     value->setObjectName(name);
-    ui::addItems(rows, {ui::row({ui::Item(new CustomText(label, CustomText::style(14, 400)))
-                                     .grow(1),
-                                 value})});
+    ui::addItems(
+        rows,
+        {ui::row({ui::Item(new CustomText(label, CustomText::style(14, 400))).grow(1), value})});
     return value;
 }
 
@@ -63,9 +63,9 @@ QrCodePageView::QrCodePageView(QWidget *parent)
 
     auto *rows = ui::column({new CustomText(u"Customer Details"_s, CustomText::style(15, 600))},
                             ui::space::tight);
-    m_name = detailRow(rows, u"Name         :"_s, u"paymentName"_s);
-    m_phone = detailRow(rows, u"Phone No   :"_s, u"paymentPhone"_s);
-    m_amount = detailRow(rows, u"Amount       :"_s, u"paymentAmount"_s);
+    m_name = detailRow(rows, u"Name :"_s, u"paymentName"_s);
+    m_phone = detailRow(rows, u"Phone No :"_s, u"paymentPhone"_s);
+    m_amount = detailRow(rows, u"Amount :"_s, u"paymentAmount"_s);
     m_name->setText(customer.name.value_or(QString()));
     m_phone->setText(customer.phone ? QString::number(*customer.phone) : QString());
     m_amount->setText(formatting::amount(total, places));
@@ -86,14 +86,15 @@ QrCodePageView::QrCodePageView(QWidget *parent)
     m_pay = new IconButtonV2(pay);
     m_pay->setObjectName(u"payWithUpi"_s);
     m_pay->setEnabled(!m_link.isEmpty());
+    m_pay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto *card = new QFrame;
     card->setObjectName(u"paymentCard"_s);
     setSurface(card, 1, 12);
-    card->setMaximumWidth(460);
+    card->setFixedWidth(420);
     ui::setLayout(card,
-                  ui::column({heading, ui::aligned(m_code, Qt::AlignHCenter), m_note,
-                              ui::divider(), ui::tintedBox(rows), m_pay},
+                  ui::column({heading, ui::aligned(m_code, Qt::AlignHCenter), m_note, ui::divider(),
+                              ui::tintedBox(rows), m_pay},
                              ui::space::normal),
                   QMargins(24, 24, 24, 24));
     QWidget *page = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 0);
