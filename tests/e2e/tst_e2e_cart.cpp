@@ -6,6 +6,7 @@
 // received, bodies in the order of their keys.
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/api/base_api.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/syncing_overlay.h"
@@ -38,11 +39,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,26 +52,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+// Named, not anonymous: the end-to-end files are compiled as one unit.
+namespace cart_e2e {
 
 constexpr int waitMs = 30'000;
-
-QString savedLoginOfTheAdministrator()
-{
-    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
-    if (!login)
-        return {};
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
-                                          {u"userId"_s, login->userId},
-                                          {u"userType"_s, u"orvane_user"_s},
-                                          {u"name"_s, u"Anil Kumar"_s},
-                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
-                                          {u"locationName"_s, QString()},
-                                          {u"businessName"_s, QString()},
-                                          {u"businessId"_s, login->businessId},
-                                          {u"isDefault"_s, true}}};
-    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
-}
 
 // The camera of the scan screen: the test shows it pictures.
 class ShownCamera : public CodeFrameSource
@@ -101,7 +84,9 @@ QAbstractButton *buttonWithText(QWidget *root, const QString &text)
     return nullptr;
 }
 
-} // namespace
+} // namespace cart_e2e
+
+using cart_e2e::ShownCamera;
 
 class TestE2eCart : public QObject
 {
@@ -155,7 +140,7 @@ void TestE2eCart::initTestCase()
     config.baseUrl = m_server.baseUrl();
     config.apiKey = m_server.apiKey();
     AppConfig::setCurrent(config);
-    const QString login = savedLoginOfTheAdministrator();
+    const QString login = DemoServerProcess::savedAdministratorLogin();
     QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
     ApiReq::setSessionAccessors({}, {});
     scanner::setFrameSourceFactory([this](QObject *parent) {
@@ -170,9 +155,9 @@ void TestE2eCart::initTestCase()
     m_window.reset(QCoro::waitFor(runStartup()));
     QVERIFY(m_window);
     m_window->resize(1366, 768);
-    QVERIFY2(
-        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, waitMs),
-        qPrintable(trail()));
+    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
+                             cart_e2e::waitMs),
+             qPrintable(trail()));
     auto *overlay = m_window->findChild<SyncingOverlay *>();
     QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
     QVERIFY(cart());
@@ -195,19 +180,36 @@ void TestE2eCart::cleanupTestCase()
 void TestE2eCart::twoBatchesFromTheProductPage()
 {
     PageStack::push(routes::productInfo, {.sku = u"TILL-04"_s});
+    // The page is made again as the product and then its details come: its buttons count once
+    // they show.
     ProductInfoView *page = nullptr;
+    QList<QAbstractButton *> adds;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      page = qobject_cast<ProductInfoView *>(navigator()->currentWidget());
-                     return page &&
-                            page->findChildren<QAbstractButton *>(u"addToCart"_s).size() == 2;
+                     adds = page ? page->findChildren<QAbstractButton *>(u"addToCart"_s)
+                                 : QList<QAbstractButton *>();
+                     return adds.size() == 2 && adds[0]->isVisible() && adds[1]->isVisible() &&
+                            page->findChildren<QWidget *>(u"locationsButton"_s).size() == 1;
                  },
-                 waitMs),
+                 cart_e2e::waitMs),
              qPrintable(trail()));
-    const QList<QAbstractButton *> adds = page->findChildren<QAbstractButton *>(u"addToCart"_s);
-    QTest::mouseClick(adds[0], Qt::LeftButton);
-    QTest::mouseClick(adds[1], Qt::LeftButton);
-    QCOMPARE(page->cartBadge()->text(), u"2"_s);
+    QTest::qWait(500);
+    adds = page->findChildren<QAbstractButton *>(u"addToCart"_s);
+    QCOMPARE(adds.size(), 2);
+    // As a user scrolls to each batch's button before pressing it.
+    for (QAbstractButton *add : adds) {
+        for (QWidget *up = add->parentWidget(); up; up = up->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(up)) {
+                area->ensureWidgetVisible(add, 20, 60);
+                break;
+            }
+        }
+        QApplication::processEvents();
+        QTest::mouseClick(add, Qt::LeftButton);
+    }
+    QTRY_VERIFY2(cart()->getCartCount() == 2, qPrintable(trail()));
+    QTRY_COMPARE(page->cartBadge()->text(), u"2"_s);
     QTest::mouseClick(page->findChild<QWidget *>(u"cartButton"_s), Qt::LeftButton);
     QTRY_VERIFY2(cartView(), qPrintable(trail()));
     QTRY_VERIFY(cartView()->lines()->tileAt(1));
@@ -224,7 +226,7 @@ void TestE2eCart::aCodeShownToTheCamera()
     QTest::mouseClick(cartView()->scanButton(), Qt::LeftButton);
     QTRY_VERIFY(m_camera && m_camera->started);
     m_camera->show(code_pictures::frameWith({code_pictures::symbol(BARCODE_CODE128, "TILL-07")}));
-    QTRY_VERIFY_WITH_TIMEOUT(cartView() && cart()->getCartCount() == 3, waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cartView() && cart()->getCartCount() == 3, cart_e2e::waitMs);
     QCOMPARE(navigator()->routes().last(), u"/cart"_s);
     QCOMPARE(cartView()->subTotalShown()->text(), u"140.00"_s);
 }
@@ -271,16 +273,26 @@ void TestE2eCart::aNewCustomerAndThePaymentPage()
     QTest::keyClick(name, Qt::Key_Return, Qt::AltModifier);
 
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY((question = CustomDialogue::topmost()) && buttonWithText(question, u"Yes"_s));
-    QTest::mouseClick(buttonWithText(question, u"Yes"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QrCodePageView *>(navigator()->currentWidget()), waitMs);
+    QTRY_VERIFY((question = CustomDialogue::topmost()) &&
+                cart_e2e::buttonWithText(question, u"Yes"_s));
+    QTest::mouseClick(cart_e2e::buttonWithText(question, u"Yes"_s), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QrCodePageView *>(navigator()->currentWidget()),
+                             cart_e2e::waitMs);
     QVERIFY(m_toasts->contains(AlertType::success, u"Customer added successfully"_s));
     const QByteArray log = m_server.requestLog();
-    QVERIFY2(log.contains(R"({"locations":["6650a1000000000000000101"],"name":"Sara Mathew",)"
-                          R"("phone":9846023456,)"),
-             log.right(2000).constData());
-    QVERIFY(log.contains(R"("pinCode":null)"));
-    QVERIFY(log.contains(R"("type":"sundry-debtors")"));
+    // The whole record in its key order, what was not typed null.
+    QVERIFY2(log.contains(
+                 R"("body":{"locations":["6650a1000000000000000101"],"balance":null,"uId":null,)"
+                 R"("openingBalance":null,"_id":null,"userName":null,"pan":null,)"
+                 R"("userHashKey":null,"level":null,"admin":null,"isFavourite":null,)"
+                 R"("name":"Sara Mathew","isBlocked":null,"isLoginAllowed":null,)"
+                 R"("phone":9846023456,"mailId":null,"salary":null,"shift":null,"createdAt":null,)"
+                 R"("updatedAt":null,"__v":null,"isCustomer":null,"business":null,"gstin":null,)"
+                 R"("type":"sundry-debtors","image":null,"address":{"address":"","address2":null,)"
+                 R"("country":"","state":"","stateCode":"","pinCode":null},"group":null,)"
+                 R"("inventoryPriceGroup":null,"customId":null,"sortIndex":null,)"
+                 R"("isCostCentreEnabled":false})"),
+             log.right(2500).constData());
 
     auto *page = qobject_cast<QrCodePageView *>(navigator()->currentWidget());
     QCOMPARE(page->nameShown()->text(), u"Sara Mathew"_s);
