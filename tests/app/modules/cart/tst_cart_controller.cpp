@@ -255,28 +255,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<double>("price"); // one line of one unit
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("price"); // of each line, of one unit
         QTest::addColumn<double>("discount");
         QTest::addColumn<double>("total");
-        QTest::newRow("empty cart") << 1 << u"0"_s << 0.0 << 0.0 << 0.0;
-        QTest::newRow("ten percent of 250") << 2 << u"10"_s << 250.0 << 25.0 << 225.0;
-        QTest::newRow("ten percent of 200") << 2 << u"10"_s << 200.0 << 20.0 << 180.0;
-        QTest::newRow("an amount") << 1 << u"15.5"_s << 200.0 << 15.5 << 184.5;
-        QTest::newRow("blank") << 2 << QString() << 200.0 << 0.0 << 200.0;
+        QTest::newRow("empty cart") << 1 << u"0"_s << 1 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("ten percent of 250") << 2 << u"10"_s << 1 << 250.0 << 25.0 << 225.0;
+        QTest::newRow("ten percent of 200") << 2 << u"10"_s << 1 << 200.0 << 20.0 << 180.0;
+        QTest::newRow("an amount") << 1 << u"15.5"_s << 1 << 200.0 << 15.5 << 184.5;
+        QTest::newRow("blank") << 2 << QString() << 1 << 200.0 << 0.0 << 200.0;
+        QTest::newRow("tenths add up exactly") << 1 << u"0.3"_s << 3 << 0.1 << 0.3 << 0.0;
     }
     void totals()
     {
         QFETCH(int, type);
         QFETCH(QString, value);
+        QFETCH(int, lines);
         QFETCH(double, price);
         CartController &c = sessionCart();
-        if (price > 0) {
-            const ProductModel p = product(u"p1"_s, {{u"b1"_s, price}});
-            c.addProductHandler(p, p.variationLines->first());
-        }
+        const ProductModel p =
+            product(u"p1"_s, {{u"b1"_s, price}, {u"b2"_s, price}, {u"b3"_s, price}});
+        for (int i = 0; price > 0 && i < lines; ++i)
+            c.addProductHandler(p, p.variationLines->at(i));
         c.discountType = type;
         c.discountController.setValue(value);
-        QCOMPARE(c.subTotal(), price);
+        QCOMPARE(c.subTotal(), price * lines);
         QTEST(c.totalDiscount(), "discount");
         QTEST(c.grandTotal(), "total");
     }

@@ -8,6 +8,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/cart/cart_pages.h"
+#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
@@ -283,15 +284,14 @@ void CartController::removeProduct(qsizetype index)
     refreshAmounts();
 }
 
+// Added digit by digit, as the POS adds its lines: the total is what the lines show.
 double CartController::subTotal() const
 {
-    double sum = 0;
-    for (const std::unique_ptr<LineTexts> &line : m_texts) {
-        const NumberRead<double> read = getDoubleFromInputController(line->subTotal().trimmed());
-        if (read.ok())
-            sum += read.value();
-    }
-    return sum;
+    QStringList texts;
+    texts.reserve(qsizetype(m_texts.size()));
+    for (const std::unique_ptr<LineTexts> &line : m_texts)
+        texts.append(line->subTotal());
+    return pos_amounts::sum(texts);
 }
 
 double CartController::totalDiscount() const
