@@ -381,15 +381,17 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         m_fixture->useTheme(1, dark);
         m_stack->resize(size);
+        const QString suffix = (dark ? u"dark_"_s : u"light_"_s) + QString::number(size.width());
+        CartView *view = openCart();
+        QVERIFY(view);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_stack.get(), u"cart_empty_"_s + suffix);
         const ProductModel p =
             product(u"p1"_s, {{.id = u"b1"_s, .price = 120, .first = u"Large"_s}, {u"b2"_s, 80}});
         sessionCart().addProductHandler(p, p.variationLines->at(0));
         sessionCart().addProductHandler(p, p.variationLines->at(0));
         sessionCart().addProductHandler(p, p.variationLines->at(1));
-        CartView *view = openCart();
-        QVERIFY(view);
-        QVERIFY(card(view, 1));
-        const QString suffix = (dark ? u"dark_"_s : u"light_"_s) + QString::number(size.width());
+        QTRY_VERIFY(card(view, 1));
         QTest::qWait(50);
         look_test::saveScreenshot(m_stack.get(), u"cart_"_s + suffix);
         QTest::mouseClick(view->discountRow(), Qt::LeftButton);
