@@ -8,6 +8,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/cart/cart_pages.h"
+#include "app/modules/pos_v2/controllers/cart_line_record.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
@@ -185,19 +186,7 @@ void CartController::addProductHandler(const ProductModel &product,
         added->itemTax.setValue(formatting::amount(tax, decimalPlaces));
         added->subTotal.setValue(formatting::amount(gross, decimalPlaces));
 
-        sale_model::ItemLine line;
-        line.product = product;
-        line.variationId = variation;
-        line.quantity = 1;
-        line.unitPriceBeforeDiscount = unitPrice;
-        line.unitPrice = unitPrice;
-        line.unitMrp = mrp;
-        line.lineDiscountType = u"fixed"_s;
-        line.lineDiscountAmount = 0;
-        line.unitPriceIncTax = unitPrice;
-        line.unitPriceExcTax = unitPrice;
-        line.itemTax = tax;
-        line.unitPurchasePrice = variation.purchasePriceExc.value_or(0);
+        sale_model::ItemLine line = cartLineRecord(product, variation, unitPrice, mrp, tax);
 
         m_texts.reserve(m_texts.size() + 1);
         cartLines.update([&](QList<sale_model::ItemLine> &all) {
