@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
@@ -250,4 +252,22 @@ std::optional<DemoServerProcess::Login> DemoServerProcess::otpLogin(const QStrin
         return std::nullopt;
     return Login{demoText(*verified, "token"), demoIdOf(*verified, "user"),
                  demoIdOf(*verified, "business")};
+}
+
+QString DemoServerProcess::savedAdministratorLogin()
+{
+    const std::optional<Login> login = otpLogin();
+    if (!login)
+        return {};
+    const QJsonArray sessions{
+        QJsonObject{{QStringLiteral("authKey"), login->token},
+                    {QStringLiteral("userId"), login->userId},
+                    {QStringLiteral("userType"), QStringLiteral("orvane_user")},
+                    {QStringLiteral("name"), QStringLiteral("Anil Kumar")},
+                    {QStringLiteral("sessionName"), QStringLiteral("Malabar Fresh Mart")},
+                    {QStringLiteral("locationName"), QString()},
+                    {QStringLiteral("businessName"), QString()},
+                    {QStringLiteral("businessId"), login->businessId},
+                    {QStringLiteral("isDefault"), true}}};
+    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
 }

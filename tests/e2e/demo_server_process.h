@@ -25,6 +25,10 @@ public:
         QString businessId;
     };
     static std::optional<Login> otpLogin(const QString &number = QStringLiteral("919876543210"));
+    // The demo's administrator as a login this computer saved (the secure store's text of the
+    // saved sessions), so that the program signs in by itself at start; empty when the login
+    // failed.
+    static QString savedAdministratorLogin();
 
     // One API request as the server recorded it.
     struct Request

@@ -10,7 +10,7 @@ class ProductCart
 public:
     virtual ~ProductCart() = default;
     // Changes with every line added, raised or removed.
-    virtual const RxBase &cartLines() const = 0;
+    virtual const RxBase &lineChanges() const = 0;
     // The number of lines.
     virtual qsizetype getCartCount() const = 0;
     // A batch already in the cart goes up by one; another becomes a line of one.

@@ -98,6 +98,15 @@ bool PageStack::replaceAllErased(QStringView name, std::any arguments)
     return true;
 }
 
+bool PageStack::replaceErased(QStringView name, std::any arguments)
+{
+    AppNavigator *stack = navigator();
+    const QString route = name.toString();
+    if (!stack || !ensureRegistered(stack, route))
+        return false;
+    return stack->replace(route, std::move(arguments)) != nullptr;
+}
+
 bool PageStack::back()
 {
     AppNavigator *stack = navigator();

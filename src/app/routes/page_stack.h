@@ -63,6 +63,12 @@ public:
     {
         return replaceAllErased(route.name, std::any(std::move(arguments)));
     }
+    // Closes the page on top and opens `route` in its place; refuses an unknown name as push does.
+    template<typename A>
+    static bool replace(const Route<A> &route, std::type_identity_t<A> arguments)
+    {
+        return replaceErased(route.name, std::any(std::move(arguments)));
+    }
     // Pushes like push and waits until the page leaves: the R the page finished with, or nothing
     // when it was closed any other way (or there is no stack).
     template<typename R>
@@ -96,6 +102,7 @@ private:
     static void provideErased(const QString &name, Builder builder);
     static bool pushErased(QStringView name, std::any arguments);
     static bool replaceAllErased(QStringView name, std::any arguments);
+    static bool replaceErased(QStringView name, std::any arguments);
     static const std::any *currentArguments(QStringView name);
     static QCoro::Task<std::any> pushAwaiting(QString name, std::any arguments);
     static bool finishWith(std::any result);

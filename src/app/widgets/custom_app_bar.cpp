@@ -34,6 +34,6 @@ CustomAppBar::CustomAppBar(bool showBackButton, const QString &title, QWidget *p
         row->addWidget(m_back);
     }
     if (!title.isEmpty())
-        row->addWidget(getAppBarTitle(title, this), 1);
+        row->addWidget(getAppBarTitle(title, this), 1, Qt::AlignVCenter);
     row->addStretch();
 }

@@ -5,12 +5,10 @@
 #include "app/core/provided.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/picker_sources.h"
-#include "app/helpers/product_cart.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/socket_events.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/modules/pending/accounts_controller.h"
-#include "app/modules/pending/cart_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/users_controller.h"
@@ -53,7 +51,6 @@ void registerPendingScreens()
         {.kind = ControllerKind::standInOf<AccountsController>(), .portalUsers = true});
     SessionControllers::provide({.kind = ControllerKind::standInOf<UsersController>()});
     SessionControllers::provide({.kind = ControllerKind::standInOf<VoucherSeriesController>()});
-    SessionControllers::provide({.kind = ControllerKind::standInOf<CartController>()});
     SessionControllers::provide({.kind = ControllerKind::standInOf<WhatsappBotController>(),
                                  .phase = Phase::modules,
                                  .when = &isLocalWhatsappBotEnabled});
@@ -61,7 +58,6 @@ void registerPendingScreens()
     provided::provideBy<PaymentAccountListSource, AccountsController>();
     provided::provideBy<UserListSource, UsersController>();
     provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
-    provided::provideBy<ProductCart, CartController>();
     provided::provideBy<LeadSourceListSource, CrmLandingController>();
     provided::provideBy<WhatsappBot, WhatsappBotController>();
 

@@ -202,13 +202,7 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
     controls->addWidget(m_switchButton, 0, Qt::AlignTop);
     controls->addStretch(1);
 
-    connect(m_torchButton, &QAbstractButton::clicked, this, [this] {
-        m_torch = !m_torch;
-        static_cast<RoundedIconButton *>(m_torchButton)
-            ->setIconAsset(m_torch ? u":/assets/icons/flash_on.svg"_s
-                                   : u":/assets/icons/flash_off.svg"_s);
-        m_source->setTorch(m_torch);
-    });
+    connect(m_torchButton, &QAbstractButton::clicked, this, [this] { setTorch(!m_torch); });
     connect(m_switchButton, &QAbstractButton::clicked, this, [this] { m_source->switchCamera(); });
 
     connect(m_source, &CodeFrameSource::failed, this, [this] { m_preview->clear(); });
@@ -220,10 +214,22 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
             &ScanQrCodeView::handleDetection);
 }
 
+void ScanQrCodeView::setTorch(bool on)
+{
+    m_torch = on;
+    static_cast<RoundedIconButton *>(m_torchButton)
+        ->setIconAsset(on ? u":/assets/icons/flash_on.svg"_s : u":/assets/icons/flash_off.svg"_s);
+    m_source->setTorch(on);
+}
+
 void ScanQrCodeView::handleDetection(const QList<std::optional<QString>> &codes)
 {
     if (m_done)
         return;
+    if (m_onDetection) {
+        m_onDetection(codes);
+        return;
+    }
     if (codes.isEmpty()) {
         // A camera offers several frames a second; one toast stands for all of them while it
         // shows.

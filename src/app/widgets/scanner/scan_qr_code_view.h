@@ -79,6 +79,14 @@ public:
     {
         m_accepts = std::move(accepts);
     }
+    // A page that reads code after code: every detection goes to `handler` as it came (a frame
+    // without codes too, and no toast for it), and the page stays open until its owner closes
+    // it. Replaces the one-code scan of the constructor's callback.
+    using DetectionHandler = std::function<void(const QList<std::optional<QString>> &codes)>;
+    void setOnDetection(DetectionHandler handler) { m_onDetection = std::move(handler); }
+    // The torch as the page starts with it (a screen that keeps the torch's state between
+    // visits).
+    void setTorch(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,6 +98,7 @@ private:
 
     std::function<void(const QStringList &)> m_onScanned;
     std::function<bool(const QStringList &)> m_accepts;
+    DetectionHandler m_onDetection;
     CodeFrameSource *m_source;
     bool m_torch = false;
     bool m_started = false;

@@ -4,7 +4,6 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
 #include "app/helpers/product_cart.h"
-#include "app/modules/pending/cart_controller.h"
 #include "app/modules/product_info/controllers/product_info_controller.h"
 #include "app/modules/product_info/product_info_screens.h"
 #include "app/modules/product_info/views/product_info_view.h"
@@ -24,6 +23,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +52,26 @@ public:
     void start() override {}
     void setTorch(bool) override {}
     void switchCamera() override {}
+};
+
+// The cart as this page sees it: the batches it was handed, one line per batch.
+class RecordingCart
+    : public QObject
+    , public ProductCart
+{
+    Q_OBJECT
+public:
+    RxList<QString> handed; // "product/batch", a call each
+
+    const RxBase &lineChanges() const override { return handed; }
+    qsizetype getCartCount() const override
+    {
+        return QSet<QString>(handed().begin(), handed().end()).size();
+    }
+    void addProductHandler(const ProductModel &product, const ProductVariationModel &batch) override
+    {
+        handed.append(product.id.value_or(QString()) + u'/' + batch.id.value_or(QString()));
+    }
 };
 
 } // namespace
@@ -110,8 +130,8 @@ private Q_SLOTS:
         m_session->session().selectedLocation = here;
         withLocations({});
         m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, found(rice.arg(u"true"_s)));
-        Container::put(new CartController);
-        provided::provideBy<ProductCart, CartController>();
+        Container::put(new RecordingCart);
+        provided::provideBy<ProductCart, RecordingCart>();
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->resize(700, 900);
@@ -242,8 +262,10 @@ private Q_SLOTS:
         QCOMPARE(view->cartBadge()->text(), u"2"_s);
         adds[0]->click();
         QCOMPARE(view->cartBadge()->text(), u"2"_s);
-        auto *cart = Container::find<CartController>();
-        QCOMPARE(cart->lines().first().quantity, 2.0);
+        const QStringList handed = Container::find<RecordingCart>()->handed();
+        QCOMPARE(handed.size(), 3);
+        QCOMPARE(handed.first(), handed.last());
+        QVERIFY(handed.at(0) != handed.at(1));
     }
 
     // An empty first code leaves the camera reading; a code gives way to the product.

@@ -1,6 +1,7 @@
 #include "app/modules/pos/controllers/pos_controller.h"
 
 #include "app/data/api/services/master_services.h"
+#include "app/helpers/bill_to.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pos/controllers/pos_support.h"
@@ -159,12 +160,8 @@ void PosController::onInit(const std::optional<route_args::Pos> &arguments)
             fillFromSale(*arguments->sale);
     }
     if (!isEditMode()) {
-        if (isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (const QString type = bill_to::taxFirstType(); !type.isEmpty())
+            gstType = type;
         const DayRegisterStore *registers = DayRegisterStore::instance();
         const DayRegisterModel open = registers ? registers->dayRegister() : DayRegisterModel{};
         if (!open.id || open.id->isEmpty()) {
@@ -243,14 +240,8 @@ void PosController::fillFromSale(const SaleModel &sale)
 
 QCoro::Task<> PosController::getDefaultCustomerData()
 {
-    const QString id = defaultPOSCustomerId();
-    if (id.isEmpty())
-        co_return;
     QPointer self(this);
-    api::Query query{{u"id"_s, id}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
-    api::Result<api::Page<AccountModel>> found =
-        co_await MasterServices::searchAccounts(sessionLocationId(), std::move(query));
-    if (!self || !found || found->records.isEmpty())
-        co_return;
-    defaultCustomer = found->records.first();
+    std::optional<AccountModel> found = co_await bill_to::defaultPosCustomer();
+    if (self && found)
+        defaultCustomer = std::move(*found);
 }

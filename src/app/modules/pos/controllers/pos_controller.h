@@ -10,6 +10,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/bill_to.h"
 #include "app/modules/pos/controllers/pos_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -311,6 +312,7 @@ private:
     bool hasCustomer() const;
     void applyDefaultCustomer();
     QCoro::Task<std::optional<AccountModel>> createCustomer();
+    bill_to::Texts newCustomerTexts() const;
     void setCustomerFields(const AccountModel &account);
 };
 

@@ -7,6 +7,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/bill_to.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/sale_events.h"
@@ -27,20 +28,6 @@ AccountModel withIdOnly(const std::optional<QString> &id)
     AccountModel account;
     account.id = id;
     return account;
-}
-
-// A whole number of the customer's record typed into a field of digits: none when blank, and none
-// with the refusal naming the field when it holds more digits than the record's integer takes.
-std::optional<qint64> wholeNumber(const QString &typed, const QString &field, QString *refusal)
-{
-    const QString digits = typed.trimmed();
-    if (digits.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 number = digits.toLongLong(&ok);
-    if (!ok || number < 0)
-        *refusal = u"The %1 is not a valid number"_s.arg(field);
-    return ok ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -92,18 +79,7 @@ void PosController::applyDefaultCustomer()
 QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
 {
     QString refusal;
-    AccountModel account;
-    account.locations = {sessionLocationId()};
-    account.name = customerNameController();
-    account.phone = wholeNumber(phoneController(), phoneController.label(), &refusal);
-    account.type = u"sundry-debtors"_s;
-    account_model::Address address;
-    address.address = address1Controller();
-    address.country = countryController();
-    address.state = stateController();
-    address.stateCode = stateCodeController();
-    address.pinCode = wholeNumber(pincodeController(), pincodeController.label(), &refusal);
-    account.address = address;
+    const AccountModel account = bill_to::newCustomer(newCustomerTexts(), &refusal);
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<AccountModel> created = co_await MasterServices::createAccount(
@@ -111,6 +87,17 @@ QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
     if (!self || !created)
         co_return std::nullopt;
     co_return std::move(*created);
+}
+
+bill_to::Texts PosController::newCustomerTexts() const
+{
+    return {.name = customerNameController(),
+            .phone = phoneController(),
+            .address = address1Controller(),
+            .country = countryController(),
+            .state = stateController(),
+            .stateCode = stateCodeController(),
+            .pincode = pincodeController()};
 }
 
 QCoro::Task<> PosController::saveStep2Handler()
@@ -129,8 +116,7 @@ QCoro::Task<> PosController::saveStep2Handler()
             // The record keeps the phone and the pincode as numbers: one too long for them is
             // refused before the question, naming the field.
             QString refusal;
-            wholeNumber(phoneController(), phoneController.label(), &refusal);
-            wholeNumber(pincodeController(), pincodeController.label(), &refusal);
+            bill_to::newCustomer(newCustomerTexts(), &refusal);
             if (!refusal.isEmpty()) {
                 refuse(refusal);
                 co_return;

@@ -12,6 +12,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
@@ -30,15 +31,6 @@ using Focus = PosController::Focus;
 namespace pos {
 
 namespace {
-
-DialogFrame *frameOf(QWidget *view)
-{
-    for (QWidget *up = view ? view->parentWidget() : nullptr; up; up = up->parentWidget()) {
-        if (auto *frame = qobject_cast<DialogFrame *>(up))
-            return frame;
-    }
-    return nullptr;
-}
 
 ui::Item captioned(QWidget *field, const QString &caption)
 {
@@ -147,15 +139,7 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
                  ui::row({captioned(m_country, u"Country"_s), captioned(m_state, u"State"_s),
                           captioned(stateCode, u"State Code"_s)})},
                 ui::space::normal));
-        for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-            auto *saveKey = new QShortcut(QKeySequence(keys), this);
-            saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-            connect(saveKey, &QShortcut::activated, this, &CustomerDialog::save);
-        }
-        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        escape->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(escape, &QShortcut::activated, this,
-                [this] { CustomDialogue::closeWith(this, QVariant()); });
+        dialog_keys::bindSaveAndEscape(this);
     }
 
     connect(&c, &PosController::focusRequested, this, [this](PosController::FocusTarget target) {
@@ -188,7 +172,7 @@ QWidget *CustomerDialog::placeOf(PosController::Focus place) const
     if (place == Focus::state)
         return m_state->lineEdit();
     if (place == Focus::customerSave) {
-        DialogFrame *frame = frameOf(const_cast<CustomerDialog *>(this));
+        DialogFrame *frame = dialog_keys::frameOf(const_cast<CustomerDialog *>(this));
         return frame ? frame->saveButton() : nullptr;
     }
     CustomInputFormField *input = m_fields.value(place);
@@ -213,24 +197,21 @@ void CustomerDialog::search()
 // Alt+Enter presses the frame's Save, so the key and the button run the one handler once.
 void CustomerDialog::save()
 {
-    if (DialogFrame *frame = frameOf(this))
-        frame->saveAction()->trigger();
+    dialog_keys::pressSave(this);
 }
 
 CustomDialogue *showCustomerDialog(PosController &controller, QWidget *context)
 {
-    QWidget *host = CustomDialogue::hostWindow(context);
-    const bool small = ResponsiveWidget::isSmallScreen(host);
-    const QSize window = host ? host->size() : QSize(1366, 768);
-    auto *view = new CustomerDialog(controller, small);
+    auto *view = new CustomerDialog(
+        controller, ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(context)));
     // Save closes first; the second save step runs once it has gone.
-    auto then = [owner = QPointer(&controller)] {
-        if (owner)
-            QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
-    };
-    return DialogFrame::show(u"Bill To"_s, view, DialogFrame::atOnce([] { return true; }),
-                             {.width = int(window.width() * 0.6), .then = std::move(then)},
-                             context);
+    return dialog_keys::showWide(
+        u"Bill To"_s, view,
+        [owner = QPointer(&controller)] {
+            if (owner)
+                QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
+        },
+        context);
 }
 
 } // namespace pos

@@ -10,6 +10,7 @@
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
+#include "app/modules/pos_v2/controllers/cart_line_record.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/routes/page_stack.h"
@@ -334,19 +335,7 @@ void PosV2Controller::addProductHandler(const ProductModel &product,
 
     productDependencyAddHandler(product, fixedType, QString(), tax, 0, mrp, 1, lineTotal,
                                 unitPrice);
-    sale_model::ItemLine line;
-    line.product = product;
-    line.variationId = variation;
-    line.quantity = 1;
-    line.unitPriceBeforeDiscount = unitPrice;
-    line.unitPrice = unitPrice;
-    line.unitMrp = mrp;
-    line.lineDiscountType = fixedType;
-    line.lineDiscountAmount = 0;
-    line.unitPriceIncTax = unitPrice;
-    line.unitPriceExcTax = unitPrice;
-    line.itemTax = tax;
-    line.unitPurchasePrice = variation.purchasePriceExc.value_or(0);
+    sale_model::ItemLine line = cartLineRecord(product, variation, unitPrice, mrp, tax);
     cartLines.append(std::move(line));
     refreshCart();
     refreshList(productList);

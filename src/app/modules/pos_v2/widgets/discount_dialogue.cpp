@@ -74,22 +74,12 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
     setObjectName(u"discountDialogue"_s);
     m_form = new BillDiscountForm(controller, false, this);
 
-    m_subTotal = new CustomText(QString(), CustomText::style(15, 600));
-    m_discount = new CustomText(QString(), CustomText::style(15, 600));
-    m_total = new CustomText(QString(), CustomText::style(15, 600));
-    QWidget *totals = ui::tintedBox(
-        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), m_subTotal}),
-                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), m_discount}),
-                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), m_total})},
-                   ui::space::tight));
-
-    const ThemeRoles roles = ThemeHelper::roles();
-    IconButtonV2::Options confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.icon = u":/assets/icons/done.svg"_s;
-    confirm.verticalPadding = 10;
-    m_confirm = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, confirm);
-    m_confirm->setObjectName(u"discountConfirm"_s);
+    const DiscountSummary summary = discountSummary();
+    m_subTotal = summary.subTotal;
+    m_discount = summary.discount;
+    m_total = summary.total;
+    QWidget *totals = summary.box;
+    m_confirm = discountConfirmButton();
     connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::close);
 
     connect(&controller.billDiscountType, &RxBase::changed, this, &DiscountDialogue::showTotals);
@@ -137,9 +127,35 @@ void DiscountDialogue::close()
         owner->viewRefresh.refresh();
 }
 
-CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *context, int width)
+DiscountSummary discountSummary()
 {
-    auto *view = new DiscountDialogue(controller);
+    const auto amount = [] { return new CustomText(QString(), CustomText::style(15, 600)); };
+    DiscountSummary summary{nullptr, amount(), amount(), amount()};
+    summary.subTotal->setObjectName(u"discountSubTotal"_s);
+    summary.discount->setObjectName(u"discountAmount"_s);
+    summary.total->setObjectName(u"discountTotal"_s);
+    summary.box = ui::tintedBox(
+        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), summary.subTotal}),
+                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), summary.discount}),
+                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), summary.total})},
+                   ui::space::tight));
+    return summary;
+}
+
+IconButtonV2 *discountConfirmButton()
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options confirm;
+    confirm.title = u"Confirm"_s;
+    confirm.icon = u":/assets/icons/done.svg"_s;
+    confirm.verticalPadding = 10;
+    auto *button = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, confirm);
+    button->setObjectName(u"discountConfirm"_s);
+    return button;
+}
+
+CustomDialogue *openDiscountSurface(QWidget *view, QLineEdit *input, QWidget *context, int width)
+{
     CustomDialogue::Frame frame;
     frame.dismissible = false;
     frame.box = [view, width](QSize window) {
@@ -149,9 +165,16 @@ CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *conte
     CustomDialogue *dialog =
         CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
     // The discount takes the keyboard once the surface has given it to its first control.
-    QTimer::singleShot(0, view, [view] {
-        if (QLineEdit *edit = view->discountInput(); edit && edit->isEnabled())
+    QPointer<QLineEdit> edit(input);
+    QTimer::singleShot(0, view, [edit] {
+        if (edit && edit->isEnabled())
             edit->setFocus(Qt::OtherFocusReason);
     });
     return dialog;
+}
+
+CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *context, int width)
+{
+    auto *view = new DiscountDialogue(controller);
+    return openDiscountSurface(view, view->discountInput(), context, width);
 }

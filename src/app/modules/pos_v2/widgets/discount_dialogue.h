@@ -61,6 +61,20 @@ private:
     IconButtonV2 *m_confirm = nullptr;
 };
 
+// What the bill discount dialogs are built of: the summary box of "Sub Total :", "Discount :" and
+// "Total :" with their amounts, the green "Confirm", and the surface 500 wide (or `width`) that a
+// press beside leaves open, with the discount's input focused once it shows.
+struct DiscountSummary
+{
+    QWidget *box;
+    CustomText *subTotal;
+    CustomText *discount;
+    CustomText *total;
+};
+DiscountSummary discountSummary();
+IconButtonV2 *discountConfirmButton();
+CustomDialogue *openDiscountSurface(QWidget *view, QLineEdit *input, QWidget *context, int width);
+
 // The dialog over `context`'s window, `width` wide (the large totals block asks for 500); a tap
 // beside it does not close it.
 CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *context = nullptr,

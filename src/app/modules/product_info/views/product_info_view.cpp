@@ -67,7 +67,7 @@ ProductInfoView::ProductInfoView(QWidget *parent)
     m_badge = chip(QString(), &ThemeRoles::danger, u"cartBadge"_s);
     addTrailing(ui::widget(ui::row({cart, m_badge}, ui::space::tight)));
     if (ProductCart *basket = provided::find<ProductCart>())
-        connect(&basket->cartLines(), &RxBase::changed, this, &ProductInfoView::showCount);
+        connect(&basket->lineChanges(), &RxBase::changed, this, &ProductInfoView::showCount);
     showCount();
 
     m_page = new QWidget;
