@@ -222,9 +222,10 @@ struct ImportSalesFromExcel
     QString file;
 };
 
-// "/add-stock-journal": the stock journal to load for editing.
+// "/add-stock-journal": the stock journal to load for editing, by its id.
 struct AddStockJournal
 {
+    bool isEditMode = false;
     QString id;
 };
 
