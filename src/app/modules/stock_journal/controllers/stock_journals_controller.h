@@ -2,6 +2,7 @@
 
 #include "app/data/api/paged_list.h"
 #include "app/data/models/stock_journal_voucher_model.h"
+#include "app/modules/stock_journal/controllers/delivery_challan.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QObject>
@@ -29,6 +30,8 @@ public:
 
     const QString locationId;
     api::PagedList<StockJournalVoucherModel> vouchers;
+    // The challan's copy kinds and template, kept for the list's life.
+    DeliveryChallan challan;
 
     // Page 0 of 25, whatever page and size were shown.
     void refresh();

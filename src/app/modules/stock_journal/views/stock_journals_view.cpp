@@ -1,6 +1,7 @@
 #include "app/modules/stock_journal/views/stock_journals_view.h"
 
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
+#include "app/modules/stock_journal/widgets/print_challan_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/option_menu.h"
@@ -57,6 +58,10 @@ void StockJournalLargeScreenView::openMenu(const StockJournalVoucherModel &vouch
          [guarded, voucher] {
              if (guarded)
                  QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
+         }},
+        {u"Print Delivery Challan"_s, u"print"_s, [this, voucher] {
+             if (m_controller)
+                 PrintChallanView::open(m_controller->challan, voucher, this);
          }}};
     openOptionMenuAt(this, m_table->lastActionRect().bottomLeft(), options);
 }
