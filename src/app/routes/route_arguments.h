@@ -229,6 +229,21 @@ struct AddStockJournal
     QString id;
 };
 
+// "/add-landed-cost-voucher": the voucher to load for editing, by its id (`isEdit`), or a new
+// one; `onClose` runs when the screen goes, saved or not (the list that opened it reloads).
+struct AddLandedCostVoucher
+{
+    bool isEdit = false;
+    QString id;
+    std::function<void()> onClose;
+};
+
+// "/landed-cost-voucher-detail": the voucher tapped in the list, by its id.
+struct LandedCostVoucherDetail
+{
+    QString id;
+};
+
 // "/add-stock-adjustment": the physical stock voucher to load for editing, by its id.
 struct AddStockAdjustment
 {

@@ -92,9 +92,9 @@ grid::RecordColumns<StockJournalVoucherModel> StockJournalsController::columns()
     c.add(u"Narration"_s, u"narration"_s, 15, &StockJournalsController::narrationOf,
           centre | noMenu);
     // The cell shows both sides; it sorts, filters and exports by the consumed value.
-    GridColumn amount{.title = u"Amount"_s,
+    grid::GridColumn amount{.title = u"Amount"_s,
                       .field = u"amount"_s,
-                      .type = ColumnType::number,
+                      .type = grid::ColumnType::number,
                       .pattern = u"#,###.##"_s,
                       .width = 20,
                       .minWidth = 20,
