@@ -23,7 +23,6 @@ void startVisit(AddStockJournalController *controller)
 
 void registerAddStockJournalScreens()
 {
-    AppPages::provideScreen(
-        routes::addStockJournal, [] { return new AddStockJournalView; },
-        {ControllerKind::withViews<AddStockJournalController, startVisit>()});
+    AppPages::provideScreen(routes::addStockJournal, [] { return new AddStockJournalView; },
+                            {ControllerKind::withViews<AddStockJournalController, startVisit>()});
 }

@@ -19,11 +19,10 @@ public:
     {
         setObjectName(u"landedCostVoucherDetail"_s);
         setTitleAlignment(Qt::AlignCenter);
-        setBody(ui::widget(ui::column(
-            {ui::stretch(),
-             new CustomText(u"LandedCostVoucherDetailView is working"_s,
-                            CustomText::style(20, 400, Qt::AlignCenter)),
-             ui::stretch()})));
+        setBody(ui::widget(ui::column({ui::stretch(),
+                                       new CustomText(u"LandedCostVoucherDetailView is working"_s,
+                                                      CustomText::style(20, 400, Qt::AlignCenter)),
+                                       ui::stretch()})));
     }
 };
 

@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductVariationModel batch(const QString &id, const QString &at, double stock, double cost,
-                            double tax = 0)
+ProductVariationModel journalBatch(const QString &id, const QString &at, double stock, double cost,
+                                   double tax = 0)
 {
     ProductVariationModel v;
     v.id = id;
@@ -32,8 +32,8 @@ ProductVariationModel batch(const QString &id, const QString &at, double stock, 
     return v;
 }
 
-ProductModel product(const QString &id, QList<ProductVariationModel> batches,
-                     const QString &method = u"Normal"_s, bool variable = false)
+ProductModel journalProduct(const QString &id, QList<ProductVariationModel> batches,
+                            const QString &method = u"Normal"_s, bool variable = false)
 {
     ProductModel p;
     p.id = id;
@@ -45,35 +45,40 @@ ProductModel product(const QString &id, QList<ProductVariationModel> batches,
 }
 
 // The products the batch cases name.
-ProductModel fixture(const QString &name)
+ProductModel journalFixture(const QString &name)
 {
     if (name == u"one in stock here")
-        return product(u"P1"_s, {batch(u"A"_s, u"L1"_s, 0, 5), batch(u"B"_s, u"L1"_s, 4, 10, 2),
-                                 batch(u"C"_s, u"L2"_s, 9, 7)});
+        return journalProduct(u"P1"_s, {journalBatch(u"A"_s, u"L1"_s, 0, 5),
+                                        journalBatch(u"B"_s, u"L1"_s, 4, 10, 2),
+                                        journalBatch(u"C"_s, u"L2"_s, 9, 7)});
     if (name == u"none in stock here")
-        return product(u"P2"_s, {batch(u"A"_s, u"L1"_s, 0, 5), batch(u"C"_s, u"L2"_s, 9, 7)});
+        return journalProduct(
+            u"P2"_s, {journalBatch(u"A"_s, u"L1"_s, 0, 5), journalBatch(u"C"_s, u"L2"_s, 9, 7)});
     if (name == u"two in stock here")
-        return product(u"P3"_s, {batch(u"A"_s, u"L1"_s, 1, 5), batch(u"B"_s, u"L1"_s, 2, 6)});
+        return journalProduct(
+            u"P3"_s, {journalBatch(u"A"_s, u"L1"_s, 1, 5), journalBatch(u"B"_s, u"L1"_s, 2, 6)});
     if (name == u"plain, two there")
-        return product(u"P4"_s, {batch(u"A"_s, u"L2"_s, 1, 5), batch(u"B"_s, u"L2"_s, 0, 6, 1),
-                                 batch(u"C"_s, u"L1"_s, 3, 7)});
+        return journalProduct(u"P4"_s, {journalBatch(u"A"_s, u"L2"_s, 1, 5),
+                                        journalBatch(u"B"_s, u"L2"_s, 0, 6, 1),
+                                        journalBatch(u"C"_s, u"L1"_s, 3, 7)});
     if (name == u"plain, none there")
-        return product(u"P5"_s, {batch(u"C"_s, u"L1"_s, 3, 7)});
+        return journalProduct(u"P5"_s, {journalBatch(u"C"_s, u"L1"_s, 3, 7)});
     if (name == u"batch-managed")
-        return product(u"P6"_s, {batch(u"A"_s, u"L2"_s, 1, 5), batch(u"C"_s, u"L1"_s, 3, 7)},
-                       u"Batch"_s);
+        return journalProduct(
+            u"P6"_s, {journalBatch(u"A"_s, u"L2"_s, 1, 5), journalBatch(u"C"_s, u"L1"_s, 3, 7)},
+            u"Batch"_s);
     if (name == u"variable")
-        return product(u"P7"_s, {batch(u"A"_s, u"L2"_s, 1, 5)}, u"Normal"_s, true);
-    return product(u"P8"_s, {});
+        return journalProduct(u"P7"_s, {journalBatch(u"A"_s, u"L2"_s, 1, 5)}, u"Normal"_s, true);
+    return journalProduct(u"P8"_s, {});
 }
 
-QByteArray journalReply(const QByteArray &lines)
+QByteArray journalEditReply(const QByteArray &lines)
 {
     return R"({"success":true,"data":{"_id":"J9","voucherNo":"SJ-9","consumedLocation":"L1","generatedLocation":"L2","date":"2024-03-05T08:37:00.000Z","voucherSeries":"VS9","narration":"Moved","totalConsumedValue":30,"itemLines":[)" +
            lines + "]}}";
 }
 
-const QByteArray storedLine =
+const QByteArray journalStoredLine =
     R"({"actionType":"Consumed","product":{"_id":"P1","name":"Product P1","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"variation":{"_id":"B","location":"L1"},"quantity":3,"unitPrice":10,"subTotal":30})";
 
 } // namespace
@@ -134,16 +139,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         const QString consumed = u"Consumed"_s;
         const QString generated = u"Generated"_s;
-        QTest::newRow("consumed, one in stock") << consumed << u"one in stock here"_s << u"B"_s
-                                                << 0 << false << true << QString();
-        QTest::newRow("consumed, two in stock") << consumed << u"two in stock here"_s << QString()
-                                                << 2 << false << true << QString();
+        QTest::newRow("consumed, one in stock")
+            << consumed << u"one in stock here"_s << u"B"_s << 0 << false << true << QString();
+        QTest::newRow("consumed, two in stock")
+            << consumed << u"two in stock here"_s << QString() << 2 << false << true << QString();
         QTest::newRow("consumed, none in stock")
             << consumed << u"none in stock here"_s << QString() << 0 << false << true
             << u"This product is not available at Main Shop"_s;
-        QTest::newRow("consumed, no batches") << consumed << u"none"_s << QString() << 0 << false
-                                              << true
-                                              << u"This product does not have any variations"_s;
+        QTest::newRow("consumed, no batches")
+            << consumed << u"none"_s << QString() << 0 << false << true
+            << u"This product does not have any variations"_s;
         QTest::newRow("generated, plain: the later one there")
             << generated << u"plain, two there"_s << u"B"_s << 0 << false << false << QString();
         QTest::newRow("generated, plain without one there")
@@ -152,9 +157,9 @@ private Q_SLOTS:
             << generated << u"batch-managed"_s << QString() << 2 << true << true << QString();
         QTest::newRow("generated, variable")
             << generated << u"variable"_s << QString() << 1 << true << true << QString();
-        QTest::newRow("generated, no batches") << generated << u"none"_s << QString() << 0 << false
-                                               << true
-                                               << u"This product does not have any variations"_s;
+        QTest::newRow("generated, no batches")
+            << generated << u"none"_s << QString() << 0 << false << true
+            << u"This product does not have any variations"_s;
         QTest::newRow("no type") << QString() << u"one in stock here"_s << QString() << 0 << false
                                  << true << u"Please select Type of Line"_s;
     }
@@ -167,8 +172,8 @@ private Q_SLOTS:
         QFETCH(bool, copyAsNew);
         QFETCH(bool, withTax);
         QFETCH(QString, refusal);
-        const journal_batch::Choice choice =
-            journal_batch::choose(type, ::fixture(fixture), {u"L1"_s, u"Main Shop"_s, u"L2"_s});
+        const journal_batch::Choice choice = journal_batch::choose(
+            type, journalFixture(fixture), {u"L1"_s, u"Main Shop"_s, u"L2"_s});
         QCOMPARE(choice.taken ? choice.taken->id.value_or(QString()) : QString(), taken);
         QCOMPARE(choice.candidates.size(), candidates);
         QCOMPARE(choice.copyAsNew, copyAsNew);
@@ -182,7 +187,7 @@ private Q_SLOTS:
     {
         AddStockJournalController c;
         start(c);
-        QVERIFY(QCoro::waitFor(c.selectProductHandler(fixture(u"batch-managed"_s))));
+        QVERIFY(QCoro::waitFor(c.selectProductHandler(journalFixture(u"batch-managed"_s))));
         const ProductVariationModel made = *c.staticLine().variation;
         QVERIFY(!made.id);
         QCOMPARE(made.location, u"L2"_s);
@@ -197,12 +202,12 @@ private Q_SLOTS:
         AddStockJournalController c;
         c.onInit(route_args::AddStockJournal{});
         m_fixture->toasts().clear();
-        QVERIFY(!QCoro::waitFor(c.selectProductHandler(fixture(u"one in stock here"_s))));
+        QVERIFY(!QCoro::waitFor(c.selectProductHandler(journalFixture(u"one in stock here"_s))));
         QVERIFY(!c.staticLine().product);
         start(c, true);
         QVERIFY(!c.addNewLinetHandler());
         QVERIFY(QCoro::waitFor(c.changeTypeHandler(true, 0, u"Consumed"_s)));
-        QVERIFY(QCoro::waitFor(c.selectProductHandler(fixture(u"one in stock here"_s))));
+        QVERIFY(QCoro::waitFor(c.selectProductHandler(journalFixture(u"one in stock here"_s))));
         QCOMPARE(c.staticLine().price, u"12.00"_s);
         QCOMPARE(c.staticLine().sku(), u"SUB-B"_s);
         c.setEntryText(&JournalLine::quantity, u"3"_s);
@@ -217,10 +222,10 @@ private Q_SLOTS:
         QCOMPARE(c.totalConsumedQuantity(), 3.0);
 
         // The product chosen without a batch: the entry row keeps it and says so.
-        QVERIFY(!QCoro::waitFor(c.selectProductHandler(fixture(u"none in stock here"_s))));
+        QVERIFY(!QCoro::waitFor(c.selectProductHandler(journalFixture(u"none in stock here"_s))));
         QVERIFY(!c.addNewLinetHandler());
 
-        QVERIFY(addLine(c, u"Generated"_s, fixture(u"plain, two there"_s), u"2"_s));
+        QVERIFY(addLine(c, u"Generated"_s, journalFixture(u"plain, two there"_s), u"2"_s));
         QCOMPARE(c.lines.at(1).price, u"6.00"_s);
         QCOMPARE(c.totalGeneratedValue(), 12.0);
         c.setLineText(1, &JournalLine::quantity, u"4"_s);
@@ -240,7 +245,7 @@ private Q_SLOTS:
     {
         AddStockJournalController c;
         start(c);
-        QVERIFY(addLine(c, u"Generated"_s, fixture(u"one in stock here"_s), u"1"_s));
+        QVERIFY(addLine(c, u"Generated"_s, journalFixture(u"one in stock here"_s), u"1"_s));
         QCOMPARE(c.lines.at(0).variation->id, u"C"_s);
         QVERIFY(QCoro::waitFor(c.changeTypeHandler(false, 0, u"Consumed"_s)));
         QCOMPARE(c.lines.at(0).variation->id, u"B"_s);
@@ -258,8 +263,9 @@ private Q_SLOTS:
         c.voucherSeriesId = u"VS1"_s;
         c.dateController.setValue(QDate(2024, 3, 5));
         c.narrationController.setValue(u"Moved"_s);
-        QVERIFY(addLine(c, u"Consumed"_s, fixture(u"one in stock here"_s), u"3"_s, u"3.333"_s));
-        QVERIFY(addLine(c, u"Generated"_s, fixture(u"plain, two there"_s), u"1"_s));
+        QVERIFY(
+            addLine(c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"3"_s, u"3.333"_s));
+        QVERIFY(addLine(c, u"Generated"_s, journalFixture(u"plain, two there"_s), u"1"_s));
         m_fixture->server().onJson(u"POST"_s, u"inventory/stock-journal/create"_s, 200,
                                    R"({"success":true})", 50);
         int announced = 0;
@@ -295,18 +301,18 @@ private Q_SLOTS:
                                       << u"Please select Consumed and Generated Location"_s;
         QTest::newRow("no lines") << true << QString() << QString() << false << false
                                   << u"Please add atleast one item"_s;
-        QTest::newRow("a line without its batch") << true << u"1"_s << QString() << false << true
-                                                  << u"Please add product and variation for line 0"_s;
+        QTest::newRow("a line without its batch")
+            << true << u"1"_s << QString() << false << true
+            << u"Please add product and variation for line 0"_s;
         QTest::newRow("a lone point as quantity")
             << true << u"."_s << QString() << false << false
             << u"Enter a valid number in Quantity of line 1"_s;
-        QTest::newRow("a lone point as price")
-            << true << u"1"_s << u"."_s << false << false
-            << u"Enter a valid number in Unit Price of line 1"_s;
+        QTest::newRow("a lone point as price") << true << u"1"_s << u"."_s << false << false
+                                               << u"Enter a valid number in Unit Price of line 1"_s;
         QTest::newRow("quantity 0") << true << u"0"_s << QString() << false << false
                                     << u"Enter a quantity above 0 in Quantity of line 1"_s;
-        QTest::newRow("a day beyond its month") << true << u"1"_s << QString() << true << false
-                                                << u"Enter a valid date in Date"_s;
+        QTest::newRow("a day beyond its month")
+            << true << u"1"_s << QString() << true << false << u"Enter a valid date in Date"_s;
     }
     void badInputIsRefused()
     {
@@ -319,13 +325,14 @@ private Q_SLOTS:
         AddStockJournalController c;
         start(c);
         if (!quantity.isEmpty()) {
-            QVERIFY(addLine(c, u"Consumed"_s, fixture(u"one in stock here"_s), u"1"_s));
+            QVERIFY(addLine(c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"1"_s));
             c.setLineText(0, &JournalLine::quantity, quantity);
             if (!price.isEmpty())
                 c.setLineText(0, &JournalLine::price, price);
         }
         if (noBatch)
-            QVERIFY(!QCoro::waitFor(c.changeProductHandler(0, fixture(u"none in stock here"_s))));
+            QVERIFY(!QCoro::waitFor(
+                c.changeProductHandler(0, journalFixture(u"none in stock here"_s))));
         if (!locations)
             c.generatedLocation.setValue(QString());
         if (badDate)
@@ -343,7 +350,7 @@ private Q_SLOTS:
         const QByteArray withoutBatch =
             R"({"actionType":"Generated","product":{"_id":"P4","name":"Product P4","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":1,"unitPrice":2})";
         m_fixture->server().onJson(u"GET"_s, u"inventory/stock-journal/get/J9"_s, 200,
-                                   journalReply(storedLine + "," + withoutBatch));
+                                   journalEditReply(journalStoredLine + "," + withoutBatch));
         m_fixture->server().onJson(u"PATCH"_s, u"inventory/stock-journal/update/J9"_s, 200,
                                    R"({"success":true})");
         AddStockJournalController c;
@@ -368,8 +375,7 @@ private Q_SLOTS:
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("_id").as_string())), u"J9"_s);
-        QCOMPARE(QString::fromStdString(std::string(body.at("voucherNo").as_string())),
-                 u"SJ-9"_s);
+        QCOMPARE(QString::fromStdString(std::string(body.at("voucherNo").as_string())), u"SJ-9"_s);
         QCOMPARE(QString::fromStdString(std::string(body.at("voucherSeries").as_string())),
                  u"VS9"_s);
         QCOMPARE(m_fixture->toasts().texts(),
@@ -387,7 +393,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_fixture->server().requests().isEmpty());
         QTRY_VERIFY(!c.isLoading());
         start(c, true);
-        QVERIFY(addLine(c, u"Consumed"_s, fixture(u"one in stock here"_s), u"1"_s));
+        QVERIFY(addLine(c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"1"_s));
         QVERIFY(!QCoro::waitFor(c.saveButtonHandler()));
         QVERIFY(m_fixture->requestsTo(u"PATCH"_s, u"inventory/stock-journal/update/"_s).isEmpty());
     }

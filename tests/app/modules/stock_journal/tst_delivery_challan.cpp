@@ -26,7 +26,7 @@ using design_studio::PrintTypeModel;
 
 namespace {
 
-PrintTypeModel kindOf(const QString &label)
+PrintTypeModel challanKind(const QString &label)
 {
     for (const PrintTypeModel &k : design_studio::challanTypes())
         if (k.label == label)
@@ -34,7 +34,8 @@ PrintTypeModel kindOf(const QString &label)
     return {};
 }
 
-stock_journal_voucher_model::ItemLine item(const QString &type, double quantity, double price)
+stock_journal_voucher_model::ItemLine challanItem(const QString &type, double quantity,
+                                                  double price)
 {
     stock_journal_voucher_model::ItemLine line;
     line.actionType = type;
@@ -47,7 +48,7 @@ stock_journal_voucher_model::ItemLine item(const QString &type, double quantity,
     return line;
 }
 
-StockJournalVoucherModel journal(const QString &generatedAt = u"L2"_s)
+StockJournalVoucherModel challanJournal(const QString &generatedAt = u"L2"_s)
 {
     StockJournalVoucherModel v;
     v.id = u"J1"_s;
@@ -56,11 +57,11 @@ StockJournalVoucherModel journal(const QString &generatedAt = u"L2"_s)
     v.generatedLocation = generatedAt;
     v.totalConsumedValue = 30;
     v.totalGeneratedValue = 50;
-    v.itemLines = {item(u"Consumed"_s, 3, 10), item(u"Generated"_s, 5, 10)};
+    v.itemLines = {challanItem(u"Consumed"_s, 3, 10), challanItem(u"Generated"_s, 5, 10)};
     return v;
 }
 
-QList<LocationModel> locations(bool withAddress)
+QList<LocationModel> challanLocations(bool withAddress)
 {
     LocationModel main;
     main.id = u"L1"_s;
@@ -82,7 +83,7 @@ QList<LocationModel> locations(bool withAddress)
     return {main, branch};
 }
 
-QString pdfText(const QByteArray &bytes)
+QString challanPdfText(const QByteArray &bytes)
 {
     QTemporaryDir dir;
     QFile file(dir.filePath(u"copy.pdf"_s));
@@ -95,7 +96,7 @@ QString pdfText(const QByteArray &bytes)
 }
 
 // A copy whose bytes name its print type, ready after `delayMs`.
-QCoro::Task<design_studio::invoice_v2::InvoiceDesign> fakeCopy(QString printType, int delayMs)
+QCoro::Task<design_studio::invoice_v2::InvoiceDesign> challanCopy(QString printType, int delayMs)
 {
     if (delayMs > 0) {
         QTimer timer;
@@ -133,7 +134,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(shop_session::start(*m_fixture));
-        m_fixture->session().locations.assign(locations(true));
+        m_fixture->session().locations.assign(challanLocations(true));
         saveTemplates({plainTemplate(u"T1"_s), plainTemplate(u"T2"_s)}, u"T2"_s);
     }
     void cleanup() { m_fixture.reset(); }
@@ -160,11 +161,12 @@ private Q_SLOTS:
         QFETCH(QList<double>, quantities);
         QFETCH(QList<double>, prices);
         QFETCH(double, total);
-        const SaleModel sale =
-            DeliveryChallan::getSaleData(journal(generatedAt), kindOf(kind), locations(true));
+        const SaleModel sale = DeliveryChallan::getSaleData(
+            challanJournal(generatedAt), challanKind(kind), challanLocations(true));
         QList<double> q;
         QList<double> p;
-        for (const sale_model::ItemLine &line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) {
+        for (const sale_model::ItemLine &line :
+             sale.itemLines.value_or(QList<sale_model::ItemLine>{})) {
             q.append(line.quantity);
             p.append(line.unitPrice);
         }
@@ -182,15 +184,15 @@ private Q_SLOTS:
     // The generated location is the customer; without an address only the separators stay.
     void theGeneratedLocationIsTheCustomer()
     {
-        const SaleModel sale =
-            DeliveryChallan::getSaleData(journal(), kindOf(u"Customer"_s), locations(true));
+        const SaleModel sale = DeliveryChallan::getSaleData(
+            challanJournal(), challanKind(u"Customer"_s), challanLocations(true));
         QCOMPARE(sale.customer->name, u"Kochi Branch"_s);
         QCOMPARE(sale.customer->gstin, u"32ABCDE1234F1Z5"_s);
         QCOMPARE(sale.customer->address->address, u"12 - MG Road, , Near Bus Stand"_s);
         QCOMPARE(sale.customer->address->state, u"Kerala"_s);
         QCOMPARE(sale.customer->address->pinCode, 682001);
-        const SaleModel bare =
-            DeliveryChallan::getSaleData(journal(), kindOf(u"Customer"_s), locations(false));
+        const SaleModel bare = DeliveryChallan::getSaleData(
+            challanJournal(), challanKind(u"Customer"_s), challanLocations(false));
         QCOMPARE(bare.customer->address->address, u" - , , "_s);
         QVERIFY(!bare.customer->address->state);
         QVERIFY(!bare.customer->address->pinCode);
@@ -206,30 +208,30 @@ private Q_SLOTS:
         int delay = 0;
         challan.render = [&](TemplateModel t, SaleModel, QString printType) {
             renderedWith.append(t.id.value_or(QString()));
-            return fakeCopy(printType, delay);
+            return challanCopy(printType, delay);
         };
         QCOMPARE(challan.selectedPrintTypes.size(), 1);
         QCOMPARE(challan.selectedPrintTypes.at(0).value, u"Stock Journal"_s);
         QCOMPARE(challan.selectedDesign(), u"T2"_s);
-        QCoro::waitFor(challan.changeDesignHandler(journal()));
+        QCoro::waitFor(challan.changeDesignHandler(challanJournal()));
         QCOMPARE(challan.challanPdfs.get(), QList<QByteArray>{"Stock Journal"});
         QCOMPARE(renderedWith, QStringList{u"T2"_s});
 
         delay = 30;
-        challan.toggle(journal(), kindOf(u"Transport"_s), true);
-        challan.toggle(journal(), kindOf(u"Customer"_s), true);
+        challan.toggle(challanJournal(), challanKind(u"Transport"_s), true);
+        challan.toggle(challanJournal(), challanKind(u"Customer"_s), true);
         QTRY_COMPARE(challan.challanPdfs.size(), 3);
         QTest::qWait(100);
         QCOMPARE(challan.challanPdfs.get(),
                  (QList<QByteArray>{"Stock Journal", "Transport Copy", "Original for recipient"}));
 
         // No kind: nothing to show, and Print says so.
-        PrintChallanView view(challan, journal());
+        PrintChallanView view(challan, challanJournal());
         for (int i = 0; i < int(design_studio::challanTypes().size()); ++i)
             view.kind(i).setValue(false);
         QTRY_COMPARE(view.message(), u"Please select any challan type"_s);
         m_fixture->toasts().clear();
-        QCoro::waitFor(challan.challanPrintHandler(journal()));
+        QCoro::waitFor(challan.challanPrintHandler(challanJournal()));
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Please select atleast one print type"_s});
     }
@@ -240,7 +242,7 @@ private Q_SLOTS:
     {
         DeliveryChallan challan;
         challan.render = [](TemplateModel, SaleModel, QString printType) {
-            return fakeCopy(printType, 0);
+            return challanCopy(printType, 0);
         };
         QList<std::pair<QString, QByteArray>> shared;
         challan.share = [&](const QByteArray &pdf, const QString &name) {
@@ -255,14 +257,14 @@ private Q_SLOTS:
         };
         challan.openPdfHandler(u"SJ-1"_s);
         QVERIFY(shared.isEmpty());
-        challan.chooseDesign(journal(), u"T1"_s);
-        challan.toggle(journal(), kindOf(u"Delivery Challan"_s), true);
+        challan.chooseDesign(challanJournal(), u"T1"_s);
+        challan.toggle(challanJournal(), challanKind(u"Delivery Challan"_s), true);
         QTRY_COMPARE(challan.challanPdfs.size(), 2);
         challan.openPdfHandler(u"SJ-1"_s);
         QCOMPARE(shared.size(), 1);
         QCOMPARE(shared.first().first, u"Delivery Challan-SJ-1.pdf"_s);
         QCOMPARE(shared.first().second, QByteArray("Delivery Challan"));
-        QCoro::waitFor(challan.challanPrintHandler(journal()));
+        QCoro::waitFor(challan.challanPrintHandler(challanJournal()));
         QCOMPARE(jobs, (QStringList{u"T1:Stock Journal:2"_s, u"T1:Delivery Challan:1"_s}));
     }
 
@@ -282,10 +284,10 @@ private Q_SLOTS:
             R"([{"id":"p","type":"text","title":"Copy:","value":"$printType"}])");
         saveTemplates({t}, u"T3"_s);
         DeliveryChallan challan;
-        challan.toggle(journal(), kindOf(u"Transport"_s), true);
+        challan.toggle(challanJournal(), challanKind(u"Transport"_s), true);
         QTRY_COMPARE_WITH_TIMEOUT(challan.challanPdfs.size(), 2, 20000);
-        QVERIFY(pdfText(challan.challanPdfs.at(0)).contains(u"Stock Journal"_s));
-        QVERIFY(pdfText(challan.challanPdfs.at(1)).contains(u"Transport Copy"_s));
+        QVERIFY(challanPdfText(challan.challanPdfs.at(0)).contains(u"Stock Journal"_s));
+        QVERIFY(challanPdfText(challan.challanPdfs.at(1)).contains(u"Transport Copy"_s));
     }
 };
 

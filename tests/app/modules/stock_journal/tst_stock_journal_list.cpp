@@ -16,6 +16,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/list_screen.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
@@ -35,7 +36,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Journal n: the odd ones have a narration, every third one no generated location.
-QByteArray page(int pageNo, int limit, int total)
+QByteArray journalPage(int pageNo, int limit, int total)
 {
     QByteArray docs;
     const int first = pageNo * limit;
@@ -81,7 +82,7 @@ class TstStockJournalList : public QObject
                        if (rights)
                            fixture.signInAs(*rights);
                        fixture.server().onJson(u"GET"_s, u"inventory/stock-journal/get/all"_s, 200,
-                                               page(0, 25, 40));
+                                               journalPage(0, 25, 40));
                        return true;
                    },
                    routes::stockJournal) &&
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(StockJournalsController::figuresOf(1250, 10), u"1250.00 (10.00)"_s);
 
         session().server().onJson(u"GET"_s, u"inventory/stock-journal/get/all"_s, 200,
-                                  page(1, 10, 40));
+                                  journalPage(1, 10, 40));
         controller()->vouchers.goTo(1, 10);
         QTRY_COMPARE(queries().size(), 2);
         QCOMPARE(queries().last(), u"pageNo=1&limit=10&location=L1"_s);
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QStringList values;
         for (auto it = cells.begin(); it != cells.end(); ++it)
             values.append(it.value()[u"value"_s].toVariant().toString());
-        QVERIFY(values.contains(u"Stock Journals"_s) || values.contains(u"S/G"_s));
+        QVERIFY2(values.contains(u"S/G"_s), qPrintable(values.join(u'|')));
         QVERIFY(values.contains(u"Main Shop => N/A"_s));
         QVERIFY(values.contains(u"1250"_s));
         QVERIFY(!values.contains(u"Total:"_s));

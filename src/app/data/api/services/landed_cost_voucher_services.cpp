@@ -26,8 +26,7 @@ QCoro::Task<api::Result<bool>> LandedCostVoucherServices::postVoucher(QByteArray
     return catalogue_calls::answered(u"POST"_s, u"landed-cost/create"_s, std::move(body));
 }
 
-QCoro::Task<api::Result<bool>> LandedCostVoucherServices::patchtVoucher(QByteArray body,
-                                                                        QString id)
+QCoro::Task<api::Result<bool>> LandedCostVoucherServices::patchtVoucher(QByteArray body, QString id)
 {
     return catalogue_calls::answered(
         u"PATCH"_s, u"landed-cost/update/"_s + catalogue_calls::segment(id), std::move(body));

@@ -191,7 +191,8 @@ bool AddLandedCostVoucherController::generateItemsListHandler()
         if (purchaseLine.voucherType != purchaseInvoice || !purchaseLine.purchaseVoucherId)
             continue;
         for (const purchase_model::ItemLine &bought :
-             purchaseLine.purchaseVoucherId->itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+             purchaseLine.purchaseVoucherId->itemLines.value_or(
+                 QList<purchase_model::ItemLine>{})) {
             if (!bought.product || !bought.variations)
                 continue;
             ChargeLine line;
@@ -353,16 +354,16 @@ AddLandedCostVoucherController::Built AddLandedCostVoucherController::buildVouch
         return {{}, u"Oops! The Total Additional Cost is not equal to Total Expenses"_s};
     LandedCostVoucherModel record = voucher;
     const QDateTime typed = dateController();
-    record.date = DateTimeValue::local(QDateTime(typed.date(), QTime(typed.time().hour(),
-                                                                     typed.time().minute())));
+    record.date = DateTimeValue::local(
+        QDateTime(typed.date(), QTime(typed.time().hour(), typed.time().minute())));
     record.finalTotal = expenses;
     // An edit keeps the location it was made at; a new voucher takes the selected one.
     if (!isEdit() || !record.location || record.location->isEmpty())
         if (const SessionState *session = SessionState::instance())
             record.location = session->selectedLocation().id;
     record.narration = narrationController();
-    record.voucherSeries = voucherSeries().isEmpty() ? voucher.voucherSeries
-                                                     : std::optional(voucherSeries());
+    record.voucherSeries =
+        voucherSeries().isEmpty() ? voucher.voucherSeries : std::optional(voucherSeries());
     record.amountDistributionMethod = amountDistributionMethod();
     record.voucherLines = purchaseLines.get();
     record.itemLines.clear();

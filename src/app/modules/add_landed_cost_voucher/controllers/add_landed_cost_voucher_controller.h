@@ -2,6 +2,7 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/base_api.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/data/models/purchase_model.h"

@@ -20,6 +20,7 @@
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <QCoroTask>
 
@@ -43,16 +44,17 @@ QString clean(double value)
 template<typename L>
 void serial(EntryColumns<L> &columns)
 {
-    columns.shown(u"S/n"_s, [](const L &) { return QString(); },
-                  {.stretch = 1, .hintOf = [](qsizetype line) { return QString::number(line + 1); }});
+    columns.shown(
+        u"S/n"_s, [](const L &) { return QString(); },
+        {.stretch = 1, .hintOf = [](qsizetype line) { return QString::number(line + 1); }});
 }
 
 template<typename L>
 QWidget *removeButton(std::function<void()> remove)
 {
-    return entry_screen::centredInCell(RoundedIconButton::lineAction(
-        u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
-        std::move(remove)));
+    return entry_screen::centredInCell(
+        RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
+                                      u"Remove line"_s, std::move(remove)));
 }
 
 SaveButton *smallButton(const QString &title, std::function<void()> tap)
@@ -95,8 +97,8 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
             setTitle(m_controller->title());
     });
 
-    bindPicker<CustomerDropDownSearch>(
-        c->selectedSupplier, QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
+    bindPicker<CustomerDropDownSearch>(c->selectedSupplier,
+                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     c->selectedPurchase.setEditorFactory([c](PickerField<PurchaseModel> &field) {
         PurchaseDropDownSearch *picker =
             PurchaseDropDownSearch::following([c] { return c->purchaseQuery(); });
@@ -120,9 +122,11 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     addPurchase->setObjectName(u"landedCostAddPurchase"_s);
     EntryColumns<VoucherLine> bought;
     serial(bought);
-    bought.shown(u"Voucher Type"_s, [](const VoucherLine &l) { return l.voucherType.value_or(QString()); },
+    bought.shown(u"Voucher Type"_s,
+                 [](const VoucherLine &l) { return l.voucherType.value_or(QString()); },
                  {.stretch = 2, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    bought.shown(u"Voucher No."_s, [](const VoucherLine &l) { return l.voucherNo.value_or(QString()); },
+    bought.shown(u"Voucher No."_s,
+                 [](const VoucherLine &l) { return l.voucherNo.value_or(QString()); },
                  {.stretch = 2, .align = Qt::AlignLeft | Qt::AlignVCenter});
     bought.shown(u"Supplier"_s,
                  [](const VoucherLine &l) {
@@ -133,15 +137,14 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     bought.shown(u"Total Amount"_s,
                  [](const VoucherLine &l) { return formatting::plainNumber(l.amount.value_or(0)); },
                  {.stretch = 2});
-    bought.widget(
-        u"Remove"_s,
-        [this](qsizetype line) {
-            return removeButton<VoucherLine>([this, line] {
-                if (m_controller)
-                    m_controller->removePurchaseLineHandler(line);
-            });
-        },
-        {.stretch = 1, .headerIcon = u":/assets/icons/close.svg"_s});
+    bought.widget(u"Remove"_s,
+                  [this](qsizetype line) {
+                      return removeButton<VoucherLine>([this, line] {
+                          if (m_controller)
+                              m_controller->removePurchaseLineHandler(line);
+                      });
+                  },
+                  {.stretch = 1, .headerIcon = u":/assets/icons/close.svg"_s});
     m_purchases = new EntryTable<VoucherLine>(EntryTable<VoucherLine>::FixedLines{},
                                               c->purchaseLines, bought);
     m_purchases->setObjectName(u"landedCostPurchases"_s);
@@ -155,8 +158,10 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     getItems->setObjectName(u"landedCostGetItems"_s);
     EntryColumns<ChargeLine> items;
     serial(items);
-    items.shown(u"SKU"_s, &ChargeLine::sku, {.stretch = 2, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    items.shown(u"Item"_s, &ChargeLine::name, {.stretch = 4, .align = Qt::AlignLeft | Qt::AlignVCenter});
+    items.shown(u"SKU"_s, &ChargeLine::sku,
+                {.stretch = 2, .align = Qt::AlignLeft | Qt::AlignVCenter});
+    items.shown(u"Item"_s, &ChargeLine::name,
+                {.stretch = 4, .align = Qt::AlignLeft | Qt::AlignVCenter});
     items.shown(u"Quantity"_s, [](const ChargeLine &l) { return twoDecimals(l.item.quantity); },
                 {.stretch = 1});
     items.shown(u"Unit Cost\nExc"_s,
@@ -171,17 +176,19 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
         {.stretch = 2,
          .filter = EntryTableBase::numberFilter.toString(),
          .readOnlyOf = [this](qsizetype) { return !m_controller || !m_controller->isManual(); }});
-    items.shown(u"Landing\nCost / Unit"_s, [](const ChargeLine &l) {
-        const double landed = l.item.landedCost.value_or(0);
-        return std::isfinite(landed) ? formatting::twoDecimals(landed) : QString();
-    }, {.stretch = 2});
+    items.shown(u"Landing\nCost / Unit"_s,
+                [](const ChargeLine &l) {
+                    const double landed = l.item.landedCost.value_or(0);
+                    return std::isfinite(landed) ? formatting::twoDecimals(landed) : QString();
+                },
+                {.stretch = 2});
     m_items = new EntryTable<ChargeLine>(EntryTable<ChargeLine>::FixedLines{}, c->itemLines, items);
     m_items->setObjectName(u"landedCostItems"_s);
     m_itemSummary = new CustomText(QString());
 
     // ---- Expenses
-    m_expenseRow = new FormView(
-        {c->crAccount, c->drAccount, c->amountController, c->lineNarrationController});
+    m_expenseRow =
+        new FormView({c->crAccount, c->drAccount, c->amountController, c->lineNarrationController});
     m_expenseRow->setColumns(4);
     const auto addExpense = [this] {
         if (!m_controller)
@@ -209,15 +216,14 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     spent.shown(u"Narration"_s,
                 [](const TransactionModel &t) { return t.narration.value_or(QString()); },
                 {.stretch = 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    spent.widget(
-        u"Remove"_s,
-        [this](qsizetype line) {
-            return removeButton<TransactionModel>([this, line] {
-                if (m_controller)
-                    m_controller->removeExpenseLineHandler(line);
-            });
-        },
-        {.stretch = 1, .headerIcon = u":/assets/icons/close.svg"_s});
+    spent.widget(u"Remove"_s,
+                 [this](qsizetype line) {
+                     return removeButton<TransactionModel>([this, line] {
+                         if (m_controller)
+                             m_controller->removeExpenseLineHandler(line);
+                     });
+                 },
+                 {.stretch = 1, .headerIcon = u":/assets/icons/close.svg"_s});
     m_expenses = new EntryTable<TransactionModel>(EntryTable<TransactionModel>::FixedLines{},
                                                   c->expenseLines, spent);
     m_expenses->setObjectName(u"landedCostExpenses"_s);
@@ -230,9 +236,8 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     calculate->setFixedWidth(200);
     calculate->setObjectName(u"landedCostCalculate"_s);
     // The charge cells take typing only under "Manual".
-    connect(&c->amountDistributionMethod, &FieldBase::valueChanged, this, [c] {
-        c->itemLines.update([](QList<ChargeLine> &) {});
-    });
+    connect(&c->amountDistributionMethod, &FieldBase::valueChanged, this,
+            [c] { c->itemLines.update([](QList<ChargeLine> &) {}); });
 
     rx::observe(this, {&c->purchaseLines, &c->itemLines, &c->expenseLines}, [this] {
         if (!m_controller)
@@ -265,11 +270,11 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
                             {ui::widget(ui::row({ui::Item(m_purchaseRow).grow(6),
                                                  ui::aligned(addPurchase, Qt::AlignBottom)})),
                              table(m_purchases), m_purchaseSummary}))),
-             ui::titled(u"Purchased Items"_s,
-                        ui::widget(ui::column(
-                            {new CustomText(u"List of Purchased Items from all selected vouchers"_s),
-                             ui::aligned(getItems, Qt::AlignLeft), table(m_items),
-                             m_itemSummary}))),
+             ui::titled(
+                 u"Purchased Items"_s,
+                 ui::widget(ui::column(
+                     {new CustomText(u"List of Purchased Items from all selected vouchers"_s),
+                      ui::aligned(getItems, Qt::AlignLeft), table(m_items), m_itemSummary}))),
              ui::titled(
                  u"Applicable Charges / Expenses"_s,
                  ui::widget(ui::column(

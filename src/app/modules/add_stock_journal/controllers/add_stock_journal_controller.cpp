@@ -129,7 +129,8 @@ void AddStockJournalController::editModeHandler(const StockJournalVoucherModel &
         staticLine.update([&](JournalLine &line) {
             line.product = stored.product;
             line.variation = stored.variation;
-            line.productName = stored.product ? stored.product->name.value_or(QString()) : QString();
+            line.productName =
+                stored.product ? stored.product->name.value_or(QString()) : QString();
             line.quantity = stored.quantity ? written(*stored.quantity) : QString();
             line.price = written(stored.unitPrice.value_or(0));
             line.actionType = stored.actionType.value_or(QString());
@@ -145,8 +146,7 @@ QCoro::Task<std::optional<AddStockJournalController::Batch>>
 AddStockJournalController::batchFor(QString type, ProductModel product)
 {
     const journal_batch::Choice choice = journal_batch::choose(
-        type, product,
-        {consumedLocation(), locationName(consumedLocation()), generatedLocation()});
+        type, product, {consumedLocation(), locationName(consumedLocation()), generatedLocation()});
     if (!choice.refusal.isEmpty()) {
         refuse(choice.refusal);
         co_return std::nullopt;
@@ -373,7 +373,8 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
         if (!q)
             return {{}, entry_screen::lineRefusal(quantityCaption, i)};
         if (*q <= 0)
-            return {{}, u"Enter a quantity above 0 in Quantity of line "_s + QString::number(i + 1)};
+            return {{},
+                    u"Enter a quantity above 0 in Quantity of line "_s + QString::number(i + 1)};
         const std::optional<double> p = entry_screen::number(line.price);
         if (!p)
             return {{}, entry_screen::lineRefusal(priceCaption, i)};

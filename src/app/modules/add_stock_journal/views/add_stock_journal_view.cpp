@@ -5,6 +5,7 @@
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_stock_journal/controllers/journal_batch.h"
 #include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
@@ -35,15 +36,17 @@ constexpr int stretchAt[] = {3, 2, 6, 2, 4, 4, 2};
 // "Generated" or "Consumed", both offered whatever is typed.
 SearchPicker<QString> *typePicker()
 {
-    PickerMember<QString> member{
-        .look = {.hint = u"Type"_s, .emptyCount = 2, .cap = std::nullopt},
-        .display = [](const QString &type) { return type; },
-        .tile = [](const QString &type) { return PickerTile{type, {}, {}}; },
-        .matches = [](const QString &, QStringView) { return true; },
-        .search = {},
-        .same = {}};
-    auto *picker = new SearchPicker<QString>(PickerKind::list, std::move(member),
-                                             {.borderEnabled = false});
+    PickerMember<QString> member{.look = {.hint = u"Type"_s, .emptyCount = 2, .cap = std::nullopt},
+                                 .display = [](const QString &type) { return type; },
+                                 .tile =
+                                     [](const QString &type) {
+                                         return PickerTile{type, {}, {}};
+                                     },
+                                 .matches = [](const QString &, QStringView) { return true; },
+                                 .search = {},
+                                 .same = {}};
+    auto *picker =
+        new SearchPicker<QString>(PickerKind::list, std::move(member), {.borderEnabled = false});
     picker->setRecords({journal_batch::generated.toString(), journal_batch::consumed.toString()});
     return picker;
 }
@@ -61,17 +64,20 @@ AddStockJournalView::AddStockJournalView(QWidget *parent)
     setObjectName(u"addStockJournalView"_s);
     QPointer<AddStockJournalController> controller = Container::find<AddStockJournalController>();
     const bool editing = controller && controller->isEditMode();
-    m_gate = new PermissionCheckerView(AddStockJournalController::getPermissions(editing),
-                                       [controller]() -> QWidget * {
-                                           return new ResponsiveWidget(
-                                               [controller]() -> QWidget * {
-                                                   return controller
-                                                              ? new AddStockJournalLargeScreenView(
-                                                                    *controller)
-                                                              : nullptr;
-                                               },
-                                               {}, [] { return new SwitchToDesktopModView; });
-                                       });
+    m_gate = new PermissionCheckerView(
+        AddStockJournalController::getPermissions(editing),
+        [controller]() -> QWidget * {
+            return new ResponsiveWidget(
+                [controller]() -> QWidget * {
+                    return controller ? new AddStockJournalLargeScreenView(*controller) : nullptr;
+                },
+                {}, [] { return new SwitchToDesktopModView; });
+        },
+        true,
+        [](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 
@@ -129,13 +135,11 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
         };
     };
     const auto figureCell = [&](const QString &hint, bool isStatic, bool enter) {
-        EntryCell cell{.hint = hint,
-                       .filter = numbers,
-                       .onEdited =
-                           [this, isStatic](qsizetype line) {
-                               if (m_controller)
-                                   m_controller->subTotalHandler(isStatic, line);
-                           }};
+        EntryCell cell{
+            .hint = hint, .filter = numbers, .onEdited = [this, isStatic](qsizetype line) {
+                if (m_controller)
+                    m_controller->subTotalHandler(isStatic, line);
+            }};
         if (enter)
             cell.onEnter = priceEnter(isStatic);
         return next(cell);
@@ -170,17 +174,16 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
 
     place = 0;
     EntryColumns<JournalLine> entry;
-    entry.shown(u"SKU"_s, [](const JournalLine &) { return u"#"_s; },
-                next({.align = Qt::AlignCenter}));
+    entry.shown(
+        u"SKU"_s, [](const JournalLine &) { return u"#"_s; }, next({.align = Qt::AlignCenter}));
     entry.pickerFor<QString>(u"G/C"_s, typePicker, typed(true), &JournalLine::actionType, next());
     entry.pickerFor<ProductModel>(
         u"Product"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->selectProductHandler(product), this, [this](bool) {
-                focusCell(EntryTableBase::footLine, Column::quantity);
-            });
+            QCoro::connect(m_controller->selectProductHandler(product), this,
+                           [this](bool) { focusCell(EntryTableBase::footLine, Column::quantity); });
         },
         &JournalLine::productName, next());
     entry.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, true, false));
@@ -190,8 +193,7 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
         u"Add"_s,
         [this](qsizetype) {
             return entry_screen::centredInCell(RoundedIconButton::lineAction(
-                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s,
-                [this] {
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
                     if (!m_controller)
                         return;
                     m_controller->addNewLinetHandler();
@@ -209,11 +211,11 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     m_lines = table;
 
     m_totals = new TotalsBar(
-        c->lines, {{u"Total Consumed: "_s,
-                    [c] { return totalsText(c->totalConsumedValue(), c->totalConsumedQuantity()); }},
-                   {u"Total Generated: "_s, [c] {
-                        return totalsText(c->totalGeneratedValue(), c->totalGeneratedQuantity());
-                    }}});
+        c->lines,
+        {{u"Total Consumed: "_s,
+          [c] { return totalsText(c->totalConsumedValue(), c->totalConsumedQuantity()); }},
+         {u"Total Generated: "_s,
+          [c] { return totalsText(c->totalGeneratedValue(), c->totalGeneratedQuantity()); }}});
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
     cancel->setObjectName(u"stockJournalCancel"_s);
     auto *saveButton = new SaveButton({.onTap = [this] { save(); }});
@@ -221,8 +223,8 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     auto *bar = ui::widget(ui::row({ui::Item(m_totals).grow(1), cancel, saveButton}));
     bar->setFixedHeight(70);
 
-    for (const QKeySequence &keys : {QKeySequence(Qt::ALT | Qt::Key_Return),
-                                     QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
         auto *saveKey = new QShortcut(keys, this);
         saveKey->setContext(Qt::WidgetWithChildrenShortcut);
         connect(saveKey, &QShortcut::activated, this, &AddStockJournalLargeScreenView::save);

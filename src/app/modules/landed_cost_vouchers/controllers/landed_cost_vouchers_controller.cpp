@@ -77,12 +77,12 @@ grid::RecordColumns<LandedCostVoucherModel> LandedCostVouchersController::column
     // A user is a record: the server cannot search it by the text of a cell.
     c.add(u"Added By"_s, u"addedBy"_s, 10, &addedByName, frozen | noMenu);
     grid::GridColumn actions{.title = u"•••"_s,
-                       .field = u"action"_s,
-                       .width = 150,
-                       .minWidth = 150,
-                       .widthInPixels = true,
-                       .alignment = Qt::AlignCenter,
-                       .actions = {grid::RowAction::edit(), grid::RowAction::remove()}};
+                             .field = u"action"_s,
+                             .width = 150,
+                             .minWidth = 150,
+                             .widthInPixels = true,
+                             .alignment = Qt::AlignCenter,
+                             .actions = {grid::RowAction::edit(), grid::RowAction::remove()}};
     c.add(actions);
     return c;
 }
@@ -157,12 +157,11 @@ void LandedCostVouchersController::newVoucher()
 void LandedCostVouchersController::editVoucher(const LandedCostVoucherModel &voucher)
 {
     const QPointer self(this);
-    PageStack::push(routes::addLandedCostVoucher, {.isEdit = true,
-                                                   .id = voucher.id.value_or(QString()),
-                                                   .onClose = [self] {
-                                                       if (self)
-                                                           self->getList();
-                                                   }});
+    PageStack::push(routes::addLandedCostVoucher,
+                    {.isEdit = true, .id = voucher.id.value_or(QString()), .onClose = [self] {
+                         if (self)
+                             self->getList();
+                     }});
 }
 
 void LandedCostVouchersController::openDetail(const LandedCostVoucherModel &voucher)

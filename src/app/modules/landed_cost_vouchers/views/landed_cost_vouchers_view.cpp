@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView title = u"Landed Cost Vouchers";
+constexpr QStringView listTitle = u"Landed Cost Vouchers";
 
 } // namespace
 
@@ -25,7 +25,7 @@ QWidget *landedCostVouchersPage(LandedCostVouchersController *controller)
 
 LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *controller,
                                                          QWidget *parent)
-    : ScreenBase(title.toString(), parent)
+    : ScreenBase(listTitle.toString(), parent)
     , m_controller(controller)
     , m_table(new RecordGrid<LandedCostVoucherModel>(LandedCostVouchersController::columns()))
 {
@@ -65,7 +65,7 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersContr
 }
 
 LandedCostVouchersSmallView::LandedCostVouchersSmallView(QWidget *parent)
-    : ScreenBase(title.toString(), parent)
+    : ScreenBase(listTitle.toString(), parent)
 {
     setObjectName(u"landedCostVouchersSmall"_s);
     setBody(new SwitchToDesktopModView(true));

@@ -64,14 +64,17 @@ DeliveryChallan::DeliveryChallan(QObject *parent)
     if (const PrintTemplateStore *store = PrintTemplateStore::instance())
         selectedDesign = store->defaultInvoiceTemplateId();
     render = [](TemplateModel design, SaleModel sale, QString printType) {
-        return TemplateHelper::getTemplate(std::move(design), std::move(sale), std::move(printType));
+        return TemplateHelper::getTemplate(std::move(design), std::move(sale),
+                                           std::move(printType));
     };
     print = [](SaleModel sale, QString design, QString printType) -> QCoro::Task<bool> {
         PrintInvoiceControllerV2 *printer = printInvoiceController();
         if (!printer)
             co_return false;
-        co_return co_await printer->printInvoice(std::move(sale), [] {}, std::move(design),
-                                                 std::move(printType));
+        // The completion does nothing: each copy is one job, told by the print controller.
+        QCoro::Task<bool> job =
+            printer->printInvoice(std::move(sale), {}, std::move(design), std::move(printType));
+        co_return co_await std::move(job);
     };
     share = [](const QByteArray &pdf, const QString &fileName) {
         QString path;
@@ -145,11 +148,12 @@ bool DeliveryChallan::isChosen(const design_studio::PrintTypeModel &kind) const
     return false;
 }
 
-void DeliveryChallan::toggle(const StockJournalVoucherModel &voucher, const design_studio::PrintTypeModel &kind,
-                             bool ticked)
+void DeliveryChallan::toggle(const StockJournalVoucherModel &voucher,
+                             const design_studio::PrintTypeModel &kind, bool ticked)
 {
     selectedPrintTypes.update([&](QList<design_studio::PrintTypeModel> &kinds) {
-        kinds.removeIf([&](const design_studio::PrintTypeModel &k) { return k.value == kind.value; });
+        kinds.removeIf(
+            [&](const design_studio::PrintTypeModel &k) { return k.value == kind.value; });
         if (ticked)
             kinds.append(kind);
     });
@@ -178,8 +182,8 @@ QCoro::Task<> DeliveryChallan::changeDesignHandler(StockJournalVoucherModel vouc
         co_return;
     }
     const SessionState *session = SessionState::instance();
-    const QList<LocationModel> locations = session ? session->locations.get()
-                                                   : QList<LocationModel>{};
+    const QList<LocationModel> locations =
+        session ? session->locations.get() : QList<LocationModel>{};
     const QList<design_studio::PrintTypeModel> kinds = selectedPrintTypes.get();
     QPointer self(this);
     isRendering = true;
@@ -207,8 +211,8 @@ QCoro::Task<> DeliveryChallan::challanPrintHandler(StockJournalVoucherModel vouc
         co_return;
     }
     const SessionState *session = SessionState::instance();
-    const QList<LocationModel> locations = session ? session->locations.get()
-                                                   : QList<LocationModel>{};
+    const QList<LocationModel> locations =
+        session ? session->locations.get() : QList<LocationModel>{};
     const QString design = selectedDesign();
     QPointer self(this);
     // The jobs share the printers' connections: one after another.

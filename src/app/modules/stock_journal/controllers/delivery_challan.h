@@ -29,7 +29,8 @@ public:
     // The sale a copy of `kind` prints: the generated lines, and the consumed ones (negative)
     // only on the report copy.
     static SaleModel getSaleData(const StockJournalVoucherModel &voucher,
-                                 const design_studio::PrintTypeModel &kind, const QList<LocationModel> &locations);
+                                 const design_studio::PrintTypeModel &kind,
+                                 const QList<LocationModel> &locations);
 
     // Chosen copy kinds in the order they were ticked.
     RxList<design_studio::PrintTypeModel> selectedPrintTypes;
@@ -39,7 +40,8 @@ public:
     Rx<bool> isRendering{false};
 
     // What a copy is rendered, printed and shared with; tests put their own.
-    std::function<QCoro::Task<design_studio::invoice_v2::InvoiceDesign>(TemplateModel, SaleModel, QString)>
+    std::function<QCoro::Task<design_studio::invoice_v2::InvoiceDesign>(TemplateModel, SaleModel,
+                                                                        QString)>
         render;
     std::function<QCoro::Task<bool>(SaleModel, QString design, QString printType)> print;
     std::function<void(const QByteArray &pdf, const QString &fileName)> share;
@@ -47,7 +49,8 @@ public:
     QList<TemplateModel> templates() const;
     bool isChosen(const design_studio::PrintTypeModel &kind) const;
     // A tick appends the kind, a cleared box takes it out; either renders again.
-    void toggle(const StockJournalVoucherModel &voucher, const design_studio::PrintTypeModel &kind, bool ticked);
+    void toggle(const StockJournalVoucherModel &voucher, const design_studio::PrintTypeModel &kind,
+                bool ticked);
     void chooseDesign(const StockJournalVoucherModel &voucher, const QString &id);
     // Renders every chosen copy in order; a newer choice started meanwhile leaves this one's
     // copies out of `challanPdfs`.

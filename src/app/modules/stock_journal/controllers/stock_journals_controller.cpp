@@ -62,6 +62,12 @@ QStringList StockJournalsController::viewPermissions()
     return {u"View All Stock Journals"_s, u"View All Own Stock Journals"_s};
 }
 
+bool StockJournalsController::holdsAny(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
+
 QString StockJournalsController::narrationOf(const StockJournalVoucherModel &voucher)
 {
     const QString narration = voucher.narration.value_or(QString());
@@ -93,13 +99,13 @@ grid::RecordColumns<StockJournalVoucherModel> StockJournalsController::columns()
           centre | noMenu);
     // The cell shows both sides; it sorts, filters and exports by the consumed value.
     grid::GridColumn amount{.title = u"Amount"_s,
-                      .field = u"amount"_s,
-                      .type = grid::ColumnType::number,
-                      .pattern = u"#,###.##"_s,
-                      .width = 20,
-                      .minWidth = 20,
-                      .alignment = Qt::AlignCenter,
-                      .noMenu = true};
+                            .field = u"amount"_s,
+                            .type = grid::ColumnType::number,
+                            .pattern = u"#,###.##"_s,
+                            .width = 20,
+                            .minWidth = 20,
+                            .alignment = Qt::AlignCenter,
+                            .noMenu = true};
     c.drawn(
         amount, [](const M &v) { return v.totalConsumedValue.value_or(0); },
         [](const M &v, const QString &) {
@@ -108,8 +114,7 @@ grid::RecordColumns<StockJournalVoucherModel> StockJournalsController::columns()
                 grid::CellPiece::label(u"C/D:"_s, label),
                 grid::CellPiece::label(figuresOf(v.totalConsumedValue, v.totalConsumedQuantity)),
                 grid::CellPiece::label(u"G/D:"_s, label),
-                grid::CellPiece::label(
-                    figuresOf(v.totalGeneratedValue, v.totalGeneratedQuantity))};
+                grid::CellPiece::label(figuresOf(v.totalGeneratedValue, v.totalGeneratedQuantity))};
         });
     c.actions(10, {grid::RowAction{.key = u"menu"_s,
                                    .icon = u"more"_s,

@@ -16,10 +16,14 @@ using namespace Qt::StringLiterals;
 QWidget *stockJournalsPage(StockJournalsController *controller)
 {
     const QPointer guarded(controller);
-    return new PermissionCheckerView(StockJournalsController::viewPermissions(), [guarded] {
-        return new ResponsiveWidget([guarded] { return new StockJournalLargeScreenView(guarded); },
-                                    {}, [] { return new SwitchToDesktopModView; });
-    });
+    return new PermissionCheckerView(
+        StockJournalsController::viewPermissions(),
+        [guarded] {
+            return new ResponsiveWidget(
+                [guarded] { return new StockJournalLargeScreenView(guarded); }, {},
+                [] { return new SwitchToDesktopModView; });
+        },
+        true, &StockJournalsController::holdsAny);
 }
 
 StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,

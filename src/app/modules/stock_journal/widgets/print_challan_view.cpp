@@ -76,8 +76,8 @@ void PrintChallanView::showPreview()
         box->addWidget(new CustomText(m_message, CustomText::style(16, 500, Qt::AlignCenter)));
         return;
     }
-    m_preview = new PdfPreviewCommon(m_challan->challanPdfs.get().last(), u"Delivery Challan"_s,
-                                     false);
+    m_preview =
+        new PdfPreviewCommon(m_challan->challanPdfs.get().last(), u"Delivery Challan"_s, false);
     box->addWidget(m_preview);
 }
 
@@ -89,8 +89,7 @@ CustomDialogue *PrintChallanView::open(DeliveryChallan &challan,
     const QPointer guarded(&challan);
     const QString number = voucher.voucherNo.value_or(QString());
     return DialogFrame::show(
-        u"Delivery Challan Preview"_s, view,
-        DialogFrame::atOnce([guarded, voucher] {
+        u"Delivery Challan Preview"_s, view, DialogFrame::atOnce([guarded, voucher] {
             // The dialog closes first; the copies print behind it.
             if (guarded)
                 QCoro::connect(guarded->challanPrintHandler(voucher), guarded.data(), [] {});
