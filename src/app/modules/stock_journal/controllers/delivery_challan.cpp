@@ -169,6 +169,7 @@ void DeliveryChallan::chooseDesign(const StockJournalVoucherModel &voucher, cons
 QCoro::Task<> DeliveryChallan::changeDesignHandler(StockJournalVoucherModel voucher)
 {
     const quint64 mine = ++m_rendering;
+    isRendering = true;
     challanPdfs.clear();
     const QList<TemplateModel> saved = templates();
     std::optional<TemplateModel> design;
@@ -178,6 +179,7 @@ QCoro::Task<> DeliveryChallan::changeDesignHandler(StockJournalVoucherModel vouc
     if (!design && !saved.isEmpty())
         design = saved.first();
     if (!design) {
+        isRendering = false;
         snackbarV2(AlertType::error, u"Add an invoice template to print a delivery challan"_s);
         co_return;
     }
@@ -186,7 +188,7 @@ QCoro::Task<> DeliveryChallan::changeDesignHandler(StockJournalVoucherModel vouc
         session ? session->locations.get() : QList<LocationModel>{};
     const QList<design_studio::PrintTypeModel> kinds = selectedPrintTypes.get();
     QPointer self(this);
-    isRendering = true;
+    isRendering = !kinds.isEmpty();
     for (const design_studio::PrintTypeModel &kind : kinds) {
         const design_studio::invoice_v2::InvoiceDesign copy =
             co_await render(*design, getSaleData(voucher, kind, locations), kind.value);

@@ -49,7 +49,7 @@ PrintChallanView::PrintChallanView(DeliveryChallan &challan, StockJournalVoucher
     m_area->setObjectName(u"challanPreviewArea"_s);
     ui::setLayout(m_area, ui::column({}, 0));
     ui::setLayout(this, ui::column({m_options, ui::Item(m_area).grow(1)}, ui::space::normal));
-    rx::observe(this, {&challan.challanPdfs, &challan.selectedPrintTypes},
+    rx::observe(this, {&challan.challanPdfs, &challan.selectedPrintTypes, &challan.isRendering},
                 [this] { showPreview(); });
     showPreview();
 }
@@ -71,7 +71,8 @@ void PrintChallanView::showPreview()
     if (m_challan->selectedPrintTypes.isEmpty())
         m_message = u"Please select any challan type"_s;
     else if (m_challan->challanPdfs.isEmpty())
-        m_message = u"Preparing the challan…"_s;
+        m_message = m_challan->isRendering() ? u"Preparing the challan…"_s
+                                             : u"The challan could not be made"_s;
     if (!m_message.isEmpty()) {
         box->addWidget(new CustomText(m_message, CustomText::style(16, 500, Qt::AlignCenter)));
         return;
