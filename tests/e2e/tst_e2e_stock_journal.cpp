@@ -95,10 +95,13 @@ private:
     // Types into the picker and takes the option of that title with the arrows and Enter.
     static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title);
     static bool chooseIn(QComboBox *combo, const QString &text);
+    // The picker a cell or a form's editor is, holds or stands in.
     static SearchPickerBase *pickerIn(QWidget *cell)
     {
-        auto *picker = qobject_cast<SearchPickerBase *>(cell);
-        return picker ? picker : (cell ? cell->findChild<SearchPickerBase *>() : nullptr);
+        for (QWidget *up = cell; up; up = up->parentWidget())
+            if (auto *picker = qobject_cast<SearchPickerBase *>(up))
+                return picker;
+        return cell ? cell->findChild<SearchPickerBase *>() : nullptr;
     }
     QString logText();
 
@@ -139,6 +142,10 @@ void TestE2eStockJournal::initTestCase()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     auto *overlay = m_window->findChild<SyncingOverlay *>();
     QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    // The pickers' options show in a window that is active, as a user's is.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void TestE2eStockJournal::cleanupTestCase()
@@ -186,29 +193,49 @@ bool TestE2eStockJournal::clickAction(QWidget *page, const QString &title)
 bool TestE2eStockJournal::pickByKeys(SearchPickerBase *picker, const QString &typed,
                                      const QString &title)
 {
-    if (!picker)
+    if (!picker) {
+        qWarning("no picker");
         return false;
-    click(picker->lineEdit());
-    QTest::keyClick(picker->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker->lineEdit(), typed);
+    }
     int option = -1;
-    const bool offered = QTest::qWaitFor(
-        [&] {
-            option = -1;
-            for (int i = 0; i < picker->optionCount(); ++i)
-                if (picker->optionTile(i).title == title)
-                    option = i;
-            return option >= 0 && picker->overlayShown();
-        },
-        waitMs);
-    if (!offered)
+    bool offered = false;
+    // Typed again when the options do not show, as a user types again over an empty list.
+    for (int attempt = 0; attempt < 3 && !offered; ++attempt) {
+        // An options overlay that closed leaves no window active; the user's window takes it
+        // back.
+        QApplication::setActiveWindow(picker->window());
+        (void)QTest::qWaitForWindowActive(picker->window());
+        click(picker->lineEdit());
+        QTest::keyClick(picker->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Delete);
+        QTest::qWait(SearchPickerBase::searchPause);
+        QTest::keyClicks(picker->lineEdit(), typed);
+        offered = QTest::qWaitFor(
+            [&] {
+                option = -1;
+                for (int i = 0; i < picker->optionCount(); ++i)
+                    if (picker->optionTile(i).title == title)
+                        option = i;
+                return option >= 0 && !picker->isLoading() && picker->optionsView() &&
+                       picker->optionsView()->isVisible();
+            },
+            waitMs / 3);
+    }
+    if (!offered) {
+        qWarning() << "not offered:" << picker->optionCount() << "shown" << picker->overlayShown()
+                   << "loading" << picker->isLoading() << "focus" << QApplication::focusWidget()
+                   << "active" << QApplication::activeWindow();
         return false;
+    }
     for (int steps = 0; picker->highlighted() != option && steps <= picker->optionCount(); ++steps)
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
-    if (picker->highlighted() != option)
+    if (picker->highlighted() != option) {
+        qWarning("highlight %d, not %d", picker->highlighted(), option);
         return false;
+    }
     QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, waitMs);
+    return QTest::qWaitFor(
+        [&] { return !picker->optionsView() || !picker->optionsView()->isVisible(); }, waitMs);
 }
 
 bool TestE2eStockJournal::chooseIn(QComboBox *combo, const QString &text)
@@ -223,6 +250,8 @@ bool TestE2eStockJournal::chooseIn(QComboBox *combo, const QString &text)
     const QModelIndex entry = list->model()->index(index, 0);
     list->scrollTo(entry);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    QTest::qWaitFor([list] { return !list->isVisible(); }, 5'000);
+    QApplication::setActiveWindow(combo->window());
     return combo->currentIndex() == index;
 }
 
@@ -253,36 +282,49 @@ void TestE2eStockJournal::aJournalIsTypedSavedAndListed()
                      u"Kozhikode Main"_s));
     QVERIFY(chooseIn(qobject_cast<QComboBox *>(entry->header()->inputOf(&c->generatedLocation)),
                      u"Kochi Branch"_s));
+    // The offscreen platform leaves a closed drop-down's popup the active window.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     using Column = AddStockJournalLargeScreenView::Column;
     const auto cell = [entry](Column column) {
         return entry->lines()->cellInput(EntryTableBase::footLine, int(column));
     };
+    QString step;
     const auto line = [&](const QString &type, const QString &quantity) {
+        step = u"type"_s;
         entry->lines()->focusCell(EntryTableBase::footLine, int(Column::type));
         if (!pickByKeys(pickerIn(cell(Column::type)), type.left(3), type))
             return false;
+        step = u"product"_s;
         if (!pickByKeys(pickerIn(cell(Column::product)), u"Black"_s, u"Black Pepper 250 g"_s))
             return false;
+        step = u"batch"_s;
         if (!QTest::qWaitFor([&] { return c->staticLine().variation.has_value(); }, waitMs))
             return false;
+        step = u"quantity"_s;
         auto *qty = qobject_cast<QLineEdit *>(cell(Column::quantity));
         if (!qty)
             return false;
         click(qty);
         QTest::keyClicks(qty, quantity);
         QTest::keyClick(qty, Qt::Key_Return);
+        step = u"price"_s;
         QWidget *price = cell(Column::price);
         if (!QTest::qWaitFor([price] { return price && price->hasFocus(); }, waitMs))
             return false;
+        step = u"added"_s;
         const qsizetype before = c->lines.size();
         QTest::keyClick(price, Qt::Key_Return);
         return QTest::qWaitFor([&] { return c->lines.size() == before + 1; }, waitMs);
     };
-    QVERIFY2(line(u"Consumed"_s, u"2"_s), qPrintable(trail()));
-    QVERIFY2(line(u"Generated"_s, u"2"_s), qPrintable(trail()));
+    QVERIFY2(line(u"Consumed"_s, u"2"_s), qPrintable(step + u" "_s + trail()));
+    QVERIFY2(line(u"Generated"_s, u"2"_s), qPrintable(step + u" "_s + trail()));
     QCOMPARE(c->lines.at(0).price, u"160.00"_s);
     QCOMPARE(c->lines.at(1).price, u"152.38"_s);
 
+    // Once the cursor is back on the entry row's type, Alt+Enter saves.
+    QTest::qWait(400);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : entry,
                     Qt::Key_Return, Qt::AltModifier);
     QVERIFY2(reachesRoute(u"/stock-journal"_s), qPrintable(trail()));
@@ -324,6 +366,9 @@ void TestE2eStockJournal::aJournalIsTypedSavedAndListed()
 
 void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
 {
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_server.clearRequests();
     QVERIFY2(clickMenu(u"Purchases"_s, u"Landed Cost (V)"_s), qPrintable(trail()));
     QVERIFY2(reachesRoute(u"/landed-cost-vouchers"_s), qPrintable(trail()));
