@@ -47,7 +47,7 @@ std::optional<TransactionRoute> transactionRoute(const std::optional<QString> &t
     if (t == u"voucher")
         return voucherDetails(i);
     if (t == u"stockJournal" || t == u"SJ In" || t == u"SJ Out")
-        return routeWith(routes::addStockJournal, route_args::AddStockJournal{i});
+        return routeWith(routes::addStockJournal, route_args::AddStockJournal{true, i});
     return std::nullopt;
 }
 

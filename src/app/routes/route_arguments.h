@@ -222,8 +222,24 @@ struct ImportSalesFromExcel
     QString file;
 };
 
-// "/add-stock-journal": the stock journal to load for editing.
+// "/add-stock-journal": the stock journal to load for editing, by its id.
 struct AddStockJournal
+{
+    bool isEditMode = false;
+    QString id;
+};
+
+// "/add-landed-cost-voucher": the voucher to load for editing, by its id (`isEdit`), or a new
+// one; `onClose` runs when the screen goes, saved or not (the list that opened it reloads).
+struct AddLandedCostVoucher
+{
+    bool isEdit = false;
+    QString id;
+    std::function<void()> onClose;
+};
+
+// "/landed-cost-voucher-detail": the voucher tapped in the list, by its id.
+struct LandedCostVoucherDetail
 {
     QString id;
 };

@@ -384,6 +384,18 @@ public:
         setFooter(footColumns.bindOne(foot), foot);
     }
 
+    // The lines only, made elsewhere (a landed cost's items, gathered from its purchases): Enter
+    // at the last row stays there rather than adding a line, and Delete takes none out.
+    struct FixedLines
+    {};
+    EntryTable(FixedLines, RxList<L> &lines, const EntryColumns<L> &columns,
+               QWidget *parent = nullptr)
+        : EntryTableBase(
+              columns.bind(lines), lines, [&lines] { return lines.size(); }, {}, {}, parent)
+    {
+        follow(lines);
+    }
+
 private:
     void follow(RxList<L> &lines)
     {

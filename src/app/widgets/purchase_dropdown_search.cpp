@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PickerMember<PurchaseModel> purchaseMember(const api::Query &filter)
+PickerMember<PurchaseModel> purchaseMember(std::function<api::Query()> filter)
 {
     return {.look = {.hint = u"Select P.Voucher"_s,
                      .titleLines = 2,
@@ -29,7 +29,7 @@ PickerMember<PurchaseModel> purchaseMember(const api::Query &filter)
             .search =
                 [filter](QString text) {
                     api::Query query{{u"search"_s, text}};
-                    query.append(filter);
+                    query.append(filter());
                     return PurchaseServices::getPurchasesV2(std::move(query));
                 },
             .same = {}};
@@ -39,5 +39,18 @@ PickerMember<PurchaseModel> purchaseMember(const api::Query &filter)
 
 PurchaseDropDownSearch::PurchaseDropDownSearch(api::Query filter, PickerOptions options,
                                                QWidget *parent)
-    : SearchPicker(PickerKind::server, purchaseMember(filter), std::move(options), parent)
+    : PurchaseDropDownSearch(purchaseMember([filter] { return filter; }), std::move(options),
+                             parent)
+{}
+
+PurchaseDropDownSearch *PurchaseDropDownSearch::following(std::function<api::Query()> filter,
+                                                          PickerOptions options)
+{
+    return new PurchaseDropDownSearch(purchaseMember(std::move(filter)), std::move(options),
+                                      nullptr);
+}
+
+PurchaseDropDownSearch::PurchaseDropDownSearch(PickerMember<PurchaseModel> member,
+                                               PickerOptions options, QWidget *parent)
+    : SearchPicker(PickerKind::server, std::move(member), std::move(options), parent)
 {}

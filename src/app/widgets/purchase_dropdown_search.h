@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/data/api/base_api.h"
 #include "app/data/models/purchase_model.h"
 #include "app/widgets/picker/search_picker.h"
@@ -12,4 +14,12 @@ class PurchaseDropDownSearch : public SearchPicker<PurchaseModel>
 public:
     explicit PurchaseDropDownSearch(api::Query filter, PickerOptions options = {},
                                     QWidget *parent = nullptr);
+    // The filter read at each search, for one that follows another choice on the screen (the
+    // supplier chosen beside the picker).
+    static PurchaseDropDownSearch *following(std::function<api::Query()> filter,
+                                             PickerOptions options = {});
+
+private:
+    PurchaseDropDownSearch(PickerMember<PurchaseModel> member, PickerOptions options,
+                           QWidget *parent);
 };

@@ -240,6 +240,35 @@ private Q_SLOTS:
         QCOMPARE(m_sketch->totals->valueText(1), formatting::money(420 + 405));
     }
 
+    // Lines made elsewhere (a landed cost's items): Enter at the last row stays in the table
+    // and Delete in an emptied cell takes no line out.
+    void fixedLinesNeitherGrowNorShrink()
+    {
+        RxList<TextLine> lines;
+        lines.assign({{u"A"_s, u"Rice"_s}, {u"B"_s, u"Tea"_s}});
+        EntryColumns<TextLine> c;
+        c.shown(u"Name"_s, &TextLine::name, {.stretch = 2});
+        c.text(u"Qty"_s, &TextLine::quantity, {.filter = EntryTableBase::numberFilter.toString()});
+        QWidget window;
+        auto *table = new EntryTable<TextLine>(EntryTable<TextLine>::FixedLines{}, lines, c);
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(table, 1);
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        table->focusCell(1, 1);
+        QTRY_COMPARE(QApplication::focusWidget(), table->cellInput(1, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(lines.size(), 2);
+        table->focusCell(1, 1);
+        QTRY_COMPARE(QApplication::focusWidget(), table->cellInput(1, 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(lines.at(1).quantity, QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::qWait(50);
+        QCOMPARE(lines.size(), 2);
+    }
+
     // The entry row takes a line as text (a filter keeps letters out of its quantity) and adds
     // it by its own Enter; Enter at a row's last cell goes to the entry row, never to a new line,
     // and the rows show their numbers as hints.

@@ -90,8 +90,14 @@ module.exports = [
     {
         method: 'GET',
         path: 'landed-cost/get',
-        handler: async ctx => pageOf(ctx, 'landedCostVouchers', atLocation(ctx.query), 'date',
-                                     'Landed cost vouchers'),
+        // The grid's sort and column filters ("Search" or "Contains") are the server's here.
+        handler: async ctx => {
+            const rows = listOut(ctx, 'landedCostVouchers', atLocation(ctx.query))
+                .sort(newestFirst('date'));
+            const shown = applyGridQuery(rows, ctx.query, ['voucherNo', 'narration',
+                                                           'amountDistributionMethod']);
+            return ok(paginate(shown, ctx.query), 'Landed cost vouchers fetched');
+        },
     },
     {
         method: 'GET',

@@ -1,0 +1,40 @@
+#include "app/data/api/services/landed_cost_voucher_services.h"
+
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/catalogue_calls.h"
+#include "app/data/api/session_location.h"
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<api::Result<api::Page<LandedCostVoucherModel>>>
+LandedCostVoucherServices::getVouchers(api::Query query)
+{
+    query.append({u"location"_s, api::selectedLocationId()});
+    co_return api::failureToast(
+        co_await api::page<LandedCostVoucherModel>(u"landed-cost/get"_s, std::move(query)));
+}
+
+QCoro::Task<api::Result<LandedCostVoucherModel>>
+LandedCostVoucherServices::getVoucherData(QString id)
+{
+    return catalogue_calls::record<LandedCostVoucherModel>(
+        u"GET"_s, u"landed-cost/get/detail/"_s + catalogue_calls::segment(id));
+}
+
+QCoro::Task<api::Result<bool>> LandedCostVoucherServices::postVoucher(QByteArray body)
+{
+    return catalogue_calls::answered(u"POST"_s, u"landed-cost/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> LandedCostVoucherServices::patchtVoucher(QByteArray body, QString id)
+{
+    return catalogue_calls::answered(
+        u"PATCH"_s, u"landed-cost/update/"_s + catalogue_calls::segment(id), std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> LandedCostVoucherServices::deleteVoucher(QString id)
+{
+    return catalogue_calls::answered(u"DELETE"_s,
+                                     u"landed-cost/delete/"_s + catalogue_calls::segment(id), {},
+                                     u"Voucher Delete Failed"_s);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/modules/add_stock_journal/controllers/journal_line.h"
+#include "app/routes/route_arguments.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// "/add-stock-journal": one stock journal while it is entered or edited: lines consumed at one
+// location and lines generated at another (the two may be the same), each a batch, a quantity
+// and a unit price. The row texts are the journal: the totals add up what the rows show and the
+// save sends it.
+class AddStockJournalController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AddStockJournalController(QObject *parent = nullptr);
+
+    void onInit(const std::optional<route_args::AddStockJournal> &arguments);
+    static QStringList getPermissions(bool isEdit);
+
+    // ---- State
+    Rx<bool> isLoading{false};
+    Rx<bool> isEditMode{false};
+    QString voucherId;
+    QString voucherNo;
+    QString voucherSeriesId;
+    const int decimalPoints;
+    DateField dateController{QStringLiteral("Date"), rule::required};
+    ChoiceField consumedLocation{QStringLiteral("Consumed Location"), rule::required,
+                                 rule::hint(QStringLiteral("Select your location"))};
+    ChoiceField generatedLocation{QStringLiteral("Generated Location"), rule::required,
+                                  rule::hint(QStringLiteral("Select your location"))};
+    TextField narrationController{QStringLiteral("Narration")};
+
+    RxList<JournalLine> lines;
+    Rx<JournalLine> staticLine;
+
+    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
+        ProductModel, QList<ProductVariationModel>)>;
+    BatchPicker batchPicker;
+
+    // ---- Loading
+    QCoro::Task<> getData(QString id);
+    void editModeHandler(const StockJournalVoucherModel &voucher);
+
+    // ---- Lines
+    QCoro::Task<bool> selectProductHandler(ProductModel product);
+    // The entry row's or line `index`'s type; a chosen product's batch is sought again for it.
+    QCoro::Task<bool> changeTypeHandler(bool isStatic, qsizetype index, QString type);
+    void subTotalHandler(bool isStatic, qsizetype index = -1);
+    bool addNewLinetHandler();
+    void resetStaticLineHandler();
+    QCoro::Task<bool> changeProductHandler(qsizetype index, ProductModel product);
+    void removeLineHandler(qsizetype index);
+    void setLineText(qsizetype index, QString JournalLine::*member, const QString &text);
+    void setEntryText(QString JournalLine::*member, const QString &text);
+
+    double totalConsumedValue() const;
+    double totalGeneratedValue() const;
+    double totalConsumedQuantity() const;
+    double totalGeneratedQuantity() const;
+
+    // ---- Saving
+    struct Built
+    {
+        std::optional<StockJournalVoucherModel> record;
+        QString refusal;
+    };
+    Built buildVoucher() const;
+    QCoro::Task<bool> saveButtonHandler();
+
+    QString title() const;
+    QString locationName(const QString &id) const;
+
+private:
+    // The batch and price of `product` for a line of `type`, asked for when several qualify;
+    // none after the refusal was told.
+    struct Batch
+    {
+        ProductVariationModel variation;
+        double price = 0;
+    };
+    QCoro::Task<std::optional<Batch>> batchFor(QString type, ProductModel product);
+    QString written(double value) const;
+    double total(QStringView type, QString JournalLine::*member) const;
+    bool m_unloaded = false;
+};

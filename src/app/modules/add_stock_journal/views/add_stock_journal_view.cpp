@@ -1,0 +1,250 @@
+#include "app/modules/add_stock_journal/views/add_stock_journal_view.h"
+
+#include "app/core/container.h"
+#include "app/helpers/entry_screen.h"
+#include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
+#include "app/modules/add_stock_journal/controllers/journal_batch.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/search_picker.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
+#include "app/widgets/totals_bar.h"
+
+#include <QShortcut>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The focus moves on once a row added or rebuilt exists.
+constexpr int afterAddMs = 200;
+constexpr int stretchAt[] = {3, 2, 6, 2, 4, 4, 2};
+
+// "Generated" or "Consumed", both offered whatever is typed.
+SearchPicker<QString> *typePicker()
+{
+    PickerMember<QString> member{.look = {.hint = u"Type"_s, .emptyCount = 2, .cap = std::nullopt},
+                                 .display = [](const QString &type) { return type; },
+                                 .tile =
+                                     [](const QString &type) {
+                                         return PickerTile{type, {}, {}};
+                                     },
+                                 .matches = [](const QString &, QStringView) { return true; },
+                                 .search = {},
+                                 .same = {}};
+    auto *picker =
+        new SearchPicker<QString>(PickerKind::list, std::move(member), {.borderEnabled = false});
+    picker->setRecords({journal_batch::generated.toString(), journal_batch::consumed.toString()});
+    return picker;
+}
+
+QString totalsText(double value, double quantity)
+{
+    return formatting::amount(value, 2) + u" ("_s + formatting::amount(quantity, 2) + u")"_s;
+}
+
+} // namespace
+
+AddStockJournalView::AddStockJournalView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"addStockJournalView"_s);
+    QPointer<AddStockJournalController> controller = Container::find<AddStockJournalController>();
+    const bool editing = controller && controller->isEditMode();
+    m_gate = new PermissionCheckerView(
+        AddStockJournalController::getPermissions(editing),
+        [controller]() -> QWidget * {
+            return new ResponsiveWidget(
+                [controller]() -> QWidget * {
+                    return controller ? new AddStockJournalLargeScreenView(*controller) : nullptr;
+                },
+                {}, [] { return new SwitchToDesktopModView; });
+        },
+        true,
+        [](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+    ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
+}
+
+QWidget *AddStockJournalView::layoutView() const
+{
+    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
+    return responsive ? responsive->currentWidget() : nullptr;
+}
+
+AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
+    AddStockJournalController &controller, QWidget *parent)
+    : ScreenBase(controller.title(), parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"addStockJournalLarge"_s);
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AddStockJournalController *c = &controller;
+    rx::observe(this, {&c->isEditMode}, [this] {
+        if (m_controller)
+            setTitle(m_controller->title());
+    });
+
+    m_header = new FormView(
+        {c->dateController, c->consumedLocation, c->generatedLocation, c->narrationController});
+    m_header->setColumns(4);
+
+    const QString numbers = EntryTableBase::numberFilter.toString();
+    int place = 0;
+    const auto next = [&](EntryCell shape = {}) {
+        shape.stretch = stretchAt[place++];
+        return shape;
+    };
+    const auto typed = [this](bool isStatic) {
+        return [this, isStatic](qsizetype line, const QString &type) {
+            if (!m_controller)
+                return;
+            QCoro::connect(m_controller->changeTypeHandler(isStatic, line, type), this,
+                           [this, isStatic, line](bool) {
+                               focusCell(isStatic ? EntryTableBase::footLine : line,
+                                         Column::product);
+                           });
+        };
+    };
+    const auto priceEnter = [this](bool isStatic) {
+        return [this, isStatic](qsizetype line) {
+            if (!m_controller)
+                return true;
+            if (isStatic)
+                m_controller->addNewLinetHandler();
+            if (QWidget *focused = focusWidget())
+                focused->clearFocus();
+            const bool last = isStatic || line + 1 >= m_controller->lines.size();
+            focusCell(last ? EntryTableBase::footLine : line + 1, Column::type, afterAddMs);
+            return true;
+        };
+    };
+    const auto figureCell = [&](const QString &hint, bool isStatic, bool enter) {
+        EntryCell cell{
+            .hint = hint, .filter = numbers, .onEdited = [this, isStatic](qsizetype line) {
+                if (m_controller)
+                    m_controller->subTotalHandler(isStatic, line);
+            }};
+        if (enter)
+            cell.onEnter = priceEnter(isStatic);
+        return next(cell);
+    };
+
+    EntryColumns<JournalLine> rows;
+    rows.shown(u"SKU"_s, &JournalLine::sku, next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
+    rows.pickerFor<QString>(u"G/C"_s, typePicker, typed(false), &JournalLine::actionType, next());
+    rows.pickerFor<ProductModel>(
+        u"Product"_s, entry_screen::productCellPicker(),
+        [this](qsizetype line, const ProductModel &product) {
+            if (!m_controller)
+                return;
+            QCoro::connect(m_controller->changeProductHandler(line, product), this,
+                           [this, line](bool) { focusCell(line, Column::quantity); });
+        },
+        &JournalLine::productName, next());
+    rows.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, false, false));
+    rows.text(u"Unit Price"_s, &JournalLine::price, figureCell(u"Price"_s, false, true));
+    rows.shown(u"Sub Total"_s, &JournalLine::subTotal, next({.hint = u"Sub Total"_s}));
+    rows.widget(
+        u"Remove"_s,
+        [this](qsizetype line) {
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
+                [this, line] {
+                    if (m_controller)
+                        m_controller->removeLineHandler(line);
+                }));
+        },
+        next({.headerIcon = u":/assets/icons/close.svg"_s}));
+
+    place = 0;
+    EntryColumns<JournalLine> entry;
+    entry.shown(
+        u"SKU"_s, [](const JournalLine &) { return u"#"_s; }, next({.align = Qt::AlignCenter}));
+    entry.pickerFor<QString>(u"G/C"_s, typePicker, typed(true), &JournalLine::actionType, next());
+    entry.pickerFor<ProductModel>(
+        u"Product"_s, entry_screen::productCellPicker(),
+        [this](qsizetype, const ProductModel &product) {
+            if (!m_controller)
+                return;
+            QCoro::connect(m_controller->selectProductHandler(product), this,
+                           [this](bool) { focusCell(EntryTableBase::footLine, Column::quantity); });
+        },
+        &JournalLine::productName, next());
+    entry.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, true, false));
+    entry.text(u"Unit Price"_s, &JournalLine::price, figureCell(u"Price"_s, true, true));
+    entry.shown(u"Sub Total"_s, &JournalLine::subTotal, next({.hint = u"Sub Total"_s}));
+    entry.widget(
+        u"Add"_s,
+        [this](qsizetype) {
+            return entry_screen::centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
+                    if (!m_controller)
+                        return;
+                    m_controller->addNewLinetHandler();
+                    if (QWidget *focused = focusWidget())
+                        focused->clearFocus();
+                    focusCell(EntryTableBase::footLine, Column::type, afterAddMs);
+                }));
+        },
+        next());
+
+    auto *table = new EntryTable<JournalLine>(c->lines, rows, c->staticLine, entry,
+                                              [c](qsizetype line) { c->removeLineHandler(line); });
+    table->setObjectName(u"stockJournalLines"_s);
+    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
+    m_lines = table;
+
+    m_totals = new TotalsBar(
+        c->lines,
+        {{u"Total Consumed: "_s,
+          [c] { return totalsText(c->totalConsumedValue(), c->totalConsumedQuantity()); }},
+         {u"Total Generated: "_s,
+          [c] { return totalsText(c->totalGeneratedValue(), c->totalGeneratedQuantity()); }}});
+    auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
+    cancel->setObjectName(u"stockJournalCancel"_s);
+    auto *saveButton = new SaveButton({.onTap = [this] { save(); }});
+    saveButton->setObjectName(u"stockJournalSave"_s);
+    auto *bar = ui::widget(ui::row({ui::Item(m_totals).grow(1), cancel, saveButton}));
+    bar->setFixedHeight(70);
+
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        auto *saveKey = new QShortcut(keys, this);
+        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(saveKey, &QShortcut::activated, this, &AddStockJournalLargeScreenView::save);
+    }
+
+    setBody(ui::widget(
+        ui::column({m_header, ui::Item(ui::bordered(m_lines)).grow(1), bar}, ui::space::normal),
+        ui::pagePadding(this)));
+    bindBusy(c->isLoading);
+    ArrowFocus::install(this);
+    setDefaultFocus(m_header->inputOf(&c->dateController));
+}
+
+void AddStockJournalLargeScreenView::focusCell(qsizetype line, Column column, int delayMs)
+{
+    entry_screen::focusCellLater(m_lines, line, int(column), delayMs);
+}
+
+void AddStockJournalLargeScreenView::save()
+{
+    if (m_controller)
+        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
+}

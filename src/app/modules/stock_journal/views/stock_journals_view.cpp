@@ -1,0 +1,71 @@
+#include "app/modules/stock_journal/views/stock_journals_view.h"
+
+#include "app/modules/stock_journal/controllers/stock_journals_controller.h"
+#include "app/modules/stock_journal/widgets/print_challan_view.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/list_screen.h"
+#include "app/widgets/option_menu.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+QWidget *stockJournalsPage(StockJournalsController *controller)
+{
+    const QPointer guarded(controller);
+    return new PermissionCheckerView(
+        StockJournalsController::viewPermissions(),
+        [guarded] {
+            return new ResponsiveWidget(
+                [guarded] { return new StockJournalLargeScreenView(guarded); }, {},
+                [] { return new SwitchToDesktopModView; });
+        },
+        true, &StockJournalsController::holdsAny);
+}
+
+StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,
+                                                         QWidget *parent)
+    : ScreenBase(u"Stock Journals"_s, parent)
+    , m_controller(controller)
+    , m_table(new RecordGrid<StockJournalVoucherModel>(StockJournalsController::columns()))
+{
+    setObjectName(u"stockJournalsLarge"_s);
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QPointer guarded(controller);
+    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
+        if (guarded)
+            guarded->refresh();
+    });
+    m_list = bindList(this, m_table, &controller->vouchers);
+    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
+        if (guarded)
+            guarded->newVoucher();
+    });
+    m_table->onAction(u"menu"_s, this,
+                      [this](const StockJournalVoucherModel &voucher) { openMenu(voucher); });
+    setDefaultFocus(m_table->view());
+}
+
+void StockJournalLargeScreenView::openMenu(const StockJournalVoucherModel &voucher)
+{
+    const QPointer guarded(m_controller);
+    const QList<MenuOption> options{
+        {u"Edit"_s, u"edit"_s,
+         [guarded, voucher] {
+             if (guarded)
+                 guarded->editVoucher(voucher);
+         }},
+        {u"Delete"_s, u"delete"_s,
+         [guarded, voucher] {
+             if (guarded)
+                 QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
+         }},
+        {u"Print Delivery Challan"_s, u"print"_s, [this, voucher] {
+             if (m_controller)
+                 PrintChallanView::open(m_controller->challan, voucher, this);
+         }}};
+    openOptionMenuAt(this, m_table->lastActionRect().bottomLeft(), options);
+}

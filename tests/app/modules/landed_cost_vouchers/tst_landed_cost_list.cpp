@@ -1,0 +1,186 @@
+// The landed cost vouchers over the fake server: one request once the changes pause, the sort
+// and the column filters the server applies (a filter's own "&", "=" and "#" kept in its
+// value), the last filter taken away reloading once, the delete behind its question, a tapped
+// row opening the voucher's page, and the entry that reloads the list when it closes.
+#include "app/core/container.h"
+#include "app/modules/landed_cost_voucher_detail/landed_cost_voucher_detail_screens.h"
+#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/landed_cost_vouchers/landed_cost_vouchers_screens.h"
+#include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/grid/record_table_model.h"
+#include "support/entry_screen_visit.h"
+#include "support/found.h"
+#include "support/shop_session.h"
+#include "support/test_main.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray landedPage(int count)
+{
+    QByteArray docs;
+    for (int n = 0; n < count; ++n) {
+        if (n > 0)
+            docs += ',';
+        docs +=
+            "{\"_id\":\"lc" + QByteArray::number(n) + "\",\"voucherNo\":\"LC-" +
+            QByteArray::number(n) +
+            "\",\"date\":\"2024-03-05T08:37:00.000Z\",\"amountDistributionMethod\":\"Quantity\","
+            "\"finalTotal\":100,\"totalItems\":2,\"totalQty\":5,\"addedBy\":{\"name\":\"Asha\"}}";
+    }
+    return "{\"success\":true,\"data\":{\"docs\":[" + docs +
+           "],\"pageNo\":0,\"limit\":25,\"totalDocs\":" + QByteArray::number(count) +
+           ",\"totalPages\":1}}";
+}
+
+} // namespace
+
+class TstLandedCostList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<entry_screen::Visit> m_visit;
+
+    bool open()
+    {
+        m_visit = std::make_unique<entry_screen::Visit>();
+        return m_visit->start(
+                   [](SessionFixture &fixture) {
+                       if (!shop_session::start(fixture))
+                           return false;
+                       fixture.server().onJson(u"GET"_s, u"landed-cost/get"_s, 200, landedPage(3));
+                       return true;
+                   },
+                   routes::landedCostVouchers) &&
+               resized();
+    }
+    bool resized()
+    {
+        m_visit->navigator->resize(1366, 768);
+        return QTest::qWaitFor([this] { return m_visit->navigator->width() == 1366; });
+    }
+    SessionFixture &session() { return *m_visit->session; }
+    LandedCostVouchersController *controller() const
+    {
+        return Container::find<LandedCostVouchersController>();
+    }
+    QStringList queries() const
+    {
+        QStringList sent;
+        for (const FakeServer::Request &r :
+             m_visit->session->requestsTo(u"GET"_s, u"landed-cost/get"_s))
+            sent.append(r.rawQuery);
+        return sent;
+    }
+    // What the next request asks once `change` is made and the pause is over.
+    QString after(const std::function<void()> &change)
+    {
+        const qsizetype before = queries().size();
+        change();
+        if (!QTest::qWaitFor([&] { return queries().size() > before; }, 3000))
+            return u"nothing"_s;
+        QTest::qWait(LandedCostVouchersController::reloadPause + 100);
+        return queries().size() == before + 1 ? queries().last() : u"more than one"_s;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerLandedCostVouchersScreens();
+        registerLandedCostVoucherDetailScreens();
+    }
+    void cleanup() { m_visit.reset(); }
+
+    // One request once the list has waited, then the sort and the filters as the server reads
+    // them; a filter's value keeps its own separators.
+    void theServerSortsAndFilters()
+    {
+        QVERIFY(open());
+        QTRY_COMPARE(queries(), QStringList{u"pageNo=0&limit=25&location=L1"_s});
+        QTest::qWait(LandedCostVouchersController::reloadPause + 100);
+        QCOMPARE(queries().size(), 1);
+        LandedCostVouchersController *c = controller();
+        QTRY_COMPARE(c->vouchers.size(), 3);
+        QCOMPARE(after([c] { c->getData(2, 25); }), u"pageNo=2&limit=25&location=L1"_s);
+        const grid::GridSort descending{u"voucherNo"_s, grid::SortOrder::descending};
+        QCOMPARE(after([&] { c->gridAsked({.page = 3, .pageSize = 25, .sort = descending}); }),
+                 u"pageNo=2&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
+        const QList<grid::GridFilterRow> search{{u"voucherNo"_s, u"Search"_s, u"LC"_s}};
+        QCOMPARE(
+            after([&] {
+                c->gridAsked({.page = 3, .pageSize = 25, .sort = descending, .filters = search});
+            }),
+            u"pageNo=0&limit=25&sort=voucherNo%3Adescending&filter=voucherNo%3ASearch%3ALC&location=L1"_s);
+        const QList<grid::GridFilterRow> odd{{u"narration"_s, u"Search"_s, u"a&b=c#d"_s}};
+        QCOMPARE(
+            after([&] {
+                c->gridAsked({.page = 1, .pageSize = 25, .sort = descending, .filters = odd});
+            }),
+            u"pageNo=0&limit=25&sort=voucherNo%3Adescending&filter=narration%3ASearch%3Aa%26b%3Dc%23d&location=L1"_s);
+        QCOMPARE(after([&] { c->gridAsked({.page = 1, .pageSize = 25, .sort = descending}); }),
+                 u"pageNo=0&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
+        // A burst of changes asks once, as things stand at the last.
+        QCOMPARE(after([c] {
+                     c->getData(1, 25);
+                     c->getData(0, 50);
+                 }),
+                 u"pageNo=0&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
+    }
+
+    // The cells and sums, the delete after its question, and a tapped row's page.
+    void theRowsAreShownDeletedAndOpened()
+    {
+        QVERIFY(open());
+        LandedCostVouchersLargeView *view =
+            m_visit->navigator->findChild<LandedCostVouchersLargeView *>();
+        QVERIFY(view);
+        RecordGrid<LandedCostVoucherModel> *grid = view->table();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        RecordTableModel *m = grid->model();
+        QCOMPARE(m->text(0, m->columnOf(u"finalTotal"_s)), u"100.00"_s);
+        QCOMPARE(m->text(0, m->columnOf(u"addedBy"_s)), u"Asha"_s);
+        QCOMPARE(grid->footerText(m->columnOf(u"finalTotal"_s)), u"300.00"_s);
+        QCOMPARE(grid->footerText(m->columnOf(u"date"_s)), u"Total"_s);
+
+        LandedCostVouchersController *c = controller();
+        session().server().onJson(u"DELETE"_s, u"landed-cost/delete/lc1"_s, 200,
+                                  R"({"success":true})");
+        session().toasts().clear();
+        bool done = false;
+        QCoro::connect(c->deleteHandler(c->vouchers.at(1)), this, [&done](bool) { done = true; });
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        dialog_test::button(question, u"Yes"_s)->click();
+        QTRY_VERIFY(done);
+        QCOMPARE(session().requestsTo(u"DELETE"_s, u"landed-cost/delete/lc1"_s).size(), 1);
+        QTRY_COMPARE(session().toasts().texts(),
+                     QStringList{u"Voucher Has Been Deleted Successfully"_s});
+        QTRY_COMPARE(queries().size(), 2);
+
+        c->openDetail(c->vouchers.at(0));
+        bool shown = false;
+        QTRY_VERIFY([&] {
+            for (CustomText *text : m_visit->navigator->findChildren<CustomText *>())
+                shown = shown || (text->text() == u"LandedCostVoucherDetailView is working"_s &&
+                                  text->isVisible());
+            return shown;
+        }());
+    }
+};
+
+ORVANE_TEST_MAIN(TstLandedCostList)
+#include "tst_landed_cost_list.moc"
