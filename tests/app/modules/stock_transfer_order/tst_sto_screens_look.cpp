@@ -51,7 +51,7 @@ const QByteArray listReply = R"({"data":{"docs":[)" + lookOrder(1, "Completed") 
                              lookOrder(2, "Cancelled", false) + ',' + lookOrder(3, "In Transit") +
                              R"(],"totalDocs":3,"totalPages":1,"pageNo":0,"limit":25,"from":1,)"
                              R"("to":3}})";
-const QByteArray orderReply = R"({"data":)" + lookOrder(1, "Completed") + "}";
+const QByteArray lookOrderReply = R"({"data":)" + lookOrder(1, "Completed") + "}";
 
 ProductModel lookProduct(const QString &id, const QString &name)
 {
@@ -89,7 +89,7 @@ class TstStoScreensLook : public QObject
                     fixture.server().onJson(u"GET"_s, u"stock-transfer-order/get/all"_s, 200,
                                             listReply);
                     fixture.server().onJson(u"GET"_s, u"stock-transfer-order/get/o1"_s, 200,
-                                            orderReply);
+                                            lookOrderReply);
                     return true;
                 },
                 routes::stockTransferOrder))
