@@ -1,5 +1,7 @@
 #include "app/modules/landed_cost_voucher_detail/landed_cost_voucher_detail_screens.h"
 
+#include "app/modules/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
+
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_text.h"
@@ -31,5 +33,6 @@ public:
 void registerLandedCostVoucherDetailScreens()
 {
     AppPages::provideScreen(routes::landedCostVoucherDetail,
-                            [] { return new LandedCostVoucherDetailView; });
+                            [] { return new LandedCostVoucherDetailView; },
+                            {ControllerKind::of<LandedCostVoucherDetailController>()});
 }
