@@ -453,6 +453,8 @@ private:
     bool backAtLayout();
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
+    // Which widget has the focus and which window is active, and what the user was told.
+    QString focusTrail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
     // `signUp` switches the form to sign-up first. Every field is clicked with the mouse before
     // it is typed into, as a user does, and the keys go wherever the focus then is.
@@ -516,6 +518,21 @@ QString TestE2eSignIn::trail()
     return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
            u"; requests: "_s + describe(m_server.requests()) + u"; messages: "_s +
            toasts.join(u" | "_s);
+}
+
+QString TestE2eSignIn::focusTrail()
+{
+    const auto name = [](const QWidget *w) {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName()
+                 : u"none"_s;
+    };
+    QStringList shown;
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            shown << name(top) + (top->isModal() ? u" (modal)"_s : QString());
+    return u"focus on "_s + name(QApplication::focusWidget()) + u"; active "_s +
+           name(QApplication::activeWindow()) + u"; windows: "_s + shown.join(u", "_s) +
+           u"; messages: "_s + messages().join(u"; "_s);
 }
 
 bool TestE2eSignIn::reachesRoute(const QString &route)
@@ -2011,7 +2028,8 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
         QTest::qWait(50);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku),
+                              qPrintable(focusTrail()), stepWaitMs);
     screenshot(u"e2e_pos_classic_line_1366x768.png"_s);
 
     const qsizetype before = m_server.requests().size();
@@ -2048,8 +2066,12 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QVERIFY(PageStack::push(u"/pos"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(entry(Column::sku), stepWaitMs);
+    // The print dialog's window went after the activation was handed back: the offscreen
+    // platform leaves no window active, so it is handed back again before typing.
+    QApplication::setActiveWindow(m_window.get());
     screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku),
+                              qPrintable(focusTrail()), stepWaitMs);
     QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
