@@ -223,11 +223,12 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // (fixtures/print-labels-samples.js), the two bought batch by batch
     // (fixtures/purchase-batch-samples.js), the product page's rice in three batches
     // (fixtures/product-detail-samples.js) and the bottle the purchase return sends back
-    // (fixtures/purchase-return-samples.js).
+    // (fixtures/purchase-return-samples.js), and the three the expense purchase buys
+    // (fixtures/expense-purchase-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 122, totalPages: 25, from: 1, to: 5 },
-        { query: 'pageNo=24&limit=5', docs: 2, totalDocs: 122, totalPages: 25, from: 121, to: 122 },
-        { query: 'pageNo=25&limit=5', docs: 0, totalDocs: 122, totalPages: 25, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 125, totalPages: 25, from: 1, to: 5 },
+        { query: 'pageNo=24&limit=5', docs: 5, totalDocs: 125, totalPages: 25, from: 121, to: 125 },
+        { query: 'pageNo=25&limit=5', docs: 0, totalDocs: 125, totalPages: 25, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

@@ -10,7 +10,7 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
-#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"

@@ -9,6 +9,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/form_helper.h"
@@ -36,56 +37,22 @@ QString clean(double value, int decimals)
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
-    : QObject(parent)
-    , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
+    : PurchaseEntry(parent)
 {
-    if (const SessionState *session = SessionState::instance())
-        decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices(
-        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{QString(), u"Non Tax"_s},
-                          {u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
-    // Both tax type fields edit the one tax type, and each shows it.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
-    connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
-    });
-    // The figures are part of every total: the bars follow each keystroke of them.
-    for (TextField *figure : {&discountController, &freightChargesController, &roundOffController})
-        connect(figure, &FieldBase::valueChanged, this, [this] { totalsTrigger.refresh(); });
-    connect(&paymentLines, &RxBase::changed, this, [this] { totalsTrigger.refresh(); });
-}
-
-AddPurchaseController::~AddPurchaseController()
-{
-    if (onCloseCallback)
-        onCloseCallback();
+    // The round-off is part of the total: the bars follow each keystroke of it.
+    connect(&roundOffController, &FieldBase::valueChanged, this,
+            [this] { totalsTrigger.refresh(); });
 }
 
 QStringList AddPurchaseController::getPermissions(bool edit)
 {
-    return {edit ? u"Edit Purchase"_s : u"Add Purchase"_s};
+    return purchase_messages::entryPermissions(purchase_messages::purchase, edit);
 }
 
 bool AddPurchaseController::isDateAlterationAllowed()
 {
     const SessionState *session = SessionState::instance();
     return session && session->handlePermissionCheck({u"Purchase Backward Entry"_s});
-}
-
-QString AddPurchaseController::currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
-QString AddPurchaseController::amountText(double value) const
-{
-    return formatting::amount(value, decimalPoints);
 }
 
 QString AddPurchaseController::title() const
@@ -167,29 +134,6 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
 }
 
 // ---- Rows
-
-const PurchaseLine *AddPurchaseController::lineAt(bool isStaticLine, qsizetype index) const
-{
-    if (isStaticLine)
-        return &staticProductLine.get();
-    return index >= 0 && index < itemLines.size() ? &itemLines.at(index) : nullptr;
-}
-
-void AddPurchaseController::updateLine(bool isStaticLine, qsizetype index,
-                                       const std::function<void(PurchaseLine &)> &change)
-{
-    if (isStaticLine) {
-        staticProductLine.update(change);
-    } else if (index >= 0 && index < itemLines.size()) {
-        itemLines.update([&](QList<PurchaseLine> &lines) { change(lines[index]); });
-    }
-}
-
-double AddPurchaseController::tax(const std::optional<ProductModel> &product, double cost,
-                                  bool inclusive) const
-{
-    return purchase_document::unitTax(product, gstType(), cost, inclusive);
-}
 
 // Variable products, products with expiry dates and every product while the business prices
 // by group go through the batch-wise entry.
@@ -301,29 +245,6 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
     co_return entered;
 }
 
-QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString sku)
-{
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (match.product)
-        selectProductHandler(*match.product);
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return match.product.has_value();
-}
-
-QCoro::Task<> AddPurchaseController::scanBarcodeSku(QString scanned)
-{
-    if (scanned.trimmed().isEmpty() || scanned == u"-1")
-        co_return;
-    QPointer self(this);
-    const bool found = co_await searchProductWithSku(scanned);
-    if (self && found)
-        snackbarV2(AlertType::success, u"Item has been added"_s);
-}
-
 QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
                                                                   qsizetype index)
 {
@@ -427,96 +348,6 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
     co_return true;
 }
 
-void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, qsizetype index)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row)
-        return;
-    const std::optional<double> typedQuantity = entry_screen::number(row->quantity);
-    const std::optional<double> cost = entry_screen::number(row->unitCostBeforeTax);
-    // A figure that is no number yet leaves the row's texts as they were.
-    if (!typedQuantity || !cost)
-        return;
-    const double quantity = *typedQuantity <= 0 ? 1 : *typedQuantity;
-    const double unitTax = tax(row->product, *cost, false);
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.lineTotal = clean((*cost + unitTax) * quantity, decimalPoints);
-        line.itemTax = clean(unitTax * quantity, decimalPoints);
-        line.unitCostIncTax = clean(*cost + unitTax, decimalPoints);
-    });
-    totalsTrigger.refresh();
-}
-
-void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, qsizetype index)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row)
-        return;
-    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
-    if (!inclusive)
-        return;
-    const double inside = tax(row->product, *inclusive, true);
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.unitCostBeforeTax = clean(*inclusive - inside, decimalPoints);
-    });
-    totalsTrigger.refresh();
-}
-
-void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,
-                                        QString PurchaseLine::*member, const QString &text)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || row->*member == text)
-        return;
-    updateLine(isStaticLine, index, [&](PurchaseLine &line) { line.*member = text; });
-    if (member == &PurchaseLine::unitCostIncTax)
-        convertIncExcAmountHandler(isStaticLine, index);
-    else if (member == &PurchaseLine::quantity || member == &PurchaseLine::unitCostBeforeTax ||
-             member == &PurchaseLine::unitMrp || member == &PurchaseLine::unitPrice)
-        subTotalAmountHandler(isStaticLine, index);
-}
-
-void AddPurchaseController::increment(qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    const std::optional<double> typed = entry_screen::number(row->quantity);
-    if (!typed)
-        return;
-    const double quantity = *typed <= 0 ? 1 : *typed;
-    updateLine(false, index,
-               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(quantity + 1); });
-    subTotalAmountHandler(false, index);
-}
-
-void AddPurchaseController::decrement(qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    const std::optional<double> quantity = entry_screen::number(row->quantity);
-    if (!quantity)
-        return;
-    if (*quantity > 1) {
-        updateLine(false, index, [&](PurchaseLine &line) {
-            line.quantity = formatting::plainNumber(*quantity - 1);
-        });
-        subTotalAmountHandler(false, index);
-        return;
-    }
-    removeProduct(index);
-}
-
-void AddPurchaseController::removeProduct(qsizetype index)
-{
-    if (index < 0 || index >= itemLines.size())
-        return;
-    itemLines.removeAt(index);
-    totalsTrigger.refresh();
-    snackbarV2(AlertType::success, u"Item Removed"_s);
-}
-
 void AddPurchaseController::editProduct(const ProductModel &product, qsizetype index)
 {
     const PurchaseLine *row = lineAt(false, index);
@@ -535,142 +366,24 @@ void AddPurchaseController::editProduct(const ProductModel &product, qsizetype i
     totalsTrigger.refresh();
 }
 
-void AddPurchaseController::resetStaticProductLine()
-{
-    staticProductLine.update([](PurchaseLine &line) {
-        line.product.reset();
-        line.variation.reset();
-        line.variations.clear();
-        for (QString PurchaseLine::*text :
-             {&PurchaseLine::sku, &PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
-              &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
-              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::productName,
-              &PurchaseLine::itemTax})
-            (line.*text).clear();
-    });
-}
-
-void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product,
-                                                     const QList<ProductVariationModel> &variations,
-                                                     double mrp, double price, double cost,
-                                                     double qty, double tax)
-{
-    PurchaseLine line;
-    line.product = product;
-    line.variations = variations;
-    line.productName = product.name.value_or(QString());
-    line.sku = product.sku.value_or(QString());
-    line.quantity = clean(qty, decimalPoints);
-    line.unitMrp = clean(mrp, decimalPoints);
-    line.unitPrice = clean(price, decimalPoints);
-    line.unitCostBeforeTax = clean(cost, decimalPoints);
-    line.unitCostIncTax = clean(cost + tax, decimalPoints);
-    line.itemTax = clean(tax * qty, decimalPoints);
-    line.lineTotal = clean((cost + tax) * qty, decimalPoints);
-    if (line.quantity.isEmpty())
-        line.quantity = u"1"_s;
-    itemLines.append(std::move(line));
-    resetStaticProductLine();
-}
-
 // ---- Product search
 
-QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QString categoryId)
-{
-    // A new search's results start at their first page: the page the last search was left
-    // on may hold none of them.
-    pageIndex = 0;
-    return m_productSearch.search(std::move(query), std::move(categoryId));
-}
-
-QList<CategoryModel> AddPurchaseController::categories() const
-{
-    const CategoryListSource *source = provided::find<CategoryListSource>();
-    return source ? source->categoryList().get() : QList<CategoryModel>{};
-}
-
-QList<ProductModel> AddPurchaseController::productsV2() const
-{
-    return m_productSearch.page();
-}
-
-void AddPurchaseController::nextPageHandler()
-{
-    m_productSearch.next();
-}
-
-void AddPurchaseController::prevPageHandler()
-{
-    m_productSearch.previous();
-}
-
 // ---- Totals
-
-// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
-double AddPurchaseController::textSum(QString PurchaseLine::*member) const
-{
-    std::vector<double> terms;
-    terms.reserve(std::size_t(itemLines.size()));
-    for (const PurchaseLine &line : itemLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.*member));
-    return decimal_sum::sum(terms);
-}
-
-double AddPurchaseController::qtyTotal() const
-{
-    std::vector<double> terms;
-    terms.reserve(std::size_t(itemLines.size()));
-    for (const PurchaseLine &line : itemLines.get()) {
-        const double quantity = entry_screen::numberOrZero(line.quantity);
-        terms.push_back(quantity <= 0 ? 1 : quantity);
-    }
-    return decimal_sum::sum(terms);
-}
-
-double AddPurchaseController::totalTax() const
-{
-    return textSum(&PurchaseLine::itemTax);
-}
-
-double AddPurchaseController::totalDiscount() const
-{
-    return entry_screen::numberOrZero(discountController());
-}
-
-double AddPurchaseController::totalFreightCharges() const
-{
-    return entry_screen::numberOrZero(freightChargesController());
-}
 
 double AddPurchaseController::roundOffAmount() const
 {
     return entry_screen::numberOrZero(roundOffController());
 }
 
-double AddPurchaseController::getGrandTotal() const
-{
-    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
-                            totalFreightCharges()};
-    return decimal_sum::sum(terms);
-}
-
 double AddPurchaseController::grandTotal() const
 {
-    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
-                            totalFreightCharges(), roundOffAmount()};
+    const double terms[] = {getGrandTotal(), roundOffAmount()};
     return decimal_sum::sum(terms);
 }
 
 double AddPurchaseController::totalPaid() const
 {
-    std::vector<double> terms{purchaseReturnTotal()};
-    for (const TransactionModel &line : paymentLines.get())
-        terms.push_back(line.amount.value_or(0));
+    const double terms[] = {purchaseReturnTotal(), PurchaseEntry::totalPaid()};
     return decimal_sum::sum(terms);
 }
 
-QList<AccountModel> AddPurchaseController::paymentAccounts() const
-{
-    const PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
-    return source ? source->paymentAccountList().get() : QList<AccountModel>{};
-}

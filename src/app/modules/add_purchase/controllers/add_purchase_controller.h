@@ -2,25 +2,17 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
-#include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
-#include "app/data/models/location_model.h"
 #include "app/data/models/price_group_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
-#include "app/data/models/transaction_model.h"
-#include "app/helpers/entry_screen.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
-#include "app/helpers/payment_lines_source.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
-#include "app/modules/purchases/shared/purchase_line.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/routes/route_arguments.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTime>
 
 #include <QCoroTask>
 
@@ -28,18 +20,13 @@
 #include <optional>
 
 // "/add-purchase": one supplier's bill while it is entered, or a stored purchase while it is
-// edited. Holds no widget: the layouts and sheets show its values and call its handlers, so they
-// always show the same purchase. The totals are never kept: each is worked out from the lines'
-// texts and the figure fields whenever it is read.
-class AddPurchaseController
-    : public QObject
-    , public PaymentLinesSource
+// edited. Adds to the entry it shares with the expense purchase the batch-wise entry, the price
+// groups, the voucher series and number, the reference date, the round-off and the import.
+class AddPurchaseController : public PurchaseEntry
 {
     Q_OBJECT
 public:
     explicit AddPurchaseController(QObject *parent = nullptr);
-    // The opener's callback runs here, whether or not a purchase was saved.
-    ~AddPurchaseController() override;
 
     // The right the screen asks: "Edit Purchase" for an edit, else "Add Purchase".
     static QStringList getPermissions(bool edit);
@@ -50,64 +37,15 @@ public:
     void onInit(const std::optional<route_args::AddPurchase> &arguments);
 
     // ---- Document
-    Rx<bool> isLoading{false};
-    Rx<bool> isEdit{false};
-    int decimalPoints = 2;
     QList<PriceGroupModel> priceGroups;
-    Rx<QString> defaultCashAccountId;
-    Rx<QString> defaultBankAccountId;
-    std::function<void()> onCloseCallback = [] {};
-    PurchaseModel purchaseData;
-    QDateTime openedAt = QDateTime::currentDateTime();
-    DateField purchaseDateController{QStringLiteral("Date"), rule::required};
-    TextField refNoController{QStringLiteral("Ref. No")};
     DateField refDateController{QStringLiteral("Ref. Date")};
     TextField voucherNoController{QStringLiteral("Voucher No"),
                                   rule::hint(QStringLiteral("Voucher No. (Auto)"))};
-    PickerField<AccountModel> supplier{
-        QStringLiteral("Supplier"),
-        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
-    Rx<QString> gstType; // "" (no tax), "LGST", "IGST", "Domestic", "Intra GCC", "Outside GCC"
-    // The tax type fields of each regime; both edit `gstType`.
-    ChoiceField gstChoice{QStringLiteral("Tax"), rule::hint(QStringLiteral("Tax Type"))};
-    ChoiceField vatChoice{QStringLiteral("VAT"), rule::hint(QStringLiteral("Tax Type"))};
-    Rx<LocationModel> location;
     Rx<QString> voucherSeriesId;
-    TextField purchaseNoteController{QStringLiteral("Purchase Note")};
-    // Refreshed, never changed: the totals are shown again on it.
-    Rx<QString> totalsTrigger;
-
-    // ---- Figures and payments
-    TextField discountController{QStringLiteral("Discount Amount"), rule::hint(QStringLiteral("0")),
-                                 rule::unsignedDecimal(), QStringLiteral("0")};
-    TextField freightChargesController{QStringLiteral("Freight Charges"),
-                                       rule::hint(QStringLiteral("0")), rule::unsignedDecimal(),
-                                       QStringLiteral("0")};
     // A minus sign only directly before a digit or a point.
     TextField roundOffController{QStringLiteral("Round Off"), rule::hint(QStringLiteral("0")),
                                  rule::pieces(QStringLiteral("-?[0-9.]")), QStringLiteral("0")};
-    TextField multiPayAmountController{QStringLiteral("Amount"), rule::unsignedDecimal(),
-                                       QStringLiteral("0")};
-    RxList<TransactionModel> paymentLines;
-    // The payments sheet's line being entered, and the text of its amount.
-    Rx<TransactionModel> newPaymentLine;
-    Rx<QString> paymentLineAmountText;
     Rx<double> purchaseReturnTotal{0};
-    Rx<int> paymentTabIndex{0};
-
-    // ---- Lines: the purchase, and the entry row it grows from.
-    RxList<PurchaseLine> itemLines;
-    Rx<PurchaseLine> staticProductLine;
-
-    // ---- Product search (the small layout's panel)
-    RxList<ProductModel> products;
-    Rx<int> pageIndex{0};
-    Rx<int> pageSize{25};
-    TextField searchController{QStringLiteral("Search")};
-    TextField pageNoController{QStringLiteral("Page")};
-    Rx<QString> selectedCategoryId{QStringLiteral("all")};
-    Rx<CategoryModel> selectedCategory;
-    Rx<bool> isProductTileExpanded{false};
 
     // The batch-wise entry: the batches of `product` the user enters, starting from `batches`,
     // for the entry row (`isStaticLine`) or a placed line; empty when the user entered none or
@@ -120,40 +58,19 @@ public:
     PurchaseBatches batches;
 
     // ---- Lines
-    // Puts the product into the entry row; false (with the reason shown) for a product that
-    // cannot be bought: a combo, one whose stock is not managed, an expense-only one.
-    bool selectProductHandler(const ProductModel &product);
+    // False (with the reason shown) for a product that cannot be bought: a combo, one whose
+    // stock is not managed, an expense-only one.
+    bool selectProductHandler(const ProductModel &product) override;
     void addProductHandler(const ProductModel &product, const ProductVariationModel &variation);
     // Asks the batch-wise entry for the batches of the product.
     QCoro::Task<QList<ProductVariationModel>>
     selectVariationHandler(ProductModel product, QList<ProductVariationModel> batches,
                            bool isStaticLine,
                            QList<product_variation_model::PriceGroupLines> priceGroupLines);
-    // True when a product of the code was found (and offered to the entry row).
-    QCoro::Task<bool> searchProductWithSku(QString sku);
-    // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
-    QCoro::Task<> scanBarcodeSku(QString scanned);
-    // The entry row into the purchase (`isStaticLine`), or placed line `index` settled: its
-    // batches taken from its figures, or entered in the batch-wise entry. False, with the reason
-    // shown, when nothing changed.
-    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1);
-    // The row's line total, tax and cost with tax from its quantity and cost before tax.
-    void subTotalAmountHandler(bool isStaticLine, qsizetype index = -1);
-    // The row's cost before tax from its cost with tax.
-    void convertIncExcAmountHandler(bool isStaticLine, qsizetype index = -1);
-    void increment(qsizetype index);
-    void decrement(qsizetype index);
-    void removeProduct(qsizetype index);
+    // The batches taken from the row's figures, or entered in the batch-wise entry.
+    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
     // A placed line's product replaced by another (its batches to be settled again).
     void editProduct(const ProductModel &product, qsizetype index);
-    void resetStaticProductLine();
-    void addProductHandlerForEdit(const ProductModel &product,
-                                  const QList<ProductVariationModel> &variations, double mrp,
-                                  double price, double cost, double qty, double tax);
-    // A row's text as its cell writes it; the row's figures follow as the Part's cells ask.
-    void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
-                     const QString &text);
-    const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
 
     // ---- Import
     // The spreadsheet reader of "Import"; its file picker is the system's unless one is set.
@@ -166,96 +83,26 @@ public:
     // The one product of the code, or nothing with the reason shown.
     QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
 
-    // ---- Product search
-    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
-    QList<ProductModel> productsV2() const;
-    // The inventory's categories, for the search panel's filter.
-    QList<CategoryModel> categories() const;
-    bool hasPages() const { return m_productSearch.hasPages(); }
-    void nextPageHandler();
-    void prevPageHandler();
-
-    // ---- Totals, read from the texts each time
-    double qtyTotal() const;
-    double totalTax() const;
-    double totalDiscount() const;
-    double totalFreightCharges() const;
+    // ---- Totals
     double roundOffAmount() const;
     // The line totals, less the discount, plus the freight and the round-off.
-    double grandTotal() const;
-    // The same without the round-off.
-    double getGrandTotal() const;
-    double totalPaid() const;
-    double balanceAmount() const { return grandTotal() - totalPaid(); }
-    QList<AccountModel> paymentAccounts() const;
-
-    // ---- Payments
-    // A Multi Pay line of the amount typed there, from the account or ("Advance Balance") from
-    // the supplier's advance.
-    void addPaymentLineV2(const QString &accountId, const QString &name);
-    // The payments sheet's line.
-    bool addPaymentLine();
-    void removePaymentLine(qsizetype index);
-    const RxList<TransactionModel> &paymentLineList() const override { return paymentLines; }
-    void takePayment(const QString &accountId, const QString &name, bool) override
-    {
-        addPaymentLineV2(accountId, name);
-    }
-    void removePayment(qsizetype index) override { removePaymentLine(index); }
-    int paymentDecimals() const override { return decimalPoints; }
-    // The sheet's account chosen: a new line from it to the supplier, of no amount yet.
-    void choosePaymentAccount(const AccountModel &account);
-    // The sheet's amount as typed: "" and "0" are refused with "Enter amount first".
-    void setPaymentLineAmount(const QString &text);
-    void balanceAmountHandler();
-    // The Multi Pay "*": what is left to pay becomes the amount; with more paid than the total,
-    // "Payments are full" and "0".
-    void fillMultiPayWithBalance();
+    double grandTotal() const override;
+    // The payments and what returns of the purchase gave back.
+    double totalPaid() const override;
 
     // ---- Saving
     // Save: the larger layouts ask for the supplier first and then open their payments sheet;
     // the small layout's payment page holds the supplier picker, so it asks for none. True when
     // the payments may be entered.
     bool saveButtonHandler(bool smallLayout = false);
-    // Pays everything in cash or by bank (or neither) and saves.
-    QCoro::Task<bool> quickSaveButtonHandler(bool cash, bool bank);
-    // The purchase as it would be sent, or the first refusal's text.
-    struct Built
-    {
-        std::optional<PurchaseModel> record;
-        QString refusal;
-    };
-    Built buildPurchase() const;
-    // Sends the purchase and, once the server took it, closes the screen and says so. False when
-    // it was refused here or by the server; nothing of the screen is lost then.
-    QCoro::Task<bool> saveSaleHandler();
+    Built buildPurchase() const override;
 
-    // The selected location's currency symbol.
-    static QString currencySymbol();
     // "Add Purchase", or "Edit Purchase #" and the number.
     QString title() const;
-    QString amountText(double value) const;
-
-Q_SIGNALS:
-    // The larger layouts open the payments sheet on it.
-    void paymentsRequested();
-    // A quick save passed its own checks: the small layout's payment page closes before the
-    // purchase is checked and sent, so that a saved purchase then leaves the entry screen too.
-    void paymentPageDone();
 
 private:
-    PurchaseLine *mutableLine(bool isStaticLine, qsizetype index);
-    void updateLine(bool isStaticLine, qsizetype index,
-                    const std::function<void(PurchaseLine &)> &change);
-    double textSum(QString PurchaseLine::*member) const;
-    double tax(const std::optional<ProductModel> &product, double cost, bool inclusive) const;
+    QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const override;
     bool directEntry(const ProductModel &product) const;
     bool newBatch(const ProductModel &product) const;
     QList<product_variation_model::PriceGroupLines> priceGroupLinesOf(const ProductModel &p) const;
-
-    // The time of day the purchase is dated at: the stored one of an edit, else the opening's.
-    QTime m_timeOfDay;
-    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
-                                                     pageSize, pageNoController, isLoading};
-    bool m_saving = false;
 };

@@ -6,7 +6,7 @@
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
-#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"

@@ -2,11 +2,9 @@
 
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/product_search_page.h"
-#include "app/modules/add_purchase/add_purchase_constants.h"
-#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
-#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
-#include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -69,19 +67,23 @@ CustomInputFormField *sheetField(const QString &text, const QString &hint, bool 
 
 } // namespace
 
-AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent)
+AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntry &controller, Options options,
+                                                 QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
-    , m_symbol(AddPurchaseController::currencySymbol())
+    , m_options(std::move(options))
+    , m_symbol(PurchaseEntry::currencySymbol())
 {
     setObjectName(u"addPurchaseMobileView"_s);
-    AddPurchaseController *c = &controller;
-    setBackHandler([this] { AddPurchaseView::requestLeave(this); });
+    PurchaseEntry *c = &controller;
+    setBackHandler([this] {
+        if (m_options.leave)
+            m_options.leave(this);
+    });
     // No voucher number here: the narrow bar has no room for it.
     const auto title = [this] {
         if (m_controller)
-            setTitle(m_controller->isEdit() ? add_purchase::smallEditTitle.toString()
-                                            : add_purchase::addTitle.toString());
+            setTitle(m_controller->isEdit() ? m_options.editTitle : m_options.addTitle);
     };
     title();
     rx::observe(this, {&c->isEdit}, title);
@@ -121,10 +123,9 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controll
     save.title = u"Save"_s;
     save.isExpanded = true;
     save.height = barHeight;
-    // The payment page holds the supplier, so none is asked for here.
     save.onTap = [this] {
-        if (m_controller && m_controller->saveButtonHandler(true))
-            AddPurchasePaymentView::open();
+        if (m_controller && m_options.save)
+            m_options.save();
     };
     auto *saveButton = new SaveButton(save);
     saveButton->setObjectName(u"purchaseSave"_s);
@@ -162,9 +163,12 @@ void AddPurchaseMobileV2View::placeAddButton()
 void AddPurchaseMobileV2View::showTotal()
 {
     if (m_controller)
-        m_total->setText(
-            m_symbol + u' ' +
-            formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) + u"/-"_s);
+        m_total->setText(m_symbol + u' ' +
+                         formatting::amount(m_controller->grandTotal(),
+                                            m_options.totalDecimals < 0
+                                                ? m_controller->decimalPoints
+                                                : m_options.totalDecimals) +
+                         m_options.totalSuffix);
 }
 
 QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)
@@ -172,10 +176,10 @@ QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)
     if (!m_controller || line >= m_controller->itemLines.size())
         return nullptr;
     const PurchaseLine &l = m_controller->itemLines.at(line);
-    QPointer<AddPurchaseController> c = m_controller;
+    QPointer<PurchaseEntry> c = m_controller;
     CartListItemTileOptions o;
     o.title = l.product ? l.product->name.value_or(QString()) : QString();
-    o.subtitle = m_symbol + l.lineTotal;
+    o.subtitle = m_symbol + (m_options.tileFigure ? l.*m_options.tileFigure : l.lineTotal);
     o.index = int(line);
     o.onDecrement = [c, line] {
         if (c)
@@ -191,14 +195,14 @@ QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)
 
 void AddPurchaseMobileV2View::openSearchPage()
 {
-    AddPurchaseSearchProductView::open();
+    AddPurchaseSearchProductView::open(m_options.searchPage);
 }
 
 BottomSheetMobile *AddPurchaseMobileV2View::openLineSheet(qsizetype line)
 {
     if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
         return nullptr;
-    QPointer<AddPurchaseController> c = m_controller;
+    QPointer<PurchaseEntry> c = m_controller;
     const PurchaseLine &l = c->itemLines.at(line);
     // Typing goes into the line at once, as the line table's cells write it.
     const auto writer = [c, line](QString PurchaseLine::*member) {
@@ -216,11 +220,6 @@ BottomSheetMobile *AddPurchaseMobileV2View::openLineSheet(qsizetype line)
     CustomInputFormField *costInc =
         sheetField(l.unitCostIncTax, u"0"_s, false, writer(&PurchaseLine::unitCostIncTax));
     costInc->setObjectName(u"sheetCostInc"_s);
-    CustomInputFormField *mrp = sheetField(l.unitMrp, {}, false, writer(&PurchaseLine::unitMrp));
-    mrp->setObjectName(u"sheetMrp"_s);
-    CustomInputFormField *price =
-        sheetField(l.unitPrice, {}, false, writer(&PurchaseLine::unitPrice));
-    price->setObjectName(u"sheetPrice"_s);
     CustomInputFormField *total = sheetField(l.lineTotal, u"0"_s, true);
     total->setObjectName(u"sheetLineTotal"_s);
     // The figures the controller works out follow it; the one being typed into keeps its keys.
@@ -239,14 +238,22 @@ BottomSheetMobile *AddPurchaseMobileV2View::openLineSheet(qsizetype line)
     SaveButtonOptions save;
     auto *saveButton = new SaveButton(save);
     saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this,
-        {ui::formRow(add_purchase::qtyCaption.toString(), quantity),
-         ui::formRow(add_purchase::costCaption.toString(), cost),
-         ui::formRow(add_purchase::costIncCaption.toString(), costInc),
-         ui::formRow(add_purchase::mrpCaption.toString(), mrp), ui::formRow(u"Sale Price"_s, price),
-         ui::formRow(add_purchase::lineTotalCaption.toString(), total),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
+    QList<QWidget *> rows{ui::formRow(purchase_messages::qtyCaption.toString(), quantity),
+                          ui::formRow(purchase_messages::costCaption.toString(), cost),
+                          ui::formRow(purchase_messages::costIncCaption.toString(), costInc)};
+    if (m_options.prices) {
+        CustomInputFormField *mrp =
+            sheetField(l.unitMrp, {}, false, writer(&PurchaseLine::unitMrp));
+        mrp->setObjectName(u"sheetMrp"_s);
+        CustomInputFormField *price =
+            sheetField(l.unitPrice, {}, false, writer(&PurchaseLine::unitPrice));
+        price->setObjectName(u"sheetPrice"_s);
+        rows.append(ui::formRow(purchase_messages::mrpCaption.toString(), mrp));
+        rows.append(ui::formRow(u"Sale Price"_s, price));
+    }
+    rows.append(ui::formRow(purchase_messages::lineTotalCaption.toString(), total));
+    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, rows);
     sheet->setObjectName(u"lineSheet"_s);
     // Cancel undoes nothing: what was typed is already the line's.
     connect(cancelButton, &IconButtonV2::tapped, sheet,

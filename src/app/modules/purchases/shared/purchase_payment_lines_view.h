@@ -4,13 +4,13 @@
 
 #include <QPointer>
 
-class AddPurchaseController;
+class PurchaseEntry;
 class CustomDialogue;
 class CustomText;
 class EntryTableBase;
 
-// "Payments Entry": the sheet over the whole window in which the purchase's payments are entered
-// before it is saved. The payment lines with an entry row for one more (an account, cash, bank or
+// The sheet over the whole window in which a purchase's (or an expense purchase's) payments are
+// entered before it is saved. The payment lines with an entry row for one more (an account, cash, bank or
 // the supplier's own advance, and an amount), what the purchase comes to and what is paid of it,
 // Cancel (the lines stay for the next time) and Save. Keyed like the screen under it: Enter
 // walks the entry row and adds its line, Alt+Enter saves.
@@ -21,10 +21,19 @@ public:
     enum class Column { sn, account, amount, action };
     static constexpr int refocusMs = 100;
 
-    explicit PurchasePaymentLinesView(AddPurchaseController &controller, QWidget *parent = nullptr);
+    // What the sheet is called and how it names the total and the paid amount.
+    struct Texts
+    {
+        QString title = QStringLiteral("Payments Entry");
+        QString usable = QStringLiteral("Amount Usable: ");
+        QString used = QStringLiteral("Amount Used: ");
+    };
+
+    explicit PurchasePaymentLinesView(PurchaseEntry &controller, Texts texts = {},
+                                      QWidget *parent = nullptr);
 
     // Opens the sheet over `context`'s window, the focus in the account picker a moment later.
-    static CustomDialogue *open(AddPurchaseController &controller, QWidget *context);
+    static CustomDialogue *open(PurchaseEntry &controller, QWidget *context, Texts texts = {});
 
     EntryTableBase *lines() const { return m_lines; }
     QString usableText() const;
@@ -40,7 +49,8 @@ private:
     void focusAccount(int delayMs);
     void showFigures();
 
-    QPointer<AddPurchaseController> m_controller;
+    QPointer<PurchaseEntry> m_controller;
+    Texts m_texts;
     EntryTableBase *m_lines = nullptr;
     CustomText *m_usable = nullptr;
     CustomText *m_used = nullptr;

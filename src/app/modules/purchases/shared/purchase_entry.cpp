@@ -1,0 +1,576 @@
+#include "app/modules/purchases/shared/purchase_entry.h"
+
+#include "app/core/provided.h"
+#include "app/core/toast_center.h"
+#include "app/helpers/picker_sources.h"
+#include "app/modules/purchases/shared/purchase_document.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+#include "app/utils/form_helper.h"
+#include "app/utils/formatting.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString clean(double value, int decimals)
+{
+    return cleanDoubleValueDecimals(value, decimals);
+}
+
+AccountModel accountWithId(const QString &id)
+{
+    AccountModel account;
+    account.id = id;
+    return account;
+}
+
+} // namespace
+
+PurchaseEntry::PurchaseEntry(QObject *parent)
+    : QObject(parent)
+    , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
+{
+    if (const SessionState *session = SessionState::instance())
+        decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
+    gstChoice.setChoices(
+        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
+    vatChoice.setChoices({{QString(), u"Non Tax"_s},
+                          {u"Domestic"_s, u"Domestic"_s},
+                          {u"Intra GCC"_s, u"Intra GCC"_s},
+                          {u"Outside GCC"_s, u"Outside GCC"_s}});
+    // Both tax type fields edit the one tax type, and each shows it.
+    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
+    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
+    connect(&gstType, &RxBase::changed, this, [this] {
+        gstChoice.setValue(gstType());
+        vatChoice.setValue(gstType());
+    });
+    // The figures are part of every total: the bars follow each keystroke of them.
+    for (TextField *figure : {&discountController, &freightChargesController})
+        connect(figure, &FieldBase::valueChanged, this, [this] { totalsTrigger.refresh(); });
+    connect(&paymentLines, &RxBase::changed, this, [this] { totalsTrigger.refresh(); });
+}
+
+PurchaseEntry::~PurchaseEntry()
+{
+    if (onCloseCallback)
+        onCloseCallback();
+}
+
+bool PurchaseEntry::hasSupplier() const
+{
+    return supplier() && !supplier()->id.value_or(QString()).isEmpty();
+}
+
+QString PurchaseEntry::currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QString PurchaseEntry::figureText(double value) const
+{
+    return clean(value, decimalPoints);
+}
+
+QString PurchaseEntry::amountText(double value) const
+{
+    return formatting::amount(value, decimalPoints);
+}
+
+// ---- Rows
+
+const PurchaseLine *PurchaseEntry::lineAt(bool isStaticLine, qsizetype index) const
+{
+    if (isStaticLine)
+        return &staticProductLine.get();
+    return index >= 0 && index < itemLines.size() ? &itemLines.at(index) : nullptr;
+}
+
+void PurchaseEntry::updateLine(bool isStaticLine, qsizetype index,
+                               const std::function<void(PurchaseLine &)> &change)
+{
+    if (isStaticLine) {
+        staticProductLine.update(change);
+    } else if (index >= 0 && index < itemLines.size()) {
+        itemLines.update([&](QList<PurchaseLine> &lines) { change(lines[index]); });
+    }
+}
+
+double PurchaseEntry::tax(const std::optional<ProductModel> &product, double cost,
+                          bool inclusive) const
+{
+    return purchase_document::unitTax(product, gstType(), cost, inclusive);
+}
+
+QCoro::Task<bool> PurchaseEntry::searchProductWithSku(QString sku)
+{
+    QPointer self(this);
+    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
+    if (!self)
+        co_return false;
+    if (match.product)
+        selectProductHandler(*match.product);
+    if (!match.refusal.isEmpty())
+        snackbarV2(AlertType::error, match.refusal);
+    co_return match.product.has_value();
+}
+
+QCoro::Task<> PurchaseEntry::scanBarcodeSku(QString scanned)
+{
+    if (scanned.trimmed().isEmpty() || scanned == u"-1")
+        co_return;
+    QPointer self(this);
+    const bool found = co_await searchProductWithSku(scanned);
+    if (self && found)
+        snackbarV2(AlertType::success, u"Item has been added"_s);
+}
+
+void PurchaseEntry::subTotalAmountHandler(bool isStaticLine, qsizetype index)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row)
+        return;
+    const std::optional<double> typedQuantity = entry_screen::number(row->quantity);
+    const std::optional<double> cost = entry_screen::number(row->unitCostBeforeTax);
+    // A figure that is no number yet leaves the row's texts as they were.
+    if (!typedQuantity || !cost)
+        return;
+    // A line of no quantity yet shows the figures of one unit, so its tax per unit (the line's
+    // tax over its quantity) stays a number.
+    const double quantity = *typedQuantity <= 0 ? 1 : *typedQuantity;
+    const double unitTax = tax(row->product, *cost, false);
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
+        line.lineTotal = figureText((*cost + unitTax) * quantity);
+        line.itemTax = figureText(unitTax * quantity);
+        line.unitCostIncTax = figureText(*cost + unitTax);
+    });
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntry::convertIncExcAmountHandler(bool isStaticLine, qsizetype index)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row)
+        return;
+    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
+    if (!inclusive)
+        return;
+    const double inside = tax(row->product, *inclusive, true);
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) {
+        line.unitCostBeforeTax = figureText(*inclusive - inside);
+    });
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntry::setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+                                const QString &text)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row || row->*member == text)
+        return;
+    updateLine(isStaticLine, index, [&](PurchaseLine &line) { line.*member = text; });
+    if (member == &PurchaseLine::unitCostIncTax)
+        convertIncExcAmountHandler(isStaticLine, index);
+    else if (member == &PurchaseLine::quantity || member == &PurchaseLine::unitCostBeforeTax ||
+             member == &PurchaseLine::unitMrp || member == &PurchaseLine::unitPrice)
+        subTotalAmountHandler(isStaticLine, index);
+}
+
+void PurchaseEntry::increment(qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row)
+        return;
+    if (const QString refusal = incrementRefusal(*row); !refusal.isEmpty()) {
+        snackbarV2(AlertType::error, refusal);
+        return;
+    }
+    const std::optional<double> typed = entry_screen::number(row->quantity);
+    if (!typed)
+        return;
+    const double quantity = *typed <= 0 ? 1 : *typed;
+    updateLine(false, index,
+               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(quantity + 1); });
+    subTotalAmountHandler(false, index);
+}
+
+// The quantity is compared as a number, not as the text shows it: a line loaded as "1.00" goes
+// too, where one less would leave a line of no goods.
+void PurchaseEntry::decrement(qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row)
+        return;
+    const std::optional<double> quantity = entry_screen::number(row->quantity);
+    if (!quantity)
+        return;
+    if (*quantity > 1) {
+        updateLine(false, index, [&](PurchaseLine &line) {
+            line.quantity = formatting::plainNumber(*quantity - 1);
+        });
+        subTotalAmountHandler(false, index);
+        return;
+    }
+    removeProduct(index);
+}
+
+void PurchaseEntry::removeProduct(qsizetype index)
+{
+    if (index < 0 || index >= itemLines.size())
+        return;
+    itemLines.removeAt(index);
+    totalsTrigger.refresh();
+    snackbarV2(AlertType::success, u"Item Removed"_s);
+}
+
+void PurchaseEntry::resetStaticProductLine()
+{
+    staticProductLine.update([](PurchaseLine &line) {
+        line.product.reset();
+        line.variation.reset();
+        line.variations.clear();
+        for (QString PurchaseLine::*text :
+             {&PurchaseLine::sku, &PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
+              &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
+              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::productName,
+              &PurchaseLine::itemTax})
+            (line.*text).clear();
+    });
+}
+
+void PurchaseEntry::addProductHandlerForEdit(const ProductModel &product,
+                                             const QList<ProductVariationModel> &variations,
+                                             double mrp, double price, double cost, double qty,
+                                             double tax)
+{
+    PurchaseLine line;
+    line.product = product;
+    line.variations = variations;
+    line.productName = product.name.value_or(QString());
+    line.sku = product.sku.value_or(QString());
+    line.quantity = figureText(qty);
+    line.unitMrp = figureText(mrp);
+    line.unitPrice = figureText(price);
+    line.unitCostBeforeTax = figureText(cost);
+    line.unitCostIncTax = figureText(cost + tax);
+    line.itemTax = figureText(tax * qty);
+    line.lineTotal = figureText((cost + tax) * qty);
+    if (line.quantity.isEmpty())
+        line.quantity = u"1"_s;
+    itemLines.append(std::move(line));
+    resetStaticProductLine();
+}
+
+// ---- Product search
+
+QCoro::Task<> PurchaseEntry::searchProductsHandler(QString query, QString categoryId)
+{
+    // A new search's results start at their first page: the page the last search was left
+    // on may hold none of them.
+    pageIndex = 0;
+    return m_productSearch.search(std::move(query), std::move(categoryId));
+}
+
+QList<CategoryModel> PurchaseEntry::categories() const
+{
+    const CategoryListSource *source = provided::find<CategoryListSource>();
+    return source ? source->categoryList().get() : QList<CategoryModel>{};
+}
+
+QList<ProductModel> PurchaseEntry::productsV2() const
+{
+    return m_productSearch.page();
+}
+
+void PurchaseEntry::nextPageHandler()
+{
+    m_productSearch.next();
+}
+
+void PurchaseEntry::prevPageHandler()
+{
+    m_productSearch.previous();
+}
+
+// ---- Totals
+
+// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
+double PurchaseEntry::textSum(QString PurchaseLine::*member) const
+{
+    std::vector<double> terms;
+    terms.reserve(std::size_t(itemLines.size()));
+    for (const PurchaseLine &line : itemLines.get())
+        terms.push_back(entry_screen::numberOrZero(line.*member));
+    return decimal_sum::sum(terms);
+}
+
+double PurchaseEntry::qtyTotal() const
+{
+    std::vector<double> terms;
+    terms.reserve(std::size_t(itemLines.size()));
+    for (const PurchaseLine &line : itemLines.get()) {
+        const double quantity = entry_screen::numberOrZero(line.quantity);
+        terms.push_back(quantity <= 0 ? 1 : quantity);
+    }
+    return decimal_sum::sum(terms);
+}
+
+double PurchaseEntry::totalTax() const
+{
+    return textSum(&PurchaseLine::itemTax);
+}
+
+double PurchaseEntry::totalDiscount() const
+{
+    return entry_screen::numberOrZero(discountController());
+}
+
+double PurchaseEntry::totalFreightCharges() const
+{
+    return entry_screen::numberOrZero(freightChargesController());
+}
+
+double PurchaseEntry::getGrandTotal() const
+{
+    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
+                            totalFreightCharges()};
+    return decimal_sum::sum(terms);
+}
+
+double PurchaseEntry::totalPaid() const
+{
+    std::vector<double> terms;
+    for (const TransactionModel &line : paymentLines.get())
+        terms.push_back(line.amount.value_or(0));
+    return decimal_sum::sum(terms);
+}
+
+QList<AccountModel> PurchaseEntry::paymentAccounts() const
+{
+    const PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
+    return source ? source->paymentAccountList().get() : QList<AccountModel>{};
+}
+
+// ---- Saving
+
+QString PurchaseEntry::documentRefusal() const
+{
+    if (itemLines.isEmpty())
+        return u"Can't continue with empty cart"_s;
+    if (isLoading())
+        return u"Please wait while loading"_s;
+    if (!hasSupplier())
+        return purchase_messages::selectSupplier.toString();
+    // A day typed in part, or one that does not exist (the 31st of February), is named and
+    // nothing goes out.
+    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
+        return u"Enter a valid date in Date"_s;
+    return {};
+}
+
+QString PurchaseEntry::lineFigureRefusal(const PurchaseLine &line, qsizetype index,
+                                         bool withPrices) const
+{
+    std::vector<std::pair<QStringView, QString PurchaseLine::*>> figures{
+        {purchase_messages::qtyCaption, &PurchaseLine::quantity},
+        {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax}};
+    if (withPrices) {
+        figures.push_back({purchase_messages::mrpCaption, &PurchaseLine::unitMrp});
+        figures.push_back({purchase_messages::priceCaption, &PurchaseLine::unitPrice});
+    }
+    for (const auto &[caption, member] : figures) {
+        if (!entry_screen::number(line.*member))
+            return entry_screen::lineRefusal(caption, index);
+    }
+    // The server would book no goods, or negative goods, as given.
+    if (entry_screen::numberOrZero(line.quantity) <= 0)
+        return u"Enter a quantity above 0 in line "_s + QString::number(index + 1);
+    return {};
+}
+
+QString PurchaseEntry::figureRefusal(double total) const
+{
+    const std::pair<QStringView, const TextField *> figures[] = {
+        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
+    for (const auto &[caption, field] : figures) {
+        if (!entry_screen::number((*field)()))
+            return entry_screen::notANumber(caption);
+    }
+    if (purchase_messages::above(totalPaid(), std::ceil(total)))
+        return u"Total Paid amount cannot be greater than total amount"_s;
+    return {};
+}
+
+QCoro::Task<bool> PurchaseEntry::saveSaleHandler()
+{
+    const Built built = buildPurchase();
+    if (!built.record) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    const bool editing = isEdit();
+    const PurchaseModel record = *built.record;
+    QPointer self(this);
+    const auto request = [self, editing, record]() -> QCoro::Task<api::Result<bool>> {
+        return self->sendPurchase(record, editing);
+    };
+    if (!co_await entry_screen::sendDocument(this, isLoading, request))
+        co_return false;
+    PageStack::back();
+    snackbarV2(AlertType::success, editing ? u"Purchase Updated successfully"_s
+                                           : u"Purchase added successfully"_s);
+    co_return true;
+}
+
+QCoro::Task<bool> PurchaseEntry::quickSaveButtonHandler(bool cash, bool bank)
+{
+    if (!hasSupplier()) {
+        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
+        co_return false;
+    }
+    if (!paymentLines.isEmpty() && (cash || bank)) {
+        snackbarV2(AlertType::error, u"Payment Lines Should Be Empty To Continue"_s);
+        co_return false;
+    }
+    bool added = false;
+    if (cash || bank) {
+        const QString account = cash ? defaultCashAccountId() : defaultBankAccountId();
+        if (account.isEmpty()) {
+            snackbarV2(AlertType::error, u"Defaults are not configured yet"_s);
+            co_return false;
+        }
+        TransactionModel line;
+        line.name = cash ? u"Cash Purchase"_s : u"Bank Purchase"_s;
+        line.type = purchase_messages::paymentType.toString();
+        // The whole bill as saved.
+        line.amount = grandTotal();
+        line.from = accountWithId(account);
+        line.to = supplier();
+        paymentLines.append(std::move(line));
+        added = true;
+    }
+    QPointer self(this);
+    Q_EMIT paymentPageDone();
+    const bool saved = co_await saveSaleHandler();
+    if (!self)
+        co_return false;
+    if (!saved && added && !keepsQuickPaymentOnFailure() && !paymentLines.isEmpty())
+        paymentLines.removeAt(paymentLines.size() - 1);
+    co_return saved;
+}
+
+// ---- Payment lines
+
+void PurchaseEntry::addPaymentLineV2(const QString &accountId, const QString &name)
+{
+    if (!hasSupplier()) {
+        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
+        return;
+    }
+    const QString typed = multiPayAmountController();
+    if (typed.isEmpty()) {
+        snackbarV2(AlertType::error, u"Please enter amount first"_s);
+        return;
+    }
+    if (!purchase_messages::above(balanceAmount(), 0)) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        multiPayAmountController.setValue(u"0"_s);
+        return;
+    }
+    const std::optional<double> amount = entry_screen::number(typed);
+    if (!amount) {
+        snackbarV2(AlertType::error, entry_screen::notANumber(multiPayAmountController.label()));
+        return;
+    }
+    if (*amount == 0) {
+        snackbarV2(AlertType::error, u"0 is not a valid amount"_s);
+        return;
+    }
+    TransactionModel line;
+    line.name = name;
+    line.type = purchase_messages::paymentType.toString();
+    line.amount = *amount;
+    line.from = accountWithId(
+        name == purchase_messages::advanceBalance ? supplier()->id.value_or(QString()) : accountId);
+    line.to = supplier();
+    paymentLines.append(std::move(line));
+    newPaymentLine = TransactionModel{};
+}
+
+bool PurchaseEntry::addPaymentLine()
+{
+    const TransactionModel &line = newPaymentLine();
+    if (!line.from || !line.amount || *line.amount <= 0) {
+        snackbarV2(AlertType::error, u"Select Payment Account and Enter Amount First"_s);
+        return false;
+    }
+    const double terms[] = {totalPaid(), *line.amount};
+    if (purchase_messages::above(decimal_sum::sum(terms), grandTotal())) {
+        snackbarV2(AlertType::error, u"Already Used / Overused full amount"_s);
+        return false;
+    }
+    paymentLines.append(line);
+    TransactionModel next;
+    next.amount = 0;
+    newPaymentLine = next;
+    return true;
+}
+
+void PurchaseEntry::removePaymentLine(qsizetype index)
+{
+    if (index < 0 || index >= paymentLines.size())
+        return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, u"Removing ZOZ Voucher Payments are not allowed"_s);
+        return;
+    }
+    paymentLines.removeAt(index);
+}
+
+void PurchaseEntry::choosePaymentAccount(const AccountModel &account)
+{
+    TransactionModel line;
+    line.name = account.name.value_or(QString());
+    line.type = purchase_messages::paymentType.toString();
+    line.amount = 0;
+    line.from = account;
+    line.to = supplier();
+    newPaymentLine = line;
+}
+
+void PurchaseEntry::setPaymentLineAmount(const QString &text)
+{
+    paymentLineAmountText = text;
+    if (text.isEmpty() || text == u"0") {
+        snackbarV2(AlertType::error, u"Enter amount first"_s);
+        return;
+    }
+    // A half-typed amount (a lone point) leaves the line's amount as it was.
+    if (const std::optional<double> amount = entry_screen::number(text))
+        newPaymentLine.update([&](TransactionModel &line) { line.amount = *amount; });
+}
+
+void PurchaseEntry::balanceAmountHandler()
+{
+    totalsTrigger.refresh();
+}
+
+void PurchaseEntry::fillMultiPayWithBalance()
+{
+    if (purchase_messages::above(0, balanceAmount())) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        multiPayAmountController.setValue(u"0"_s);
+        return;
+    }
+    multiPayAmountController.setValue(formatting::amount(balanceAmount(), decimalPoints));
+    balanceAmountHandler();
+}
