@@ -2,8 +2,11 @@
 // view, from the key to the line worked out again, the window drawn again and the totals bar
 // read anew. The same for a purchase return of 500 lines, whose line is worked out on Enter:
 // the keystroke, and the Enter that works it out. And the return's save body of 500 lines, from
-// the lines' texts to the bytes sent. One frame at 60 Hz is 16.7 ms.
+// the lines' texts to the bytes sent. The same keystroke in a 500-line expense purchase. One
+// frame at 60 Hz is 16.7 ms.
 #include "app/data/models/purchase_model.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
@@ -141,11 +144,54 @@ void ReturnBodyOf500(benchmark::State &state)
     }
 }
 
+void ExpenseKeystrokeIn500(benchmark::State &state)
+{
+    AddExpensePurchaseController controller;
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    QList<PurchaseLine> lines;
+    for (int i = 0; i < 500; ++i) {
+        controller.selectProductHandler(entry_bench::product(i));
+        PurchaseLine line = controller.staticProductLine();
+        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+        lines.append(line);
+    }
+    controller.resetStaticProductLine();
+    controller.itemLines.assign(lines);
+    AddExpensePurchaseLargescreenView view(controller);
+    view.resize(1366, 768);
+    view.show();
+    QCoreApplication::processEvents();
+    view.lines()->lineList()->scrollToEnd();
+    QCoreApplication::processEvents();
+    const int qty = int(AddExpensePurchaseLargescreenView::Column::qty);
+    auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
+    if (!edit) {
+        state.SkipWithError("the last line is not in view");
+        return;
+    }
+    edit->setFocus();
+    edit->end(false);
+    bool typing = true;
+    for (auto _ : state) {
+        if (typing)
+            entry_bench::press(edit, Qt::Key_5, u"5"_s);
+        else
+            entry_bench::press(edit, Qt::Key_Backspace, QString());
+        typing = !typing;
+        QCoreApplication::processEvents();
+        view.repaint();
+        benchmark::DoNotOptimize(view.totals()->totalText());
+    }
+    state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+}
+
 } // namespace
 
 BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnBodyOf500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpenseKeystrokeIn500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,12 +1,14 @@
 #include "app/modules/add_expense_purchase/add_expense_purchase_screens.h"
 
+#include "app/core/container.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
-#include "app/core/container.h"
 #include "app/modules/purchases/shared/add_purchase_payment_view.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 namespace {
@@ -22,8 +24,9 @@ void startVisit(AddExpensePurchaseController *controller)
 
 void registerAddExpensePurchaseScreens()
 {
-    AppPages::provideScreen(routes::addExpensePurchase, [] { return new AddExpensePurchaseView; },
-                            {ControllerKind::withViews<AddExpensePurchaseController, startVisit>()});
+    AppPages::provideScreen(
+        routes::addExpensePurchase, [] { return new AddExpensePurchaseView; },
+        {ControllerKind::withViews<AddExpensePurchaseController, startVisit>()});
     // The small layout's pages over the visit's controller.
     const auto entry = []() -> PurchaseEntry * {
         return Container::find<AddExpensePurchaseController>();
@@ -31,4 +34,8 @@ void registerAddExpensePurchaseScreens()
     AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::expensePageName, entry,
                                           false);
     AddPurchasePaymentView::provide(AddPurchasePaymentView::expensePageName, entry);
+    // Until the expense purchase list is built, its page opens a new expense purchase.
+    PlaceholderPage::offer(routes::expensePurchases, QStringLiteral("New"), [] {
+        PageStack::push(routes::addExpensePurchase, route_args::AddExpensePurchase{});
+    });
 }

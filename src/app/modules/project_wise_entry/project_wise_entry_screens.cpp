@@ -20,10 +20,9 @@ public:
                             QWidget *context) const override
     {
         const bool small = ResponsiveWidget::isSmallScreen(context);
-        ProjectWiseEntryViewBase *view =
-            small ? static_cast<ProjectWiseEntryViewBase *>(
-                        new ProjectWiseEntryMobileView(lines, amount))
-                  : new ProjectWiseEntryLargeView(lines, amount);
+        ProjectWiseEntryViewBase *view = small ? static_cast<ProjectWiseEntryViewBase *>(
+                                                     new ProjectWiseEntryMobileView(lines, amount))
+                                               : new ProjectWiseEntryLargeView(lines, amount);
         const std::shared_ptr<bool> saved = view->savedFlag();
         QPointer<QDialog> dialog;
         if (small) {

@@ -98,8 +98,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no batches") << u"no batches"_s
-                                    << u"This product is not available for purchase"_s;
+        QTest::newRow("no batches")
+            << u"no batches"_s << u"This product is not available for purchase"_s;
         QTest::newRow("variable") << u"variable"_s << u"Variable Products Not Allowed"_s;
         QTest::newRow("nothing chosen") << u"none"_s << u"Please select a product and batch"_s;
     }

@@ -135,13 +135,13 @@ private Q_SLOTS:
             QCOMPARE(jsonNumber(batch.at("purchasePriceTax")), 9.0);
             QCOMPARE(jsonText(batch.at("location")), u"L1"_s);
         }
-        QCOMPARE(jsonText(lines.at(1).as_object().at("variations").as_array().at(0).as_object().at(
-                     "_id")),
-                 u"P2-v"_s);
+        QCOMPARE(
+            jsonText(
+                lines.at(1).as_object().at("variations").as_array().at(0).as_object().at("_id")),
+            u"P2-v"_s);
         const boost::json::array &projects = body.at("projectLines").as_array();
         QCOMPARE(projects.size(), 2u);
-        QCOMPARE(jsonText(projects.at(0).as_object().at("project").as_object().at("_id")),
-                 u"J1"_s);
+        QCOMPARE(jsonText(projects.at(0).as_object().at("project").as_object().at("_id")), u"J1"_s);
         QCOMPARE(jsonNumber(projects.at(1).as_object().at("amount")), 100.0);
 
         QCOMPARE(m_fixture->toasts().texts().last(), u"Purchase added successfully"_s);
@@ -197,8 +197,14 @@ private Q_SLOTS:
         QCOMPARE(jsonText(body.at("addedBy")), u"U1"_s);
         QVERIFY(!body.at("createdAt").is_null());
         QCOMPARE(jsonNumber(body.at("finalTotal")), 364.0);
-        const boost::json::object &sentBatch =
-            body.at("itemLines").as_array().at(0).as_object().at("variations").as_array().at(0).as_object();
+        const boost::json::object &sentBatch = body.at("itemLines")
+                                                   .as_array()
+                                                   .at(0)
+                                                   .as_object()
+                                                   .at("variations")
+                                                   .as_array()
+                                                   .at(0)
+                                                   .as_object();
         QCOMPARE(jsonNumber(sentBatch.at("purchaseQty")), 3.0);
         QCOMPARE(jsonText(sentBatch.at("location")), u"L2"_s);
         QCOMPARE(m_fixture->toasts().texts().last(), u"Purchase Updated successfully"_s);
@@ -215,8 +221,7 @@ private Q_SLOTS:
             << u"31-02-2025"_s << u"Enter a valid date in Date"_s;
         QTest::newRow("a lone point for a quantity")
             << u"lone point"_s << entry_screen::lineRefusal(u"Qty", 0);
-        QTest::newRow("a line of no goods")
-            << u"zero"_s << u"Enter a quantity above 0 in line 1"_s;
+        QTest::newRow("a line of no goods") << u"zero"_s << u"Enter a quantity above 0 in line 1"_s;
         QTest::newRow("a discount that is no number")
             << u"discount"_s << entry_screen::notANumber(u"Discount Amount");
         QTest::newRow("paid above the total")
@@ -340,7 +345,8 @@ private Q_SLOTS:
         c->setPaymentLineAmount(u"200"_s);
         m_fixture->toasts().clear();
         QVERIFY(!c->addPaymentLine());
-        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Already Used / Overused full amount"_s});
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"Already Used / Overused full amount"_s});
         c->setPaymentLineAmount(u"118"_s);
         QVERIFY(c->addPaymentLine());
         QCOMPARE(c->paymentLines.at(0).name, std::optional<QString>(u"Bank"_s));

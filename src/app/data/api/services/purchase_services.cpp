@@ -61,7 +61,8 @@ PurchaseServicesOn<Kind>::getPurchases(QString supplierId)
     api::Query query{{u"from"_s, QString()},     {u"to"_s, QString()},
                      {u"type"_s, u"Purchase"_s}, {u"supplier"_s, std::move(supplierId)},
                      {u"due"_s, u"1"_s},         {u"location"_s, api::selectedLocationId()}};
-    co_return api::failureToast(co_await api::page<PurchaseModel>(Kind::path.toString(), std::move(query)));
+    co_return api::failureToast(
+        co_await api::page<PurchaseModel>(Kind::path.toString(), std::move(query)));
 }
 
 template<typename Kind>
@@ -84,7 +85,8 @@ template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchase(PurchaseModel purchase)
 {
     const QByteArray body = purchaseBody(purchase);
-    co_return told(co_await write(u"POST"_s, Kind::path.toString(), body), u"New Purchase Failed"_s);
+    co_return told(co_await write(u"POST"_s, Kind::path.toString(), body),
+                   u"New Purchase Failed"_s);
 }
 
 template<typename Kind>
@@ -103,8 +105,11 @@ QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchase(QString 
             api::ErrorKind::forbidden, 0, u"DELETE"_s, {}, u"the user may not delete purchases"_s};
     }
     const QString path = Kind::path.toString() + u"/"_s + UrlEncode::component(id);
-    api::Result<bool> deleted = co_await write(
-        u"DELETE"_s, path, Kind::deleteBodyHoldsId ? idBody("id", id) : QByteArray());
+    // A local of its own: GCC 12 frees a temporary of a conditional inside a co_await too early.
+    QByteArray body;
+    if (Kind::deleteBodyHoldsId)
+        body = idBody("id", id);
+    api::Result<bool> deleted = co_await write(u"DELETE"_s, path, std::move(body));
     // A refusal the server answered (status 200) carries its own text; only a call that got no
     // answer of the server's is named as the failed delete.
     const bool answered = !deleted && deleted.error().status == 200;
@@ -112,7 +117,8 @@ QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchase(QString 
 }
 
 template<typename Kind>
-QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
+QCoro::Task<api::Result<bool>>
+PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
     co_return told(co_await write(u"POST"_s, Kind::path.toString() + u"/return"_s, body),
@@ -120,7 +126,8 @@ QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchaseReturn(Purc
 }
 
 template<typename Kind>
-QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
+QCoro::Task<api::Result<bool>>
+PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
     co_return told(co_await write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, body),

@@ -26,11 +26,11 @@ struct ExpensePurchaseKind
     static constexpr QStringView deleteFailed = u"";
 };
 
-// The calls of purchases and their returns, under the paths of `Kind`. Each shows its own failure: the REST client's text
-// (the server's own where it sent one) through api::failureToast, then the call's own message
-// where it has one ("New Purchase Failed"). A write or a delete counts only when the server says
-// "success": true; a reply of status 200 that does not is the server's refusal and is shown as
-// one, so a purchase is never taken for saved when it was not.
+// The calls of purchases and their returns, under the paths of `Kind`. Each shows its own failure:
+// the REST client's text (the server's own where it sent one) through api::failureToast, then the
+// call's own message where it has one ("New Purchase Failed"). A write or a delete counts only when
+// the server says "success": true; a reply of status 200 that does not is the server's refusal and
+// is shown as one, so a purchase is never taken for saved when it was not.
 template<typename Kind>
 class PurchaseServicesOn
 {
@@ -46,8 +46,8 @@ public:
 
     static QCoro::Task<api::Result<bool>> postPurchase(PurchaseModel purchase);
     static QCoro::Task<api::Result<bool>> editPurchase(PurchaseModel purchase);
-    // Asks the session for "Delete Purchase" ("Delete Expense Purchase") first: without it "Access Denied" and nothing is
-    // sent.
+    // Asks the session for "Delete Purchase" ("Delete Expense Purchase") first: without it "Access
+    // Denied" and nothing is sent.
     static QCoro::Task<api::Result<bool>> deletePurchase(QString id);
 
     static QCoro::Task<api::Result<bool>> postPurchaseReturn(PurchaseModel purchaseReturn);

@@ -58,6 +58,8 @@ Q_SIGNALS:
 protected:
     // Every figure with the business's count of decimals ("100.00").
     QString figureText(double value) const override;
+    // "0", until a product is chosen (which makes the quantity "1").
+    QString blankFigure() const override { return QStringLiteral("0"); }
     QString incrementRefusal(const PurchaseLine &line) const override;
     // The line stays and says why a second one-touch payment is refused.
     bool keepsQuickPaymentOnFailure() const override { return true; }

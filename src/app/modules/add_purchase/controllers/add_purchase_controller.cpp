@@ -386,4 +386,3 @@ double AddPurchaseController::totalPaid() const
     const double terms[] = {purchaseReturnTotal(), PurchaseEntry::totalPaid()};
     return decimal_sum::sum(terms);
 }
-

@@ -97,8 +97,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(
-            purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
+        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
         taxes.push_back(lineTax);
         taxables.push_back(c * q);
     }

@@ -2,9 +2,9 @@
 
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/product_search_page.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
-#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -163,12 +163,12 @@ void AddPurchaseMobileV2View::placeAddButton()
 void AddPurchaseMobileV2View::showTotal()
 {
     if (m_controller)
-        m_total->setText(m_symbol + u' ' +
-                         formatting::amount(m_controller->grandTotal(),
-                                            m_options.totalDecimals < 0
-                                                ? m_controller->decimalPoints
-                                                : m_options.totalDecimals) +
-                         m_options.totalSuffix);
+        m_total->setText(
+            m_symbol + u' ' +
+            formatting::amount(m_controller->grandTotal(), m_options.totalDecimals < 0
+                                                               ? m_controller->decimalPoints
+                                                               : m_options.totalDecimals) +
+            m_options.totalSuffix);
 }
 
 QWidget *AddPurchaseMobileV2View::cartTile(qsizetype line)

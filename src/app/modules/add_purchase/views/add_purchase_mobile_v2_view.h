@@ -15,9 +15,10 @@ class CustomText;
 class QAbstractButton;
 class TileGrid;
 
-// The small layout of the purchase entry (and of the expense purchase entry), for touch: the lines as cards with minus and plus, the
-// product search page behind the search strip and the "+" button, a line's figures in a sheet,
-// and Save, which leads to the payment page where the document's fields and payments are.
+// The small layout of the purchase entry (and of the expense purchase entry), for touch: the lines
+// as cards with minus and plus, the product search page behind the search strip and the "+" button,
+// a line's figures in a sheet, and Save, which leads to the payment page where the document's
+// fields and payments are.
 class AddPurchaseMobileV2View : public ScreenBase
 {
     Q_OBJECT

@@ -66,9 +66,7 @@ QWidget *ProjectWiseEntryViewBase::foot(bool wide)
     CustomText::Style look = CustomText::style(16, 700, Qt::AlignCenter);
     m_remaining = new CustomText(QString(), look);
     m_remaining->setObjectName(u"projectRemaining"_s);
-    const auto show = [this] {
-        m_remaining->setText(m_controller->remainingText(m_amount));
-    };
+    const auto show = [this] { m_remaining->setText(m_controller->remainingText(m_amount)); };
     rx::observe(this, {&m_controller->projectLineList()}, show);
     show();
     CancelButtonOptions cancelLook;
@@ -87,10 +85,10 @@ QWidget *ProjectWiseEntryViewBase::foot(bool wide)
     saveButton->setObjectName(u"projectSave"_s);
     m_cancel = cancelButton;
     m_save = saveButton;
-    QBoxLayout *buttons = wide ? ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large)
-                               : ui::row({ui::Item(cancelButton).grow(1),
-                                          ui::Item(saveButton).grow(1)},
-                                         ui::space::normal);
+    QBoxLayout *buttons =
+        wide ? ui::row({ui::stretch(), cancelButton, saveButton}, ui::space::large)
+             : ui::row({ui::Item(cancelButton).grow(1), ui::Item(saveButton).grow(1)},
+                       ui::space::normal);
     return ui::widget(ui::column({m_remaining, buttons}, ui::space::normal));
 }
 
@@ -128,7 +126,8 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
         u"Remove"_s,
         [c](qsizetype line) {
             return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                              u"Remove project"_s, [c, line] { c->removeProjectLineHandler(line); });
+                              u"Remove project"_s,
+                              [c, line] { c->removeProjectLineHandler(line); });
         },
         next({.headerIcon = u":/assets/icons/delete.svg"_s}));
 
@@ -139,10 +138,10 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
     entry.pickerFor<ProjectModel>(
         u"Project"_s,
         [] {
-            return static_cast<SearchPicker<ProjectModel> *>(new ProjectDropDownSearch(
-                {.fillColor = ThemeHelper::roles().primaryTint10,
-                 .radius = 0,
-                 .borderEnabled = false}));
+            return static_cast<SearchPicker<ProjectModel> *>(
+                new ProjectDropDownSearch({.fillColor = ThemeHelper::roles().primaryTint10,
+                                           .radius = 0,
+                                           .borderEnabled = false}));
         },
         [c](qsizetype, const ProjectModel &project) { c->chooseProject(project); },
         [c](const ProjectLine &) { return c->projectText(); }, next());
@@ -175,9 +174,9 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
     table->setObjectName(u"projectLines"_s);
     m_lines = table;
 
-    auto *card = ui::bordered(ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
-                                         {ui::space::normal, ui::space::normal,
-                                          ui::space::normal, ui::space::normal}));
+    auto *card = ui::bordered(
+        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
+                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
     setBody(ui::widget(ui::column({ui::Item(card).grow(1), foot(true)}, ui::space::normal),
                        ui::pagePadding(this)));
 
@@ -241,20 +240,21 @@ ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(RxList<ProjectLine> &line
     m_lines->follow<ProjectLine>(
         const_cast<RxList<ProjectLine> &>(c->projectLineList()),
         [c](const ProjectLine &line, qsizetype index) -> QWidget * {
-            auto *remove = lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                                      u"Remove project"_s,
-                                      [c, index] { c->removeProjectLineHandler(index); });
-            return ui::widget(ui::row({ui::Item(cellText(projectName(line),
-                                                         Qt::AlignLeft | Qt::AlignVCenter))
-                                           .grow(1),
-                                       cellText(amountOf(line)), remove},
-                                      ui::space::normal),
-                              {ui::space::normal, 0, ui::space::normal, 0});
+            auto *remove =
+                lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                           u"Remove project"_s, [c, index] { c->removeProjectLineHandler(index); });
+            return ui::widget(
+                ui::row({ui::Item(cellText(projectName(line), Qt::AlignLeft | Qt::AlignVCenter))
+                             .grow(1),
+                         cellText(amountOf(line)), remove},
+                        ui::space::normal),
+                {ui::space::normal, 0, ui::space::normal, 0});
         },
         TileGrid::Rebuild::onEveryChange);
 
-    setBody(ui::widget(ui::column({card, new CustomText(u"Project Lines"_s, CustomText::style(14, 600)),
-                                   ui::Item(m_lines).grow(1), foot(false)},
-                                  ui::space::normal),
-                       ui::pagePadding(this)));
+    setBody(
+        ui::widget(ui::column({card, new CustomText(u"Project Lines"_s, CustomText::style(14, 600)),
+                               ui::Item(m_lines).grow(1), foot(false)},
+                              ui::space::normal),
+                   ui::pagePadding(this)));
 }

@@ -21,6 +21,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>

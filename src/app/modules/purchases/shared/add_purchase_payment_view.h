@@ -17,10 +17,10 @@ class PaymentAccountsSections;
 class QAbstractButton;
 class QStackedWidget;
 
-// The small layout's payment page of a purchase or an expense purchase: "Quick Pay" (the document's fields and a cash, bank or plain
-// save), "Multi Pay" (payment lines of a typed amount from any account or the supplier's
-// advance) and "Extra" (the note). The tab last used is the controller's, so the page opens on
-// it again; every Save of the page is the controller's quick save.
+// The small layout's payment page of a purchase or an expense purchase: "Quick Pay" (the document's
+// fields and a cash, bank or plain save), "Multi Pay" (payment lines of a typed amount from any
+// account or the supplier's advance) and "Extra" (the note). The tab last used is the controller's,
+// so the page opens on it again; every Save of the page is the controller's quick save.
 class AddPurchasePaymentView : public ScreenBase
 {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 
 #include "app/core/container.h"
-#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -13,6 +13,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -22,8 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductSearchPage::Source purchaseSource(PurchaseEntry &c,
-                                         AddPurchaseSearchProductView *page)
+ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProductView *page)
 {
     QPointer<PurchaseEntry> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
@@ -59,8 +59,7 @@ ProductSearchPage::Source purchaseSource(PurchaseEntry &c,
 } // namespace
 
 void AddPurchaseSearchProductView::provide(QStringView name,
-                                           std::function<PurchaseEntry *()> controller,
-                                           bool prices)
+                                           std::function<PurchaseEntry *()> controller, bool prices)
 {
     PageStack::provide(name, [controller, prices]() -> QWidget * {
         PurchaseEntry *entry = controller();
@@ -140,12 +139,11 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
                           ui::formRow(purchase_messages::costIncCaption.toString(), costInc),
                           ui::formRow(purchase_messages::lineTotalCaption.toString(), total)};
     if (m_prices) {
-        rows.append(ui::formRow(
-            purchase_messages::mrpCaption.toString(),
-            field(u"sheetMrp"_s, row.unitMrp, u"0"_s, &PurchaseLine::unitMrp)));
-        rows.append(ui::formRow(
-            u"Unit Selling Price (Inc Tax)"_s,
-            field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice)));
+        rows.append(ui::formRow(purchase_messages::mrpCaption.toString(),
+                                field(u"sheetMrp"_s, row.unitMrp, u"0"_s, &PurchaseLine::unitMrp)));
+        rows.append(
+            ui::formRow(u"Unit Selling Price (Inc Tax)"_s,
+                        field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice)));
     }
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
     BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, rows);

@@ -234,16 +234,18 @@ void PurchaseEntry::removeProduct(qsizetype index)
 
 void PurchaseEntry::resetStaticProductLine()
 {
-    staticProductLine.update([](PurchaseLine &line) {
+    const QString blank = blankFigure();
+    staticProductLine.update([&blank](PurchaseLine &line) {
         line.product.reset();
         line.variation.reset();
         line.variations.clear();
-        for (QString PurchaseLine::*text :
-             {&PurchaseLine::sku, &PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
+        line.sku.clear();
+        line.productName.clear();
+        for (QString PurchaseLine::*figure :
+             {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
               &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
-              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::productName,
-              &PurchaseLine::itemTax})
-            (line.*text).clear();
+              &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::itemTax})
+            line.*figure = blank;
     });
 }
 
@@ -426,8 +428,8 @@ QCoro::Task<bool> PurchaseEntry::saveSaleHandler()
     if (!co_await entry_screen::sendDocument(this, isLoading, request))
         co_return false;
     PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Purchase Updated successfully"_s
-                                           : u"Purchase added successfully"_s);
+    snackbarV2(AlertType::success,
+               editing ? u"Purchase Updated successfully"_s : u"Purchase added successfully"_s);
     co_return true;
 }
 

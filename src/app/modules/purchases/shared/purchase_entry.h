@@ -204,6 +204,8 @@ protected:
     QString figureRefusal(double total) const;
     // A figure as the entry writes it into a line's text.
     virtual QString figureText(double value) const;
+    // What the entry row's figures read once it was emptied.
+    virtual QString blankFigure() const { return {}; }
     // The entry's own refusal of one more unit on a line; empty when it may.
     virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
     // A one-touch payment the server did not take stays on the document (and so stops a second

@@ -9,10 +9,18 @@ class CustomDialogue;
 class CustomText;
 class EntryTableBase;
 
+// What the payments sheet is called and how it names the total and the paid amount.
+struct PaymentSheetTexts
+{
+    QString title = QStringLiteral("Payments Entry");
+    QString usable = QStringLiteral("Amount Usable: ");
+    QString used = QStringLiteral("Amount Used: ");
+};
+
 // The sheet over the whole window in which a purchase's (or an expense purchase's) payments are
-// entered before it is saved. The payment lines with an entry row for one more (an account, cash, bank or
-// the supplier's own advance, and an amount), what the purchase comes to and what is paid of it,
-// Cancel (the lines stay for the next time) and Save. Keyed like the screen under it: Enter
+// entered before it is saved. The payment lines with an entry row for one more (an account, cash,
+// bank or the supplier's own advance, and an amount), what the purchase comes to and what is paid
+// of it, Cancel (the lines stay for the next time) and Save. Keyed like the screen under it: Enter
 // walks the entry row and adds its line, Alt+Enter saves.
 class PurchasePaymentLinesView : public ScreenBase
 {
@@ -21,13 +29,7 @@ public:
     enum class Column { sn, account, amount, action };
     static constexpr int refocusMs = 100;
 
-    // What the sheet is called and how it names the total and the paid amount.
-    struct Texts
-    {
-        QString title = QStringLiteral("Payments Entry");
-        QString usable = QStringLiteral("Amount Usable: ");
-        QString used = QStringLiteral("Amount Used: ");
-    };
+    using Texts = PaymentSheetTexts;
 
     explicit PurchasePaymentLinesView(PurchaseEntry &controller, Texts texts = {},
                                       QWidget *parent = nullptr);
