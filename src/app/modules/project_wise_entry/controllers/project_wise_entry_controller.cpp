@@ -16,7 +16,6 @@ ProjectWiseEntryController::ProjectWiseEntryController(QObject *parent)
 void ProjectWiseEntryController::setDataOnInit(RxList<ProjectLine> &lines)
 {
     m_lines = &lines;
-    m_lines->refresh();
 }
 
 const RxList<transaction_model::ProjectLine> &ProjectWiseEntryController::projectLineList() const

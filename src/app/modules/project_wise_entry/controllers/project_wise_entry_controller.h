@@ -17,7 +17,8 @@ public:
 
     explicit ProjectWiseEntryController(QObject *parent = nullptr);
 
-    // The rows shown become the opener's `lines` themselves (not a copy).
+    // The rows shown become the opener's `lines` themselves (not a copy); the layouts are built
+    // on them afterwards.
     void setDataOnInit(RxList<ProjectLine> &lines);
     // The opener's rows; an empty list until the start.
     const RxList<ProjectLine> &projectLineList() const;
