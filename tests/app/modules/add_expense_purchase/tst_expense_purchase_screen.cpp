@@ -388,7 +388,7 @@ private Q_SLOTS:
                 ->click();
             QTRY_COMPARE(sheetTitle(), u"Payment Entry"_s);
             QTest::qWait(150);
-            look_test::saveScreenshot(m_visit->navigator.get(), name + u"_payments"_s);
+            look_test::saveScreenshot(CustomDialogue::topmost(), name + u"_payments"_s);
         }
     }
 };

@@ -249,10 +249,10 @@ private Q_SLOTS:
                        [](bool) {});
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(150);
-        look_test::saveScreenshot(
-            &window, u"project_wise_entry_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                         .arg(size.width())
-                         .arg(size.height()));
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"project_wise_entry_%1_%2x%3"_s
+                                                                 .arg(dark ? u"dark"_s : u"light"_s)
+                                                                 .arg(size.width())
+                                                                 .arg(size.height()));
     }
 };
 
