@@ -22,32 +22,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void KeystrokeIn500(benchmark::State &state)
+// A digit typed into the quantity of the last of 500 lines, then taken back: each stroke changes
+// the line, and the window is drawn again and its total read.
+template<typename View>
+void typeInLastLine(benchmark::State &state, View &view, int qty,
+                    const std::function<QString()> &total)
 {
-    AddPurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    QList<PurchaseLine> lines;
-    for (int i = 0; i < 500; ++i) {
-        controller.selectProductHandler(entry_bench::product(i));
-        PurchaseLine line = controller.staticProductLine();
-        line.quantity = u"1"_s;
-        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
-        lines.append(line);
-    }
-    controller.resetStaticProductLine();
-    controller.itemLines.assign(lines);
-    AddPurchaseLargescreenView view(controller);
     view.resize(1366, 768);
     view.show();
     QCoreApplication::processEvents();
     view.lines()->lineList()->scrollToEnd();
     QCoreApplication::processEvents();
-    const int qty = view.column(AddPurchaseLargescreenView::Column::qty);
     auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
     if (!edit) {
         state.SkipWithError("the last line is not in view");
@@ -57,7 +48,6 @@ void KeystrokeIn500(benchmark::State &state)
     edit->end(false);
     bool typing = true;
     for (auto _ : state) {
-        // A digit typed, then taken back: each stroke changes the line.
         if (typing)
             entry_bench::press(edit, Qt::Key_5, u"5"_s);
         else
@@ -65,9 +55,37 @@ void KeystrokeIn500(benchmark::State &state)
         typing = !typing;
         QCoreApplication::processEvents();
         view.repaint();
-        benchmark::DoNotOptimize(view.totals()->bar()->totalText());
+        benchmark::DoNotOptimize(total());
     }
     state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+}
+
+// 500 lines of the entry row's figures, each of a product's own batches.
+template<typename Controller>
+void fillLines(Controller &controller, const QString &quantity)
+{
+    QList<PurchaseLine> lines;
+    for (int i = 0; i < 500; ++i) {
+        controller.selectProductHandler(entry_bench::product(i));
+        PurchaseLine line = controller.staticProductLine();
+        if (!quantity.isEmpty())
+            line.quantity = quantity;
+        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+        lines.append(line);
+    }
+    controller.resetStaticProductLine();
+    controller.itemLines.assign(lines);
+}
+
+void KeystrokeIn500(benchmark::State &state)
+{
+    AddPurchaseController controller;
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    fillLines(controller, u"1"_s);
+    AddPurchaseLargescreenView view(controller);
+    typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
+                   [&view] { return view.totals()->bar()->totalText(); });
     state.counters["quantity"] = controller.itemLines.at(499).quantity.toDouble();
 }
 
@@ -149,41 +167,10 @@ void ExpenseKeystrokeIn500(benchmark::State &state)
     AddExpensePurchaseController controller;
     controller.onInit(std::nullopt);
     controller.gstType = u"LGST"_s;
-    QList<PurchaseLine> lines;
-    for (int i = 0; i < 500; ++i) {
-        controller.selectProductHandler(entry_bench::product(i));
-        PurchaseLine line = controller.staticProductLine();
-        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
-        lines.append(line);
-    }
-    controller.resetStaticProductLine();
-    controller.itemLines.assign(lines);
+    fillLines(controller, QString());
     AddExpensePurchaseLargescreenView view(controller);
-    view.resize(1366, 768);
-    view.show();
-    QCoreApplication::processEvents();
-    view.lines()->lineList()->scrollToEnd();
-    QCoreApplication::processEvents();
-    const int qty = int(AddExpensePurchaseLargescreenView::Column::qty);
-    auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
-    if (!edit) {
-        state.SkipWithError("the last line is not in view");
-        return;
-    }
-    edit->setFocus();
-    edit->end(false);
-    bool typing = true;
-    for (auto _ : state) {
-        if (typing)
-            entry_bench::press(edit, Qt::Key_5, u"5"_s);
-        else
-            entry_bench::press(edit, Qt::Key_Backspace, QString());
-        typing = !typing;
-        QCoreApplication::processEvents();
-        view.repaint();
-        benchmark::DoNotOptimize(view.totals()->totalText());
-    }
-    state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+    typeInLastLine(state, view, int(AddExpensePurchaseLargescreenView::Column::qty),
+                   [&view] { return view.totals()->totalText(); });
 }
 
 } // namespace

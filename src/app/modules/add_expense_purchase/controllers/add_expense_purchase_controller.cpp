@@ -74,21 +74,7 @@ void AddExpensePurchaseController::onInit(
         refNoController.load(stored.refNo.value_or(QString()));
         purchaseNoteController.load(stored.staffNote.value_or(QString()));
         gstType = stored.gstType.value_or(QString());
-        for (const purchase_model::ItemLine &line :
-             stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
-            if (!line.product)
-                continue;
-            const QList<ProductVariationModel> batches =
-                line.variations.value_or(QList<ProductVariationModel>{});
-            // An expense purchase is sent with its quantity in its batch alone.
-            std::vector<double> bought;
-            for (const ProductVariationModel &batch : batches)
-                bought.push_back(batch.purchaseQty.value_or(0));
-            const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
-            addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
-                                     line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
-                                     quantity, line.itemTax.value_or(0));
-        }
+        loadStoredLines(stored);
         // The entry row waits for the next product on one unit.
         staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
     } else {

@@ -96,21 +96,7 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
         voucherNoController.load(stored.voucherNo.value_or(QString()));
         gstType = stored.gstType.value_or(QString());
         purchaseReturnTotal = stored.purchaseReturnTotal.value_or(0);
-        for (const purchase_model::ItemLine &line :
-             stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
-            if (!line.product)
-                continue;
-            const QList<ProductVariationModel> batches =
-                line.variations.value_or(QList<ProductVariationModel>{});
-            // A purchase is sent with its quantity in its batches alone, and may come back so.
-            std::vector<double> bought;
-            for (const ProductVariationModel &batch : batches)
-                bought.push_back(batch.purchaseQty.value_or(0));
-            const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
-            addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
-                                     line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
-                                     quantity, line.itemTax.value_or(0));
-        }
+        loadStoredLines(stored);
         if (stored.voucherSeries)
             voucherSeriesId = *stored.voucherSeries;
     } else {

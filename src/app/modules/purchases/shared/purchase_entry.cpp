@@ -272,6 +272,25 @@ void PurchaseEntry::addProductHandlerForEdit(const ProductModel &product,
     resetStaticProductLine();
 }
 
+void PurchaseEntry::loadStoredLines(const PurchaseModel &stored)
+{
+    for (const purchase_model::ItemLine &line :
+         stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        if (!line.product)
+            continue;
+        const QList<ProductVariationModel> batches =
+            line.variations.value_or(QList<ProductVariationModel>{});
+        // A document is sent with its quantity in its batches alone, and may come back so.
+        std::vector<double> bought;
+        for (const ProductVariationModel &batch : batches)
+            bought.push_back(batch.purchaseQty.value_or(0));
+        const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
+        addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
+                                 line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
+                                 quantity, line.itemTax.value_or(0));
+    }
+}
+
 // ---- Product search
 
 QCoro::Task<> PurchaseEntry::searchProductsHandler(QString query, QString categoryId)

@@ -113,6 +113,8 @@ public:
     void addProductHandlerForEdit(const ProductModel &product,
                                   const QList<ProductVariationModel> &variations, double mrp,
                                   double price, double cost, double qty, double tax);
+    // The lines of a stored document, as they were saved (their tax is not worked out again).
+    void loadStoredLines(const PurchaseModel &stored);
     // A row's text as its cell writes it; the row's figures follow.
     void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
                      const QString &text);
