@@ -193,6 +193,13 @@ private Q_SLOTS:
         QTest::keyClick(amount, Qt::Key_Return);
         QTRY_COMPARE(opener.size(), 2);
         QCOMPARE(view->remaining()->text(), u"Remaining 50.00 of 500.00"_s);
+        // The new row shows, and the entry row is empty for the next one.
+        QTRY_COMPARE(view->lines()->lineList()->builtTiles().size(), 2);
+        QTRY_COMPARE(qobject_cast<QLineEdit *>(
+                         view->lines()->cellInput(EntryTableBase::footLine,
+                                                  int(ProjectWiseEntryLargeView::Column::amount)))
+                         ->text(),
+                     QString());
         QTRY_VERIFY(view->lines()->cellInput(EntryTableBase::footLine,
                                              int(ProjectWiseEntryLargeView::Column::project)) ==
                     QApplication::focusWidget());
