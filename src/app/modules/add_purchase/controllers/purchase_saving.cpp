@@ -4,17 +4,11 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
-#include "app/routes/page_stack.h"
 #include "app/utils/decimal_sum.h"
-#include "app/utils/formatting.h"
 
-#include <QPointer>
-
-#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,6 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
-#include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/decimal_sum.h"
