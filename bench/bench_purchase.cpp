@@ -2,8 +2,11 @@
 // view, from the key to the line worked out again, the window drawn again and the totals bar
 // read anew. The same for a purchase return of 500 lines, whose line is worked out on Enter:
 // the keystroke, and the Enter that works it out. And the return's save body of 500 lines, from
-// the lines' texts to the bytes sent. One frame at 60 Hz is 16.7 ms.
+// the lines' texts to the bytes sent. The same keystroke in a 500-line expense purchase. One
+// frame at 60 Hz is 16.7 ms.
 #include "app/data/models/purchase_model.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
@@ -19,32 +22,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void KeystrokeIn500(benchmark::State &state)
+// A digit typed into the quantity of the last of 500 lines, then taken back: each stroke changes
+// the line, and the window is drawn again and its total read.
+template<typename View>
+void typeInLastLine(benchmark::State &state, View &view, int qty,
+                    const std::function<QString()> &total)
 {
-    AddPurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    QList<PurchaseLine> lines;
-    for (int i = 0; i < 500; ++i) {
-        controller.selectProductHandler(entry_bench::product(i));
-        PurchaseLine line = controller.staticProductLine();
-        line.quantity = u"1"_s;
-        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
-        lines.append(line);
-    }
-    controller.resetStaticProductLine();
-    controller.itemLines.assign(lines);
-    AddPurchaseLargescreenView view(controller);
     view.resize(1366, 768);
     view.show();
     QCoreApplication::processEvents();
     view.lines()->lineList()->scrollToEnd();
     QCoreApplication::processEvents();
-    const int qty = view.column(AddPurchaseLargescreenView::Column::qty);
     auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
     if (!edit) {
         state.SkipWithError("the last line is not in view");
@@ -54,7 +48,6 @@ void KeystrokeIn500(benchmark::State &state)
     edit->end(false);
     bool typing = true;
     for (auto _ : state) {
-        // A digit typed, then taken back: each stroke changes the line.
         if (typing)
             entry_bench::press(edit, Qt::Key_5, u"5"_s);
         else
@@ -62,9 +55,37 @@ void KeystrokeIn500(benchmark::State &state)
         typing = !typing;
         QCoreApplication::processEvents();
         view.repaint();
-        benchmark::DoNotOptimize(view.totals()->bar()->totalText());
+        benchmark::DoNotOptimize(total());
     }
     state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+}
+
+// 500 lines of the entry row's figures, each of a product's own batches.
+template<typename Controller>
+void fillLines(Controller &controller, const QString &quantity)
+{
+    QList<PurchaseLine> lines;
+    for (int i = 0; i < 500; ++i) {
+        controller.selectProductHandler(entry_bench::product(i));
+        PurchaseLine line = controller.staticProductLine();
+        if (!quantity.isEmpty())
+            line.quantity = quantity;
+        line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+        lines.append(line);
+    }
+    controller.resetStaticProductLine();
+    controller.itemLines.assign(lines);
+}
+
+void KeystrokeIn500(benchmark::State &state)
+{
+    AddPurchaseController controller;
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    fillLines(controller, u"1"_s);
+    AddPurchaseLargescreenView view(controller);
+    typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
+                   [&view] { return view.totals()->bar()->totalText(); });
     state.counters["quantity"] = controller.itemLines.at(499).quantity.toDouble();
 }
 
@@ -141,11 +162,23 @@ void ReturnBodyOf500(benchmark::State &state)
     }
 }
 
+void ExpenseKeystrokeIn500(benchmark::State &state)
+{
+    AddExpensePurchaseController controller;
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    fillLines(controller, QString());
+    AddExpensePurchaseLargescreenView view(controller);
+    typeInLastLine(state, view, int(AddExpensePurchaseLargescreenView::Column::qty),
+                   [&view] { return view.totals()->totalText(); });
+}
+
 } // namespace
 
 BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnBodyOf500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpenseKeystrokeIn500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

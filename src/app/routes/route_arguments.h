@@ -70,6 +70,16 @@ struct AddPurchase
     std::function<void()> callback;
 };
 
+// "/add-expense-purchase": a stored expense purchase to edit (`isEdit`), or a new one
+// (`purchase` is then not read). `callback` runs when the screen's controller goes, saved or
+// not: the opener's reload.
+struct AddExpensePurchase
+{
+    bool isEdit = false;
+    std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
+};
+
 // "/add-purchase-return": a stored return to edit (`isEdit`), a purchase to return goods of, or
 // neither (a return made up line by line). `callback` runs when the screen's controller goes,
 // saved or not: the opener's reload.

@@ -268,6 +268,17 @@ TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent)
                          parent);
 }
 
+TotalsBar *expensePurchase(Source source, std::function<void()> save, QWidget *parent)
+{
+    const auto sums = std::make_shared<Sums>();
+    QList<TotalsBar::Figure> figures{items(source)};
+    figures += taxFigures(sums, source.decimalPoints);
+    return new TotalsBar(source.follows,
+                         {figures, total(source, sums), TotalsBar::Button::saveButton,
+                          std::move(save), prepare(source, sums)},
+                         parent);
+}
+
 TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *parent)
 {
     return new TotalsBar(source.follows,

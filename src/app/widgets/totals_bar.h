@@ -95,6 +95,9 @@ TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *pa
 // The purchase's: items over the quantity, tax over taxable value, with the business's
 // decimals, the total, and the forms' Save button.
 TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent = nullptr);
+// The expense purchase's: items, tax over taxable value, with the business's decimals, the
+// total, and the forms' Save button.
+TotalsBar *expensePurchase(Source source, std::function<void()> save, QWidget *parent = nullptr);
 // The stock adjustment's: only the number of lines, and the check tile.
 TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *parent = nullptr);
 

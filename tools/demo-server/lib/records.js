@@ -33,6 +33,7 @@ const REFS = {
     },
     users: { role: 'roles', locations: ['locations'] },
     purchases: { supplier: 'accounts' },
+    expensePurchases: { supplier: 'accounts' },
     vouchers: { addedBy: 'users' },
     stockTransfers: { location: 'locations', toLocation: 'locations', addedBy: 'accounts' },
     landedCostVouchers: { addedBy: 'users' },

@@ -223,13 +223,15 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // (fixtures/print-labels-samples.js), the two bought batch by batch
     // (fixtures/purchase-batch-samples.js), the product page's rice in three batches
     // (fixtures/product-detail-samples.js) and the bottle the purchase return sends back
-    // (fixtures/purchase-return-samples.js), and the seven the stock transfer order entry
-    // takes or refuses (fixtures/stock-transfer-order-samples.js), and the one the cart finds
-    // sold out here and stocked at Kochi (fixtures/cart-samples.js).
+    // (fixtures/purchase-return-samples.js), the seven the stock transfer order entry takes or
+    // refuses (fixtures/stock-transfer-order-samples.js), the one the cart finds sold out here
+    // and stocked at Kochi (fixtures/cart-samples.js), and the three the expense purchase buys
+    // (fixtures/expense-purchase-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 130, totalPages: 26, from: 1, to: 5 },
-        { query: 'pageNo=24&limit=5', docs: 5, totalDocs: 130, totalPages: 26, from: 121, to: 125 },
-        { query: 'pageNo=25&limit=5', docs: 5, totalDocs: 130, totalPages: 26, from: 126, to: 130 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 1, to: 5 },
+        { query: 'pageNo=24&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 121, to: 125 },
+        { query: 'pageNo=25&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 126, to: 130 },
+        { query: 'pageNo=26&limit=5', docs: 3, totalDocs: 133, totalPages: 27, from: 131, to: 133 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modules/purchases/shared/purchase_line.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 
 #include <QStringView>
 
@@ -12,15 +12,14 @@ inline constexpr QStringView addTitle = u"Add Purchase";
 // The large layout follows it with the purchase's number; the small one shows it bare.
 inline constexpr QStringView editTitle = u"Edit Purchase #";
 inline constexpr QStringView smallEditTitle = u"Edit Purchase";
-inline constexpr QStringView paymentType = u"expensePurchase";
-inline constexpr QStringView advanceBalance = u"Advance Balance";
-
-// The line table's captions, the return's too.
-using purchase_line::costCaption;
-using purchase_line::costIncCaption;
-using purchase_line::lineTotalCaption;
-using purchase_line::mrpCaption;
-using purchase_line::priceCaption;
-using purchase_line::qtyCaption;
+// The texts the expense purchase entry says alike.
+using purchase_messages::advanceBalance;
+using purchase_messages::costCaption;
+using purchase_messages::costIncCaption;
+using purchase_messages::lineTotalCaption;
+using purchase_messages::mrpCaption;
+using purchase_messages::paymentType;
+using purchase_messages::priceCaption;
+using purchase_messages::qtyCaption;
 
 } // namespace add_purchase

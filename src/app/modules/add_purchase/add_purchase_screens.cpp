@@ -1,9 +1,10 @@
 #include "app/modules/add_purchase/add_purchase_screens.h"
 
+#include "app/core/container.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
-#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/shared/add_purchase_payment_view.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -26,6 +27,7 @@ void registerAddPurchaseScreens()
     AppPages::provideScreen(routes::addPurchase, [] { return new AddPurchaseView; },
                             {ControllerKind::withViews<AddPurchaseController, startVisit>()});
     // The small layout's pages over the visit's controller.
-    AddPurchaseSearchProductView::provide();
-    AddPurchasePaymentView::provide();
+    const auto entry = []() -> PurchaseEntry * { return Container::find<AddPurchaseController>(); };
+    AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::pageName, entry, true);
+    AddPurchasePaymentView::provide(AddPurchasePaymentView::pageName, entry);
 }

@@ -27,10 +27,12 @@ PurchaseModel purchase(const QString &id = {})
 }
 
 using Call = std::function<QCoro::Task<api::Result<bool>>()>;
+using Delete = std::function<QCoro::Task<api::Result<bool>>(QString)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(Delete)
 
 class TstPurchaseServices : public QObject
 {
@@ -45,7 +47,8 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         api::setPermissionSource([this](const QList<QString> &names) {
-            return m_permitted && names == QList<QString>{u"Delete Purchase"_s};
+            return m_permitted && (names == QList<QString>{u"Delete Purchase"_s} ||
+                                   names == QList<QString>{u"Delete Expense Purchase"_s});
         });
     }
     void cleanupTestCase()
@@ -136,6 +139,25 @@ private Q_SLOTS:
             << Call([] { return PurchaseServices::deletePurchaseReturn(u"r1"_s); }) << u"DELETE"_s
             << u"purchase/return"_s << u"Purchase Return Delete Failed"_s
             << u"Purchase Return Has Been Deleted"_s;
+        // The expense purchases: the same calls under their own paths.
+        QTest::newRow("post expense purchase")
+            << Call([] { return ExpensePurchaseServices::postPurchase(purchase()); }) << u"POST"_s
+            << u"expense-purchase"_s << u"New Purchase Failed"_s << QString();
+        QTest::newRow("edit expense purchase")
+            << Call([] { return ExpensePurchaseServices::editPurchase(purchase(u"p1"_s)); })
+            << u"PATCH"_s << u"expense-purchase"_s << QString() << QString();
+        QTest::newRow("post expense return")
+            << Call([] { return ExpensePurchaseServices::postPurchaseReturn(purchase()); })
+            << u"POST"_s << u"expense-purchase/return"_s << u"New Purchase Return Failed"_s
+            << QString();
+        QTest::newRow("edit expense return")
+            << Call([] { return ExpensePurchaseServices::editPurchaseReturn(purchase(u"r1"_s)); })
+            << u"PATCH"_s << u"expense-purchase/return"_s << u"Purchase Return Update Failed"_s
+            << QString();
+        QTest::newRow("delete expense return")
+            << Call([] { return ExpensePurchaseServices::deletePurchaseReturn(u"r1"_s); })
+            << u"DELETE"_s << u"expense-purchase/return"_s << u"Purchase Return Delete Failed"_s
+            << u"Purchase Return Has Been Deleted"_s;
     }
     void writes()
     {
@@ -175,35 +197,84 @@ private Q_SLOTS:
         QCOMPARE(m_toasts.texts(), told);
     }
 
-    // The purchase's id goes in the path and the body; a refusal the server answered is told in
-    // its words alone, a call that got no answer is named as the failed delete.
+    // The purchase's id goes in the path (and, for a purchase of stock, the body); a refusal the
+    // server answered is told in its words alone, a call that got no answer is named as the
+    // failed delete where the kind has a message for it.
+    void deletePurchase_data()
+    {
+        QTest::addColumn<Delete>("call");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("noAnswer");
+        QTest::newRow("purchase") << Delete(&PurchaseServices::deletePurchase) << u"purchase/p/1"_s
+                                  << QByteArray(R"({"id":"p/1"})")
+                                  << QStringList{u"Server down"_s, u"Purchase Delete Failed"_s};
+        QTest::newRow("expense purchase")
+            << Delete(&ExpensePurchaseServices::deletePurchase) << u"expense-purchase/p/1"_s
+            << QByteArray() << QStringList{u"Server down"_s};
+    }
     void deletePurchase()
     {
-        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 200, R"({"success":true})");
-        QVERIFY(*QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
+        QFETCH(Delete, call);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, noAnswer);
+        m_server->onJson(u"DELETE"_s, path, 200, R"({"success":true})");
+        QVERIFY(*QCoro::waitFor(call(u"p/1"_s)));
         const FakeServer::Request &sent = m_server->requests().last();
-        QCOMPARE(sent.rawPath, u"/api/v1/purchase/p%2F1"_s);
-        QCOMPARE(sent.body, QByteArray(R"({"id":"p/1"})"));
+        QCOMPARE(sent.rawPath, u"/api/v1/"_s + path.replace(u"p/1"_s, u"p%2F1"_s));
+        QCOMPARE(sent.body, body);
         QVERIFY(m_toasts.isEmpty());
+        path.replace(u"p%2F1"_s, u"p/1"_s);
 
-        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 200,
+        m_server->onJson(u"DELETE"_s, path, 200,
                          R"({"success":false,"response":"Purchase has returns"})");
-        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
+        QVERIFY(!QCoro::waitFor(call(u"p/1"_s)));
         QCOMPARE(m_toasts.texts(), QStringList{u"Purchase has returns"_s});
 
         m_toasts.clear();
-        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 500, R"({"response":"Server down"})");
-        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
-        QCOMPARE(m_toasts.texts(), (QStringList{u"Server down"_s, u"Purchase Delete Failed"_s}));
+        m_server->onJson(u"DELETE"_s, path, 500, R"({"response":"Server down"})");
+        QVERIFY(!QCoro::waitFor(call(u"p/1"_s)));
+        QCOMPARE(m_toasts.texts(), noAnswer);
     }
 
-    // Without "Delete Purchase" nothing is sent.
+    // Without "Delete Purchase" ("Delete Expense Purchase") nothing is sent.
+    void deletePurchaseNeedsItsRight_data()
+    {
+        QTest::addColumn<Delete>("call");
+        QTest::newRow("purchase") << Delete(&PurchaseServices::deletePurchase);
+        QTest::newRow("expense purchase") << Delete(&ExpensePurchaseServices::deletePurchase);
+    }
     void deletePurchaseNeedsItsRight()
     {
+        QFETCH(Delete, call);
         m_permitted = false;
-        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p1"_s)));
+        QVERIFY(!QCoro::waitFor(call(u"p1"_s)));
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(m_toasts.texts(), QStringList{u"Access Denied"_s});
+    }
+
+    // An expense purchase is read back under its own path, and a page of them at the selected
+    // location.
+    void expenseReads()
+    {
+        m_server->onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                         R"({"data":{"_id":"e1","isPurchaseReturn":false,"isPaid":false}})");
+        const api::Result<PurchaseModel> one =
+            QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, u"e1"_s}}));
+        QVERIFY(one);
+        QCOMPARE(one->id, std::optional<QString>(u"e1"_s));
+        QCOMPARE(m_server->requests().last().rawPath, u"/api/v1/expense-purchase/single"_s);
+        QCOMPARE(m_server->requests().last().rawQuery, u"id=e1"_s);
+
+        m_server->onJson(u"GET"_s, u"expense-purchase/single"_s, 200, R"({"data":null})");
+        QVERIFY(!QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, u"e1"_s}})));
+
+        m_server->onJson(u"GET"_s, u"expense-purchase/search"_s, 200,
+                         R"({"data":{"docs":[],"totalDocs":0,"totalPages":0}})");
+        QVERIFY(QCoro::waitFor(ExpensePurchaseServices::getPurchasesV2({{u"page"_s, u"1"_s}})));
+        QCOMPARE(m_server->requests().last().rawPath, u"/api/v1/expense-purchase/search"_s);
+        QCOMPARE(m_server->requests().last().rawQuery, u"page=1&location=L%201"_s);
     }
 };
 

@@ -53,77 +53,97 @@ api::Result<bool> told(api::Result<bool> result, const QString &own)
 
 } // namespace
 
+template<typename Kind>
 QCoro::Task<api::Result<api::Page<PurchaseModel>>>
-PurchaseServices::getPurchases(QString supplierId)
+PurchaseServicesOn<Kind>::getPurchases(QString supplierId)
 {
     // The server reads the six keys in this order; "from" and "to" go empty.
     api::Query query{{u"from"_s, QString()},     {u"to"_s, QString()},
                      {u"type"_s, u"Purchase"_s}, {u"supplier"_s, std::move(supplierId)},
                      {u"due"_s, u"1"_s},         {u"location"_s, api::selectedLocationId()}};
-    co_return api::failureToast(co_await api::page<PurchaseModel>(u"purchase"_s, std::move(query)));
+    co_return api::failureToast(
+        co_await api::page<PurchaseModel>(Kind::path.toString(), std::move(query)));
 }
 
+template<typename Kind>
 QCoro::Task<api::Result<api::Page<PurchaseModel>>>
-PurchaseServices::getPurchasesV2(api::Query query)
+PurchaseServicesOn<Kind>::getPurchasesV2(api::Query query)
 {
     query.append({u"location"_s, api::selectedLocationId()});
     co_return api::failureToast(
-        co_await api::page<PurchaseModel>(u"purchase/search"_s, std::move(query)));
+        co_await api::page<PurchaseModel>(Kind::path.toString() + u"/search"_s, std::move(query)));
 }
 
-QCoro::Task<api::Result<PurchaseModel>> PurchaseServices::getPurchaseData(api::Query query)
+template<typename Kind>
+QCoro::Task<api::Result<PurchaseModel>> PurchaseServicesOn<Kind>::getPurchaseData(api::Query query)
 {
     co_return api::failureToast(
-        co_await api::get<PurchaseModel>(u"purchase/single"_s, std::move(query)));
+        co_await api::get<PurchaseModel>(Kind::path.toString() + u"/single"_s, std::move(query)));
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::postPurchase(PurchaseModel purchase)
+template<typename Kind>
+QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchase(PurchaseModel purchase)
 {
     const QByteArray body = purchaseBody(purchase);
-    co_return told(co_await write(u"POST"_s, u"purchase"_s, body), u"New Purchase Failed"_s);
+    co_return told(co_await write(u"POST"_s, Kind::path.toString(), body),
+                   u"New Purchase Failed"_s);
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::editPurchase(PurchaseModel purchase)
+template<typename Kind>
+QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::editPurchase(PurchaseModel purchase)
 {
     const QByteArray body = purchaseBody(purchase);
-    co_return told(co_await write(u"PATCH"_s, u"purchase"_s, body), {});
+    co_return told(co_await write(u"PATCH"_s, Kind::path.toString(), body), {});
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::deletePurchase(QString id)
+template<typename Kind>
+QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchase(QString id)
 {
-    if (!api::sessionPermits({u"Delete Purchase"_s})) {
+    if (!api::sessionPermits({u"Delete "_s + Kind::document.toString()})) {
         snackbarV2(AlertType::error, u"Access Denied"_s);
         co_return api::Error{
             api::ErrorKind::forbidden, 0, u"DELETE"_s, {}, u"the user may not delete purchases"_s};
     }
-    const QString path = u"purchase/"_s + UrlEncode::component(id);
-    api::Result<bool> deleted = co_await write(u"DELETE"_s, path, idBody("id", id));
+    const QString path = Kind::path.toString() + u"/"_s + UrlEncode::component(id);
+    // A local of its own: GCC 12 frees a temporary of a conditional inside a co_await too early.
+    QByteArray body;
+    if (Kind::deleteBodyHoldsId)
+        body = idBody("id", id);
+    api::Result<bool> deleted = co_await write(u"DELETE"_s, path, std::move(body));
     // A refusal the server answered (status 200) carries its own text; only a call that got no
     // answer of the server's is named as the failed delete.
     const bool answered = !deleted && deleted.error().status == 200;
-    co_return told(std::move(deleted), answered ? QString() : u"Purchase Delete Failed"_s);
+    co_return told(std::move(deleted), answered ? QString() : Kind::deleteFailed.toString());
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::postPurchaseReturn(PurchaseModel purchaseReturn)
+template<typename Kind>
+QCoro::Task<api::Result<bool>>
+PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
-    co_return told(co_await write(u"POST"_s, u"purchase/return"_s, body),
+    co_return told(co_await write(u"POST"_s, Kind::path.toString() + u"/return"_s, body),
                    u"New Purchase Return Failed"_s);
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::editPurchaseReturn(PurchaseModel purchaseReturn)
+template<typename Kind>
+QCoro::Task<api::Result<bool>>
+PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
-    co_return told(co_await write(u"PATCH"_s, u"purchase/return"_s, body),
+    co_return told(co_await write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, body),
                    u"Purchase Return Update Failed"_s);
 }
 
-QCoro::Task<api::Result<bool>> PurchaseServices::deletePurchaseReturn(QString id)
+template<typename Kind>
+QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchaseReturn(QString id)
 {
     api::Result<bool> deleted =
-        told(co_await write(u"DELETE"_s, u"purchase/return"_s, idBody("_id", id)),
+        told(co_await write(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id)),
              u"Purchase Return Delete Failed"_s);
     if (deleted)
         snackbarV2(AlertType::success, u"Purchase Return Has Been Deleted"_s);
     co_return deleted;
 }
+
+template class PurchaseServicesOn<PurchaseKind>;
+template class PurchaseServicesOn<ExpensePurchaseKind>;

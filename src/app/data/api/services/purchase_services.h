@@ -4,13 +4,35 @@
 #include "app/data/models/purchase_model.h"
 
 #include <QString>
+#include <QStringView>
 
-// The calls of purchases and their returns. Each shows its own failure: the REST client's text
-// (the server's own where it sent one) through api::failureToast, then the call's own message
-// where it has one ("New Purchase Failed"). A write or a delete counts only when the server says
-// "success": true; a reply of status 200 that does not is the server's refusal and is shown as
-// one, so a purchase is never taken for saved when it was not.
-class PurchaseServices
+// The server paths and the rights of one kind of purchase: the purchases of stock and the
+// expense purchases (bought for the business's own use) are the same record under paths of
+// their own, with rights of their own.
+struct PurchaseKind
+{
+    static constexpr QStringView path = u"purchase";
+    // "Delete Purchase" guards a delete.
+    static constexpr QStringView document = u"Purchase";
+    // The server reads the id of a deleted purchase from the body too.
+    static constexpr bool deleteBodyHoldsId = true;
+    static constexpr QStringView deleteFailed = u"Purchase Delete Failed";
+};
+struct ExpensePurchaseKind
+{
+    static constexpr QStringView path = u"expense-purchase";
+    static constexpr QStringView document = u"Expense Purchase";
+    static constexpr bool deleteBodyHoldsId = false;
+    static constexpr QStringView deleteFailed = u"";
+};
+
+// The calls of purchases and their returns, under the paths of `Kind`. Each shows its own failure:
+// the REST client's text (the server's own where it sent one) through api::failureToast, then the
+// call's own message where it has one ("New Purchase Failed"). A write or a delete counts only when
+// the server says "success": true; a reply of status 200 that does not is the server's refusal and
+// is shown as one, so a purchase is never taken for saved when it was not.
+template<typename Kind>
+class PurchaseServicesOn
 {
 public:
     // GET "purchase?from=&to=&type=Purchase&supplier=<id>&due=1&location=<selected>": the
@@ -24,8 +46,8 @@ public:
 
     static QCoro::Task<api::Result<bool>> postPurchase(PurchaseModel purchase);
     static QCoro::Task<api::Result<bool>> editPurchase(PurchaseModel purchase);
-    // Asks the session for "Delete Purchase" first: without it "Access Denied" and nothing is
-    // sent.
+    // Asks the session for "Delete Purchase" ("Delete Expense Purchase") first: without it "Access
+    // Denied" and nothing is sent.
     static QCoro::Task<api::Result<bool>> deletePurchase(QString id);
 
     static QCoro::Task<api::Result<bool>> postPurchaseReturn(PurchaseModel purchaseReturn);
@@ -34,3 +56,8 @@ public:
     // Deleted".
     static QCoro::Task<api::Result<bool>> deletePurchaseReturn(QString id);
 };
+
+extern template class PurchaseServicesOn<PurchaseKind>;
+extern template class PurchaseServicesOn<ExpensePurchaseKind>;
+using PurchaseServices = PurchaseServicesOn<PurchaseKind>;
+using ExpensePurchaseServices = PurchaseServicesOn<ExpensePurchaseKind>;

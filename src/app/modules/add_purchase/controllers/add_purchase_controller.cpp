@@ -9,6 +9,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/form_helper.h"
@@ -36,17 +37,16 @@ QString clean(double value, int decimals)
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
-    : PurchaseEntryCore(parent)
+    : PurchaseEntry(parent)
 {
-    // The round-off and the payments are part of the totals too.
+    // The round-off is part of the total: the bars follow each keystroke of it.
     connect(&roundOffController, &FieldBase::valueChanged, this,
             [this] { totalsTrigger.refresh(); });
-    connect(&paymentLines, &RxBase::changed, this, [this] { totalsTrigger.refresh(); });
 }
 
 QStringList AddPurchaseController::getPermissions(bool edit)
 {
-    return {edit ? u"Edit Purchase"_s : u"Add Purchase"_s};
+    return purchase_messages::entryPermissions(purchase_messages::purchase, edit);
 }
 
 bool AddPurchaseController::isDateAlterationAllowed()
@@ -96,21 +96,7 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
         voucherNoController.load(stored.voucherNo.value_or(QString()));
         gstType = stored.gstType.value_or(QString());
         purchaseReturnTotal = stored.purchaseReturnTotal.value_or(0);
-        for (const purchase_model::ItemLine &line :
-             stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
-            if (!line.product)
-                continue;
-            const QList<ProductVariationModel> batches =
-                line.variations.value_or(QList<ProductVariationModel>{});
-            // A purchase is sent with its quantity in its batches alone, and may come back so.
-            std::vector<double> bought;
-            for (const ProductVariationModel &batch : batches)
-                bought.push_back(batch.purchaseQty.value_or(0));
-            const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
-            addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
-                                     line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
-                                     quantity, line.itemTax.value_or(0));
-        }
+        loadStoredLines(stored);
         if (stored.voucherSeries)
             voucherSeriesId = *stored.voucherSeries;
     } else {
@@ -312,34 +298,6 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
     co_return settleLine(index, product, std::move(batches));
 }
 
-void AddPurchaseController::setLineText(bool isStaticLine, qsizetype index,
-                                        QString PurchaseLine::*member, const QString &text)
-{
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || row->*member == text)
-        return;
-    PurchaseEntryCore::setLineText(isStaticLine, index, member, text);
-    if (member == &PurchaseLine::unitCostIncTax)
-        convertIncExcAmountHandler(isStaticLine, index);
-    else if (member == &PurchaseLine::quantity || member == &PurchaseLine::unitCostBeforeTax ||
-             member == &PurchaseLine::unitMrp || member == &PurchaseLine::unitPrice)
-        subTotalAmountHandler(isStaticLine, index);
-}
-
-void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product,
-                                                     const QList<ProductVariationModel> &variations,
-                                                     double mrp, double price, double cost,
-                                                     double qty, double tax)
-{
-    PurchaseLine line = storedLine(product, variations, mrp, price, cost, qty, tax);
-    if (line.quantity.isEmpty())
-        line.quantity = u"1"_s;
-    itemLines.append(std::move(line));
-    resetStaticProductLine();
-}
-
-// ---- Product search
-
 // ---- Totals
 
 double AddPurchaseController::roundOffAmount() const
@@ -347,37 +305,14 @@ double AddPurchaseController::roundOffAmount() const
     return entry_screen::numberOrZero(roundOffController());
 }
 
-double AddPurchaseController::getGrandTotal() const
-{
-    return PurchaseEntryCore::grandTotal();
-}
-
 double AddPurchaseController::grandTotal() const
 {
-    const double terms[] = {PurchaseEntryCore::grandTotal(), roundOffAmount()};
+    const double terms[] = {getGrandTotal(), roundOffAmount()};
     return decimal_sum::sum(terms);
 }
 
 double AddPurchaseController::totalPaid() const
 {
-    std::vector<double> terms{purchaseReturnTotal()};
-    for (const TransactionModel &line : paymentLines.get())
-        terms.push_back(line.amount.value_or(0));
+    const double terms[] = {purchaseReturnTotal(), PurchaseEntry::totalPaid()};
     return decimal_sum::sum(terms);
-}
-
-QList<AccountModel> AddPurchaseController::paymentAccounts() const
-{
-    const PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
-    return source ? source->paymentAccountList().get() : QList<AccountModel>{};
-}
-
-std::optional<double> AddPurchaseController::readFigure(const QString &text) const
-{
-    return entry_screen::number(text);
-}
-
-QString AddPurchaseController::figureText(double value) const
-{
-    return clean(value, decimalPoints);
 }

@@ -1,40 +1,17 @@
 // The purchase as the server stores it: each line's batches settled from its texts, the tax
-// block with its summary per code and rate, and the payments checked against the final total;
-// and the payment lines that pay it.
+// block with its summary per code and rate, and the payments checked against the final total.
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
-#include "app/routes/page_stack.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/utils/decimal_sum.h"
-#include "app/utils/formatting.h"
 
-#include <QPointer>
-
-#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Amounts that should be equal but went through binary arithmetic on the way.
-bool above(double value, double limit)
-{
-    return value - limit > 1e-9 * std::max(1.0, std::abs(limit));
-}
-
-AccountModel accountWithId(const QString &id)
-{
-    AccountModel account;
-    account.id = id;
-    return account;
-}
-
-} // namespace
 
 AddPurchaseController::Built AddPurchaseController::buildPurchase() const
 {
@@ -58,23 +35,14 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         const QString sku = product.sku.value_or(QString());
         if (line.variations.isEmpty())
             return {{}, u"Please select a variation for "_s + name};
-        const std::optional<double> quantity = entry_screen::number(line.quantity);
-        const std::optional<double> cost = entry_screen::number(line.unitCostBeforeTax);
-        const std::optional<double> mrp = entry_screen::number(line.unitMrp);
-        const std::optional<double> price = entry_screen::number(line.unitPrice);
-        if (!quantity)
-            return {{}, entry_screen::lineRefusal(add_purchase::qtyCaption, i)};
-        if (!cost)
-            return {{}, entry_screen::lineRefusal(add_purchase::costCaption, i)};
-        if (!mrp)
-            return {{}, entry_screen::lineRefusal(add_purchase::mrpCaption, i)};
-        if (!price)
-            return {{}, entry_screen::lineRefusal(add_purchase::priceCaption, i)};
-        // The server would book no goods, or negative goods, as given.
-        if (*quantity <= 0)
-            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
-        const double q = *quantity;
-        const double c = *cost;
+        if (const QString refusal = lineFigureRefusal(line, i, true); !refusal.isEmpty())
+            return {{}, refusal};
+        const double quantity = entry_screen::numberOrZero(line.quantity);
+        const double cost = entry_screen::numberOrZero(line.unitCostBeforeTax);
+        const double mrp = entry_screen::numberOrZero(line.unitMrp);
+        const double price = entry_screen::numberOrZero(line.unitPrice);
+        const double q = quantity;
+        const double c = cost;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         // The tax the line showed, under the business's regime.
         const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
@@ -101,8 +69,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             batch.purchaseQty = q;
             batch.purchasePriceExc = c;
             batch.purchasePriceTax = unitTax;
-            batch.mrpInc = *mrp;
-            batch.salePriceInc = *price;
+            batch.mrpInc = mrp;
+            batch.salePriceInc = price;
             batch.product = product.id;
             batch.location = locationId;
             batch.priceGroupLines = first.priceGroupLines;
@@ -116,30 +84,24 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(
-            purchase_document::itemLine(product, std::move(sent), *price, *mrp, c, unitTax));
+        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
         taxes.push_back(lineTax);
         taxables.push_back(c * q);
     }
     const double tax = decimal_sum::sum(taxes);
     const double taxable = decimal_sum::sum(taxables);
 
-    const std::pair<QStringView, const TextField *> figures[] = {
-        {u"Discount Amount", &discountController},
-        {u"Freight Charges", &freightChargesController},
-        {u"Round Off", &roundOffController}};
-    for (const auto &[caption, field] : figures) {
-        if (!entry_screen::number((*field)()))
-            return {{}, entry_screen::notANumber(caption)};
-    }
+    // The round-off is this entry's own figure; the others are named as every entry names them.
+    if (!entry_screen::number(roundOffController()))
+        return {{}, entry_screen::notANumber(u"Round Off")};
     const double freight = totalFreightCharges();
     const double roundOff = roundOffAmount();
     const double discount = totalDiscount();
     const double paid = totalPaid();
     const double finalTerms[] = {taxable, tax, freight, roundOff, -discount};
     const double finalTotal = decimal_sum::sum(finalTerms);
-    if (above(paid, std::ceil(finalTotal)))
-        return {{}, u"Total Paid amount cannot be greater than total amount"_s};
+    if (const QString refusal = figureRefusal(finalTotal); !refusal.isEmpty())
+        return {{}, refusal};
 
     const sale_model::TaxData taxData =
         purchase_document::taxData(type, summary, tax, taxable, grandTotal());
@@ -159,180 +121,21 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     return {record, {}};
 }
 
-QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
+QCoro::Task<api::Result<bool>> AddPurchaseController::sendPurchase(PurchaseModel record,
+                                                                   bool editing) const
 {
-    const Built built = buildPurchase();
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
-    const bool editing = isEdit();
-    const PurchaseModel record = *built.record;
-    const auto request = [editing, record] {
-        return editing ? PurchaseServices::editPurchase(record)
-                       : PurchaseServices::postPurchase(record);
-    };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success,
-               editing ? u"Purchase Updated successfully"_s : u"Purchase added successfully"_s);
-    co_return true;
+    return editing ? PurchaseServices::editPurchase(std::move(record))
+                   : PurchaseServices::postPurchase(std::move(record));
 }
 
 bool AddPurchaseController::saveButtonHandler(bool smallLayout)
 {
     if (smallLayout)
         return true;
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
-        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+    if (!hasSupplier()) {
+        snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
         return false;
     }
     Q_EMIT paymentsRequested();
     return true;
-}
-
-QCoro::Task<bool> AddPurchaseController::quickSaveButtonHandler(bool cash, bool bank)
-{
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
-        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
-        co_return false;
-    }
-    if (!paymentLines.isEmpty() && (cash || bank)) {
-        snackbarV2(AlertType::error, u"Payment Lines Should Be Empty To Continue"_s);
-        co_return false;
-    }
-    bool added = false;
-    if (cash || bank) {
-        const QString account = cash ? defaultCashAccountId() : defaultBankAccountId();
-        if (account.isEmpty()) {
-            snackbarV2(AlertType::error, u"Defaults are not configured yet"_s);
-            co_return false;
-        }
-        TransactionModel line;
-        line.name = cash ? u"Cash Purchase"_s : u"Bank Purchase"_s;
-        line.type = add_purchase::paymentType.toString();
-        // The whole bill as saved, round-off included.
-        line.amount = grandTotal();
-        line.from = accountWithId(account);
-        line.to = supplier();
-        paymentLines.append(std::move(line));
-        added = true;
-    }
-    QPointer self(this);
-    Q_EMIT paymentPageDone();
-    const bool saved = co_await saveSaleHandler();
-    if (!self)
-        co_return false;
-    // A one-touch payment that was not saved is not left behind as if the user had entered it.
-    if (!saved && added && !paymentLines.isEmpty())
-        paymentLines.removeAt(paymentLines.size() - 1);
-    co_return saved;
-}
-
-// ---- Payment lines
-
-void AddPurchaseController::addPaymentLineV2(const QString &accountId, const QString &name)
-{
-    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
-        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
-        return;
-    }
-    const QString typed = multiPayAmountController();
-    if (typed.isEmpty()) {
-        snackbarV2(AlertType::error, u"Please enter amount first"_s);
-        return;
-    }
-    if (!above(balanceAmount(), 0)) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
-        multiPayAmountController.setValue(u"0"_s);
-        return;
-    }
-    const std::optional<double> amount = entry_screen::number(typed);
-    if (!amount) {
-        snackbarV2(AlertType::error, entry_screen::notANumber(multiPayAmountController.label()));
-        return;
-    }
-    if (*amount == 0) {
-        snackbarV2(AlertType::error, u"0 is not a valid amount"_s);
-        return;
-    }
-    TransactionModel line;
-    line.name = name;
-    line.type = add_purchase::paymentType.toString();
-    line.amount = *amount;
-    line.from = accountWithId(
-        name == add_purchase::advanceBalance ? supplier()->id.value_or(QString()) : accountId);
-    line.to = supplier();
-    paymentLines.append(std::move(line));
-    newPaymentLine = TransactionModel{};
-}
-
-bool AddPurchaseController::addPaymentLine()
-{
-    const TransactionModel &line = newPaymentLine();
-    if (!line.from || !line.amount || *line.amount <= 0) {
-        snackbarV2(AlertType::error, u"Select Payment Account and Enter Amount First"_s);
-        return false;
-    }
-    const double terms[] = {totalPaid(), *line.amount};
-    if (above(decimal_sum::sum(terms), grandTotal())) {
-        snackbarV2(AlertType::error, u"Already Used / Overused full amount"_s);
-        return false;
-    }
-    paymentLines.append(line);
-    TransactionModel next;
-    next.amount = 0;
-    newPaymentLine = next;
-    return true;
-}
-
-void AddPurchaseController::removePaymentLine(qsizetype index)
-{
-    if (index < 0 || index >= paymentLines.size())
-        return;
-    if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, u"Removing ZOZ Voucher Payments are not allowed"_s);
-        return;
-    }
-    paymentLines.removeAt(index);
-}
-
-void AddPurchaseController::choosePaymentAccount(const AccountModel &account)
-{
-    TransactionModel line;
-    line.name = account.name.value_or(QString());
-    line.type = add_purchase::paymentType.toString();
-    line.amount = 0;
-    line.from = account;
-    line.to = supplier();
-    newPaymentLine = line;
-}
-
-void AddPurchaseController::setPaymentLineAmount(const QString &text)
-{
-    paymentLineAmountText = text;
-    if (text.isEmpty() || text == u"0") {
-        snackbarV2(AlertType::error, u"Enter amount first"_s);
-        return;
-    }
-    // A half-typed amount (a lone point) leaves the line's amount as it was.
-    if (const std::optional<double> amount = entry_screen::number(text))
-        newPaymentLine.update([&](TransactionModel &line) { line.amount = *amount; });
-}
-
-void AddPurchaseController::balanceAmountHandler()
-{
-    totalsTrigger.refresh();
-}
-
-void AddPurchaseController::fillMultiPayWithBalance()
-{
-    if (above(0, balanceAmount())) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
-        multiPayAmountController.setValue(u"0"_s);
-        return;
-    }
-    multiPayAmountController.setValue(formatting::amount(balanceAmount(), decimalPoints));
-    balanceAmountHandler();
 }

@@ -5,21 +5,46 @@
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
+#include <QString>
+#include <QStringView>
 
-class AddPurchaseController;
+#include <functional>
+
+class PurchaseEntry;
+struct PurchaseLine;
 class BottomSheetMobile;
 class CustomText;
 class QAbstractButton;
 class TileGrid;
 
-// The small layout of the purchase entry, for touch: the lines as cards with minus and plus, the
-// product search page behind the search strip and the "+" button, a line's figures in a sheet,
-// and Save, which leads to the payment page where the document's fields and payments are.
+// The small layout of the purchase entry (and of the expense purchase entry), for touch: the lines
+// as cards with minus and plus, the product search page behind the search strip and the "+" button,
+// a line's figures in a sheet, and Save, which leads to the payment page where the document's
+// fields and payments are.
 class AddPurchaseMobileV2View : public ScreenBase
 {
     Q_OBJECT
 public:
-    explicit AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent = nullptr);
+    // What the two entries show and do differently.
+    struct Options
+    {
+        QString addTitle;
+        QString editTitle;
+        // The pages behind the search strip and after Save.
+        QStringView searchPage;
+        // The line sheet also holds the MRP and the selling price.
+        bool prices = true;
+        // The figure under a card's name, after the currency symbol.
+        QString PurchaseLine::*tileFigure = nullptr;
+        // The total's decimals (the business's when -1) and what follows it.
+        int totalDecimals = -1;
+        QString totalSuffix;
+        // The back of the title bar, and Save.
+        std::function<void(QWidget *)> leave;
+        std::function<void()> save;
+    };
+
+    AddPurchaseMobileV2View(PurchaseEntry &controller, Options options, QWidget *parent = nullptr);
 
     TileGrid *cart() const { return m_list->cart(); }
     QWidget *searchStrip() const { return m_list->searchStrip(); }
@@ -34,7 +59,8 @@ public:
 private:
     LineCardList::Card card(const PurchaseLine &line) const;
 
-    QPointer<AddPurchaseController> m_controller;
+    QPointer<PurchaseEntry> m_controller;
+    Options m_options;
     QString m_symbol;
     LineCardList *m_list = nullptr;
 };

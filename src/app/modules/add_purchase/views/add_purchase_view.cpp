@@ -1,11 +1,14 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 
 #include "app/core/container.h"
+#include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/purchases/shared/add_purchase_payment_view.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/modules/purchases/shared/entry_gate.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/layout_builder.h"
@@ -59,7 +62,22 @@ void AddPurchaseView::rebuild()
             return controller ? new AddPurchaseLargescreenView(*controller) : nullptr;
         },
         [controller]() -> QWidget * {
-            return controller ? new AddPurchaseMobileV2View(*controller) : nullptr;
+            if (!controller)
+                return nullptr;
+            AddPurchaseMobileV2View::Options look{
+                .addTitle = add_purchase::addTitle.toString(),
+                .editTitle = add_purchase::smallEditTitle.toString(),
+                .searchPage = AddPurchaseSearchProductView::pageName,
+                .totalSuffix = u"/-"_s,
+                .leave = &AddPurchaseView::requestLeave,
+                // The payment page holds the supplier, so none is asked for here.
+                .save =
+                    [controller] {
+                        if (controller && controller->saveButtonHandler(true))
+                            AddPurchasePaymentView::open(AddPurchasePaymentView::pageName);
+                    },
+            };
+            return new AddPurchaseMobileV2View(*controller, std::move(look));
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }

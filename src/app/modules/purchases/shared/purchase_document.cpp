@@ -1,6 +1,7 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 
 #include "app/helpers/tax_helper.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/utils/decimal_sum.h"
 
 #include <algorithm>
@@ -96,3 +97,8 @@ bool allOf(const ProductModel &product, const QList<ProductVariationModel> &sent
 }
 
 } // namespace purchase_document
+
+bool purchase_messages::above(double value, double limit)
+{
+    return value - limit > 1e-9 * std::max(1.0, std::abs(limit));
+}

@@ -4,6 +4,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/purchases/shared/purchase_document.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -299,7 +300,7 @@ QString PurchaseEntryCore::documentRefusal() const
     if (isLoading())
         return u"Please wait while loading"_s;
     if (!hasSupplier())
-        return u"Please select a supplier first"_s;
+        return purchase_messages::selectSupplier.toString();
     // A day typed in part, or one that does not exist (the 31st of February), is named and
     // nothing goes out.
     if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())

@@ -120,6 +120,7 @@ public:
     // The line totals, less the discount, plus the freight.
     virtual double grandTotal() const;
 
+    bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
     // The selected location's currency symbol.
     static QString currencySymbol();
     virtual QString title() const = 0;
@@ -158,7 +159,6 @@ protected:
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
-    bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
 

@@ -56,10 +56,6 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
                                             writer(&PurchaseLine::unitCostBeforeTax));
     CustomInputFormField *costInc = sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s, false,
                                                writer(&PurchaseLine::unitCostIncTax));
-    CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp, shape.priceHint, false,
-                                           writer(&PurchaseLine::unitMrp));
-    CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice, shape.priceHint, false,
-                                             writer(&PurchaseLine::unitPrice));
     CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
     // The figures the entry works out follow it; the one being typed into keeps its keys.
     QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
@@ -93,8 +89,14 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     QWidget *totalRow = ui::formRow(purchase_line::lineTotalCaption.toString(), total);
     if (shape.totalAfterCosts)
         rows.append(totalRow);
-    rows.append(ui::formRow(purchase_line::mrpCaption.toString(), mrp));
-    rows.append(ui::formRow(shape.priceCaption, price));
+    if (shape.prices) {
+        CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp, shape.priceHint, false,
+                                               writer(&PurchaseLine::unitMrp));
+        CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice, shape.priceHint,
+                                                 false, writer(&PurchaseLine::unitPrice));
+        rows.append(ui::formRow(purchase_line::mrpCaption.toString(), mrp));
+        rows.append(ui::formRow(shape.priceCaption, price));
+    }
     if (!shape.totalAfterCosts)
         rows.append(totalRow);
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));

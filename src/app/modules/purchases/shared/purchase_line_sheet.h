@@ -6,7 +6,7 @@ class BottomSheetMobile;
 class PurchaseEntryCore;
 class QWidget;
 
-// The sheet of a placed line on the small layouts of the purchase and the purchase return: its
+// The sheet of a placed line on the small layouts of the purchase entries: its
 // quantity, costs, prices and line total. Typing goes into the line at once; the figures the
 // entry works out follow it, except in the field being typed into. Save works the line out and
 // settles it, and the sheet closes once that is done; Cancel undoes nothing.
@@ -23,6 +23,8 @@ struct Shape
     bool totalAfterCosts = false;
     // Typing works nothing out but a typed quantity; Enter works a cost out (the return).
     bool workOutOnEnter = false;
+    // The MRP and the selling price are shown (an expense's goods are not sold on).
+    bool prices = true;
 };
 
 BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,

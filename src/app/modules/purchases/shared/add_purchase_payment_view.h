@@ -4,8 +4,11 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringView>
 
-class AddPurchaseController;
+#include <functional>
+
+class PurchaseEntry;
 class CustomInputFormField;
 class CustomText;
 class CustomToggleButtons;
@@ -14,21 +17,24 @@ class PaymentAccountsSections;
 class QAbstractButton;
 class QStackedWidget;
 
-// The small layout's payment page: "Quick Pay" (the document's fields and a cash, bank or plain
-// save), "Multi Pay" (payment lines of a typed amount from any account or the supplier's
-// advance) and "Extra" (the note). The tab last used is the controller's, so the page opens on
-// it again; every Save of the page is the controller's quick save.
+// The small layout's payment page of a purchase or an expense purchase: "Quick Pay" (the document's
+// fields and a cash, bank or plain save), "Multi Pay" (payment lines of a typed amount from any
+// account or the supplier's advance) and "Extra" (the note). The tab last used is the controller's,
+// so the page opens on it again; every Save of the page is the controller's quick save.
 class AddPurchasePaymentView : public ScreenBase
 {
     Q_OBJECT
 public:
+    // The purchase's page, and the expense purchase's.
     static constexpr QStringView pageName = u"AddPurchasePaymentView";
+    static constexpr QStringView expensePageName = u"ExpPurchasePaymentView";
 
-    explicit AddPurchasePaymentView(AddPurchaseController &controller, QWidget *parent = nullptr);
+    AddPurchasePaymentView(PurchaseEntry &controller, QStringView name, QWidget *parent = nullptr);
 
-    // Makes the page known to the page stack, over the purchase controller of the visit.
-    static void provide();
-    static bool open();
+    // Makes the page `name` known to the page stack, over the entry `controller` finds for the
+    // visit.
+    static void provide(QStringView name, std::function<PurchaseEntry *()> controller);
+    static bool open(QStringView name);
 
     CustomToggleButtons *tabs() const { return m_tabs; }
     QStackedWidget *body() const { return m_stack; }
@@ -47,7 +53,8 @@ private:
     void showTab();
     void quickSave(bool cash, bool bank);
 
-    QPointer<AddPurchaseController> m_controller;
+    QPointer<PurchaseEntry> m_controller;
+    QStringView m_name;
     CustomToggleButtons *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;
     CustomInputFormField *m_amount = nullptr;

@@ -1,11 +1,11 @@
-#include "app/modules/add_purchase/views/add_purchase_payment_view.h"
+#include "app/modules/purchases/shared/add_purchase_payment_view.h"
 
 #include "app/core/container.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/payment_sections.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
@@ -21,6 +21,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -58,25 +59,27 @@ QWidget *captioned(const QString &caption, QWidget *content)
 
 } // namespace
 
-void AddPurchasePaymentView::provide()
+void AddPurchasePaymentView::provide(QStringView name, std::function<PurchaseEntry *()> controller)
 {
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddPurchaseController>();
-        return controller ? new AddPurchasePaymentView(*controller) : nullptr;
+    PageStack::provide(name, [name, controller]() -> QWidget * {
+        PurchaseEntry *entry = controller();
+        return entry ? new AddPurchasePaymentView(*entry, name) : nullptr;
     });
 }
 
-bool AddPurchasePaymentView::open()
+bool AddPurchasePaymentView::open(QStringView name)
 {
-    return PageStack::push(pageName);
+    return PageStack::push(name);
 }
 
-AddPurchasePaymentView::AddPurchasePaymentView(AddPurchaseController &controller, QWidget *parent)
+AddPurchasePaymentView::AddPurchasePaymentView(PurchaseEntry &controller, QStringView name,
+                                               QWidget *parent)
     : ScreenBase(u"Payment"_s, parent)
     , m_controller(&controller)
+    , m_name(name)
 {
     setObjectName(u"addPurchasePaymentView"_s);
-    AddPurchaseController *c = &controller;
+    PurchaseEntry *c = &controller;
     m_tabs = new CustomToggleButtons(
         tabTitles, tabTitles.value(c->paymentTabIndex()),
         [this](const QString &title) {
@@ -91,8 +94,8 @@ AddPurchasePaymentView::AddPurchasePaymentView(AddPurchaseController &controller
     m_stack->addWidget(extraTab());
     setHeader(ui::widget(ui::row({ui::stretch(), m_tabs, ui::stretch()}), {10, 6, 10, 6}));
     setBody(m_stack);
-    connect(c, &AddPurchaseController::paymentPageDone, this, [] {
-        if (PageStack::current() == pageName)
+    connect(c, &PurchaseEntry::paymentPageDone, this, [this] {
+        if (PageStack::current() == m_name)
             PageStack::back();
     });
     rx::observe(this, {&c->paymentTabIndex}, &AddPurchasePaymentView::showTab);
@@ -118,7 +121,7 @@ void AddPurchasePaymentView::showTab()
 
 QWidget *AddPurchasePaymentView::summary()
 {
-    AddPurchaseController *c = m_controller;
+    PurchaseEntry *c = m_controller;
     auto *items = new CustomText(QString(), CustomText::style(14, 500));
     auto *tax = new CustomText(QString(), CustomText::style(14, 500));
     auto *taxable = new CustomText(QString(), CustomText::style(14, 500));
@@ -173,13 +176,13 @@ void AddPurchasePaymentView::quickSave(bool cash, bool bank)
 
 QWidget *AddPurchasePaymentView::quickPayTab()
 {
-    AddPurchaseController *c = m_controller;
+    PurchaseEntry *c = m_controller;
     entry_screen::bindAccountPicker(c->supplier, this, {}, {});
     auto *supplier = new FormView({c->supplier});
     supplier->setColumns(1);
     supplier->setObjectName(u"paymentSupplier"_s);
     auto *addSupplier = new FormIconButton(u":/assets/icons/person_add.svg"_s, [this, supplier] {
-        QPointer<AddPurchaseController> owner = m_controller;
+        QPointer<PurchaseEntry> owner = m_controller;
         if (!owner)
             return;
         entry_screen::addAccount(supplier, owner->supplier, u"sundry-creditors"_s, this,
@@ -241,7 +244,7 @@ QWidget *AddPurchasePaymentView::quickPayTab()
 
 QWidget *AddPurchasePaymentView::multiPayTab()
 {
-    AddPurchaseController *c = m_controller;
+    PurchaseEntry *c = m_controller;
     CustomInputFormFieldOptions amount;
     amount.initialValue = c->multiPayAmountController();
     amount.hintText = u"Amount Received"_s;
@@ -291,7 +294,7 @@ QWidget *AddPurchasePaymentView::multiPayTab()
 
 QWidget *AddPurchasePaymentView::extraTab()
 {
-    AddPurchaseController *c = m_controller;
+    PurchaseEntry *c = m_controller;
     auto *note = new FormView({c->purchaseNoteController});
     note->setColumns(1);
     return ui::widget(ui::column({note, ui::stretch(), saveRow(false)}, 10), ui::pagePadding(this));

@@ -1,8 +1,8 @@
-#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 
 #include "app/core/container.h"
-#include "app/modules/add_purchase/add_purchase_constants.h"
-#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -13,6 +13,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -22,10 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductSearchPage::Source purchaseSource(AddPurchaseController &c,
-                                         AddPurchaseSearchProductView *page)
+ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProductView *page)
 {
-    QPointer<AddPurchaseController> o = &c;
+    QPointer<PurchaseEntry> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
     s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
@@ -45,7 +45,8 @@ ProductSearchPage::Source purchaseSource(AddPurchaseController &c,
             page->getConfirmBottomSheet(product, -1);
             return;
         }
-        // A variable product on the purchase: its line's batches are entered again.
+        // A variable product on the purchase: its line's batches are entered again (an entry
+        // that buys none says so).
         o->subTotalAmountHandler(false, line);
         QCoro::connect(o->confirmAddProductHandler(false, line), page, [](bool) {});
     };
@@ -57,23 +58,25 @@ ProductSearchPage::Source purchaseSource(AddPurchaseController &c,
 
 } // namespace
 
-void AddPurchaseSearchProductView::provide()
+void AddPurchaseSearchProductView::provide(QStringView name,
+                                           std::function<PurchaseEntry *()> controller, bool prices)
 {
-    PageStack::provide(pageName, []() -> QWidget * {
-        auto *controller = Container::find<AddPurchaseController>();
-        return controller ? new AddPurchaseSearchProductView(*controller) : nullptr;
+    PageStack::provide(name, [controller, prices]() -> QWidget * {
+        PurchaseEntry *entry = controller();
+        return entry ? new AddPurchaseSearchProductView(*entry, prices) : nullptr;
     });
 }
 
-bool AddPurchaseSearchProductView::open()
+bool AddPurchaseSearchProductView::open(QStringView name)
 {
-    return PageStack::push(pageName);
+    return PageStack::push(name);
 }
 
-AddPurchaseSearchProductView::AddPurchaseSearchProductView(AddPurchaseController &controller,
+AddPurchaseSearchProductView::AddPurchaseSearchProductView(PurchaseEntry &controller, bool prices,
                                                            QWidget *parent)
     : ProductSearchPage(purchaseSource(controller, this), parent)
     , m_controller(&controller)
+    , m_prices(prices)
 {
     setObjectName(u"addPurchaseSearchProductView"_s);
 }
@@ -81,7 +84,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(AddPurchaseController
 BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const ProductModel &product,
                                                                        qsizetype index)
 {
-    QPointer<AddPurchaseController> c = m_controller;
+    QPointer<PurchaseEntry> c = m_controller;
     if (!c || !c->selectProductHandler(product))
         return nullptr;
     const PurchaseLine &row = c->staticProductLine();
@@ -115,9 +118,6 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
         field(u"sheetCostInc"_s, row.unitCostIncTax, u"0"_s, &PurchaseLine::unitCostIncTax);
     CustomInputFormField *total =
         field(u"sheetLineTotal"_s, row.lineTotal, u"0"_s, &PurchaseLine::lineTotal, true);
-    CustomInputFormField *mrp = field(u"sheetMrp"_s, row.unitMrp, u"0"_s, &PurchaseLine::unitMrp);
-    CustomInputFormField *price =
-        field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice);
     connect(&c->staticProductLine, &RxBase::changed, total, [c, total, cost, costInc] {
         if (!c)
             return;
@@ -134,14 +134,19 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
     confirm.title = u"Confirm"_s;
     auto *confirmButton = new SaveButton(confirm);
     confirmButton->setObjectName(u"sheetConfirm"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this, {ui::formRow(add_purchase::qtyCaption.toString(), quantity),
-               ui::formRow(add_purchase::costCaption.toString(), cost),
-               ui::formRow(add_purchase::costIncCaption.toString(), costInc),
-               ui::formRow(add_purchase::lineTotalCaption.toString(), total),
-               ui::formRow(add_purchase::mrpCaption.toString(), mrp),
-               ui::formRow(u"Unit Selling Price (Inc Tax)"_s, price),
-               ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()}))});
+    QList<QWidget *> rows{ui::formRow(purchase_messages::qtyCaption.toString(), quantity),
+                          ui::formRow(purchase_messages::costCaption.toString(), cost),
+                          ui::formRow(purchase_messages::costIncCaption.toString(), costInc),
+                          ui::formRow(purchase_messages::lineTotalCaption.toString(), total)};
+    if (m_prices) {
+        rows.append(ui::formRow(purchase_messages::mrpCaption.toString(),
+                                field(u"sheetMrp"_s, row.unitMrp, u"0"_s, &PurchaseLine::unitMrp)));
+        rows.append(
+            ui::formRow(u"Unit Selling Price (Inc Tax)"_s,
+                        field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice)));
+    }
+    rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, rows);
     sheet->setObjectName(u"addProductSheet"_s);
     connect(cancelButton, &IconButtonV2::tapped, sheet,
             [sheet] { static_cast<QDialog *>(sheet)->reject(); });

@@ -1,6 +1,6 @@
-#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 
-#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -39,13 +39,14 @@ CustomText *figureText(const QColor &colour)
 
 } // namespace
 
-PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &controller,
+PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Texts texts,
                                                    QWidget *parent)
-    : ScreenBase(u"Payments Entry"_s, parent)
+    : ScreenBase(texts.title, parent)
     , m_controller(&controller)
+    , m_texts(std::move(texts))
 {
     setObjectName(u"purchasePaymentLinesView"_s);
-    AddPurchaseController *c = &controller;
+    PurchaseEntry *c = &controller;
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchOf[place++];
@@ -160,9 +161,10 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     }
 }
 
-CustomDialogue *PurchasePaymentLinesView::open(AddPurchaseController &controller, QWidget *context)
+CustomDialogue *PurchasePaymentLinesView::open(PurchaseEntry &controller, QWidget *context,
+                                               Texts texts)
 {
-    auto *view = new PurchasePaymentLinesView(controller);
+    auto *view = new PurchasePaymentLinesView(controller, std::move(texts));
     CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
     view->focusAccount(refocusMs);
     return sheet;
@@ -182,8 +184,8 @@ void PurchasePaymentLinesView::showFigures()
 {
     if (!m_controller)
         return;
-    m_usable->setText(u"Amount Usable: "_s + m_controller->amountText(m_controller->grandTotal()));
-    m_used->setText(u"Amount Used: "_s + m_controller->amountText(m_controller->totalPaid()));
+    m_usable->setText(m_texts.usable + m_controller->amountText(m_controller->grandTotal()));
+    m_used->setText(m_texts.used + m_controller->amountText(m_controller->totalPaid()));
 }
 
 void PurchasePaymentLinesView::addLine(bool atOnce)
@@ -209,7 +211,7 @@ void PurchasePaymentLinesView::focusAccount(int delayMs)
 // The sheet goes first, whatever the save then finds: its refusals are told over the screen.
 void PurchasePaymentLinesView::save()
 {
-    QPointer<AddPurchaseController> controller = m_controller;
+    QPointer<PurchaseEntry> controller = m_controller;
     CustomDialogue::closeWith(this, {});
     if (controller)
         QCoro::connect(controller->saveSaleHandler(), controller.data(), [](bool) {});

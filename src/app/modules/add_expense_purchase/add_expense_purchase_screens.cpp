@@ -1,0 +1,41 @@
+#include "app/modules/add_expense_purchase/add_expense_purchase_screens.h"
+
+#include "app/core/container.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
+#include "app/modules/purchases/shared/add_purchase_payment_view.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
+
+namespace {
+
+// Every visit's controller is made when "/add-expense-purchase" is shown, so it starts with that
+// route's arguments.
+void startVisit(AddExpensePurchaseController *controller)
+{
+    controller->onInit(PageStack::arguments(routes::addExpensePurchase));
+}
+
+} // namespace
+
+void registerAddExpensePurchaseScreens()
+{
+    AppPages::provideScreen(
+        routes::addExpensePurchase, [] { return new AddExpensePurchaseView; },
+        {ControllerKind::withViews<AddExpensePurchaseController, startVisit>()});
+    // The small layout's pages over the visit's controller.
+    const auto entry = []() -> PurchaseEntry * {
+        return Container::find<AddExpensePurchaseController>();
+    };
+    AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::expensePageName, entry,
+                                          false);
+    AddPurchasePaymentView::provide(AddPurchasePaymentView::expensePageName, entry);
+    // Until the expense purchase list is built, its page opens a new expense purchase.
+    PlaceholderPage::offer(routes::expensePurchases, QStringLiteral("New"), [] {
+        PageStack::push(routes::addExpensePurchase, route_args::AddExpensePurchase{});
+    });
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/routes/route_arguments.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <optional>
+
+// "/add-expense-purchase": goods bought from a supplier for the business's own use, while they
+// are entered, or a stored expense purchase while it is edited. Adds to the entry it shares with
+// the purchase only its own rules: a variable product is refused, a line buys the product's
+// first batch, there is no round-off, and the amount is split over projects before it is paid.
+class AddExpensePurchaseController : public PurchaseEntry
+{
+    Q_OBJECT
+public:
+    explicit AddExpensePurchaseController(QObject *parent = nullptr);
+
+    // The right the screen asks: "Edit Expense Purchase" for an edit, else "Add Expense
+    // Purchase".
+    static QStringList getPermissions(bool edit);
+
+    // Start-up from the route's arguments (none: a new purchase, without a tax type).
+    void onInit(const std::optional<route_args::AddExpensePurchase> &arguments);
+
+    // The split of the amount over projects, sent with the purchase.
+    RxList<transaction_model::ProjectLine> projectLines;
+
+    // ---- Lines
+    // The product's first batch into the entry row; a product without batches is refused.
+    bool selectProductHandler(const ProductModel &product) override;
+    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
+
+    // ---- Saving
+    // Save: on the larger layouts the supplier is asked for first. True when the split (and
+    // after it the payments) may open.
+    bool saveButtonHandler(bool smallLayout = false);
+    Built buildPurchase() const override;
+
+    // "Add Expense Purchase", or "Edit Expense Purchase #" and the number.
+    QString title() const override;
+
+Q_SIGNALS:
+    // The layouts open the project-wise split of the amount on it.
+    void splitRequested();
+
+protected:
+    // Every figure with the business's count of decimals ("100.00").
+    QString figureText(double value) const override;
+    // "0", until a product is chosen (which makes the quantity "1").
+    QString blankFigure() const override { return QStringLiteral("0"); }
+    QString entryQuantity() const override { return QStringLiteral("1"); }
+    QString incrementRefusal(const PurchaseLine &line) const override;
+    // The line stays and says why a second one-touch payment is refused.
+    bool keepsQuickPaymentOnFailure() const override { return true; }
+
+private:
+    QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const override;
+};

@@ -1,0 +1,47 @@
+#include "app/modules/project_wise_entry/project_wise_entry_screens.h"
+
+#include "app/core/provided.h"
+#include "app/helpers/project_split.h"
+#include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/widgets/awaited_dialog.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QPointer>
+
+namespace {
+
+// A dialog three quarters of the window wide on a larger window, a sheet of the window's
+// height on a small one; neither closes but by its own buttons.
+class ProjectWiseSplit : public ProjectSplit
+{
+public:
+    QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double amount,
+                            QWidget *context) const override
+    {
+        const bool small = ResponsiveWidget::isSmallScreen(context);
+        ProjectWiseEntryViewBase *view = small ? static_cast<ProjectWiseEntryViewBase *>(
+                                                     new ProjectWiseEntryMobileView(lines, amount))
+                                               : new ProjectWiseEntryLargeView(lines, amount);
+        const std::shared_ptr<bool> saved = view->savedFlag();
+        QPointer<QDialog> dialog;
+        if (small) {
+            dialog = CustomDialogue::showBottomSheet(context, view, {}, false);
+        } else {
+            const QWidget *window = CustomDialogue::hostWindow(context);
+            const QSize size = window ? window->size() : QSize(1366, 768);
+            dialog = CustomDialogue::showDialogue(context, view, {}, size.width() * 3 / 4,
+                                                  std::min(size.height() - 80, 560), false);
+        }
+        co_await awaitDialog(dialog);
+        co_return *saved;
+    }
+};
+
+} // namespace
+
+void registerProjectWiseEntryScreens()
+{
+    static ProjectWiseSplit split;
+    provided::provide<ProjectSplit>([]() -> ProjectSplit * { return &split; });
+}

@@ -1,0 +1,397 @@
+// The expense purchase entry as a clerk meets it: opened on "/add-expense-purchase" over the
+// purchases' page, the layout by the window's width, the title and the location, a line typed
+// from the keyboard, Save through the split over projects to the payments on each layout, the
+// small layout's cards, total and search page, the gate of its right, and its looks.
+#include "../add_purchase/purchase_test_support.h"
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/project_split.h"
+#include "app/modules/add_expense_purchase/add_expense_purchase_screens.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_mobile_view.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/modules/purchases/shared/add_purchase_payment_view.h"
+#include "app/modules/purchases/shared/add_purchase_search_product_view.h"
+#include "app/modules/purchases/shared/purchase_payment_lines_view.h"
+#include "app/routes/placeholder_page.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tile_grid.h"
+#include "app/widgets/totals_bar.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace purchase_test;
+using Column = AddExpensePurchaseLargescreenView::Column;
+
+namespace {
+
+// The split the accounts area offers, as the entry meets it: what it was asked, and whether the
+// user saved it.
+class FakeSplit : public ProjectSplit
+{
+public:
+    mutable int asked = 0;
+    mutable double amount = 0;
+    bool saves = true;
+
+    QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double total,
+                            QWidget *) const override
+    {
+        ++asked;
+        amount = total;
+        if (saves) {
+            transaction_model::ProjectLine line;
+            line.amount = total;
+            lines.append(line);
+        }
+        co_return saves;
+    }
+};
+
+} // namespace
+
+class TstExpensePurchaseScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenVisit> m_visit;
+    Accounts m_accounts;
+    FakeSplit m_split;
+
+    AddExpensePurchaseController *controller() const
+    {
+        return Container::find<AddExpensePurchaseController>();
+    }
+    AddExpensePurchaseView *push(std::optional<route_args::AddExpensePurchase> arguments,
+                                 QSize size)
+    {
+        m_visit->navigator->resize(size);
+        if (arguments)
+            PageStack::push(routes::addExpensePurchase, *arguments);
+        else
+            PageStack::push(routes::addExpensePurchase);
+        AddExpensePurchaseView *view = nullptr;
+        (void)QTest::qWaitFor([&] {
+            view = qobject_cast<AddExpensePurchaseView *>(m_visit->navigator->currentWidget());
+            return view && view->layoutView() && view->layoutView()->isVisible();
+        });
+        return view;
+    }
+    AddExpensePurchaseLargescreenView *open(std::optional<route_args::AddExpensePurchase> a = {})
+    {
+        AddExpensePurchaseView *view = push(std::move(a), {1366, 768});
+        return view ? qobject_cast<AddExpensePurchaseLargescreenView *>(view->layoutView())
+                    : nullptr;
+    }
+    AddExpensePurchaseMobileView *openSmall()
+    {
+        AddExpensePurchaseView *view = push({}, {700, 900});
+        return view ? qobject_cast<AddExpensePurchaseMobileView *>(view->layoutView()) : nullptr;
+    }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    bool focusIsOn(EntryTableBase *table, qsizetype line, Column column, int timeout = 2000) const
+    {
+        return QTest::qWaitFor(
+            [&] { return focused() && focused() == table->cellInput(line, int(column)); }, timeout);
+    }
+    void type(const QString &text, int key = Qt::Key_Return)
+    {
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), text);
+        if (key)
+            QTest::keyClick(focused(), Qt::Key(key));
+    }
+    // A line of one unit of P1 at 100 under LGST at 18: 118 with tax.
+    void oneLine()
+    {
+        AddExpensePurchaseController *c = controller();
+        c->gstType = u"LGST"_s;
+        QVERIFY(c->selectProductHandler(product(u"P1"_s)));
+        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
+    }
+    static QString sheetTitle()
+    {
+        CustomDialogue *top = CustomDialogue::topmost();
+        auto *sheet = top ? qobject_cast<PurchasePaymentLinesView *>(top->view()) : nullptr;
+        return sheet ? sheet->title() : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerAddExpensePurchaseScreens();
+    }
+    void init()
+    {
+        m_visit = std::make_unique<ScreenVisit>();
+        QVERIFY(m_visit->start());
+        m_accounts.accounts.assign({account(u"CASH"_s, u"Cash"_s), account(u"BANK"_s, u"Bank"_s)});
+        provided::provide<PaymentAccountListSource>([this] { return &m_accounts; });
+        m_split = FakeSplit{};
+        provided::provide<ProjectSplit>([this]() -> ProjectSplit * { return &m_split; });
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        provided::provide<ProjectSplit>({});
+        m_visit.reset();
+    }
+
+    // From 768 pixels the large layout, below them the small one.
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("768") << 768 << true;
+        QTest::newRow("767") << 767 << false;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        AddExpensePurchaseView *view = push({}, {width, 900});
+        QVERIFY(view);
+        QCOMPARE(qobject_cast<AddExpensePurchaseLargescreenView *>(view->layoutView()) != nullptr,
+                 large);
+        QCOMPARE(qobject_cast<AddExpensePurchaseMobileView *>(view->layoutView()) != nullptr,
+                 !large);
+    }
+
+    // New, the title asks for a new one and the location may be chosen; an edit names its number
+    // and keeps its own location.
+    void titleAndLocation()
+    {
+        AddExpensePurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), u"Add Expense Purchase"_s);
+        QVERIFY(screen->locationPicker());
+        PageStack::back();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+
+        PurchaseModel stored;
+        stored.id = u"e1"_s;
+        stored.voucherNo = u"EXP-0007"_s;
+        stored.supplier = supplier();
+        screen = open(route_args::AddExpensePurchase{true, stored, {}});
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), u"Edit Expense Purchase #EXP-0007"_s);
+        QVERIFY(!screen->locationPicker());
+    }
+
+    // A code, the quantity and the cost with tax typed: Enter in the cost with tax works the
+    // cost back, adds the line, and 200 ms later the entry row's Item has the keys. No MRP or
+    // selling price columns.
+    void lineByKeyboard()
+    {
+        m_visit->lookup.skuReply = QList{product(u"P1"_s)};
+        AddExpensePurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddExpensePurchaseController *c = controller();
+        c->gstType = u"LGST"_s;
+        EntryTableBase *table = screen->lines();
+        QStringList titles;
+        for (const EntryColumn &column : table->columns())
+            titles.append(column.title);
+        QCOMPARE(titles,
+                 (QStringList{u"Sn"_s, u"SKU"_s, u"Item"_s, u"Qty"_s, u"Unit Cost (Before Tax)"_s,
+                              u"Unit Cost (Inc Tax)"_s, u"Line Total"_s, u"Action"_s}));
+
+        table->focusCell(EntryTableBase::footLine, int(Column::sku));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::sku));
+        type(u"C1"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::qty));
+        QCOMPARE(c->staticProductLine().unitCostIncTax, u"118.00"_s);
+        type(u"2"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::cost));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::costInc));
+        type(u"59"_s);
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        const PurchaseLine &line = c->itemLines.at(0);
+        QCOMPARE(line.unitCostBeforeTax, u"50.00"_s);
+        QCOMPARE(line.unitCostIncTax, u"59.00"_s);
+        QCOMPARE(line.lineTotal, u"118.00"_s);
+        QVERIFY(!focused() || !table->isAncestorOf(focused()));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::item));
+        TotalsBar *bar = screen->totals();
+        QCOMPARE(bar->valueText(0), u"1"_s);
+        QCOMPARE(bar->valueText(1), u"18.00"_s);
+        QCOMPARE(bar->valueText(2), u"100.00"_s);
+        // A discount shows in the bar as it is typed.
+        c->discountController.setValue(u"18"_s);
+        QTRY_COMPARE(bar->totalText(), u"₹ 100.00/-"_s);
+    }
+
+    // Save without a supplier says so and opens nothing; with one, the split of the whole amount
+    // and then the payments sheet, whether the split was saved or not.
+    void largeSave_data()
+    {
+        QTest::addColumn<bool>("splitSaved");
+        QTest::newRow("split saved") << true;
+        QTest::newRow("split cancelled") << false;
+    }
+    void largeSave()
+    {
+        QFETCH(bool, splitSaved);
+        AddExpensePurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        oneLine();
+        m_split.saves = splitSaved;
+        m_visit->session->toasts().clear();
+        screen->totals()->saveButton()->click();
+        QCOMPARE(m_visit->session->toasts().texts(),
+                 QStringList{u"Please select a supplier first"_s});
+        QCOMPARE(m_split.asked, 0);
+        QVERIFY(!CustomDialogue::topmost());
+
+        controller()->supplier.setValue(supplier());
+        screen->totals()->saveButton()->click();
+        QTRY_COMPARE(m_split.asked, 1);
+        QCOMPARE(m_split.amount, 118.0);
+        QTRY_COMPARE(sheetTitle(), u"Payment Entry"_s);
+        QCOMPARE(controller()->projectLines.size(), splitSaved ? 1 : 0);
+    }
+
+    // On a small window the split comes first with no supplier asked; only a saved split leads
+    // to the payment page, and "Cancel" returns to the entry.
+    void smallSave_data()
+    {
+        QTest::addColumn<bool>("splitSaved");
+        QTest::newRow("split saved") << true;
+        QTest::newRow("split cancelled") << false;
+    }
+    void smallSave()
+    {
+        QFETCH(bool, splitSaved);
+        AddExpensePurchaseMobileView *screen = openSmall();
+        QVERIFY(screen);
+        oneLine();
+        m_split.saves = splitSaved;
+        screen->saveButton()->click();
+        QTRY_COMPARE(m_split.asked, 1);
+        if (splitSaved) {
+            QTRY_COMPARE(PageStack::current(), AddPurchasePaymentView::expensePageName);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(qobject_cast<AddExpensePurchaseView *>(m_visit->navigator->currentWidget()));
+        }
+    }
+
+    // The small layout's cards show the cost with tax, its bar the total with two decimals, and
+    // the search page the cart's quantity.
+    void smallCart()
+    {
+        AddExpensePurchaseMobileView *screen = openSmall();
+        QVERIFY(screen);
+        oneLine();
+        AddExpensePurchaseController *c = controller();
+        QTRY_COMPARE(screen->cart()->builtTiles().size(), 1);
+        QWidget *tile = screen->cart()->builtTiles().first();
+        QStringList texts;
+        for (CustomText *text : tile->findChildren<CustomText *>())
+            texts.append(text->text());
+        QVERIFY2(texts.contains(u"₹118.00"_s), qPrintable(texts.join(u" | "_s)));
+        QCOMPARE(screen->totalText()->text(), u"₹ 118.00"_s);
+
+        QVERIFY(c->selectProductHandler(product(u"P2"_s)));
+        c->setLineText(true, -1, &PurchaseLine::quantity, u"1.5"_s);
+        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
+        c->setLineText(false, 0, &PurchaseLine::quantity, u"2"_s);
+        screen->openSearchPage();
+        AddPurchaseSearchProductView *page = nullptr;
+        QTRY_VERIFY(page = qobject_cast<AddPurchaseSearchProductView *>(
+                        m_visit->navigator->currentWidget()));
+        QTRY_COMPARE(page->summaryQuantity()->text(), u"3.5 Qty"_s);
+    }
+
+    // A refused product opens no add-product sheet; one the entry takes opens one of four
+    // fields.
+    void confirmSheet()
+    {
+        AddExpensePurchaseMobileView *screen = openSmall();
+        QVERIFY(screen);
+        screen->openSearchPage();
+        AddPurchaseSearchProductView *page = nullptr;
+        QTRY_VERIFY(page = qobject_cast<AddPurchaseSearchProductView *>(
+                        m_visit->navigator->currentWidget()));
+        ProductModel bare = product(u"P9"_s);
+        bare.variationLines = QList<ProductVariationModel>{};
+        QVERIFY(!page->getConfirmBottomSheet(bare, -1));
+        BottomSheetMobile *sheet = page->getConfirmBottomSheet(product(u"P1"_s), -1);
+        QVERIFY(sheet);
+        QVERIFY(!sheet->findChild<QWidget *>(u"sheetMrp"_s));
+        QVERIFY(sheet->findChild<QWidget *>(u"sheetCostInc"_s));
+    }
+
+    // Without "Add Expense Purchase" the denial page; the expense purchases' page offers a new
+    // one.
+    void rightsAndEntry()
+    {
+        UserModel user = m_visit->session->session().user();
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = QStringList{u"Add Purchase"_s};
+        user.role = role;
+        m_visit->session->session().user = user;
+        AddExpensePurchaseView *view = push({}, {1366, 768});
+        QVERIFY(view);
+        QVERIFY(!view->layoutView());
+        PageStack::back();
+
+        PageStack::push(routes::expensePurchases);
+        PlaceholderPage *page = nullptr;
+        QTRY_VERIFY(page = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget()));
+        QCOMPARE(page->offers().size(), 1);
+        QCOMPARE(page->offers().first()->text(), u"New"_s);
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        AddExpensePurchaseView *view = push({}, size);
+        QVERIFY(view);
+        AddExpensePurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        oneLine();
+        QVERIFY(c->selectProductHandler(product(u"P2"_s, 45.5)));
+        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
+        c->freightChargesController.setValue(u"20"_s);
+        QTest::qWait(100);
+        const QString name = u"expense_purchase_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        look_test::saveScreenshot(m_visit->navigator.get(), name);
+        if (size.width() >= 768) {
+            m_split.saves = true;
+            qobject_cast<AddExpensePurchaseLargescreenView *>(view->layoutView())
+                ->totals()
+                ->saveButton()
+                ->click();
+            QTRY_COMPARE(sheetTitle(), u"Payment Entry"_s);
+            QTest::qWait(150);
+            look_test::saveScreenshot(CustomDialogue::topmost(), name + u"_payments"_s);
+        }
+    }
+};
+
+ORVANE_TEST_MAIN(TstExpensePurchaseScreen)
+#include "tst_expense_purchase_screen.moc"

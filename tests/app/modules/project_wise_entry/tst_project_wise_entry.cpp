@@ -1,0 +1,267 @@
+// The split of one amount over projects: the entry row's rules, the rows being the opener's own
+// list, what is left to split, the exact total a save asks for, and the dialog as the opener
+// meets it (Enter adds a row and brings the cursor back, Save closes only once it adds up, Esc
+// and Cancel close with the rows kept).
+#include "app/core/provided.h"
+#include "app/helpers/project_split.h"
+#include "app/modules/project_wise_entry/controllers/project_wise_entry_controller.h"
+#include "app/modules/project_wise_entry/project_wise_entry_screens.h"
+#include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/look_test_support.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using ProjectLine = transaction_model::ProjectLine;
+
+namespace {
+
+ProjectModel project(const QString &id)
+{
+    ProjectModel p;
+    p.id = id;
+    p.name = u"Project "_s + id;
+    return p;
+}
+
+ProjectLine row(const QString &id, std::optional<double> amount)
+{
+    ProjectLine line;
+    line.project = project(id);
+    line.amount = amount;
+    return line;
+}
+
+} // namespace
+
+class TstProjectWiseEntry : public QObject
+{
+    Q_OBJECT
+
+    ToastRecorder m_toasts;
+
+private Q_SLOTS:
+    void initTestCase() { registerProjectWiseEntryScreens(); }
+    void init() { m_toasts.clear(); }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+    }
+
+    // The entry row: a project and an amount make a row of the opener's list, and the row
+    // starts empty again; a missing half is refused.
+    void addingRows()
+    {
+        RxList<ProjectLine> opener;
+        ProjectWiseEntryController c;
+        c.setDataOnInit(opener);
+        QVERIFY(!c.addProjectWiseLineHandler());
+        QCOMPARE(m_toasts.texts(), QStringList{u"Project and amount is't defined"_s});
+        c.chooseProject(project(u"J1"_s));
+        QVERIFY(!c.addProjectWiseLineHandler());
+        c.setAmountText(u"60"_s);
+        QVERIFY(c.addProjectWiseLineHandler());
+        QCOMPARE(opener.size(), 1);
+        QCOMPARE(opener.at(0).amount, std::optional<double>(60));
+        QVERIFY(!c.newProjectLine().project);
+        QVERIFY(c.projectText().isEmpty() && c.amountText().isEmpty());
+        // The same project again is a second row.
+        c.chooseProject(project(u"J1"_s));
+        c.setAmountText(u"40"_s);
+        QVERIFY(c.addProjectWiseLineHandler());
+        QCOMPARE(opener.size(), 2);
+        c.removeProjectLineHandler(0);
+        QCOMPARE(opener.size(), 1);
+        QCOMPARE(opener.at(0).amount, std::optional<double>(40));
+    }
+
+    // The amount as typed: "" and "0" are refused and keep the amount; "0.0" is taken, a lone
+    // point is no amount yet.
+    void amountRule_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<std::optional<double>>("amount");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("5 then deleted")
+            << QStringList{u"5"_s, QString()} << std::optional(5.0) << 1;
+        QTest::newRow("0") << QStringList{u"0"_s} << std::optional<double>() << 1;
+        QTest::newRow("0.5") << QStringList{u"0"_s, u"0."_s, u"0.5"_s} << std::optional(0.5) << 1;
+        QTest::newRow("00") << QStringList{u"00"_s} << std::optional(0.0) << 0;
+        QTest::newRow("a lone point") << QStringList{u"."_s} << std::optional<double>() << 0;
+    }
+    void amountRule()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(std::optional<double>, amount);
+        QFETCH(int, refusals);
+        ProjectWiseEntryController c;
+        for (const QString &text : typed)
+            c.setAmountText(text);
+        QCOMPARE(c.newProjectLine().amount, amount);
+        QCOMPARE(m_toasts.texts().count(u"Enter amount first"_s), refusals);
+    }
+
+    // What is left, and the save that asks for exactly the amount.
+    void remainingAndSave_data()
+    {
+        QTest::addColumn<QList<ProjectLine>>("rows");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("remaining");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("no rows") << QList<ProjectLine>{} << 100.0 << u"Remaining 100.00 of 100.00"_s
+                                 << false;
+        QTest::newRow("60 and 40") << QList{row(u"J1"_s, 60), row(u"J2"_s, 40)} << 100.0
+                                   << u"Remaining 0.00 of 100.00"_s << true;
+        QTest::newRow("over") << QList{row(u"J1"_s, 120)} << 100.0
+                              << u"Remaining -20.00 of 100.00"_s << false;
+        QTest::newRow("thirds written to the cent")
+            << QList{row(u"J1"_s, 33.33), row(u"J2"_s, 33.33), row(u"J3"_s, 33.34)} << 100.0
+            << u"Remaining 0.00 of 100.00"_s << true;
+        QTest::newRow("equal only once rounded")
+            << QList{row(u"J1"_s, 33.333), row(u"J2"_s, 33.333), row(u"J3"_s, 33.333)} << 100.0
+            << u"Remaining 0.00 of 100.00"_s << false;
+        QTest::newRow("a row without an amount")
+            << QList{row(u"J1"_s, std::nullopt)} << 0.0 << u"Remaining 0.00 of 0.00"_s << true;
+    }
+    void remainingAndSave()
+    {
+        QFETCH(QList<ProjectLine>, rows);
+        QFETCH(double, amount);
+        QFETCH(QString, remaining);
+        QFETCH(bool, saves);
+        RxList<ProjectLine> opener;
+        opener.assign(rows);
+        ProjectWiseEntryController c;
+        c.setDataOnInit(opener);
+        QCOMPARE(c.remainingText(amount), remaining);
+        QCOMPARE(c.projectWiseSaveButtonHandler(amount), saves);
+        QCOMPARE(m_toasts.texts(),
+                 saves ? QStringList()
+                       : QStringList{u"Amount paying is not fully used / Over used"_s});
+    }
+
+    // The dialog over a large window: Enter in the amount adds the row and empties the entry
+    // row; Save is refused until the rows add up, then closes saved; Cancel closes with the rows
+    // kept in the opener's list.
+    void largeDialog_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("saved") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void largeDialog()
+    {
+        QFETCH(bool, cancel);
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RxList<ProjectLine> opener;
+        opener.assign({row(u"J1"_s, 300)});
+        const ProjectSplit *split = provided::find<ProjectSplit>();
+        QVERIFY(split);
+        std::optional<bool> saved;
+        QCoro::connect(split->split(opener, 500, &window), &window,
+                       [&](bool result) { saved = result; });
+        ProjectWiseEntryLargeView *view = nullptr;
+        QTRY_VERIFY(CustomDialogue::topmost() && (view = qobject_cast<ProjectWiseEntryLargeView *>(
+                                                      CustomDialogue::topmost()->view())));
+        QCOMPARE(view->title(), u"Project Wise Entry"_s);
+        QCOMPARE(view->remaining()->text(), u"Remaining 200.00 of 500.00"_s);
+        view->saveButton()->click();
+        QCOMPARE(m_toasts.texts(), QStringList{u"Amount paying is not fully used / Over used"_s});
+        QVERIFY(CustomDialogue::topmost());
+
+        ProjectWiseEntryController *c = view->controller();
+        c->chooseProject(project(u"J2"_s));
+        auto *amount = qobject_cast<QLineEdit *>(view->lines()->cellInput(
+            EntryTableBase::footLine, int(ProjectWiseEntryLargeView::Column::amount)));
+        QVERIFY(amount);
+        amount->setFocus();
+        QTest::keyClicks(amount, u"150"_s);
+        QTest::keyClick(amount, Qt::Key_Return);
+        QTRY_COMPARE(opener.size(), 2);
+        QCOMPARE(view->remaining()->text(), u"Remaining 50.00 of 500.00"_s);
+        // The new row shows, and the entry row is empty for the next one.
+        QTRY_COMPARE(view->lines()->lineList()->builtTiles().size(), 2);
+        QTRY_COMPARE(qobject_cast<QLineEdit *>(
+                         view->lines()->cellInput(EntryTableBase::footLine,
+                                                  int(ProjectWiseEntryLargeView::Column::amount)))
+                         ->text(),
+                     QString());
+        QTRY_VERIFY(view->lines()->cellInput(EntryTableBase::footLine,
+                                             int(ProjectWiseEntryLargeView::Column::project)) ==
+                    QApplication::focusWidget());
+        m_toasts.clear();
+        view->saveButton()->click();
+        QCOMPARE(m_toasts.texts(), QStringList{u"Amount paying is not fully used / Over used"_s});
+        opener.update([](QList<ProjectLine> &rows) { rows[1].amount = 200; });
+        if (cancel)
+            view->cancelButton()->click();
+        else
+            view->saveButton()->click();
+        QTRY_VERIFY(saved.has_value());
+        QCOMPARE(*saved, !cancel);
+        QCOMPARE(opener.size(), 2);
+    }
+
+    // On a small window the split is a sheet for touch.
+    void smallSheet()
+    {
+        QWidget window;
+        window.resize(700, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RxList<ProjectLine> opener;
+        std::optional<bool> saved;
+        QCoro::connect(provided::find<ProjectSplit>()->split(opener, 0, &window), &window,
+                       [&](bool result) { saved = result; });
+        ProjectWiseEntryMobileView *view = nullptr;
+        QTRY_VERIFY(CustomDialogue::topmost() && (view = qobject_cast<ProjectWiseEntryMobileView *>(
+                                                      CustomDialogue::topmost()->view())));
+        view->controller()->chooseProject(project(u"J1"_s));
+        view->controller()->setAmountText(u"5"_s);
+        QVERIFY(view->controller()->addProjectWiseLineHandler());
+        QTRY_COMPARE(view->lines()->builtTiles().size(), 1);
+        opener.assign({});
+        view->saveButton()->click();
+        QTRY_VERIFY(saved.has_value());
+        QVERIFY(*saved);
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        QWidget window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RxList<ProjectLine> opener;
+        opener.assign({row(u"J1"_s, 136), row(u"J2"_s, 50)});
+        QCoro::connect(provided::find<ProjectSplit>()->split(opener, 236, &window), &window,
+                       [](bool) {});
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(150);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"project_wise_entry_%1_%2x%3"_s
+                                                                 .arg(dark ? u"dark"_s : u"light"_s)
+                                                                 .arg(size.width())
+                                                                 .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TstProjectWiseEntry)
+#include "tst_project_wise_entry.moc"

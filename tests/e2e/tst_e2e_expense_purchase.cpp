@@ -1,0 +1,484 @@
+// The expense purchase entry in the whole program against the demo server, driven as a user does:
+// the expense purchases' page opens a new one; the supplier and two lines typed by code, a
+// variable product refused; Alt+Enter opens the split over two projects, then the payments in
+// cash and by bank; the purchase is kept, read back, opened again for an edit that keeps its
+// number; an empty entry is left by Esc and sends nothing.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received, bodies in the order of their keys.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/main_window.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
+#include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/modules/purchases/shared/purchase_payment_lines_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
+#include "app/session/userstate_controller.h"
+#include "app/shell/startup.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/totals_bar.h"
+#include "e2e/demo_server_process.h"
+#include "platform/memory_secure_store.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QScroller>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using Column = AddExpensePurchaseLargescreenView::Column;
+
+namespace {
+
+constexpr int waitMs = 30'000;
+
+QString savedLogin()
+{
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
+        return {};
+    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
+                                          {u"userId"_s, login->userId},
+                                          {u"userType"_s, u"orvane_user"_s},
+                                          {u"name"_s, u"Anil Kumar"_s},
+                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
+                                          {u"locationName"_s, QString()},
+                                          {u"businessName"_s, QString()},
+                                          {u"businessId"_s, login->businessId},
+                                          {u"isDefault"_s, true}}};
+    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
+}
+
+template<typename W>
+W *visibleIn(QWidget *root)
+{
+    if (!root)
+        return nullptr;
+    if (auto *self = qobject_cast<W *>(root); self && self->isVisible())
+        return self;
+    for (W *widget : root->findChildren<W *>())
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// The view of the dialog on top, when it is of kind W.
+template<typename W>
+W *topView()
+{
+    CustomDialogue *top = CustomDialogue::topmost();
+    return top ? qobject_cast<W *>(top->view()) : nullptr;
+}
+
+void typeOverFocused(const QString &text, bool enter = true)
+{
+    QWidget *at = QApplication::focusWidget();
+    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(at, text);
+    if (enter)
+        QTest::keyClick(at, Qt::Key_Return);
+}
+
+SearchPickerBase *pickerOf(QWidget *widget)
+{
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        if (auto *picker = qobject_cast<SearchPickerBase *>(up))
+            return picker;
+    return nullptr;
+}
+
+// A test's press on a scroll area's viewport is kept by the drag scroller as the start of a drag
+// (a real pointer's reaches the widget): the scroll areas go without it, so clicks land.
+void withoutDragScroll(QWidget *root)
+{
+    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>())
+        QScroller::ungrabGesture(area->viewport());
+}
+
+// Types into a picker and chooses the offer of that title by keys.
+bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    if (!picker)
+        return false;
+    withoutDragScroll(picker->window());
+    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(picker->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker->lineEdit(), typed);
+    int option = -1;
+    if (!QTest::qWaitFor(
+            [&] {
+                option = -1;
+                for (int i = 0; i < picker->optionCount(); ++i)
+                    if (picker->optionTile(i).title == title)
+                        option = i;
+                return option >= 0 && !picker->isLoading();
+            },
+            waitMs)) {
+        QStringList offered;
+        for (int i = 0; i < picker->optionCount(); ++i)
+            offered << picker->optionTile(i).title;
+        qWarning() << "offered for" << typed << offered << "focus" << QApplication::focusWidget();
+        return false;
+    }
+    if (picker->optionsView() && picker->optionsView()->isVisible()) {
+        for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount();
+             ++steps)
+            QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    } else {
+        // The offers came while the overlay was not shown (the window lost its activation to
+        // a toast): the offer is taken as a tap on it would.
+        picker->chooseOption(option);
+    }
+    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, waitMs);
+}
+
+QList<DemoServerProcess::Request> requestsTo(const QList<DemoServerProcess::Request> &all,
+                                             const QString &method, const QString &path)
+{
+    QList<DemoServerProcess::Request> out;
+    for (const auto &r : all)
+        if (r.method == method && r.path == path)
+            out << r;
+    return out;
+}
+
+} // namespace
+
+class TestE2eExpensePurchase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void theExpensePurchasesPageOpensANewOne();
+    void linesTypedByCode();
+    void splitOverTwoProjectsAndPaidInCashAndBank();
+    void readBackAndEdited();
+    void anEmptyEntryIsLeftByEsc();
+
+private:
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    AddExpensePurchaseLargescreenView *screen() const
+    {
+        return visibleIn<AddExpensePurchaseLargescreenView>(currentPage());
+    }
+    AddExpensePurchaseController *controller() const
+    {
+        return Container::find<AddExpensePurchaseController>();
+    }
+    bool focusedOn(qsizetype line, Column column) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return screen() && QApplication::focusWidget() &&
+                       QApplication::focusWidget() ==
+                           screen()->lines()->cellInput(line, int(column));
+            },
+            waitMs);
+    }
+    void activate()
+    {
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+    }
+    // Splits the amount shown over the two demo projects, then pays in cash and by bank, and
+    // saves from the payments sheet with Alt+Enter.
+    void splitAndPay(const QList<std::pair<QString, QString>> &projects,
+                     const QList<std::pair<QString, QString>> &payments);
+    QString trail();
+    void screenshot(QWidget *widget, const QString &name);
+
+    DemoServerProcess m_server;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ToastRecorder> m_toasts;
+    QString m_id;
+};
+
+void TestE2eExpensePurchase::initTestCase()
+{
+    if (!m_server.start())
+        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    m_toasts = std::make_unique<ToastRecorder>();
+    AppConfig config;
+    config.baseUrl = m_server.baseUrl();
+    config.apiKey = m_server.apiKey();
+    AppConfig::setCurrent(config);
+    const QString login = savedLogin();
+    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
+    ApiReq::setSessionAccessors({}, {});
+    auto store = std::make_unique<MemorySecureStore>();
+    store->setEntry(AuthStorage::authDataKey, login);
+    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
+    UserstateController::registerPermanent(std::move(store));
+    m_window.reset(QCoro::waitFor(runStartup()));
+    QVERIFY(m_window);
+    m_window->resize(1366, 768);
+    QVERIFY2(
+        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, waitMs),
+        qPrintable(trail()));
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+}
+
+void TestE2eExpensePurchase::cleanupTestCase()
+{
+    while (CustomDialogue *top = CustomDialogue::topmost())
+        delete top;
+    m_window.reset();
+    if (auto *s = Container::find<UserstateController>()) {
+        s->handleModulesActivation(true);
+        s->handleRemoveAllControllers();
+    }
+    Container::remove<UserstateController>(QString(), true);
+    m_server.stop();
+}
+
+QString TestE2eExpensePurchase::trail()
+{
+    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
+           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+}
+
+void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty() || !widget)
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+// The menu's "Expense Purchase" opens the expense purchases' page over the layout, whose "New"
+// opens the entry.
+void TestE2eExpensePurchase::theExpensePurchasesPageOpensANewOne()
+{
+    activate();
+    QVERIFY(PageStack::push(routes::expensePurchases));
+    PlaceholderPage *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((page = visibleIn<PlaceholderPage>(currentPage())) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QVERIFY(!page->offers().isEmpty());
+    QTest::mouseClick(page->offers().first(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), waitMs);
+    QCOMPARE(screen()->title(), u"Add Expense Purchase"_s);
+    QVERIFY(screen()->locationPicker());
+}
+
+// The supplier by keys, then two lines by code: Enter along the row and in the cost with tax
+// adds each; the variable uniform is refused.
+void TestE2eExpensePurchase::linesTypedByCode()
+{
+    QVERIFY(screen());
+    AddExpensePurchaseController *c = controller();
+    QVERIFY(c);
+    activate();
+    auto *supplier = qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
+    QVERIFY2(pickByKeys(supplier, u"Malabar"_s, u"Malabar Agro Suppliers"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->hasSupplier(), waitMs);
+    c->gstType = u"LGST"_s;
+
+    for (const auto &[code, quantity] :
+         {std::pair(u"EXP-PAPER"_s, u"2"_s), std::pair(u"EXP-UNIFORM"_s, u"1"_s)}) {
+        screen()->lines()->focusCell(EntryTableBase::footLine, int(Column::sku));
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
+        typeOverFocused(code);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(code + trail()));
+        typeOverFocused(quantity);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::cost), qPrintable(trail()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::costInc), qPrintable(trail()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
+    }
+    QCOMPARE(c->itemLines.size(), 1);
+    QVERIFY2(m_toasts->texts().contains(u"Variable Products Not Allowed"_s), qPrintable(trail()));
+    const PurchaseLine &line = c->itemLines.at(0);
+    QCOMPARE(line.unitCostBeforeTax, u"100.00"_s);
+    QCOMPARE(line.lineTotal, u"236.00"_s);
+    QCOMPARE(screen()->totals()->totalText(), u"₹ 236.00/-"_s);
+    screenshot(m_window.get(), u"e2e_expense_purchase_1366x768"_s);
+}
+
+void TestE2eExpensePurchase::splitAndPay(const QList<std::pair<QString, QString>> &projects,
+                                         const QList<std::pair<QString, QString>> &payments)
+{
+    activate();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen(),
+                    Qt::Key_Return, Qt::AltModifier);
+    ProjectWiseEntryLargeView *split = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
+    for (const auto &[name, amount] : projects) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() &&
+                QApplication::focusWidget() ==
+                    split->lines()->cellInput(EntryTableBase::footLine, projectColumn),
+            waitMs);
+        QVERIFY2(pickByKeys(pickerOf(QApplication::focusWidget()), name.left(5), name),
+                 qPrintable(trail()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() ==
+                split->lines()->cellInput(EntryTableBase::footLine,
+                                          int(ProjectWiseEntryLargeView::Column::amount)),
+            waitMs);
+        typeOverFocused(amount);
+    }
+    screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_split_1366x768"_s);
+    split->saveButton()->click();
+
+    PurchasePaymentLinesView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QCOMPARE(sheet->title(), u"Payment Entry"_s);
+    const int accountColumn = int(PurchasePaymentLinesView::Column::account);
+    for (const auto &[name, amount] : payments) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() &&
+                QApplication::focusWidget() ==
+                    sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+            waitMs);
+        QVERIFY2(pickByKeys(pickerOf(QApplication::focusWidget()), name.left(4), name),
+                 qPrintable(trail()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine,
+                                          int(PurchasePaymentLinesView::Column::amount)),
+            waitMs);
+        typeOverFocused(amount);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        waitMs);
+    screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_payments_1366x768"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+}
+
+// Alt+Enter: the split of 236 over the two projects, then 100 in cash and 136 by bank; the
+// server receives the record's keys in the writer's order with the split and the payments.
+void TestE2eExpensePurchase::splitOverTwoProjectsAndPaidInCashAndBank()
+{
+    QVERIFY(screen());
+    const qsizetype before = m_server.requests().size();
+    splitAndPay(
+        {{u"Nair wedding supplies"_s, u"136"_s}, {u"Hotel Malabar monthly stock"_s, u"100"_s}},
+        {{u"Cash"_s, u"100"_s}, {u"Federal Bank Current A/c"_s, u"136"_s}});
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase added successfully"_s),
+                              qPrintable(trail()), waitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 36);
+    const QByteArray log = m_server.requestLog();
+    // The log keeps the order of the keys the client sent (its numbers in the server's form).
+    QVERIFY(log.contains(R"("finalTotal":236,"dueAmount":0,"roundOffAmount":0)"));
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 1);
+    QCOMPARE(body[u"projectLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"paymentLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"amoundPaid"_s].toDouble(), 236.0);
+    QCOMPARE(body[u"taxValue"_s].toDouble(), 36.0);
+    QVERIFY(body[u"taxData"_s].isNull());
+    QTRY_VERIFY2_WITH_TIMEOUT(!screen(), qPrintable(trail()), waitMs);
+}
+
+// The record read back as the list will find it; opened again, its reference changed and saved
+// through the same split and payments: a PATCH of the stored id that keeps its number.
+void TestE2eExpensePurchase::readBackAndEdited()
+{
+    const auto page = QCoro::waitFor(
+        ExpensePurchaseServices::getPurchasesV2({{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
+    QVERIFY2(page && !page->records.isEmpty(), qPrintable(trail()));
+    m_id = page->records.first().id.value_or(QString());
+    auto stored = QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, m_id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    QCOMPARE(stored->voucherNo, std::optional(u"EXP-0001"_s));
+    QCOMPARE(stored->projectLines.size(), 2);
+    QCOMPARE(stored->dueAmount, std::optional(0.0));
+
+    QVERIFY(PageStack::push(routes::addExpensePurchase,
+                            route_args::AddExpensePurchase{true, *stored, {}}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && screen()->lines()->cellInput(0, int(Column::qty)),
+                              qPrintable(trail()), waitMs);
+    AddExpensePurchaseController *c = controller();
+    QCOMPARE(screen()->title(), u"Edit Expense Purchase #EXP-0001"_s);
+    QVERIFY(!screen()->locationPicker());
+    QCOMPARE(c->itemLines.at(0).quantity, u"2.00"_s);
+    activate();
+    auto *ref = qobject_cast<QLineEdit *>(screen()->header()->inputOf(&c->refNoController));
+    QVERIFY(ref);
+    ref->setFocus();
+    typeOverFocused(u"BILL-42"_s, false);
+    const qsizetype before = m_server.requests().size();
+    // The split and the payments come back as saved: the split is saved as it stands, and so
+    // are the payments.
+    QTest::keyClick(ref, Qt::Key_Return, Qt::AltModifier);
+    ProjectWiseEntryLargeView *split = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QCOMPARE(split->remaining()->text(), u"Remaining 0.00 of 236.00"_s);
+    split->saveButton()->click();
+    PurchasePaymentLinesView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    sheet->save();
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase Updated successfully"_s),
+                              qPrintable(trail()), waitMs);
+    const auto patched =
+        requestsTo(m_server.requests().mid(before), u"PATCH"_s, u"expense-purchase"_s);
+    QCOMPARE(patched.size(), 1);
+    const QJsonObject body = patched.first().body.toObject();
+    QCOMPARE(body[u"_id"_s].toString(), m_id);
+    QCOMPARE(body[u"voucherNo"_s].toString(), u"EXP-0001"_s);
+    QCOMPARE(body[u"refNo"_s].toString(), u"BILL-42"_s);
+    stored = QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, m_id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    QCOMPARE(stored->refNo, std::optional(u"BILL-42"_s));
+    QCOMPARE(stored->voucherNo, std::optional(u"EXP-0001"_s));
+    QCOMPARE(stored->itemLines->first().variations->first().purchaseQty, std::optional(2.0));
+}
+
+void TestE2eExpensePurchase::anEmptyEntryIsLeftByEsc()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!screen(), waitMs);
+    QVERIFY(PageStack::push(routes::addExpensePurchase, route_args::AddExpensePurchase{}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen(), waitMs);
+    activate();
+    const QString under = navigator()->routes().value(navigator()->routes().size() - 2);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(screen(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(!screen(), qPrintable(trail()), waitMs);
+    QCOMPARE(navigator()->currentRoute(), under);
+    QVERIFY(
+        requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase"_s).isEmpty());
+}
+
+ORVANE_TEST_MAIN(TestE2eExpensePurchase)
+#include "tst_e2e_expense_purchase.moc"

@@ -1,0 +1,89 @@
+'use strict';
+
+// What the expense purchase entry writes: purchases of goods for the business's own use, kept
+// apart from the purchases of stock (their lists and stock never meet), numbered "EXP-0001" on,
+// with what is still due on them; read back one at a time and a page at a time, and deleted with
+// their own right.
+
+const { ok, created, paginate } = require('../lib/reply');
+const { nowIso } = require('../lib/store');
+const {
+    listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
+} = require('../lib/helpers');
+
+const COLLECTION = 'expensePurchases';
+const round2 = n => Math.round(n * 100) / 100;
+
+function dues(body) {
+    const total = Number(body.finalTotal) || 0;
+    const lines = Array.isArray(body.paymentLines) ? body.paymentLines : [];
+    const paid = lines.reduce((sum, l) => sum + (Number(l && l.amount) || 0), 0);
+    const due = round2(Math.max(0, total - paid));
+    return { dueAmount: due, isPaid: due <= 0, paymentStatus: due <= 0 ? 'paid' : 'due' };
+}
+
+function numberOf(ctx) {
+    const taken = new Set(ctx.store.where(COLLECTION, p => p.business === ctx.business._id)
+        .map(p => p.voucherNo));
+    let n = ctx.store.nextNumber(`EXP:${ctx.business._id}`);
+    while (taken.has(`EXP-${String(n).padStart(4, '0')}`)) ++n;
+    return `EXP-${String(n).padStart(4, '0')}`;
+}
+
+module.exports = [
+    {
+        method: 'POST',
+        path: 'expense-purchase',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return created(createOwn(ctx, COLLECTION, body, {
+                location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
+                addedBy: ctx.user._id,
+                type: 'Purchase',
+                isPurchaseReturn: false,
+                voucherNo: numberOf(ctx),
+                purchaseDate: body.purchaseDate || nowIso(),
+                ...dues(body),
+            }), 'Expense purchase created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'expense-purchase',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const id = bodyId(body);
+            const stored = ownRow(ctx, COLLECTION, id, 'Expense purchase');
+            return ok(updateOwn(ctx, COLLECTION, id, {
+                ...body, voucherNo: stored.voucherNo, addedBy: stored.addedBy, ...dues(body),
+            }, 'Expense purchase'), 'Expense purchase updated');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'expense-purchase/single',
+        handler: async ctx => ok(out(ctx, COLLECTION, ownRow(ctx, COLLECTION, ctx.query.get('id'),
+                                                             'Expense purchase')),
+                                 'Expense purchase fetched'),
+    },
+    {
+        // "expense-purchase/search?<page query>&location=<id>": newest first.
+        method: 'GET',
+        path: 'expense-purchase/search',
+        handler: async ctx => {
+            const location = ctx.query.get('location');
+            const rows = listOut(ctx, COLLECTION, p => !location || p.location === location)
+                .sort((a, b) => String(b.purchaseDate).localeCompare(String(a.purchaseDate)));
+            return ok(paginate(rows, ctx.query), 'Expense purchases fetched');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'expense-purchase/:id',
+        handler: async ctx => {
+            requirePermission(ctx, 'Delete Expense Purchase');
+            removeOwn(ctx, COLLECTION, ctx.params.id, 'Expense purchase');
+            return ok(null, 'Expense purchase deleted');
+        },
+    },
+];
