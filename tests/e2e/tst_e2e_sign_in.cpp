@@ -3049,6 +3049,12 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
         qPrintable(trail()), stepWaitMs);
     QCOMPARE(search->shownProducts().at(0).name, std::optional(u"Cardamom 100 g"_s));
     screenshot(u"e2e_purchase_search_700x900.png"_s);
+    // Drawing the screenshot may place the grid's tiles again; the button is found afresh.
+    add = nullptr;
+    for (QWidget *tile : search->productTiles()->builtTiles())
+        if (auto *button = tile->findChild<QAbstractButton *>(u"rowAdd"_s))
+            add = button;
+    QVERIFY2(add, qPrintable(trail()));
     heldClick(add);
     BottomSheetMobile *sheet = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(

@@ -57,9 +57,10 @@ QWidget *removeButton(std::function<void()> remove)
                                       u"Remove line"_s, std::move(remove)));
 }
 
-SaveButton *smallButton(const QString &title, std::function<void()> tap)
+// A caption longer than "Add" needs the kit's full width, or its text is cut short.
+SaveButton *smallButton(const QString &title, std::function<void()> tap, int width = 120)
 {
-    return new SaveButton({.title = title, .onTap = std::move(tap), .width = 120});
+    return new SaveButton({.title = title, .onTap = std::move(tap), .width = width});
 }
 
 } // namespace
@@ -151,10 +152,13 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     m_purchaseSummary = new CustomText(QString());
 
     // ---- Items
-    auto *getItems = smallButton(u"Get Items"_s, [this] {
-        if (m_controller)
-            m_controller->generateItemsListHandler();
-    });
+    auto *getItems = smallButton(
+        u"Get Items"_s,
+        [this] {
+            if (m_controller)
+                m_controller->generateItemsListHandler();
+        },
+        200);
     getItems->setObjectName(u"landedCostGetItems"_s);
     EntryColumns<ChargeLine> items;
     serial(items);
@@ -229,11 +233,13 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     m_expenses->setObjectName(u"landedCostExpenses"_s);
     m_expenseSummary = new CustomText(QString());
     m_method = new FormView({c->amountDistributionMethod});
-    auto *calculate = smallButton(u"Calculate Landed Cost"_s, [this] {
-        if (m_controller)
-            m_controller->calculateLandedCostHandler();
-    });
-    calculate->setFixedWidth(200);
+    auto *calculate = smallButton(
+        u"Calculate Landed Cost"_s,
+        [this] {
+            if (m_controller)
+                m_controller->calculateLandedCostHandler();
+        },
+        200);
     calculate->setObjectName(u"landedCostCalculate"_s);
     // The charge cells take typing only under "Manual".
     connect(&c->amountDistributionMethod, &FieldBase::valueChanged, this,
