@@ -8,9 +8,12 @@ namespace {
 
 QString attribute(const std::optional<product_variation_model::Variation> &variation)
 {
-    if (!variation || !variation->id || variation->id->name.value_or(QString()).isEmpty())
+    if (!variation || !variation->id)
         return {};
-    return *variation->id->name + u": "_s + variation->value.value_or(QString());
+    const QString name = variation->id->name.value_or(QString());
+    if (name.isEmpty())
+        return {};
+    return name + u": "_s + variation->value.value_or(QString());
 }
 
 } // namespace
