@@ -224,8 +224,8 @@ private Q_SLOTS:
             QCOMPARE(c->appliedFilters().size(), 3);
     }
 
-    // A change of the column filters asks the first page; the panel's "Filter" keeps the page;
-    // taking the last filter away reloads without it.
+    // A change of the column filters and the panel's "Filter" ask the first page; taking the
+    // last filter away reloads without it.
     void pagesAndColumnFilters()
     {
         QVERIFY(open(routes::purchases));
@@ -233,7 +233,8 @@ private Q_SLOTS:
         QCOMPARE(after([c] { c->getData(2, 25); }),
                  u"pageNo=2&limit=25&type=Purchase&location=L1"_s);
         QCOMPARE(after([c] { c->filter.apply(); }),
-                 u"pageNo=2&limit=25&type=Purchase&location=L1"_s);
+                 u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
+        after([c] { c->getData(2, 25); });
         const QList<grid::GridFilterRow> one{{u"voucherNo"_s, u"Search"_s, u"7"_s}};
         QCOMPARE(after([&] { c->gridAsked({.page = 3, .pageSize = 25, .filters = one}); }),
                  u"pageNo=0&limit=25&type=Purchase&filter=voucherNo%3ASearch%3A7&location=L1"_s);

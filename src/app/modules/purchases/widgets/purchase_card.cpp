@@ -97,7 +97,11 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseModel purchase, PurchaseListContr
     const QPointer<PurchaseListController> guarded = m_controller;
     QWidget *strip = ui::widget(ui::row(
         {ui::stretch(),
-         stripButton(u"View"_s, u"visibility"_s, [record] { purchase_actions::view(record); }),
+         stripButton(u"View"_s, u"visibility"_s,
+                     [record, family = m_controller ? m_controller->kind().family
+                                                    : &PurchaseFamily::stock()] {
+                         purchase_actions::view(record, *family);
+                     }),
          ui::stretch(),
          stripButton(u"Print"_s, u":/assets/svg/printer.svg"_s,
                      [record] { purchase_actions::printShare(record); }),
