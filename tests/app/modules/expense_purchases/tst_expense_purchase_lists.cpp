@@ -329,7 +329,10 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        QVERIFY(open(false, size));
+        if (size.width() < 1000)
+            QVERIFY(open<PurchaseListMobileView>(false, size));
+        else
+            QVERIFY(open(false, size));
         QTest::qWait(100);
         look_test::saveScreenshot(m_navigator.get(),
                                   u"expense_purchases_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
