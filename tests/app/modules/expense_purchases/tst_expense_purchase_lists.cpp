@@ -223,17 +223,8 @@ private Q_SLOTS:
         if (read.missing)
             QSKIP("openpyxl is not installed");
         const QJsonObject cells = QJsonDocument::fromJson(read.out).object()[u"cells"_s].toObject();
-        QString totalRow;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.value()[u"value"_s].toString() == u"Total:"_s)
-                totalRow = it.key().mid(1);
-        QVERIFY(!totalRow.isEmpty());
-        QStringList sums;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.key().mid(1) == totalRow && it.value()[u"value"_s].isDouble())
-                sums.append(QString::number(it.value()[u"value"_s].toDouble()));
-        sums.sort();
-        QCOMPARE(sums, (QStringList{u"108"_s, u"34"_s, u"6"_s, u"600"_s, u"702"_s}));
+        QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
+                 (QStringList{u"108"_s, u"34"_s, u"6"_s, u"600"_s, u"702"_s}));
     }
 
     // The row menus in their order; the card's sheet has no labels to print.

@@ -282,17 +282,8 @@ private Q_SLOTS:
         if (read.missing)
             QSKIP("openpyxl is not installed");
         const QJsonObject cells = QJsonDocument::fromJson(read.out).object()[u"cells"_s].toObject();
-        QString totalRow;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.value()[u"value"_s].toString() == u"Total:"_s)
-                totalRow = it.key().mid(1);
-        QVERIFY(!totalRow.isEmpty());
-        QStringList sums;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.key().mid(1) == totalRow && it.value()[u"value"_s].isDouble())
-                sums.append(QString::number(it.value()[u"value"_s].toDouble()));
-        sums.sort();
-        QCOMPARE(sums, (QStringList{u"10"_s, u"100"_s, u"1000"_s, u"1002.5"_s, u"55"_s}));
+        QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
+                 (QStringList{u"10"_s, u"100"_s, u"1000"_s, u"1002.5"_s, u"55"_s}));
     }
 
     // The cards on a small window: paid, due, returned; an empty page's totals.
