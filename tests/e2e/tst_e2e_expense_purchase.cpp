@@ -24,7 +24,6 @@
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/userstate_controller.h"
@@ -223,7 +222,7 @@ private:
                      const QList<std::pair<QString, QString>> &payments);
     QString trail();
     void screenshot(QWidget *widget, const QString &name);
-    // The side menu's entry `route`, its list once its first page is in.
+    // The list of the side menu's entry `route`, once its first page is in.
     PurchaseListLargeView *openList(const QString &route);
     // The row menu's entry `title` of `purchase`.
     bool pickFromRowMenu(PurchaseListLargeView *list, const PurchaseModel &purchase,
@@ -292,7 +291,9 @@ void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
 PurchaseListLargeView *TestE2eExpensePurchase::openList(const QString &route)
 {
     activate();
-    NavigationController::registerPermanent()->navigateTo(route);
+    // The side menu's entry opens the list as a page of its own.
+    if (!PageStack::push(route))
+        return nullptr;
     PurchaseListLargeView *list = nullptr;
     const bool shown = QTest::qWaitFor(
         [&] {

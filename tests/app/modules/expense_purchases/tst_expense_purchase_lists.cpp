@@ -18,6 +18,7 @@
 #include "app/widgets/look_test_support.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
+#include "support/workbook_rows.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -27,6 +27,7 @@
 #include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
+#include "support/workbook_rows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
