@@ -291,8 +291,9 @@ void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
 PurchaseListLargeView *TestE2eExpensePurchase::openList(const QString &route)
 {
     activate();
-    // The side menu's entry opens the list as a page of its own.
-    if (!PageStack::push(route))
+    // The side menu's entry opens the list as a page of its own (the entry's close has shown it
+    // again when it is open already).
+    if (PageStack::current() != route && !PageStack::push(route))
         return nullptr;
     PurchaseListLargeView *list = nullptr;
     const bool shown = QTest::qWaitFor(

@@ -12,10 +12,13 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
@@ -226,6 +229,22 @@ private Q_SLOTS:
         const QJsonObject cells = QJsonDocument::fromJson(read.out).object()[u"cells"_s].toObject();
         QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
                  (QStringList{u"108"_s, u"34"_s, u"6"_s, u"600"_s, u"702"_s}));
+    }
+
+    // A card of no supplier reads as its row does.
+    void aCardOfNoSupplier_data() { theGridAndItsWorkbook_data(); }
+    void aCardOfNoSupplier()
+    {
+        QFETCH(bool, returns);
+        QFETCH(QString, noSupplier);
+        auto *view = open<PurchaseListMobileView>(returns, QSize(700, 900));
+        QVERIFY(view);
+        QTRY_VERIFY(view->cards()->tiles() && view->cards()->tiles()->builtTiles().size() == 3);
+        QStringList suppliers;
+        for (QWidget *tile : view->cards()->tiles()->builtTiles())
+            suppliers.append(tile->findChild<CustomText *>(u"supplier"_s)->text());
+        QCOMPARE(suppliers, (QStringList{u"Kerala Office Supplies"_s, noSupplier,
+                                         u"Kerala Office Supplies"_s}));
     }
 
     // The row menus in their order; the card's sheet has no labels to print.

@@ -66,9 +66,13 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseModel purchase, PurchaseListContr
     number->setObjectName(u"voucherNo"_s);
     auto *person = new SvgPicture(u":/assets/icons/person.svg"_s, QSize(16, 16));
     person->setTint([] { return ThemeHelper::roles().muted; });
-    auto *supplier = new CustomText(
-        m_purchase.supplier ? m_purchase.supplier->name.value_or(QString()) : QString(),
-        CustomText::style(14, 400, Qt::AlignLeft, 1));
+    // The expense purchase list reads "N/A" for a voucher of no supplier, as its grid does.
+    const bool saysNone =
+        m_controller && m_controller->kind().family->expense && !m_controller->kind().returns;
+    auto *supplier =
+        new CustomText(m_purchase.supplier ? m_purchase.supplier->name.value_or(QString())
+                                           : (saysNone ? u"N/A"_s : QString()),
+                       CustomText::style(14, 400, Qt::AlignLeft, 1));
     supplier->setObjectName(u"supplier"_s);
 
     QHBoxLayout *badges = ui::row({}, 8);
