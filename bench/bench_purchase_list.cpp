@@ -1,6 +1,7 @@
 // The purchase list's "All" over 50,000 purchases: the server's page read into records (on a
 // worker, off the UI thread), the grid's rows made from them (also on a worker), the UI thread's
-// share of showing them, a scrolled frame, and one keystroke of a column filter on the page.
+// share of showing them, a scrolled frame, and one keystroke of a column filter on the page. The
+// rows, the showing and the frame again over the expense purchase list's columns ("expense/1").
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "list_bench.h"
 
@@ -52,17 +53,22 @@ const std::string &pageJson()
     return text;
 }
 
-const RecordColumns<PurchaseModel> &columns()
+const RecordColumns<PurchaseModel> &columns(bool expense = false)
 {
     static const RecordColumns<PurchaseModel> c =
         PurchaseListController::columnsFor({.type = u"Purchase"_s, .title = u"Purchases"_s});
-    return c;
+    static const RecordColumns<PurchaseModel> e =
+        PurchaseListController::columnsFor({.type = u"Purchase"_s,
+                                            .title = u"Expense Purchases"_s,
+                                            .family = &PurchaseFamily::expenses()});
+    return expense ? e : c;
 }
 
-const QList<GridRow> &rows()
+const QList<GridRow> &rows(bool expense = false)
 {
     static const QList<GridRow> made = columns().rows(purchases());
-    return made;
+    static const QList<GridRow> expenses = columns(true).rows(purchases());
+    return expense ? expenses : made;
 }
 
 // What the worker reads of the reply: 50,000 purchases from their JSON.
@@ -75,21 +81,22 @@ void AllDecoded(benchmark::State &state)
 // What the worker does next for "All": every row made from its record.
 void AllRowsMade(benchmark::State &state)
 {
+    const bool expense = state.range(0) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(columns().rows(purchases()));
+        benchmark::DoNotOptimize(columns(expense).rows(purchases()));
 }
 
 struct Screen : list_bench::ServerPageScreen<PurchaseModel>
 {
-    Screen()
-        : ServerPageScreen(columns(), rows(), purchases())
+    explicit Screen(bool expense)
+        : ServerPageScreen(columns(expense), rows(expense), purchases())
     {}
 };
 
 // The rows made on the worker handed to the grid: the UI thread's share of a page.
 void AllShownOnTheUiThread(benchmark::State &state)
 {
-    Screen screen;
+    Screen screen(state.range(0) != 0);
     for (auto _ : state) {
         screen.show();
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
@@ -99,7 +106,7 @@ void AllShownOnTheUiThread(benchmark::State &state)
 // The grid painted once per frame while it scrolls down a screenful at a time.
 void ScrolledFrame(benchmark::State &state)
 {
-    Screen screen;
+    Screen screen(state.range(0) != 0);
     list_bench::scrolledFrames(state, screen.window, screen.grid);
 }
 
@@ -134,13 +141,16 @@ void FooterSums(benchmark::State &state)
 } // namespace
 
 BENCHMARK(AllDecoded)->Unit(benchmark::kMillisecond);
-BENCHMARK(AllRowsMade)->Unit(benchmark::kMillisecond);
-BENCHMARK(AllShownOnTheUiThread)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrolledFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(AllRowsMade)->ArgName("expense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AllShownOnTheUiThread)->ArgName("expense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrolledFrame)->ArgName("expense")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(FooterSums)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return list_bench::runWithWidgets(argc, argv, [] { rows(); });
+    return list_bench::runWithWidgets(argc, argv, [] {
+        rows();
+        rows(true);
+    });
 }

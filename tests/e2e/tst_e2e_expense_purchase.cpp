@@ -1,8 +1,10 @@
-// The expense purchase entry in the whole program against the demo server, driven as a user does:
-// the expense purchases' page opens a new one; the supplier and two lines typed by code, a
-// variable product refused; Alt+Enter opens the split over two projects, then the payments in
-// cash and by bank; the purchase is kept, read back, opened again for an edit that keeps its
-// number; an empty entry is left by Esc and sends nothing.
+// The expense purchase entry and lists in the whole program against the demo server, driven as a
+// user does: the menu's expense purchase list opens a new one; the supplier and two lines typed
+// by code, a variable product refused; Alt+Enter opens the split over two projects, then the
+// payments in cash and by bank; the purchase is kept, read back, opened again for an edit that
+// keeps its number; an empty entry is left by Esc and sends nothing; the list finds the saved
+// purchase by its number, sorts, opens it and is back on Esc, offers its print and deletes it;
+// the returns' list opens a return.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received, bodies in the order of their keys.
@@ -15,19 +17,24 @@
 #include "app/main_window.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
+#include "app/modules/expense_purchase_returns/expense_purchase_returns_controller.h"
+#include "app/modules/expense_purchases/expense_purchases_controller.h"
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/data_grid.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
@@ -41,6 +48,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScroller>
 #include <QTest>
 
@@ -174,11 +182,13 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
-    void theExpensePurchasesPageOpensANewOne();
+    void theExpensePurchaseListOpensANewOne();
     void linesTypedByCode();
     void splitOverTwoProjectsAndPaidInCashAndBank();
     void readBackAndEdited();
     void anEmptyEntryIsLeftByEsc();
+    void theListFindsOpensPrintsAndDeletes();
+    void theReturnsListOpensAReturn();
 
 private:
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
@@ -212,6 +222,11 @@ private:
                      const QList<std::pair<QString, QString>> &payments);
     QString trail();
     void screenshot(QWidget *widget, const QString &name);
+    // The list of the side menu's entry `route`, once its first page is in.
+    PurchaseListLargeView *openList(const QString &route);
+    // The row menu's entry `title` of `purchase`.
+    bool pickFromRowMenu(PurchaseListLargeView *list, const PurchaseModel &purchase,
+                         const QString &title);
 
     DemoServerProcess m_server;
     std::unique_ptr<MainWindow> m_window;
@@ -273,17 +288,59 @@ void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
     widget->grab().save(QDir(folder).filePath(name + u".png"_s));
 }
 
-// The menu's "Expense Purchase" opens the expense purchases' page over the layout, whose "New"
-// opens the entry.
-void TestE2eExpensePurchase::theExpensePurchasesPageOpensANewOne()
+PurchaseListLargeView *TestE2eExpensePurchase::openList(const QString &route)
 {
     activate();
-    QVERIFY(PageStack::push(routes::expensePurchases));
-    PlaceholderPage *page = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((page = visibleIn<PlaceholderPage>(currentPage())) != nullptr,
-                              qPrintable(trail()), waitMs);
-    QVERIFY(!page->offers().isEmpty());
-    QTest::mouseClick(page->offers().first(), Qt::LeftButton);
+    // The side menu's entry opens the list as a page of its own (the entry's close has shown it
+    // again when it is open already).
+    if (PageStack::current() != route && !PageStack::push(route))
+        return nullptr;
+    PurchaseListLargeView *list = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            list = visibleIn<PurchaseListLargeView>(currentPage());
+            return list && list->table()->model()->rowCount() > 0;
+        },
+        waitMs);
+    return shown ? list : nullptr;
+}
+
+bool TestE2eExpensePurchase::pickFromRowMenu(PurchaseListLargeView *list,
+                                             const PurchaseModel &purchase, const QString &title)
+{
+    activate();
+    list->openRowMenu(purchase);
+    QMenu *menu = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+            waitMs))
+        return false;
+    for (QAction *a : menu->actions())
+        if (a->text() == title) {
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return true;
+        }
+    return false;
+}
+
+// The menu's "Expense Purchase" opens the expense purchases' list over the layout, whose "New
+// Purchase" opens the entry.
+void TestE2eExpensePurchase::theExpensePurchaseListOpensANewOne()
+{
+    PurchaseListLargeView *list = openList(u"/expense-purchases"_s);
+    QVERIFY2(list, qPrintable(trail()));
+    QCOMPARE(list->title(), u"Expense Purchases"_s);
+    const auto asked = requestsTo(m_server.requests(), u"GET"_s, u"expense-purchase/search"_s);
+    QVERIFY(!asked.isEmpty());
+    QVERIFY2(asked.first().query.startsWith(u"pageNo=0&limit=25&type=Purchase&location="_s),
+             qPrintable(asked.first().query));
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New Purchase" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), waitMs);
     QCOMPARE(screen()->title(), u"Add Expense Purchase"_s);
     QVERIFY(screen()->locationPicker());
@@ -478,6 +535,102 @@ void TestE2eExpensePurchase::anEmptyEntryIsLeftByEsc()
     QCOMPARE(navigator()->currentRoute(), under);
     QVERIFY(
         requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase"_s).isEmpty());
+}
+
+// The saved purchase found by its number through the panel's search, the list sorted by its
+// numbers, the voucher opened by a tap on its row and left by Esc, its print offered, and its
+// delete asked, sent and gone from the list.
+void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
+{
+    PurchaseListLargeView *list = openList(u"/expense-purchases"_s);
+    QVERIFY2(list, qPrintable(trail()));
+    auto *c = Container::find<ExpensePurchasesController>();
+    QVERIFY(c);
+    c->searchController.setValue(u"EXP-0001"_s);
+    c->filter.apply();
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 1,
+                              qPrintable(trail()), waitMs);
+    const PurchaseModel saved = c->purchases.at(0);
+    QCOMPARE(saved.id, std::optional(m_id));
+    const auto searched = requestsTo(m_server.requests(), u"GET"_s, u"expense-purchase/search"_s);
+    QVERIFY2(searched.last().query.contains(u"&type=Purchase&search=EXP-0001&location="_s),
+             qPrintable(searched.last().query));
+
+    c->searchController.setValue(QString());
+    c->gridAsked({.page = 1,
+                  .pageSize = 25,
+                  .sort = grid::GridSort{u"voucherNo"_s, grid::SortOrder::ascending}});
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 25 &&
+                                  c->purchases.at(0).voucherNo == std::optional(u"EXP-0001"_s),
+                              qPrintable(trail()), waitMs);
+    QCOMPARE(c->purchases.at(1).voucherNo, std::optional(u"EXP-0101"_s));
+    screenshot(list, u"e2e_expense_purchases_1366x768"_s);
+
+    // A tap on the row opens its page; Esc is back on the list.
+    activate();
+    auto *grid = list->table();
+    const QModelIndex first = grid->model()->index(0, grid->model()->columnOf(u"voucherNo"_s));
+    QWidget *viewport = grid->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, grid->view()->visualRect(first).center());
+    PurchaseDetailView *detail = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase"_s, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(u"Voucher No"_s), u"EXP-0001"_s, waitMs);
+    screenshot(detail, u"e2e_expense_purchase_detail_1366x768"_s);
+    activate();
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(currentPage()) == list,
+                              qPrintable(trail()), waitMs);
+
+    QVERIFY2(pickFromRowMenu(list, saved, u"Print/Share"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((dialog = CustomDialogue::topmost()) != nullptr &&
+                                  dialog->findChild<QWidget *>(u"pdfPrintDialog"_s),
+                              qPrintable(trail()), waitMs);
+    dialog->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), waitMs);
+
+    const qsizetype before = m_server.requests().size();
+    QVERIFY2(pickFromRowMenu(list, saved, u"Delete"_s), qPrintable(trail()));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((question = CustomDialogue::topmost()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == u"Yes" || b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Expense Purchase Has Been Deleted Successfully"_s),
+        qPrintable(trail()), waitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"DELETE"_s, u"expense-purchase/"_s + m_id)
+                 .size(),
+             1);
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() &&
+                                  c->purchases.at(0).voucherNo == std::optional(u"EXP-0101"_s),
+                              qPrintable(trail()), waitMs);
+}
+
+// The returns' list asks for the returns; a return's page shows it under its own title.
+void TestE2eExpensePurchase::theReturnsListOpensAReturn()
+{
+    PurchaseListLargeView *list = openList(u"/expense-purchase-returns"_s);
+    QVERIFY2(list, qPrintable(trail()));
+    QCOMPARE(list->title(), u"Expense Purchase Returns"_s);
+    auto *c = Container::find<ExpensePurchaseReturnsController>();
+    QVERIFY(c);
+    QTRY_COMPARE_WITH_TIMEOUT(c->purchases.totalDocs(), 8, waitMs);
+    QVERIFY2(pickFromRowMenu(list, c->purchases.at(0), u"View"_s), qPrintable(trail()));
+    PurchaseDetailView *detail = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+                              qPrintable(trail()), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase Return"_s, waitMs);
+    activate();
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(currentPage()) == list,
+                              qPrintable(trail()), waitMs);
 }
 
 ORVANE_TEST_MAIN(TestE2eExpensePurchase)

@@ -5,10 +5,11 @@
 // with what is still due on them; read back one at a time and a page at a time, and deleted with
 // their own right.
 
-const { ok, created, paginate } = require('../lib/reply');
+const { ok, created, badRequest } = require('../lib/reply');
+const { purchasePage } = require('../lib/purchase-pages');
 const { nowIso } = require('../lib/store');
 const {
-    listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
+    out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
 } = require('../lib/helpers');
 
 const COLLECTION = 'expensePurchases';
@@ -67,15 +68,10 @@ module.exports = [
                                  'Expense purchase fetched'),
     },
     {
-        // "expense-purchase/search?<page query>&location=<id>": newest first.
+        // "expense-purchase/search?<page query>&location=<id>": the lists' page, newest first.
         method: 'GET',
         path: 'expense-purchase/search',
-        handler: async ctx => {
-            const location = ctx.query.get('location');
-            const rows = listOut(ctx, COLLECTION, p => !location || p.location === location)
-                .sort((a, b) => String(b.purchaseDate).localeCompare(String(a.purchaseDate)));
-            return ok(paginate(rows, ctx.query), 'Expense purchases fetched');
-        },
+        handler: async ctx => purchasePage(ctx, COLLECTION, 'Expense purchases'),
     },
     {
         method: 'DELETE',
@@ -84,6 +80,19 @@ module.exports = [
             requirePermission(ctx, 'Delete Expense Purchase');
             removeOwn(ctx, COLLECTION, ctx.params.id, 'Expense purchase');
             return ok(null, 'Expense purchase deleted');
+        },
+    },
+    {
+        // The return's id travels in the body.
+        method: 'DELETE',
+        path: 'expense-purchase/return',
+        handler: async ctx => {
+            requirePermission(ctx, 'Delete Expense Purchase Return');
+            const id = bodyId(objectBody(ctx));
+            const row = ownRow(ctx, COLLECTION, id, 'Expense purchase return');
+            if (!row.isPurchaseReturn) throw badRequest('Not an expense purchase return');
+            removeOwn(ctx, COLLECTION, id, 'Expense purchase return');
+            return ok(null, 'Expense purchase return deleted');
         },
     },
 ];

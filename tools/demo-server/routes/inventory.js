@@ -6,6 +6,7 @@
 
 const { ok, paginate } = require('../lib/reply');
 const { listOut, out, ownRow, applyGridQuery } = require('../lib/helpers');
+const { purchasePage } = require('../lib/purchase-pages');
 
 const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
 
@@ -14,35 +15,6 @@ const atLocation = (query, key = 'location') => {
     const location = query.get('location');
     return r => !location || r[key] === location;
 };
-
-// "dd-MM-yyyy" as the day it names; nothing for another text.
-function dayOf(text) {
-    const m = /^(\d{2})-(\d{2})-(\d{4})$/.exec(text || '');
-    return m ? `${m[3]}-${m[2]}-${m[1]}` : null;
-}
-
-// The landed-cost voucher's picker sends "search=<typed>&supplier=<id>&type=Purchase"; the
-// purchase lists add the days "from" and "to" ("dd-MM-yyyy", both included).
-function purchaseFilter(ctx) {
-    const here = atLocation(ctx.query);
-    const search = (ctx.query.get('search') || '').trim().toLowerCase();
-    const supplier = ctx.query.get('supplier');
-    const type = ctx.query.get('type');
-    const from = dayOf(ctx.query.get('from'));
-    const to = dayOf(ctx.query.get('to'));
-    const day = p => String(p.purchaseDate || '').slice(0, 10);
-    return p => here(p) && (!supplier || p.supplier === supplier) && (!type || p.type === type) &&
-        (!search || String(p.voucherNo || '').toLowerCase().includes(search)) &&
-        (!from || day(p) >= from) && (!to || day(p) <= to);
-}
-
-// The lists' grids sort and filter by their columns' keys; "date" is the purchase's date.
-function purchasePage(ctx) {
-    const rows = listOut(ctx, 'purchases', purchaseFilter(ctx)).sort(newestFirst('purchaseDate'))
-        .map(p => ({ ...p, date: p.purchaseDate }));
-    const shown = applyGridQuery(rows, ctx.query, ['voucherNo', 'supplier', 'date']);
-    return ok(paginate(shown.map(({ date, ...p }) => p), ctx.query), 'Purchases fetched');
-}
 
 function pageOf(ctx, collection, predicate, key, what) {
     const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
@@ -57,7 +29,7 @@ module.exports = [
     {
         method: 'GET',
         path: 'purchase/search',
-        handler: async ctx => purchasePage(ctx),
+        handler: async ctx => purchasePage(ctx, 'purchases', 'Purchases'),
     },
     {
         method: 'GET',

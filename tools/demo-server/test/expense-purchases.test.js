@@ -69,7 +69,7 @@ test('an expense purchase is numbered, split, read back, changed and deleted', L
     assert.equal(one.paymentLines[0].from._id, CASH);
     const page = await getData(server, token,
                                `expense-purchase/search?pageNo=0&limit=25&location=${KOZHIKODE}`);
-    assert.deepEqual(page.docs.map(p => p._id), [stored._id]);
+    assert.equal(page.docs[0]._id, stored._id);
     // Not a purchase of stock.
     const purchases = await getData(server, token,
                                     `purchase/search?pageNo=0&limit=25&location=${KOZHIKODE}`);

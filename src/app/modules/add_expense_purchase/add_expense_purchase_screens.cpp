@@ -7,8 +7,6 @@
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 namespace {
@@ -34,8 +32,4 @@ void registerAddExpensePurchaseScreens()
     AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::expensePageName, entry,
                                           false);
     AddPurchasePaymentView::provide(AddPurchasePaymentView::expensePageName, entry);
-    // Until the expense purchase list is built, its page opens a new expense purchase.
-    PlaceholderPage::offer(routes::expensePurchases, QStringLiteral("New"), [] {
-        PageStack::push(routes::addExpensePurchase, route_args::AddExpensePurchase{});
-    });
 }

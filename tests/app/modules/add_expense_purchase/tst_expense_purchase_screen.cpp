@@ -16,7 +16,6 @@
 #include "app/modules/purchases/shared/add_purchase_payment_view.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -339,8 +338,7 @@ private Q_SLOTS:
         QVERIFY(sheet->findChild<QWidget *>(u"sheetCostInc"_s));
     }
 
-    // Without "Add Expense Purchase" the denial page; the expense purchases' page offers a new
-    // one.
+    // Without "Add Expense Purchase" the denial page.
     void rightsAndEntry()
     {
         UserModel user = m_visit->session->session().user();
@@ -353,12 +351,6 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(!view->layoutView());
         PageStack::back();
-
-        PageStack::push(routes::expensePurchases);
-        PlaceholderPage *page = nullptr;
-        QTRY_VERIFY(page = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget()));
-        QCOMPARE(page->offers().size(), 1);
-        QCOMPARE(page->offers().first()->text(), u"New"_s);
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -27,6 +27,7 @@
 #include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
+#include "support/workbook_rows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,8 +225,8 @@ private Q_SLOTS:
             QCOMPARE(c->appliedFilters().size(), 3);
     }
 
-    // A change of the column filters asks the first page; the panel's "Filter" keeps the page;
-    // taking the last filter away reloads without it.
+    // A change of the column filters and the panel's "Filter" ask the first page; taking the
+    // last filter away reloads without it.
     void pagesAndColumnFilters()
     {
         QVERIFY(open(routes::purchases));
@@ -233,7 +234,8 @@ private Q_SLOTS:
         QCOMPARE(after([c] { c->getData(2, 25); }),
                  u"pageNo=2&limit=25&type=Purchase&location=L1"_s);
         QCOMPARE(after([c] { c->filter.apply(); }),
-                 u"pageNo=2&limit=25&type=Purchase&location=L1"_s);
+                 u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
+        after([c] { c->getData(2, 25); });
         const QList<grid::GridFilterRow> one{{u"voucherNo"_s, u"Search"_s, u"7"_s}};
         QCOMPARE(after([&] { c->gridAsked({.page = 3, .pageSize = 25, .filters = one}); }),
                  u"pageNo=0&limit=25&type=Purchase&filter=voucherNo%3ASearch%3A7&location=L1"_s);
@@ -281,17 +283,8 @@ private Q_SLOTS:
         if (read.missing)
             QSKIP("openpyxl is not installed");
         const QJsonObject cells = QJsonDocument::fromJson(read.out).object()[u"cells"_s].toObject();
-        QString totalRow;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.value()[u"value"_s].toString() == u"Total:"_s)
-                totalRow = it.key().mid(1);
-        QVERIFY(!totalRow.isEmpty());
-        QStringList sums;
-        for (auto it = cells.begin(); it != cells.end(); ++it)
-            if (it.key().mid(1) == totalRow && it.value()[u"value"_s].isDouble())
-                sums.append(QString::number(it.value()[u"value"_s].toDouble()));
-        sums.sort();
-        QCOMPARE(sums, (QStringList{u"10"_s, u"100"_s, u"1000"_s, u"1002.5"_s, u"55"_s}));
+        QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
+                 (QStringList{u"10"_s, u"100"_s, u"1000"_s, u"1002.5"_s, u"55"_s}));
     }
 
     // The cards on a small window: paid, due, returned; an empty page's totals.

@@ -140,7 +140,7 @@ QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchaseReturn(QS
     api::Result<bool> deleted =
         told(co_await write(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id)),
              u"Purchase Return Delete Failed"_s);
-    if (deleted)
+    if (deleted && Kind::announcesReturnDelete)
         snackbarV2(AlertType::success, u"Purchase Return Has Been Deleted"_s);
     co_return deleted;
 }

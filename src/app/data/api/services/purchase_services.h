@@ -17,6 +17,7 @@ struct PurchaseKind
     // The server reads the id of a deleted purchase from the body too.
     static constexpr bool deleteBodyHoldsId = true;
     static constexpr QStringView deleteFailed = u"Purchase Delete Failed";
+    static constexpr bool announcesReturnDelete = true;
 };
 struct ExpensePurchaseKind
 {
@@ -24,6 +25,8 @@ struct ExpensePurchaseKind
     static constexpr QStringView document = u"Expense Purchase";
     static constexpr bool deleteBodyHoldsId = false;
     static constexpr QStringView deleteFailed = u"";
+    // Its list reloads without a word once a return is gone.
+    static constexpr bool announcesReturnDelete = false;
 };
 
 // The calls of purchases and their returns, under the paths of `Kind`. Each shows its own failure:
@@ -52,8 +55,8 @@ public:
 
     static QCoro::Task<api::Result<bool>> postPurchaseReturn(PurchaseModel purchaseReturn);
     static QCoro::Task<api::Result<bool>> editPurchaseReturn(PurchaseModel purchaseReturn);
-    // The return's id travels in the body alone; a deletion says "Purchase Return Has Been
-    // Deleted".
+    // The return's id travels in the body alone; a deletion of a purchase of stock says "Purchase
+    // Return Has Been Deleted".
     static QCoro::Task<api::Result<bool>> deletePurchaseReturn(QString id);
 };
 

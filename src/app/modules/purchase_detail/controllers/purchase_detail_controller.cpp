@@ -3,7 +3,6 @@
 #include "app/core/event_hub.h"
 #include "app/core/provided.h"
 #include "app/data/api/failure_toast.h"
-#include "app/data/api/services/purchase_services.h"
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
@@ -31,18 +30,37 @@ int businessDecimals()
     return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
 }
 
-} // namespace
-
-PurchaseDetailController::PurchaseDetailController()
-    : decimalPoints(businessDecimals())
+QString openedWith(const PurchaseFamily &family)
 {
+    if (family.expense) {
+        const std::optional<route_args::ExpensePurchaseDetail> arguments =
+            PageStack::arguments(routes::expensePurchaseDetail);
+        return arguments ? arguments->id.trimmed() : QString();
+    }
     const std::optional<route_args::PurchaseDetail> arguments =
         PageStack::arguments(routes::purchaseDetail);
-    if (!arguments || arguments->id.trimmed().isEmpty()) {
+    return arguments ? arguments->id.trimmed() : QString();
+}
+
+} // namespace
+
+PurchaseDetailController::PurchaseDetailController(const PurchaseFamily &family)
+    : decimalPoints(businessDecimals())
+    , m_family(family)
+{
+    showVariationsInfo = !family.expense;
+    const QString id = openedWith(family);
+    if (id.isEmpty()) {
         snackbarV2(AlertType::error, purchases::idRequired.toString());
         return;
     }
-    QCoro::connect(getData(arguments->id.trimmed()), this, [] {});
+    m_hasId = true;
+    QCoro::connect(getData(id), this, [] {});
+}
+
+QStringView PurchaseDetailController::route() const
+{
+    return m_family.expense ? routes::expensePurchaseDetail.name : routes::purchaseDetail.name;
 }
 
 QCoro::Task<> PurchaseDetailController::getData(QString id)
@@ -50,8 +68,7 @@ QCoro::Task<> PurchaseDetailController::getData(QString id)
     QPointer self(this);
     const quint64 serial = ++m_serial;
     isLoading = true;
-    QCoro::Task<api::Result<PurchaseModel>> loading =
-        PurchaseServices::getPurchaseData({{u"id"_s, id}});
+    QCoro::Task<api::Result<PurchaseModel>> loading = m_family.single({{u"id"_s, id}});
     api::Result<PurchaseModel> answer = co_await std::move(loading);
     if (!self || serial != m_serial)
         co_return;
@@ -76,8 +93,7 @@ QCoro::Task<> PurchaseDetailController::getOgData(QString id)
 {
     QPointer self(this);
     const quint64 serial = ++m_ogSerial;
-    QCoro::Task<api::Result<PurchaseModel>> loading =
-        PurchaseServices::getPurchaseData({{u"id"_s, id}});
+    QCoro::Task<api::Result<PurchaseModel>> loading = m_family.single({{u"id"_s, id}});
     api::Result<PurchaseModel> answer = co_await std::move(loading);
     if (!self || serial != m_ogSerial)
         co_return;
@@ -97,7 +113,7 @@ void PurchaseDetailController::getTableRows()
 
 void PurchaseDetailController::setShowVariations(bool shown)
 {
-    if (shown == showVariationsInfo())
+    if (shown == showVariationsInfo() || m_family.expense)
         return;
     showVariationsInfo = shown;
     getTableRows();
@@ -191,7 +207,7 @@ double PurchaseDetailController::totalQuantity() const
 
 QString PurchaseDetailController::exportTitle() const
 {
-    return (isReturn() ? u"Purchase Return #"_s : u"Purchase #"_s) +
+    return (isReturn() ? m_family.exportReturn : m_family.exportPurchase).toString() +
            purchase().voucherNo.value_or(QString());
 }
 
@@ -202,10 +218,10 @@ QCoro::Task<> PurchaseDetailController::deleteHandler()
         co_return;
     QPointer self(this);
     m_deleting = true;
-    const auto call = [id] { return PurchaseServices::deletePurchase(id); };
+    const auto call = [id, family = &m_family] { return family->remove(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = purchases::deleteQuestion.toString(), .questionStays = true},
-                      call, purchases::purchaseDeleted.toString(), api::FailureToast::off());
+                      call, m_family.deleted.toString(), api::FailureToast::off());
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self)
         co_return;
@@ -219,9 +235,9 @@ QCoro::Task<> PurchaseDetailController::deleteReturnVoucherHandler()
         co_return;
     QPointer self(this);
     m_deleting = true;
-    const auto call = [id] { return PurchaseServices::deletePurchaseReturn(id); };
+    const auto call = [id, family = &m_family] { return family->removeReturn(id); };
     QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.permission = purchases::deleteReturnPermission.toString(),
+        guardedAction({.permission = m_family.deleteReturnPermission.toString(),
                        .mpin = true,
                        .confirm = purchases::removeQuestion.toString(),
                        .questionStays = true},
@@ -239,7 +255,7 @@ QCoro::Task<> PurchaseDetailController::finishDelete(std::optional<bool> removed
         co_return;
     // The page of a voucher that is gone closes; every list that shows it drops it.
     EventHub::publish(PurchaseDeletedEvent{id});
-    if (PageStack::current() == routes::purchaseDetail)
+    if (PageStack::current() == route())
         PageStack::back();
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
 #include "app/data/models/purchase_model.h"
+#include "app/modules/purchases/purchase_family.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QObject>
@@ -29,21 +30,26 @@ struct PurchaseDetailRow
     bool isBatch() const { return sn.contains(u'.'); }
 };
 
-// "/purchase-detail": one purchase or purchase return, loaded by the id the page was opened
-// with, and for a return the purchase it returns. Only the latest load counts, and the busy flag
-// stays until it ends; a failed load keeps what was shown.
+// "/purchase-detail" ("/expense-purchase-detail"): one purchase or purchase return of a
+// family, loaded by the id the page was opened with, and for a return the purchase it returns.
+// Only the latest load counts, and the busy flag stays until it ends; a failed load keeps what
+// was shown. An expense purchase's lines have no batch sub-rows.
 class PurchaseDetailController : public QObject
 {
     Q_OBJECT
 public:
     using Line = purchase_model::ItemLine;
 
-    PurchaseDetailController();
+    explicit PurchaseDetailController(const PurchaseFamily &family = PurchaseFamily::stock());
+
+    const PurchaseFamily &family() const { return m_family; }
+    // The page was opened with an id to show.
+    bool hasId() const { return m_hasId; }
 
     Rx<bool> isLoading{false};
     Rx<PurchaseModel> purchase;
     Rx<PurchaseModel> sourcePurchase;
-    // Batch sub-rows under their line.
+    // Batch sub-rows under their line (never on an expense purchase's page).
     Rx<bool> showVariationsInfo{true};
     // The small window's lines as the grid (true) or as cards.
     Rx<bool> showItemsAsTable{false};
@@ -70,13 +76,15 @@ public:
     bool isReturn() const { return purchase().isPurchaseReturn; }
     double paidAmount() const;
     double totalQuantity() const;
-    // "Purchase #PUR-0001", "Purchase Return #PR-0001": the exports' title.
+    // "Purchase #PUR-0001", "Purchase Return #PR-0001", "Expense Purchases #EXP-0001": the
+    // exports' title.
     QString exportTitle() const;
 
-    // The question, then the service (which asks "Delete Purchase"); once deleted the page
-    // closes and the lists drop the voucher.
+    // The question, then the service (which asks "Delete Purchase", "Delete Expense Purchase");
+    // once deleted the page closes and the lists drop the voucher.
     QCoro::Task<> deleteHandler();
-    // "Delete Purchase Return" first (told at once), the MPIN, the question.
+    // "Delete Purchase Return" ("Delete Expense Purchase Return") first (told at once), the MPIN,
+    // the question.
     QCoro::Task<> deleteReturnVoucherHandler();
     // The payment entry for the supplier, settling this voucher; the page reloads when it closes.
     void addPaymentHandler(QWidget *context);
@@ -85,6 +93,10 @@ public:
 
 private:
     QCoro::Task<> finishDelete(std::optional<bool> removed, QString id);
+    QStringView route() const;
+
+    const PurchaseFamily &m_family;
+    bool m_hasId = false;
 
     quint64 m_serial = 0;
     quint64 m_ogSerial = 0;

@@ -1,5 +1,6 @@
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 
+#include "app/core/container.h"
 #include "app/core/provided.h"
 #include "app/data/api/failure_toast.h"
 #include "app/helpers/location_helper.h"
@@ -95,10 +96,15 @@ void run(QCoro::Task<> task)
 } // namespace
 
 PurchaseDetailView::PurchaseDetailView(QWidget *parent)
-    : DetailPage(u"Purchase"_s, parent)
-    , m_controller(controller<PurchaseDetailController>())
+    : PurchaseDetailView(Container::find<PurchaseDetailController>(), parent)
+{}
+
+PurchaseDetailView::PurchaseDetailView(PurchaseDetailController *shown, QWidget *parent)
+    : DetailPage(shown->family().purchaseTitle.toString(), parent)
+    , m_controller(shown)
 {
     PurchaseDetailController *c = m_controller;
+    const PurchaseFamily &family = c->family();
     const auto purchase = [c] { return c->purchase(); };
     setDefaultFocus(this);
 
@@ -112,8 +118,10 @@ PurchaseDetailView::PurchaseDetailView(QWidget *parent)
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->refresh(); });
     auto *reload = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     connect(reload, &QShortcut::activated, c, &PurchaseDetailController::refresh);
-    addAction(u"Add Payment"_s, u"payments"_s, [this, c] { c->addPaymentHandler(this); },
-              {.onLarge = true});
+    // The payment entry settles purchases of stock only.
+    if (!family.expense)
+        addAction(u"Add Payment"_s, u"payments"_s, [this, c] { c->addPaymentHandler(this); },
+                  {.onLarge = true});
     addAction(u"PDF"_s, u"pdf"_s,
               [this] { QCoro::connect(exportLines(grid_export::ExportFormat::pdf), this, [] {}); },
               {.onSmall = false});
@@ -131,21 +139,32 @@ PurchaseDetailView::PurchaseDetailView(QWidget *parent)
         u"Export to Excel"_s, u"excel"_s,
         [this] { QCoro::connect(exportLines(grid_export::ExportFormat::xlsx), this, [] {}); },
         sheet);
+    if (!family.expense)
+        addAction(
+            u"Show Variations Info"_s, u"visibility"_s,
+            [c] { c->setShowVariations(!c->showVariationsInfo()); }, sheet);
     addAction(
-        u"Show Variations Info"_s, u"visibility"_s,
-        [c] { c->setShowVariations(!c->showVariationsInfo()); }, sheet);
-    addAction(
-        u"Edit"_s, u"edit"_s, [c] { purchase_actions::edit(c->purchase(), [c] { c->refresh(); }); },
+        u"Edit"_s, u"edit"_s,
+        [c] {
+            purchase_actions::edit(
+                c->purchase(), [c] { c->refresh(); }, c->family());
+        },
         sheet);
     addAction(
         u"Delete"_s, u"delete"_s,
         [c] { run(c->isReturn() ? c->deleteReturnVoucherHandler() : c->deleteHandler()); }, sheet);
-    addAction(
-        u"Print Label"_s, u"print"_s, [purchase] { purchase_actions::printLabels(purchase()); },
-        sheet);
+    // An expense purchase's labels are printed a line at a time, from the lines grid.
+    if (!family.expense)
+        addAction(
+            u"Print Label"_s, u"print"_s, [purchase] { purchase_actions::printLabels(purchase()); },
+            sheet);
     addAction(
         u"Purchase Return"_s, u"receipts"_s,
-        [c] { purchase_actions::purchaseReturn(c->purchase(), [c] { c->refresh(); }); }, sheet);
+        [c] {
+            purchase_actions::purchaseReturn(
+                c->purchase(), [c] { c->refresh(); }, c->family());
+        },
+        sheet);
     addAction(
         u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase()); },
         sheet);
@@ -180,6 +199,9 @@ QStringList PurchaseDetailView::actionMenuTitles() const
 {
     if (m_controller->isReturn())
         return {u"Edit"_s, u"Delete"_s, u"Print/Share"_s, u"Print/Share (80MM)"_s};
+    if (m_controller->family().expense)
+        return {u"Edit"_s, u"Delete"_s, u"Purchase Return"_s, u"Print/Share"_s,
+                u"Print/Share (80MM)"_s};
     return {u"Edit"_s,        u"Delete"_s,
             u"Print Label"_s, u"Purchase Return"_s,
             u"Print/Share"_s, u"Print/Share (80MM)"_s};
@@ -189,15 +211,24 @@ QList<std::function<void()>> PurchaseDetailView::menuActions()
 {
     PurchaseDetailController *c = m_controller;
     const auto purchase = [c] { return c->purchase(); };
-    const auto edit = [c] { purchase_actions::edit(c->purchase(), [c] { c->refresh(); }); };
+    const auto edit = [c] {
+        purchase_actions::edit(
+            c->purchase(), [c] { c->refresh(); }, c->family());
+    };
+    const auto makeReturn = [c] {
+        purchase_actions::purchaseReturn(
+            c->purchase(), [c] { c->refresh(); }, c->family());
+    };
     const auto printShare = [purchase] { purchase_actions::printShare(purchase()); };
     const auto print80 = [purchase] { purchase_actions::print80(purchase()); };
     if (c->isReturn())
         return {edit, [c] { run(c->deleteReturnVoucherHandler()); }, printShare, print80};
+    if (c->family().expense)
+        return {edit, [c] { run(c->deleteHandler()); }, makeReturn, printShare, print80};
     return {edit,
             [c] { run(c->deleteHandler()); },
             [purchase] { purchase_actions::printLabels(purchase()); },
-            [c] { purchase_actions::purchaseReturn(c->purchase(), [c] { c->refresh(); }); },
+            makeReturn,
             printShare,
             print80};
 }
@@ -205,7 +236,7 @@ QList<std::function<void()>> PurchaseDetailView::menuActions()
 void PurchaseDetailView::updateFrame()
 {
     PurchaseDetailController *c = m_controller;
-    setTitle(c->isReturn() ? u"Purchase Return"_s : u"Purchase"_s);
+    setTitle((c->isReturn() ? c->family().returnTitle : c->family().purchaseTitle).toString());
     setActionShown(u"Print Label"_s, !c->isReturn());
     setActionShown(u"Purchase Return"_s, !c->isReturn());
     if (m_menu)
@@ -214,7 +245,7 @@ void PurchaseDetailView::updateFrame()
     m_menu->setObjectName(u"actionMenu"_s);
     addTrailing(m_menu);
     m_menu->setVisible(!isSmall());
-    m_switch->setVisible(!isSmall());
+    m_switch->setVisible(!isSmall() && !c->family().expense);
 }
 
 void PurchaseDetailView::showState()
@@ -224,7 +255,7 @@ void PurchaseDetailView::showState()
         showLoading();
     else if (c->failure() && !c->hasLoaded())
         showError(api::failureText(*c->failure()));
-    else if (!c->hasLoaded() && !PageStack::arguments(routes::purchaseDetail))
+    else if (!c->hasLoaded() && !c->hasId())
         showEmpty();
     else
         showContent();

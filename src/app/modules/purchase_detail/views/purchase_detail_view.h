@@ -12,7 +12,8 @@
 class PurchaseDetailController;
 class QCheckBox;
 
-// "/purchase-detail": the purchase or return the page was opened with. A large window shows its
+// "/purchase-detail" ("/expense-purchase-detail"): the purchase or return the page was opened
+// with. A large window shows its
 // three panels of fields, the lines grid (batches as shaded sub-rows), the tax summary, the
 // totals and payments tables and the payment lines, with the variations switch, refresh, "Add
 // Payment", the exports and the "Action" menu in the title bar; a small one shows the fields as
@@ -21,7 +22,9 @@ class PurchaseDetailView : public DetailPage
 {
     Q_OBJECT
 public:
+    // The page of the route's own controller, or of `shown` (the expense purchase's).
     explicit PurchaseDetailView(QWidget *parent = nullptr);
+    explicit PurchaseDetailView(PurchaseDetailController *shown, QWidget *parent = nullptr);
 
     // The "Action" menu's entries for the voucher shown, in order.
     QStringList actionMenuTitles() const;

@@ -34,6 +34,11 @@ QString supplierName(const PurchaseModel &p)
     return p.supplier ? p.supplier->name.value_or(QString()) : QString();
 }
 
+QString supplierOrNone(const PurchaseModel &p)
+{
+    return p.supplier ? supplierName(p) : u"N/A"_s;
+}
+
 // "05-03-2025 2:07 PM", in local time, as the server's moment reads where the user is.
 QString dateText(const PurchaseModel &p)
 {
@@ -53,7 +58,7 @@ double sumOf(const QList<PurchaseModel> &records, F amount)
 
 PurchaseListController::PurchaseListController(PurchaseListKind kind, QObject *parent)
     : QObject(parent)
-    , purchases([](api::Query query) { return PurchaseServices::getPurchasesV2(query); },
+    , purchases([this](api::Query query) { return m_kind.family->search(std::move(query)); },
                 {.ownKeysFirst = true})
     , supplierController(u"Supplier"_s, &accountName)
     , searchController(u"Search"_s, rule::hint(purchases::searchHint.toString()))
@@ -84,7 +89,8 @@ grid::RecordColumns<PurchaseModel> PurchaseListController::columnsFor(const Purc
 {
     using namespace grid::look;
     using M = PurchaseModel;
-    const bool returns = kind.returns;
+    // The expense lists show the return list's columns.
+    const bool returns = kind.returns || kind.family->expense;
     grid::RecordColumns<M> c;
     c.id(0).serial(5);
     // Wide enough for "05-03-2025 12:07 PM"; the sums' label stands under it.
@@ -97,7 +103,10 @@ grid::RecordColumns<PurchaseModel> PurchaseListController::columnsFor(const Purc
           [](const M &p) { return grid::GridValue(dateText(p)); });
     c.add(u"Voucher No"_s, u"voucherNo"_s, 10, &M::voucherNo, returns ? Looks() : Looks(frozen));
     // A supplier is a record: the server cannot search it by the text of a cell.
-    c.add(u"Supplier"_s, u"supplier"_s, 15, &supplierName, returns ? Looks() : Looks(noMenu));
+    if (kind.family->expense && !kind.returns)
+        c.add(u"Supplier"_s, u"supplier"_s, 15, &supplierOrNone);
+    else
+        c.add(u"Supplier"_s, u"supplier"_s, 15, &supplierName, returns ? Looks() : Looks(noMenu));
     c.add(u"Taxable Value"_s, u"taxableValue"_s, 15, &M::taxableValue, money | total);
     c.add(u"Tax Amount"_s, u"taxValue"_s, returns ? 10 : 15, &M::taxValue, money | total);
     c.add(u"Discount Amount"_s, u"discount"_s, returns ? 10 : 15, &M::discount, money | total);
@@ -209,8 +218,9 @@ void PurchaseListController::gridAsked(const grid::GridPageRequest &request)
 
 void PurchaseListController::filterHandler(bool isReset)
 {
-    // The page stays: "Filter" on page 3 asks page 3 of what the panel narrows to.
+    // What the panel narrows to may have fewer pages than the page shown.
     Q_UNUSED(isReset);
+    m_pageNo = 0;
     getList();
 }
 
@@ -222,19 +232,20 @@ QCoro::Task<> PurchaseListController::deleteHandler(PurchaseModel purchase)
     QPointer self(this);
     m_deleting.insert(id);
     std::optional<bool> removed;
+    const PurchaseFamily &family = *m_kind.family;
     if (m_kind.returns) {
-        const auto call = [id] { return PurchaseServices::deletePurchaseReturn(id); };
+        const auto call = [id, &family] { return family.removeReturn(id); };
         QCoro::Task<std::optional<bool>> removing =
-            guardedAction({.permission = purchases::deleteReturnPermission.toString(),
+            guardedAction({.permission = family.deleteReturnPermission.toString(),
                            .mpin = true,
                            .confirm = purchases::removeQuestion.toString()},
                           call, {}, api::FailureToast::off());
         removed = co_await std::move(removing);
     } else {
-        const auto call = [id] { return PurchaseServices::deletePurchase(id); };
+        const auto call = [id, &family] { return family.remove(id); };
         QCoro::Task<std::optional<bool>> removing =
             guardedAction({.confirm = purchases::deleteQuestion.toString()}, call,
-                          purchases::purchaseDeleted.toString(), api::FailureToast::off());
+                          family.deleted.toString(), api::FailureToast::off());
         removed = co_await std::move(removing);
     }
     if (!self)
@@ -272,64 +283,82 @@ double PurchaseListController::totalDueValue() const
 void PurchaseListController::editHandler(const PurchaseModel &purchase)
 {
     const QPointer guarded(this);
-    purchase_actions::edit(purchase, [guarded] {
-        if (guarded)
-            guarded->getList();
-    });
+    purchase_actions::edit(
+        purchase,
+        [guarded] {
+            if (guarded)
+                guarded->getList();
+        },
+        *m_kind.family);
 }
 
 QList<MenuOption> PurchaseListController::rowMenu(const PurchaseModel &purchase)
 {
     const QPointer guarded(this);
-    QList<MenuOption> menu{
-        {u"View"_s, u"visibility"_s, [purchase] { purchase_actions::view(purchase); }},
-        {u"Edit"_s, u"edit"_s,
-         [guarded, purchase] {
-             if (guarded)
-                 guarded->editHandler(purchase);
-         }},
-        {u"Delete"_s, u"delete"_s, [guarded, purchase] {
-             if (guarded)
-                 QCoro::connect(guarded->deleteHandler(purchase), guarded.data(), [] {});
-         }}};
-    if (!purchase.isPurchaseReturn && !m_kind.returns) {
-        menu.append({u"Print Label"_s, u"print"_s,
-                     [purchase] { purchase_actions::printLabels(purchase); }});
-        menu.append({u"Purchase Return"_s, u"receipts"_s, [guarded, purchase] {
-                         purchase_actions::purchaseReturn(purchase, [guarded] {
-                             if (guarded)
-                                 guarded->getList();
-                         });
-                     }});
+    const PurchaseFamily &family = *m_kind.family;
+    const MenuOption remove{u"Delete"_s, u"delete"_s, [guarded, purchase] {
+                                if (guarded)
+                                    QCoro::connect(guarded->deleteHandler(purchase), guarded.data(),
+                                                   [] {});
+                            }};
+    QList<MenuOption> menu = viewAndEdit(purchase);
+    const bool aPurchase = !purchase.isPurchaseReturn && !m_kind.returns;
+    if (!aPurchase || !family.expense)
+        menu.append(remove);
+    if (aPurchase) {
+        if (!family.expense)
+            menu.append({u"Print Label"_s, u"print"_s,
+                         [purchase] { purchase_actions::printLabels(purchase); }});
+        menu.append(returnOption(purchase));
     }
     menu.append(
         {u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase); }});
+    // The expense purchase's delete stands last, away from the entries a user reaches for.
+    if (aPurchase && family.expense)
+        menu.append(remove);
     return menu;
 }
 
 QList<MenuOption> PurchaseListController::cardSheet(const PurchaseModel &purchase)
 {
-    const QPointer guarded(this);
-    QList<MenuOption> sheet{
-        {u"View"_s, u"visibility"_s, [purchase] { purchase_actions::view(purchase); }},
-        {u"Edit"_s, u"edit"_s,
-         [guarded, purchase] {
-             if (guarded)
-                 guarded->editHandler(purchase);
-         }},
-        {u"Print Label"_s, u"print"_s, [purchase] { purchase_actions::printLabels(purchase); }}};
+    QList<MenuOption> sheet = viewAndEdit(purchase);
+    if (!m_kind.family->expense)
+        sheet.append({u"Print Label"_s, u"print"_s,
+                      [purchase] { purchase_actions::printLabels(purchase); }});
     if (!purchase.isPurchaseReturn)
-        sheet.append({u"Purchase Return"_s, u"receipts"_s, [guarded, purchase] {
-                          purchase_actions::purchaseReturn(purchase, [guarded] {
-                              if (guarded)
-                                  guarded->getList();
-                          });
-                      }});
+        sheet.append(returnOption(purchase));
     sheet.append(
         {u"Print/Share"_s, u"print"_s, [purchase] { purchase_actions::printShare(purchase); }});
     sheet.append({u"Print/Share (80MM)"_s, u"receipt_long"_s,
                   [purchase] { purchase_actions::print80(purchase); }});
     return sheet;
+}
+
+QList<MenuOption> PurchaseListController::viewAndEdit(const PurchaseModel &purchase)
+{
+    const QPointer guarded(this);
+    const PurchaseFamily &family = *m_kind.family;
+    return {{u"View"_s, u"visibility"_s,
+             [purchase, &family] { purchase_actions::view(purchase, family); }},
+            {u"Edit"_s, u"edit"_s, [guarded, purchase] {
+                 if (guarded)
+                     guarded->editHandler(purchase);
+             }}};
+}
+
+MenuOption PurchaseListController::returnOption(const PurchaseModel &purchase)
+{
+    const QPointer guarded(this);
+    const PurchaseFamily &family = *m_kind.family;
+    return {u"Purchase Return"_s, u"receipts"_s, [guarded, purchase, &family] {
+                purchase_actions::purchaseReturn(
+                    purchase,
+                    [guarded] {
+                        if (guarded)
+                            guarded->getList();
+                    },
+                    family);
+            }};
 }
 
 PurchasesController::PurchasesController()

@@ -46,9 +46,9 @@ void addNew(PurchaseListController *c)
             guarded->getList();
     };
     if (c->kind().returns)
-        purchase_actions::newReturn(reload);
+        purchase_actions::newReturn(reload, *c->kind().family);
     else
-        PageStack::push(routes::addPurchase, {.callback = reload});
+        purchase_actions::newPurchase(reload, *c->kind().family);
 }
 
 } // namespace
@@ -81,7 +81,9 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller,
         if (guarded)
             addNew(guarded);
     });
-    m_table->onRecordActivated(this, &purchase_actions::view);
+    m_table->onRecordActivated(this, [family = c->kind().family](const PurchaseModel &purchase) {
+        purchase_actions::view(purchase, *family);
+    });
     m_table->onAction(u"menu"_s, this,
                       [this](const PurchaseModel &purchase) { openRowMenu(purchase); });
     setDefaultFocus(m_table->view());

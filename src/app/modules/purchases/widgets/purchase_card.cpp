@@ -66,9 +66,13 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseModel purchase, PurchaseListContr
     number->setObjectName(u"voucherNo"_s);
     auto *person = new SvgPicture(u":/assets/icons/person.svg"_s, QSize(16, 16));
     person->setTint([] { return ThemeHelper::roles().muted; });
-    auto *supplier = new CustomText(
-        m_purchase.supplier ? m_purchase.supplier->name.value_or(QString()) : QString(),
-        CustomText::style(14, 400, Qt::AlignLeft, 1));
+    // The expense purchase list reads "N/A" for a voucher of no supplier, as its grid does.
+    const bool saysNone =
+        m_controller && m_controller->kind().family->expense && !m_controller->kind().returns;
+    auto *supplier =
+        new CustomText(m_purchase.supplier ? m_purchase.supplier->name.value_or(QString())
+                                           : (saysNone ? u"N/A"_s : QString()),
+                       CustomText::style(14, 400, Qt::AlignLeft, 1));
     supplier->setObjectName(u"supplier"_s);
 
     QHBoxLayout *badges = ui::row({}, 8);
@@ -97,7 +101,11 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseModel purchase, PurchaseListContr
     const QPointer<PurchaseListController> guarded = m_controller;
     QWidget *strip = ui::widget(ui::row(
         {ui::stretch(),
-         stripButton(u"View"_s, u"visibility"_s, [record] { purchase_actions::view(record); }),
+         stripButton(u"View"_s, u"visibility"_s,
+                     [record, family = m_controller ? m_controller->kind().family
+                                                    : &PurchaseFamily::stock()] {
+                         purchase_actions::view(record, *family);
+                     }),
          ui::stretch(),
          stripButton(u"Print"_s, u":/assets/svg/printer.svg"_s,
                      [record] { purchase_actions::printShare(record); }),

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/expense-purchases" and the controller its route makes.
+void registerExpensePurchasesScreens();

@@ -1,0 +1,255 @@
+// "/expense-purchase-detail": the purchase page over the expense purchases: what it asks
+// "expense-purchase/single", a row a line (no batch sub-rows), the line's label button, the
+// menu, the workbook's title and the delete.
+#include "app/modules/expense_purchase_detail/expense_purchase_detail_controller.h"
+#include "app/modules/expense_purchase_detail/expense_purchase_detail_screens.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/modules/sales/sales_test_support.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/look_test_support.h"
+#include "support/test_main.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using purchase_model::ItemLine;
+
+namespace {
+
+ItemLine line(const QString &id, const QString &name, double qty, std::optional<double> inc)
+{
+    ItemLine l;
+    l.id = id;
+    ProductModel product;
+    product.name = name;
+    product.sku = u"SKU-"_s + name;
+    // A product that keeps batches: the purchase page would show them under the line.
+    product.variationLines = QList<ProductVariationModel>{ProductVariationModel{}};
+    l.product = product;
+    l.qty = qty;
+    l.unitPriceIncTax = inc;
+    l.unitPriceExcTax = 100;
+    return l;
+}
+
+PurchaseModel expensePurchase(const std::function<void(PurchaseModel &)> &shape = {})
+{
+    PurchaseModel p;
+    p.id = u"e1"_s;
+    p.voucherNo = u"EXP-0001"_s;
+    p.type = u"Purchase"_s;
+    p.location = u"L1"_s;
+    p.finalTotal = 354;
+    p.purchaseDate = DateTimeValue::local(QDateTime(QDate(2025, 3, 5), QTime(14, 7)));
+    AccountModel supplier;
+    supplier.id = u"S1"_s;
+    supplier.name = u"Kerala Office Supplies"_s;
+    p.supplier = supplier;
+    ItemLine chairs = line(u"l1"_s, u"Chair"_s, 3, 118);
+    ProductVariationModel batch;
+    batch.subSku = u"CH-1"_s;
+    batch.salePriceInc = 150;
+    chairs.variations = QList<ProductVariationModel>{batch, batch};
+    chairs.variationLines = {{u"b1"_s, 1}, {u"b2"_s, 2}};
+    p.itemLines = QList<ItemLine>{chairs, line(u"l2"_s, u"Paper"_s, 2, std::nullopt)};
+    if (shape)
+        shape(p);
+    return p;
+}
+
+QByteArray reply(const PurchaseModel &p)
+{
+    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(purchaseModelToJson(p)) + '}';
+}
+
+} // namespace
+
+class TstExpensePurchaseDetail : public QObject
+{
+    Q_OBJECT
+
+    SalesSession m_session;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    PurchaseDetailController *controller() const
+    {
+        return Container::find<ExpensePurchaseDetailController>();
+    }
+    QList<FakeServer::Request> singles() const
+    {
+        return m_session.requestsTo(u"GET"_s, u"expense-purchase/single"_s);
+    }
+    PurchaseDetailView *open(QSize size = QSize(1366, 768))
+    {
+        m_navigator->resize(size);
+        PageStack::push(routes::expensePurchaseDetail, {u"e1"_s});
+        auto *view = m_navigator->findChild<PurchaseDetailView *>();
+        (void)QTest::qWaitFor([this] {
+            return controller() && controller()->hasLoaded() && !controller()->isLoading();
+        });
+        return view;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { registerExpensePurchaseDetailScreens(); }
+    void init()
+    {
+        QVERIFY(m_session.start());
+        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                                  reply(expensePurchase()));
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->show();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+        m_navigator.reset();
+        m_session.stop();
+    }
+
+    void anIdIsRequired()
+    {
+        PageStack::push(routes::expensePurchaseDetail.name);
+        QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Id is required"_s});
+        QTest::qWait(100);
+        QVERIFY(singles().isEmpty());
+    }
+
+    // A purchase is asked once; a return asks for its purchase too, unless it names none.
+    void whatIsAsked_data()
+    {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("queries");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("menu");
+        const QStringList returnMenu{u"Edit"_s, u"Delete"_s, u"Print/Share"_s,
+                                     u"Print/Share (80MM)"_s};
+        QTest::newRow("a purchase")
+            << false << QString() << QStringList{u"id=e1"_s} << u"Expense Purchase"_s
+            << QStringList{u"Edit"_s, u"Delete"_s, u"Purchase Return"_s, u"Print/Share"_s,
+                           u"Print/Share (80MM)"_s};
+        QTest::newRow("a return") << true << u"e0"_s << QStringList{u"id=e1"_s, u"id=e0"_s}
+                                  << u"Expense Purchase Return"_s << returnMenu;
+        QTest::newRow("a return of no purchase") << true << QString() << QStringList{u"id=e1"_s}
+                                                 << u"Expense Purchase Return"_s << returnMenu;
+    }
+    void whatIsAsked()
+    {
+        QFETCH(bool, isReturn);
+        QFETCH(QString, source);
+        QFETCH(QStringList, queries);
+        QFETCH(QString, title);
+        QFETCH(QStringList, menu);
+        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                                  reply(expensePurchase([&](PurchaseModel &p) {
+                                      p.isPurchaseReturn = isReturn;
+                                      if (!source.isEmpty())
+                                          p.ogPurchaseId = source;
+                                  })));
+        PurchaseDetailView *view = open();
+        QVERIFY(view);
+        QTRY_COMPARE(singles().size(), queries.size());
+        QTest::qWait(100);
+        QStringList sent;
+        for (const FakeServer::Request &r : singles())
+            sent.append(r.rawQuery);
+        QCOMPARE(sent, queries);
+        QCOMPARE(view->title(), title);
+        QCOMPARE(view->actionMenuTitles(), menu);
+    }
+
+    // One row a line whatever batches it has: its total is the cost with tax times the quantity
+    // (0 without that cost), its selling price the first batch's (empty without batches).
+    void aRowALine()
+    {
+        PurchaseDetailView *view = open();
+        QVERIFY(view);
+        PurchaseDetailController *c = controller();
+        QCOMPARE(c->rows.size(), 2);
+        QCOMPARE(c->rows[0].sn, u"1"_s);
+        QCOMPARE(c->rows[1].sn, u"2"_s);
+        QCOMPARE(c->rows[0].lineTotal, std::optional(354.0));
+        QCOMPARE(c->rows[1].lineTotal, std::optional(0.0));
+        QCOMPARE(c->rows[0].totalAmount, std::optional(150.0));
+        QCOMPARE(c->rows[1].totalAmount, std::nullopt);
+        QVERIFY(!view->variationsSwitch()->isVisible());
+        auto *grid = view->findChild<RecordGrid<PurchaseDetailRow> *>(u"purchaseLines"_s);
+        QVERIFY(grid);
+        RecordTableModel *m = grid->model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->text(1, m->columnOf(u"totalAmount"_s)), QString());
+    }
+
+    // The second line's label button prints that line alone.
+    void aLinesLabels()
+    {
+        QVERIFY(open());
+        controller()->printLineLabels(u"l2"_s);
+        QCOMPARE(PageStack::current(), routes::printLabels.toString());
+        const std::optional<route_args::PrintLabels> printed =
+            PageStack::arguments(routes::printLabels);
+        QVERIFY(printed && printed->purchase);
+        const QList<ItemLine> lines = printed->purchase->itemLines.value_or(QList<ItemLine>());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().id, std::optional(u"l2"_s));
+    }
+
+    void theWorkbook()
+    {
+        PurchaseDetailView *view = open();
+        QVERIFY(view);
+        QTemporaryDir folder;
+        grid::GridExportOptions options;
+        options.folder = folder.path();
+        options.open = [](const QString &) {};
+        const QString path =
+            QCoro::waitFor(view->exportLines(grid_export::ExportFormat::xlsx, options));
+        QVERIFY2(path.endsWith(u"-Reports-Expense Purchases #EXP-0001.xlsx"_s), qPrintable(path));
+    }
+
+    // The question, DELETE under the expense path, the message, and the page closes.
+    void theDelete()
+    {
+        m_session.server().onJson(u"DELETE"_s, u"expense-purchase/*"_s, 200, R"({"success":true})");
+        m_session.signInAs({u"Delete Expense Purchase"_s});
+        PageStack::push(routes::expensePurchases.name);
+        QVERIFY(open());
+        m_session.toasts().clear();
+        QCoro::connect(controller()->deleteHandler(), this, [] {});
+        CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+        QVERIFY(question);
+        dialog_test::button(question, u"Yes"_s)->click();
+        QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"expense-purchase/e1"_s).size(), 1);
+        QTRY_COMPARE(m_session.toasts().texts(),
+                     QStringList{u"Expense Purchase Has Been Deleted Successfully"_s});
+        QTRY_COMPARE(PageStack::current(), routes::expensePurchases.toString());
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        QVERIFY(open(size));
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_navigator.get(), u"expense_purchase_detail_%1_%2x%3"_s
+                                                         .arg(dark ? u"dark"_s : u"light"_s)
+                                                         .arg(size.width())
+                                                         .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TstExpensePurchaseDetail)
+#include "tst_expense_purchase_detail.moc"
