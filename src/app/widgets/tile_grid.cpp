@@ -157,7 +157,9 @@ void TileGrid::ensureVisible(qsizetype index)
 bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 {
     // Tiles that cover the whole view spare the viewport its own paint: theirs is the frame.
-    auto *widget = static_cast<QWidget *>(watched);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !viewport()->isAncestorOf(widget))
+        return QAbstractScrollArea::eventFilter(watched, event);
     const bool isTile = widget->parentWidget() == viewport();
     if (event->type() == QEvent::Paint && isTile)
         buildMarginsAfterFrame();
