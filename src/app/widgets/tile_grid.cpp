@@ -1,5 +1,6 @@
 #include "app/widgets/tile_grid.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -14,14 +15,22 @@ TileGrid::TileGrid(QWidget *parent)
     verticalScrollBar()->setSingleStep(30);
 }
 
+// The tiles go while the grid is whole: a pressed one tells the grid it is gone.
+TileGrid::~TileGrid()
+{
+    clearTiles();
+}
+
 void TileGrid::setColumns(int columns)
 {
     columns = std::max(1, columns);
     if (columns == m_columns)
         return;
     m_columns = columns;
-    // Which tile sits in which row changed: the cells are laid out again from the top.
-    setCount(m_count);
+    // Which tile sits in which row changed, not what a tile shows: the tiles move to their new
+    // cells, so one being pressed or typed into stays.
+    updateOffsets();
+    placeTiles();
 }
 
 void TileGrid::setSpacing(int spacing)
@@ -79,24 +88,48 @@ void TileGrid::scheduleCount(qsizetype count, Rebuild rebuild)
     m_keepOnGrowth = rebuild == Rebuild::onShrink;
     if (rebuild == Rebuild::onEveryChange)
         m_pendingRebuild = true;
-    if (m_pendingCount < 0)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const qsizetype count = m_pendingCount;
-                m_pendingCount = -1;
-                if (!m_pendingRebuild && m_keepOnGrowth && count > m_count)
-                    grow(count);
-                else if (m_pendingRebuild || count != m_count)
-                    setCount(count);
-                m_pendingRebuild = false;
-                if (m_pendingScrollToEnd) {
-                    m_pendingScrollToEnd = false;
-                    scrollToEnd();
-                }
-            },
-            Qt::QueuedConnection);
+    if (m_pendingCount < 0 && !m_waitingForRelease)
+        QMetaObject::invokeMethod(this, &TileGrid::applyPending, Qt::QueuedConnection);
     m_pendingCount = count;
+}
+
+void TileGrid::applyPending()
+{
+    if (m_pendingCount < 0)
+        return;
+    // A popup or dialog the press opened takes its release: nothing is left to wait for.
+    if (m_pressedOn && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+        m_waitingForRelease = true;
+        return;
+    }
+    m_pressedOn = nullptr;
+    m_waitingForRelease = false;
+    const qsizetype count = m_pendingCount;
+    m_pendingCount = -1;
+    if (!m_pendingRebuild && m_keepOnGrowth && count > m_count)
+        grow(count);
+    else if (m_pendingRebuild || count != m_count)
+        setCount(count);
+    m_pendingRebuild = false;
+    if (m_pendingScrollToEnd) {
+        m_pendingScrollToEnd = false;
+        scrollToEnd();
+    }
+}
+
+void TileGrid::pressGone()
+{
+    m_pressedOn = nullptr;
+    if (m_waitingForRelease)
+        QMetaObject::invokeMethod(this, &TileGrid::applyPending, Qt::QueuedConnection);
+}
+
+// The press may land on any widget of the tile (its own buttons take it), so each is watched.
+void TileGrid::watchPresses(QWidget *tile)
+{
+    tile->installEventFilter(this);
+    for (QWidget *part : tile->findChildren<QWidget *>())
+        part->installEventFilter(this);
 }
 
 void TileGrid::scrollToEnd()
@@ -124,14 +157,27 @@ void TileGrid::ensureVisible(qsizetype index)
 bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 {
     // Tiles that cover the whole view spare the viewport its own paint: theirs is the frame.
-    if (event->type() == QEvent::Paint)
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !viewport()->isAncestorOf(widget))
+        return QAbstractScrollArea::eventFilter(watched, event);
+    const bool isTile = widget->parentWidget() == viewport();
+    if (event->type() == QEvent::Paint && isTile)
         buildMarginsAfterFrame();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        m_pressedOn = watched;
+        // A pressed tile scrolled away or closed gets no release.
+        connect(watched, &QObject::destroyed, this, &TileGrid::pressGone, Qt::UniqueConnection);
+    }
+    if (event->type() == QEvent::Hide && watched == m_pressedOn)
+        pressGone();
     if (event->type() == QEvent::MouseButtonRelease) {
-        auto *tile = static_cast<QWidget *>(watched);
         const auto *release = static_cast<QMouseEvent *>(event);
-        if (release->button() == Qt::LeftButton &&
-            tile->rect().contains(release->position().toPoint()))
-            Q_EMIT tileTapped(tile);
+        // Once the release has made its click.
+        if (release->buttons() == Qt::NoButton)
+            pressGone();
+        if (isTile && release->button() == Qt::LeftButton &&
+            widget->rect().contains(release->position().toPoint()))
+            Q_EMIT tileTapped(widget);
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
@@ -244,7 +290,7 @@ void TileGrid::placeTiles(bool margins)
             if (!made)
                 continue;
             made->setParent(viewport());
-            made->installEventFilter(this);
+            watchPresses(made);
             found = m_tiles.emplace(index, made).first;
         }
         QWidget *tile = found->second;

@@ -20,7 +20,9 @@
 // the time a wheel step reaches it.
 //
 // The tiles are made by the caller's factory from an index of the list it follows; a tile that
-// scrolls out of view is deleted, so a tile keeps no state of its own (the records do).
+// scrolls out of view is deleted, so a tile keeps no state of its own (the records do). A tile
+// being pressed outlives a change of the list until the button is let go: the press and its
+// release reach the one widget, so the click the user began on what they saw is not lost.
 class TileGrid : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     };
 
     explicit TileGrid(QWidget *parent = nullptr);
+    ~TileGrid() override;
 
     void setColumns(int columns);
     int columns() const { return m_columns; }
@@ -96,6 +99,9 @@ protected:
 
 private:
     void scheduleCount(qsizetype count, Rebuild rebuild);
+    void applyPending();
+    void watchPresses(QWidget *tile);
+    void pressGone();
     void grow(qsizetype count);
     int rowTop(qsizetype row) const;
     qsizetype rowAt(int y) const;
@@ -116,6 +122,10 @@ private:
     bool m_pendingScrollToEnd = false;
     bool m_marginsMissing = false; // a row either side of the view is still to be built
     bool m_marginsPosted = false;
+    // The widget of a tile that a mouse button went down on, until it is let go; a change of the
+    // list meanwhile waits for the release.
+    QPointer<QObject> m_pressedOn;
+    bool m_waitingForRelease = false;
     RowHeight m_rowHeight;
     Factory m_factory;
     std::vector<int> m_offsets; // row tops, one past the last row's end at the back

@@ -171,6 +171,7 @@ private Q_SLOTS:
     void headerClicksCycleTheSort();
     void sortOrFilterChangeAsksForPageOneAgain();
     void filterRowsComeOutInTheOrderSet();
+    void filtersSetAwayFromTheRowShowInIt();
     void filterPredicate_data();
     void filterPredicate();
     void narrowedFilterKeepsWhatAWholeOneKeeps_data();
@@ -488,6 +489,28 @@ void TestDataGrid::filterRowsComeOutInTheOrderSet()
     voucher->lineEdit()->clear();
     QTRY_COMPARE(f.grid->state().filterRows(),
                  QList<GridFilterRow>({{u"finalTotal"_s, u"Greater than"_s, u"500"_s}}));
+}
+
+// Filters a screen sets while the filter row is hidden, or before the comparisons are renamed,
+// are in the row's fields when the user sees them.
+void TestDataGrid::filtersSetAwayFromTheRowShowInIt()
+{
+    GridFixture f(120, 25);
+    const GridFilterRow above{u"finalTotal"_s, u"Greater than"_s, u"500"_s};
+    f.grid->setFilterRows({above});
+    f.grid->setFilterRowVisible(true);
+    const int column = f.grid->model()->columnOf(u"finalTotal"_s);
+    GridFilterField *total = f.grid->view()->filterHeader()->field(column);
+    QVERIFY(total && total->isVisible());
+    QCOMPARE(total->value(), u"500"_s);
+    QCOMPARE(total->op(), u"Greater than"_s);
+
+    f.grid->setConditionTitles({.contains = u"Search"_s});
+    total = f.grid->view()->filterHeader()->field(column);
+    QVERIFY(total);
+    QCOMPARE(total->value(), u"500"_s);
+    QCOMPARE(total->op(), u"Greater than"_s);
+    QCOMPARE(f.grid->state().filterRows(), QList<GridFilterRow>{above});
 }
 
 void TestDataGrid::filterPredicate_data()

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -217,6 +218,67 @@ private Q_SLOTS:
         connect(&grid, &TileGrid::tileTapped, &grid, [&tapped](QWidget *tile) { tapped = tile; });
         QTest::mouseClick(last, Qt::LeftButton);
         QCOMPARE(tapped, last);
+    }
+
+    // A tile lives as long as its record: whatever the window goes through between a press on
+    // a tile's button and its release (a picture taken, a resize, the columns changed, the rows
+    // either side built), the release lands on the same button and clicks it.
+    void aTileOutlivesWhatHappensBetweenPressAndRelease_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("a picture of the window") << u"grab"_s;
+        QTest::newRow("a taller window") << u"taller"_s;
+        QTest::newRow("a narrower window") << u"narrower"_s;
+        QTest::newRow("a column more") << u"columns"_s;
+        QTest::newRow("the rows either side built") << u"turn"_s;
+        QTest::newRow("the list read again") << u"list"_s;
+    }
+    void aTileOutlivesWhatHappensBetweenPressAndRelease()
+    {
+        QFETCH(QString, between);
+        RxList<int> numbers;
+        QList<int> all(40);
+        std::iota(all.begin(), all.end(), 0);
+        numbers.assign(all);
+        QWidget window;
+        auto *grid = new TileGrid;
+        ui::setLayout(&window, ui::column({grid}));
+        grid->setColumns(2);
+        grid->setRowHeight([](qsizetype) { return 60; });
+        int clicks = 0;
+        grid->follow<int>(
+            numbers,
+            [&clicks](const int &n, qsizetype) -> QWidget * {
+                auto *button = new QPushButton(QString::number(n));
+                QObject::connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
+                return button;
+            },
+            TileGrid::Rebuild::onEveryChange);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<QWidget> pressed = grid->tileAt(1);
+        QVERIFY(pressed);
+        QTest::mousePress(pressed, Qt::LeftButton);
+        if (between == u"grab")
+            (void)window.grab();
+        else if (between == u"taller")
+            window.resize(400, 500);
+        else if (between == u"narrower")
+            window.resize(300, 300);
+        else if (between == u"columns")
+            grid->setColumns(3);
+        else if (between == u"list")
+            numbers.replace(1, 100);
+        QCoreApplication::processEvents();
+        QVERIFY(pressed);
+        QCOMPARE(grid->tileAt(1), pressed.data());
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        // The change waited for the release, no longer.
+        QCoreApplication::processEvents();
+        QCOMPARE(qobject_cast<QPushButton *>(grid->tileAt(1))->text(),
+                 between == u"list" ? u"100"_s : u"1"_s);
     }
 
     // A layer over part of a screen keeps the keyboard out of what it covers and leaves a

@@ -429,6 +429,7 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     for (GridFilterHeader *header : {m_view->filterHeader(), m_view->frozenFilterHeader()}) {
         connect(header, &QHeaderView::sectionClicked, this, &DataGrid::sortClicked);
         connect(header, &GridFilterHeader::filterEdited, this, &DataGrid::filterEdited);
+        connect(header, &GridFilterHeader::fieldsMade, this, &DataGrid::syncFilterEditors);
     }
     connect(m_pager, &PaginationWidgetV2::pageChange, this, [this](int page, int size) {
         // "All" is every row, also after the list grows: a page size of 0 in memory, and the

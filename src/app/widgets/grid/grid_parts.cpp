@@ -152,6 +152,8 @@ int GridFilterHeader::filterHeight() const
 void GridFilterHeader::setFilterVisible(bool visible)
 {
     m_filterVisible = visible;
+    if (visible)
+        makeFields();
     updateGeometry();
     placeFields();
     viewport()->update();
@@ -162,7 +164,19 @@ void GridFilterHeader::setFilterColumns(const QList<int> &columns)
     for (const auto &[column, field] : std::as_const(m_fields))
         delete field;
     m_fields.clear();
-    for (const int column : columns) {
+    m_filterColumns = columns;
+    m_fieldsMade = false;
+    if (m_filterVisible)
+        makeFields();
+    placeFields();
+}
+
+void GridFilterHeader::makeFields()
+{
+    if (m_fieldsMade)
+        return;
+    m_fieldsMade = true;
+    for (const int column : std::as_const(m_filterColumns)) {
         auto *field = new GridFilterField(m_titles, viewport());
         connect(field, &GridFilterField::edited, this, [this, column, field] {
             Q_EMIT filterEdited(column, field->op(), field->value(), field->allFields());
@@ -170,11 +184,14 @@ void GridFilterHeader::setFilterColumns(const QList<int> &columns)
         m_fields.append({column, field});
     }
     placeFields();
+    if (!m_fields.isEmpty())
+        Q_EMIT fieldsMade();
 }
 
-GridFilterField *GridFilterHeader::field(int column) const
+GridFilterField *GridFilterHeader::field(int column)
 {
-    for (const auto &[own, field] : m_fields) {
+    makeFields();
+    for (const auto &[own, field] : std::as_const(m_fields)) {
         if (own == column)
             return field;
     }
@@ -198,9 +215,7 @@ void GridFilterHeader::placeFields()
 
 QSize GridFilterHeader::sizeHint() const
 {
-    QSize size = QHeaderView::sizeHint();
-    size.setHeight(DataGrid::titleHeight + filterHeight());
-    return size;
+    return {length(), DataGrid::titleHeight + filterHeight()};
 }
 
 void GridFilterHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

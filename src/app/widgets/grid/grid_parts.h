@@ -58,18 +58,26 @@ public:
 
     void setFilterVisible(bool visible);
     bool isFilterVisible() const { return m_filterVisible; }
-    // One field for each of these columns; the others have none.
+    // One field for each of these columns; the others have none. The fields are made when the
+    // filter row is first shown (or a field is asked for): a grid that never filters, a detail
+    // page's lines, makes none of their widgets and menus each time it is built.
     void setFilterColumns(const QList<int> &columns);
     // The comparisons' titles of the fields made from now on.
     void setConditionTitles(grid::ConditionTitles titles) { m_titles = std::move(titles); }
-    GridFilterField *field(int column) const;
+    // The field of `column`, made now with the others when they are still to be made.
+    GridFilterField *field(int column);
+    // The fields made so far.
     const QList<QPair<int, GridFilterField *>> &fields() const { return m_fields; }
     void placeFields();
 
+    // The titles' height with the filter row's; the width is the sections' length, so no
+    // section's text is measured for a height that is fixed.
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void filterEdited(int column, const QString &op, const QString &value, bool allFields);
+    // The fields were made: the owner gives them the filters it holds.
+    void fieldsMade();
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
@@ -77,8 +85,11 @@ protected:
 
 private:
     int filterHeight() const;
+    void makeFields();
 
     bool m_filterVisible = false;
+    QList<int> m_filterColumns;
+    bool m_fieldsMade = false;
     QList<QPair<int, GridFilterField *>> m_fields;
     grid::ConditionTitles m_titles;
 };

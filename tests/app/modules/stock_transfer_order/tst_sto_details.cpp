@@ -228,6 +228,50 @@ private Q_SLOTS:
         QTRY_COMPARE(asked().size(), 2);
     }
 
+    // Two loads in flight: only the latest one's reply is shown, whichever answers first, and
+    // the page stays busy until that reply is in.
+    void onlyTheLatestReplyShows_data()
+    {
+        QTest::addColumn<int>("olderDelay");
+        QTest::addColumn<int>("latestDelay");
+        QTest::newRow("the older answers last") << 900 << 0;
+        QTest::newRow("the older answers first") << 300 << 1500;
+    }
+    void onlyTheLatestReplyShows()
+    {
+        QFETCH(int, olderDelay);
+        QFETCH(int, latestDelay);
+        QVERIFY(open(u"O1"_s));
+        QTRY_COMPARE(controller()->order().voucherNo, u"STO-0001"_s);
+        QTRY_VERIFY(!controller()->isLoading());
+        const auto reply = [](const QByteArray &voucherNo) {
+            QByteArray body = orderReply;
+            return body.replace("STO-0001", voucherNo);
+        };
+        FakeServer &server = m_visit->session->server();
+        const QString path = u"stock-transfer-order/get/*"_s;
+        server.onJson(u"GET"_s, path, 200, reply("STO-OLDER"), olderDelay);
+        QTest::keyClick(page(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(asked().size(), 2);
+        server.onJson(u"GET"_s, path, 200, reply("STO-LATEST"), latestDelay);
+        QTest::keyClick(page(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(asked().size(), 3);
+        if (olderDelay < latestDelay) {
+            // Past the older reply: nothing of it shows, and the page is still busy.
+            QTest::qWait(olderDelay + 300);
+            QVERIFY(controller()->isLoading());
+            QCOMPARE(controller()->order().voucherNo, u"STO-0001"_s);
+        }
+        QTRY_COMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
+        QVERIFY(!controller()->isLoading());
+        QTRY_COMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
+        if (olderDelay > latestDelay) {
+            QTest::qWait(olderDelay - latestDelay + 300);
+            QCOMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
+            QCOMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
+        }
+    }
+
     // The workbook is titled after the order and holds the rows as shown, variations
     // included, with no totals row.
     void theWorkbook()

@@ -8,6 +8,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -211,6 +212,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!controller()->orders.isLoading());
         QCOMPARE(grid()->state().rows().size(), 3);
         QCOMPARE(controller()->orders.size(), 3);
+    }
+
+    // While the server answers, the grid shows its loading look over the page; a status with no
+    // orders shows the empty look in place of the rows, and orders again take it away.
+    void loadingEmptyAndRowsAgain()
+    {
+        QVERIFY(open());
+        QTRY_VERIFY(grid() && grid()->state().rows().size() == 3);
+        QCOMPARE(grid()->loadState(), DataGrid::LoadState::content);
+        QVERIFY(!grid()->statePanel()->isVisible());
+        const QByteArray none = R"({"data":{"docs":[],"totalDocs":0,"totalPages":0,"pageNo":0,)"
+                                R"("limit":25,"from":0,"to":0}})";
+        session().server().onJson(u"GET"_s, listPath, 200, none, 400);
+        controller()->statusChanged(4);
+        QTRY_COMPARE(grid()->loadState(), DataGrid::LoadState::loading);
+        QVERIFY(grid()->statePanel()->isVisible());
+        QCOMPARE(grid()->statePanel()->kind(), GridStatePanel::Kind::loading);
+        QTRY_COMPARE(grid()->loadState(), DataGrid::LoadState::empty);
+        QVERIFY(grid()->statePanel()->isVisible());
+        QCOMPARE(grid()->statePanel()->kind(), GridStatePanel::Kind::empty);
+        QCOMPARE(grid()->state().rows().size(), 0);
+        QVERIFY(session().toasts().texts().isEmpty());
+
+        session().server().onJson(u"GET"_s, listPath, 200, page(3));
+        controller()->statusChanged(0);
+        QTRY_COMPARE(grid()->loadState(), DataGrid::LoadState::content);
+        QCOMPARE(grid()->state().rows().size(), 3);
+        QVERIFY(!grid()->statePanel()->isVisible());
     }
 
     // Without the right the list is refused, and nothing is asked of the server.

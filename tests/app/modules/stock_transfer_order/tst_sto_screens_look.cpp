@@ -70,6 +70,9 @@ ProductModel lookProduct(const QString &id, const QString &name)
     return p;
 }
 
+const QByteArray emptyReply = R"({"data":{"docs":[],"totalDocs":0,"totalPages":0,"pageNo":0,)"
+                              R"("limit":25,"from":0,"to":0}})";
+
 } // namespace
 
 class TstStoScreensLook : public QObject
@@ -142,6 +145,22 @@ private Q_SLOTS:
                         Container::find<StockTransferOrderController>()->orders.size() == 3);
         }
         picture(u"sto_list"_s, dark, size);
+        if (!small(size)) {
+            // The list's other states: a status being asked, one without orders, a refusal.
+            auto *list = Container::find<StockTransferOrderController>();
+            FakeServer &server = m_visit->session->server();
+            const QString path = u"stock-transfer-order/get/all"_s;
+            server.onJson(u"GET"_s, path, 200, emptyReply, 1500);
+            list->statusChanged(4);
+            QTRY_VERIFY(list->orders.isLoading());
+            picture(u"sto_list_loading"_s, dark, size);
+            QTRY_VERIFY(!list->orders.isLoading());
+            picture(u"sto_list_empty"_s, dark, size);
+            server.onJson(u"GET"_s, path, 500, R"({"response":"Server down"})");
+            list->statusChanged(5);
+            QTRY_VERIFY(list->orders.error());
+            picture(u"sto_list_error"_s, dark, size);
+        }
 
         PageStack::push(routes::stockTransferOrderDetails, {.id = u"o1"_s});
         if (small(size)) {
