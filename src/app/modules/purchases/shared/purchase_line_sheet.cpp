@@ -54,8 +54,10 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
         sheetField(u"sheetQty"_s, l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
     CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax, u"0"_s, false,
                                             writer(&PurchaseLine::unitCostBeforeTax));
-    CustomInputFormField *costInc = sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s, false,
-                                               writer(&PurchaseLine::unitCostIncTax));
+    CustomInputFormField *costInc = shape.costWithTax
+                                        ? sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s,
+                                                     false, writer(&PurchaseLine::unitCostIncTax))
+                                        : nullptr;
     CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
     // The figures the entry works out follow it; the one being typed into keeps its keys.
     QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
@@ -65,27 +67,29 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
         total->setText(now.lineTotal);
         for (auto [field, text] :
              {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
-            if (!field->lineEdit()->hasFocus())
+            if (field && !field->lineEdit()->hasFocus())
                 field->setText(text);
     });
-    if (onEnter) {
-        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
-            if (c)
-                c->subTotalAmountHandler(false, line);
-        });
+    if (onEnter && costInc) {
         QObject::connect(costInc->lineEdit(), &QLineEdit::returnPressed, costInc, [c, line] {
             if (c)
                 c->convertIncExcAmountHandler(false, line);
         });
     }
+    if (onEnter)
+        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
+            if (c)
+                c->subTotalAmountHandler(false, line);
+        });
     CancelButtonOptions cancelLook;
     auto *cancelButton = new CancelButton(cancelLook);
     SaveButtonOptions saveLook;
     auto *saveButton = new SaveButton(saveLook);
     saveButton->setObjectName(u"sheetSave"_s);
     QList<QWidget *> rows{ui::formRow(purchase_line::qtyCaption.toString(), quantity),
-                          ui::formRow(shape.costCaption, cost),
-                          ui::formRow(shape.costIncCaption, costInc)};
+                          ui::formRow(shape.costCaption, cost)};
+    if (costInc)
+        rows.append(ui::formRow(shape.costIncCaption, costInc));
     QWidget *totalRow = ui::formRow(purchase_line::lineTotalCaption.toString(), total);
     if (shape.totalAfterCosts)
         rows.append(totalRow);

@@ -25,6 +25,8 @@ struct Shape
     bool workOutOnEnter = false;
     // The MRP and the selling price are shown (an expense's goods are not sold on).
     bool prices = true;
+    // The cost with tax is shown (an expense return sends the cost before tax alone).
+    bool costWithTax = true;
 };
 
 BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
