@@ -203,10 +203,15 @@ private Q_SLOTS:
         ToastRecorder toasts;
         QVERIFY(c.selectProductHandler(product(u"P1"_s)));
         QCOMPARE(c.staticProductLine().unitCostBeforeTax, u"100.00"_s);
+        // A cost that is no number yet is named, and nothing is added.
+        c.setLineText(true, -1, &PurchaseLine::unitCostBeforeTax, u"."_s);
+        QVERIFY(!QCoro::waitFor(c.confirmAddProductHandler(true, -1)));
+        QCOMPARE(c.itemLines.size(), 1);
         ProductModel bare = product(u"P9"_s);
         bare.variationLines = QList<ProductVariationModel>{};
         QVERIFY(!c.selectProductHandler(bare));
-        QCOMPARE(toasts.texts(), QStringList{u"This product is not available for sale"_s});
+        QCOMPARE(toasts.texts(), (QStringList{u"Enter a valid number in Unit Cost (Before Tax)"_s,
+                                              u"This product is not available for sale"_s}));
     }
 
     // Minus takes a unit off, and the last unit's minus the line; plus on a variable product is

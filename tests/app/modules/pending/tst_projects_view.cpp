@@ -20,17 +20,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray page(const QByteArray &docs)
+QByteArray projectPage(const QByteArray &docs)
 {
     return R"({"success":true,"data":{"docs":[)" + docs +
            R"(],"totalDocs":2,"totalPages":1,"pageNo":0,"limit":25}})";
 }
 
-const QByteArray twoProjects = page(R"({"_id":"J1","name":"Shop fit-out",)"
-                                    R"("customer":{"_id":"C1","name":"Ravi Nair"}},)"
-                                    R"({"_id":"J2","name":"Signboard"})");
+const QByteArray twoProjects = projectPage(R"({"_id":"J1","name":"Shop fit-out","agreedFee":100,)"
+                                           R"("customer":{"_id":"C1","name":"Ravi Nair"}},)"
+                                           R"({"_id":"J2","name":"Signboard","agreedFee":50})");
 
-QStringList titles(const SearchPickerBase *picker)
+QStringList optionTitles(const SearchPickerBase *picker)
 {
     QStringList texts;
     for (int i = 0; i < picker->optionCount(); ++i)
@@ -102,13 +102,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
         picker->lineEdit()->setFocus();
-        QTRY_COMPARE(titles(picker), (QStringList{u"Shop fit-out"_s, u"Signboard"_s}));
+        QTRY_COMPARE(optionTitles(picker), (QStringList{u"Shop fit-out"_s, u"Signboard"_s}));
         QCOMPARE(picker->optionTile(0).subtitle, u"Ravi Nair"_s);
         QCOMPARE(projectRequests().size(), 1);
         QCOMPARE(projectRequests().first().rawQuery, u"location=L1&limit=25&pageNo=0"_s);
 
         QTest::keyClicks(picker->lineEdit(), u"sig"_s);
-        QTRY_COMPARE(titles(picker), QStringList{u"Signboard"_s});
+        QTRY_COMPARE(optionTitles(picker), QStringList{u"Signboard"_s});
         picker->lineEdit()->clear();
         QTest::keyClicks(picker->lineEdit(), u"a&b#"_s);
         QTRY_COMPARE(picker->optionCount(), 0);

@@ -205,29 +205,10 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::confirmAddProductHandler(b
     BusyGuard busy(isLoading);
     PurchaseLine entry = *row;
     // A figure that is no number yet is named, and the row stays as typed.
-    const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
-        {purchase_messages::qtyCaption, &PurchaseLine::quantity},
-        {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
-        {purchase_messages::mrpCaption, &PurchaseLine::unitMrp},
-        {purchase_messages::priceCaption, &PurchaseLine::unitPrice}};
-    double read[4] = {};
-    for (int f = 0; f < 4; ++f) {
-        const std::optional<double> value = entry_screen::strictNumber(entry.*figures[f].second);
-        if (!value) {
-            refuse(entry_screen::notANumber(figures[f].first));
-            co_return false;
-        }
-        read[f] = *value;
-    }
-    ProductVariationModel batch;
-    if (entry.variation)
-        batch.id = entry.variation->id;
-    batch.inStock = read[0];
-    batch.purchasePriceExc = read[1];
-    batch.mrpInc = read[2];
-    batch.salePriceInc = read[3];
-    batch.product = product.id;
-    entry.variations = {batch};
+    const std::optional<ProductVariationModel> batch = typedBatch(entry);
+    if (!batch)
+        co_return false;
+    entry.variations = {*batch};
     placeEntry(std::move(entry));
     co_return true;
 }

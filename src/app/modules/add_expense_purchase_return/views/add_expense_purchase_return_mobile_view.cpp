@@ -10,7 +10,6 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -18,15 +17,6 @@
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString shownDate(const QDate &day)
-{
-    return day.isValid() ? formatting::date(day, u"dd-MM-yyyy") : QString();
-}
-
-} // namespace
 
 AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
     AddExpensePurchaseReturnController &controller, QWidget *parent)
@@ -69,7 +59,9 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openLineSheet(qsizetype l
         return nullptr;
     return purchase_line_sheet::open(this, *m_controller, line,
                                      {.costCaption = u"Unit Cost (Before Tax)"_s,
+                                      .costIncCaption = {},
                                       .priceCaption = u"Unit Selling Price(Inc Tax)"_s,
+                                      .priceHint = u"0"_s,
                                       .totalAfterCosts = true,
                                       .workOutOnEnter = true,
                                       .costWithTax = false});
@@ -83,19 +75,7 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
     entry_screen::bindAccountPicker(c->supplier, this, {}, {});
     auto *supplierForm = new FormView({c->supplier});
     supplierForm->setColumns(1);
-    // The date is picked on the calendar, not typed: a touch keyboard has no use for it.
-    CustomInputFormFieldOptions dateLook;
-    dateLook.maxLine = 1;
-    dateLook.isStatic = true;
-    dateLook.required = false;
-    dateLook.initialValue = shownDate(c->purchaseDateController());
-    dateLook.ontap = [this] { QCoro::connect(selectDateAndTime(), this, [] {}); };
-    auto *date = new CustomInputFormField(dateLook);
-    date->setObjectName(u"confirmDate"_s);
-    connect(&c->purchaseDateController, &FieldBase::valueChanged, date, [c, date] {
-        if (c)
-            date->setText(shownDate(c->purchaseDateController()));
-    });
+    CustomInputFormField *date = purchase_line_sheet::dateField(*c, this);
     auto *refNo = new FormView({c->refNoController});
     refNo->setColumns(1);
     auto *charges = new FormView({c->discountController, c->freightChargesController});
@@ -127,14 +107,6 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
 
 QCoro::Task<> AddExpensePurchaseReturnMobileView::selectDateAndTime()
 {
-    QPointer self(this);
-    const QDate from = m_controller && m_controller->purchaseDateController().isValid()
-                           ? m_controller->purchaseDateController()
-                           : QDate::currentDate();
-    const std::optional<QDate> day = co_await selectDateHandler(this, from);
-    // A cancelled calendar changes nothing.
-    if (!self || !day || !m_controller)
-        co_return;
-    m_controller->purchaseDateController.setValue(*day);
-    m_controller->totalsTrigger.refresh();
+    if (m_controller)
+        co_await purchase_line_sheet::pickDate(*m_controller, this);
 }

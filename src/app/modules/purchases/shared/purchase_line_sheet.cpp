@@ -2,10 +2,12 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QDialog>
@@ -28,9 +30,49 @@ CustomInputFormField *sheetField(const QString &name, const QString &text, const
     return field;
 }
 
+QString shownDate(const QDate &day)
+{
+    return day.isValid() ? formatting::date(day, u"dd-MM-yyyy") : QString();
+}
+
 } // namespace
 
 namespace purchase_line_sheet {
+
+CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over)
+{
+    QPointer<PurchaseEntryCore> c = &entry;
+    QPointer<QWidget> context = over;
+    CustomInputFormFieldOptions look;
+    look.maxLine = 1;
+    look.isStatic = true;
+    look.required = false;
+    look.initialValue = shownDate(entry.purchaseDateController());
+    look.ontap = [c, context] {
+        if (c && context)
+            QCoro::connect(pickDate(*c, context), context.data(), [] {});
+    };
+    auto *date = new CustomInputFormField(look);
+    date->setObjectName(u"confirmDate"_s);
+    QObject::connect(&entry.purchaseDateController, &FieldBase::valueChanged, date, [c, date] {
+        if (c)
+            date->setText(shownDate(c->purchaseDateController()));
+    });
+    return date;
+}
+
+QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over)
+{
+    QPointer<PurchaseEntryCore> c = &entry;
+    QPointer<QWidget> context = over;
+    const QDate from = entry.purchaseDateController().isValid() ? entry.purchaseDateController()
+                                                                : QDate::currentDate();
+    const std::optional<QDate> day = co_await selectDateHandler(over, from);
+    if (!c || !context || !day)
+        co_return;
+    c->purchaseDateController.setValue(*day);
+    c->totalsTrigger.refresh();
+}
 
 BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line, const Shape &shape)
 {
