@@ -269,7 +269,7 @@ private Q_SLOTS:
         for (CustomText *text : screen->cart()->builtTiles().first()->findChildren<CustomText *>())
             texts.append(text->text());
         QVERIFY2(texts.contains(u"₹130.00"_s), qPrintable(texts.join(u" | "_s)));
-        QCOMPARE(screen->totalText()->text(), u"Total: ₹118.00"_s);
+        QCOMPARE(screen->totalText()->text(), u"₹118.00"_s);
     }
 
     // The expense purchase returns' page offers a new one; without "Add Expense Purchase

@@ -43,10 +43,10 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
          .onMinus = LineCardList::minusOf(m_controller),
          .onPlus = LineCardList::plusOf(m_controller),
          .onOpen = [this](qsizetype line) { openLineSheet(line); },
+         // After the bar's own "Total: " caption.
          .total =
              [this] {
-                 return m_controller ? u"Total: "_s + m_symbol +
-                                           formatting::amount(m_controller->grandTotal(), 2)
+                 return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(), 2)
                                      : QString();
              }});
     rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
