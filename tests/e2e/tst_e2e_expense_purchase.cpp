@@ -19,6 +19,8 @@
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
 #include "app/modules/expense_purchase_returns/expense_purchase_returns_controller.h"
 #include "app/modules/expense_purchases/expense_purchases_controller.h"
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_largescreen_view.h"
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
@@ -42,6 +44,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QJsonArray>
@@ -187,6 +190,8 @@ private Q_SLOTS:
     void splitOverTwoProjectsAndPaidInCashAndBank();
     void readBackAndEdited();
     void anEmptyEntryIsLeftByEsc();
+    void aReturnOfTheStoredPurchase();
+    void anEmptyReturnIsLeftByEsc();
     void theListFindsOpensPrintsAndDeletes();
     void theReturnsListOpensAReturn();
 
@@ -200,6 +205,10 @@ private:
     AddExpensePurchaseController *controller() const
     {
         return Container::find<AddExpensePurchaseController>();
+    }
+    AddExpensePurchaseReturnLargescreenView *returnScreen() const
+    {
+        return visibleIn<AddExpensePurchaseReturnLargescreenView>(currentPage());
     }
     bool focusedOn(qsizetype line, Column column) const
     {
@@ -537,6 +546,97 @@ void TestE2eExpensePurchase::anEmptyEntryIsLeftByEsc()
         requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase"_s).isEmpty());
 }
 
+// The stored purchase returned in part: its line arrives at its quantity, one unit is typed over
+// it and worked out by Enter, Save asks for the split of the whole return over one project, and
+// the return goes out paid with its purchase named; read back, it is the purchase's return.
+void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!screen(), waitMs);
+    auto stored = QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, m_id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    QVERIFY(PageStack::push(routes::addExpensePurchaseReturn,
+                            route_args::AddExpensePurchaseReturn{false, *stored}));
+    using ReturnColumn = AddExpensePurchaseReturnLargescreenView::Column;
+    QTRY_VERIFY2_WITH_TIMEOUT(returnScreen(), qPrintable(trail()), waitMs);
+    AddExpensePurchaseReturnLargescreenView *s = returnScreen();
+    QCOMPARE(s->title(), u"Add Expense Purchase Return"_s);
+    auto *c = Container::find<AddExpensePurchaseReturnController>();
+    QVERIFY(c);
+    QCOMPARE(c->itemLines.size(), 1);
+    QCOMPARE(c->itemLines.at(0).quantity, u"2.0"_s);
+    activate();
+    const int qty = s->column(ReturnColumn::qty);
+    s->lines()->focusCell(0, qty);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == s->lines()->cellInput(0, qty), waitMs);
+    typeOverFocused(u"1"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).lineTotal, u"118.00"_s, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(s->totals()->totalText(), u"₹ 118.00/-"_s, waitMs);
+    screenshot(m_window.get(), u"e2e_expense_purchase_return_1366x768"_s);
+
+    const qsizetype before = m_server.requests().size();
+    s->totals()->saveButton()->click();
+    ProjectWiseEntryLargeView *split = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+                              qPrintable(trail()), waitMs);
+    // The purchase's split came with it: its rows are removed, and the whole return goes to
+    // one project.
+    for (int guard = 0; !c->projectLines.isEmpty() && guard < 5; ++guard) {
+        QAbstractButton *remove = nullptr;
+        for (QAbstractButton *button : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
+            if (button->isVisible() && button->accessibleName() == u"Remove project"_s)
+                remove = button;
+        QVERIFY2(remove, qPrintable(trail()));
+        remove->click();
+        QTest::qWait(50);
+    }
+    QCOMPARE(c->projectLines.size(), 0);
+    const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
+    split->lines()->focusCell(EntryTableBase::footLine, projectColumn);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() ==
+                                 split->lines()->cellInput(EntryTableBase::footLine, projectColumn),
+                             waitMs);
+    QVERIFY2(
+        pickByKeys(pickerOf(QApplication::focusWidget()), u"Nair"_s, u"Nair wedding supplies"_s),
+        qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::focusWidget() ==
+            split->lines()->cellInput(EntryTableBase::footLine,
+                                      int(ProjectWiseEntryLargeView::Column::amount)),
+        waitMs);
+    typeOverFocused(u"118"_s);
+    split->saveButton()->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase Return added successfully"_s),
+                              qPrintable(trail()), waitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(!returnScreen(), qPrintable(trail()), waitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase/return"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 36);
+    QCOMPARE(body[u"ogPurchaseId"_s].toString(), m_id);
+    QCOMPARE(body[u"paymentStatus"_s].toString(), u"paid"_s);
+    QCOMPARE(body[u"finalTotal"_s].toDouble(), 118.0);
+    QCOMPARE(body[u"paymentLines"_s].toArray().size(), 0);
+    QCOMPARE(body[u"projectLines"_s].toArray().size(), 1);
+    const QJsonObject line = body[u"itemLines"_s].toArray().first().toObject();
+    QVERIFY(line[u"qty"_s].isNull());
+    QCOMPARE(line[u"variations"_s].toArray().first().toObject()[u"inStock"_s].toDouble(), 1.0);
+}
+
+void TestE2eExpensePurchase::anEmptyReturnIsLeftByEsc()
+{
+    QVERIFY(PageStack::push(routes::addExpensePurchaseReturn));
+    QTRY_VERIFY_WITH_TIMEOUT(returnScreen(), waitMs);
+    activate();
+    const QString under = navigator()->routes().value(navigator()->routes().size() - 2);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(returnScreen(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(!returnScreen(), qPrintable(trail()), waitMs);
+    QCOMPARE(navigator()->currentRoute(), under);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase/return"_s)
+                .isEmpty());
+}
+
 // The saved purchase found by its number through the panel's search, the list sorted by its
 // numbers, the voucher opened by a tap on its row and left by Esc, its print offered, and its
 // delete asked, sent and gone from the list.
@@ -613,7 +713,8 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
                               qPrintable(trail()), waitMs);
 }
 
-// The returns' list asks for the returns; a return's page shows it under its own title.
+// The returns' list asks for the returns (the eight of the demo data and the one saved above); a
+// return's page shows it under its own title.
 void TestE2eExpensePurchase::theReturnsListOpensAReturn()
 {
     PurchaseListLargeView *list = openList(u"/expense-purchase-returns"_s);
@@ -621,7 +722,7 @@ void TestE2eExpensePurchase::theReturnsListOpensAReturn()
     QCOMPARE(list->title(), u"Expense Purchase Returns"_s);
     auto *c = Container::find<ExpensePurchaseReturnsController>();
     QVERIFY(c);
-    QTRY_COMPARE_WITH_TIMEOUT(c->purchases.totalDocs(), 8, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->purchases.totalDocs(), 9, waitMs);
     QVERIFY2(pickFromRowMenu(list, c->purchases.at(0), u"View"_s), qPrintable(trail()));
     PurchaseDetailView *detail = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,

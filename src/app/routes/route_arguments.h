@@ -80,6 +80,14 @@ struct AddExpensePurchase
     std::function<void()> callback;
 };
 
+// "/add-expense-purchase-return": a stored return to edit (`isEdit`), an expense purchase to
+// return goods of, or neither (a return made up line by line).
+struct AddExpensePurchaseReturn
+{
+    bool isEdit = false;
+    std::optional<PurchaseModel> purchase;
+};
+
 // "/add-purchase-return": a stored return to edit (`isEdit`), a purchase to return goods of, or
 // neither (a return made up line by line). `callback` runs when the screen's controller goes,
 // saved or not: the opener's reload.

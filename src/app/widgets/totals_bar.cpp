@@ -230,6 +230,18 @@ TotalsBar *discountBar(Source source, std::function<void()> save, QWidget *paren
                          parent);
 }
 
+// Items over an empty line, then the tax over the taxable value with `taxDecimals`.
+TotalsBar *returnBar(Source source, int taxDecimals, std::function<void()> save, QWidget *parent)
+{
+    const auto sums = std::make_shared<Sums>();
+    QList<TotalsBar::Figure> figures{items(source), {QString(), {}}};
+    figures += taxFigures(sums, taxDecimals);
+    return new TotalsBar(source.follows,
+                         {figures, total(source, sums), TotalsBar::Button::saveButton,
+                          std::move(save), prepare(source, sums)},
+                         parent);
+}
+
 } // namespace
 
 TotalsBar *salesReturn(Source source, std::function<void()> save, QWidget *parent)
@@ -244,14 +256,14 @@ TotalsBar *classicPos(Source source, std::function<void()> save, QWidget *parent
 
 TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *parent)
 {
-    const auto sums = std::make_shared<Sums>();
-    QList<TotalsBar::Figure> figures{items(source), {QString(), {}}};
     // The purchase side writes its tax with two decimals whatever the business's setting.
-    figures += taxFigures(sums, 2);
-    return new TotalsBar(source.follows,
-                         {figures, total(source, sums), TotalsBar::Button::saveButton,
-                          std::move(save), prepare(source, sums)},
-                         parent);
+    return returnBar(std::move(source), 2, std::move(save), parent);
+}
+
+TotalsBar *expensePurchaseReturn(Source source, std::function<void()> save, QWidget *parent)
+{
+    const int decimals = source.decimalPoints;
+    return returnBar(std::move(source), decimals, std::move(save), parent);
 }
 
 TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent)

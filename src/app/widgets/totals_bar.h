@@ -92,6 +92,9 @@ TotalsBar *classicPos(Source source, std::function<void()> save, QWidget *parent
 // The purchase return's: items, tax and taxable value with exactly two decimals, the total with
 // the business's; the forms' Save button saves.
 TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *parent = nullptr);
+// The expense purchase return's: the purchase return's figures with the business's decimals.
+TotalsBar *expensePurchaseReturn(Source source, std::function<void()> save,
+                                 QWidget *parent = nullptr);
 // The purchase's: items over the quantity, tax over taxable value, with the business's
 // decimals, the total, and the forms' Save button.
 TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent = nullptr);

@@ -8,16 +8,18 @@
 #include "app/helpers/location_dropdown_search.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/price_group_dropdown_search.h"
+#include "app/helpers/project_dropdown_search.h"
+#include "app/helpers/project_list_source.h"
 #include "app/helpers/table_dropdown_search.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
+#include "app/modules/pending/projects_view_controller.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
 #include "app/widgets/Repair/repair_status_dropdown_search.h"
 #include "app/widgets/category_dropdown_search.h"
 #include "app/widgets/hrm_user_dropdown_search.h"
 #include "app/widgets/permission_dropdown_search.h"
-#include "app/widgets/project_dropdown_search.h"
 #include "app/widgets/purchase_dropdown_search.h"
 #include "app/widgets/task_group_dropdown_search.h"
 #include "app/widgets/unit_dropdown_search.h"
@@ -162,8 +164,8 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // Server pickers send the text their server matches: purchases, devices, models and projects
-    // as typed; units trimmed.
+    // Server pickers send the text their server matches: purchases, devices and models as
+    // typed; units trimmed.
     void serverQueries_data()
     {
         QTest::addColumn<QString>("kind");
@@ -179,19 +181,13 @@ private Q_SLOTS:
             << u"model"_s << u"x"_s << u"repair/model/search"_s << u"search=x&device=D1"_s;
         QTest::newRow("model, no device chosen")
             << u"panelModel"_s << u"x"_s << u"repair/model/search"_s << u"search=x&device="_s;
-        QTest::newRow("project") << u"project"_s << u"ab "_s << u"project"_s
-                                 << u"search=ab%20&location=L1"_s;
-        QTest::newRow("project, a text holding & and #")
-            << u"project"_s << u"a&b#c"_s << u"project"_s << u"search=a%26b%23c&location=L1"_s;
     }
     void serverQueries()
     {
         QFETCH(QString, kind);
         QFETCH(QString, typed);
         QFETCH(QString, path);
-        server().onJson(u"GET"_s, path, 200,
-                        kind == u"purchase"_s || kind == u"project"_s ? pageReply({})
-                                                                      : listReply({}));
+        server().onJson(u"GET"_s, path, 200, kind == u"purchase"_s ? pageReply({}) : listReply({}));
         PickerWindow shown;
         SearchPickerBase *picker = nullptr;
         if (kind == u"purchase"_s)
@@ -203,10 +199,8 @@ private Q_SLOTS:
             picker = shown.show(new DeviceDropDownSearch);
         else if (kind == u"model"_s)
             picker = shown.show(new DeviceModelDropDownSearch({{u"device"_s, u"D1"_s}}, true));
-        else if (kind == u"panelModel"_s)
-            picker = shown.show(new DeviceModelDropDownSearch({{u"device"_s, QString()}}, true));
         else
-            picker = shown.show(new ProjectDropDownSearch);
+            picker = shown.show(new DeviceModelDropDownSearch({{u"device"_s, QString()}}, true));
         QVERIFY(picker);
         QTest::keyClicks(picker->lineEdit(), typed);
         QTRY_COMPARE(requestsTo(path).size(), 1);
@@ -562,6 +556,9 @@ private Q_SLOTS:
                         pageReply(R"({"_id":"J1","name":"Shop fit-out","agreedFee":100,)"
                                   R"("customer":{"_id":"C1","name":"Ravi Nair"}},)"
                                   R"({"_id":"J2","name":"Shelf repair","agreedFee":50})"));
+        // The projects as the projects' list holds them.
+        Container::put(new ProjectsViewController);
+        provided::provideBy<ProjectListSource, ProjectsViewController>();
         PickerWindow shown;
         auto *project = shown.show(new ProjectDropDownSearch, size);
         QTest::keyClicks(project->lineEdit(), u"sh"_s);

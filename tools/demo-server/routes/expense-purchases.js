@@ -23,13 +23,17 @@ function dues(body) {
     return { dueAmount: due, isPaid: due <= 0, paymentStatus: due <= 0 ? 'paid' : 'due' };
 }
 
-function numberOf(ctx) {
+function numberOf(ctx, prefix = 'EXP') {
     const taken = new Set(ctx.store.where(COLLECTION, p => p.business === ctx.business._id)
         .map(p => p.voucherNo));
-    let n = ctx.store.nextNumber(`EXP:${ctx.business._id}`);
-    while (taken.has(`EXP-${String(n).padStart(4, '0')}`)) ++n;
-    return `EXP-${String(n).padStart(4, '0')}`;
+    let n = ctx.store.nextNumber(`${prefix}:${ctx.business._id}`);
+    while (taken.has(`${prefix}-${String(n).padStart(4, '0')}`)) ++n;
+    return `${prefix}-${String(n).padStart(4, '0')}`;
 }
+
+// A return is paid by the goods it sends back: nothing is ever due on it.
+const returnMarks = { type: 'Return', isPurchaseReturn: true, isPaid: true, paymentStatus: 'paid',
+    dueAmount: 0 };
 
 module.exports = [
     {
@@ -58,6 +62,34 @@ module.exports = [
             return ok(updateOwn(ctx, COLLECTION, id, {
                 ...body, voucherNo: stored.voucherNo, addedBy: stored.addedBy, ...dues(body),
             }, 'Expense purchase'), 'Expense purchase updated');
+        },
+    },
+    {
+        // An expense purchase return, numbered "EXR-0001" on, kept beside the purchases.
+        method: 'POST',
+        path: 'expense-purchase/return',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return created(createOwn(ctx, COLLECTION, body, {
+                location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
+                addedBy: ctx.user._id,
+                voucherNo: numberOf(ctx, 'EXR'),
+                purchaseDate: body.purchaseDate || nowIso(),
+                ...returnMarks,
+            }), 'Expense purchase return created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'expense-purchase/return',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const id = bodyId(body);
+            const stored = ownRow(ctx, COLLECTION, id, 'Expense purchase return');
+            if (!stored.isPurchaseReturn) throw badRequest('Expense purchase return not found');
+            return ok(updateOwn(ctx, COLLECTION, id, {
+                ...body, voucherNo: stored.voucherNo, addedBy: stored.addedBy, ...returnMarks,
+            }, 'Expense purchase return'), 'Expense purchase return updated');
         },
     },
     {

@@ -91,3 +91,41 @@ test('an expense purchase is numbered, split, read back, changed and deleted', L
     const missing = await api(server, 'GET', `expense-purchase/single?id=${stored._id}`, { token });
     assert.equal(missing.status, 404);
 });
+
+test('an expense purchase return is numbered, kept paid, read back and changed', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const purchase = await api(server, 'POST', 'expense-purchase', { token, body: expenseBody() });
+    assert.equal(purchase.status, 201, purchase.text);
+
+    const returned = expenseBody({
+        isPurchaseReturn: true, type: 'Return', paymentStatus: 'paid', isPaid: true,
+        paymentLines: [], amoundPaid: null, finalTotal: 118, taxableValue: 100, taxValue: 18,
+        ogPurchaseId: purchase.body.data._id,
+        projectLines: [{ project: { _id: '6650a1000000000000001801' }, amount: 118 }],
+    });
+    const saved = await api(server, 'POST', 'expense-purchase/return', { token, body: returned });
+    assert.equal(saved.status, 201, saved.text);
+    const stored = saved.body.data;
+    assert.match(stored.voucherNo, /^EXR-\d{4}$/);
+    assert.equal(stored.type, 'Return');
+    assert.equal(stored.paymentStatus, 'paid');
+    assert.equal(stored.dueAmount, 0);
+    assert.equal(stored.ogPurchaseId, purchase.body.data._id);
+
+    const one = await getData(server, token, `expense-purchase/single?id=${stored._id}`);
+    assert.equal(one.finalTotal, 118);
+    assert.equal(one.projectLines.length, 1);
+
+    const changed = await api(server, 'PATCH', 'expense-purchase/return', { token, body: {
+        ...returned, _id: stored._id, voucherNo: null, finalTotal: 59, paymentStatus: 'due' } });
+    assert.equal(changed.status, 200, changed.text);
+    assert.equal(changed.body.data.voucherNo, stored.voucherNo);
+    assert.equal(changed.body.data.finalTotal, 59);
+    assert.equal(changed.body.data.paymentStatus, 'paid');
+
+    // A purchase is not changed through the returns' path.
+    const wrong = await api(server, 'PATCH', 'expense-purchase/return', { token, body: {
+        ...returned, _id: purchase.body.data._id } });
+    assert.equal(wrong.status, 400, wrong.text);
+});

@@ -36,33 +36,6 @@ using namespace Qt::StringLiterals;
 using namespace purchase_test;
 using Column = AddExpensePurchaseLargescreenView::Column;
 
-namespace {
-
-// The split the accounts area offers, as the entry meets it: what it was asked, and whether the
-// user saved it.
-class FakeSplit : public ProjectSplit
-{
-public:
-    mutable int asked = 0;
-    mutable double amount = 0;
-    bool saves = true;
-
-    QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double total,
-                            QWidget *) const override
-    {
-        ++asked;
-        amount = total;
-        if (saves) {
-            transaction_model::ProjectLine line;
-            line.amount = total;
-            lines.append(line);
-        }
-        co_return saves;
-    }
-};
-
-} // namespace
-
 class TstExpensePurchaseScreen : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/project_split.h"
 #include "app/routes/route_names.h"
 #include "support/entry_screen_visit.h"
 #include "support/session_fixture.h"
@@ -79,6 +80,29 @@ inline AccountModel account(const QString &id, const QString &name)
     a.balance = 5000;
     return a;
 }
+
+// The split the accounts area offers, as the expense entries meet it: what it was asked, and
+// whether the user saved it (a saved split takes the whole amount in one line).
+class FakeSplit : public ProjectSplit
+{
+public:
+    mutable int asked = 0;
+    mutable double amount = 0;
+    bool saves = true;
+
+    QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double total,
+                            QWidget *) const override
+    {
+        ++asked;
+        amount = total;
+        if (saves) {
+            transaction_model::ProjectLine line;
+            line.amount = total;
+            lines.append(line);
+        }
+        co_return saves;
+    }
+};
 
 // The window of a screen test, the purchases' menu page under the entry screen.
 struct ScreenVisit : entry_screen::Visit

@@ -1,16 +1,11 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 
-#include "app/helpers/entry_screen.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/route_names.h"
-#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/layout_builder.h"
 
 #include <QPointer>
 
@@ -60,22 +55,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     addTrailing(m_import);
 
     // ---- Header: date, reference, supplier, the add buttons, the tax types.
-    auto *supplierButton =
-        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
-    supplierButton->setObjectName(u"addSupplierButton"_s);
-    supplierButton->setAccessibleName(u"Add Supplier"_s);
-    m_addSupplier = supplierButton;
-    auto *addProduct = new FormIconButton(u":/assets/icons/products.svg"_s,
-                                          [] { PageStack::push(routes::addProduct); });
-    addProduct->setObjectName(u"addProductButton"_s);
-    addProduct->setAccessibleName(u"Add Product"_s);
-    m_addProduct = addProduct;
-    // Level with the fields, under the captions.
-    auto *buttons = ui::widget(ui::column(
-        {ui::gap(28), ui::row({ui::stretch(), supplierButton, addProduct}, 6), ui::stretch()}, 0));
     QWidget *header = buildHeader(
         {c->purchaseDateController, c->refNoController, c->refDateController, c->supplier}, 4,
-        buttons);
+        addButtons());
     buildLines();
     m_totals = new AddPurchaseBottomTotalArea(controller, [this] { openPayments(); });
     finish(header, {c->discountController, c->freightChargesController, c->roundOffController},
@@ -90,16 +72,4 @@ void AddPurchaseLargescreenView::openPayments()
 {
     if (m_controller)
         m_controller->saveButtonHandler();
-}
-
-void AddPurchaseLargescreenView::addSupplier()
-{
-    if (!m_controller)
-        return;
-    QPointer<AddPurchaseController> controller = m_controller;
-    entry_screen::addAccount(header(), m_controller->supplier, u"sundry-creditors"_s, this,
-                             [controller](const AccountModel &account) {
-                                 if (controller)
-                                     controller->supplier.setValue(account);
-                             });
 }

@@ -23,17 +23,12 @@ public:
     AddPurchaseBottomTotalArea *totals() const { return m_totals; }
     CustomInputFormField *voucherNumber() const { return m_voucherNo; }
     QWidget *importButton() const { return m_import; }
-    QWidget *addSupplierButton() const { return m_addSupplier; }
-    QWidget *addProductButton() const { return m_addProduct; }
 
 private:
-    void addSupplier();
     void openPayments();
 
     QPointer<AddPurchaseController> m_controller;
     AddPurchaseBottomTotalArea *m_totals = nullptr;
     CustomInputFormField *m_voucherNo = nullptr;
     QWidget *m_import = nullptr;
-    QWidget *m_addSupplier = nullptr;
-    QWidget *m_addProduct = nullptr;
 };

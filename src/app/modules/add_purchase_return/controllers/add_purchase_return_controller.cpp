@@ -196,31 +196,11 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
         PurchaseLine entry = *row;
         if (directEntry(product)) {
             // A figure that is no number yet is named, and the row stays as typed.
-            const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
-                {add_purchase_return::qtyCaption, &PurchaseLine::quantity},
-                {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
-                {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
-                {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}};
-            double read[4] = {};
-            for (int f = 0; f < 4; ++f) {
-                const std::optional<double> value =
-                    entry_screen::strictNumber(entry.*figures[f].second);
-                if (!value) {
-                    refuse(entry_screen::notANumber(figures[f].first));
-                    co_return false;
-                }
-                read[f] = *value;
-            }
-            ProductVariationModel batch;
-            if (entry.variation)
-                batch.id = entry.variation->id;
-            batch.inStock = read[0];
-            batch.purchaseQty = read[0];
-            batch.purchasePriceExc = read[1];
-            batch.mrpInc = read[2];
-            batch.salePriceInc = read[3];
-            batch.product = product.id;
-            entry.variations = {batch};
+            std::optional<ProductVariationModel> batch = typedBatch(entry);
+            if (!batch)
+                co_return false;
+            batch->purchaseQty = batch->inStock;
+            entry.variations = {*batch};
         } else {
             QList<ProductVariationModel> entered =
                 co_await selectVariationHandler(product, {}, true);

@@ -33,15 +33,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString shownDate(const QDate &day)
-{
-    return day.isValid() ? formatting::date(day, u"dd-MM-yyyy") : QString();
-}
-
-} // namespace
-
 AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     AddPurchaseReturnController &controller, QWidget *parent)
     : ScreenBase(controller.title(), parent)
@@ -102,19 +93,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
     entry_screen::bindAccountPicker(c->supplier, this, {}, {});
     auto *supplierForm = new FormView({c->supplier});
     supplierForm->setColumns(1);
-    // The date is picked on the calendar, not typed: a touch keyboard has no use for it.
-    CustomInputFormFieldOptions dateLook;
-    dateLook.maxLine = 1;
-    dateLook.isStatic = true;
-    dateLook.required = false;
-    dateLook.initialValue = shownDate(c->purchaseDateController());
-    dateLook.ontap = [this] { QCoro::connect(selectDateAndTime(), this, [] {}); };
-    auto *date = new CustomInputFormField(dateLook);
-    date->setObjectName(u"confirmDate"_s);
-    connect(&c->purchaseDateController, &FieldBase::valueChanged, date, [c, date] {
-        if (c)
-            date->setText(shownDate(c->purchaseDateController()));
-    });
+    CustomInputFormField *date = purchase_line_sheet::dateField(*c, this);
     auto *refNo = new FormView({c->refNoController});
     refNo->setColumns(1);
     FormGroup taxes;
@@ -170,14 +149,6 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
 
 QCoro::Task<> AddPurchaseReturnMobileViewView::selectDateAndTime()
 {
-    QPointer self(this);
-    const QDate from = m_controller && m_controller->purchaseDateController().isValid()
-                           ? m_controller->purchaseDateController()
-                           : QDate::currentDate();
-    const std::optional<QDate> day = co_await selectDateHandler(this, from);
-    // A cancelled calendar changes nothing.
-    if (!self || !day || !m_controller)
-        co_return;
-    m_controller->purchaseDateController.setValue(*day);
-    m_controller->totalsTrigger.refresh();
+    if (m_controller)
+        co_await purchase_line_sheet::pickDate(*m_controller, this);
 }

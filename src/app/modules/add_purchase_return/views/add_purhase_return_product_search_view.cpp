@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/shared/return_search_source.h"
 #include "app/routes/page_stack.h"
 
 #include <QCoroTask>
@@ -13,13 +14,7 @@ namespace {
 ProductSearchPage::Source purchaseReturnSource(AddPurchaseReturnController &c)
 {
     QPointer<AddPurchaseReturnController> o = &c;
-    ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
-    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
-    s.summaryValues = {&c.itemLines, &c.totalsTrigger};
-    s.setCategory = [o](const QString &id) { o->selectedCategoryId.set(id); };
-    s.reset = [o] { o->leaveSearch(); };
-    s.detailsOpen = [o] { return o->isProductTileExpanded(); };
-    s.setDetailsOpen = [o](bool open) { o->isProductTileExpanded.set(open); };
+    ProductSearchPage::Source s = purchase_search::returnSource(c);
     s.add = [o](const ProductModel &product, qsizetype) {
         if (product.isVariable)
             return;
@@ -27,10 +22,6 @@ ProductSearchPage::Source purchaseReturnSource(AddPurchaseReturnController &c)
         o->subTotalAmountHandler(true);
         QCoro::connect(o->confirmAddProductHandler(true), o.data(), [](bool) {});
     };
-    s.quantityTyped = [o](qsizetype line, const QString &text) {
-        o->setLineText(false, line, &PurchaseLine::quantity, text);
-    };
-    s.decimalPoints = [] { return 2; };
     return s;
 }
 

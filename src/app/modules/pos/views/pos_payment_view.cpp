@@ -2,6 +2,7 @@
 
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/project_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/views/pos_fields.h"
 #include "app/session/session_state.h"
@@ -15,7 +16,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_text.h"
-#include "app/widgets/project_dropdown_search.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,6 @@
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
 
+#include "app/helpers/project_dropdown_search.h"
 #include "app/modules/project_wise_entry/controllers/project_wise_entry_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -13,7 +14,6 @@
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/project_dropdown_search.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QLineEdit>

@@ -271,6 +271,34 @@ bool PurchaseEntryCore::settleLine(qsizetype index, const ProductModel &product,
     return true;
 }
 
+std::optional<ProductVariationModel> PurchaseEntryCore::typedBatch(const PurchaseLine &entry) const
+{
+    const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+        {purchase_line::qtyCaption, &PurchaseLine::quantity},
+        {purchase_line::costCaption, &PurchaseLine::unitCostBeforeTax},
+        {purchase_line::mrpCaption, &PurchaseLine::unitMrp},
+        {purchase_line::priceCaption, &PurchaseLine::unitPrice}};
+    double read[4] = {};
+    for (int f = 0; f < 4; ++f) {
+        const std::optional<double> value = entry_screen::strictNumber(entry.*figures[f].second);
+        if (!value) {
+            snackbarV2(AlertType::error, entry_screen::notANumber(figures[f].first));
+            return std::nullopt;
+        }
+        read[f] = *value;
+    }
+    ProductVariationModel batch;
+    if (entry.variation)
+        batch.id = entry.variation->id;
+    batch.inStock = read[0];
+    batch.purchasePriceExc = read[1];
+    batch.mrpInc = read[2];
+    batch.salePriceInc = read[3];
+    if (entry.product)
+        batch.product = entry.product->id;
+    return batch;
+}
+
 PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
                                            const QList<ProductVariationModel> &variations,
                                            double mrp, double price, double cost, double qty,

@@ -159,6 +159,9 @@ protected:
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
+    // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
+    // the stored batch it came from): nothing, with the first figure that is no number yet told.
+    std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
     // The first stored variation of the product at the document's location.
     std::optional<ProductVariationModel> firstHere(const ProductModel &product) const;
 

@@ -2,10 +2,12 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QDialog>
@@ -28,9 +30,49 @@ CustomInputFormField *sheetField(const QString &name, const QString &text, const
     return field;
 }
 
+QString shownDate(const QDate &day)
+{
+    return day.isValid() ? formatting::date(day, u"dd-MM-yyyy") : QString();
+}
+
 } // namespace
 
 namespace purchase_line_sheet {
+
+CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over)
+{
+    QPointer<PurchaseEntryCore> c = &entry;
+    QPointer<QWidget> context = over;
+    CustomInputFormFieldOptions look;
+    look.maxLine = 1;
+    look.isStatic = true;
+    look.required = false;
+    look.initialValue = shownDate(entry.purchaseDateController());
+    look.ontap = [c, context] {
+        if (c && context)
+            QCoro::connect(pickDate(*c, context), context.data(), [] {});
+    };
+    auto *date = new CustomInputFormField(look);
+    date->setObjectName(u"confirmDate"_s);
+    QObject::connect(&entry.purchaseDateController, &FieldBase::valueChanged, date, [c, date] {
+        if (c)
+            date->setText(shownDate(c->purchaseDateController()));
+    });
+    return date;
+}
+
+QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over)
+{
+    QPointer<PurchaseEntryCore> c = &entry;
+    QPointer<QWidget> context = over;
+    const QDate from = entry.purchaseDateController().isValid() ? entry.purchaseDateController()
+                                                                : QDate::currentDate();
+    const std::optional<QDate> day = co_await selectDateHandler(over, from);
+    if (!c || !context || !day)
+        co_return;
+    c->purchaseDateController.setValue(*day);
+    c->totalsTrigger.refresh();
+}
 
 BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line, const Shape &shape)
 {
@@ -54,8 +96,10 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
         sheetField(u"sheetQty"_s, l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
     CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax, u"0"_s, false,
                                             writer(&PurchaseLine::unitCostBeforeTax));
-    CustomInputFormField *costInc = sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s, false,
-                                               writer(&PurchaseLine::unitCostIncTax));
+    CustomInputFormField *costInc = shape.costWithTax
+                                        ? sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s,
+                                                     false, writer(&PurchaseLine::unitCostIncTax))
+                                        : nullptr;
     CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
     // The figures the entry works out follow it; the one being typed into keeps its keys.
     QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
@@ -65,27 +109,29 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
         total->setText(now.lineTotal);
         for (auto [field, text] :
              {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
-            if (!field->lineEdit()->hasFocus())
+            if (field && !field->lineEdit()->hasFocus())
                 field->setText(text);
     });
-    if (onEnter) {
-        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
-            if (c)
-                c->subTotalAmountHandler(false, line);
-        });
+    if (onEnter && costInc) {
         QObject::connect(costInc->lineEdit(), &QLineEdit::returnPressed, costInc, [c, line] {
             if (c)
                 c->convertIncExcAmountHandler(false, line);
         });
     }
+    if (onEnter)
+        QObject::connect(cost->lineEdit(), &QLineEdit::returnPressed, cost, [c, line] {
+            if (c)
+                c->subTotalAmountHandler(false, line);
+        });
     CancelButtonOptions cancelLook;
     auto *cancelButton = new CancelButton(cancelLook);
     SaveButtonOptions saveLook;
     auto *saveButton = new SaveButton(saveLook);
     saveButton->setObjectName(u"sheetSave"_s);
     QList<QWidget *> rows{ui::formRow(purchase_line::qtyCaption.toString(), quantity),
-                          ui::formRow(shape.costCaption, cost),
-                          ui::formRow(shape.costIncCaption, costInc)};
+                          ui::formRow(shape.costCaption, cost)};
+    if (costInc)
+        rows.append(ui::formRow(shape.costIncCaption, costInc));
     QWidget *totalRow = ui::formRow(purchase_line::lineTotalCaption.toString(), total);
     if (shape.totalAfterCosts)
         rows.append(totalRow);

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QCoroTask>
+
 class BottomSheetMobile;
+class CustomInputFormField;
 class PurchaseEntryCore;
 class QWidget;
 
@@ -25,9 +28,18 @@ struct Shape
     bool workOutOnEnter = false;
     // The MRP and the selling price are shown (an expense's goods are not sold on).
     bool prices = true;
+    // The cost with tax is shown (an expense return sends the cost before tax alone).
+    bool costWithTax = true;
 };
 
 BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
                         const Shape &shape);
+
+// The document's date on a confirm sheet: picked on the calendar, not typed (a touch keyboard
+// has no use for it), and showing the date the entry holds as it changes.
+CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over);
+// The calendar over `over` from the entry's date (today when it has none): a picked day becomes
+// its date and the totals are shown again; a cancelled calendar changes nothing.
+QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over);
 
 } // namespace purchase_line_sheet

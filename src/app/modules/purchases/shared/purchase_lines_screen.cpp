@@ -5,10 +5,13 @@
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
@@ -24,8 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The flex of each column by its place, whichever columns are shown.
-constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2, 2, 1};
+// The flex of each column, whichever others are shown.
+constexpr int columnStretch[] = {1, 2, 4, 2, 2, 2, 2, 2, 2, 1};
 
 QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
@@ -53,7 +56,7 @@ PurchaseLinesScreen::PurchaseLinesScreen(PurchaseEntryCore &controller, Shape sh
             setTitle(m_core->title());
     });
     // The location of a new document; an edit keeps the stored one.
-    if (controller.isEdit())
+    if (controller.isEdit() || !m_shape.chooseLocation)
         return;
     m_location = new LocationDropDown(
         [this](const LocationModel &location) {
@@ -96,9 +99,9 @@ QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, 
     if (buttons)
         ui::addItems(headerRow, {ui::Item(buttons).grow(1)});
     FormGroup taxes;
-    if (isGSTEnabled())
+    if (m_shape.chooseTaxType && isGSTEnabled())
         taxes.add(c->gstChoice);
-    if (isVATEnabled())
+    if (m_shape.chooseTaxType && isVATEnabled())
         taxes.add(c->vatChoice);
     if (!taxes.fields().isEmpty()) {
         m_taxHeader = new FormView(taxes);
@@ -118,14 +121,43 @@ QWidget *PurchaseLinesScreen::buildHeader(const FormGroup &fields, int columns, 
     return panel;
 }
 
+QWidget *PurchaseLinesScreen::addButtons()
+{
+    auto *supplierButton =
+        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
+    supplierButton->setObjectName(u"addSupplierButton"_s);
+    supplierButton->setAccessibleName(u"Add Supplier"_s);
+    m_addSupplier = supplierButton;
+    auto *addProduct = new FormIconButton(u":/assets/icons/products.svg"_s,
+                                          [] { PageStack::push(routes::addProduct); });
+    addProduct->setObjectName(u"addProductButton"_s);
+    addProduct->setAccessibleName(u"Add Product"_s);
+    m_addProduct = addProduct;
+    // Under the captions, level with the fields.
+    return ui::widget(ui::column(
+        {ui::gap(28), ui::row({ui::stretch(), supplierButton, addProduct}, 6), ui::stretch()}, 0));
+}
+
+void PurchaseLinesScreen::addSupplier()
+{
+    if (!m_core)
+        return;
+    QPointer<PurchaseEntryCore> core = m_core;
+    entry_screen::addAccount(m_header, m_core->supplier, u"sundry-creditors"_s, this,
+                             [core](const AccountModel &account) {
+                                 if (core)
+                                     core->supplier.setValue(account);
+                             });
+}
+
 void PurchaseLinesScreen::buildLines()
 {
     PurchaseEntryCore *c = m_core;
     const bool onEnter = m_shape.workOutOnEnter;
     const int noteDecimals = m_shape.noteDecimals;
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
+    const bool prices = m_shape.prices;
+    const auto cell = [](Column which, EntryCell shape = {}) {
+        shape.stretch = columnStretch[int(which)];
         return shape;
     };
     const QString numbers = EntryTableBase::numberFilter.toString();
@@ -157,16 +189,19 @@ void PurchaseLinesScreen::buildLines()
         });
     };
     // A figure worked out on Enter where typing works nothing out; else Enter only moves on.
-    const auto figureCell = [&](bool entry, const QString &hint) {
-        EntryCell shape = next({.hint = hint, .filter = numbers});
+    const auto figureCell = [&](Column which, bool entry, const QString &hint) {
+        EntryCell shape = cell(which, {.hint = hint, .filter = numbers});
         if (onEnter)
             shape.onEnter = recompute(entry);
         return shape;
     };
-    // The cost with tax: worked back into the cost before tax, or (as typed) the row's total.
-    const auto costIncCell = [&](bool entry) {
-        EntryCell shape = next({.hint = u"0"_s, .filter = numbers});
-        if (onEnter)
+    // The cost with tax: worked back into the cost before tax, or (as typed) the row's total; the
+    // line's confirmation where no price follows it.
+    const auto costIncCell = [&](bool entry, std::function<bool(qsizetype)> confirm) {
+        EntryCell shape = cell(Column::costInc, {.hint = u"0"_s, .filter = numbers});
+        if (!prices)
+            shape.onEnter = std::move(confirm);
+        else if (onEnter)
             shape.onEnter = [c, entry](qsizetype line) {
                 c->convertIncExcAmountHandler(entry, line);
                 return false;
@@ -178,17 +213,26 @@ void PurchaseLinesScreen::buildLines()
     const auto figureColumns = [&](EntryColumns<PurchaseLine> &columns, bool entry,
                                    std::function<bool(qsizetype)> confirm) {
         columns.text(purchase_line::qtyCaption.toString(), read(&PurchaseLine::quantity),
-                     figure(entry, &PurchaseLine::quantity), figureCell(entry, u"1"_s));
+                     figure(entry, &PurchaseLine::quantity),
+                     figureCell(Column::qty, entry, u"1"_s));
+        EntryCell cost = figureCell(Column::cost, entry, u"0"_s);
+        if (!m_shape.costWithTax)
+            cost.onEnter = confirm;
         columns.text(purchase_line::costCaption.toString(), read(&PurchaseLine::unitCostBeforeTax),
-                     figure(entry, &PurchaseLine::unitCostBeforeTax), figureCell(entry, u"0"_s));
-        columns.text(purchase_line::costIncCaption.toString(), read(&PurchaseLine::unitCostIncTax),
-                     figure(entry, &PurchaseLine::unitCostIncTax), costIncCell(entry));
+                     figure(entry, &PurchaseLine::unitCostBeforeTax), cost);
+        if (m_shape.costWithTax)
+            columns.text(purchase_line::costIncCaption.toString(),
+                         read(&PurchaseLine::unitCostIncTax),
+                         figure(entry, &PurchaseLine::unitCostIncTax), costIncCell(entry, confirm));
         columns.shown(purchase_line::lineTotalCaption.toString(), &PurchaseLine::lineTotal,
-                      next({.note = made}));
+                      cell(Column::lineTotal, {.note = made}));
+        if (!prices)
+            return;
         if (m_mrpShown)
             columns.text(purchase_line::mrpCaption.toString(), read(&PurchaseLine::unitMrp),
-                         figure(entry, &PurchaseLine::unitMrp), figureCell(entry, u"0"_s));
-        EntryCell last = next({.hint = u"0"_s, .filter = numbers});
+                         figure(entry, &PurchaseLine::unitMrp),
+                         figureCell(Column::mrp, entry, u"0"_s));
+        EntryCell last = cell(Column::price, {.hint = u"0"_s, .filter = numbers});
         last.onEnter = std::move(confirm);
         columns.text(purchase_line::priceCaption.toString(), read(&PurchaseLine::unitPrice),
                      figure(entry, &PurchaseLine::unitPrice), last);
@@ -196,12 +240,14 @@ void PurchaseLinesScreen::buildLines()
 
     EntryColumns<PurchaseLine> rows;
     rows.widget(
-        u"Sn"_s, [](qsizetype line) { return centred(QString::number(line + 1)); }, next());
-    rows.shown(u"SKU"_s, &PurchaseLine::sku, next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
+        u"Sn"_s, [](qsizetype line) { return centred(QString::number(line + 1)); },
+        cell(Column::sn));
+    rows.shown(u"SKU"_s, &PurchaseLine::sku,
+               cell(Column::sku, {.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.pickerFor<ProductModel>(
         u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype line, const ProductModel &product) { c->editProduct(product, line); },
-        &PurchaseLine::productName, next());
+        &PurchaseLine::productName, cell(Column::item));
     figureColumns(rows, false, [this](qsizetype line) {
         confirmLine(line);
         return true;
@@ -212,20 +258,20 @@ void PurchaseLinesScreen::buildLines()
             return iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
                               u"Remove line"_s, [c, line] { c->removeProduct(line); });
         },
-        next({.headerIcon = u":/assets/icons/more.svg"_s}));
+        cell(Column::action, {.headerIcon = u":/assets/icons/more.svg"_s}));
 
-    place = 0;
     EntryColumns<PurchaseLine> entry;
     entry.widget(
-        u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
+        u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, cell(Column::sn));
     entry.text(u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
-               next({.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_core, [this] {
+               cell(Column::sku,
+                    {.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_core, [this] {
                                            focusCell(EntryTableBase::footLine, Column::qty);
                                        })}));
     entry.pickerFor<ProductModel>(
         u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype, const ProductModel &product) { c->selectProductHandler(product); },
-        &PurchaseLine::productName, next());
+        &PurchaseLine::productName, cell(Column::item));
     figureColumns(entry, true, [this](qsizetype) {
         confirmEntry();
         return true;
@@ -240,7 +286,7 @@ void PurchaseLinesScreen::buildLines()
                                                      this, [](bool) {});
                               });
         },
-        next());
+        cell(Column::action));
 
     auto *table = new EntryTable<PurchaseLine>(c->itemLines, rows, c->staticProductLine, entry,
                                                [c](qsizetype line) { c->removeProduct(line); });
@@ -272,12 +318,26 @@ void PurchaseLinesScreen::finish(QWidget *header, const FormGroup &charges, QWid
     setDefaultFocus(m_header->inputOf(&m_core->purchaseDateController));
 }
 
+bool PurchaseLinesScreen::shows(Column which) const
+{
+    if (which == Column::costInc)
+        return m_shape.costWithTax;
+    if (which == Column::price)
+        return m_shape.prices;
+    if (which == Column::mrp)
+        return m_shape.prices && m_mrpShown;
+    return true;
+}
+
 int PurchaseLinesScreen::column(Column which) const
 {
-    const int at = int(which);
-    if (which == Column::mrp && !m_mrpShown)
+    if (!shows(which))
         return -1;
-    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+    int at = int(which);
+    for (const Column left : {Column::costInc, Column::mrp, Column::price})
+        if (which > left && !shows(left))
+            --at;
+    return at;
 }
 
 void PurchaseLinesScreen::focusCell(qsizetype line, Column which, int delayMs)
@@ -296,16 +356,18 @@ void PurchaseLinesScreen::settled(qsizetype nextLine)
 {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    focusCell(nextLine, Column::item, focusPauseMs);
+    focusCell(nextLine, m_shape.afterConfirm, focusPauseMs);
 }
 
-// Enter in the entry row's selling price: the line into the document (or its refusal told), and
+// Enter in the entry row's last cell: the line into the document (or its refusal told), and
 // a moment later the Item field for the next one, whatever came of it.
 void PurchaseLinesScreen::confirmEntry()
 {
     if (!m_core)
         return;
-    if (m_shape.workOutOnEnter)
+    if (!m_shape.prices && m_shape.costWithTax)
+        m_core->convertIncExcAmountHandler(true, -1);
+    if (m_shape.workOutOnEnter || !m_shape.prices)
         m_core->subTotalAmountHandler(true, -1);
     QCoro::connect(m_core->confirmAddProductHandler(true, -1), this,
                    [this](bool) { settled(EntryTableBase::footLine); });
@@ -315,7 +377,9 @@ void PurchaseLinesScreen::confirmLine(qsizetype line)
 {
     if (!m_core)
         return;
-    if (m_shape.workOutOnEnter)
+    if (!m_shape.prices && m_shape.costWithTax)
+        m_core->convertIncExcAmountHandler(false, line);
+    if (m_shape.workOutOnEnter || !m_shape.prices)
         m_core->subTotalAmountHandler(false, line);
     QCoro::connect(m_core->confirmAddProductHandler(false, line), this,
                    [this, line](bool) { settled(line + 1); });

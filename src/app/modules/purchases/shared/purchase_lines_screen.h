@@ -13,11 +13,11 @@ class FormView;
 class LocationDropDown;
 class PurchaseEntryCore;
 
-// The large layout the purchase entry and the purchase-return entry are made of: the location
-// of a new document in the title bar, a header of document fields with the tax types beside
-// them, the lines with the entry row at their foot, the charges and a totals bar. Driven by the
-// keyboard: Enter moves on and confirms a line in its last cell, Arrow Down and Up walk every
-// control, Alt+Enter saves. Each entry adds its own fields, buttons and totals bar.
+// The large layout the purchase entries are made of: the location of a new document in the
+// title bar, a header of document fields with the tax types beside them, the lines with the
+// entry row at their foot, the charges and a totals bar. Driven by the keyboard: Enter moves on
+// and confirms a line in its last cell, Arrow Down and Up walk every control, Alt+Enter saves.
+// Each entry adds its own fields, buttons and totals bar.
 class PurchaseLinesScreen : public ScreenBase
 {
     Q_OBJECT
@@ -27,11 +27,14 @@ public:
     static constexpr int focusPauseMs = 200;
 
     EntryTableBase *lines() const { return m_lines; }
+    QWidget *addSupplierButton() const { return m_addSupplier; }
+    QWidget *addProductButton() const { return m_addProduct; }
     FormView *header() const { return m_header; }
     FormView *taxHeader() const { return m_taxHeader; }
     FormView *charges() const { return m_charges; }
     LocationDropDown *locationPicker() const { return m_location; }
-    // The table's column of `column`; -1 for the MRP while the business hides it.
+    // The table's column of `column`; -1 for a column left out (the MRP while the business hides
+    // it, the prices of a document that sells nothing on).
     int column(Column column) const;
 
 protected:
@@ -45,6 +48,19 @@ protected:
         bool workOutOnEnter = false;
         // The decimals of the "exc" note under a line total; -1 for the business's.
         int noteDecimals = -1;
+        // The MRP and selling price columns. Without them (goods for the business's own use) the
+        // cost with tax is the row's last cell: Enter there works the cost before tax back from
+        // it and confirms the line.
+        bool prices = true;
+        // The cost with tax column; without it (and without prices) the cost before tax is the
+        // row's last cell.
+        bool costWithTax = true;
+        // A new document's location in the title bar, and the tax types in the header; a
+        // document that takes both from where it was opened offers neither.
+        bool chooseLocation = true;
+        bool chooseTaxType = true;
+        // Where the keyboard goes, in the next row, once a line was confirmed.
+        Column afterConfirm = Column::item;
     };
 
     PurchaseLinesScreen(PurchaseEntryCore &controller, Shape shape, QWidget *parent);
@@ -52,6 +68,9 @@ protected:
     // The header's fields in `columns` columns, `buttons` (may be none) after them, then the tax
     // types of the business's regimes.
     QWidget *buildHeader(const FormGroup &fields, int columns, QWidget *buttons);
+    // "Add Supplier" (the quick account form, its account chosen) and "Add Product", level with
+    // the header's fields.
+    QWidget *addButtons();
     // The lines and the entry row.
     void buildLines();
     // The page from the header, the lines, the `charges` fields and `totals`; `save` on
@@ -61,6 +80,8 @@ protected:
     void focusCell(qsizetype line, Column column, int delayMs = 0);
 
 private:
+    bool shows(Column column) const;
+    void addSupplier();
     void confirmEntry();
     void confirmLine(qsizetype line);
     void settled(qsizetype nextLine);
@@ -73,4 +94,6 @@ private:
     FormView *m_charges = nullptr;
     EntryTableBase *m_lines = nullptr;
     LocationDropDown *m_location = nullptr;
+    QWidget *m_addSupplier = nullptr;
+    QWidget *m_addProduct = nullptr;
 };

@@ -23,8 +23,7 @@ void edit(const PurchaseModel &purchase, std::function<void()> reload, const Pur
 {
     if (purchase.isPurchaseReturn) {
         if (family.expense)
-            // The expense return's entry reads no arguments yet: it opens on its own.
-            PageStack::push(routes::addExpensePurchaseReturn.name);
+            PageStack::push(routes::addExpensePurchaseReturn, {.isEdit = true, .purchase = purchase});
         else
             PageStack::push(routes::addPurchaseReturn,
                             {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
@@ -55,7 +54,7 @@ void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload,
                     const PurchaseFamily &family)
 {
     if (family.expense)
-        PageStack::push(routes::addExpensePurchaseReturn.name);
+        PageStack::push(routes::addExpensePurchaseReturn, {.isEdit = false, .purchase = purchase});
     else
         PageStack::push(routes::addPurchaseReturn,
                         {.isEdit = false, .purchase = purchase, .callback = std::move(reload)});
@@ -64,7 +63,7 @@ void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload,
 void newReturn(std::function<void()> reload, const PurchaseFamily &family)
 {
     if (family.expense)
-        PageStack::push(routes::addExpensePurchaseReturn.name);
+        PageStack::push(routes::addExpensePurchaseReturn);
     else
         PageStack::push(routes::addPurchaseReturn, {.callback = std::move(reload)});
 }

@@ -4,6 +4,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/project_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
@@ -18,7 +19,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_text.h"
-#include "app/widgets/project_dropdown_search.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QBoxLayout>

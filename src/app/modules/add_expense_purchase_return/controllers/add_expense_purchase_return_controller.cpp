@@ -1,0 +1,331 @@
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/modules/add_expense_purchase_return/add_expense_purchase_return_constants.h"
+#include "app/modules/purchases/shared/purchase_document.h"
+#include "app/modules/purchases/shared/purchase_messages.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
+
+#include <QPointer>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
+// The quantity a stored line was bought or returned in: its own, else its batch's (an expense
+// purchase is sent with its quantity in its batch alone).
+double storedQuantity(const purchase_model::ItemLine &line, const ProductVariationModel &batch)
+{
+    if (line.qty)
+        return *line.qty;
+    return batch.purchaseQty ? *batch.purchaseQty : batch.inStock.value_or(0);
+}
+
+} // namespace
+
+AddExpensePurchaseReturnController::AddExpensePurchaseReturnController(QObject *parent)
+    : PurchaseEntryCore(parent)
+{
+    staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
+}
+
+QStringList AddExpensePurchaseReturnController::getPermissions(bool edit)
+{
+    return purchase_messages::entryPermissions(add_expense_purchase_return::document, edit);
+}
+
+QString AddExpensePurchaseReturnController::title() const
+{
+    return (isEdit() ? add_expense_purchase_return::editTitle
+                     : add_expense_purchase_return::addTitle)
+        .toString();
+}
+
+QString AddExpensePurchaseReturnController::figureText(double value) const
+{
+    return formatting::amount(value, 2);
+}
+
+void AddExpensePurchaseReturnController::onInit(
+    const std::optional<route_args::AddExpensePurchaseReturn> &arguments)
+{
+    if (const SessionState *session = SessionState::instance())
+        location = session->selectedLocation();
+    purchaseDateController.load(openedAt.date());
+    if (arguments && arguments->purchase) {
+        isEdit = arguments->isEdit;
+        loadStored(*arguments->purchase);
+    } else {
+        purchaseData = PurchaseModel{};
+        purchaseData.isPurchaseReturn = false;
+        purchaseData.isPaid = false;
+    }
+    totalsTrigger.refresh();
+}
+
+void AddExpensePurchaseReturnController::loadStored(const PurchaseModel &stored)
+{
+    purchaseData = stored;
+    // An edit shows the return's day; a return of a purchase is made today. Either is saved
+    // at the time of day the screen was opened.
+    if (isEdit() && stored.purchaseDate)
+        purchaseDateController.load(stored.purchaseDate->toLocal().dateTime().date());
+    if (stored.supplier)
+        supplier.load(*stored.supplier);
+    discountController.load(figureText(stored.discount.value_or(0)));
+    freightChargesController.load(figureText(stored.freightCharges.value_or(0)));
+    refNoController.load(stored.refNo.value_or(QString()));
+    gstType = stored.gstType.value_or(QString());
+    projectLines.assign(stored.projectLines);
+    for (const purchase_model::ItemLine &line :
+         stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        if (!line.product)
+            continue;
+        const QList<ProductVariationModel> variations =
+            line.variations.value_or(QList<ProductVariationModel>{});
+        const ProductVariationModel batch =
+            variations.isEmpty() ? ProductVariationModel{} : variations.first();
+        const double quantity = storedQuantity(line, batch);
+        const double cost = line.unitPriceExcTax.value_or(0);
+        PurchaseLine placed =
+            storedLine(*line.product, variations.mid(0, 1), line.unitMrp.value_or(0),
+                       line.unitPrice.value_or(0), cost, quantity, tax(line.product, cost, false));
+        placed.quantity = formatting::plainNumber(quantity);
+        itemLines.append(std::move(placed));
+    }
+    resetStaticProductLine();
+}
+
+// ---- Lines
+
+bool AddExpensePurchaseReturnController::picksBatch(const ProductModel &product)
+{
+    return product.isVariable ||
+           product.variationLines.value_or(QList<ProductVariationModel>{}).size() > 1;
+}
+
+QList<ProductVariationModel>
+AddExpensePurchaseReturnController::batchesHere(const ProductModel &product) const
+{
+    const QString here = location().id.value_or(QString());
+    QList<ProductVariationModel> offered;
+    for (const ProductVariationModel &batch :
+         product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        const bool placed = batch.location && !batch.location->isEmpty();
+        if (batch.inStock.value_or(0) > 0 && (!placed || *batch.location == here))
+            offered.append(batch);
+    }
+    return offered;
+}
+
+bool AddExpensePurchaseReturnController::selectProductHandler(const ProductModel &product)
+{
+    const QList<ProductVariationModel> batches =
+        product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (batches.isEmpty()) {
+        refuse(add_expense_purchase_return::noBatches.toString());
+        return false;
+    }
+    if (picksBatch(product)) {
+        QCoro::connect(selectVariationHandler(product, false), this, [](bool) {});
+        return true;
+    }
+    addProductHandler(product, batches.first());
+    return true;
+}
+
+QCoro::Task<bool> AddExpensePurchaseReturnController::selectVariationHandler(ProductModel product,
+                                                                             bool autoConfirm)
+{
+    if (!batchPicker)
+        co_return false;
+    QPointer self(this);
+    const std::optional<ProductVariationModel> picked =
+        co_await batchPicker(product, batchesHere(product));
+    if (!self || !picked)
+        co_return false;
+    addProductHandler(product, *picked);
+    if (!autoConfirm)
+        co_return true;
+    const bool placed = co_await confirmAddProductHandler(true);
+    co_return self &&placed;
+}
+
+QCoro::Task<bool> AddExpensePurchaseReturnController::addProductHandlerMobile(ProductModel product)
+{
+    const QList<ProductVariationModel> batches =
+        product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (batches.isEmpty()) {
+        refuse(add_expense_purchase_return::noBatches.toString());
+        co_return false;
+    }
+    // The batch is confirmed once it is picked, not before: the entry row is empty until then.
+    if (picksBatch(product)) {
+        const bool placed = co_await selectVariationHandler(std::move(product), true);
+        co_return placed;
+    }
+    addProductHandler(product, batches.first());
+    const bool placed = co_await confirmAddProductHandler(true);
+    co_return placed;
+}
+
+QCoro::Task<bool> AddExpensePurchaseReturnController::confirmAddProductHandler(bool isStaticLine,
+                                                                               qsizetype index)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row || !row->product) {
+        refuse(isStaticLine ? u"Please select a product and batch"_s
+                            : u"Please Select Item Properly"_s);
+        co_return false;
+    }
+    const ProductModel product = *row->product;
+    if (!isStaticLine) {
+        // A placed line keeps its batch; one whose product was replaced returns the new
+        // product's batch here, when it has just one.
+        QList<ProductVariationModel> batches = row->variations;
+        if (batches.isEmpty() && !picksBatch(product)) {
+            const QList<ProductVariationModel> here = batchesHere(product);
+            if (!here.isEmpty())
+                batches = {here.first()};
+        }
+        co_return settleLine(index, product, std::move(batches));
+    }
+    BusyGuard busy(isLoading);
+    PurchaseLine entry = *row;
+    // A figure that is no number yet is named, and the row stays as typed.
+    const std::optional<ProductVariationModel> batch = typedBatch(entry);
+    if (!batch)
+        co_return false;
+    entry.variations = {*batch};
+    placeEntry(std::move(entry));
+    co_return true;
+}
+
+void AddExpensePurchaseReturnController::increment(qsizetype index)
+{
+    const PurchaseLine *row = lineAt(false, index);
+    if (!row)
+        return;
+    if (row->product && row->product->isVariable) {
+        refuse(u"We can't do that"_s);
+        return;
+    }
+    PurchaseEntryCore::increment(index);
+}
+
+// ---- Saving
+
+void AddExpensePurchaseReturnController::saveButtonHandler()
+{
+    if (m_saving())
+        return;
+    if (!hasSupplier()) {
+        refuse(purchase_messages::selectSupplier.toString());
+        return;
+    }
+    Q_EMIT splitRequested();
+}
+
+AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::buildReturn() const
+{
+    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
+        return {{}, refusal};
+    const std::pair<QStringView, const TextField *> charges[] = {
+        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
+    for (const auto &[caption, field] : charges) {
+        if (!entry_screen::number((*field)()))
+            return {{}, entry_screen::notANumber(caption)};
+    }
+    const QString locationId =
+        isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
+    QList<purchase_model::ItemLine> lines;
+    for (qsizetype i = 0; i < itemLines.size(); ++i) {
+        const PurchaseLine &line = itemLines.at(i);
+        const ProductModel product = line.product.value_or(ProductModel{});
+        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+            {purchase_messages::qtyCaption, &PurchaseLine::quantity},
+            {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
+            {purchase_messages::mrpCaption, &PurchaseLine::unitMrp},
+            {purchase_messages::priceCaption, &PurchaseLine::unitPrice},
+            {u"Tax", &PurchaseLine::itemTax}};
+        double read[5] = {};
+        for (int f = 0; f < 5; ++f) {
+            const std::optional<double> value = entry_screen::strictNumber(line.*figures[f].second);
+            if (!value)
+                return {{}, entry_screen::lineRefusal(figures[f].first, i)};
+            read[f] = *value;
+        }
+        const auto [q, c, mrp, price, lineTax] = read;
+        // Nothing, or less than nothing, cannot go back to the supplier; nor can a line's tax
+        // be shared over no unit.
+        if (q <= 0)
+            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        ProductVariationModel batch;
+        if (!line.variations.isEmpty())
+            batch.id = line.variations.first().id;
+        batch.inStock = q;
+        batch.purchasePriceExc = c;
+        batch.mrpInc = mrp;
+        batch.salePriceInc = price;
+        batch.product = product.id;
+        batch.location = locationId;
+        lines.append(purchase_document::itemLine(product, {batch}, price, mrp, c, lineTax / q));
+    }
+    const double total = grandTotal();
+    const double tax = totalTax();
+    const double taxableTerms[] = {total, -tax};
+    PurchaseModel record = documentRecord(locationId, lines, sale_model::TaxData{},
+                                          decimal_sum::sum(taxableTerms), tax, total);
+    // Neither a tax block nor a series: the server numbers expense returns itself.
+    record.taxData.reset();
+    record.voucherSeries.reset();
+    record.isPurchaseReturn = true;
+    record.type = u"Return"_s;
+    record.paymentStatus = u"paid"_s;
+    record.isPaid = true;
+    record.roundOffAmount = 0;
+    record.paymentLines = QList<TransactionModel>{};
+    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
+    record.projectLines = projectLines.get();
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddExpensePurchaseReturnController::saveSaleHandler()
+{
+    if (m_saving())
+        co_return false;
+    const Built built = buildReturn();
+    if (!built.record) {
+        refuse(built.refusal);
+        co_return false;
+    }
+    QPointer self(this);
+    const bool editing = isEdit();
+    BusyGuard saving(m_saving);
+    QCoro::Task<api::Result<bool>> request =
+        editing ? ExpensePurchaseServices::editPurchaseReturn(*built.record)
+                : ExpensePurchaseServices::postPurchaseReturn(*built.record);
+    const api::Result<bool> saved = co_await std::move(request);
+    if (!self)
+        co_return false;
+    saving.release();
+    if (!saved || !*saved)
+        co_return false;
+    PageStack::back();
+    snackbarV2(AlertType::success,
+               (editing ? add_expense_purchase_return::updated : add_expense_purchase_return::added)
+                   .toString());
+    co_return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/product_variation_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/helpers/entry_screen.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/routes/route_arguments.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// "/add-expense-purchase-return": goods bought for the business's own use sent back to their
+// supplier, most often from the expense purchase they came in on, whose lines arrive to be
+// lowered or removed. Shares the purchase entries' line record, tax and writer, adding its own
+// rules: figures with two decimals read strictly (typing works nothing out; Enter does), a line
+// returns one batch in stock here (picked where there is a choice), no cost with tax, no
+// payments (a return is saved as paid), and the amount split over projects before it is sent.
+// Holds no widget.
+class AddExpensePurchaseReturnController : public PurchaseEntryCore
+{
+    Q_OBJECT
+public:
+    explicit AddExpensePurchaseReturnController(QObject *parent = nullptr);
+
+    // "Edit Expense Purchase Return" for an edit, else "Add Expense Purchase Return".
+    static QStringList getPermissions(bool edit);
+
+    // Start-up from the route's arguments (none: a new return of no purchase).
+    void onInit(const std::optional<route_args::AddExpensePurchaseReturn> &arguments);
+
+    // The split of the amount over projects, sent with the return.
+    RxList<transaction_model::ProjectLine> projectLines;
+
+    // The batch the user picks of `candidates`, or nothing when the picker was left. The
+    // screen sets it (a page on a small window, a dialog otherwise); unset, nothing is picked.
+    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
+        ProductModel product, QList<ProductVariationModel> candidates)>;
+    BatchPicker batchPicker;
+
+    // ---- Lines
+    // The product into the entry row with its one batch; a variable product, or one of several
+    // batches, asks the picker first (not awaited). False, with "This product is not
+    // available for sale", for a product without batches.
+    bool selectProductHandler(const ProductModel &product) override;
+    // The batches `product` may be returned from: in stock, here or at no location.
+    QList<ProductVariationModel> batchesHere(const ProductModel &product) const;
+    // The picker over batchesHere(); a picked batch fills the entry row, and with `autoConfirm`
+    // goes into the return. False when nothing was picked.
+    QCoro::Task<bool> selectVariationHandler(ProductModel product, bool autoConfirm);
+    // A search page card's "Add": the product's batch (picked where there is a choice) straight
+    // into the return.
+    QCoro::Task<bool> addProductHandlerMobile(ProductModel product);
+    QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
+    // A variable product's quantity is its batch's: "We can't do that".
+    void increment(qsizetype index) override;
+
+    // ---- Saving
+    // Save (and the small layout's Confirm): a supplier first, then the split, whose saving
+    // sends the return. Ignored while a save runs.
+    void saveButtonHandler();
+    struct Built
+    {
+        std::optional<PurchaseModel> record;
+        QString refusal;
+    };
+    // The return as it would be sent, or the first refusal's text.
+    Built buildReturn() const;
+    // Sends the return; once the server took it, the screen closes and says so. A second call
+    // while one is under way is ignored.
+    QCoro::Task<bool> saveSaleHandler();
+
+    QString title() const override;
+
+Q_SIGNALS:
+    // The layouts open the project-wise split of the amount on it; its saving saves.
+    void splitRequested();
+
+protected:
+    std::optional<double> readFigure(const QString &text) const override
+    {
+        return entry_screen::strictNumber(text);
+    }
+    // The return writes its figures with two decimals whatever the business's setting.
+    QString figureText(double value) const override;
+    QString blankFigure() const override { return QStringLiteral("0"); }
+    QString entryQuantity() const override { return QStringLiteral("1"); }
+
+private:
+    static bool picksBatch(const ProductModel &product);
+    void loadStored(const PurchaseModel &stored);
+
+    Rx<bool> m_saving{false};
+};

@@ -1,0 +1,24 @@
+#include "app/modules/purchases/shared/return_search_source.h"
+
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+
+namespace purchase_search {
+
+ProductSearchPage::Source returnSource(PurchaseEntryCore &c)
+{
+    QPointer<PurchaseEntryCore> o = &c;
+    ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
+    s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
+    s.summaryValues = {&c.itemLines, &c.totalsTrigger};
+    s.setCategory = [o](const QString &id) { o->selectedCategoryId.set(id); };
+    s.reset = [o] { o->leaveSearch(); };
+    s.detailsOpen = [o] { return o->isProductTileExpanded(); };
+    s.setDetailsOpen = [o](bool open) { o->isProductTileExpanded.set(open); };
+    s.quantityTyped = [o](qsizetype line, const QString &text) {
+        o->setLineText(false, line, &PurchaseLine::quantity, text);
+    };
+    s.decimalPoints = [] { return 2; };
+    return s;
+}
+
+} // namespace purchase_search
