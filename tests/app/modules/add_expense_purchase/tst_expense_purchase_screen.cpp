@@ -48,6 +48,8 @@ public:
     mutable double amount = 0;
     bool saves = true;
 
+    // Answers at once: the lines are filled before the task is handed back, so the task
+    // itself holds no reference to them.
     QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double total,
                             QWidget *) const override
     {
@@ -58,8 +60,11 @@ public:
             line.amount = total;
             lines.append(line);
         }
-        co_return saves;
+        return answered(saves);
     }
+
+private:
+    static QCoro::Task<bool> answered(bool saved) { co_return saved; }
 };
 
 } // namespace
