@@ -30,6 +30,7 @@
 #include "app/modules/settings/views/settings_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/local_navigator.h"
+#include "app/session/session_state.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/theme/theme_config_controller.h"
@@ -643,6 +644,11 @@ void TestE2eSettings::aPosSaleByClicksPrintsAtTheSavedPrinter()
     QVERIFY2(e2e::reachesRoute(m_window.get(), u"/layout"_s), qPrintable(trail()));
     e2e::activate(m_window.get());
     QVERIFY2(e2e::clickAction(navigator()->currentWidget(), u"POS"_s), qPrintable(trail()));
+    // The steps after this one start from the layout, whatever this one found.
+    const auto leave = qScopeGuard([this] {
+        while (navigator()->currentRoute() != u"/layout"_s && navigator()->pop()) {
+        }
+    });
     const auto pos = [this] {
         return visibleIn<PosV2MediumScreenView>(navigator()->currentWidget());
     };
@@ -692,14 +698,14 @@ void TestE2eSettings::aPosSaleByClicksPrintsAtTheSavedPrinter()
                               qPrintable(receipt_test::spacedHex(printed)), stepWaitMs);
     const receipt_test::Printed read = receipt();
     const QStringList lines = read.lines();
-    QCOMPARE(lines.first().trimmed(), u"Malabar Fresh Mart"_s);
+    // Headed by the business's name as the profile step left it.
+    QCOMPARE(lines.first().trimmed(),
+             SessionState::instance()->business().name.value_or(QString()));
     QList<QStringList> rows;
     for (const EscPosPrinter::Output &row : read.textLines())
         rows.append(receipt_test::Printed::cells(row));
     QVERIFY2(rows.contains(QStringList{tea, u"2.0"_s, u"490.00"_s}), qPrintable(lines.join(u'|')));
     screenshot(u"e2e_settings_pos_sale_printed_1366x768"_s);
-    QVERIFY(navigator()->pop());
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // Picks `path` for the Import section's `button` as the user does, answers the question
