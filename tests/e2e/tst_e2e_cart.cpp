@@ -15,6 +15,7 @@
 #include "app/modules/product_info/views/product_info_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/code_pictures.h"
@@ -138,7 +139,7 @@ void TestE2eCart::cleanupTestCase()
 // and the cart button opens the cart.
 void TestE2eCart::twoBatchesFromTheProductPage()
 {
-    PageStack::push(routes::productInfo, route_args::ProductInfo{.sku = u"TILL-04"_s});
+    PageStack::push(routes::productInfo, {.sku = u"TILL-04"_s});
     // The page is made again as the product and then its details come: its buttons count once
     // they show.
     ProductInfoView *page = nullptr;

@@ -13,6 +13,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/main_window.h"
