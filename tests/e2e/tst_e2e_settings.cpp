@@ -587,6 +587,8 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
         QTRY_VERIFY(visibleIn<QAbstractButton>(printers, role));
         QTest::mouseClick(visibleIn<QAbstractButton>(printers, role), Qt::LeftButton);
     }
+    // Each role's click builds the cards again; they show on the next turn of the event loop.
+    QTRY_VERIFY(visibleIn<QAbstractButton>(printers, u"printerRoleKOT"_s));
     screenshot(u"e2e_settings_printers_1366x768"_s);
     QTest::mouseClick(visibleIn<QAbstractButton>(printers, u"savePrinters"_s), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Printers Saved"_s), stepWaitMs);
