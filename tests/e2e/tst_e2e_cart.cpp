@@ -4,12 +4,8 @@
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received, bodies in the order of their keys.
-#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/core/provided.h"
-#include "app/data/api/base_api.h"
-#include "app/helpers/auth_storage.h"
-#include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/cart/views/cart_view.h"
@@ -19,9 +15,8 @@
 #include "app/modules/product_info/views/product_info_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
-#include "app/session/userstate_controller.h"
-#include "app/shell/startup.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_dialogue.h"
@@ -32,13 +27,13 @@
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
-#include "platform/memory_secure_store.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
@@ -54,8 +49,6 @@ using namespace Qt::StringLiterals;
 
 // Named, not anonymous: the end-to-end files are compiled as one unit.
 namespace cart_e2e {
-
-constexpr int waitMs = 30'000;
 
 // The camera of the scan screen: the test shows it pictures.
 class ShownCamera : public CodeFrameSource
@@ -108,20 +101,10 @@ private:
     {
         return navigator() ? qobject_cast<CartView *>(navigator()->currentWidget()) : nullptr;
     }
-    QString trail() const
-    {
-        return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
-               u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
-    }
+    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
     QString screenshot(const QString &name) const
     {
-        QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-        if (folder.isEmpty())
-            folder = m_files.path();
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(name + u".png"_s);
-        m_window->grab().save(path);
-        return path;
+        return e2e::screenshot(m_window.get(), name, m_files.path());
     }
 
     DemoServerProcess m_server;
@@ -136,43 +119,20 @@ void TestE2eCart::initTestCase()
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
     m_toasts = std::make_unique<ToastRecorder>();
-    AppConfig config;
-    config.baseUrl = m_server.baseUrl();
-    config.apiKey = m_server.apiKey();
-    AppConfig::setCurrent(config);
-    const QString login = DemoServerProcess::savedAdministratorLogin();
-    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
-    ApiReq::setSessionAccessors({}, {});
     scanner::setFrameSourceFactory([this](QObject *parent) {
         m_camera = new ShownCamera(parent);
         return m_camera.data();
     });
-
-    auto store = std::make_unique<MemorySecureStore>();
-    store->setEntry(AuthStorage::authDataKey, login);
-    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
-    UserstateController::registerPermanent(std::move(store));
-    m_window.reset(QCoro::waitFor(runStartup()));
-    QVERIFY(m_window);
-    m_window->resize(1366, 768);
-    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
-                             cart_e2e::waitMs),
-             qPrintable(trail()));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    QString failure;
+    m_window = e2e::signedInWindow(m_server, failure);
+    QVERIFY2(m_window, qPrintable(failure));
     QVERIFY(cart());
 }
 
 void TestE2eCart::cleanupTestCase()
 {
-    m_window.reset();
+    e2e::signOut(m_window, m_server);
     scanner::setFrameSourceFactory({});
-    if (auto *s = Container::find<UserstateController>()) {
-        s->handleModulesActivation(true);
-        s->handleRemoveAllControllers();
-    }
-    Container::remove<UserstateController>(QString(), true);
-    m_server.stop();
 }
 
 // "TILL-04" has two batches at Kozhikode: each "Add to cart" is a line, the badge counts them
@@ -192,7 +152,7 @@ void TestE2eCart::twoBatchesFromTheProductPage()
                      return adds.size() == 2 && adds[0]->isVisible() && adds[1]->isVisible() &&
                             page->findChildren<QWidget *>(u"locationsButton"_s).size() == 1;
                  },
-                 cart_e2e::waitMs),
+                 e2e::stepWaitMs),
              qPrintable(trail()));
     QTest::qWait(500);
     adds = page->findChildren<QAbstractButton *>(u"addToCart"_s);
@@ -226,7 +186,7 @@ void TestE2eCart::aCodeShownToTheCamera()
     QTest::mouseClick(cartView()->scanButton(), Qt::LeftButton);
     QTRY_VERIFY(m_camera && m_camera->started);
     m_camera->show(code_pictures::frameWith({code_pictures::symbol(BARCODE_CODE128, "TILL-07")}));
-    QTRY_VERIFY_WITH_TIMEOUT(cartView() && cart()->getCartCount() == 3, cart_e2e::waitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cartView() && cart()->getCartCount() == 3, e2e::stepWaitMs);
     QCOMPARE(navigator()->routes().last(), u"/cart"_s);
     QCOMPARE(cartView()->subTotalShown()->text(), u"140.00"_s);
 }
@@ -236,9 +196,9 @@ void TestE2eCart::aDiscountOfTenPercent()
     QVERIFY(cartView());
     QTest::mouseClick(cartView()->discountRow(), Qt::LeftButton);
     cart::DiscountDialogue *dialog = nullptr;
-    QTRY_VERIFY((dialog = CustomDialogue::topmost()
-                              ? CustomDialogue::topmost()->findChild<cart::DiscountDialogue *>()
-                              : nullptr));
+    QTRY_VERIFY(found(dialog, CustomDialogue::topmost()
+                                  ? CustomDialogue::topmost()->findChild<cart::DiscountDialogue *>()
+                                  : nullptr));
     dialog->discountType().setValue(u"2"_s);
     QLineEdit *input = dialog->discountInput();
     QTRY_VERIFY(input->hasFocus());
@@ -259,9 +219,9 @@ void TestE2eCart::aNewCustomerAndThePaymentPage()
     QVERIFY(cartView());
     QTest::mouseClick(cartView()->continueButton(), Qt::LeftButton);
     cart::CustomerDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = CustomDialogue::topmost()
-                              ? CustomDialogue::topmost()->findChild<cart::CustomerDialog *>()
-                              : nullptr));
+    QTRY_VERIFY(found(dialog, CustomDialogue::topmost()
+                                  ? CustomDialogue::topmost()->findChild<cart::CustomerDialog *>()
+                                  : nullptr));
     QLineEdit *phone = dialog->field(CartController::Focus::phone)->lineEdit();
     QTRY_VERIFY(phone->hasFocus());
     QTest::keyClicks(phone, u"9846023456"_s);
@@ -273,11 +233,11 @@ void TestE2eCart::aNewCustomerAndThePaymentPage()
     QTest::keyClick(name, Qt::Key_Return, Qt::AltModifier);
 
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY((question = CustomDialogue::topmost()) &&
+    QTRY_VERIFY(found(question, CustomDialogue::topmost()) &&
                 cart_e2e::buttonWithText(question, u"Yes"_s));
     QTest::mouseClick(cart_e2e::buttonWithText(question, u"Yes"_s), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QrCodePageView *>(navigator()->currentWidget()),
-                             cart_e2e::waitMs);
+                             e2e::stepWaitMs);
     QVERIFY(m_toasts->contains(AlertType::success, u"Customer added successfully"_s));
     const QByteArray log = m_server.requestLog();
     // The whole record in its key order, what was not typed null.

@@ -33,16 +33,15 @@
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "platform/memory_secure_store.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScroller>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,17 +51,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dashboardWaitMs = 30'000;
-
+using e2e::heldClick;
+using e2e::stepWaitMs;
 using e2e::visibleIn;
-
-// A click as a user's lands: the kinetic scrolling of the scroll areas keeps synthetic presses.
-void dashboardClick(QWidget *widget)
-{
-    for (QAbstractScrollArea *area : widget->window()->findChildren<QAbstractScrollArea *>())
-        QScroller::ungrabGesture(area->viewport());
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
 
 QString dashboardText(QWidget *root, const QString &name)
 {
@@ -150,30 +141,25 @@ bool TestE2eDashboard::asked(const QString &path, qsizetype after)
             return std::any_of(all.cbegin() + std::min(after, all.size()), all.cend(),
                                [&](const auto &r) { return r.path == path; });
         },
-        dashboardWaitMs);
+        stepWaitMs);
 }
 
 bool TestE2eDashboard::clickMenu(const QString &title)
 {
-    SideMenu *menu = visibleIn<SideMenu>(m_window.get());
-    SideMenuItem *item = menu ? menu->item(title) : nullptr;
-    if (!item)
-        return false;
-    dashboardClick(item->header());
-    return true;
+    return e2e::clickMenu(m_window.get(), title);
 }
 
 // Sign-in lands on the dashboard, which asks for today's figures of the selected location and
 // shows them on its cards.
 void TestE2eDashboard::landsOnTheDayFigures()
 {
-    QVERIFY2(QTest::qWaitFor([this] { return !todaysReports().isEmpty(); }, dashboardWaitMs),
+    QVERIFY2(QTest::qWaitFor([this] { return !todaysReports().isEmpty(); }, stepWaitMs),
              qPrintable(trail()));
     const QString location = SessionState::instance()->selectedLocation().id.value_or(QString());
     QVERIFY(todaysReports().first().query.endsWith(u"&location="_s + location));
-    QVERIFY(QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); },
-                            dashboardWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<DashboardLargeScreenView>(m_window.get()), dashboardWaitMs);
+    QVERIFY(
+        QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); }, stepWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<DashboardLargeScreenView>(m_window.get()), stepWaitMs);
     m_salesBefore = controller()->totalSales();
     QCOMPARE(dashboardText(m_window.get(), u"figure:Sales"_s),
              u"₹ "_s + formatting::twoDecimals(m_salesBefore));
@@ -199,12 +185,11 @@ void TestE2eDashboard::aSaleRaisesTheSalesAtTheNextVisit()
 
     const qsizetype before = todaysReports().size();
     QVERIFY(clickMenu(u"Dashboard"_s));
-    QVERIFY2(QTest::qWaitFor([&] { return todaysReports().size() > before; }, dashboardWaitMs),
+    QVERIFY2(QTest::qWaitFor([&] { return todaysReports().size() > before; }, stepWaitMs),
              qPrintable(trail()));
-    QTRY_COMPARE_WITH_TIMEOUT(controller()->totalSales(), m_salesBefore + 750, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(controller()->totalSales(), m_salesBefore + 750, stepWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(dashboardText(m_window.get(), u"figure:Sales"_s),
-                              u"₹ "_s + formatting::twoDecimals(m_salesBefore + 750),
-                              dashboardWaitMs);
+                              u"₹ "_s + formatting::twoDecimals(m_salesBefore + 750), stepWaitMs);
     screenshot(u"e2e_dashboard_1366x768"_s);
 }
 
@@ -217,13 +202,13 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
         if (b->isVisible() && b->accessibleName() == u"Search here..."_s)
             box = b;
     QVERIFY(box);
-    dashboardClick(box);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
+    heldClick(box);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, stepWaitMs);
     SearchView *search = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (search = visibleIn<SearchView>(m_window.get())) && search->searchField(), dashboardWaitMs);
+        found(search, visibleIn<SearchView>(m_window.get())) && search->searchField(), stepWaitMs);
     QLineEdit *field = search->searchField();
-    dashboardClick(field);
+    heldClick(field);
     QTest::keyClicks(field, u"  "_s + m_invoiceNo + u" "_s);
     const qsizetype before = m_server.requests().size();
     QTest::keyClick(field, Qt::Key_Return);
@@ -234,28 +219,28 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
     QVERIFY(posted != sent.cend());
     QCOMPARE(posted->body.toObject(),
              (QJsonObject{{u"type"_s, QString()}, {u"query"_s, m_invoiceNo}}));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, stepWaitMs);
     SearchResultView *result = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((result = visibleIn<SearchResultView>(m_window.get())),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(result, visibleIn<SearchResultView>(m_window.get())),
+                             stepWaitMs);
     TapArea *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = visibleIn<TapArea>(result, u"documentCard"_s)),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(card, visibleIn<TapArea>(result, u"documentCard"_s)),
+                             stepWaitMs);
     QCOMPARE(dashboardText(result, u"cardLabel"_s), u"SALE "_s);
     QCOMPARE(dashboardText(result, u"cardNumber"_s), u"#"_s + m_invoiceNo);
     screenshot(u"e2e_search_result_1366x768"_s);
-    dashboardClick(card);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, dashboardWaitMs);
+    heldClick(card);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, stepWaitMs);
 
     QTest::keyClick(navigator(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search-result"_s, stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/search"_s, stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
-        (search = visibleIn<SearchView>(m_window.get())) && search->searchField(), dashboardWaitMs);
+        found(search, visibleIn<SearchView>(m_window.get())) && search->searchField(), stepWaitMs);
     QCOMPARE(search->searchField()->text().trimmed(), m_invoiceNo);
     QTest::keyClick(navigator(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // "Reports" and its "Activity Log" tile: the first page of 25, its days and entries.
@@ -270,21 +255,21 @@ void TestE2eDashboard::activityLogFromTheReports()
                     tile = b;
             return tile != nullptr;
         }(),
-        dashboardWaitMs);
+        stepWaitMs);
     const qsizetype before = m_server.requests().size();
-    dashboardClick(tile);
+    heldClick(tile);
     QVERIFY2(asked(u"activitylog"_s, before), qPrintable(trail()));
     QList<DemoServerProcess::Request> all = m_server.requests();
     const auto first = std::find_if(all.cbegin() + before, all.cend(),
                                     [](const auto &r) { return r.path == u"activitylog"_s; });
     QCOMPARE(first->query, u"pageNo=0&limit=25"_s);
     ActivityLogView *view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = visibleIn<ActivityLogView>(m_window.get())), dashboardWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!dashboardText(view, u"activityDay"_s).isEmpty(), dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<ActivityLogView>(m_window.get())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dashboardText(view, u"activityDay"_s).isEmpty(), stepWaitMs);
     QCOMPARE(dashboardText(view, u"activityDay"_s), u"01 April 2026"_s);
     screenshot(u"e2e_activity_log_1366x768"_s);
     QTest::keyClick(navigator(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // The account menu's "Notifications" opens the page with its title and its sample stepper.
@@ -292,7 +277,7 @@ void TestE2eDashboard::notificationsFromTheAccountMenu()
 {
     AccountButton *account = visibleIn<AccountButton>(m_window.get());
     QVERIFY(account);
-    dashboardClick(account);
+    heldClick(account);
     QMenu *menu = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -301,7 +286,7 @@ void TestE2eDashboard::notificationsFromTheAccountMenu()
                     menu = m;
             return menu != nullptr;
         }(),
-        dashboardWaitMs);
+        stepWaitMs);
     QAction *entry = nullptr;
     for (QAction *a : menu->actions())
         if (a->text() == u"Notifications"_s)
@@ -309,13 +294,12 @@ void TestE2eDashboard::notificationsFromTheAccountMenu()
     QVERIFY(entry);
     menu->close();
     entry->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/notifications"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/notifications"_s, stepWaitMs);
     NotificationsView *view = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((view = visibleIn<NotificationsView>(m_window.get())),
-                             dashboardWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<NotificationsView>(m_window.get())), stepWaitMs);
     QCOMPARE(view->title(), u"Notification"_s);
     QTest::keyClick(navigator(), Qt::Key_Escape);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, dashboardWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // The dashboard light and dark at both window sizes.
@@ -328,7 +312,7 @@ void TestE2eDashboard::screenshotsAtBothSizes()
         for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
             m_window->resize(size);
             QVERIFY(clickMenu(u"Dashboard"_s) || size.width() < 768);
-            QTRY_VERIFY_WITH_TIMEOUT(controller() && !controller()->isLoading(), dashboardWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(controller() && !controller()->isLoading(), stepWaitMs);
             QTest::qWait(500);
             screenshot(u"e2e_dashboard_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                            .arg(size.width())
@@ -339,20 +323,6 @@ void TestE2eDashboard::screenshotsAtBothSizes()
     m_window->resize(1366, 768);
 }
 
-static int runDashboardTests(int argc, char *argv[])
-{
-    // A profile of its own: no configuration, settings, documents or log of the user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
-    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
-        qunsetenv(name);
-    OrvaneApplication app(argc, argv);
-    TestE2eDashboard test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-ORVANE_TEST_CUSTOM_MAIN(TestE2eDashboard, runDashboardTests)
+ORVANE_TEST_CUSTOM_MAIN(TestE2eDashboard, e2e::runInOwnProfile<TestE2eDashboard>)
 
 #include "tst_e2e_dashboard.moc"

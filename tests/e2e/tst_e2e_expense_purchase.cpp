@@ -8,12 +8,8 @@
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received, bodies in the order of their keys.
-#include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/api/base_api.h"
 #include "app/data/api/services/purchase_services.h"
-#include "app/helpers/auth_storage.h"
-#include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
@@ -40,15 +36,13 @@
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
-#include "platform/memory_secure_store.h"
+#include "e2e/e2e_session.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,118 +56,14 @@ using Column = AddExpensePurchaseLargescreenView::Column;
 
 namespace {
 
-constexpr int waitMs = 30'000;
+constexpr int waitMs = e2e::stepWaitMs;
 
-QString savedLogin()
-{
-    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
-    if (!login)
-        return {};
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
-                                          {u"userId"_s, login->userId},
-                                          {u"userType"_s, u"orvane_user"_s},
-                                          {u"name"_s, u"Anil Kumar"_s},
-                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
-                                          {u"locationName"_s, QString()},
-                                          {u"businessName"_s, QString()},
-                                          {u"businessId"_s, login->businessId},
-                                          {u"isDefault"_s, true}}};
-    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
-}
-
-template<typename W>
-W *visibleIn(QWidget *root)
-{
-    if (!root)
-        return nullptr;
-    if (auto *self = qobject_cast<W *>(root); self && self->isVisible())
-        return self;
-    for (W *widget : root->findChildren<W *>())
-        if (widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
-// The view of the dialog on top, when it is of kind W.
-template<typename W>
-W *topView()
-{
-    CustomDialogue *top = CustomDialogue::topmost();
-    return top ? qobject_cast<W *>(top->view()) : nullptr;
-}
-
-void typeOverFocused(const QString &text, bool enter = true)
-{
-    QWidget *at = QApplication::focusWidget();
-    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(at, text);
-    if (enter)
-        QTest::keyClick(at, Qt::Key_Return);
-}
-
-SearchPickerBase *pickerOf(QWidget *widget)
-{
-    for (QWidget *up = widget; up; up = up->parentWidget())
-        if (auto *picker = qobject_cast<SearchPickerBase *>(up))
-            return picker;
-    return nullptr;
-}
-
-// A test's press on a scroll area's viewport is kept by the drag scroller as the start of a drag
-// (a real pointer's reaches the widget): the scroll areas go without it, so clicks land.
-void withoutDragScroll(QWidget *root)
-{
-    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>())
-        QScroller::ungrabGesture(area->viewport());
-}
-
-// Types into a picker and chooses the offer of that title by keys.
-bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
-{
-    if (!picker)
-        return false;
-    withoutDragScroll(picker->window());
-    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(picker->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(picker->lineEdit(), typed);
-    int option = -1;
-    if (!QTest::qWaitFor(
-            [&] {
-                option = -1;
-                for (int i = 0; i < picker->optionCount(); ++i)
-                    if (picker->optionTile(i).title == title)
-                        option = i;
-                return option >= 0 && !picker->isLoading();
-            },
-            waitMs)) {
-        QStringList offered;
-        for (int i = 0; i < picker->optionCount(); ++i)
-            offered << picker->optionTile(i).title;
-        qWarning() << "offered for" << typed << offered << "focus" << QApplication::focusWidget();
-        return false;
-    }
-    if (picker->optionsView() && picker->optionsView()->isVisible()) {
-        for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount();
-             ++steps)
-            QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
-        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
-    } else {
-        // The offers came while the overlay was not shown (the window lost its activation to
-        // a toast): the offer is taken as a tap on it would.
-        picker->chooseOption(option);
-    }
-    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, waitMs);
-}
-
-QList<DemoServerProcess::Request> requestsTo(const QList<DemoServerProcess::Request> &all,
-                                             const QString &method, const QString &path)
-{
-    QList<DemoServerProcess::Request> out;
-    for (const auto &r : all)
-        if (r.method == method && r.path == path)
-            out << r;
-    return out;
-}
+using e2e::pickByKeys;
+using e2e::pickerOf;
+using e2e::requestsTo;
+using e2e::topView;
+using e2e::typeOverFocused;
+using e2e::visibleIn;
 
 } // namespace
 
@@ -248,53 +138,26 @@ void TestE2eExpensePurchase::initTestCase()
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
     m_toasts = std::make_unique<ToastRecorder>();
-    AppConfig config;
-    config.baseUrl = m_server.baseUrl();
-    config.apiKey = m_server.apiKey();
-    AppConfig::setCurrent(config);
-    const QString login = savedLogin();
-    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
-    ApiReq::setSessionAccessors({}, {});
-    auto store = std::make_unique<MemorySecureStore>();
-    store->setEntry(AuthStorage::authDataKey, login);
-    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
-    UserstateController::registerPermanent(std::move(store));
-    m_window.reset(QCoro::waitFor(runStartup()));
-    QVERIFY(m_window);
-    m_window->resize(1366, 768);
-    QVERIFY2(
-        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, waitMs),
-        qPrintable(trail()));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    QString failure;
+    m_window = e2e::signedInWindow(m_server, failure);
+    QVERIFY2(m_window, qPrintable(failure));
 }
 
 void TestE2eExpensePurchase::cleanupTestCase()
 {
     while (CustomDialogue *top = CustomDialogue::topmost())
         delete top;
-    m_window.reset();
-    if (auto *s = Container::find<UserstateController>()) {
-        s->handleModulesActivation(true);
-        s->handleRemoveAllControllers();
-    }
-    Container::remove<UserstateController>(QString(), true);
-    m_server.stop();
+    e2e::signOut(m_window, m_server);
 }
 
 QString TestE2eExpensePurchase::trail()
 {
-    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
-           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+    return e2e::trail(m_window.get(), m_toasts.get());
 }
 
 void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-    if (folder.isEmpty() || !widget)
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + u".png"_s));
+    e2e::screenshot(widget, name);
 }
 
 PurchaseListLargeView *TestE2eExpensePurchase::openList(const QString &route)

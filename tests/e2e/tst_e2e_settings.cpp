@@ -13,13 +13,17 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/syncing_overlay.h"
+#include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/main_window.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/views/mpin_view.h"
+#include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
+#include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/add_printer_view.h"
 #include "app/modules/settings/views/printer_settings_view.h"
@@ -27,6 +31,7 @@
 #include "app/modules/settings/views/settings_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/local_navigator.h"
+#include "app/session/session_state.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/theme/theme_config_controller.h"
@@ -39,15 +44,17 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/tile_grid.h"
 #include "app/widgets/tooggle_swich_card_v2.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -72,39 +79,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int settingsWaitMs = 30'000;
 const QString businessSettingsPath = u"settings/business-settings/update"_s;
 
+using e2e::chooseIn;
+using e2e::stepWaitMs;
 using e2e::visibleIn;
 
 // The editor of a form field by its caption.
 QLineEdit *lineOf(FormView *form, const FieldBase &field)
 {
     return form ? qobject_cast<QLineEdit *>(form->inputOf(&field)) : nullptr;
-}
-
-void typeInto(QLineEdit *input, const QString &text)
-{
-    QTest::mouseClick(input, Qt::LeftButton);
-    input->selectAll();
-    QTest::keyClick(input, Qt::Key_Delete);
-    QTest::keyClicks(input, text);
-}
-
-// Opens the drop-down's list and clicks the entry, as a user chooses one.
-bool chooseIn(QComboBox *combo, const QString &text)
-{
-    const int index = combo ? combo->findText(text) : -1;
-    if (index < 0)
-        return false;
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5'000))
-        return false;
-    const QModelIndex entry = list->model()->index(index, 0);
-    list->scrollTo(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
-    return combo->currentIndex() == index;
 }
 
 // A key of python's json module read from the program's preference file.
@@ -141,6 +125,7 @@ private Q_SLOTS:
     void theCodeWordAndNegativeStock();
     void aSaveTheServerFailsOrDoesNotGrant();
     void theFakePrinterIsAddedAndSaved();
+    void aPosSaleByClicksPrintsAtTheSavedPrinter();
     void productsAreImportedFromAFile();
     void accountsAreImportedFromAWorkbook();
     void theSmallWindowOpensSectionsAsPages();
@@ -163,6 +148,9 @@ private:
     // Waits until a request whose body text holds `body` reached `path` and answered `status`.
     bool received(const QString &path, const QByteArray &body, int status = 200);
     bool importThrough(const QString &button, const QString &path, const QString &question);
+    // Starts the fake network printer of tools/ on a free port; each job it takes is a file.
+    bool startFakePrinter();
+    QStringList printedJobs() const { return QDir(m_jobs.path()).entryList(QDir::Files); }
     void screenshot(const QString &name);
     QString trail();
 
@@ -170,6 +158,9 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ToastRecorder> m_toasts;
     QTemporaryDir m_files;
+    QTemporaryDir m_jobs;
+    QProcess m_printer;
+    QString m_printerPort;
 };
 
 void TestE2eSettings::initTestCase()
@@ -185,6 +176,28 @@ void TestE2eSettings::initTestCase()
 void TestE2eSettings::cleanupTestCase()
 {
     e2e::signOut(m_window, m_server);
+    if (m_printer.state() != QProcess::NotRunning) {
+        m_printer.terminate();
+        m_printer.waitForFinished(5'000);
+    }
+}
+
+bool TestE2eSettings::startFakePrinter()
+{
+    m_printer.setProcessChannelMode(QProcess::SeparateChannels);
+    m_printer.start(QStandardPaths::findExecutable(u"node"_s),
+                    {QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                         .filePath(u"tools/fake-printer/fake-printer"_s),
+                     u"--port"_s, u"0"_s, u"--save"_s, m_jobs.path(), u"--gap"_s, u"100"_s});
+    return QTest::qWaitFor(
+        [&] {
+            const QByteArray out = m_printer.readAllStandardOutput();
+            const qsizetype at = out.indexOf("FAKE_PRINTER_READY port=");
+            if (at >= 0)
+                m_printerPort = QString::fromLatin1(out.mid(at + 24).trimmed());
+            return !m_printerPort.isEmpty();
+        },
+        stepWaitMs);
 }
 
 QString TestE2eSettings::trail()
@@ -240,7 +253,7 @@ MpinView *TestE2eSettings::pad(const QString &title) const
             }
             return false;
         },
-        settingsWaitMs);
+        stepWaitMs);
     return found;
 }
 
@@ -266,7 +279,7 @@ bool TestE2eSettings::received(const QString &path, const QByteArray &body, int 
             }
             return false;
         },
-        settingsWaitMs);
+        stepWaitMs);
 }
 
 void TestE2eSettings::theGearOpensGeneral()
@@ -274,7 +287,7 @@ void TestE2eSettings::theGearOpensGeneral()
     auto *bar = visibleIn<AppBarLargeScreen>(m_window.get());
     QVERIFY(bar && bar->settingsButton());
     QTest::mouseClick(bar->settingsButton(), Qt::LeftButton);
-    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, settingsWaitMs),
+    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, stepWaitMs),
              qPrintable(trail()));
     QStringList titles;
     for (SettingsDrawerTile *tile : largeList()->tiles())
@@ -303,7 +316,7 @@ void TestE2eSettings::aSwitchSavesAndTheMenuFollows()
                       R"("isMrpDisabled":false,"isStockTransferEnabled":true}})"),
              qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Inventory settings has been updated"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
     QVERIFY(priceGroups->value());
     SideMenuItem *inventory = visibleIn<SideMenu>(m_window.get())->item(u"Inventory"_s);
     QVERIFY(inventory);
@@ -319,8 +332,8 @@ void TestE2eSettings::generalInputsSaveWithSave()
     QWidget *page = choose(u"General"_s);
     auto *form = visibleIn<FormView>(page, u"generalForm"_s);
     QVERIFY(form);
-    typeInto(lineOf(form, controller()->upiIdController), u"shop@upi"_s);
-    typeInto(lineOf(form, controller()->decimalPointsController), u"3"_s);
+    e2e::typeOverField(lineOf(form, controller()->upiIdController), u"shop@upi"_s);
+    e2e::typeOverField(lineOf(form, controller()->decimalPointsController), u"3"_s);
     m_server.clearRequests();
     QTest::mouseClick(visibleIn<QAbstractButton>(page, u"generalSave"_s), Qt::LeftButton);
     QVERIFY2(received(businessSettingsPath,
@@ -329,9 +342,9 @@ void TestE2eSettings::generalInputsSaveWithSave()
                       R"("isPlaygroundEnabled":false}})"),
              qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Settings has been updated"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
 
-    typeInto(lineOf(form, controller()->upiIdController), QString());
+    e2e::typeOverField(lineOf(form, controller()->upiIdController), QString());
     m_server.clearRequests();
     QTest::mouseClick(visibleIn<QAbstractButton>(page, u"generalSave"_s), Qt::LeftButton);
     QVERIFY2(received(businessSettingsPath, R"("upiId":"shop@upi")"), qPrintable(trail()));
@@ -349,7 +362,7 @@ void TestE2eSettings::aThemeAppliesOnThisDeviceOnly()
     QCOMPARE(m_toasts->texts(), QStringList{u"Green Theme Applied"_s});
     QCOMPARE(ThemeHelper::controller()->selectedTheme().name, std::optional(u"Green Theme"_s));
     QTRY_VERIFY_WITH_TIMEOUT(preferenceReadByPython(u"settingsData"_s).contains(u"Green Theme"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
     QVERIFY(m_server.requests().isEmpty());
     screenshot(u"e2e_settings_green_theme_1366x768"_s);
 }
@@ -373,7 +386,7 @@ void TestE2eSettings::theMpinLockGoesOnAndGuardsTheSettings()
                       R"("mpin":"1234"}})"),
              qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"User Settings has been updated"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
     QTRY_VERIFY(lock->value());
 
     // Away and back by the side menu: the settings ask for the MPIN first.
@@ -398,11 +411,11 @@ void TestE2eSettings::theMpinLockGoesOnAndGuardsTheSettings()
     QTest::mouseClick(guard->key(u"clear"_s), Qt::LeftButton);
     QTest::mouseClick(guard->key(u"clear"_s), Qt::LeftButton);
     enterOnPad(guard, u"1243"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Incorrect MPIN"_s), settingsWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Incorrect MPIN"_s), stepWaitMs);
     QTRY_COMPARE(guard->controller()->pinController(), QString());
     QTRY_VERIFY(!guard->controller()->isBusy());
     enterOnPad(guard, u"1234"_s);
-    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, settingsWaitMs),
+    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, stepWaitMs),
              qPrintable(trail()));
     QVERIFY(largeList()->tiles().first()->isSelected());
 }
@@ -418,8 +431,8 @@ void TestE2eSettings::theProfileAndLogoAreSaved()
     for (const TextField *field :
          {&c->mailIdController, &c->contactNoController, &c->contactNo2Controller,
           &c->websiteController, &c->gstinController})
-        typeInto(lineOf(form, *field), QString());
-    typeInto(lineOf(form, controller()->businessNameController), u"X"_s);
+        e2e::typeOverField(lineOf(form, *field), QString());
+    e2e::typeOverField(lineOf(form, controller()->businessNameController), u"X"_s);
     controller()->businessLogoPath = QString();
     m_server.clearRequests();
     QTest::mouseClick(visibleIn<QAbstractButton>(page, u"companySave"_s), Qt::LeftButton);
@@ -427,7 +440,7 @@ void TestE2eSettings::theProfileAndLogoAreSaved()
              qPrintable(trail()));
     QVERIFY(!m_server.requestLog().contains("theFile"));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Updated, Please restart the app"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
     QCOMPARE(Container::find<UserstateController>()->business().name, std::optional(u"X"_s));
 
     QImage picture(40, 30, QImage::Format_RGB32);
@@ -446,7 +459,7 @@ void TestE2eSettings::theProfileAndLogoAreSaved()
             dialog = nullptr;
             return false;
         },
-        settingsWaitMs));
+        stepWaitMs));
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
     QTRY_COMPARE(controller()->businessLogoPath(), path);
@@ -456,10 +469,10 @@ void TestE2eSettings::theProfileAndLogoAreSaved()
     // The session takes the logo's new address from the reply.
     UserstateController *session = Container::find<UserstateController>();
     QTRY_VERIFY_WITH_TIMEOUT(session->business().logo.value_or(QString()).contains(u"/files/"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
     QNetworkAccessManager network;
     QNetworkReply *served = network.get(QNetworkRequest(QUrl(*session->business().logo)));
-    QVERIFY(QTest::qWaitFor([served] { return served->isFinished(); }, settingsWaitMs));
+    QVERIFY(QTest::qWaitFor([served] { return served->isFinished(); }, stepWaitMs));
     QFile picked(path);
     QVERIFY(picked.open(QIODevice::ReadOnly));
     QCOMPARE(QCryptographicHash::hash(served->readAll(), QCryptographicHash::Sha256),
@@ -476,21 +489,21 @@ void TestE2eSettings::theInvoiceDesignIsStoredOnThisDevice()
     QVERIFY(designs);
     QCOMPARE(designs->currentText(), u"NORMAL 80MM (MRP)"_s);
     QVERIFY(chooseIn(designs, u"A5 TAX"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(preferenceReadByPython(u"invoiceDesign"_s), u"5"_s, settingsWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(preferenceReadByPython(u"invoiceDesign"_s), u"5"_s, stepWaitMs);
 }
 
 void TestE2eSettings::theCodeWordAndNegativeStock()
 {
     QWidget *page = choose(u"Barcode"_s);
     auto *form = visibleIn<FormView>(page, u"barcodeForm"_s);
-    typeInto(lineOf(form, controller()->itemCostSecretCodeController), u"ABCD"_s);
+    e2e::typeOverField(lineOf(form, controller()->itemCostSecretCodeController), u"ABCD"_s);
     m_server.clearRequests();
     QTest::mouseClick(visibleIn<QAbstractButton>(page, u"barcodeSave"_s), Qt::LeftButton);
     QVERIFY2(
         received(businessSettingsPath, R"({"barcodeLableSettings":{"itemCostSecretCode":"ABCD"}})"),
         qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Barcode settings has been updated"_s),
-                             settingsWaitMs);
+                             stepWaitMs);
 
     QVERIFY(choose(u"Production"_s));
     TooggleSwichCardV2 *negative = card(u"Enable Negative Stock"_s);
@@ -501,7 +514,7 @@ void TestE2eSettings::theCodeWordAndNegativeStock()
     QTRY_VERIFY_WITH_TIMEOUT(
         preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\": true"_s) ||
             preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\":true"_s),
-        settingsWaitMs);
+        stepWaitMs);
 }
 
 // A failure and a reply without "success" each put the switch back; nothing of them stays.
@@ -519,7 +532,7 @@ void TestE2eSettings::aSaveTheServerFailsOrDoesNotGrant()
         QVERIFY(m_server.answerNext(u"PATCH"_s, businessSettingsPath, reply, status));
         m_toasts->clear();
         QTest::mouseClick(transfer->tile()->switchButton()->switchFace(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_toasts->isEmpty(), settingsWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_toasts->isEmpty(), stepWaitMs);
         QTRY_VERIFY(transfer->value());
         QVERIFY(!m_toasts->texts().contains(u"Inventory settings has been updated"_s));
         QVERIFY(Container::find<UserstateController>()
@@ -533,51 +546,31 @@ void TestE2eSettings::aSaveTheServerFailsOrDoesNotGrant()
 // V1" on sends receipts to it. Esc closes the printers page without a save.
 void TestE2eSettings::theFakePrinterIsAddedAndSaved()
 {
-    QTemporaryDir jobs;
-    QProcess printer;
-    printer.setProcessChannelMode(QProcess::SeparateChannels);
-    printer.start(QStandardPaths::findExecutable(u"node"_s),
-                  {QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
-                       .filePath(u"tools/fake-printer/fake-printer"_s),
-                   u"--port"_s, u"0"_s, u"--save"_s, jobs.path(), u"--gap"_s, u"100"_s});
-    QString port;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            const QByteArray out = printer.readAllStandardOutput();
-            const qsizetype at = out.indexOf("FAKE_PRINTER_READY port=");
-            if (at >= 0)
-                port = QString::fromLatin1(out.mid(at + 24).trimmed());
-            return !port.isEmpty();
-        },
-        settingsWaitMs));
-    const auto stop = qScopeGuard([&printer] {
-        printer.terminate();
-        printer.waitForFinished(5'000);
-    });
+    QVERIFY2(startFakePrinter(), qPrintable(QString::fromUtf8(m_printer.readAllStandardError())));
+    const QString port = m_printerPort;
 
     QWidget *section = choose(u"Printer"_s);
     QVERIFY(qobject_cast<PrinterSettingsView *>(section));
     QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
-        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); }, stepWaitMs));
     auto *printers = qobject_cast<PrintersView *>(navigator()->currentWidget());
     QTest::mouseClick(visibleIn<QAbstractButton>(printers, u"addPrinter"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
         [this] { return qobject_cast<AddPrinterView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        stepWaitMs));
     auto *add = qobject_cast<AddPrinterView *>(navigator()->currentWidget());
     QCOMPARE(add->title(), u"Printer Configuration Panel v1.0.1"_s);
     auto *typeForm = visibleIn<FormView>(add, u"printerTypeForm"_s);
     QVERIFY(chooseIn(qobject_cast<QComboBox *>(typeForm->inputOf(&add->typeField)), u"Wifi"_s));
     QTRY_VERIFY(visibleIn<FormView>(add, u"printerNetworkForm"_s));
     auto *network = visibleIn<FormView>(add, u"printerNetworkForm"_s);
-    typeInto(lineOf(network, add->addressField), u"127.0.0.1"_s);
-    typeInto(lineOf(network, add->portField), port);
+    e2e::typeOverField(lineOf(network, add->addressField), u"127.0.0.1"_s);
+    e2e::typeOverField(lineOf(network, add->portField), port);
     screenshot(u"e2e_settings_add_printer_1366x768"_s);
     QTest::mouseClick(visibleIn<QAbstractButton>(add, u"printTestTicket"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(jobs.path()).entryList(QDir::Files).size() == 1, settingsWaitMs);
-    QFile job(QDir(jobs.path()).filePath(QDir(jobs.path()).entryList(QDir::Files).first()));
+    QTRY_VERIFY_WITH_TIMEOUT(printedJobs().size() == 1, stepWaitMs);
+    QFile job(QDir(m_jobs.path()).filePath(printedJobs().first()));
     QVERIFY(job.open(QIODevice::ReadOnly));
     const QByteArray ticket = job.readAll();
     QVERIFY2(ticket.startsWith(QByteArray::fromHex("1b40")) &&
@@ -587,20 +580,21 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
 
     QTest::mouseClick(visibleIn<QAbstractButton>(add, u"addNetworkPrinter"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
-        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); }, stepWaitMs));
     QTRY_VERIFY(m_toasts->texts().contains(u"Printer 127.0.0.1 Added"_s));
     printers = qobject_cast<PrintersView *>(navigator()->currentWidget());
     for (const QString &role : {u"printerRoleInvoice"_s, u"printerRoleKOT"_s}) {
         QTRY_VERIFY(visibleIn<QAbstractButton>(printers, role));
         QTest::mouseClick(visibleIn<QAbstractButton>(printers, role), Qt::LeftButton);
     }
+    // Each role's click builds the cards again; they show on the next turn of the event loop.
+    QTRY_VERIFY(visibleIn<QAbstractButton>(printers, u"printerRoleKOT"_s));
     screenshot(u"e2e_settings_printers_1366x768"_s);
     QTest::mouseClick(visibleIn<QAbstractButton>(printers, u"savePrinters"_s), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Printers Saved"_s), settingsWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Printers Saved"_s), stepWaitMs);
     QVERIFY(QTest::qWaitFor(
         [this] { return !qobject_cast<PrintersView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        stepWaitMs));
     const QJsonArray stored =
         QJsonDocument::fromJson(preferenceReadByPython(u"printers"_s).toUtf8()).array();
     QCOMPARE(stored.size(), 1);
@@ -623,17 +617,98 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
         QByteArray::fromHex("1b40") + "E2E receipt\n", {}, u"e2e"_s, PrintRole::Invoice));
     QVERIFY2(report.ok() && report.printed == QStringList{u"127.0.0.1"_s},
              qPrintable(report.failed.join(u"; "_s)));
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(jobs.path()).entryList(QDir::Files).size() == 2, settingsWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(printedJobs().size() == 2, stepWaitMs);
 
     // Esc leaves the printers page; what was not saved stays in memory only.
     QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
-        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); }, stepWaitMs));
     QTest::keyClick(navigator()->currentWidget(), Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor(
         [this] { return !qobject_cast<PrintersView *>(navigator()->currentWidget()); },
-        settingsWaitMs));
+        stepWaitMs));
+}
+
+// The cashier's sale, made by clicks on the POS, prints at the printer the settings saved for
+// invoices: its bytes, read as the printer reads them, hold the business and the sale's line.
+void TestE2eSettings::aPosSaleByClicksPrintsAtTheSavedPrinter()
+{
+    if (m_printerPort.isEmpty())
+        QSKIP("the fake printer was not saved");
+    // The receipt is drawn from the business's own receipt template, as on a device that chose
+    // one in its designs.
+    const e2e::OwnReceiptTemplates receipts;
+    QVERIFY2(receipts.ok, qPrintable(trail()));
+    for (int presses = 0; navigator()->currentRoute() != u"/layout"_s && presses < 5; ++presses) {
+        const QString at = navigator()->currentRoute();
+        QTest::keyClick(navigator()->currentWidget(), Qt::Key_Escape);
+        (void)QTest::qWaitFor([&] { return navigator()->currentRoute() != at; }, stepWaitMs);
+    }
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/layout"_s), qPrintable(trail()));
+    e2e::activate(m_window.get());
+    QVERIFY2(e2e::clickAction(navigator()->currentWidget(), u"POS"_s), qPrintable(trail()));
+    // The steps after this one start from the layout, whatever this one found.
+    const auto leave = qScopeGuard([this] {
+        while (navigator()->currentRoute() != u"/layout"_s && navigator()->pop()) {
+        }
+    });
+    const auto pos = [this] {
+        return visibleIn<PosV2MediumScreenView>(navigator()->currentWidget());
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return pos() && !visibleIn<QWidget>(pos(), u"busyOverlay"_s); },
+                             stepWaitMs),
+             qPrintable(trail()));
+    e2e::activate(m_window.get());
+
+    const QString tea = u"Malabar Tea Dust 500 g"_s;
+    QVERIFY2(e2e::pickByClick(pos()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
+    QVERIFY2(e2e::takeOfferedVariation(), qPrintable(trail()));
+    V2cartListItemTile *line = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(line, qobject_cast<V2cartListItemTile *>(pos()->cartList()->tileAt(0))),
+        qPrintable(trail()), stepWaitMs);
+    e2e::heldClick(line->plusButton());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        found(line, qobject_cast<V2cartListItemTile *>(pos()->cartList()->tileAt(0)))
+            ? line->quantityEdit()->text()
+            : QString(),
+        u"2.0"_s, stepWaitMs);
+
+    const QStringList jobsBefore = printedJobs();
+    e2e::heldClick(pos()->saveBillButton());
+    SearchPickerBase *customer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(customer, e2e::visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)), stepWaitMs);
+    QVERIFY2(e2e::pickByClick(customer, u"Rahul"_s, u"Rahul Nair"_s), qPrintable(trail()));
+    QWidget *cash = e2e::visibleAnywhere<QWidget>(u"cashSale"_s);
+    QVERIFY(cash);
+    e2e::heldClick(cash);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Sale has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+
+    // The jobs the printer took since, as one stream: the receipt and its cut.
+    QByteArray printed;
+    const auto receipt = [&] {
+        printed.clear();
+        for (const QString &name : printedJobs()) {
+            QFile job(QDir(m_jobs.path()).filePath(name));
+            if (!jobsBefore.contains(name) && job.open(QIODevice::ReadOnly))
+                printed += job.readAll();
+        }
+        return receipt_test::Printed(printed);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(receipt().ok && !receipt().of(EscPosPrinter::Kind::Cut).isEmpty(),
+                              qPrintable(receipt_test::spacedHex(printed)), stepWaitMs);
+    const receipt_test::Printed read = receipt();
+    const QStringList lines = read.lines();
+    // Headed by the business's name as the profile step left it.
+    QCOMPARE(lines.first().trimmed(),
+             SessionState::instance()->business().name.value_or(QString()));
+    QList<QStringList> rows;
+    for (const EscPosPrinter::Output &row : read.textLines())
+        rows.append(receipt_test::Printed::cells(row));
+    QVERIFY2(rows.contains(QStringList{tea, u"2.0"_s, u"490.00"_s}), qPrintable(lines.join(u'|')));
+    screenshot(u"e2e_settings_pos_sale_printed_1366x768"_s);
 }
 
 // Picks `path` for the Import section's `button` as the user does, answers the question
@@ -642,8 +717,8 @@ bool TestE2eSettings::importThrough(const QString &button, const QString &path,
                                     const QString &question)
 {
     QWidget *section = choose(u"Import"_s);
-    if (!section || !QTest::qWaitFor([&] { return visibleIn<QAbstractButton>(section, button); },
-                                     settingsWaitMs))
+    if (!section ||
+        !QTest::qWaitFor([&] { return visibleIn<QAbstractButton>(section, button); }, stepWaitMs))
         return false;
     // The file dialog is answered as soon as it shows, as the user picks the file.
     auto *answer = new QTimer(this);
@@ -669,7 +744,7 @@ bool TestE2eSettings::importThrough(const QString &button, const QString &path,
                 return true;
         return false;
     };
-    if (!QTest::qWaitFor(asked, settingsWaitMs))
+    if (!QTest::qWaitFor(asked, stepWaitMs))
         return false;
     QAbstractButton *yes = nullptr;
     for (QAbstractButton *b : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
@@ -678,8 +753,7 @@ bool TestE2eSettings::importThrough(const QString &button, const QString &path,
     if (!yes)
         return false;
     QTest::mouseClick(yes, Qt::LeftButton);
-    return QTest::qWaitFor([this] { return m_toasts->texts().contains(u"Success"_s); },
-                           settingsWaitMs);
+    return QTest::qWaitFor([this] { return m_toasts->texts().contains(u"Success"_s); }, stepWaitMs);
 }
 
 // A csv picked for "Import Products:" reaches the demo as it was, for the selected location,
@@ -747,33 +821,19 @@ void TestE2eSettings::theSmallWindowOpensSectionsAsPages()
 {
     m_window->resize(700, 900);
     QVERIFY(QTest::qWaitFor([this] { return visibleIn<SettingsSmallViewView>(m_window.get()); },
-                            settingsWaitMs));
+                            stepWaitMs));
     SettingsSmallViewView *list = visibleIn<SettingsSmallViewView>(m_window.get());
     QTest::mouseClick(list->tiles().at(5), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 2; }, settingsWaitMs));
+    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 2; }, stepWaitMs));
     auto *page = qobject_cast<SettingsSectionPage *>(navigator()->currentWidget());
     QVERIFY(page);
     QCOMPARE(page->title(), u"Voucher Settings"_s);
     screenshot(u"e2e_settings_voucher_700x900"_s);
     QTest::keyClick(page, Qt::Key_Escape);
-    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 1; }, settingsWaitMs));
+    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 1; }, stepWaitMs));
     QVERIFY(visibleIn<SettingsSmallViewView>(m_window.get()));
 }
 
-static int runSettingsTests(int argc, char *argv[])
-{
-    // A profile of its own: no configuration, settings, documents or log of the user's.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
-    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
-        qunsetenv(name);
-    OrvaneApplication app(argc, argv);
-    TestE2eSettings test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-ORVANE_TEST_CUSTOM_MAIN(TestE2eSettings, runSettingsTests)
+ORVANE_TEST_CUSTOM_MAIN(TestE2eSettings, e2e::runInOwnProfile<TestE2eSettings>)
 
 #include "tst_e2e_settings.moc"

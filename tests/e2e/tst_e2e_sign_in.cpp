@@ -208,6 +208,7 @@
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "platform/printing/capture_listener.h"
@@ -269,9 +270,7 @@ const QString demoUserId = u"6650a1000000000000000301"_s;
 const QString demoUserName = u"Anil Kumar"_s;
 const QString currentYearId = u"6650a1000000000000000402"_s;
 
-// Bounds on waiting for the program; they only end a hung run. The checklist polls every 2
-// seconds for up to 8 rounds, so its bound is above that.
-constexpr int stepWaitMs = 30'000;
+// The checklist polls every 2 seconds for up to 8 rounds: its bound is above that.
 constexpr int checklistWaitMs = 60'000;
 
 // The shared lists the signed-in screens load, each fetched from the server and read by the
@@ -329,29 +328,6 @@ const QList<SharedList> &sharedLists()
     return lists;
 }
 
-// The visible widget of that type and object name (any name when empty) below `root`.
-template<typename W>
-W *visibleNamed(QWidget *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    const QList<W *> all = root->findChildren<W *>();
-    for (W *widget : all) {
-        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
-            return widget;
-    }
-    return nullptr;
-}
-
-// The page itself when it is a W (a screen pushed as a page of its own), else a visible W in it.
-template<typename W>
-W *pageView(QWidget *page)
-{
-    if (auto *itself = qobject_cast<W *>(page))
-        return itself->isVisible() ? itself : nullptr;
-    return visibleNamed<W>(page, {});
-}
-
 // A comparison inside a helper that reports failure through its result.
 #define QCOMPARE_OR_FAIL(actual, expected)                                                         \
     do {                                                                                           \
@@ -359,26 +335,21 @@ W *pageView(QWidget *page)
             return false;                                                                          \
     } while (false)
 
-QString describe(const QList<DemoServerProcess::Request> &requests)
-{
-    QStringList lines;
-    for (const auto &r : requests)
-        lines << r.method + u' ' + r.path + (r.query.isEmpty() ? QString() : u'?' + r.query) +
-                     u" -> "_s + QString::number(r.status);
-    return lines.join(u"; "_s);
-}
-
-// The requests to one path, in the order they came.
-QList<DemoServerProcess::Request> requestsTo(const QList<DemoServerProcess::Request> &all,
-                                             const QString &method, const QString &path)
-{
-    QList<DemoServerProcess::Request> out;
-    for (const auto &r : all) {
-        if (r.method == method && r.path == path)
-            out << r;
-    }
-    return out;
-}
+using e2e::chooseIn;
+using e2e::clickAction;
+using e2e::describe;
+using e2e::focusedPicker;
+using e2e::heldClick;
+using e2e::pickByClick;
+using e2e::pickByKeys;
+using e2e::requestsTo;
+using e2e::stepWaitMs;
+using e2e::takeOfferedVariation;
+using e2e::typeOverField;
+using e2e::typeOverFocused;
+using e2e::visibleAnywhere;
+using e2e::visibleIn;
+using e2e::withoutDragScroll;
 
 } // namespace
 
@@ -522,23 +493,12 @@ QString TestE2eSignIn::trail()
 
 QString TestE2eSignIn::focusTrail()
 {
-    const auto name = [](const QWidget *w) {
-        return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName()
-                 : u"none"_s;
-    };
-    QStringList shown;
-    for (const QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible())
-            shown << name(top) + (top->isModal() ? u" (modal)"_s : QString());
-    return u"focus on "_s + name(QApplication::focusWidget()) + u"; active "_s +
-           name(QApplication::activeWindow()) + u"; windows: "_s + shown.join(u", "_s) +
-           u"; messages: "_s + messages().join(u"; "_s);
+    return e2e::focusTrail(m_toasts.get());
 }
 
 bool TestE2eSignIn::reachesRoute(const QString &route)
 {
-    return QTest::qWaitFor([&] { return navigator() && navigator()->currentRoute() == route; },
-                           stepWaitMs);
+    return e2e::reachesRoute(m_window.get(), route);
 }
 
 bool TestE2eSignIn::backAtLayout()
@@ -590,8 +550,8 @@ bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber,
     QAbstractButton *addAccount = nullptr;
     const bool sessionsShown = QTest::qWaitFor(
         [&] {
-            addAccount = visibleNamed<QAbstractButton>(currentPage(), u"addAccount"_s);
-            return addAccount && !visibleNamed<QWidget>(currentPage(), u"busyOverlay"_s);
+            addAccount = visibleIn<QAbstractButton>(currentPage(), u"addAccount"_s);
+            return addAccount && !visibleIn<QWidget>(currentPage(), u"busyOverlay"_s);
         },
         stepWaitMs);
     if (!sessionsShown) {
@@ -606,7 +566,7 @@ bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber,
     QLineEdit *phone = nullptr;
     const bool formShown = QTest::qWaitFor(
         [&] {
-            phone = visibleNamed<QLineEdit>(currentPage(), u"phone"_s);
+            phone = visibleIn<QLineEdit>(currentPage(), u"phone"_s);
             return phone != nullptr;
         },
         stepWaitMs);
@@ -615,7 +575,7 @@ bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber,
         return false;
     }
     if (signUp) {
-        QAbstractButton *toggle = visibleNamed<QAbstractButton>(currentPage(), u"signUpToggle"_s);
+        QAbstractButton *toggle = visibleIn<QAbstractButton>(currentPage(), u"signUpToggle"_s);
         if (!toggle) {
             why = u"the login form shows no \"Sign Up\" button"_s;
             return false;
@@ -629,7 +589,7 @@ bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber,
         return false;
     }
     QTest::keyClicks(QApplication::focusWidget(), phoneNumber);
-    QAbstractButton *proceed = visibleNamed<QAbstractButton>(currentPage(), u"continue"_s);
+    QAbstractButton *proceed = visibleIn<QAbstractButton>(currentPage(), u"continue"_s);
     if (!proceed) {
         why = u"the login form shows no \"Continue\" button"_s;
         return false;
@@ -641,7 +601,7 @@ bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber,
     CodeBoxes *boxes = nullptr;
     const bool codePageShown = QTest::qWaitFor(
         [&] {
-            boxes = visibleNamed<CodeBoxes>(currentPage(), QString());
+            boxes = visibleIn<CodeBoxes>(currentPage(), QString());
             return boxes != nullptr;
         },
         stepWaitMs);
@@ -879,29 +839,6 @@ void TestE2eSignIn::windowAfterSignIn()
     QVERIFY(QCoro::waitFor(session()->toggleDarkMode()));
 }
 
-// Clicks into a field, selects what it holds and types over it, as a user does.
-// The window's drag scrolling takes the presses QTest hands straight to a widget in a scroll
-// area for the start of a drag and never passes them on (a real pointer's do reach the widget):
-// the scroll areas under `root` go without it, so that clicks land as a user's would.
-static void withoutDragScroll(QWidget *root)
-{
-    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>())
-        QScroller::ungrabGesture(area->viewport());
-}
-
-static void heldClick(QWidget *widget, QPoint at = {})
-{
-    withoutDragScroll(widget->window());
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-}
-
-static void typeOverField(QLineEdit *field, const QString &text)
-{
-    heldClick(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
-
 // The POS screens' dialogs open and close the till; the list finds the closed register, the
 // form edits it, and the list shows the change after its Filter.
 void TestE2eSignIn::dayRegisterFromOpenToEdit()
@@ -937,7 +874,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     DayRegisterView *list = nullptr;
     int row = -1;
     const auto findRow = [&] {
-        list = visibleNamed<DayRegisterView>(currentPage(), {});
+        list = visibleIn<DayRegisterView>(currentPage(), {});
         if (!list)
             return false;
         const QList<DayRegisterModel> shown = list->table()->records();
@@ -998,9 +935,9 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     FilterSideDialogueWrapper *panel = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            panel = visibleNamed<FilterSideDialogueWrapper>(m_window.get(), {});
+            panel = visibleIn<FilterSideDialogueWrapper>(m_window.get(), {});
             if (!panel && CustomDialogue::topmost())
-                panel = visibleNamed<FilterSideDialogueWrapper>(CustomDialogue::topmost(), {});
+                panel = visibleIn<FilterSideDialogueWrapper>(CustomDialogue::topmost(), {});
             return panel != nullptr;
         },
         stepWaitMs));
@@ -1026,7 +963,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      options = CustomDialogue::topmost()
-                                   ? visibleNamed<PdfExportView>(CustomDialogue::topmost(), {})
+                                   ? visibleIn<PdfExportView>(CustomDialogue::topmost(), {})
                                    : nullptr;
                      return options != nullptr;
                  },
@@ -1089,18 +1026,6 @@ void TestE2eSignIn::quickAddAccountIsListedNext()
     QVERIFY2(ids.contains(*(*returned)->id), qPrintable(trail()));
 }
 
-// Clicks the visible title-bar action of that title on the page; false when there is none.
-static bool clickAction(QWidget *page, const QString &title)
-{
-    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-        if (b->shownTitle() == title && b->isVisible()) {
-            heldClick(b);
-            return true;
-        }
-    }
-    return false;
-}
-
 // The board reads every page of the open dine-in orders, lights a free table's chair when an
 // order event names it and opens its card; the maintenance screen adds a group and a table,
 // typed into as a user does, lists them, and renames the group.
@@ -1114,7 +1039,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     // T2 holds the written order, on the second page, and a generated one.
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     board = visibleNamed<TablesView>(currentPage(), {});
+                     board = visibleIn<TablesView>(currentPage(), {});
                      TableTile *t2 =
                          board && board->board() ? board->board()->tile(u"T2"_s) : nullptr;
                      return t2 && t2->litChairs() == 2;
@@ -1151,7 +1076,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     OrderSummaryCard *card = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            card = visibleNamed<OrderSummaryCard>(CustomDialogue::topmost(), {});
+            card = visibleIn<OrderSummaryCard>(CustomDialogue::topmost(), {});
             return card != nullptr;
         },
         stepWaitMs));
@@ -1165,7 +1090,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     TableManagementView *manage = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            manage = visibleNamed<TableManagementView>(currentPage(), {});
+            manage = visibleIn<TableManagementView>(currentPage(), {});
             return manage && manage->tablesGrid()->model()->rowCount() > 0;
         },
         stepWaitMs));
@@ -1188,7 +1113,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     QVERIFY(clickAction(manage, u"Add Table"_s));
     QVERIFY2(reachesRoute(u"/add-table"_s), qPrintable(trail()));
     AddTableView *form = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (form = visibleNamed<AddTableView>(currentPage(), {})); },
+    QVERIFY(QTest::qWaitFor([&] { return (form = visibleIn<AddTableView>(currentPage(), {})); },
                             stepWaitMs));
     auto *tc = form->controller<AddTableController>();
     QVERIFY(QTest::qWaitFor([&] { return tc->tableGroups().size() >= 3; }, stepWaitMs));
@@ -1240,7 +1165,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     }
     QTest::keyClick(manage, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/tables"_s), qPrintable(trail()));
-    QTest::keyClick(visibleNamed<TablesView>(currentPage(), {}), Qt::Key_Escape);
+    QTest::keyClick(visibleIn<TablesView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
@@ -1261,7 +1186,7 @@ void TestE2eSignIn::logoutKeepsTheSavedLogin()
     QListView *list = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<QListView>(currentPage(), u"sessionsList"_s);
+                     list = visibleIn<QListView>(currentPage(), u"sessionsList"_s);
                      return list && list->model() && list->model()->rowCount() == 1;
                  },
                  stepWaitMs),
@@ -1513,112 +1438,6 @@ QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
     return checks.size() == 1 && checks.first().status == 200 ? checks.first().query : QString();
 }
 
-// The visible widget of that type and name in any window (the payment panel and the search page
-// can open over the main window).
-template<typename W>
-static W *visibleAnywhere(const QString &name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible())
-            if (W *found = visibleNamed<W>(top, name))
-                return found;
-    return nullptr;
-}
-
-// Types over what the focused field holds and presses Enter, as a user moving along a row does.
-static void typeOverFocused(const QString &text)
-{
-    QWidget *at = QApplication::focusWidget();
-    QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(at, text);
-    QTest::keyClick(at, Qt::Key_Return);
-}
-
-// The picker the focused field belongs to, if any.
-static SearchPickerBase *focusedPicker()
-{
-    SearchPickerBase *picker = nullptr;
-    for (QWidget *up = QApplication::focusWidget(); up && !picker; up = up->parentWidget())
-        picker = qobject_cast<SearchPickerBase *>(up);
-    return picker;
-}
-
-// Types into a picker as a user does and waits for the option with that title among the
-// picker's offers; its index, or -1 (with what was offered told) when it does not come.
-static int offeredOption(SearchPickerBase *picker, const QString &typed, const QString &title)
-{
-    if (!picker)
-        return -1;
-    // Over whatever the field holds (the bill starts with its walk-in customer).
-    typeOverField(picker->lineEdit(), typed);
-    int option = -1;
-    const bool offered = QTest::qWaitFor(
-        [&] {
-            option = -1;
-            for (int i = 0; i < picker->optionCount(); ++i)
-                if (picker->optionTile(i).title == title)
-                    option = i;
-            return option >= 0 && !picker->isLoading() && picker->optionsView() &&
-                   picker->optionsView()->isVisible();
-        },
-        stepWaitMs);
-    if (!offered) {
-        QStringList titles;
-        for (int i = 0; i < picker->optionCount(); ++i)
-            titles << picker->optionTile(i).title;
-        qWarning() << "offered for" << picker->text() << titles << "overlay"
-                   << picker->overlayShown() << "focus" << QApplication::focusWidget()
-                   << "active window" << QApplication::activeWindow() << "loading"
-                   << picker->isLoading();
-        return -1;
-    }
-    return option;
-}
-
-// Clicks the offered option with that title; true once the options close on the choice. What
-// the choice did (a field filled, a cart line, the POS search cleared for the next product) is
-// for the caller to check.
-static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
-{
-    const int option = offeredOption(picker, typed, title);
-    if (option < 0)
-        return false;
-    QListView *view = picker->optionsView();
-    view->scrollTo(view->model()->index(option, 0));
-    // The overlay is a window of its own: the drag-to-scroll gesture is taken off it too, or the
-    // press starts a drag instead of a click.
-    heldClick(view->viewport(), view->visualRect(view->model()->index(option, 0)).center());
-    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
-}
-
-// Takes the offered option with that title by the arrow keys and Enter, as a user who keeps the
-// hands on the keyboard does; true once the options close on the choice.
-static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
-{
-    const int option = offeredOption(picker, typed, title);
-    if (option < 0)
-        return false;
-    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
-        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
-    if (picker->highlighted() != option)
-        return false;
-    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
-}
-
-// The business's own templates of one type, as the server lists them; none when it did not.
-static std::optional<QList<TemplateModel>> ownTemplatesOfType(const QString &type)
-{
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    if (!templates)
-        return std::nullopt;
-    QList<TemplateModel> ofType;
-    for (const TemplateModel &t : *templates)
-        if (t.type == type)
-            ofType << t;
-    return ofType;
-}
-
 // The business's own invoice templates in the print store for as long as it lives, as a device
 // that printed before keeps them; `ok` is false when the server did not list them.
 struct OwnInvoiceTemplates
@@ -1626,7 +1445,7 @@ struct OwnInvoiceTemplates
     OwnInvoiceTemplates()
         : before(PrintTemplateStore::instance()->invoiceTemplateList())
     {
-        const std::optional<QList<TemplateModel>> invoices = ownTemplatesOfType(u"Invoice"_s);
+        const std::optional<QList<TemplateModel>> invoices = e2e::ownTemplatesOfType(u"Invoice"_s);
         if (!invoices)
             return;
         PrintTemplateStore::instance()->invoiceTemplateList.assign(*invoices);
@@ -1646,14 +1465,9 @@ struct OwnInvoiceTemplates
 struct CounterRollPrinter
 {
     CounterRollPrinter()
-        : receiptsBefore(PrintTemplateStore::instance()->invoicePOSTemplateList())
     {
-        const std::optional<QList<TemplateModel>> receipts = ownTemplatesOfType(u"InvoicePos"_s);
-        if (!receipts || receipts->isEmpty())
+        if (!receipts.ok)
             return;
-        PrintTemplateStore *store = PrintTemplateStore::instance();
-        store->invoicePOSTemplateList.assign(*receipts);
-        store->getDefaultTemplate();
         UserstateController *session = Container::find<UserstateController>();
         SettingsModel settings = session->settings();
         SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
@@ -1670,17 +1484,11 @@ struct CounterRollPrinter
         PrinterStore::instance()->printers.assign({counter});
         ok = true;
     }
-    ~CounterRollPrinter()
-    {
-        PrinterStore::instance()->printers.clear();
-        PrintTemplateStore *store = PrintTemplateStore::instance();
-        store->invoicePOSTemplateList.assign(receiptsBefore);
-        store->getDefaultTemplate();
-    }
+    ~CounterRollPrinter() { PrinterStore::instance()->printers.clear(); }
     CounterRollPrinter(const CounterRollPrinter &) = delete;
     CounterRollPrinter &operator=(const CounterRollPrinter &) = delete;
 
-    QList<TemplateModel> receiptsBefore;
+    e2e::OwnReceiptTemplates receipts;
     bool ok = false;
 };
 
@@ -1714,33 +1522,6 @@ static bool chooseFromMenu(QWidget *more, const QString &title)
         }
     }
     return false;
-}
-
-// A demo product is stocked at both locations, so choosing it asks which line to sell; only this
-// location's line is on offer, and the cashier takes it.
-static bool takeOfferedVariation()
-{
-    // A page of cards on a small window, a dialog's grid otherwise.
-    SelectVariationView *chooser = nullptr;
-    SelectVariationMobileView *page = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                chooser = visibleAnywhere<SelectVariationView>({});
-                page = visibleAnywhere<SelectVariationMobileView>({});
-                return (chooser && chooser->table()->model()->rowCount() == 1) ||
-                       (page && page->cards()->tileAt(0) && !page->cards()->tileAt(1));
-            },
-            stepWaitMs))
-        return false;
-    if (page) {
-        heldClick(page->cards()->tileAt(0));
-        return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationMobileView>({}); },
-                               stepWaitMs);
-    }
-    QAbstractItemView *rows = chooser->table()->view();
-    const int sku = chooser->table()->model()->columnOf(u"sku"_s);
-    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, sku)).center());
-    return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 
 // The row of the product with that name on the narrow POS's search page, if it is built.
@@ -1831,11 +1612,11 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QVERIFY(PageStack::push(u"/pos-v2"_s));
     // The layout may be built again (the visit reads the business's layout choice, the window
     // settles at its width), so the screen is looked up afresh after every wait rather than kept.
-    const auto wide = [this] { return visibleNamed<PosV2MediumScreenView>(currentPage(), {}); };
+    const auto wide = [this] { return visibleIn<PosV2MediumScreenView>(currentPage(), {}); };
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return wide() && wide()->isLargeVariant() &&
-                            !visibleNamed<QWidget>(wide(), u"busyOverlay"_s);
+                            !visibleIn<QWidget>(wide(), u"busyOverlay"_s);
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -1910,7 +1691,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
 
     // The narrow page: the same sale chosen on the search page.
     m_window->resize(700, 900);
-    const auto narrow = [this] { return visibleNamed<PosV2MobileView>(currentPage(), {}); };
+    const auto narrow = [this] { return visibleIn<PosV2MobileView>(currentPage(), {}); };
     QTRY_VERIFY_WITH_TIMEOUT(narrow(), stepWaitMs);
     heldClick(narrow()->searchBox());
     Posv2SearchProductView *search = nullptr;
@@ -1920,13 +1701,13 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTest::keyClicks(search->searchEdit(), u"tea"_s);
     QAbstractButton *add = nullptr;
     const auto rowNamed = [&](const QString &title) { return searchRowNamed(search, title); };
-    QTRY_VERIFY_WITH_TIMEOUT(found(add, visibleNamed<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
+    QTRY_VERIFY_WITH_TIMEOUT(found(add, visibleIn<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
                              stepWaitMs);
     heldClick(add);
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
     QAbstractButton *plus = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        found(plus, visibleNamed<QAbstractButton>(rowNamed(tea), u"rowPlus"_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(plus, visibleIn<QAbstractButton>(rowNamed(tea), u"rowPlus"_s)),
+                             stepWaitMs);
     heldClick(plus);
     QTRY_VERIFY_WITH_TIMEOUT(search->summaryQuantity()->text().startsWith(u"2.00"_s), stepWaitMs);
     screenshot(u"e2e_pos_search_700x900.png"_s);
@@ -1987,8 +1768,8 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QVERIFY2(sale, "the top bar's Sale");
     heldClick(sale);
     QVERIFY2(reachesRoute(u"/pos"_s), qPrintable(trail()));
-    const auto screen = [this] { return visibleNamed<PosLargeScreenView>(currentPage(), {}); };
-    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !visibleNamed<QWidget>(screen(), u"busyOverlay"_s),
+    const auto screen = [this] { return visibleIn<PosLargeScreenView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !visibleIn<QWidget>(screen(), u"busyOverlay"_s),
                               qPrintable(trail()), stepWaitMs);
     using Column = PosLargeScreenView::Column;
     const auto entry = [&](Column column) {
@@ -2113,7 +1894,7 @@ void TestE2eSignIn::salesListAndDetail()
     NavigationController::registerPermanent()->navigateTo(u"/sales"_s);
     SalesView *list = nullptr;
     const auto cards = [&] {
-        list = visibleNamed<SalesView>(m_window.get(), {});
+        list = visibleIn<SalesView>(m_window.get(), {});
         TileGrid *tiles = list && list->cards() ? list->cards()->tiles() : nullptr;
         return tiles ? tiles->builtTiles() : QList<QWidget *>();
     };
@@ -2257,7 +2038,7 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     const double returnedBefore = sale->saleReturnTotal.value_or(0);
     using Column = AddSaleReturnLargescreenViewView::Column;
     const auto screen = [this] {
-        return visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {});
+        return visibleIn<AddSaleReturnLargescreenViewView>(currentPage(), {});
     };
     const auto cell = [&](qsizetype line, Column column) {
         return screen() ? qobject_cast<QLineEdit *>(
@@ -2375,7 +2156,7 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     SaleReturnsView *returnsView = nullptr;
     SaleReturnsController *returns = nullptr;
     const auto returnCards = [&] {
-        returnsView = visibleNamed<SaleReturnsView>(m_window.get(), {});
+        returnsView = visibleIn<SaleReturnsView>(m_window.get(), {});
         return builtCards(returnsView ? returnsView->cards() : nullptr);
     };
     QVERIFY2(QTest::qWaitFor(
@@ -2470,7 +2251,7 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     const std::optional<route_args::AddSalesReturn> fresh =
         PageStack::arguments(routes::addSalesReturn);
     QVERIFY(fresh && !fresh->isEdit && fresh->sale.saleType == u"Return"_s && !fresh->sale.id);
-    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {}),
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<AddSaleReturnLargescreenViewView>(currentPage(), {}),
                              stepWaitMs);
     screenshot(u"e2e_sale_returns_add_new_1366x768.png"_s);
     before = m_server.requests().size();
@@ -2484,7 +2265,7 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     DraftSalesView *draftsView = nullptr;
     DraftSalesController *drafts = nullptr;
     const auto draftCards = [&] {
-        draftsView = visibleNamed<DraftSalesView>(m_window.get(), {});
+        draftsView = visibleIn<DraftSalesView>(m_window.get(), {});
         return builtCards(draftsView ? draftsView->cards() : nullptr);
     };
     QVERIFY2(QTest::qWaitFor(
@@ -2512,11 +2293,11 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     const QString heldId = held.id.value_or(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!draftCards().isEmpty(), stepWaitMs);
     heldClick(draftCards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
-    const auto wide = [this] { return visibleNamed<PosV2MediumScreenView>(currentPage(), {}); };
+    const auto wide = [this] { return visibleIn<PosV2MediumScreenView>(currentPage(), {}); };
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return navigator()->currentRoute() == u"/pos-v2"_s && wide() &&
-                            !visibleNamed<QWidget>(wide(), u"busyOverlay"_s) &&
+                            !visibleIn<QWidget>(wide(), u"busyOverlay"_s) &&
                             wide()->cartList()->tileAt(0);
                  },
                  stepWaitMs),
@@ -2577,8 +2358,8 @@ void TestE2eSignIn::purchaseByKeyboard()
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *purchases = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(purchases, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
-        qPrintable(trail()), stepWaitMs);
+        found(purchases, visibleIn<PurchaseListLargeView>(m_window.get(), {})), qPrintable(trail()),
+        stepWaitMs);
     AppBarButton *newPurchase = nullptr;
     for (AppBarButton *b : purchases->findChildren<AppBarButton *>())
         if (b->shownTitle() == u"New Purchase" && b->isVisible())
@@ -2587,9 +2368,7 @@ void TestE2eSignIn::purchaseByKeyboard()
     heldClick(newPurchase);
 
     using Column = AddPurchaseLargescreenView::Column;
-    const auto screen = [this] {
-        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
-    };
+    const auto screen = [this] { return visibleIn<AddPurchaseLargescreenView>(currentPage(), {}); };
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
@@ -2776,7 +2555,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     QVERIFY2(backAtLayout(), qPrintable(trail()));
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleIn<PurchaseListLargeView>(m_window.get(), {})),
                               qPrintable(trail()), stepWaitMs);
     AppBarButton *newPurchase = nullptr;
     for (AppBarButton *b : list->findChildren<AppBarButton *>())
@@ -2786,9 +2565,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     heldClick(newPurchase);
 
     using Column = AddPurchaseLargescreenView::Column;
-    const auto screen = [this] {
-        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
-    };
+    const auto screen = [this] { return visibleIn<AddPurchaseLargescreenView>(currentPage(), {}); };
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
@@ -2917,7 +2694,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     // The list keeps the filter an earlier visit left (the purchase lists' step searched one
     // voucher): Reset in the filter panel shows every purchase again, as a user would.
-    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleIn<PurchaseListLargeView>(m_window.get(), {})),
                               qPrintable(trail()), stepWaitMs);
     {
         AppBarButton *filter = nullptr;
@@ -2934,7 +2711,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     PurchasesController *pc = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     list = visibleIn<PurchaseListLargeView>(m_window.get(), {});
                      pc = Container::find<PurchasesController>();
                      return list && pc && pc->purchases.hasLoaded() && !pc->purchases.isLoading() &&
                             !pc->purchases.isEmpty();
@@ -3022,7 +2799,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{}));
-    const auto screen = [this] { return visibleNamed<AddPurchaseMobileV2View>(currentPage(), {}); };
+    const auto screen = [this] { return visibleIn<AddPurchaseMobileV2View>(currentPage(), {}); };
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
@@ -3031,7 +2808,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
 
     heldClick(screen()->addButton());
     AddPurchaseSearchProductView *search = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(search, pageView<AddPurchaseSearchProductView>(currentPage())),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(search, visibleIn<AddPurchaseSearchProductView>(currentPage())),
                               qPrintable(trail()), stepWaitMs);
     // By its code: the name alone is shared by the demo's other cardamoms.
     typeOverField(search->searchEdit(), u"PUR-CARDAMOM"_s);
@@ -3080,7 +2857,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
 
     heldClick(screen()->saveButton());
     AddPurchasePaymentView *payment = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(payment, pageView<AddPurchasePaymentView>(currentPage())),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(payment, visibleIn<AddPurchasePaymentView>(currentPage())),
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(payment->body()->currentIndex(), c->paymentTabIndex());
     const auto chooseTab = [&](int index) {
@@ -3096,7 +2873,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    auto *supplierForm = visibleNamed<FormView>(payment, u"paymentSupplier"_s);
+    auto *supplierForm = visibleIn<FormView>(payment, u"paymentSupplier"_s);
     QVERIFY(supplierForm);
     QVERIFY2(pickByClick(qobject_cast<SearchPickerBase *>(supplierForm->editorOf(&c->supplier)),
                          u"Malabar"_s, u"Malabar Agro Suppliers"_s),
@@ -3117,12 +2894,12 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     typeOverField(payment->amountField()->lineEdit(), u"100"_s);
     heldClick(option(u"Cash"_s));
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 1, stepWaitMs);
-    heldClick(visibleNamed<IconButtonV2>(payment, u"fillBalance"_s));
+    heldClick(visibleIn<IconButtonV2>(payment, u"fillBalance"_s));
     QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
                               formatting::amount(total - 100, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Federal Bank Current A/c"_s));
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
-    auto *lines = visibleNamed<PaymentLines>(payment, u"multiPayLines"_s);
+    auto *lines = visibleIn<PaymentLines>(payment, u"multiPayLines"_s);
     QVERIFY(lines);
     QTRY_COMPARE_WITH_TIMEOUT(lines->rows().size(), 2, stepWaitMs);
     QCOMPARE(lines->rows().at(0).name->text(), u"Cash"_s);
@@ -3130,7 +2907,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     QTRY_VERIFY_WITH_TIMEOUT(lines->rows().at(1).amount->isVisible(), stepWaitMs);
     QCOMPARE(lines->rows().at(0).amount->text(), formatting::amount(100, c->decimalPoints));
     // Paid in full: "*" leaves nothing more to pay, and an account tapped then adds no line.
-    heldClick(visibleNamed<IconButtonV2>(payment, u"fillBalance"_s));
+    heldClick(visibleIn<IconButtonV2>(payment, u"fillBalance"_s));
     QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
                               formatting::amount(0, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Cash"_s));
@@ -3139,7 +2916,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     screenshot(u"e2e_purchase_multi_pay_700x900.png"_s);
 
     const qsizetype before = m_server.requests().size();
-    heldClick(visibleNamed<IconButtonV2>(payment->body()->currentWidget(), u"paySave"_s));
+    heldClick(visibleIn<IconButtonV2>(payment->body()->currentWidget(), u"paySave"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
     const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase"_s);
@@ -3182,12 +2959,10 @@ void TestE2eSignIn::purchaseLinesImported()
     QApplication::setActiveWindow(m_window.get());
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *list = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleIn<PurchaseListLargeView>(m_window.get(), {})),
                               qPrintable(trail()), stepWaitMs);
     QVERIFY(clickAction(list, u"New Purchase"_s));
-    const auto screen = [this] {
-        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
-    };
+    const auto screen = [this] { return visibleIn<AddPurchaseLargescreenView>(currentPage(), {}); };
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddPurchaseController>();
     QVERIFY(c);
@@ -3203,7 +2978,7 @@ void TestE2eSignIn::purchaseLinesImported()
     QVERIFY(QFileInfo::exists(sample));
     c->excelReader.pick = [sample]() -> QCoro::Task<std::optional<QString>> { co_return sample; };
     m_toasts->clear();
-    auto *import = visibleNamed<IconButtonV2>(screen(), u"purchaseImport"_s);
+    auto *import = visibleIn<IconButtonV2>(screen(), u"purchaseImport"_s);
     QVERIFY(import);
     heldClick(import);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Something went wrong"_s) && !c->isLoading(),
@@ -3291,7 +3066,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
 
     QVERIFY(clickMenu(u"Inventory"_s, u"Print Label"_s));
     PrintLabelsLargeView *screen = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, visibleNamed<PrintLabelsLargeView>(m_window.get(), {})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, visibleIn<PrintLabelsLargeView>(m_window.get(), {})),
                               qPrintable(trail()), stepWaitMs);
     PrintLabelsController *c = Container::find<PrintLabelsController>();
     QVERIFY(c);
@@ -3383,7 +3158,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
     QCOMPARE(preview->preview()->pageCount(), 2);
     screenshot(u"e2e_print_labels_preview_1366x768.png"_s);
     QTest::keyClick(preview, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
 
     // "Label Grid" opens the grid with its own lines; a long press on "Print" previews it.
     AppBarButton *gridAction = nullptr;
@@ -3393,7 +3168,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
     QVERIFY(gridAction);
     heldClick(gridAction);
     PrintLabelsV2LargeView *grid = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(grid, visibleNamed<PrintLabelsV2LargeView>(m_window.get(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(grid, visibleIn<PrintLabelsV2LargeView>(m_window.get(), {})),
                              stepWaitMs);
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
@@ -3410,9 +3185,9 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
     QCOMPARE(preview->preview()->pageCount(), 1);
     screenshot(u"e2e_print_labels_v2_preview_1366x768.png"_s);
     QTest::keyClick(preview, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsV2LargeView>(m_window.get(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<PrintLabelsV2LargeView>(m_window.get(), {}), stepWaitMs);
     QTest::keyClick(currentPage(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
     QTest::keyClick(currentPage(), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
@@ -3422,7 +3197,7 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
     PurchasesController *pc = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     list = visibleIn<PurchaseListLargeView>(m_window.get(), {});
                      pc = Container::find<PurchasesController>();
                      return list && pc && pc->purchases.hasLoaded() && !pc->purchases.isLoading();
                  },
@@ -3449,13 +3224,12 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
             menu->setActiveAction(a);
     const qsizetype told = messages().size();
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        found(screen, visibleNamed<PrintLabelsLargeView>(m_window.get(), {})) &&
-            screen->totals()->text() == u"12 Labels from 5 items"_s,
-        qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, visibleIn<PrintLabelsLargeView>(m_window.get(), {})) &&
+                                  screen->totals()->text() == u"12 Labels from 5 items"_s,
+                              qPrintable(trail()), stepWaitMs);
     QCOMPARE(messages().size(), told);
     QTest::keyClick(currentPage(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PurchaseListLargeView>(m_window.get(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(m_window.get(), {}), stepWaitMs);
 }
 
 // The grid of every sale from the side menu: the returns of both locations through the filter
@@ -3472,7 +3246,7 @@ void TestE2eSignIn::allSalesAndTheImport()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    SideMenu *menu = visibleNamed<SideMenu>(m_window.get(), {});
+    SideMenu *menu = visibleIn<SideMenu>(m_window.get(), {});
     QVERIFY(menu);
     SideMenuItem *salesGroup = menu->item(u"Sales"_s);
     QVERIFY(salesGroup);
@@ -3495,7 +3269,7 @@ void TestE2eSignIn::allSalesAndTheImport()
                  [&] {
                      grid = qobject_cast<AllSalesView *>(currentPage());
                      if (!grid)
-                         grid = visibleNamed<AllSalesView>(currentPage(), {});
+                         grid = visibleIn<AllSalesView>(currentPage(), {});
                      c = Container::find<AllSalesController>();
                      return grid && c && c->sales.hasLoaded() && !c->sales.isLoading();
                  },
@@ -3706,7 +3480,7 @@ void TestE2eSignIn::purchaseListsAndDetail()
     PurchasesController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     list = visibleIn<PurchaseListLargeView>(m_window.get(), {});
                      c = Container::find<PurchasesController>();
                      return list && c && c->purchases.hasLoaded() && !c->purchases.isLoading() &&
                             list->table()->model()->rowCount() > 0;
@@ -3845,7 +3619,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     PurchasesController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     list = visibleIn<PurchaseListLargeView>(m_window.get(), {});
                      c = Container::find<PurchasesController>();
                      return list && c && c->purchases.hasLoaded() && !c->purchases.isLoading();
                  },
@@ -3882,7 +3656,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     using Column = AddPurchaseReturnLargescreenView::Column;
     AddPurchaseReturnLargescreenView *screen = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(screen, visibleNamed<AddPurchaseReturnLargescreenView>(currentPage(), {})),
+        found(screen, visibleIn<AddPurchaseReturnLargescreenView>(currentPage(), {})),
         qPrintable(trail()), stepWaitMs);
     auto *r = Container::find<AddPurchaseReturnController>();
     QVERIFY(r);
@@ -3932,7 +3706,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     QCOMPARE(body.value(u"finalTotal"_s).toDouble(), 944.0);
     // The entry has closed on the list it was opened from.
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    QTRY_VERIFY2_WITH_TIMEOUT(visibleNamed<PurchaseListLargeView>(m_window.get(), {}),
+    QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(m_window.get(), {}),
                               qPrintable(trail()), stepWaitMs);
 
     NavigationController::registerPermanent()->navigateTo(u"/purchase-returns"_s);
@@ -3983,7 +3757,7 @@ void TestE2eSignIn::posLooksWithPictures()
                 QWidget *beverages = nullptr;
                 QTRY_VERIFY_WITH_TIMEOUT(
                     [&] {
-                        auto *shown = visibleNamed<PosV2MediumScreenView>(currentPage(), {});
+                        auto *shown = visibleIn<PosV2MediumScreenView>(currentPage(), {});
                         for (qsizetype i = 0; shown && shown->categoryList()->tileAt(i); ++i)
                             for (CustomText *t :
                                  shown->categoryList()->tileAt(i)->findChildren<CustomText *>())
@@ -3997,7 +3771,7 @@ void TestE2eSignIn::posLooksWithPictures()
                 // The screen is looked up on every try: it is built again as the window settles.
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     [&] {
-                        auto *screen = visibleNamed<PosV2MediumScreenView>(currentPage(), {});
+                        auto *screen = visibleIn<PosV2MediumScreenView>(currentPage(), {});
                         const QList<NetworkImage *> pictures =
                             screen ? screen->productGrid()->findChildren<NetworkImage *>()
                                    : QList<NetworkImage *>();
@@ -4093,15 +3867,15 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             stepWaitMs);
         heldClick(posButton);
         const QString large = u"posLayout%1LargeScreen"_s.arg(layout);
-        const auto wide = [&] { return visibleNamed<PosLargeScreenFrame>(currentPage(), large); };
-        QTRY_VERIFY2_WITH_TIMEOUT(wide() && !visibleNamed<QWidget>(wide(), u"busyOverlay"_s),
+        const auto wide = [&] { return visibleIn<PosLargeScreenFrame>(currentPage(), large); };
+        QTRY_VERIFY2_WITH_TIMEOUT(wide() && !visibleIn<QWidget>(wide(), u"busyOverlay"_s),
                                   qPrintable(trail()), stepWaitMs);
         QVERIFY(activate());
         QVERIFY2(pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
         QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
         QVERIFY(activate());
         PosBillColumn *bill = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(found(bill, visibleNamed<PosBillColumn>(wide(), {})) &&
+        QTRY_VERIFY_WITH_TIMEOUT(found(bill, visibleIn<PosBillColumn>(wide(), {})) &&
                                      bill->cartList()->tileAt(0),
                                  stepWaitMs);
         screenshot(u"e2e_pos_l%1_1366x768.png"_s.arg(layout));
@@ -4119,7 +3893,7 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
         m_window->resize(700, 900);
         if (layout == 2) {
             const auto page = [this] {
-                return visibleNamed<PosLayout2SmallScreenView>(currentPage(), {});
+                return visibleIn<PosLayout2SmallScreenView>(currentPage(), {});
             };
             QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->count() == 0, stepWaitMs);
             heldClick(page()->searchBox());
@@ -4154,7 +3928,7 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             heldClick(page()->totalsBar()->proceedButton());
         } else {
             const auto page = [this] {
-                return visibleNamed<PosLayout3SmallScreenView>(currentPage(), {});
+                return visibleIn<PosLayout3SmallScreenView>(currentPage(), {});
             };
             QTRY_VERIFY_WITH_TIMEOUT(page() && page()->scanTile()->isVisible(), stepWaitMs);
             heldClick(page()->stockTile());
@@ -4197,7 +3971,7 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
                     for (QWidget *top : QApplication::topLevelWidgets())
                         if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
                             sheet && sheet->isVisible())
-                            scan = visibleNamed<TapArea>(sheet, u"scanToAdd"_s);
+                            scan = visibleIn<TapArea>(sheet, u"scanToAdd"_s);
                     return scan != nullptr;
                 }(),
                 stepWaitMs);
@@ -4253,8 +4027,8 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
 void TestE2eSignIn::shootNarrowPos(const QString &suffix)
 {
     const QString tea = u"Malabar Tea Dust 500 g"_s;
-    const auto narrow = [this] { return visibleNamed<PosV2MobileView>(currentPage(), {}); };
-    QTRY_VERIFY2_WITH_TIMEOUT(narrow() && !visibleNamed<QWidget>(narrow(), u"busyOverlay"_s),
+    const auto narrow = [this] { return visibleIn<PosV2MobileView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(narrow() && !visibleIn<QWidget>(narrow(), u"busyOverlay"_s),
                               qPrintable(trail()), stepWaitMs);
     heldClick(narrow()->searchBox());
     Posv2SearchProductView *search = nullptr;
@@ -4276,12 +4050,12 @@ void TestE2eSignIn::shootNarrowPos(const QString &suffix)
     QTRY_COMPARE_WITH_TIMEOUT(categories->currentText(), u"Beverages"_s, stepWaitMs);
     QAbstractButton *add = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(add, visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
+        found(add, visibleIn<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
         qPrintable(trail()), stepWaitMs);
     heldClick(add);
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowPlus"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<QAbstractButton>(searchRowNamed(search, tea), u"rowPlus"_s),
+                             stepWaitMs);
     QTest::qWait(100);
     screenshot(u"e2e_pos_search_"_s + suffix);
 
@@ -4478,7 +4252,7 @@ void TestE2eSignIn::newBusinessIsRegistered()
     auto *controller = Container::find<BusinessRegistrationController>();
     QVERIFY(controller);
     const auto formOf = [this](const QString &name) {
-        auto *box = visibleNamed<QWidget>(currentPage(), name);
+        auto *box = visibleIn<QWidget>(currentPage(), name);
         return box ? box->findChild<FormView *>() : nullptr;
     };
     const auto typeInto = [](FormView *form, FieldBase *field, const QString &text) {
@@ -4490,7 +4264,7 @@ void TestE2eSignIn::newBusinessIsRegistered()
     FormView *personal = formOf(u"personalForm"_s);
     QVERIFY(personal);
     typeInto(personal, &controller->nameController, u"Meera Das"_s);
-    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    heldClick(visibleIn<QAbstractButton>(currentPage(), u"nextButton"_s));
     FormView *business = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(business, formOf(u"businessForm"_s)), qPrintable(trail()),
                               stepWaitMs);
@@ -4514,7 +4288,7 @@ void TestE2eSignIn::newBusinessIsRegistered()
     screenshot(u"e2e_business_registration_1366x768.png"_s);
 
     m_server.clearRequests();
-    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    heldClick(visibleIn<QAbstractButton>(currentPage(), u"nextButton"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(
         !requestsTo(m_server.requests(), u"POST"_s, u"app/register"_s).isEmpty(),
         qPrintable(trail()), stepWaitMs);
@@ -4535,7 +4309,7 @@ void TestE2eSignIn::newBusinessIsRegistered()
 // closed; null when it does not come.
 static SideMenuSubItem *inventoryEntry(QWidget *page, const QString &title)
 {
-    SideMenu *menu = visibleNamed<SideMenu>(page, {});
+    SideMenu *menu = visibleIn<SideMenu>(page, {});
     SideMenuItem *inventory = menu ? menu->item(u"Inventory"_s) : nullptr;
     if (!inventory)
         return nullptr;
@@ -4573,7 +4347,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     InventryLargescreenView *list = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<InventryLargescreenView>(currentPage(), {});
+                     list = visibleIn<InventryLargescreenView>(currentPage(), {});
                      return list && list->table()->model()->rowCount() == 25;
                  },
                  stepWaitMs),
@@ -4642,7 +4416,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     SideDialogueWrapper *batch = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         found(batch, visibleAnywhere<SideDialogueWrapper>(u"batchUpdatePanel"_s)), stepWaitMs);
-    heldClick(visibleNamed<QWidget>(batch, u"batchCategories"_s));
+    heldClick(visibleIn<QWidget>(batch, u"batchCategories"_s));
     MultiSelect *chooser = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(chooser, visibleAnywhere<MultiSelect>(u"categoryChooser"_s)),
                              stepWaitMs);
@@ -4735,7 +4509,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     heldClick(category);
     CategoryLargeScreenView *categories = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        found(categories, visibleNamed<CategoryLargeScreenView>(currentPage(), {})), stepWaitMs);
+        found(categories, visibleIn<CategoryLargeScreenView>(currentPage(), {})), stepWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().pageCount(), 3, stepWaitMs);
     const auto categoriesBefore = categories->table()->state().totalRows();
     const QString sample =
@@ -4769,29 +4543,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     screenshot(u"e2e_categories_1366x768.png"_s);
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
-}
-
-// Picks the entry of a drop-down with that text by its list, as a user does; false when the
-// entry is not offered.
-static bool chooseInCombo(QComboBox *box, const QString &text)
-{
-    const int entry = box ? box->findText(text) : -1;
-    if (entry < 0)
-        return false;
-    heldClick(box);
-    QAbstractItemView *offered = box->view();
-    if (!QTest::qWaitFor([&] { return offered->isVisible(); }, stepWaitMs))
-        return false;
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QModelIndex index = offered->model()->index(entry, 0);
-    offered->scrollTo(index);
-    // A choice may rebuild the page that holds the box.
-    const QPointer<QComboBox> held(box);
-    heldClick(offered->viewport(), offered->visualRect(index).center());
-    return QTest::qWaitFor(
-        [&] { return !held || (held->currentIndex() == entry && !held->view()->isVisible()); },
-        stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
 }
 
 // The opening stock cards of the entry dialog, in order (the cards are rebuilt when a line is
@@ -4820,7 +4572,7 @@ static bool fillOpeningLine(int position, const QString &location, const QString
         if (auto *choice = dynamic_cast<ChoiceField *>(child))
             place = choice;
     FormView *where = place ? cards.at(position)->findChildren<FormView *>().value(1) : nullptr;
-    if (!where || !chooseInCombo(qobject_cast<QComboBox *>(where->inputOf(place)), location))
+    if (!where || !chooseIn(qobject_cast<QComboBox *>(where->inputOf(place)), location))
         return false;
     if (!QTest::qWaitFor(
             [&] {
@@ -4857,7 +4609,7 @@ void TestE2eSignIn::productFormAndMasters()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     QVERIFY(clickMenu(u"Inventory"_s, u"All Products"_s));
     InventryLargescreenView *list = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<InventryLargescreenView>(currentPage(), {})),
                              stepWaitMs);
     auto *inventory = list->controller<InventryController>();
     QTRY_VERIFY_WITH_TIMEOUT(!inventory->products.isLoading(), stepWaitMs);
@@ -4870,8 +4622,7 @@ void TestE2eSignIn::productFormAndMasters()
     const qsizetype skusBefore = skuRequests().size();
     QVERIFY(clickAction(list, u"New Product"_s));
     AddProductView *form = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleNamed<AddProductView>(currentPage(), {})),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddProductView>(currentPage(), {})), stepWaitMs);
     auto *c = form->controller<AddProductController>();
     QVERIFY(c);
     QVERIFY2(QTest::qWaitFor([&] { return skuRequests().size() > skusBefore && !c->isLoading(); },
@@ -4896,7 +4647,7 @@ void TestE2eSignIn::productFormAndMasters()
     // The shop has no category for oils yet: one is added from the form and taken.
     QVERIFY(clickAction(form, u"Add Category"_s));
     AddCategoryView *categoryForm = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(categoryForm, visibleNamed<AddCategoryView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(categoryForm, visibleIn<AddCategoryView>(currentPage(), {})),
                              stepWaitMs);
     auto *cc = categoryForm->controller<AddCategoryController>();
     QTRY_VERIFY_WITH_TIMEOUT(!cc->isLoading(), stepWaitMs);
@@ -4905,7 +4656,7 @@ void TestE2eSignIn::productFormAndMasters()
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      return !requestsTo(m_server.requests(), u"POST"_s, u"category"_s).isEmpty() &&
-                            visibleNamed<AddProductView>(currentPage(), {}) == form;
+                            visibleIn<AddProductView>(currentPage(), {}) == form;
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -4929,13 +4680,13 @@ void TestE2eSignIn::productFormAndMasters()
         c->product().category && c->product().category->name == u"Edible Oils"_s, stepWaitMs);
 
     // Opening stock at both locations: 4 at the main shop, 3 at Kochi.
-    auto *openingRow = visibleNamed<QWidget>(form, u"openingStockRow"_s);
+    auto *openingRow = visibleIn<QWidget>(form, u"openingStockRow"_s);
     QVERIFY(openingRow);
     heldClick(openingRow->findChild<RoundedIconButton *>());
     OpeningStockEntryView *entry = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(entry, visibleAnywhere<OpeningStockEntryView>({})), stepWaitMs);
     const auto addLine = [&](int count) {
-        heldClick(visibleNamed<QWidget>(entry, u"addLine"_s));
+        heldClick(visibleIn<QWidget>(entry, u"addLine"_s));
         return QTest::qWaitFor([&] { return openingCards().size() == count; }, stepWaitMs);
     };
     QVERIFY(addLine(1));
@@ -4957,7 +4708,7 @@ void TestE2eSignIn::productFormAndMasters()
     m_window->resize(700, 900);
     QTRY_VERIFY_WITH_TIMEOUT(form->layoutView() && form->layoutView()->isSmallLayout(), stepWaitMs);
     QCOMPARE(line(form->informationView(), &c->nameInput)->text(), u"Coconut Oil 1 L"_s);
-    QVERIFY(!visibleNamed<QWidget>(form, u"openingStockRow"_s));
+    QVERIFY(!visibleIn<QWidget>(form, u"openingStockRow"_s));
     // Laid out and scrolled back to the top of the form.
     QTRY_VERIFY_WITH_TIMEOUT(
         !line(form->informationView(), &c->nameInput)->visibleRegion().isEmpty(), stepWaitMs);
@@ -4982,7 +4733,7 @@ void TestE2eSignIn::productFormAndMasters()
     QCOMPARE(posted.status, 201);
     QVERIFY(messages().contains(u"Product saved successfully"_s));
     // The list under the form was laid out afresh for the narrow window and back.
-    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<InventryLargescreenView>(currentPage(), {})),
                              stepWaitMs);
     const QJsonObject sent = posted.body.toObject();
     QCOMPARE(sent.value(u"type"_s).toString(), u"Product"_s);
@@ -5023,8 +4774,7 @@ void TestE2eSignIn::productFormAndMasters()
         grid->view()->viewport()->rect().contains(grid->view()->visualRect(actions).center()),
         stepWaitMs);
     heldClick(grid->view()->viewport(), grid->view()->visualRect(actions).center());
-    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleNamed<AddProductView>(currentPage(), {})),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddProductView>(currentPage(), {})), stepWaitMs);
     c = form->controller<AddProductController>();
     QCOMPARE(c->title(), u"Edit Product"_s);
     QCOMPARE(c->skuInput(), sku);
@@ -5051,8 +4801,7 @@ void TestE2eSignIn::productFormAndMasters()
     // A brand from the side menu, listed without a reload.
     QVERIFY(clickMenu(u"Inventory"_s, u"Brands"_s));
     BrandsView *brands = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(brands, visibleNamed<BrandsView>(currentPage(), {})),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(brands, visibleIn<BrandsView>(currentPage(), {})), stepWaitMs);
     auto *bc = brands->controller<BrandsController>();
     QTRY_VERIFY_WITH_TIMEOUT(!bc->brands.isLoading(), stepWaitMs);
     QVERIFY(clickAction(brands, u"New Brand"_s));
@@ -5076,12 +4825,12 @@ void TestE2eSignIn::productFormAndMasters()
     screenshot(u"e2e_brands_1366x768.png"_s);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
                     Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<BrandsView>(currentPage(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<BrandsView>(currentPage(), {}), stepWaitMs);
 
     // A fixed variation master from the side menu, in the next list.
     QVERIFY(clickMenu(u"Inventory"_s, u"Variations"_s));
     VariationsView *variations = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(variations, visibleNamed<VariationsView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(variations, visibleIn<VariationsView>(currentPage(), {})),
                              stepWaitMs);
     auto *vc = variations->controller<VariationsController>();
     QTRY_VERIFY_WITH_TIMEOUT(!vc->variations.isLoading(), stepWaitMs);
@@ -5106,7 +4855,7 @@ void TestE2eSignIn::productFormAndMasters()
                  [&] {
                      const auto &all = vc->variations.get();
                      return !requestsTo(m_server.requests(), u"POST"_s, u"variation"_s).isEmpty() &&
-                            visibleNamed<VariationsView>(currentPage(), {}) &&
+                            visibleIn<VariationsView>(currentPage(), {}) &&
                             std::any_of(all.cbegin(), all.cend(), [](const VariationModel &v) {
                                 return v.name == u"Cup Size"_s;
                             });
@@ -5122,7 +4871,7 @@ void TestE2eSignIn::productFormAndMasters()
     screenshot(u"e2e_variations_1366x768.png"_s);
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<VariationsView>(currentPage(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<VariationsView>(currentPage(), {}), stepWaitMs);
 }
 
 // The card of the board's page that shows this order or ticket number.
@@ -5140,7 +4889,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QVERIFY(clickMenu(u"Inventory"_s, u"Stock Transfers (V)"_s));
     StockTransferLargeScreenView *transfers = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(transfers, visibleNamed<StockTransferLargeScreenView>(m_window.get(), {})),
+        found(transfers, visibleIn<StockTransferLargeScreenView>(m_window.get(), {})),
         qPrintable(trail()), stepWaitMs);
     auto *list = Container::find<StockTransferController>();
     QVERIFY(list);
@@ -5151,7 +4900,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
 
     QVERIFY(clickAction(transfers, u"Add"_s));
     AddStockTransferView *entry = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, visibleNamed<AddStockTransferView>(m_window.get(), {})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, visibleIn<AddStockTransferView>(m_window.get(), {})),
                               qPrintable(trail()), stepWaitMs);
     auto *form = qobject_cast<AddStockTransferForm *>(entry->layoutView());
     QVERIFY(form);
@@ -5237,7 +4986,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QCOMPARE(line.value(u"quantity"_s).toDouble(), 2.0);
     QCOMPARE(line.value(u"unit_price_inc_tax"_s).toDouble(), 118.0);
     // The entry closes and the list is read again with the new transfer in it.
-    QTRY_VERIFY2_WITH_TIMEOUT(!visibleNamed<AddStockTransferView>(m_window.get(), {}) &&
+    QTRY_VERIFY2_WITH_TIMEOUT(!visibleIn<AddStockTransferView>(m_window.get(), {}) &&
                                   list->transfers.size() == transfersBefore + 1,
                               qPrintable(trail()), stepWaitMs);
     bool listed = false;
@@ -5252,7 +5001,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QVERIFY(clickMenu(u"Inventory"_s, u"Physical Stock (V)"_s));
     StockAdjustmentsLargescreenView *counts = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(counts, visibleNamed<StockAdjustmentsLargescreenView>(m_window.get(), {})),
+        found(counts, visibleIn<StockAdjustmentsLargescreenView>(m_window.get(), {})),
         qPrintable(trail()), stepWaitMs);
     auto *vouchers = Container::find<StockAdjustmentsController>();
     QVERIFY(vouchers);
@@ -5262,7 +5011,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QVERIFY(clickAction(counts, u"New Voucher"_s));
     AddStockAdjustmentLargescreenView *count = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(count, visibleNamed<AddStockAdjustmentLargescreenView>(m_window.get(), {})),
+        found(count, visibleIn<AddStockAdjustmentLargescreenView>(m_window.get(), {})),
         qPrintable(trail()), stepWaitMs);
     auto *counted = Container::find<AddStockAdjustmentController>();
     QVERIFY(counted);
@@ -5296,10 +5045,10 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     const QJsonObject voucher = creates.last().body.toObject();
     const QJsonObject countLine = voucher.value(u"adjustmentLines"_s).toArray().first().toObject();
     QCOMPARE(countLine.value(u"physicalQuantity"_s).toDouble(), 12.0);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !visibleNamed<AddStockAdjustmentLargescreenView>(m_window.get(), {}) &&
-            !vouchers->vouchers.isLoading() && vouchers->vouchers.totalDocs() == vouchersBefore + 1,
-        qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(!visibleIn<AddStockAdjustmentLargescreenView>(m_window.get(), {}) &&
+                                  !vouchers->vouchers.isLoading() &&
+                                  vouchers->vouchers.totalDocs() == vouchersBefore + 1,
+                              qPrintable(trail()), stepWaitMs);
     // The newest count is listed first.
     QVERIFY(!vouchers->vouchers.isEmpty());
     QCOMPARE(vouchers->vouchers.at(0).adjustmentLines.value(0).physicalQuantity,
@@ -5323,27 +5072,7 @@ static QWidget *cardShowing(CardListBinding *cards, const QString &number)
 
 bool TestE2eSignIn::clickMenu(const QString &title, const QString &sub)
 {
-    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
-    SideMenuItem *item = menu ? menu->item(title) : nullptr;
-    if (!item)
-        return false;
-    if (sub.isEmpty()) {
-        heldClick(item->header());
-        return true;
-    }
-    const auto shown = [&]() -> SideMenuSubItem * {
-        for (SideMenuSubItem *s : item->subItems())
-            if (s->entry().title == sub && s->isVisible())
-                return s;
-        return nullptr;
-    };
-    if (!shown())
-        heldClick(item->header());
-    SideMenuSubItem *entry = nullptr;
-    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stepWaitMs))
-        return false;
-    heldClick(entry);
-    return true;
+    return e2e::clickMenu(currentPage(), title, sub);
 }
 
 // A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
@@ -5363,7 +5092,7 @@ void TestE2eSignIn::ordersBoardLive()
     OrdersController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     view = pageView<OrdersView>(currentPage());
+                     view = visibleIn<OrdersView>(currentPage());
                      c = Container::find<OrdersController>();
                      return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
                             !c->orders.isLoading() && !c->kots.isLoading();
@@ -5481,7 +5210,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     BookingsController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     list = visibleIn<BookingsLargeScreenView>(currentPage(), {});
                      c = Container::find<BookingsController>();
                      return list && c && !c->bookings.isLoading() &&
                             list->grid()->model()->rowCount() >= 4;
@@ -5500,7 +5229,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
     AddBookingsLargeScreenView *entry = nullptr;
     QVERIFY(QTest::qWaitFor(
-        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
+        [&] { return (entry = visibleIn<AddBookingsLargeScreenView>(currentPage(), {})); },
         stepWaitMs));
     auto *ec = entry->controller<AddBookingsController>();
     QCOMPARE(ec->dateController(), QDate::currentDate());
@@ -5556,7 +5285,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     int row = -1;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     list = visibleIn<BookingsLargeScreenView>(currentPage(), {});
                      if (!list || c->bookings.isLoading() ||
                          list->grid()->model()->rowCount() != rowsBefore + 1)
                          return false;
@@ -5587,7 +5316,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QTest::keyClick(visibleIn<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
@@ -5615,7 +5344,7 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QuotationsView *listView = nullptr;
     QuotationsController *list = nullptr;
     const auto cards = [&] {
-        listView = visibleNamed<QuotationsView>(m_window.get(), {});
+        listView = visibleIn<QuotationsView>(m_window.get(), {});
         return builtCards(listView ? listView->cards() : nullptr);
     };
     QVERIFY2(QTest::qWaitFor(
@@ -5641,7 +5370,7 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
     AddQuotationLargeScreenView *entry = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
+        found(entry, visibleIn<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
     auto *ec = Container::find<AddQuotationController>();
     QVERIFY(ec);
     QCOMPARE(entry->title(), u"Add Quotation"_s);
@@ -5759,7 +5488,7 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
     QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(
-        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
+        found(entry, visibleIn<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
     ec = Container::find<AddQuotationController>();
     QCOMPARE(entry->title(), u"Edit Quotation"_s);
     QCOMPARE(ec->itemLines.size(), 2);
@@ -5825,7 +5554,7 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
         stepWaitMs);
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(visibleNamed<QuotationsView>(currentPage(), {}), Qt::Key_Escape);
+    QTest::keyClick(visibleIn<QuotationsView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
@@ -5857,7 +5586,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QVERIFY(allProducts);
     heldClick(allProducts);
     InventryLargescreenView *list = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<InventryLargescreenView>(currentPage(), {})),
                              stepWaitMs);
     auto *inventry = list->controller<InventryController>();
     RecordGrid<ProductModel> *products = list->table();
@@ -5879,7 +5608,8 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     products->view()->setCurrentIndex(products->model()->index(0, 1));
     QTest::keyClick(products->view(), Qt::Key_Return);
     ProductDetailView *detail = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(detail, pageView<ProductDetailView>(currentPage())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(detail, visibleIn<ProductDetailView>(currentPage())),
+                             stepWaitMs);
     auto *c = detail->controller<ProductDetailController>();
     QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
     const auto infos = [this, c] {
@@ -5897,7 +5627,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(u"SONA-5KG-1"_s) >= 0 && rowOf(u"SONA-5KG-2"_s) < 0, stepWaitMs);
 
     // "All" shows the batch out of stock too.
-    auto *segments = visibleNamed<SegmentedControlWithActions>(detail, u"stockSegments"_s);
+    auto *segments = visibleIn<SegmentedControlWithActions>(detail, u"stockSegments"_s);
     QVERIFY(segments);
     heldClick(segments, segments->segmentRect(2).center());
     QTRY_VERIFY_WITH_TIMEOUT(infos().last().query.startsWith(u"stockType=all"_s) &&
@@ -5965,7 +5695,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QVERIFY(priceGroups);
     heldClick(priceGroups);
     PriceGroupsView *groups = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(groups, visibleNamed<PriceGroupsView>(currentPage(), {})),
+    QTRY_VERIFY_WITH_TIMEOUT(found(groups, visibleIn<PriceGroupsView>(currentPage(), {})),
                              stepWaitMs);
     const auto groupRow = [groups](const QString &title) {
         for (int row = 0; row < groups->grid()->model()->rowCount(); ++row)
@@ -6018,19 +5748,6 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QVERIFY(messages().contains(u"Deleted successfully"_s));
 }
 
-static int runTests(int argc, char *argv[])
-{
-    // A profile of its own: no configuration file, settings or log of the user's.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
-    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
-        qunsetenv(name);
-    OrvaneApplication app(argc, argv);
-    TestE2eSignIn test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-ORVANE_TEST_CUSTOM_MAIN(TestE2eSignIn, runTests)
+ORVANE_TEST_CUSTOM_MAIN(TestE2eSignIn, e2e::runInOwnProfile<TestE2eSignIn>)
 
 #include "tst_e2e_sign_in.moc"

@@ -6,11 +6,7 @@
 //
 // The steps depend on each other's order; each checks what the user sees and the query the
 // server received.
-#include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/api/base_api.h"
-#include "app/helpers/auth_storage.h"
-#include "app/helpers/syncing_overlay.h"
 #include "app/main_window.h"
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 #include "app/modules/add_stock_transfer_order/views/add_stock_transfer_order_view.h"
@@ -21,8 +17,6 @@
 #include "app/modules/stock_transfer_order_details/views/stock_transfer_order_details_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/session/session_state.h"
-#include "app/session/userstate_controller.h"
-#include "app/shell/startup.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"
@@ -34,18 +28,16 @@
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
-#include "platform/memory_secure_store.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScroller>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,85 +49,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int stoWaitMs = 30'000;
 const QString stoListPath = u"stock-transfer-order/get/all"_s;
 
-QString stoSavedLogin()
-{
-    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
-    if (!login)
-        return {};
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
-                                          {u"userId"_s, login->userId},
-                                          {u"userType"_s, u"orvane_user"_s},
-                                          {u"name"_s, u"Anil Kumar"_s},
-                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
-                                          {u"locationName"_s, QString()},
-                                          {u"businessName"_s, QString()},
-                                          {u"businessId"_s, login->businessId},
-                                          {u"isDefault"_s, true}}};
-    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
-}
-
-template<typename W>
-W *stoVisibleIn(QWidget *root)
-{
-    if (!root)
-        return nullptr;
-    for (W *widget : root->findChildren<W *>())
-        if (widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
-void stoClick(QWidget *widget, QPoint at = {})
-{
-    for (QAbstractScrollArea *area : widget->window()->findChildren<QAbstractScrollArea *>())
-        QScroller::ungrabGesture(area->viewport());
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
-}
-
-bool stoClickAction(QWidget *page, const QString &title)
-{
-    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-        if (b->shownTitle() == title && b->isVisible()) {
-            stoClick(b);
-            return true;
-        }
-    }
-    return false;
-}
-
-void stoTypeOver(QLineEdit *field, const QString &text)
-{
-    stoClick(field);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
-// Types into a picker and takes the offer of that title with the keys.
-bool stoPickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
-{
-    if (!picker)
-        return false;
-    stoTypeOver(picker->lineEdit(), typed);
-    int option = -1;
-    const bool offered = QTest::qWaitFor(
-        [&] {
-            for (int i = 0; i < picker->optionCount(); ++i)
-                if (picker->optionTile(i).title == title)
-                    option = i;
-            return option >= 0;
-        },
-        stoWaitMs);
-    if (!offered)
-        return false;
-    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
-        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
-    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
-    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stoWaitMs);
-}
+using e2e::clickAction;
+using e2e::heldClick;
+using e2e::pickByKeys;
+using e2e::stepWaitMs;
+using e2e::typeOverField;
+using e2e::visibleIn;
 
 } // namespace
 
@@ -156,7 +77,7 @@ private:
     QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
     StockTransferOrderLargeView *list() const
     {
-        return stoVisibleIn<StockTransferOrderLargeView>(m_window.get());
+        return visibleIn<StockTransferOrderLargeView>(m_window.get());
     }
     StockTransferOrderController *controller() const
     {
@@ -179,7 +100,7 @@ private:
                 return !queries.isEmpty() && queries.last() == query && controller() &&
                        !controller()->orders.isLoading();
             },
-            stoWaitMs);
+            stepWaitMs);
     }
     int column(const QString &field) const
     {
@@ -206,92 +127,49 @@ void TestE2eStockTransferOrder::initTestCase()
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
     m_toasts = std::make_unique<ToastRecorder>();
-    AppConfig config;
-    config.baseUrl = m_server.baseUrl();
-    config.apiKey = m_server.apiKey();
-    AppConfig::setCurrent(config);
-    const QString login = stoSavedLogin();
-    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
-    ApiReq::setSessionAccessors({}, {});
-    auto store = std::make_unique<MemorySecureStore>();
-    store->setEntry(AuthStorage::authDataKey, login);
-    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
-    UserstateController::registerPermanent(std::move(store));
-    m_window.reset(QCoro::waitFor(runStartup()));
-    QVERIFY(m_window);
-    m_window->resize(1366, 768);
-    QVERIFY2(
-        QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; }, stoWaitMs),
-        qPrintable(trail()));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+    QString failure;
+    m_window = e2e::signedInWindow(m_server, failure);
+    QVERIFY2(m_window, qPrintable(failure));
     m_location = SessionState::instance()->selectedLocation().id.value_or(QString());
     QVERIFY(!m_location.isEmpty());
 }
 
 void TestE2eStockTransferOrder::cleanupTestCase()
 {
-    m_window.reset();
-    if (auto *s = Container::find<UserstateController>()) {
-        s->handleModulesActivation(true);
-        s->handleRemoveAllControllers();
-    }
-    Container::remove<UserstateController>(QString(), true);
-    m_server.stop();
+    e2e::signOut(m_window, m_server);
 }
 
 QString TestE2eStockTransferOrder::trail()
 {
-    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
-           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+    return e2e::trail(m_window.get(), m_toasts.get());
 }
 
 void TestE2eStockTransferOrder::screenshot(const QString &name)
 {
-    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-    if (folder.isEmpty() || !m_window)
-        return;
-    QDir().mkpath(folder);
-    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+    e2e::screenshot(m_window.get(), name);
 }
 
 bool TestE2eStockTransferOrder::clickMenu(const QString &title, const QString &sub)
 {
-    SideMenu *menu = stoVisibleIn<SideMenu>(currentPage());
-    SideMenuItem *item = menu ? menu->item(title) : nullptr;
-    if (!item)
-        return false;
-    const auto shown = [&]() -> SideMenuSubItem * {
-        for (SideMenuSubItem *s : item->subItems())
-            if (s->entry().title == sub && s->isVisible())
-                return s;
-        return nullptr;
-    };
-    if (!shown())
-        stoClick(item->header());
-    SideMenuSubItem *entry = nullptr;
-    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stoWaitMs))
-        return false;
-    stoClick(entry);
-    return true;
+    return e2e::clickMenu(currentPage(), title, sub);
 }
 
 void TestE2eStockTransferOrder::theListByTabSortPageAndFilter()
 {
     QVERIFY2(clickMenu(u"Inventory"_s, u"Stock Transfer"_s), qPrintable(trail()));
-    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stepWaitMs);
     const QString base = u"limit=25&location="_s + m_location;
     QVERIFY2(asked(u"pageNo=0&"_s + base), qPrintable(listQueries().join(u" | "_s)));
-    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 25, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 25, stepWaitMs);
     screenshot(u"e2e_sto_list_1366x768"_s);
 
     SegmentedControlWithActions *tabs = list()->tabs();
-    stoClick(tabs, tabs->segmentRect(2).center());
+    heldClick(tabs, tabs->segmentRect(2).center());
     QVERIFY2(asked(u"pageNo=0&"_s + base + u"&status=Pending%20Approval"_s),
              qPrintable(listQueries().join(u" | "_s)));
     for (const StockTransferOrder &o : controller()->orders())
         QCOMPARE(o.status, u"Pending Approval"_s);
-    stoClick(tabs, tabs->segmentRect(0).center());
+    heldClick(tabs, tabs->segmentRect(0).center());
     QVERIFY(asked(u"pageNo=0&"_s + base));
 
     // "Total Amount" from its header: ascending, then descending.
@@ -299,27 +177,27 @@ void TestE2eStockTransferOrder::theListByTabSortPageAndFilter()
     const int total = column(u"finalTotal"_s);
     const QPoint onTotal(header->sectionViewportPosition(total) + header->sectionSize(total) / 2,
                          header->height() / 4);
-    stoClick(header->viewport(), onTotal);
+    heldClick(header->viewport(), onTotal);
     QVERIFY(asked(u"pageNo=0&"_s + base + u"&sort=finalTotal:ascending"_s));
-    stoClick(header->viewport(), onTotal);
+    heldClick(header->viewport(), onTotal);
     QVERIFY2(asked(u"pageNo=0&"_s + base + u"&sort=finalTotal:descending"_s),
              qPrintable(listQueries().join(u" | "_s)));
 
     PaginationWidgetV2 *pager = list()->table()->pager();
     QVERIFY(pager && pager->nextButton());
-    stoClick(pager->nextButton());
+    heldClick(pager->nextButton());
     QVERIFY2(asked(u"pageNo=1&"_s + base + u"&sort=finalTotal:descending"_s),
              qPrintable(listQueries().join(u" | "_s)));
-    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 15, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 15, stepWaitMs);
 
     // A filter typed in the voucher number's field goes back to the first page.
     GridFilterField *field = list()->table()->view()->filterHeader()->field(column(u"voucherNo"_s));
     QVERIFY(field);
-    stoTypeOver(field->lineEdit(), u"0012"_s);
+    typeOverField(field->lineEdit(), u"0012"_s);
     QVERIFY2(asked(u"pageNo=0&"_s + base +
                    u"&sort=finalTotal:descending&filter=voucherNo:Search:0012"_s),
              qPrintable(listQueries().join(u" | "_s)));
-    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stepWaitMs);
     QCOMPARE(controller()->orders.at(0).voucherNo, u"STO-0012"_s);
 }
 
@@ -328,21 +206,21 @@ void TestE2eStockTransferOrder::anOrderOpensAndExports()
     QVERIFY(list());
     // Every order of the location again, newest first: STO-0001 is the oldest.
     GridFilterField *field = list()->table()->view()->filterHeader()->field(column(u"voucherNo"_s));
-    stoTypeOver(field->lineEdit(), u"STO-0001"_s);
+    typeOverField(field->lineEdit(), u"STO-0001"_s);
     QVERIFY2(asked(u"pageNo=0&limit=25&location="_s + m_location +
                    u"&sort=finalTotal:descending&filter=voucherNo:Search:STO-0001"_s),
              qPrintable(listQueries().join(u" | "_s)));
-    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->table()->state().rows().size(), 1, stepWaitMs);
     GridTableView *view = list()->table()->view();
     const QRect cell = view->visualRect(view->model()->index(0, column(u"voucherNo"_s)));
-    stoClick(view->viewport(), QPoint(cell.left() + 20, cell.center().y()));
+    heldClick(view->viewport(), QPoint(cell.left() + 20, cell.center().y()));
     STODetailsLargeScreenView *page = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((page = stoVisibleIn<STODetailsLargeScreenView>(m_window.get())),
-                              qPrintable(trail()), stoWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, visibleIn<STODetailsLargeScreenView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
     auto *details = Container::find<StockTransferOrderDetailsController>();
     QVERIFY(details);
     QTRY_VERIFY2_WITH_TIMEOUT(details->order().voucherNo == u"STO-0001"_s, qPrintable(trail()),
-                              stoWaitMs);
+                              stepWaitMs);
     // 31-12-2024 18:45 in India, as the server's 13:15 UTC reads there.
     QCOMPARE(page->fieldText(u"Date"_s), u"31-12-2024"_s);
     QCOMPARE(page->fieldText(u"Time"_s), u"06:45 PM"_s);
@@ -363,17 +241,17 @@ void TestE2eStockTransferOrder::anOrderOpensAndExports()
         QVERIFY(!cells.contains("Total:"));
     }
     QTest::keyClick(page, Qt::Key_Escape);
-    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stepWaitMs);
 }
 
 void TestE2eStockTransferOrder::aDraftOfTwoLines()
 {
     QVERIFY(list());
     const qsizetype loads = listQueries().size();
-    QVERIFY(stoClickAction(list(), u"Add New"_s));
+    QVERIFY(clickAction(list(), u"Add New"_s));
     AddSTOLargeScreenView *form = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((form = stoVisibleIn<AddSTOLargeScreenView>(m_window.get())),
-                              qPrintable(trail()), stoWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(form, visibleIn<AddSTOLargeScreenView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
     auto *c = Container::find<AddStockTransferOrderController>();
     QVERIFY(c);
     QCOMPARE(c->sourceLocation()->id, m_location);
@@ -383,10 +261,10 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QApplication::setActiveWindow(m_window.get());
     auto *destination =
         qobject_cast<SearchPickerBase *>(form->header()->editorOf(&c->destinationLocation));
-    QVERIFY2(stoPickByKeys(destination, u"Kochi"_s, u"Kochi Branch"_s), qPrintable(trail()));
+    QVERIFY2(pickByKeys(destination, u"Kochi"_s, u"Kochi Branch"_s), qPrintable(trail()));
     QTRY_VERIFY2_WITH_TIMEOUT(c->destinationLocation() &&
                                   c->destinationLocation()->name == u"Kochi Branch"_s,
-                              qPrintable(trail()), stoWaitMs);
+                              qPrintable(trail()), stepWaitMs);
     using Column = AddSTOLargeScreenView::Column;
     const auto focusedOn = [&](Column column) {
         return QTest::qWaitFor(
@@ -395,7 +273,7 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
                        QApplication::focusWidget() ==
                            form->lines()->cellInput(EntryTableBase::footLine, int(column));
             },
-            stoWaitMs);
+            stepWaitMs);
     };
     QVERIFY2(
         focusedOn(Column::sku),
@@ -416,18 +294,18 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QCOMPARE(c->staticProductLine().productName, u"Coir Door Mat"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stepWaitMs);
     QVERIFY2(focusedOn(Column::item), qPrintable(trail()));
     auto *sku = qobject_cast<QLineEdit *>(
         form->lines()->cellInput(EntryTableBase::footLine, int(Column::sku)));
     QVERIFY(sku);
-    stoTypeOver(sku, u"STO-SOAP"_s);
+    typeOverField(sku, u"STO-SOAP"_s);
     QTest::keyClick(sku, Qt::Key_Return);
     QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, stepWaitMs);
     QCOMPARE(c->itemLines.at(1).quantity, u"1"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(form->totals()->valueText(1), u"3.00"_s, stoWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(form->totals()->valueText(1), u"3.00"_s, stepWaitMs);
     screenshot(u"e2e_sto_entry_1366x768"_s);
 
     m_toasts->clear();
@@ -435,21 +313,21 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QTRY_VERIFY2_WITH_TIMEOUT(
         m_toasts->contains(AlertType::warning,
                            AddStockTransferOrderController::notStoredYet.toString()),
-        qPrintable(trail()), stoWaitMs);
+        qPrintable(trail()), stepWaitMs);
     QCOMPARE(c->itemLines.size(), 2);
 
     QTest::keyClick(form, Qt::Key_Escape);
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((question = CustomDialogue::topmost()), stoWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), stepWaitMs);
     QAbstractButton *yes = dialog_test::button(question, u"Yes"_s);
     QVERIFY(yes);
-    stoClick(yes);
-    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stoWaitMs);
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stepWaitMs);
     // The list is read again when the entry closes.
-    QTRY_VERIFY_WITH_TIMEOUT(listQueries().size() > loads, stoWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(listQueries().size() > loads, stepWaitMs);
     QTest::keyClick(list(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(navigator()->currentRoute() == u"/layout"_s, qPrintable(trail()),
-                              stoWaitMs);
+                              stepWaitMs);
 }
 
 ORVANE_TEST_MAIN(TestE2eStockTransferOrder)

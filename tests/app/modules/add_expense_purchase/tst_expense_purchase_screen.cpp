@@ -25,6 +25,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -287,8 +288,8 @@ private Q_SLOTS:
         c->setLineText(false, 0, &PurchaseLine::quantity, u"2"_s);
         screen->openSearchPage();
         AddPurchaseSearchProductView *page = nullptr;
-        QTRY_VERIFY(page = qobject_cast<AddPurchaseSearchProductView *>(
-                        m_visit->navigator->currentWidget()));
+        QTRY_VERIFY(found(page, qobject_cast<AddPurchaseSearchProductView *>(
+                                    m_visit->navigator->currentWidget())));
         QTRY_COMPARE(page->summaryQuantity()->text(), u"3.5 Qty"_s);
     }
 
@@ -300,8 +301,8 @@ private Q_SLOTS:
         QVERIFY(screen);
         screen->openSearchPage();
         AddPurchaseSearchProductView *page = nullptr;
-        QTRY_VERIFY(page = qobject_cast<AddPurchaseSearchProductView *>(
-                        m_visit->navigator->currentWidget()));
+        QTRY_VERIFY(found(page, qobject_cast<AddPurchaseSearchProductView *>(
+                                    m_visit->navigator->currentWidget())));
         ProductModel bare = product(u"P9"_s);
         bare.variationLines = QList<ProductVariationModel>{};
         QVERIFY(!page->getConfirmBottomSheet(bare, -1));

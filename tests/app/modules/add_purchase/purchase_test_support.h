@@ -90,6 +90,8 @@ public:
     mutable double amount = 0;
     bool saves = true;
 
+    // Answers at once: the lines are filled before the task is handed back, so the task
+    // itself holds no reference to them.
     QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double total,
                             QWidget *) const override
     {
@@ -100,8 +102,11 @@ public:
             line.amount = total;
             lines.append(line);
         }
-        co_return saves;
+        return answered(saves);
     }
+
+private:
+    static QCoro::Task<bool> answered(bool saved) { co_return saved; }
 };
 
 // The window of a screen test, the purchases' menu page under the entry screen.

@@ -25,6 +25,7 @@
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/totals_bar.h"
 #include "purchase_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -531,7 +532,7 @@ private Q_SLOTS:
         QCoro::connect(c->confirmAddProductHandler(true, -1), c,
                        [&](bool done) { confirmed = done; });
         SelectVariationPurchaseView *batches = nullptr;
-        QTRY_VERIFY((batches = [] {
+        QTRY_VERIFY(found(batches, [] {
             CustomDialogue *top = CustomDialogue::topmost();
             return top ? qobject_cast<SelectVariationPurchaseView *>(top->view()) : nullptr;
         }()));

@@ -259,8 +259,8 @@ private Q_SLOTS:
         QTRY_COMPARE(page->body()->currentIndex(), 1);
         QAbstractButton *remove = nullptr;
         QTRY_VERIFY(
-            (remove =
-                 page->findChild<QWidget *>(u"multiPayLines"_s)->findChild<QAbstractButton *>()));
+            found(remove,
+                  page->findChild<QWidget *>(u"multiPayLines"_s)->findChild<QAbstractButton *>()));
         tap(remove);
         QTRY_VERIFY(c->paymentLines.isEmpty());
         m_visit->session->server().onJson(u"POST"_s, u"purchase"_s, 200, R"({"success":true})");
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCoro::connect(c->confirmAddProductHandler(true, -1), c,
                        [&](bool done) { confirmed = done; });
         AddVariationLinesView *page = nullptr;
-        QTRY_VERIFY((page = [] {
+        QTRY_VERIFY(found(page, [] {
             CustomDialogue *top = CustomDialogue::topmost();
             return top ? qobject_cast<AddVariationLinesView *>(top->view()) : nullptr;
         }()));
@@ -458,7 +458,7 @@ private Q_SLOTS:
         confirmed.reset();
         QCoro::connect(c->confirmAddProductHandler(false, 0), c,
                        [&](bool done) { confirmed = done; });
-        QTRY_VERIFY((page = [] {
+        QTRY_VERIFY(found(page, [] {
             CustomDialogue *top = CustomDialogue::topmost();
             return top ? qobject_cast<AddVariationLinesView *>(top->view()) : nullptr;
         }()));

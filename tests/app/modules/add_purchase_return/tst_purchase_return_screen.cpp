@@ -29,6 +29,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -273,7 +274,7 @@ private Q_SLOTS:
         const auto calendar = [&](QDate day, bool pick) {
             QCoro::connect(screen->selectDateAndTime(), screen, [] {});
             DatePickerDialog *days = nullptr;
-            QTRY_VERIFY((days = topLevel<DatePickerDialog>()));
+            QTRY_VERIFY(found(days, topLevel<DatePickerDialog>()));
             days->calendar()->setSelectedDate(day);
             if (pick)
                 days->accept();
@@ -365,8 +366,8 @@ private Q_SLOTS:
         QVERIFY(open);
         open->click();
         AddPurhaseReturnProductSearchView *page = nullptr;
-        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
-                         m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(page, qobject_cast<AddPurhaseReturnProductSearchView *>(
+                                    m_visit->navigator->currentWidget())));
         QList<ProductModel> found;
         for (int i = 0; i < 60; ++i)
             found.append(product(u"P%1"_s.arg(i)));
@@ -617,8 +618,8 @@ private Q_SLOTS:
         m_visit->lookup.searchReply = {product(u"P1"_s), product(u"P7"_s)};
         AddPurhaseReturnProductSearchView::open();
         AddPurhaseReturnProductSearchView *page = nullptr;
-        QTRY_VERIFY((page = qobject_cast<AddPurhaseReturnProductSearchView *>(
-                         m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(page, qobject_cast<AddPurhaseReturnProductSearchView *>(
+                                    m_visit->navigator->currentWidget())));
         QTest::keyClicks(page->searchEdit(), u"p"_s);
         QTRY_COMPARE(page->shownProducts().size(), 2);
         QTest::qWait(100);

@@ -89,13 +89,15 @@ class TstStockJournalEntry : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
 
+    static QCoro::Task<std::optional<ProductVariationModel>>
+    firstCandidate(ProductModel, QList<ProductVariationModel> candidates)
+    {
+        co_return candidates.isEmpty() ? std::nullopt : std::optional(candidates.first());
+    }
     // A new journal from L1 to L2 with the picker answering the first candidate.
     void start(AddStockJournalController &c, bool opened = false)
     {
-        c.batchPicker = [](ProductModel, QList<ProductVariationModel> candidates)
-            -> QCoro::Task<std::optional<ProductVariationModel>> {
-            co_return candidates.isEmpty() ? std::nullopt : std::optional(candidates.first());
-        };
+        c.batchPicker = firstCandidate;
         if (!opened)
             c.onInit(route_args::AddStockJournal{});
         c.consumedLocation.setValue(u"L1"_s);

@@ -69,8 +69,9 @@ class TstCartView : public QObject
     {
         PageStack::push(routes::cart);
         auto *view = qobject_cast<CartView *>(m_stack->currentWidget());
+        // Only waited for: the checks after it tell what a window that never showed lacks.
         if (view)
-            QTest::qWaitForWindowExposed(view);
+            (void)QTest::qWaitForWindowExposed(view);
         return view;
     }
     CartLineCard *card(CartView *view, qsizetype index)
@@ -365,7 +366,7 @@ private Q_SLOTS:
         QCOMPARE(page->phoneShown()->text(), u"9846023456"_s);
         QCOMPARE(page->amountShown()->text(), u"225.00"_s);
         if (!link.isEmpty()) {
-            QTest::qWaitForWindowExposed(page);
+            (void)QTest::qWaitForWindowExposed(page);
             const QList<std::optional<QString>> read =
                 scanner::decodeCodes(page->code()->grab().toImage());
             QCOMPARE(read, (QList<std::optional<QString>>{link}));

@@ -8,6 +8,7 @@
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -200,7 +201,7 @@ private Q_SLOTS:
         m_navigator->resize(size);
         DashboardDesignView *view = nullptr;
         PageStack::push(routes::dashboardDesign);
-        QTRY_VERIFY((view = m_navigator->findChild<DashboardDesignView *>()));
+        QTRY_VERIFY(found(view, m_navigator->findChild<DashboardDesignView *>()));
         auto *c = Container::find<DashboardDesignController>();
         QVERIFY(c);
         c->addLayoutHandler(u"8"_s, true);

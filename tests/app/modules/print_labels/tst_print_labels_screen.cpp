@@ -207,8 +207,8 @@ private Q_SLOTS:
 
         frame->buttons().first()->click();
         BarcodePrintPreview2 *preview = nullptr;
-        QTRY_VERIFY(
-            (preview = qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(
+            preview, qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
         QTRY_VERIFY(preview->preview() && preview->preview()->loaded());
         QCOMPARE(preview->preview()->pageCount(), 2);
         QVERIFY(!CustomDialogue::topmost());
@@ -320,8 +320,8 @@ private Q_SLOTS:
         }
         QVERIFY(c->startPrint2());
         BarcodePrintPreview2 *preview = nullptr;
-        QTRY_VERIFY(
-            (preview = qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(
+            preview, qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
         QTRY_VERIFY(preview->preview() && preview->preview()->loaded());
         QTest::qWait(150);
         look_test::saveScreenshot(

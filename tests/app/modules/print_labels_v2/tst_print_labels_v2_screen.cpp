@@ -142,8 +142,8 @@ private Q_SLOTS:
                      u"Printer is not available/configured"_s);
         QTest::mousePress(screen->printButton(), Qt::LeftButton);
         BarcodePrintPreview2 *preview = nullptr;
-        QTRY_VERIFY(
-            (preview = qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(
+            preview, qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
         QTest::mouseRelease(screen->printButton(), Qt::LeftButton);
         QCOMPARE(preview->objectName(), u"barcodePrintPreviewV2"_s);
         QTRY_VERIFY(preview->preview() && preview->preview()->loaded());
@@ -182,7 +182,7 @@ private Q_SLOTS:
         PageStack::push(routes::printLabelsV2);
         PrintLabelsV2View *view = nullptr;
         QTRY_VERIFY(
-            (view = qobject_cast<PrintLabelsV2View *>(m_visit->navigator->currentWidget())));
+            found(view, qobject_cast<PrintLabelsV2View *>(m_visit->navigator->currentWidget())));
         QVERIFY(!view->gate()->isGranted());
         QVERIFY(view->gate()->deniedPage());
     }
@@ -208,8 +208,8 @@ private Q_SLOTS:
             return;
         QVERIFY(c->startPrint2());
         BarcodePrintPreview2 *preview = nullptr;
-        QTRY_VERIFY(
-            (preview = qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(
+            preview, qobject_cast<BarcodePrintPreview2 *>(m_visit->navigator->currentWidget())));
         QTRY_VERIFY(preview->preview() && preview->preview()->loaded());
         QTest::qWait(150);
         look_test::saveScreenshot(m_visit->navigator.get(), u"print_labels_v2_preview_"_s + at);

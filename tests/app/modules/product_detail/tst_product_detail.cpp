@@ -28,6 +28,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/photo_carousel.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -437,8 +438,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QString, movement);
         QFETCH(bool, flagsBeside);
-        const auto check = [this](ProductDetailView *view, const QString &movement,
-                                  bool flagsBeside) {
+        const auto check = [](ProductDetailView *view, const QString &movement, bool flagsBeside) {
             QApplication::processEvents();
             auto *segments = view->findChild<SegmentedControlWithActions *>(u"stockSegments"_s);
             QVERIFY(segments);
@@ -545,7 +545,7 @@ private Q_SLOTS:
                   .replace("\"name\":\"Cotton Towel\",", ""));
         const qsizetype asked = infos().size();
         FormScreen *screen = nullptr;
-        QTRY_VERIFY((screen = m_navigator->findChild<FormScreen *>()) && screen->isVisible());
+        QTRY_VERIFY(found(screen, m_navigator->findChild<FormScreen *>()) && screen->isVisible());
         if (saved) {
             QVERIFY(screen->saveButton());
             QTRY_VERIFY(screen->saveButton()->isVisible());

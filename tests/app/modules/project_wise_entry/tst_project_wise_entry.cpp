@@ -11,6 +11,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/look_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -175,8 +176,9 @@ private Q_SLOTS:
         QCoro::connect(split->split(opener, 500, &window), &window,
                        [&](bool result) { saved = result; });
         ProjectWiseEntryLargeView *view = nullptr;
-        QTRY_VERIFY(CustomDialogue::topmost() && (view = qobject_cast<ProjectWiseEntryLargeView *>(
-                                                      CustomDialogue::topmost()->view())));
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    found(view, qobject_cast<ProjectWiseEntryLargeView *>(
+                                    CustomDialogue::topmost()->view())));
         QCOMPARE(view->title(), u"Project Wise Entry"_s);
         QCOMPARE(view->remaining()->text(), u"Remaining 200.00 of 500.00"_s);
         view->saveButton()->click();
@@ -228,8 +230,9 @@ private Q_SLOTS:
         QCoro::connect(provided::find<ProjectSplit>()->split(opener, 0, &window), &window,
                        [&](bool result) { saved = result; });
         ProjectWiseEntryMobileView *view = nullptr;
-        QTRY_VERIFY(CustomDialogue::topmost() && (view = qobject_cast<ProjectWiseEntryMobileView *>(
-                                                      CustomDialogue::topmost()->view())));
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    found(view, qobject_cast<ProjectWiseEntryMobileView *>(
+                                    CustomDialogue::topmost()->view())));
         view->controller()->chooseProject(project(u"J1"_s));
         view->controller()->setAmountText(u"5"_s);
         QVERIFY(view->controller()->addProjectWiseLineHandler());

@@ -129,7 +129,7 @@ class TstSettingsSections : public QObject
     // A file that exists but that this user may not read.
     QString unreadable(const QString &name)
     {
-        const QString path = m_files.filePath(name);
+        QString path = m_files.filePath(name);
         QFile plain(path);
         if (!plain.open(QIODevice::WriteOnly))
             return {};

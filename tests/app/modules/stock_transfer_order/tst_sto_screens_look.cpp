@@ -16,6 +16,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -177,7 +178,7 @@ private Q_SLOTS:
             QTRY_VERIFY(noticeShown());
         } else {
             AddStockTransferOrderController *c = nullptr;
-            QTRY_VERIFY((c = Container::find<AddStockTransferOrderController>()));
+            QTRY_VERIFY(found(c, Container::find<AddStockTransferOrderController>()));
             LocationModel to;
             to.id = u"L2"_s;
             to.name = u"Warehouse"_s;

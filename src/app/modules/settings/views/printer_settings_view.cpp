@@ -88,8 +88,11 @@ IconButtonV2 *smallButton(const QString &title, const QString &iconName, const Q
 // Minus, the number, plus.
 QWidget *counter(const QString &name, qint64 value, std::function<void(int)> step)
 {
-    const QColor fill = ThemeHelper::roles().subtle;
-    const QColor ink = ThemeHelper::roles().text;
+    // The neutral fill stays light in the dark theme, where the keys' light ink would vanish on
+    // it: there they take the colour of keys on a card.
+    const ThemeRoles roles = ThemeHelper::roles();
+    const QColor fill = ThemeHelper::isDark() ? roles.raised : roles.subtle;
+    const QColor ink = roles.text;
     IconButtonV2Options look;
     look.icon = printerIcon(u"minus"_s);
     auto *minus = new IconButtonTo(
