@@ -161,6 +161,8 @@ private:
     }
     // The list of `route` at the voucher `number`, by its filter panel; its one card.
     PurchaseCardMobile *listedCard(const QString &route, const QString &number);
+    // The return of purchase `number`, from its card's sheet; the purchase in m_bought.
+    AddPurchaseReturnMobileViewView *returnOf(const QString &number);
     template<typename C>
     C *listController() const
     {
@@ -249,23 +251,31 @@ PurchaseCardMobile *TestE2ePurchaseReturn::listedCard(const QString &route, cons
     return card;
 }
 
+AddPurchaseReturnMobileViewView *TestE2ePurchaseReturn::returnOf(const QString &number)
+{
+    PurchaseCardMobile *card = listedCard(u"/purchases"_s, number);
+    if (!card)
+        return nullptr;
+    m_bought = card->purchase();
+    tap(buttonNamed(card, u"More"_s));
+    MobileBottomSheetOptionTile *option = nullptr;
+    if (!QTest::qWaitFor([&] { return (option = optionTile(u"Purchase Return"_s)); }, returnWaitMs))
+        return nullptr;
+    tap(option);
+    AddPurchaseReturnMobileViewView *screen = nullptr;
+    (void)QTest::qWaitFor([&] { return (screen = entryScreen()); }, returnWaitMs);
+    return screen;
+}
+
 // From the purchase's card: its lines arrive; the bottle comes from the search page out of one
 // of its stored batches; a line's sheet lowers the pepper, minus takes the tea away; Confirm is
 // refused while the bottle's line counts one unit against its batch's two, and once its sheet
 // makes it two sends the return as paid, with the purchase's id; the entry closes on the list.
 void TestE2ePurchaseReturn::aReturnByTouch()
 {
-    PurchaseCardMobile *card = listedCard(u"/purchases"_s, u"PUL-0002"_s);
-    QVERIFY2(card, qPrintable(trail()));
-    m_bought = card->purchase();
-    QVERIFY(!textsOf(card, u"badge"_s).contains(u"RETURN"_s));
-    tap(buttonNamed(card, u"More"_s));
-    MobileBottomSheetOptionTile *option = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((option = optionTile(u"Purchase Return"_s)), returnWaitMs);
-    tap(option);
-
-    AddPurchaseReturnMobileViewView *screen = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((screen = entryScreen()), qPrintable(trail()), returnWaitMs);
+    AddPurchaseReturnMobileViewView *screen = returnOf(u"PUL-0002"_s);
+    QVERIFY2(screen, qPrintable(trail()));
+    QCOMPARE(m_bought.purchaseReturnTotal.value_or(0), 0.0);
     AddPurchaseReturnController *c = entry();
     QVERIFY(c);
     QCOMPARE(screen->title(), u"Add Purchase Return"_s);
@@ -547,14 +557,8 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
 // "Yes" goes back to the list with nothing sent.
 void TestE2ePurchaseReturn::escLeavesTheSearchAndTheEntry()
 {
-    PurchaseCardMobile *card = listedCard(u"/purchases"_s, u"PUL-0004"_s);
-    QVERIFY2(card, qPrintable(trail()));
-    tap(buttonNamed(card, u"More"_s));
-    MobileBottomSheetOptionTile *option = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((option = optionTile(u"Purchase Return"_s)), returnWaitMs);
-    tap(option);
-    AddPurchaseReturnMobileViewView *screen = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((screen = entryScreen()), qPrintable(trail()), returnWaitMs);
+    AddPurchaseReturnMobileViewView *screen = returnOf(u"PUL-0004"_s);
+    QVERIFY2(screen, qPrintable(trail()));
     QVERIFY(!entry()->itemLines.isEmpty());
     const qsizetype before = m_server.requests().size();
 
