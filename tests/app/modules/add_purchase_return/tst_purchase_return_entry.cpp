@@ -549,6 +549,40 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
     }
 
+    // The server refuses: its text, then the return's own failure; every line stays for
+    // another try, and the stock is re-read all the same.
+    void serverRefusal_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("new") << false << u"New Purchase Return Failed"_s;
+        QTest::newRow("edit") << true << u"Purchase Return Update Failed"_s;
+    }
+    void serverRefusal()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, failure);
+        int stockReloads = 0;
+        QObject context;
+        EventHub::subscribe<StockChangedEvent>(&context,
+                                               [&](const StockChangedEvent &) { ++stockReloads; });
+        PurchaseModel stored = returnedPurchase();
+        if (edit) {
+            stored.id = u"RET1"_s;
+            stored.isPurchaseReturn = true;
+        }
+        auto c = opened(route_args::AddPurchaseReturn{edit, stored, {}});
+        m_fixture->server().onJson(edit ? u"PATCH"_s : u"POST"_s, u"purchase/return"_s, 500,
+                                   R"({"response":"Try later"})");
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->toasts().texts(), (QStringList{u"Try later"_s, failure}));
+        QCOMPARE(c->itemLines.size(), 2);
+        QCOMPARE(c->itemLines.at(1).variations.size(), 2);
+        QCOMPARE(stockReloads, 1);
+        QVERIFY(!c->isLoading());
+    }
+
     // A save already running: the second is not sent.
     void oneSaveAtATime()
     {

@@ -18,6 +18,7 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -35,8 +36,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace purchase_test;
@@ -263,7 +266,7 @@ private Q_SLOTS:
         m_visit->session->server().onJson(u"POST"_s, u"purchase/return"_s, 200,
                                           R"({"success":true})");
         m_visit->session->server().clearRequests();
-        BottomSheetMobile *sheet = screen->openConfirmationSheet();
+        QPointer<BottomSheetMobile> sheet = screen->openConfirmationSheet();
         QVERIFY(sheet);
         // The date is picked on the calendar: a cancelled one changes nothing, a picked day is
         // shown and sent.
@@ -303,6 +306,8 @@ private Q_SLOTS:
         QVERIFY(m_visit->session->server().requests().last().body.contains(
             "\"purchaseDate\":\"2025-03-05T"));
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+        // The sheet, a window of its own, goes with the screen.
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
     }
 
     // A card's sheet on a small window: a typed quantity works the line out at once, a typed
@@ -445,34 +450,59 @@ private Q_SLOTS:
             for (const CustomText *t : view->gate()->deniedPage()->findChildren<CustomText *>())
                 texts.append(t->text());
             QVERIFY(texts.contains(u"Access Denied"_s));
+            // The way out is the denied page's own back arrow.
+            auto *denied = qobject_cast<AccessDeniedPage *>(view->gate()->deniedPage());
+            QVERIFY(denied);
+            QVERIFY(denied->appBar()->backButton());
+            QVERIFY(denied->appBar()->backButton()->isVisible());
         }
     }
 
-    // A quantity typed changes nothing until Enter; Enter works the line out, the caption tells
-    // what its total is made of and the bar follows.
+    // A quantity or cost typed changes nothing until Enter; Enter works the line out, the
+    // caption tells what its total is made of and the bar follows.
+    void figureOnEnter_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("lineTotal");
+        QTest::addColumn<QString>("barTotal");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("3 at the purchase's 100")
+            << u"3"_s << QString() << u"354.00"_s << u"₹ 708.00/-"_s << u"300.00 exc"_s;
+        QTest::newRow("3 at 2.5") << u"3"_s << u"2.5"_s << u"8.85"_s << u"₹ 362.85/-"_s
+                                  << u"7.50 exc"_s;
+    }
     void figureOnEnter()
     {
+        QFETCH(QString, quantity);
+        QFETCH(QString, cost);
+        QFETCH(QString, lineTotal);
+        QFETCH(QString, barTotal);
+        QFETCH(QString, note);
         AddPurchaseReturnLargescreenView *screen =
             open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
         QVERIFY(screen);
         EntryTableBase *table = screen->lines();
-        auto *quantity =
-            qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(Column::qty)));
-        QVERIFY(quantity);
-        quantity->setFocus();
-        QTRY_VERIFY(quantity->hasFocus());
-        QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(quantity, u"3"_s);
-        QCOMPARE(controller()->itemLines.at(0).quantity, u"3"_s);
-        QCOMPARE(controller()->itemLines.at(0).lineTotal, u"236.00"_s);
-        QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 590.00/-"_s);
-        QTest::keyClick(quantity, Qt::Key_Return);
-        QCOMPARE(controller()->itemLines.at(0).lineTotal, u"354.00"_s);
-        QTRY_COMPARE(screen->totals()->bar()->totalText(), u"₹ 708.00/-"_s);
+        const auto typeInto = [&](Column column, const QString &text) {
+            auto *edit = qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(column)));
+            QVERIFY(edit);
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(controller()->itemLines.at(0).lineTotal, u"236.00"_s);
+            QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 590.00/-"_s);
+        };
+        if (!cost.isEmpty())
+            typeInto(Column::cost, cost);
+        typeInto(Column::qty, quantity);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(controller()->itemLines.at(0).lineTotal, lineTotal);
+        QTRY_COMPARE(screen->totals()->bar()->totalText(), barTotal);
         QStringList notes;
-        for (const CustomText *note : table->lineList()->findChildren<CustomText *>(u"shownNote"_s))
-            notes.append(note->text());
-        QVERIFY2(notes.contains(u"300.00 exc"_s), qPrintable(notes.join(u", "_s)));
+        for (const CustomText *n : table->lineList()->findChildren<CustomText *>(u"shownNote"_s))
+            notes.append(n->text());
+        QVERIFY2(notes.contains(note), qPrintable(notes.join(u", "_s)));
     }
 
     // At three decimals the total has three, the tax two.
@@ -584,6 +614,69 @@ private Q_SLOTS:
         batchSheet()->cancel();
         QVERIFY(QCoro::waitFor(std::move(settling)));
         QCOMPARE(c->itemLines.at(0).variations.at(0).id, u"B2"_s);
+    }
+
+    // What a batch's figures let through as they are typed or pasted: in the entry row of the
+    // sheet of large windows (S/n, Size, Batch, Quantity, MRP, ...) and in the sheet of the
+    // small window's page.
+    void batchFigureFilters_data()
+    {
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("sheet quantity: a second point")
+            << false << 3 << QString() << u"12.5.7"_s << u"12.5"_s;
+        QTest::newRow("sheet MRP: no minus") << false << 4 << QString() << u"-5"_s << QString();
+        QTest::newRow("page quantity: a second point")
+            << true << -1 << u"batchQty"_s << u"12.5.7"_s << u"12.5"_s;
+        QTest::newRow("page sale price: no minus")
+            << true << -1 << u"batchPrice"_s << u"-5"_s << QString();
+    }
+    void batchFigureFilters()
+    {
+        QFETCH(bool, small);
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        PageStack::push(routes::addPurchaseReturn);
+        QVERIFY(shown(small ? QSize(700, 900) : QSize(1366, 768)));
+        AddPurchaseReturnController *c = controller();
+        c->selectProductHandler(keptInBatches());
+        QCoro::Task<bool> adding = c->confirmAddProductHandler(true, -1);
+        QLineEdit *edit = nullptr;
+        QPointer<BottomSheetMobile> entrySheet;
+        AddVariationLinesReturnView *page = nullptr;
+        if (small) {
+            QTRY_VERIFY((page = CustomDialogue::topmost()
+                                    ? qobject_cast<AddVariationLinesReturnView *>(
+                                          CustomDialogue::topmost()->view())
+                                    : nullptr));
+            c->batches.pick(keptInBatches().variationLines->at(0), true);
+            entrySheet = page->openEntrySheet();
+            QVERIFY(entrySheet);
+            auto *input = entrySheet->findChild<CustomInputFormField *>(field);
+            QVERIFY(input);
+            edit = input->lineEdit();
+        } else {
+            QTRY_VERIFY(batchSheet());
+            QTRY_VERIFY((edit = qobject_cast<QLineEdit *>(
+                             batchSheet()->lines()->cellInput(EntryTableBase::footLine, column))));
+        }
+        edit->selectAll();
+        edit->del();
+        edit->insert(pasted);
+        QCOMPARE(edit->text(), kept);
+        if (entrySheet)
+            static_cast<QDialog *>(entrySheet.data())->reject();
+        if (page)
+            page->cancel();
+        else
+            batchSheet()->cancel();
+        QCoro::waitFor(std::move(adding));
+        QVERIFY(c->itemLines.isEmpty());
     }
 
     void screenLooks_data()

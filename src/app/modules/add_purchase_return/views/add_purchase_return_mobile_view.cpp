@@ -139,10 +139,15 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
     items.append(confirmButton);
     BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
     sheet->setObjectName(u"confirmationSheet"_s);
-    // A saved return leaves the screen (and this sheet with it); a refused one keeps both.
-    connect(confirmButton, &IconButtonV2::tapped, this, [this, c] {
+    // A saved return leaves the screen and closes this sheet, which is a window of its own and
+    // would otherwise stay over the list; a refused one keeps both. The sheet waits for the
+    // reply: the screen is gone by then.
+    connect(confirmButton, &IconButtonV2::tapped, sheet, [c, sheet] {
         if (c)
-            QCoro::connect(c->saveSaleHandler(), this, [](bool) {});
+            QCoro::connect(c->saveSaleHandler(), sheet, [sheet](bool saved) {
+                if (saved)
+                    static_cast<QDialog *>(sheet)->accept();
+            });
     });
     return sheet;
 }
