@@ -11,6 +11,9 @@
 #include "support/session_fixture.h"
 
 #include <QApplication>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTest>
 
@@ -49,6 +52,21 @@ struct Visit
     {
         QApplication::setActiveWindow(navigator.get());
         (void)QTest::qWaitForWindowActive(navigator.get());
+    }
+    // The window at `size` (the large layouts at 1366x768); false when its width does not follow
+    // (the width is what picks a layout).
+    bool resize(QSize size = {1366, 768})
+    {
+        navigator->resize(size);
+        return QTest::qWaitFor([&] { return navigator->width() == size.width(); });
+    }
+    // The queries sent to `path` so far, in their order.
+    QStringList queries(const QString &method, const QString &path) const
+    {
+        QStringList sent;
+        for (const FakeServer::Request &r : session->requestsTo(method, path))
+            sent.append(r.rawQuery);
+        return sent;
     }
     ~Visit()
     {

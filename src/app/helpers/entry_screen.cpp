@@ -7,7 +7,10 @@
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/tax_helper.h"
+#include "app/routes/page_stack.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -204,6 +207,26 @@ QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
     co_return saved &&*saved;
 }
 
+QCoro::Task<bool> saveDocument(QObject *owner, Rx<bool> &busy, DocumentSave save)
+{
+    // A second press while the first is on its way sends nothing.
+    if (busy())
+        co_return false;
+    const DocumentBody built = save.build();
+    if (!built.body) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    const auto request = [&save, body = *built.body] { return save.send(body); };
+    if (!co_await sendDocument(owner, busy, request))
+        co_return false;
+    if (save.saved)
+        save.saved();
+    PageStack::back();
+    snackbarV2(AlertType::success, save.message);
+    co_return true;
+}
+
 std::function<SearchPicker<ProductModel> *()> productCellPicker()
 {
     return [] { return new ProductDropDownSearch({.borderEnabled = false}); };
@@ -231,6 +254,19 @@ std::function<bool(qsizetype)> codeCellEnter(QWidget *view, std::function<QStrin
 QWidget *centredInCell(QWidget *widget)
 {
     return ui::widget(ui::row({ui::stretch(), widget, ui::stretch()}, 0));
+}
+
+QWidget *removeLineCell(std::function<void()> remove)
+{
+    return centredInCell(RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s,
+                                                       ThemeHelper::roles().danger,
+                                                       u"Remove line"_s, std::move(remove)));
+}
+
+QWidget *addLineCell(const QString &icon, std::function<void()> add)
+{
+    return centredInCell(RoundedIconButton::lineAction(icon, ThemeHelper::roles().success,
+                                                       u"Add line"_s, std::move(add)));
 }
 
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)

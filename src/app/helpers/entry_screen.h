@@ -6,13 +6,16 @@
 // a page at a time, the document sent, the account picker of their header with its "add"
 // button, and their lines' table cells: the product picker, the code cell, the row buttons.
 
+#include "app/core/busy_guard.h"
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
+#include "app/data/json/codec.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -115,6 +118,64 @@ private:
 QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
                                std::function<QCoro::Task<api::Result<bool>>()> request);
 
+// What a document entry's Save does with the record it built, or the refusal it built instead:
+// nothing while a save is on its way; the refusal told; else the record's body handed to `send`
+// (a post of a new document, a patch of the stored one) and, once the server took it and `owner`
+// is still there, `saved` run (the event the lists reload on), the page closed and `message`
+// shown. False where nothing was saved.
+struct DocumentBody
+{
+    std::optional<QByteArray> body;
+    QString refusal;
+};
+struct DocumentSave
+{
+    std::function<DocumentBody()> build;
+    std::function<QCoro::Task<api::Result<bool>>(QByteArray)> send;
+    std::function<void()> saved = {};
+    QString message = {};
+};
+QCoro::Task<bool> saveDocument(QObject *owner, Rx<bool> &busy, DocumentSave save);
+// The body of what a controller built (its record, or none with the refusal), written by
+// `encode` or else in the record's codec.
+template<typename Built, typename Encode>
+DocumentBody encodedBody(const Built &built, Encode encode)
+{
+    if (!built.record)
+        return {std::nullopt, built.refusal};
+    return {encode(*built.record), {}};
+}
+template<typename Built>
+DocumentBody encodedBody(const Built &built)
+{
+    return encodedBody(built,
+                       [](const auto &record) { return codec::encodeBytes(codec::write(record)); });
+}
+
+// The stored document an edit opens, read by `load` with `busy` up meanwhile, handed to
+// `loaded`; `failed` runs (may be empty) when it did not load, which the client has told. Nothing
+// runs once `owner` (the screen's controller) went meanwhile.
+template<typename R>
+QCoro::Task<> loadDocument(QObject *owner, Rx<bool> &busy,
+                           std::function<QCoro::Task<api::Result<R>>()> load,
+                           std::function<void(const R &)> loaded, std::function<void()> failed = {})
+{
+    QPointer<QObject> alive(owner);
+    std::optional<R> document;
+    {
+        BusyGuard guard(busy);
+        api::Result<R> reply = co_await load();
+        if (!alive)
+            co_return;
+        if (reply)
+            document = std::move(*reply);
+    }
+    if (document)
+        loaded(*document);
+    else if (failed)
+        failed();
+}
+
 // Makes the header's account field a picker of the business's parties, debtors and creditors
 // alike (a supplier may buy and a customer supply). A choice is the field's; then `chosen` runs
 // (the screen's own follow-up, may be empty), and once the options have closed `next` moves the
@@ -154,6 +215,10 @@ std::function<bool(qsizetype)> codeCellEnter(QWidget *view, const QPointer<C> &c
 
 // A row's button (remove, add) in the middle of its cell.
 QWidget *centredInCell(QWidget *widget);
+// A line's remove button, a red minus, and the entry row's add button, `icon` in green, each in
+// the middle of its cell.
+QWidget *removeLineCell(std::function<void()> remove);
+QWidget *addLineCell(const QString &icon, std::function<void()> add);
 
 // The cursor to a cell after `delayMs`, once a row added or rebuilt exists; a line gone by then
 // takes it nowhere.

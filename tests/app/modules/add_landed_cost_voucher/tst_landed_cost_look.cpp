@@ -13,6 +13,7 @@
 #include "app/widgets/look_test_support.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
+#include "support/look_visit.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -65,27 +66,13 @@ class TstLandedCostLook : public QObject
 
     bool open(QStringView route, bool dark, QSize size)
     {
-        m_visit = std::make_unique<entry_screen::Visit>();
-        if (!m_visit->start(
-                [dark](SessionFixture &fixture) {
-                    if (!shop_session::start(fixture))
-                        return false;
-                    SessionFixture::useTheme(1, dark);
-                    fixture.server().onJson(u"GET"_s, u"landed-cost/get"_s, 200, landedLookReply);
-                    return true;
-                },
-                route))
-            return false;
-        m_visit->navigator->resize(size);
-        return QTest::qWaitFor([&] { return m_visit->navigator->size() == size; });
+        return look_visit::open(m_visit, route, dark, size, [](SessionFixture &fixture) {
+            fixture.server().onJson(u"GET"_s, u"landed-cost/get"_s, 200, landedLookReply);
+        });
     }
     void picture(const QString &name, bool dark, QSize size)
     {
-        QTest::qWait(150);
-        look_test::saveScreenshot(m_visit->navigator.get(),
-                                  u"%1_%2_%3x%4"_s.arg(name, dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(*m_visit, name, dark, size);
     }
 
 private Q_SLOTS:

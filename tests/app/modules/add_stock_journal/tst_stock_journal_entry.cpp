@@ -271,8 +271,10 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"POST"_s, u"inventory/stock-journal/create"_s, 200,
                                    R"({"success":true})", 50);
         int announced = 0;
+        // Subscribed for this test only: a later test's save must not count here.
+        QObject listening;
         EventHub::subscribe<StockJournalSavedEvent>(
-            this, [&announced](const StockJournalSavedEvent &) { ++announced; });
+            &listening, [&announced](const StockJournalSavedEvent &) { ++announced; });
         m_fixture->toasts().clear();
         QCoro::Task<bool> first = c.saveButtonHandler();
         // Pressed again while the first is on its way: nothing more is sent.
@@ -288,6 +290,40 @@ private Q_SLOTS:
         QVERIFY2(shape.match(body).hasMatch(), qPrintable(body));
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Stock Journal Voucher Saved Successfully"_s});
+    }
+
+    // A save the server did not take keeps the page and all that was entered, tells no one of a
+    // journal saved, and can be sent again.
+    void aSaveTheServerRefusedKeepsTheJournal_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("refused") << 400 << QByteArray(R"({"message":"Voucher No exists"})");
+        QTest::newRow("server error") << 500 << QByteArray(R"({"message":"Server Error"})");
+    }
+    void aSaveTheServerRefusedKeepsTheJournal()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        AddStockJournalController c;
+        start(c);
+        QVERIFY(addLine(c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"2"_s));
+        m_fixture->server().onJson(u"POST"_s, u"inventory/stock-journal/create"_s, status, reply,
+                                   50);
+        int announced = 0;
+        // Subscribed for this test only: a later test's save must not count here.
+        QObject listening;
+        EventHub::subscribe<StockJournalSavedEvent>(
+            &listening, [&announced](const StockJournalSavedEvent &) { ++announced; });
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c.saveButtonHandler()));
+        QCOMPARE(announced, 0);
+        QVERIFY(
+            !m_fixture->toasts().texts().contains(u"Stock Journal Voucher Saved Successfully"_s));
+        QVERIFY(!c.isLoading());
+        QCOMPARE(c.lines.size(), 1);
+        QVERIFY(!QCoro::waitFor(c.saveButtonHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"POST"_s, u"inventory/stock-journal/create"_s).size(), 2);
     }
 
     // Refused before anything is sent, each naming what is wrong.

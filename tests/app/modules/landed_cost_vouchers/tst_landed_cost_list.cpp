@@ -17,6 +17,7 @@
 #include "app/widgets/grid/record_table_model.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
+#include "support/page_reply.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -31,19 +32,13 @@ namespace {
 
 QByteArray landedPage(int count)
 {
-    QByteArray docs;
-    for (int n = 0; n < count; ++n) {
-        if (n > 0)
-            docs += ',';
-        docs +=
-            "{\"_id\":\"lc" + QByteArray::number(n) + "\",\"voucherNo\":\"LC-" +
-            QByteArray::number(n) +
-            "\",\"date\":\"2024-03-05T08:37:00.000Z\",\"amountDistributionMethod\":\"Quantity\","
-            "\"finalTotal\":100,\"totalItems\":2,\"totalQty\":5,\"addedBy\":{\"name\":\"Asha\"}}";
-    }
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs +
-           "],\"pageNo\":0,\"limit\":25,\"totalDocs\":" + QByteArray::number(count) +
-           ",\"totalPages\":1}}";
+    return page_reply::of(0, 25, count, [](int n) -> QByteArray {
+        return "{\"_id\":\"lc" + QByteArray::number(n) + "\",\"voucherNo\":\"LC-" +
+               QByteArray::number(n) +
+               "\",\"date\":\"2024-03-05T08:37:00.000Z\",\"amountDistributionMethod\":"
+               "\"Quantity\",\"finalTotal\":100,\"totalItems\":2,\"totalQty\":5,"
+               "\"addedBy\":{\"name\":\"Asha\"}}";
+    });
 }
 
 } // namespace
@@ -65,26 +60,14 @@ class TstLandedCostList : public QObject
                        return true;
                    },
                    routes::landedCostVouchers) &&
-               resized();
-    }
-    bool resized()
-    {
-        m_visit->navigator->resize(1366, 768);
-        return QTest::qWaitFor([this] { return m_visit->navigator->width() == 1366; });
+               m_visit->resize();
     }
     SessionFixture &session() { return *m_visit->session; }
     LandedCostVouchersController *controller() const
     {
         return Container::find<LandedCostVouchersController>();
     }
-    QStringList queries() const
-    {
-        QStringList sent;
-        for (const FakeServer::Request &r :
-             m_visit->session->requestsTo(u"GET"_s, u"landed-cost/get"_s))
-            sent.append(r.rawQuery);
-        return sent;
-    }
+    QStringList queries() const { return m_visit->queries(u"GET"_s, u"landed-cost/get"_s); }
     // What the next request asks once `change` is made and the pause is over.
     QString after(const std::function<void()> &change)
     {

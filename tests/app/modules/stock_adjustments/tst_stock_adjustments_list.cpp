@@ -14,6 +14,7 @@
 #include "app/widgets/grid/record_grid.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
+#include "support/page_reply.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -27,21 +28,12 @@ namespace {
 
 QByteArray page(int pageNo, int limit, int total)
 {
-    QByteArray docs;
-    const int first = pageNo * limit;
-    for (int n = first; n < std::min(total, first + limit); ++n) {
-        if (n > first)
-            docs += ',';
-        docs += "{\"_id\":\"v" + QByteArray::number(n) + "\",\"voucherNo\":\"PSV-" +
-                QByteArray::number(n) + "\",\"date\":\"2026-04-08T04:30:00.000Z\"," +
-                (n % 2 ? QByteArray("\"narration\":\"Count\",") : QByteArray()) +
-                "\"finalTotal\":-60,\"adjustmentLines\":[]}";
-    }
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs +
-           "],\"pageNo\":" + QByteArray::number(pageNo) +
-           ",\"limit\":" + QByteArray::number(limit) +
-           ",\"totalDocs\":" + QByteArray::number(total) +
-           ",\"totalPages\":" + QByteArray::number((total + limit - 1) / limit) + "}}";
+    return page_reply::of(pageNo, limit, total, [](int n) -> QByteArray {
+        return "{\"_id\":\"v" + QByteArray::number(n) + "\",\"voucherNo\":\"PSV-" +
+               QByteArray::number(n) + "\",\"date\":\"2026-04-08T04:30:00.000Z\"," +
+               (n % 2 ? QByteArray("\"narration\":\"Count\",") : QByteArray()) +
+               "\"finalTotal\":-60,\"adjustmentLines\":[]}";
+    });
 }
 
 } // namespace
@@ -65,13 +57,8 @@ class TstStockAdjustmentsList : public QObject
                        return true;
                    },
                    routes::stockAdjustments) &&
-               resized();
-    }
-    // The large layout, which the grid is on.
-    bool resized()
-    {
-        m_visit->navigator->resize(1366, 768);
-        return QTest::qWaitFor([this] { return m_visit->navigator->width() == 1366; });
+               // The large layout, which the grid is on.
+               m_visit->resize();
     }
     SessionFixture &session() { return *m_visit->session; }
     StockAdjustmentsController *controller() const
@@ -80,11 +67,7 @@ class TstStockAdjustmentsList : public QObject
     }
     QStringList queries() const
     {
-        QStringList sent;
-        for (const FakeServer::Request &r :
-             m_visit->session->requestsTo(u"GET"_s, u"inventory/physical-stock-voucher/get/all"_s))
-            sent.append(r.rawQuery);
-        return sent;
+        return m_visit->queries(u"GET"_s, u"inventory/physical-stock-voucher/get/all"_s);
     }
 
 private Q_SLOTS:

@@ -21,6 +21,7 @@
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -38,25 +39,16 @@ namespace {
 // Journal n: the odd ones have a narration, every third one no generated location.
 QByteArray journalPage(int pageNo, int limit, int total)
 {
-    QByteArray docs;
-    const int first = pageNo * limit;
-    for (int n = first; n < std::min(total, first + limit); ++n) {
-        if (n > first)
-            docs += ',';
-        docs += "{\"_id\":\"j" + QByteArray::number(n) + "\",\"voucherNo\":\"SJ-" +
-                QByteArray::number(n) + "\",\"date\":\"2026-04-08T04:30:00.000Z\"," +
-                (n % 2 ? QByteArray("\"narration\":\"Moved\",") : QByteArray()) +
-                "\"consumedLocation\":\"L1\"," +
-                (n % 3 ? QByteArray("\"generatedLocation\":\"L2\",") : QByteArray()) +
-                "\"totalConsumedValue\":" + QByteArray::number(1250 - n) +
-                ",\"totalConsumedQuantity\":" + QByteArray::number(n + 1) +
-                ",\"totalGeneratedValue\":900,\"totalGeneratedQuantity\":2,\"itemLines\":[]}";
-    }
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs +
-           "],\"pageNo\":" + QByteArray::number(pageNo) +
-           ",\"limit\":" + QByteArray::number(limit) +
-           ",\"totalDocs\":" + QByteArray::number(total) +
-           ",\"totalPages\":" + QByteArray::number((total + limit - 1) / limit) + "}}";
+    return page_reply::of(pageNo, limit, total, [](int n) -> QByteArray {
+        return "{\"_id\":\"j" + QByteArray::number(n) + "\",\"voucherNo\":\"SJ-" +
+               QByteArray::number(n) + "\",\"date\":\"2026-04-08T04:30:00.000Z\"," +
+               (n % 2 ? QByteArray("\"narration\":\"Moved\",") : QByteArray()) +
+               "\"consumedLocation\":\"L1\"," +
+               (n % 3 ? QByteArray("\"generatedLocation\":\"L2\",") : QByteArray()) +
+               "\"totalConsumedValue\":" + QByteArray::number(1250 - n) +
+               ",\"totalConsumedQuantity\":" + QByteArray::number(n + 1) +
+               ",\"totalGeneratedValue\":900,\"totalGeneratedQuantity\":2,\"itemLines\":[]}";
+    });
 }
 
 } // namespace
@@ -86,12 +78,7 @@ class TstStockJournalList : public QObject
                        return true;
                    },
                    routes::stockJournal) &&
-               resized();
-    }
-    bool resized()
-    {
-        m_visit->navigator->resize(1366, 768);
-        return QTest::qWaitFor([this] { return m_visit->navigator->width() == 1366; });
+               m_visit->resize();
     }
     SessionFixture &session() { return *m_visit->session; }
     StockJournalsController *controller() const
@@ -104,11 +91,7 @@ class TstStockJournalList : public QObject
     }
     QStringList queries() const
     {
-        QStringList sent;
-        for (const FakeServer::Request &r :
-             m_visit->session->requestsTo(u"GET"_s, u"inventory/stock-journal/get/all"_s))
-            sent.append(r.rawQuery);
-        return sent;
+        return m_visit->queries(u"GET"_s, u"inventory/stock-journal/get/all"_s);
     }
 
 private Q_SLOTS:

@@ -1,18 +1,13 @@
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/landed_cost_voucher_services.h"
-#include "app/data/json/codec.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_series_dropdown.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
-
-#include <QPointer>
 
 #include <cmath>
 
@@ -116,34 +111,25 @@ void AddLandedCostVoucherController::onInit(
 
 QCoro::Task<> AddLandedCostVoucherController::getData(QString id)
 {
-    QPointer self(this);
-    std::optional<LandedCostVoucherModel> loaded;
-    {
-        BusyGuard busy(isLoading);
-        api::Result<LandedCostVoucherModel> reply =
-            co_await LandedCostVoucherServices::getVoucherData(id);
-        if (!self)
-            co_return;
-        if (reply)
-            loaded = std::move(*reply);
-    }
-    // The client told the failure: the screen stays a new voucher.
-    if (!loaded)
-        co_return;
-    isEdit = true;
-    voucher = *loaded;
-    if (loaded->date && loaded->date->isValid())
-        dateController.load(loaded->date->toLocal().dateTime());
-    narrationController.load(loaded->narration.value_or(QString()));
-    if (loaded->voucherSeries)
-        voucherSeries.load(*loaded->voucherSeries);
-    amountDistributionMethod.load(loaded->amountDistributionMethod.value_or(QString()));
-    purchaseLines.assign(loaded->voucherLines);
-    QList<ChargeLine> lines;
-    for (const landed_cost_voucher_model::ItemLine &item : loaded->itemLines)
-        lines.append({item, chargeText(item.addCharges.value_or(0))});
-    itemLines.assign(std::move(lines));
-    expenseLines.assign(loaded->sundryLines);
+    // A voucher that did not load leaves the screen a new one.
+    return entry_screen::loadDocument<LandedCostVoucherModel>(
+        this, isLoading, [id] { return LandedCostVoucherServices::getVoucherData(id); },
+        [this](const LandedCostVoucherModel &loaded) {
+            isEdit = true;
+            voucher = loaded;
+            if (loaded.date && loaded.date->isValid())
+                dateController.load(loaded.date->toLocal().dateTime());
+            narrationController.load(loaded.narration.value_or(QString()));
+            if (loaded.voucherSeries)
+                voucherSeries.load(*loaded.voucherSeries);
+            amountDistributionMethod.load(loaded.amountDistributionMethod.value_or(QString()));
+            purchaseLines.assign(loaded.voucherLines);
+            QList<ChargeLine> lines;
+            for (const landed_cost_voucher_model::ItemLine &item : loaded.itemLines)
+                lines.append({item, chargeText(item.addCharges.value_or(0))});
+            itemLines.assign(std::move(lines));
+            expenseLines.assign(loaded.sundryLines);
+        });
 }
 
 // ---- Lines
@@ -375,23 +361,14 @@ AddLandedCostVoucherController::Built AddLandedCostVoucherController::buildVouch
 
 QCoro::Task<bool> AddLandedCostVoucherController::saveHandler()
 {
-    // A second press while the first is on its way sends nothing.
-    if (isLoading())
-        co_return false;
-    const Built built = buildVoucher();
-    if (!built.record) {
-        refuse(built.refusal);
-        co_return false;
-    }
     const bool editing = isEdit();
-    const QByteArray body = codec::encodeBytes(codec::write(*built.record));
-    const auto request = [editing, body, id = voucher.id.value_or(QString())] {
-        return editing ? LandedCostVoucherServices::patchtVoucher(body, id)
-                       : LandedCostVoucherServices::postVoucher(body);
-    };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Updated Successfully"_s : u"Success"_s);
-    co_return true;
+    return entry_screen::saveDocument(
+        this, isLoading,
+        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
+         .send =
+             [editing, id = voucher.id.value_or(QString())](QByteArray body) {
+                 return editing ? LandedCostVoucherServices::patchtVoucher(body, id)
+                                : LandedCostVoucherServices::postVoucher(body);
+             },
+         .message = editing ? u"Updated Successfully"_s : u"Success"_s});
 }

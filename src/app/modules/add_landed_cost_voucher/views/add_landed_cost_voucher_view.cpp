@@ -4,10 +4,8 @@
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/entry_table.h"
@@ -47,14 +45,6 @@ void serial(EntryColumns<L> &columns)
     columns.shown(
         u"S/n"_s, [](const L &) { return QString(); },
         {.stretch = 1, .hintOf = [](qsizetype line) { return QString::number(line + 1); }});
-}
-
-template<typename L>
-QWidget *removeButton(std::function<void()> remove)
-{
-    return entry_screen::centredInCell(
-        RoundedIconButton::lineAction(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
-                                      u"Remove line"_s, std::move(remove)));
 }
 
 // A caption longer than "Add" needs the kit's full width, or its text is cut short.
@@ -140,7 +130,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
                  {.stretch = 2});
     bought.widget(u"Remove"_s,
                   [this](qsizetype line) {
-                      return removeButton<VoucherLine>([this, line] {
+                      return entry_screen::removeLineCell([this, line] {
                           if (m_controller)
                               m_controller->removePurchaseLineHandler(line);
                       });
@@ -222,7 +212,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
                 {.stretch = 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
     spent.widget(u"Remove"_s,
                  [this](qsizetype line) {
-                     return removeButton<TransactionModel>([this, line] {
+                     return entry_screen::removeLineCell([this, line] {
                          if (m_controller)
                              m_controller->removeExpenseLineHandler(line);
                      });

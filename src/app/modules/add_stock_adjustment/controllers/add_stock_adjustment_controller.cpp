@@ -5,12 +5,10 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/inventory_services.h"
-#include "app/data/json/codec.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -121,24 +119,14 @@ void AddStockAdjustmentController::onInit(
 
 QCoro::Task<> AddStockAdjustmentController::getData(QString id)
 {
-    QPointer self(this);
-    std::optional<PhysicalStockVoucher> voucher;
-    {
-        BusyGuard busy(isLoading);
-        api::Result<PhysicalStockVoucher> loaded =
-            co_await InventoryServices::getStockAdjustmentVoucherById(id);
-        if (!self)
-            co_return;
-        if (loaded)
-            voucher = std::move(*loaded);
-    }
-    // A failure was told by the client; the screen stays empty and cannot be saved as an edit.
-    if (!voucher) {
-        m_partlyLoaded = true;
-        co_return;
-    }
-    voucherId = voucher->id.value_or(id);
-    editModeHandler(*voucher);
+    return entry_screen::loadDocument<PhysicalStockVoucher>(
+        this, isLoading, [id] { return InventoryServices::getStockAdjustmentVoucherById(id); },
+        [this, id](const PhysicalStockVoucher &voucher) {
+            voucherId = voucher.id.value_or(id);
+            editModeHandler(voucher);
+        },
+        // The screen stays empty and cannot be saved as an edit.
+        [this] { m_partlyLoaded = true; });
 }
 
 bool AddStockAdjustmentController::editModeHandler(const PhysicalStockVoucher &voucher)
@@ -387,24 +375,16 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
 
 QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
 {
-    if (isLoading())
-        co_return false;
-    const Built built = buildVoucher();
-    if (!built.record) {
-        refuse(built.refusal);
-        co_return false;
-    }
     const bool editing = isEditMode();
-    const QByteArray body = codec::encodeBytes(codec::write(*built.record));
-    const auto request = [editing, body, id = voucherId] {
-        return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
-                       : InventoryServices::postStockAdjustmentVoucher(body);
-    };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Physical Stock Voucher Updated Successfully"_s
-                                           : u"Physical Stock Voucher Saved Successfully"_s);
-    co_return true;
+    return entry_screen::saveDocument(
+        this, isLoading,
+        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
+         .send =
+             [editing, id = voucherId](QByteArray body) {
+                 return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
+                                : InventoryServices::postStockAdjustmentVoucher(body);
+             },
+         .saved = [editing] { EventHub::publish(PhysicalStockVoucherSavedEvent{editing}); },
+         .message = editing ? u"Physical Stock Voucher Updated Successfully"_s
+                            : u"Physical Stock Voucher Saved Successfully"_s});
 }

@@ -3,18 +3,13 @@
 #include "app/core/container.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
-#include "app/theme/theme_helper.h"
-#include "app/widgets/arrow_focus.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/modules/stock_transfer/shared/stock_entry_screen.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/totals_bar.h"
-
-#include <QShortcut>
 
 #include <QCoroTask>
 
@@ -51,20 +46,19 @@ QWidget *AddStockAdjustmentView::layoutView() const
 
 AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     AddStockAdjustmentController &controller, QWidget *parent)
-    : ScreenBase(controller.title(), parent)
+    : StockEntryScreen(
+          controller.isEditMode,
+          [controller = QPointer(&controller)] {
+              return controller ? controller->title() : QString();
+          },
+          parent)
     , m_controller(&controller)
 {
     setObjectName(u"addStockAdjustmentLarge"_s);
-    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddStockAdjustmentController *c = &controller;
-    rx::observe(this, {&c->isEditMode}, [this] {
-        if (m_controller)
-            setTitle(m_controller->title());
-    });
 
-    m_header =
+    auto *header =
         new FormView({c->dateController, c->voucherSeries, c->locationId, c->narrationController});
-    m_header->setColumns(4);
 
     const QString numbers = EntryTableBase::numberFilter.toString();
     int place = 0;
@@ -92,13 +86,9 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
                     .filter = numbers,
                     .onEnter =
                         [this](qsizetype line) {
-                            if (!m_controller)
-                                return true;
-                            if (QWidget *focused = focusWidget())
-                                focused->clearFocus();
-                            const bool last = line + 1 >= m_controller->adjustmentLines.size();
-                            focusCell(last ? EntryTableBase::footLine : line + 1, Column::item,
-                                      afterAddMs);
+                            if (m_controller)
+                                moveOn(lineAfter(line, m_controller->adjustmentLines.size()),
+                                       Column::item, afterAddMs);
                             return true;
                         },
                     .onEdited =
@@ -111,12 +101,10 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            return entry_screen::centredInCell(RoundedIconButton::lineAction(
-                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
-                [this, line] {
-                    if (m_controller)
-                        m_controller->removeProductHandler(line);
-                }));
+            return entry_screen::removeLineCell([this, line] {
+                if (m_controller)
+                    m_controller->removeProductHandler(line);
+            });
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
@@ -147,9 +135,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
                              if (!m_controller)
                                  return true;
                              m_controller->confirmAddProductHandler();
-                             if (QWidget *focused = focusWidget())
-                                 focused->clearFocus();
-                             focusCell(EntryTableBase::footLine, Column::item, afterAddMs);
+                             moveOn(EntryTableBase::footLine, Column::item, afterAddMs);
                              return true;
                          },
                      .onEdited =
@@ -162,48 +148,24 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return entry_screen::centredInCell(RoundedIconButton::lineAction(
-                u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
-                    if (!m_controller)
-                        return;
-                    m_controller->confirmAddProductHandler();
-                    if (QWidget *focused = focusWidget())
-                        focused->clearFocus();
-                    focusCell(EntryTableBase::footLine, Column::sku, afterButtonMs);
-                }));
+            return entry_screen::addLineCell(u":/assets/icons/plus.svg"_s, [this] {
+                if (!m_controller)
+                    return;
+                m_controller->confirmAddProductHandler();
+                moveOn(EntryTableBase::footLine, Column::sku, afterButtonMs);
+            });
         },
         next());
 
     auto *table = new EntryTable<CountLine>(c->adjustmentLines, rows, c->staticProductLine, entry,
                                             [c](qsizetype line) { c->removeProductHandler(line); });
     table->setObjectName(u"stockAdjustmentLines"_s);
-    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
-    m_lines = table;
 
-    m_totals = entry_totals::stockAdjustment(
+    TotalsBar *totals = entry_totals::stockAdjustment(
         {.follows = {&c->adjustmentLines}, .items = [c] { return c->adjustmentLines.size(); }},
         [this] { save(); });
-    // The bar keeps its height however tall the lines grow.
-    m_totals->setFixedHeight(70);
 
-    auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(saveKey, &QShortcut::activated, this, &AddStockAdjustmentLargescreenView::save);
-    auto *saveKeyPad = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
-    saveKeyPad->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(saveKeyPad, &QShortcut::activated, this, &AddStockAdjustmentLargescreenView::save);
-
-    setBody(ui::widget(ui::column({m_header, ui::Item(ui::bordered(m_lines)).grow(1), m_totals},
-                                  ui::space::normal),
-                       ui::pagePadding(this)));
-    bindBusy(c->isLoading);
-    ArrowFocus::install(this);
-    setDefaultFocus(m_header->inputOf(&c->dateController));
-}
-
-void AddStockAdjustmentLargescreenView::focusCell(qsizetype line, Column column, int delayMs)
-{
-    entry_screen::focusCellLater(m_lines, line, int(column), delayMs);
+    assemble(header, table, totals, totals, c->isLoading, header->inputOf(&c->dateController));
 }
 
 void AddStockAdjustmentLargescreenView::save()

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app/widgets/screen_base.h"
+#include "app/modules/stock_transfer/shared/stock_entry_screen.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class AddStockAdjustmentController;
-class EntryTableBase;
-class FormView;
-class TotalsBar;
 
 // "/add-stock-adjustment": the count's form on a large window, the switch-to-desktop page on a
 // small one.
@@ -24,9 +21,8 @@ private:
 };
 
 // The header of the count (date, series, location, narration), its lines with the entry row at
-// their foot and the bar with the number of lines and the check tile. Arrow Up and Down walk
-// every field, Alt+Enter saves.
-class AddStockAdjustmentLargescreenView : public ScreenBase
+// their foot and the bar with the number of lines and the check tile.
+class AddStockAdjustmentLargescreenView : public StockEntryScreen
 {
     Q_OBJECT
 public:
@@ -35,16 +31,8 @@ public:
     explicit AddStockAdjustmentLargescreenView(AddStockAdjustmentController &controller,
                                                QWidget *parent = nullptr);
 
-    EntryTableBase *lines() const { return m_lines; }
-    FormView *header() const { return m_header; }
-    TotalsBar *totals() const { return m_totals; }
-
 private:
-    void focusCell(qsizetype line, Column column, int delayMs = 0);
-    void save();
+    void save() override;
 
     QPointer<AddStockAdjustmentController> m_controller;
-    EntryTableBase *m_lines = nullptr;
-    FormView *m_header = nullptr;
-    TotalsBar *m_totals = nullptr;
 };

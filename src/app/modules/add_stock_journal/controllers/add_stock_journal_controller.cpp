@@ -1,15 +1,12 @@
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/inventory_services.h"
-#include "app/data/json/codec.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_stock_journal/controllers/journal_batch.h"
 #include "app/modules/add_stock_journal/stock_journal_events.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -95,24 +92,14 @@ void AddStockJournalController::onInit(const std::optional<route_args::AddStockJ
 
 QCoro::Task<> AddStockJournalController::getData(QString id)
 {
-    QPointer self(this);
-    std::optional<StockJournalVoucherModel> voucher;
-    {
-        BusyGuard busy(isLoading);
-        api::Result<StockJournalVoucherModel> loaded =
-            co_await InventoryServices::getStockJournalVoucherById(id);
-        if (!self)
-            co_return;
-        if (loaded)
-            voucher = std::move(*loaded);
-    }
-    // The client told the failure; without the journal there is nothing to update.
-    if (!voucher) {
-        m_unloaded = true;
-        co_return;
-    }
-    voucherId = voucher->id.value_or(id);
-    editModeHandler(*voucher);
+    return entry_screen::loadDocument<StockJournalVoucherModel>(
+        this, isLoading, [id] { return InventoryServices::getStockJournalVoucherById(id); },
+        [this, id](const StockJournalVoucherModel &voucher) {
+            voucherId = voucher.id.value_or(id);
+            editModeHandler(voucher);
+        },
+        // Without the journal there is nothing to update.
+        [this] { m_unloaded = true; });
 }
 
 void AddStockJournalController::editModeHandler(const StockJournalVoucherModel &voucher)
@@ -396,25 +383,16 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
 
 QCoro::Task<bool> AddStockJournalController::saveButtonHandler()
 {
-    // A second press while the first is on its way sends nothing.
-    if (isLoading())
-        co_return false;
-    const Built built = buildVoucher();
-    if (!built.record) {
-        refuse(built.refusal);
-        co_return false;
-    }
     const bool editing = isEditMode();
-    const QByteArray body = codec::encodeBytes(codec::write(*built.record));
-    const auto request = [editing, body, id = voucherId] {
-        return editing ? InventoryServices::patchStockJournalVoucher(body, id)
-                       : InventoryServices::postStockJournalVoucher(body);
-    };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    EventHub::publish(StockJournalSavedEvent{editing});
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Stock Journal Voucher Updated Successfully"_s
-                                           : u"Stock Journal Voucher Saved Successfully"_s);
-    co_return true;
+    return entry_screen::saveDocument(
+        this, isLoading,
+        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
+         .send =
+             [editing, id = voucherId](QByteArray body) {
+                 return editing ? InventoryServices::patchStockJournalVoucher(body, id)
+                                : InventoryServices::postStockJournalVoucher(body);
+             },
+         .saved = [editing] { EventHub::publish(StockJournalSavedEvent{editing}); },
+         .message = editing ? u"Stock Journal Voucher Updated Successfully"_s
+                            : u"Stock Journal Voucher Saved Successfully"_s});
 }

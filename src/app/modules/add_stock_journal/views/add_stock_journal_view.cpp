@@ -4,13 +4,11 @@
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_stock_journal/controllers/journal_batch.h"
+#include "app/modules/stock_transfer/shared/stock_entry_screen.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -20,8 +18,6 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/totals_bar.h"
-
-#include <QShortcut>
 
 #include <QCoroTask>
 
@@ -89,20 +85,19 @@ QWidget *AddStockJournalView::layoutView() const
 
 AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     AddStockJournalController &controller, QWidget *parent)
-    : ScreenBase(controller.title(), parent)
+    : StockEntryScreen(
+          controller.isEditMode,
+          [controller = QPointer(&controller)] {
+              return controller ? controller->title() : QString();
+          },
+          parent)
     , m_controller(&controller)
 {
     setObjectName(u"addStockJournalLarge"_s);
-    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AddStockJournalController *c = &controller;
-    rx::observe(this, {&c->isEditMode}, [this] {
-        if (m_controller)
-            setTitle(m_controller->title());
-    });
 
-    m_header = new FormView(
+    auto *header = new FormView(
         {c->dateController, c->consumedLocation, c->generatedLocation, c->narrationController});
-    m_header->setColumns(4);
 
     const QString numbers = EntryTableBase::numberFilter.toString();
     int place = 0;
@@ -127,10 +122,9 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
                 return true;
             if (isStatic)
                 m_controller->addNewLinetHandler();
-            if (QWidget *focused = focusWidget())
-                focused->clearFocus();
-            const bool last = isStatic || line + 1 >= m_controller->lines.size();
-            focusCell(last ? EntryTableBase::footLine : line + 1, Column::type, afterAddMs);
+            moveOn(isStatic ? EntryTableBase::footLine
+                            : lineAfter(line, m_controller->lines.size()),
+                   Column::type, afterAddMs);
             return true;
         };
     };
@@ -163,12 +157,10 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            return entry_screen::centredInCell(RoundedIconButton::lineAction(
-                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
-                [this, line] {
-                    if (m_controller)
-                        m_controller->removeLineHandler(line);
-                }));
+            return entry_screen::removeLineCell([this, line] {
+                if (m_controller)
+                    m_controller->removeLineHandler(line);
+            });
         },
         next({.headerIcon = u":/assets/icons/close.svg"_s}));
 
@@ -192,25 +184,20 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return entry_screen::centredInCell(RoundedIconButton::lineAction(
-                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
-                    if (!m_controller)
-                        return;
-                    m_controller->addNewLinetHandler();
-                    if (QWidget *focused = focusWidget())
-                        focused->clearFocus();
-                    focusCell(EntryTableBase::footLine, Column::type, afterAddMs);
-                }));
+            return entry_screen::addLineCell(u":/assets/icons/done.svg"_s, [this] {
+                if (!m_controller)
+                    return;
+                m_controller->addNewLinetHandler();
+                moveOn(EntryTableBase::footLine, Column::type, afterAddMs);
+            });
         },
         next());
 
     auto *table = new EntryTable<JournalLine>(c->lines, rows, c->staticLine, entry,
                                               [c](qsizetype line) { c->removeLineHandler(line); });
     table->setObjectName(u"stockJournalLines"_s);
-    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
-    m_lines = table;
 
-    m_totals = new TotalsBar(
+    auto *totals = new TotalsBar(
         c->lines,
         {{u"Total Consumed: "_s,
           [c] { return totalsText(c->totalConsumedValue(), c->totalConsumedQuantity()); }},
@@ -220,27 +207,9 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
     cancel->setObjectName(u"stockJournalCancel"_s);
     auto *saveButton = new SaveButton({.onTap = [this] { save(); }});
     saveButton->setObjectName(u"stockJournalSave"_s);
-    auto *bar = ui::widget(ui::row({ui::Item(m_totals).grow(1), cancel, saveButton}));
-    bar->setFixedHeight(70);
+    auto *bar = ui::widget(ui::row({ui::Item(totals).grow(1), cancel, saveButton}));
 
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-        auto *saveKey = new QShortcut(keys, this);
-        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(saveKey, &QShortcut::activated, this, &AddStockJournalLargeScreenView::save);
-    }
-
-    setBody(ui::widget(
-        ui::column({m_header, ui::Item(ui::bordered(m_lines)).grow(1), bar}, ui::space::normal),
-        ui::pagePadding(this)));
-    bindBusy(c->isLoading);
-    ArrowFocus::install(this);
-    setDefaultFocus(m_header->inputOf(&c->dateController));
-}
-
-void AddStockJournalLargeScreenView::focusCell(qsizetype line, Column column, int delayMs)
-{
-    entry_screen::focusCellLater(m_lines, line, int(column), delayMs);
+    assemble(header, table, totals, bar, c->isLoading, header->inputOf(&c->dateController));
 }
 
 void AddStockJournalLargeScreenView::save()

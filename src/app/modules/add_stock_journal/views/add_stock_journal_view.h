@@ -1,15 +1,12 @@
 #pragma once
 
-#include "app/widgets/screen_base.h"
+#include "app/modules/stock_transfer/shared/stock_entry_screen.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class AddStockJournalController;
-class EntryTableBase;
-class FormView;
 class PermissionCheckerView;
-class TotalsBar;
 
 // "/add-stock-journal": behind the add or edit permission, the journal's form on a large window
 // and the switch-to-desktop page on a small one.
@@ -26,9 +23,8 @@ private:
 };
 
 // The journal's header (date, the two locations, narration), its lines with the entry row at
-// their foot, and the consumed and generated totals over Cancel and Save. Arrow Up and Down walk
-// every field, Alt+Enter saves.
-class AddStockJournalLargeScreenView : public ScreenBase
+// their foot, and the consumed and generated totals over Cancel and Save.
+class AddStockJournalLargeScreenView : public StockEntryScreen
 {
     Q_OBJECT
 public:
@@ -37,16 +33,8 @@ public:
     explicit AddStockJournalLargeScreenView(AddStockJournalController &controller,
                                             QWidget *parent = nullptr);
 
-    EntryTableBase *lines() const { return m_lines; }
-    FormView *header() const { return m_header; }
-    TotalsBar *totals() const { return m_totals; }
-
 private:
-    void focusCell(qsizetype line, Column column, int delayMs = 0);
-    void save();
+    void save() override;
 
     QPointer<AddStockJournalController> m_controller;
-    EntryTableBase *m_lines = nullptr;
-    FormView *m_header = nullptr;
-    TotalsBar *m_totals = nullptr;
 };

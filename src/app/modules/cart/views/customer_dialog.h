@@ -1,23 +1,19 @@
 #pragma once
 
 #include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/pos/views/bill_to_form.h"
 
-#include <QMap>
 #include <QPointer>
-#include <QWidget>
 
-class CountryDropDownSearch;
 class CustomDialogue;
-class CustomDropDownList;
 class CustomInputFormField;
-class StateDropdownSearch;
 
 namespace cart {
 
 // "Bill To" of the cart: the customer found by phone or typed as a new one, the tax treatment
 // (with GST) and the address. Every text is the cart's, so what was typed is there again when
-// it is reopened; Save closes it and then checks out. The large form has Alt+Enter and Esc.
-class CustomerDialog : public QWidget
+// it is reopened; Save closes it and then checks out.
+class CustomerDialog : public BillToForm
 {
     Q_OBJECT
 public:
@@ -25,30 +21,16 @@ public:
 
     CustomerDialog(CartController &controller, bool small, QWidget *parent = nullptr);
 
-    bool isSmall() const { return m_small; }
-    CustomInputFormField *field(Focus place) const { return m_fields.value(place); }
-    CustomDropDownList *treatmentList() const { return m_treatment; }
-    QWidget *searchButton() const { return m_search; }
-    CountryDropDownSearch *countryPicker() const { return m_country; }
-    StateDropdownSearch *statePicker() const { return m_state; }
-    QWidget *placeOf(Focus place) const;
-
-    void save();
+    CustomInputFormField *field(Focus place) const { return fieldAt(int(place)); }
+    QWidget *placeOf(Focus place) const { return placeAt(int(place)); }
 
 private:
-    void search();
+    QWidget *placeAt(int place) const override;
 
     QPointer<CartController> m_controller;
-    bool m_small;
-    QMap<Focus, CustomInputFormField *> m_fields;
-    CustomDropDownList *m_treatment = nullptr;
-    QWidget *m_search = nullptr;
-    CountryDropDownSearch *m_country = nullptr;
-    StateDropdownSearch *m_state = nullptr;
 };
 
-// Opens "Bill To" over `context`'s window: a sheet on a small window, else a box 60 % of the
-// window wide that a press beside closes. Its Save checks out once it has gone.
+// Opens "Bill To" over `context`'s window. Its Save checks out once it has gone.
 CustomDialogue *showCustomerDialog(CartController &controller, QWidget *context = nullptr);
 
 } // namespace cart

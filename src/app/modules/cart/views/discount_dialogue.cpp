@@ -4,14 +4,10 @@
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/arrow_focus.h"
-#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
-#include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/title_strip.h"
 
 #include <QLineEdit>
 
@@ -54,22 +50,12 @@ DiscountDialogue::DiscountDialogue(CartController &controller, QWidget *parent)
             neverEmpty(owner->discountController);
     });
 
-    const DiscountSummary summary = discountSummary();
-    m_subTotal = summary.subTotal;
-    m_discount = summary.discount;
-    m_total = summary.total;
-    QWidget *totals = summary.box;
-    m_confirm = discountConfirmButton();
-    connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::confirm);
-    if (QLineEdit *edit = discountInput())
-        connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::confirm);
+    const DiscountFace face = layOutDiscount(this, m_form, discountInput(), [this] { confirm(); });
+    m_subTotal = face.subTotal;
+    m_discount = face.discount;
+    m_total = face.total;
+    m_confirm = face.confirm;
     connect(&controller.amountsChanged, &RxBase::changed, this, &DiscountDialogue::showTotals);
-
-    ui::setLayout(
-        this, ui::column({new TitleStrip(u"Apply Discount"_s),
-                          ui::widget(ui::column({m_form, totals, m_confirm}), {20, 16, 20, 20})},
-                         0));
-    ArrowFocus::install(this);
     showTotals();
 }
 

@@ -74,24 +74,14 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
     setObjectName(u"discountDialogue"_s);
     m_form = new BillDiscountForm(controller, false, this);
 
-    const DiscountSummary summary = discountSummary();
-    m_subTotal = summary.subTotal;
-    m_discount = summary.discount;
-    m_total = summary.total;
-    QWidget *totals = summary.box;
-    m_confirm = discountConfirmButton();
-    connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::close);
-
+    const DiscountFace face =
+        layOutDiscount(this, m_form, discountInput(), [this] { DiscountDialogue::close(); });
+    m_subTotal = face.subTotal;
+    m_discount = face.discount;
+    m_total = face.total;
+    m_confirm = face.confirm;
     connect(&controller.billDiscountType, &RxBase::changed, this, &DiscountDialogue::showTotals);
-    if (QLineEdit *edit = discountInput())
-        connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::close);
     connect(&controller.viewRefresh, &RxBase::changed, this, &DiscountDialogue::showTotals);
-
-    ui::setLayout(
-        this, ui::column({new TitleStrip(u"Apply Discount"_s),
-                          ui::widget(ui::column({m_form, totals, m_confirm}), {20, 16, 20, 20})},
-                         0));
-    ArrowFocus::install(this);
     showTotals();
 }
 
@@ -127,31 +117,37 @@ void DiscountDialogue::close()
         owner->viewRefresh.refresh();
 }
 
-DiscountSummary discountSummary()
+DiscountFace layOutDiscount(QWidget *view, QWidget *form, QLineEdit *input,
+                            std::function<void()> confirm)
 {
     const auto amount = [] { return new CustomText(QString(), CustomText::style(15, 600)); };
-    DiscountSummary summary{nullptr, amount(), amount(), amount()};
-    summary.subTotal->setObjectName(u"discountSubTotal"_s);
-    summary.discount->setObjectName(u"discountAmount"_s);
-    summary.total->setObjectName(u"discountTotal"_s);
-    summary.box = ui::tintedBox(
-        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), summary.subTotal}),
-                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), summary.discount}),
-                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), summary.total})},
+    DiscountFace face{amount(), amount(), amount(), nullptr};
+    face.subTotal->setObjectName(u"discountSubTotal"_s);
+    face.discount->setObjectName(u"discountAmount"_s);
+    face.total->setObjectName(u"discountTotal"_s);
+    QWidget *totals = ui::tintedBox(
+        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), face.subTotal}),
+                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), face.discount}),
+                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), face.total})},
                    ui::space::tight));
-    return summary;
-}
 
-IconButtonV2 *discountConfirmButton()
-{
     const ThemeRoles roles = ThemeHelper::roles();
-    IconButtonV2::Options confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.icon = u":/assets/icons/done.svg"_s;
-    confirm.verticalPadding = 10;
-    auto *button = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, confirm);
-    button->setObjectName(u"discountConfirm"_s);
-    return button;
+    IconButtonV2::Options look;
+    look.title = u"Confirm"_s;
+    look.icon = u":/assets/icons/done.svg"_s;
+    look.verticalPadding = 10;
+    face.confirm = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, look);
+    face.confirm->setObjectName(u"discountConfirm"_s);
+    QObject::connect(face.confirm, &IconButtonV2::tapped, view, confirm);
+    if (input)
+        QObject::connect(input, &QLineEdit::returnPressed, view, confirm);
+
+    ui::setLayout(
+        view, ui::column({new TitleStrip(u"Apply Discount"_s),
+                          ui::widget(ui::column({form, totals, face.confirm}), {20, 16, 20, 20})},
+                         0));
+    ArrowFocus::install(view);
+    return face;
 }
 
 CustomDialogue *openDiscountSurface(QWidget *view, QLineEdit *input, QWidget *context, int width)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CustomDialogue;
 class CustomText;
 class FormView;
@@ -61,18 +63,20 @@ private:
     IconButtonV2 *m_confirm = nullptr;
 };
 
-// What the bill discount dialogs are built of: the summary box of "Sub Total :", "Discount :" and
-// "Total :" with their amounts, the green "Confirm", and the surface 500 wide (or `width`) that a
-// press beside leaves open, with the discount's input focused once it shows.
-struct DiscountSummary
+// What the bill discount dialogs are built of: their face on `view`, the "Apply Discount" strip
+// over `form`, the summary box of "Sub Total :", "Discount :" and "Total :" with their amounts and
+// the green "Confirm", whose tap and Enter in `input` run `confirm`, Arrow Up and Down walking it;
+// and the surface 500 wide (or `width`) that a press beside leaves open, with the discount's input
+// focused once it shows.
+struct DiscountFace
 {
-    QWidget *box;
     CustomText *subTotal;
     CustomText *discount;
     CustomText *total;
+    IconButtonV2 *confirm;
 };
-DiscountSummary discountSummary();
-IconButtonV2 *discountConfirmButton();
+DiscountFace layOutDiscount(QWidget *view, QWidget *form, QLineEdit *input,
+                            std::function<void()> confirm);
 CustomDialogue *openDiscountSurface(QWidget *view, QLineEdit *input, QWidget *context, int width);
 
 // The dialog over `context`'s window, `width` wide (the large totals block asks for 500); a tap

@@ -2,45 +2,20 @@
 
 #include "app/core/event_hub.h"
 #include "app/data/api/services/inventory_services.h"
-#include "app/helpers/guarded_action.h"
+#include "app/data/api/session_location.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
+#include "app/modules/stock_transfer/shared/voucher_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString selectedLocationId()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->selectedLocation().id.value_or(QString()) : QString();
-}
-
-constexpr int firstPageSize = 25;
-
-} // namespace
-
 StockAdjustmentsController::StockAdjustmentsController(QObject *parent)
     : QObject(parent)
-    , locationId(selectedLocationId())
-    , vouchers(
-          [location = locationId](api::Query query) {
-              qint64 pageNo = 0;
-              qint64 limit = firstPageSize;
-              for (const auto &[key, value] : query) {
-                  if (key == u"pageNo")
-                      pageNo = value.toLongLong();
-                  else if (key == u"limit")
-                      limit = value.toLongLong();
-              }
-              return InventoryServices::getStockAdjustmentVouchers(limit, location, pageNo);
-          },
-          {}, this)
+    , locationId(api::selectedLocationId())
+    , vouchers(voucher_pages::at(locationId, &InventoryServices::getStockAdjustmentVouchers), {},
+               this)
 {
     // The service tells its own failures.
     vouchers.failure = api::FailureToast::off();
@@ -50,8 +25,7 @@ StockAdjustmentsController::StockAdjustmentsController(QObject *parent)
 
 QString StockAdjustmentsController::narrationOf(const PhysicalStockVoucher &voucher)
 {
-    const QString narration = voucher.narration.value_or(QString());
-    return narration.isEmpty() ? u"N/A"_s : narration;
+    return voucher_pages::narrationOrNone(voucher.narration);
 }
 
 grid::RecordColumns<PhysicalStockVoucher> StockAdjustmentsController::columns()
@@ -71,7 +45,7 @@ grid::RecordColumns<PhysicalStockVoucher> StockAdjustmentsController::columns()
 
 void StockAdjustmentsController::refresh()
 {
-    vouchers.goTo(0, firstPageSize);
+    vouchers.goTo(0, voucher_pages::firstPageSize);
 }
 
 void StockAdjustmentsController::newVoucher()
@@ -87,16 +61,8 @@ void StockAdjustmentsController::editVoucher(const PhysicalStockVoucher &voucher
 
 QCoro::Task<bool> StockAdjustmentsController::deleteHandler(PhysicalStockVoucher voucher)
 {
-    const QString id = voucher.id.value_or(QString());
-    const auto remove = [id] { return InventoryServices::deleteStockAdjustmentVoucher(id); };
-    QPointer self(this);
-    // The service tells the deletion itself.
-    QCoro::Task<std::optional<bool>> removing = guardedAction(
-        {.confirm = u"Are You Sure Want To Delete? #"_s + voucher.voucherNo.value_or(QString())},
-        remove, QString(), api::FailureToast::off());
-    const std::optional<bool> removed = co_await std::move(removing);
-    if (!self || !removed)
-        co_return false;
-    vouchers.reload();
-    co_return true;
+    return voucher_pages::remove(this, vouchers, QString(), voucher.voucherNo.value_or(QString()),
+                                 [id = voucher.id.value_or(QString())] {
+                                     return InventoryServices::deleteStockAdjustmentVoucher(id);
+                                 });
 }

@@ -1,7 +1,7 @@
 #include "app/modules/stock_adjustments/views/stock_adjustments_view.h"
 
 #include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
-#include "app/widgets/list_screen.h"
+#include "app/modules/stock_transfer/shared/voucher_list_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
@@ -23,16 +23,8 @@ StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(
     , m_table(new RecordGrid<PhysicalStockVoucher>(StockAdjustmentsController::columns()))
 {
     setObjectName(u"stockAdjustmentsLarge"_s);
+    m_list = bindVoucherList(this, m_table, controller);
     const QPointer guarded(controller);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            guarded->refresh();
-    });
-    m_list = bindList(this, m_table, &controller->vouchers);
-    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
-        if (guarded)
-            guarded->newVoucher();
-    });
     m_table->onAction(u"edit"_s, this, [guarded](const PhysicalStockVoucher &voucher) {
         if (guarded)
             guarded->editVoucher(voucher);
@@ -41,5 +33,4 @@ StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(
         if (guarded)
             QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
     });
-    setDefaultFocus(m_table->view());
 }

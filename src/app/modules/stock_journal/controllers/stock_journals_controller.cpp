@@ -2,8 +2,9 @@
 
 #include "app/core/event_hub.h"
 #include "app/data/api/services/inventory_services.h"
-#include "app/helpers/guarded_action.h"
+#include "app/data/api/session_location.h"
 #include "app/modules/add_stock_journal/stock_journal_events.h"
+#include "app/modules/stock_transfer/shared/voucher_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
@@ -11,17 +12,9 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 
-#include <QPointer>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString selectedLocationId()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->selectedLocation().id.value_or(QString()) : QString();
-}
 
 QString nameOrNone(const std::optional<QString> &id)
 {
@@ -32,26 +25,12 @@ QString nameOrNone(const std::optional<QString> &id)
     return u"N/A"_s;
 }
 
-constexpr int firstPageSize = 25;
-
 } // namespace
 
 StockJournalsController::StockJournalsController(QObject *parent)
     : QObject(parent)
-    , locationId(selectedLocationId())
-    , vouchers(
-          [location = locationId](api::Query query) {
-              qint64 pageNo = 0;
-              qint64 limit = firstPageSize;
-              for (const auto &[key, value] : query) {
-                  if (key == u"pageNo")
-                      pageNo = value.toLongLong();
-                  else if (key == u"limit")
-                      limit = value.toLongLong();
-              }
-              return InventoryServices::getStockJournalVouchers(limit, location, pageNo);
-          },
-          {}, this)
+    , locationId(api::selectedLocationId())
+    , vouchers(voucher_pages::at(locationId, &InventoryServices::getStockJournalVouchers), {}, this)
 {
     EventHub::subscribe<StockJournalSavedEvent>(
         this, [this](const StockJournalSavedEvent &) { vouchers.reload(); });
@@ -70,8 +49,7 @@ bool StockJournalsController::holdsAny(const QStringList &permissions)
 
 QString StockJournalsController::narrationOf(const StockJournalVoucherModel &voucher)
 {
-    const QString narration = voucher.narration.value_or(QString());
-    return narration.isEmpty() ? u"N/A"_s : narration;
+    return voucher_pages::narrationOrNone(voucher.narration);
 }
 
 QString StockJournalsController::locationsOf(const StockJournalVoucherModel &voucher)
@@ -125,7 +103,7 @@ grid::RecordColumns<StockJournalVoucherModel> StockJournalsController::columns()
 
 void StockJournalsController::refresh()
 {
-    vouchers.goTo(0, firstPageSize);
+    vouchers.goTo(0, voucher_pages::firstPageSize);
 }
 
 void StockJournalsController::newVoucher()
@@ -141,17 +119,9 @@ void StockJournalsController::editVoucher(const StockJournalVoucherModel &vouche
 
 QCoro::Task<bool> StockJournalsController::deleteHandler(StockJournalVoucherModel voucher)
 {
-    const QString id = voucher.id.value_or(QString());
-    const auto remove = [id] { return InventoryServices::deleteStockJournalVoucher(id); };
-    QPointer self(this);
-    // The service tells the deletion itself.
-    QCoro::Task<std::optional<bool>> removing = guardedAction(
-        {.permission = u"Delete Stock Journals"_s,
-         .confirm = u"Are You Sure Want To Delete? #"_s + voucher.voucherNo.value_or(QString())},
-        remove, QString(), api::FailureToast::off());
-    const std::optional<bool> removed = co_await std::move(removing);
-    if (!self || !removed)
-        co_return false;
-    vouchers.reload();
-    co_return true;
+    return voucher_pages::remove(this, vouchers, u"Delete Stock Journals"_s,
+                                 voucher.voucherNo.value_or(QString()),
+                                 [id = voucher.id.value_or(QString())] {
+                                     return InventoryServices::deleteStockJournalVoucher(id);
+                                 });
 }

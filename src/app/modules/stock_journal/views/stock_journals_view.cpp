@@ -2,8 +2,8 @@
 
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 #include "app/modules/stock_journal/widgets/print_challan_view.h"
+#include "app/modules/stock_transfer/shared/voucher_list_view.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/list_screen.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -34,19 +34,9 @@ StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController
 {
     setObjectName(u"stockJournalsLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QPointer guarded(controller);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            guarded->refresh();
-    });
-    m_list = bindList(this, m_table, &controller->vouchers);
-    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
-        if (guarded)
-            guarded->newVoucher();
-    });
+    m_list = bindVoucherList(this, m_table, controller);
     m_table->onAction(u"menu"_s, this,
                       [this](const StockJournalVoucherModel &voucher) { openMenu(voucher); });
-    setDefaultFocus(m_table->view());
 }
 
 void StockJournalLargeScreenView::openMenu(const StockJournalVoucherModel &voucher)

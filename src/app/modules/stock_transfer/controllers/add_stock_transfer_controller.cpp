@@ -5,7 +5,6 @@
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -359,24 +358,21 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
 
 QCoro::Task<bool> AddStockTransferController::saveHandler()
 {
-    if (isLoading())
-        co_return false;
-    const Built built = buildTransfer();
-    if (!built.record) {
-        refuse(built.refusal);
-        co_return false;
-    }
     const bool editing = isEditMode();
-    const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(*built.record));
-    const auto request = [editing, body] {
-        return editing ? MasterServices::updateStockTransfer(body)
-                       : MasterServices::newStockTransfer(body);
-    };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    EventHub::publish(StockTransferSavedEvent{editing});
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Stock Transfer Updated successfully"_s
-                                           : u"Stock Transfer Added successfully"_s);
-    co_return true;
+    return entry_screen::saveDocument(
+        this, isLoading,
+        {.build =
+             [this] {
+                 return entry_screen::encodedBody(buildTransfer(), [](const StockTransferModel &t) {
+                     return QByteArray::fromStdString(stockTransferModelToJson(t));
+                 });
+             },
+         .send =
+             [editing](QByteArray body) {
+                 return editing ? MasterServices::updateStockTransfer(body)
+                                : MasterServices::newStockTransfer(body);
+             },
+         .saved = [editing] { EventHub::publish(StockTransferSavedEvent{editing}); },
+         .message = editing ? u"Stock Transfer Updated successfully"_s
+                            : u"Stock Transfer Added successfully"_s});
 }
