@@ -157,7 +157,7 @@ private Q_SLOTS:
         QTest::newRow("delete expense return")
             << Call([] { return ExpensePurchaseServices::deletePurchaseReturn(u"r1"_s); })
             << u"DELETE"_s << u"expense-purchase/return"_s << u"Purchase Return Delete Failed"_s
-            << u"Purchase Return Has Been Deleted"_s;
+            << QString(); // the expense returns' list reloads without a word
     }
     void writes()
     {
