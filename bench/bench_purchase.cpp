@@ -79,12 +79,19 @@ void fillLines(Controller &controller, const QString &quantity)
     controller.itemLines.assign(lines);
 }
 
+// A new entry taxed within the state ("LGST"), filled with 500 lines.
+template<typename Controller>
+void openWithLines(Controller &controller, const QString &quantity)
+{
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    fillLines(controller, quantity);
+}
+
 void KeystrokeIn500(benchmark::State &state)
 {
     AddPurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    fillLines(controller, u"1"_s);
+    openWithLines(controller, u"1"_s);
     AddPurchaseLargescreenView view(controller);
     typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
                    [&view] { return view.totals()->bar()->totalText(); });
@@ -176,9 +183,7 @@ void ReturnBodyOf500(benchmark::State &state)
 void ExpenseKeystrokeIn500(benchmark::State &state)
 {
     AddExpensePurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    fillLines(controller, QString());
+    openWithLines(controller, QString());
     AddExpensePurchaseLargescreenView view(controller);
     typeInLastLine(state, view, int(AddExpensePurchaseLargescreenView::Column::qty),
                    [&view] { return view.totals()->totalText(); });
@@ -189,9 +194,7 @@ void ExpenseKeystrokeIn500(benchmark::State &state)
 void ExpenseReturnKeystrokeIn500(benchmark::State &state)
 {
     AddExpensePurchaseReturnController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    fillLines(controller, QString());
+    openWithLines(controller, QString());
     AddExpensePurchaseReturnLargescreenView view(controller);
     typeOrEnterInLastLine(state, view, [&view] { return view.totals()->totalText(); });
 }
