@@ -2,11 +2,13 @@
 // view, from the key to the line worked out again, the window drawn again and the totals bar
 // read anew. The same for a purchase return of 500 lines, whose line is worked out on Enter:
 // the keystroke, and the Enter that works it out. And the return's save body of 500 lines, from
-// the lines' texts to the bytes sent. The same keystroke in a 500-line expense purchase. One
-// frame at 60 Hz is 16.7 ms.
+// the lines' texts to the bytes sent. The same keystroke in a 500-line expense purchase, and the
+// keystroke and its Enter in a 500-line expense purchase return. One frame at 60 Hz is 16.7 ms.
 #include "app/data/models/purchase_model.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
+#include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
@@ -77,12 +79,19 @@ void fillLines(Controller &controller, const QString &quantity)
     controller.itemLines.assign(lines);
 }
 
+// A new entry taxed within the state ("LGST"), filled with 500 lines.
+template<typename Controller>
+void openWithLines(Controller &controller, const QString &quantity)
+{
+    controller.onInit(std::nullopt);
+    controller.gstType = u"LGST"_s;
+    fillLines(controller, quantity);
+}
+
 void KeystrokeIn500(benchmark::State &state)
 {
     AddPurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    fillLines(controller, u"1"_s);
+    openWithLines(controller, u"1"_s);
     AddPurchaseLargescreenView view(controller);
     typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
                    [&view] { return view.totals()->bar()->totalText(); });
@@ -109,17 +118,18 @@ void fillReturn(AddPurchaseReturnController &controller)
     controller.itemLines.assign(lines);
 }
 
-void ReturnKeystrokeIn500(benchmark::State &state)
+// A return's line is worked out on Enter, not as it is typed: with range(0) set, each stroke is
+// that Enter in the quantity of the last of 500 lines; else a digit typed, then taken back.
+template<typename View>
+void typeOrEnterInLastLine(benchmark::State &state, View &view,
+                           const std::function<QString()> &total)
 {
-    AddPurchaseReturnController controller;
-    fillReturn(controller);
-    AddPurchaseReturnLargescreenView view(controller);
     view.resize(1366, 768);
     view.show();
     QCoreApplication::processEvents();
     view.lines()->lineList()->scrollToEnd();
     QCoreApplication::processEvents();
-    const int qty = view.column(AddPurchaseReturnLargescreenView::Column::qty);
+    const int qty = view.column(PurchaseLinesScreen::Column::qty);
     auto *edit = qobject_cast<QLineEdit *>(view.lines()->cellInput(499, qty));
     if (!edit) {
         state.SkipWithError("the last line is not in view");
@@ -143,9 +153,17 @@ void ReturnKeystrokeIn500(benchmark::State &state)
         typing = !typing;
         QCoreApplication::processEvents();
         view.repaint();
-        benchmark::DoNotOptimize(view.totals()->bar()->totalText());
+        benchmark::DoNotOptimize(total());
     }
     state.counters["built rows"] = double(view.lines()->lineList()->builtTiles().size());
+}
+
+void ReturnKeystrokeIn500(benchmark::State &state)
+{
+    AddPurchaseReturnController controller;
+    fillReturn(controller);
+    AddPurchaseReturnLargescreenView view(controller);
+    typeOrEnterInLastLine(state, view, [&view] { return view.totals()->bar()->totalText(); });
 }
 
 void ReturnBodyOf500(benchmark::State &state)
@@ -165,12 +183,20 @@ void ReturnBodyOf500(benchmark::State &state)
 void ExpenseKeystrokeIn500(benchmark::State &state)
 {
     AddExpensePurchaseController controller;
-    controller.onInit(std::nullopt);
-    controller.gstType = u"LGST"_s;
-    fillLines(controller, QString());
+    openWithLines(controller, QString());
     AddExpensePurchaseLargescreenView view(controller);
     typeInLastLine(state, view, int(AddExpensePurchaseLargescreenView::Column::qty),
                    [&view] { return view.totals()->totalText(); });
+}
+
+// The expense return's 500 lines, each of a product's one batch, as an expense purchase of
+// them opens it.
+void ExpenseReturnKeystrokeIn500(benchmark::State &state)
+{
+    AddExpensePurchaseReturnController controller;
+    openWithLines(controller, QString());
+    AddExpensePurchaseReturnLargescreenView view(controller);
+    typeOrEnterInLastLine(state, view, [&view] { return view.totals()->totalText(); });
 }
 
 } // namespace
@@ -179,6 +205,7 @@ BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnBodyOf500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpenseKeystrokeIn500)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpenseReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
