@@ -191,6 +191,27 @@ private Q_SLOTS:
         QCOMPARE(m->text(1, m->columnOf(u"totalAmount"_s)), QString());
     }
 
+    // A line saved by the expense entry carries its quantity in its batch alone: the page shows
+    // that quantity, its total and the purchase's quantity from it.
+    void aQuantityInTheBatchAlone()
+    {
+        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                                  reply(expensePurchase([](PurchaseModel &p) {
+                                      ProductVariationModel batch;
+                                      batch.purchaseQty = 2;
+                                      ItemLine &first = (*p.itemLines)[0];
+                                      first.qty = std::nullopt;
+                                      first.variations = QList<ProductVariationModel>{batch};
+                                      p.itemLines->removeLast();
+                                  })));
+        QVERIFY(open());
+        PurchaseDetailController *c = controller();
+        QCOMPARE(c->rows.size(), 1);
+        QCOMPARE(c->rows[0].qty, std::optional(2.0));
+        QCOMPARE(c->rows[0].lineTotal, std::optional(236.0));
+        QCOMPARE(c->totalQuantity(), 2.0);
+    }
+
     // The second line's label button prints that line alone.
     void aLinesLabels()
     {

@@ -126,6 +126,23 @@ QString PurchaseDetailController::batchText(const ProductVariationModel &batch)
     return variationRowText(batch);
 }
 
+namespace {
+
+// A line's quantity: its own, else its first batch's. The expense purchase entry sends a line's
+// quantity in its batch alone, so reading `qty` only would show every such line empty and its
+// total as 0.
+std::optional<double> lineQuantity(const purchase_model::ItemLine &line)
+{
+    if (line.qty)
+        return line.qty;
+    if (!line.variations || line.variations->isEmpty())
+        return std::nullopt;
+    const ProductVariationModel &batch = line.variations->first();
+    return batch.purchaseQty ? batch.purchaseQty : batch.inStock;
+}
+
+} // namespace
+
 QList<PurchaseDetailRow> PurchaseDetailController::rowsOf(const PurchaseModel &purchase,
                                                           bool withBatches)
 {
@@ -140,10 +157,10 @@ QList<PurchaseDetailRow> PurchaseDetailController::rowsOf(const PurchaseModel &p
         row.sn = QString::number(i + 1);
         row.sku = line.product ? line.product->sku.value_or(QString()) : QString();
         row.item = line.product ? line.product->name.value_or(QString()) : QString();
-        row.qty = line.qty;
+        row.qty = lineQuantity(line);
         row.unitCostExc = line.unitPriceExcTax;
         row.unitCostInc = line.unitPriceIncTax;
-        row.lineTotal = line.unitPriceIncTax.value_or(0) * line.qty.value_or(0);
+        row.lineTotal = line.unitPriceIncTax.value_or(0) * row.qty.value_or(0);
         row.mrp = line.unitMrp;
         if (!batches.isEmpty())
             row.totalAmount = batches.first().salePriceInc;
@@ -201,8 +218,9 @@ double PurchaseDetailController::paidAmount() const
 double PurchaseDetailController::totalQuantity() const
 {
     const QList<Line> lines = purchase().itemLines.value_or(QList<Line>());
-    return std::accumulate(lines.cbegin(), lines.cend(), 0.0,
-                           [](double sum, const Line &l) { return sum + l.qty.value_or(0); });
+    return std::accumulate(lines.cbegin(), lines.cend(), 0.0, [](double sum, const Line &l) {
+        return sum + lineQuantity(l).value_or(0);
+    });
 }
 
 QString PurchaseDetailController::exportTitle() const
