@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace entry_screen {
 
@@ -59,6 +60,36 @@ struct Visit
     {
         navigator->resize(size);
         return QTest::qWaitFor([&] { return navigator->width() == size.width(); });
+    }
+    // The entry screen `View` on top, once its layout (its layoutView()) shows; null when it does
+    // not.
+    template<typename View>
+    View *shownEntry() const
+    {
+        View *view = nullptr;
+        (void)QTest::qWaitFor([&] {
+            view = qobject_cast<View *>(navigator->currentWidget());
+            return view && view->layoutView() && view->layoutView()->isVisible();
+        });
+        return view;
+    }
+    // `route` opened, with `arguments` when there are any, in a window of `size`: its entry
+    // screen `View` once shown, else null.
+    template<typename View, typename A>
+    View *openEntry(const Route<A> &route, const std::optional<A> &arguments, QSize size)
+    {
+        navigator->resize(size);
+        if (arguments)
+            PageStack::push(route, *arguments);
+        else
+            PageStack::push(route.name);
+        return shownEntry<View>();
+    }
+    // The layout an entry screen shows, as `Layout`; null when it shows another, or no screen.
+    template<typename Layout, typename View>
+    static Layout *layoutOf(const View *view)
+    {
+        return view ? qobject_cast<Layout *>(view->layoutView()) : nullptr;
     }
     // The queries sent to `path` so far, in their order.
     QStringList queries(const QString &method, const QString &path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/widgets/screen_base.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QPointer>
@@ -106,4 +107,22 @@ private:
     QAbstractButton *m_add = nullptr;
     CustomText *m_total = nullptr;
     QAbstractButton *m_save = nullptr;
+};
+
+// An entry's small layout whose body is a LineCardList: its parts, as the screen's own, for
+// whoever drives the screen.
+class LineCardScreen : public ScreenBase
+{
+public:
+    using ScreenBase::ScreenBase;
+
+    TileGrid *cart() const { return m_list->cart(); }
+    QWidget *searchStrip() const { return m_list->searchStrip(); }
+    QAbstractButton *addButton() const { return m_list->addButton(); }
+    CustomText *totalText() const { return m_list->totalText(); }
+    QAbstractButton *saveButton() const { return m_list->saveButton(); }
+
+protected:
+    // Set once, by the screen's constructor.
+    LineCardList *m_list = nullptr;
 };

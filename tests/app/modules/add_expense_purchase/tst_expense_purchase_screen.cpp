@@ -52,28 +52,17 @@ class TstExpensePurchaseScreen : public QObject
     AddExpensePurchaseView *push(std::optional<route_args::AddExpensePurchase> arguments,
                                  QSize size)
     {
-        m_visit->navigator->resize(size);
-        if (arguments)
-            PageStack::push(routes::addExpensePurchase, *arguments);
-        else
-            PageStack::push(routes::addExpensePurchase);
-        AddExpensePurchaseView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = qobject_cast<AddExpensePurchaseView *>(m_visit->navigator->currentWidget());
-            return view && view->layoutView() && view->layoutView()->isVisible();
-        });
-        return view;
+        return m_visit->openEntry<AddExpensePurchaseView>(routes::addExpensePurchase, arguments,
+                                                          size);
     }
     AddExpensePurchaseLargescreenView *open(std::optional<route_args::AddExpensePurchase> a = {})
     {
-        AddExpensePurchaseView *view = push(std::move(a), {1366, 768});
-        return view ? qobject_cast<AddExpensePurchaseLargescreenView *>(view->layoutView())
-                    : nullptr;
+        return ScreenVisit::layoutOf<AddExpensePurchaseLargescreenView>(
+            push(std::move(a), {1366, 768}));
     }
     AddExpensePurchaseMobileView *openSmall()
     {
-        AddExpensePurchaseView *view = push({}, {700, 900});
-        return view ? qobject_cast<AddExpensePurchaseMobileView *>(view->layoutView()) : nullptr;
+        return ScreenVisit::layoutOf<AddExpensePurchaseMobileView>(push({}, {700, 900}));
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
     bool focusIsOn(EntryTableBase *table, qsizetype line, Column column, int timeout = 2000) const

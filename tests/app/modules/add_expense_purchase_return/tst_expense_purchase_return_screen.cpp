@@ -45,31 +45,18 @@ class TstExpensePurchaseReturnScreen : public QObject
     AddExpensePurchaseReturnView *push(std::optional<route_args::AddExpensePurchaseReturn> a,
                                        QSize size)
     {
-        m_visit->navigator->resize(size);
-        if (a)
-            PageStack::push(routes::addExpensePurchaseReturn, *a);
-        else
-            PageStack::push(routes::addExpensePurchaseReturn);
-        AddExpensePurchaseReturnView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view =
-                qobject_cast<AddExpensePurchaseReturnView *>(m_visit->navigator->currentWidget());
-            return view && view->layoutView() && view->layoutView()->isVisible();
-        });
-        return view;
+        return m_visit->openEntry<AddExpensePurchaseReturnView>(routes::addExpensePurchaseReturn, a,
+                                                                size);
     }
     AddExpensePurchaseReturnLargescreenView *
     open(std::optional<route_args::AddExpensePurchaseReturn> a = {})
     {
-        AddExpensePurchaseReturnView *view = push(std::move(a), {1366, 768});
-        return view ? qobject_cast<AddExpensePurchaseReturnLargescreenView *>(view->layoutView())
-                    : nullptr;
+        return ScreenVisit::layoutOf<AddExpensePurchaseReturnLargescreenView>(
+            push(std::move(a), {1366, 768}));
     }
     AddExpensePurchaseReturnMobileView *openSmall()
     {
-        AddExpensePurchaseReturnView *view = push({}, {700, 900});
-        return view ? qobject_cast<AddExpensePurchaseReturnMobileView *>(view->layoutView())
-                    : nullptr;
+        return ScreenVisit::layoutOf<AddExpensePurchaseReturnMobileView>(push({}, {700, 900}));
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
     bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const

@@ -67,23 +67,12 @@ class TstPurchaseScreen : public QObject
     AddPurchaseController *controller() const { return Container::find<AddPurchaseController>(); }
     AddPurchaseView *push(std::optional<route_args::AddPurchase> arguments, QSize size)
     {
-        m_visit->navigator->resize(size);
-        if (arguments)
-            PageStack::push(routes::addPurchase, *arguments);
-        else
-            PageStack::push(routes::addPurchase);
-        AddPurchaseView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = qobject_cast<AddPurchaseView *>(m_visit->navigator->currentWidget());
-            return view && view->layoutView() && view->layoutView()->isVisible();
-        });
-        return view;
+        return m_visit->openEntry<AddPurchaseView>(routes::addPurchase, arguments, size);
     }
     AddPurchaseLargescreenView *open(std::optional<route_args::AddPurchase> arguments = {},
                                      QSize size = {1366, 768})
     {
-        AddPurchaseView *view = push(std::move(arguments), size);
-        return view ? qobject_cast<AddPurchaseLargescreenView *>(view->layoutView()) : nullptr;
+        return ScreenVisit::layoutOf<AddPurchaseLargescreenView>(push(std::move(arguments), size));
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
     bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const

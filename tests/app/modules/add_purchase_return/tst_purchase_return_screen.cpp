@@ -123,12 +123,7 @@ class TstPurchaseReturnScreen : public QObject
     AddPurchaseReturnView *shown(QSize size)
     {
         m_visit->navigator->resize(size);
-        AddPurchaseReturnView *view = nullptr;
-        (void)QTest::qWaitFor([&] {
-            view = qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget());
-            return view && view->layoutView() && view->layoutView()->isVisible();
-        });
-        return view;
+        return m_visit->shownEntry<AddPurchaseReturnView>();
     }
     AddPurchaseReturnLargescreenView *open(std::optional<route_args::AddPurchaseReturn> arguments,
                                            QSize size = {1366, 768})
@@ -137,9 +132,7 @@ class TstPurchaseReturnScreen : public QObject
             PageStack::push(routes::addPurchaseReturn, *arguments);
         else
             PageStack::push(routes::addPurchaseReturn);
-        AddPurchaseReturnView *view = shown(size);
-        return view ? qobject_cast<AddPurchaseReturnLargescreenView *>(view->layoutView())
-                    : nullptr;
+        return ScreenVisit::layoutOf<AddPurchaseReturnLargescreenView>(shown(size));
     }
     QWidget *focused() const { return QApplication::focusWidget(); }
     template<typename T>

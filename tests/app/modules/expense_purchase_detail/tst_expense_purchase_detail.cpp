@@ -1,6 +1,7 @@
 // "/expense-purchase-detail": the purchase page over the expense purchases: what it asks
 // "expense-purchase/single", a row a line (no batch sub-rows), the line's label button, the
 // menu, the workbook's title and the delete.
+#include "../purchase_detail/purchase_detail_visit.h"
 #include "app/modules/expense_purchase_detail/expense_purchase_detail_controller.h"
 #include "app/modules/expense_purchase_detail/expense_purchase_detail_screens.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace purchase_detail_test;
 using purchase_model::ItemLine;
 
 namespace {
@@ -65,19 +67,13 @@ PurchaseModel expensePurchase(const std::function<void(PurchaseModel &)> &shape 
     return p;
 }
 
-QByteArray reply(const PurchaseModel &p)
-{
-    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(purchaseModelToJson(p)) + '}';
-}
-
 } // namespace
 
 class TstExpensePurchaseDetail : public QObject
 {
     Q_OBJECT
 
-    SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    DetailVisit m_visit;
 
     PurchaseDetailController *controller() const
     {
@@ -85,42 +81,26 @@ class TstExpensePurchaseDetail : public QObject
     }
     QList<FakeServer::Request> singles() const
     {
-        return m_session.requestsTo(u"GET"_s, u"expense-purchase/single"_s);
+        return m_visit.session.requestsTo(u"GET"_s, u"expense-purchase/single"_s);
     }
     PurchaseDetailView *open(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::expensePurchaseDetail, {u"e1"_s});
-        auto *view = m_navigator->findChild<PurchaseDetailView *>();
-        (void)QTest::qWaitFor([this] {
-            return controller() && controller()->hasLoaded() && !controller()->isLoading();
-        });
-        return view;
+        return m_visit.open(routes::expensePurchaseDetail, u"e1"_s, size);
     }
 
 private Q_SLOTS:
     void initTestCase() { registerExpensePurchaseDetailScreens(); }
     void init()
     {
-        QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
-                                  reply(expensePurchase()));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_visit.controller = [this] { return controller(); };
+        QVERIFY(m_visit.start(u"expense-purchase/single"_s, expensePurchase()));
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            top->reject();
-        m_navigator.reset();
-        m_session.stop();
-    }
+    void cleanup() { m_visit.stop(); }
 
     void anIdIsRequired()
     {
         PageStack::push(routes::expensePurchaseDetail.name);
-        QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Id is required"_s});
+        QTRY_COMPARE(m_visit.session.toasts().texts(), QStringList{u"Id is required"_s});
         QTest::qWait(100);
         QVERIFY(singles().isEmpty());
     }
@@ -151,12 +131,12 @@ private Q_SLOTS:
         QFETCH(QStringList, queries);
         QFETCH(QString, title);
         QFETCH(QStringList, menu);
-        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
-                                  reply(expensePurchase([&](PurchaseModel &p) {
-                                      p.isPurchaseReturn = isReturn;
-                                      if (!source.isEmpty())
-                                          p.ogPurchaseId = source;
-                                  })));
+        m_visit.session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                                        reply(expensePurchase([&](PurchaseModel &p) {
+                                            p.isPurchaseReturn = isReturn;
+                                            if (!source.isEmpty())
+                                                p.ogPurchaseId = source;
+                                        })));
         PurchaseDetailView *view = open();
         QVERIFY(view);
         QTRY_COMPARE(singles().size(), queries.size());
@@ -242,17 +222,18 @@ private Q_SLOTS:
     // The question, DELETE under the expense path, the message, and the page closes.
     void theDelete()
     {
-        m_session.server().onJson(u"DELETE"_s, u"expense-purchase/*"_s, 200, R"({"success":true})");
-        m_session.signInAs({u"Delete Expense Purchase"_s});
+        m_visit.session.server().onJson(u"DELETE"_s, u"expense-purchase/*"_s, 200,
+                                        R"({"success":true})");
+        m_visit.session.signInAs({u"Delete Expense Purchase"_s});
         PageStack::push(routes::expensePurchases.name);
         QVERIFY(open());
-        m_session.toasts().clear();
+        m_visit.session.toasts().clear();
         QCoro::connect(controller()->deleteHandler(), this, [] {});
         CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
         QVERIFY(question);
         dialog_test::button(question, u"Yes"_s)->click();
-        QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"expense-purchase/e1"_s).size(), 1);
-        QTRY_COMPARE(m_session.toasts().texts(),
+        QTRY_COMPARE(m_visit.session.requestsTo(u"DELETE"_s, u"expense-purchase/e1"_s).size(), 1);
+        QTRY_COMPARE(m_visit.session.toasts().texts(),
                      QStringList{u"Expense Purchase Has Been Deleted Successfully"_s});
         QTRY_COMPARE(PageStack::current(), routes::expensePurchases.toString());
     }
@@ -265,10 +246,10 @@ private Q_SLOTS:
         look_test::useTheme(1, dark);
         QVERIFY(open(size));
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(), u"expense_purchase_detail_%1_%2x%3"_s
-                                                         .arg(dark ? u"dark"_s : u"light"_s)
-                                                         .arg(size.width())
-                                                         .arg(size.height()));
+        look_test::saveScreenshot(m_visit.navigator.get(), u"expense_purchase_detail_%1_%2x%3"_s
+                                                               .arg(dark ? u"dark"_s : u"light"_s)
+                                                               .arg(size.width())
+                                                               .arg(size.height()));
     }
 };
 

@@ -1,5 +1,6 @@
 // "/purchase-detail": the voucher it loads (and a return's purchase), the lines grid with its
 // batch sub-rows, what the layouts show, the "Action" menu, the export and the deletes.
+#include "../purchase_detail/purchase_detail_visit.h"
 #include "app/core/event_hub.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/purchase_detail_screens.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace purchase_detail_test;
 using purchase_model::ItemLine;
 
 namespace {
@@ -93,11 +95,6 @@ PurchaseModel purchaseWithBatches(const std::function<void(PurchaseModel &)> &sh
     return p;
 }
 
-QByteArray reply(const PurchaseModel &p)
-{
-    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(purchaseModelToJson(p)) + '}';
-}
-
 QStringList column(const QList<PurchaseDetailRow> &rows, QString PurchaseDetailRow::*member)
 {
     QStringList out;
@@ -112,8 +109,7 @@ class TstPurchaseDetail : public QObject
 {
     Q_OBJECT
 
-    SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    DetailVisit m_visit;
 
     PurchaseDetailController *controller() const
     {
@@ -121,43 +117,26 @@ class TstPurchaseDetail : public QObject
     }
     QList<FakeServer::Request> singles() const
     {
-        return m_session.requestsTo(u"GET"_s, u"purchase/single"_s);
+        return m_visit.session.requestsTo(u"GET"_s, u"purchase/single"_s);
     }
     PurchaseDetailView *open(const QString &id, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::purchaseDetail, {id});
-        auto *view = m_navigator->findChild<PurchaseDetailView *>();
-        if (view && !id.isEmpty())
-            (void)QTest::qWaitFor([this] {
-                return controller() && controller()->hasLoaded() && !controller()->isLoading();
-            });
-        return view;
+        return m_visit.open(routes::purchaseDetail, id, size);
     }
 
 private Q_SLOTS:
     void initTestCase() { registerPurchaseDetailScreens(); }
     void init()
     {
-        QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
-                                  reply(purchaseWithBatches()));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_visit.controller = [this] { return controller(); };
+        QVERIFY(m_visit.start(u"purchase/single"_s, purchaseWithBatches()));
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            top->reject();
-        m_navigator.reset();
-        m_session.stop();
-    }
+    void cleanup() { m_visit.stop(); }
 
     void anIdIsRequired()
     {
         QVERIFY(open(QString()));
-        QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Id is required"_s});
+        QTRY_COMPARE(m_visit.session.toasts().texts(), QStringList{u"Id is required"_s});
         QVERIFY(singles().isEmpty());
     }
 
@@ -181,12 +160,12 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QStringList, queries);
         QFETCH(QString, title);
-        m_session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
-                                  reply(purchaseWithBatches([&](PurchaseModel &p) {
-                                      p.isPurchaseReturn = isReturn;
-                                      if (!source.isEmpty())
-                                          p.ogPurchaseId = source;
-                                  })));
+        m_visit.session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
+                                        reply(purchaseWithBatches([&](PurchaseModel &p) {
+                                            p.isPurchaseReturn = isReturn;
+                                            if (!source.isEmpty())
+                                                p.ogPurchaseId = source;
+                                        })));
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
         QTRY_COMPARE(singles().size(), queries.size());
@@ -297,11 +276,11 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        m_session.server().onJson(
+        m_visit.session.server().onJson(
             u"GET"_s, u"purchase/single"_s, 200,
             reply(purchaseWithBatches([&](PurchaseModel &p) { p.isPurchaseReturn = isReturn; })));
-        m_session.server().onJson(u"DELETE"_s, u"purchase/*"_s, 200, R"({"success":true})");
-        m_session.signInAs(rights);
+        m_visit.session.server().onJson(u"DELETE"_s, u"purchase/*"_s, 200, R"({"success":true})");
+        m_visit.session.signInAs(rights);
         QStringList told;
         QObject context;
         EventHub::subscribe<PurchaseDeletedEvent>(
@@ -314,13 +293,14 @@ private Q_SLOTS:
         CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
         QCOMPARE(bool(question), asked);
         if (!asked) {
-            QTRY_COMPARE(m_session.toasts().texts().last(), u"You Are Not Authorized For This"_s);
+            QTRY_COMPARE(m_visit.session.toasts().texts().last(),
+                         u"You Are Not Authorized For This"_s);
             QCOMPARE(PageStack::current(), routes::purchaseDetail.toString());
             return;
         }
         dialog_test::button(question, u"Yes"_s)->click();
-        QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, path).size(), 1);
-        QCOMPARE(m_session.requestsTo(u"DELETE"_s, path).first().body, body);
+        QTRY_COMPARE(m_visit.session.requestsTo(u"DELETE"_s, path).size(), 1);
+        QCOMPARE(m_visit.session.requestsTo(u"DELETE"_s, path).first().body, body);
         QTRY_COMPARE(told, QStringList{u"p1"_s});
         QTRY_VERIFY(PageStack::current() != routes::purchaseDetail.toString());
     }
@@ -331,13 +311,13 @@ private Q_SLOTS:
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
         PurchaseDetailController *c = controller();
-        m_session.server().onJson(
+        m_visit.session.server().onJson(
             u"GET"_s, u"purchase/single"_s, 200,
             reply(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"SLOW"_s; })), 400);
         const qsizetype asked = singles().size();
         QCoro::connect(c->getData(u"p1"_s), this, [] {});
         QTRY_COMPARE(singles().size(), asked + 1);
-        m_session.server().onJson(
+        m_visit.session.server().onJson(
             u"GET"_s, u"purchase/single"_s, 200,
             reply(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"FAST"_s; })));
         QCoro::connect(c->getData(u"p1"_s), this, [] {});
@@ -353,11 +333,11 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        m_session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
-                                  reply(purchaseWithBatches()));
+        m_visit.session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
+                                        reply(purchaseWithBatches()));
         QVERIFY(open(u"p1"_s, size));
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
+        look_test::saveScreenshot(m_visit.navigator.get(),
                                   u"purchase_detail_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
                                       .arg(size.height()));

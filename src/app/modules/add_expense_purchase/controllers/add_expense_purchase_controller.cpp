@@ -110,12 +110,9 @@ QCoro::Task<bool> AddExpensePurchaseController::confirmAddProductHandler(bool is
                                                                          qsizetype index)
 {
     BusyGuard busy(isLoading);
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || !row->product) {
-        refuse(isStaticLine ? u"Please select a product and batch"_s
-                            : u"Please Select Item Properly"_s);
+    const PurchaseLine *row = confirmableRow(isStaticLine, index);
+    if (!row)
         co_return false;
-    }
     const ProductModel &product = *row->product;
     if (product.isVariable) {
         refuse(variableRefused);

@@ -29,20 +29,15 @@ AddExpensePurchaseView::AddExpensePurchaseView(QWidget *parent)
 
 void AddExpensePurchaseView::rebuild()
 {
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->deleteLater();
-    }
     QPointer<AddExpensePurchaseController> controller = m_controller;
-    m_gate = entry_gate::gate(
-        AddExpensePurchaseController::getPermissions(m_controller->isEdit()),
+    entry_gate::regate(
+        m_gate, this, AddExpensePurchaseController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
             return controller ? new AddExpensePurchaseLargescreenView(*controller) : nullptr;
         },
         [controller]() -> QWidget * {
             return controller ? new AddExpensePurchaseMobileView(*controller) : nullptr;
         });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddExpensePurchaseView::layoutView() const

@@ -184,12 +184,9 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::addProductHandlerMobile(Pr
 QCoro::Task<bool> AddExpensePurchaseReturnController::confirmAddProductHandler(bool isStaticLine,
                                                                                qsizetype index)
 {
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || !row->product) {
-        refuse(isStaticLine ? u"Please select a product and batch"_s
-                            : u"Please Select Item Properly"_s);
+    const PurchaseLine *row = confirmableRow(isStaticLine, index);
+    if (!row)
         co_return false;
-    }
     const ProductModel product = *row->product;
     if (!isStaticLine) {
         // A placed line keeps its batch; one whose product was replaced returns the new
@@ -213,16 +210,9 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::confirmAddProductHandler(b
     co_return true;
 }
 
-void AddExpensePurchaseReturnController::increment(qsizetype index)
+QString AddExpensePurchaseReturnController::incrementRefusal(const PurchaseLine &line) const
 {
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    if (row->product && row->product->isVariable) {
-        refuse(u"We can't do that"_s);
-        return;
-    }
-    PurchaseEntryCore::increment(index);
+    return line.product && line.product->isVariable ? u"We can't do that"_s : QString();
 }
 
 // ---- Saving
@@ -306,26 +296,11 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::saveSaleHandler()
 {
     if (m_saving())
         co_return false;
-    const Built built = buildReturn();
-    if (!built.record) {
-        refuse(built.refusal);
-        co_return false;
-    }
-    QPointer self(this);
-    const bool editing = isEdit();
-    BusyGuard saving(m_saving);
-    QCoro::Task<api::Result<bool>> request =
-        editing ? ExpensePurchaseServices::editPurchaseReturn(*built.record)
-                : ExpensePurchaseServices::postPurchaseReturn(*built.record);
-    const api::Result<bool> saved = co_await std::move(request);
-    if (!self)
-        co_return false;
-    saving.release();
-    if (!saved || !*saved)
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success,
-               (editing ? add_expense_purchase_return::updated : add_expense_purchase_return::added)
-                   .toString());
-    co_return true;
+    const auto send = [](PurchaseModel record, bool editing) {
+        return editing ? ExpensePurchaseServices::editPurchaseReturn(record)
+                       : ExpensePurchaseServices::postPurchaseReturn(record);
+    };
+    co_return co_await sendBuilt(buildReturn(), m_saving, send,
+                                 add_expense_purchase_return::added.toString(),
+                                 add_expense_purchase_return::updated.toString());
 }

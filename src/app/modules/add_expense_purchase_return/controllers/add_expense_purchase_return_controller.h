@@ -59,18 +59,11 @@ public:
     // into the return.
     QCoro::Task<bool> addProductHandlerMobile(ProductModel product);
     QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
-    // A variable product's quantity is its batch's: "We can't do that".
-    void increment(qsizetype index) override;
 
     // ---- Saving
     // Save (and the small layout's Confirm): a supplier first, then the split, whose saving
     // sends the return. Ignored while a save runs.
     void saveButtonHandler();
-    struct Built
-    {
-        std::optional<PurchaseModel> record;
-        QString refusal;
-    };
     // The return as it would be sent, or the first refusal's text.
     Built buildReturn() const;
     // Sends the return; once the server took it, the screen closes and says so. A second call
@@ -84,6 +77,8 @@ Q_SIGNALS:
     void splitRequested();
 
 protected:
+    // A variable product's quantity is its batch's: "We can't do that".
+    QString incrementRefusal(const PurchaseLine &line) const override;
     std::optional<double> readFigure(const QString &text) const override
     {
         return entry_screen::strictNumber(text);

@@ -20,36 +20,18 @@ using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
     AddExpensePurchaseReturnController &controller, QWidget *parent)
-    : ScreenBase(controller.title(), parent)
+    : LineCardScreen(controller.title(), parent)
     , m_controller(&controller)
-    , m_symbol(AddExpensePurchaseReturnController::currencySymbol())
 {
     setObjectName(u"addExpensePurchaseReturnMobileView"_s);
-    AddExpensePurchaseReturnController *c = &controller;
     setBackHandler([this] { AddExpensePurchaseReturnView::requestLeave(this); });
-    m_list = new LineCardList(
-        c->itemLines,
-        std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
-            [this](const PurchaseLine &l, qsizetype) -> LineCardList::Card {
-                return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
-                        .subtitle = m_symbol + l.unitPrice,
-                        .quantity = l.quantity};
-            }),
-        {.cartName = u"expensePurchaseReturnCart"_s,
-         .totalName = u"expensePurchaseReturnTotal"_s,
-         .saveName = u"expensePurchaseReturnSave"_s,
-         .onSearch = [] { AddExpPurchaseReturnProductSearchView::open(); },
-         .onSave = [this] { openConfirmationSheet(); },
-         .onMinus = LineCardList::minusOf(m_controller),
-         .onPlus = LineCardList::plusOf(m_controller),
-         .onOpen = [this](qsizetype line) { openLineSheet(line); },
-         // After the bar's own "Total: " caption.
-         .total =
-             [this] {
-                 return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(), 2)
-                                     : QString();
-             }});
-    rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
+    m_list = purchase_line_sheet::returnLineCards(
+        controller, {.cartName = u"expensePurchaseReturnCart"_s,
+                     .totalName = u"expensePurchaseReturnTotal"_s,
+                     .saveName = u"expensePurchaseReturnSave"_s,
+                     .onSearch = [] { AddExpPurchaseReturnProductSearchView::open(); },
+                     .onSave = [this] { openConfirmationSheet(); },
+                     .onOpen = [this](qsizetype line) { openLineSheet(line); }});
     setBody(m_list);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_line.h"
-#include "app/widgets/screen_base.h"
 
 #include <QPointer>
 
@@ -10,26 +9,17 @@
 
 class AddExpensePurchaseReturnController;
 class BottomSheetMobile;
-class CustomText;
-class QAbstractButton;
-class TileGrid;
 
 // The small layout of the expense purchase return entry, for touch: the lines as cards with
 // minus and plus (lines come from the search page), a line's figures in a sheet, and Save, which
 // asks the return's fields (supplier, date, reference, charges) in a sheet whose Confirm goes on
 // as the large layout's Save does: the supplier, then the split, then the return sent.
-class AddExpensePurchaseReturnMobileView : public ScreenBase
+class AddExpensePurchaseReturnMobileView : public LineCardScreen
 {
     Q_OBJECT
 public:
     explicit AddExpensePurchaseReturnMobileView(AddExpensePurchaseReturnController &controller,
                                                 QWidget *parent = nullptr);
-
-    TileGrid *cart() const { return m_list->cart(); }
-    QWidget *searchStrip() const { return m_list->searchStrip(); }
-    QAbstractButton *addButton() const { return m_list->addButton(); }
-    CustomText *totalText() const { return m_list->totalText(); }
-    QAbstractButton *saveButton() const { return m_list->saveButton(); }
 
     BottomSheetMobile *openLineSheet(qsizetype line);
     BottomSheetMobile *openConfirmationSheet();
@@ -38,6 +28,4 @@ public:
 
 private:
     QPointer<AddExpensePurchaseReturnController> m_controller;
-    QString m_symbol;
-    LineCardList *m_list = nullptr;
 };

@@ -38,20 +38,15 @@ AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
 
 void AddExpensePurchaseReturnView::rebuild()
 {
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->deleteLater();
-    }
     QPointer<AddExpensePurchaseReturnController> controller = m_controller;
-    m_gate = entry_gate::gate(
-        AddExpensePurchaseReturnController::getPermissions(m_controller->isEdit()),
+    entry_gate::regate(
+        m_gate, this, AddExpensePurchaseReturnController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
             return controller ? new AddExpensePurchaseReturnLargescreenView(*controller) : nullptr;
         },
         [controller]() -> QWidget * {
             return controller ? new AddExpensePurchaseReturnMobileView(*controller) : nullptr;
         });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddExpensePurchaseReturnView::layoutView() const

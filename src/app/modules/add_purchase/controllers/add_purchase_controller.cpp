@@ -214,12 +214,9 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
 QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
                                                                   qsizetype index)
 {
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || !row->product) {
-        refuse(isStaticLine ? u"Please select a product and batch"_s
-                            : u"Please Select Item Properly"_s);
+    const PurchaseLine *row = confirmableRow(isStaticLine, index);
+    if (!row)
         co_return false;
-    }
     // A figure that is no number yet is named, and the row stays as typed.
     const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
         {add_purchase::qtyCaption, &PurchaseLine::quantity},

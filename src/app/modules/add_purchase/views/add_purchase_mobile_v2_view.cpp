@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntry &controller, Options options,
                                                  QWidget *parent)
-    : ScreenBase(QString(), parent)
+    : LineCardScreen(QString(), parent)
     , m_controller(&controller)
     , m_options(std::move(options))
     , m_symbol(PurchaseEntry::currencySymbol())

@@ -2,7 +2,6 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_line.h"
-#include "app/widgets/screen_base.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,15 +12,12 @@
 class PurchaseEntry;
 struct PurchaseLine;
 class BottomSheetMobile;
-class CustomText;
-class QAbstractButton;
-class TileGrid;
 
 // The small layout of the purchase entry (and of the expense purchase entry), for touch: the lines
 // as cards with minus and plus, the product search page behind the search strip and the "+" button,
 // a line's figures in a sheet, and Save, which leads to the payment page where the document's
 // fields and payments are.
-class AddPurchaseMobileV2View : public ScreenBase
+class AddPurchaseMobileV2View : public LineCardScreen
 {
     Q_OBJECT
 public:
@@ -46,12 +42,6 @@ public:
 
     AddPurchaseMobileV2View(PurchaseEntry &controller, Options options, QWidget *parent = nullptr);
 
-    TileGrid *cart() const { return m_list->cart(); }
-    QWidget *searchStrip() const { return m_list->searchStrip(); }
-    QAbstractButton *addButton() const { return m_list->addButton(); }
-    CustomText *totalText() const { return m_list->totalText(); }
-    QAbstractButton *saveButton() const { return m_list->saveButton(); }
-
     void openSearchPage();
     // The figures of line `line`.
     BottomSheetMobile *openLineSheet(qsizetype line);
@@ -62,5 +52,4 @@ private:
     QPointer<PurchaseEntry> m_controller;
     Options m_options;
     QString m_symbol;
-    LineCardList *m_list = nullptr;
 };

@@ -51,13 +51,9 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
 
 void AddPurchaseView::rebuild()
 {
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->deleteLater();
-    }
     QPointer<AddPurchaseController> controller = m_controller;
-    m_gate = entry_gate::gate(
-        AddPurchaseController::getPermissions(m_controller->isEdit()),
+    entry_gate::regate(
+        m_gate, this, AddPurchaseController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
             return controller ? new AddPurchaseLargescreenView(*controller) : nullptr;
         },
@@ -79,7 +75,6 @@ void AddPurchaseView::rebuild()
             };
             return new AddPurchaseMobileV2View(*controller, std::move(look));
         });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddPurchaseView::layoutView() const

@@ -183,12 +183,9 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseReturnController::selectVar
 QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isStaticLine,
                                                                         qsizetype index)
 {
-    const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || !row->product) {
-        refuse(isStaticLine ? u"Please select a product and batch"_s
-                            : u"Please Select Item Properly"_s);
+    const PurchaseLine *row = confirmableRow(isStaticLine, index);
+    if (!row)
         co_return false;
-    }
     const ProductModel product = *row->product;
     QPointer self(this);
     BusyGuard busy(isLoading);
@@ -246,16 +243,9 @@ QCoro::Task<bool> AddPurchaseReturnController::confirmAddProductHandler(bool isS
     co_return settleLine(index, product, std::move(settled));
 }
 
-void AddPurchaseReturnController::increment(qsizetype index)
+QString AddPurchaseReturnController::incrementRefusal(const PurchaseLine &line) const
 {
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    if (row->product && row->product->isVariable) {
-        refuse(u"We can't do that"_s);
-        return;
-    }
-    PurchaseEntryCore::increment(index);
+    return line.product && line.product->isVariable ? u"We can't do that"_s : QString();
 }
 
 bool AddPurchaseReturnController::addProductHandlerForEdit(

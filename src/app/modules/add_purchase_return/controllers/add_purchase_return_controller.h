@@ -57,8 +57,6 @@ public:
     // The entry row into the return (`isStaticLine`), or placed line `index` settled. False,
     // with the reason shown, when nothing was added.
     QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
-    // A variable product's quantity is its batches': "We can't do that".
-    void increment(qsizetype index) override;
     // A stored line (of the return edited, or of the purchase returned); false, with "Error
     // Code: 139", when its batches and its variation lines differ in number.
     bool
@@ -72,11 +70,6 @@ public:
     // ---- Saving
     // Save and Alt+Enter: a supplier first, then the save at once.
     void saveButtonHandler();
-    struct Built
-    {
-        std::optional<PurchaseModel> record;
-        QString refusal;
-    };
     // The return as it would be sent, or the first refusal's text.
     Built buildReturn() const;
     // Sends the return; once the server took it, the screen closes and says so. The inventory
@@ -86,6 +79,8 @@ public:
     QString title() const override;
 
 protected:
+    // A variable product's quantity is its batches': "We can't do that".
+    QString incrementRefusal(const PurchaseLine &line) const override;
     // A return's figures are fixed-form and read strictly: a blank cell is no figure. Typing
     // works nothing out; the layouts work a row out on Enter.
     std::optional<double> readFigure(const QString &text) const override

@@ -120,29 +120,17 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
 
 QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
 {
-    const Built built = buildReturn();
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
-    QPointer self(this);
-    const bool editing = isEdit();
-    BusyGuard busy(isLoading);
-    QCoro::Task<api::Result<bool>> request =
-        editing ? PurchaseServices::editPurchaseReturn(*built.record)
-                : PurchaseServices::postPurchaseReturn(*built.record);
-    const api::Result<bool> saved = co_await std::move(request);
-    // Sent is sent: the batches may have moved even when the reply did not come back well.
-    EventHub::publish(StockChangedEvent{});
-    if (!self)
-        co_return false;
-    busy.release();
-    if (!saved || !*saved)
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Purchase Return Updated successfully"_s
-                                           : u"Purchase Return added successfully"_s);
-    co_return true;
+    const auto send = [](PurchaseModel record, bool editing) -> QCoro::Task<api::Result<bool>> {
+        QCoro::Task<api::Result<bool>> request = editing
+                                                     ? PurchaseServices::editPurchaseReturn(record)
+                                                     : PurchaseServices::postPurchaseReturn(record);
+        const api::Result<bool> saved = co_await std::move(request);
+        // Sent is sent: the batches may have moved even when the reply did not come back well.
+        EventHub::publish(StockChangedEvent{});
+        co_return saved;
+    };
+    return sendBuilt(buildReturn(), isLoading, send, u"Purchase Return added successfully"_s,
+                     u"Purchase Return Updated successfully"_s);
 }
 
 void AddPurchaseReturnController::saveButtonHandler()

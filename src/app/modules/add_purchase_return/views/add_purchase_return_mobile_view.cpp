@@ -35,41 +35,21 @@ using namespace Qt::StringLiterals;
 
 AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     AddPurchaseReturnController &controller, QWidget *parent)
-    : ScreenBase(controller.title(), parent)
+    : LineCardScreen(controller.title(), parent)
     , m_controller(&controller)
-    , m_symbol(AddPurchaseReturnController::currencySymbol())
 {
     setObjectName(u"addPurchaseReturnMobileView"_s);
-    AddPurchaseReturnController *c = &controller;
     setBackHandler([this] { AddPurchaseReturnView::requestLeave(this); });
 
     // Products come onto the return from the search page, by the strip or the "+".
-    m_list = new LineCardList(
-        c->itemLines,
-        std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
-            [this](const PurchaseLine &l, qsizetype) { return card(l); }),
-        {.cartName = u"purchaseReturnCart"_s,
-         .totalName = u"purchaseReturnTotal"_s,
-         .saveName = u"purchaseReturnSave"_s,
-         .onSearch = [] { AddPurhaseReturnProductSearchView::open(); },
-         .onSave = [this] { openConfirmationSheet(); },
-         .onMinus = LineCardList::minusOf(m_controller),
-         .onPlus = LineCardList::plusOf(m_controller),
-         .onOpen = [this](qsizetype line) { openLineSheet(line); },
-         .total =
-             [this] {
-                 return m_controller ? m_symbol + formatting::amount(m_controller->grandTotal(), 2)
-                                     : QString();
-             }});
-    rx::observe(m_list, {&c->itemLines, &c->totalsTrigger}, [list = m_list] { list->showTotal(); });
+    m_list = purchase_line_sheet::returnLineCards(
+        controller, {.cartName = u"purchaseReturnCart"_s,
+                     .totalName = u"purchaseReturnTotal"_s,
+                     .saveName = u"purchaseReturnSave"_s,
+                     .onSearch = [] { AddPurhaseReturnProductSearchView::open(); },
+                     .onSave = [this] { openConfirmationSheet(); },
+                     .onOpen = [this](qsizetype line) { openLineSheet(line); }});
     setBody(m_list);
-}
-
-LineCardList::Card AddPurchaseReturnMobileViewView::card(const PurchaseLine &l) const
-{
-    return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
-            .subtitle = m_symbol + l.unitPrice,
-            .quantity = l.quantity};
 }
 
 BottomSheetMobile *AddPurchaseReturnMobileViewView::openLineSheet(qsizetype line)

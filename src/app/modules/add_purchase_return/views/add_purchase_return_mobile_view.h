@@ -2,7 +2,6 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_line.h"
-#include "app/widgets/screen_base.h"
 
 #include <QPointer>
 
@@ -10,25 +9,16 @@
 
 class AddPurchaseReturnController;
 class BottomSheetMobile;
-class CustomText;
-class QAbstractButton;
-class TileGrid;
 
 // The small layout of the purchase-return entry, for touch: the lines as cards with minus and
 // plus, a line's figures in a sheet, and Save, which asks the document's fields (supplier, date,
 // reference, tax type, location) in a sheet whose Confirm sends the return.
-class AddPurchaseReturnMobileViewView : public ScreenBase
+class AddPurchaseReturnMobileViewView : public LineCardScreen
 {
     Q_OBJECT
 public:
     explicit AddPurchaseReturnMobileViewView(AddPurchaseReturnController &controller,
                                              QWidget *parent = nullptr);
-
-    TileGrid *cart() const { return m_list->cart(); }
-    QWidget *searchStrip() const { return m_list->searchStrip(); }
-    QAbstractButton *addButton() const { return m_list->addButton(); }
-    CustomText *totalText() const { return m_list->totalText(); }
-    QAbstractButton *saveButton() const { return m_list->saveButton(); }
 
     BottomSheetMobile *openLineSheet(qsizetype line);
     BottomSheetMobile *openConfirmationSheet();
@@ -36,9 +26,5 @@ public:
     QCoro::Task<> selectDateAndTime();
 
 private:
-    LineCardList::Card card(const PurchaseLine &line) const;
-
     QPointer<AddPurchaseReturnController> m_controller;
-    QString m_symbol;
-    LineCardList *m_list = nullptr;
 };

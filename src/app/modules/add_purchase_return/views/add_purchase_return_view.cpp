@@ -45,20 +45,15 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
 
 void AddPurchaseReturnView::rebuild()
 {
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->deleteLater();
-    }
     QPointer<AddPurchaseReturnController> controller = m_controller;
-    m_gate = entry_gate::gate(
-        AddPurchaseReturnController::getPermissions(m_controller->isEdit()),
+    entry_gate::regate(
+        m_gate, this, AddPurchaseReturnController::getPermissions(m_controller->isEdit()),
         [controller]() -> QWidget * {
             return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
         },
         [controller]() -> QWidget * {
             return controller ? new AddPurchaseReturnMobileViewView(*controller) : nullptr;
         });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
 QWidget *AddPurchaseReturnView::layoutView() const

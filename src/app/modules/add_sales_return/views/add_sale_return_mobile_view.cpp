@@ -46,7 +46,7 @@ CustomInputFormField *sheetField(const QString &text, bool readOnly,
 
 AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnController &controller,
                                                          QWidget *parent)
-    : ScreenBase(QString(), parent)
+    : LineCardScreen(QString(), parent)
     , m_controller(&controller)
     , m_symbol(AddSalesReturnController::currencySymbol())
 {

@@ -2,7 +2,6 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/add_sales_return/controllers/return_line.h"
-#include "app/widgets/screen_base.h"
 
 #include <QPointer>
 
@@ -10,26 +9,17 @@
 
 class AddSalesReturnController;
 class BottomSheetMobile;
-class CustomText;
-class QAbstractButton;
-class TileGrid;
 
 // The small layout of the sales return, for touch: the cart as tiles with minus and plus, the
 // product search page behind the search strip and the "+" button, a line's figures in a sheet,
 // and the document's fields (customer, date, discount, tax type, invoice number) in the sheet
 // that confirms the save.
-class AddSaleReturnMobileViewView : public ScreenBase
+class AddSaleReturnMobileViewView : public LineCardScreen
 {
     Q_OBJECT
 public:
     explicit AddSaleReturnMobileViewView(AddSalesReturnController &controller,
                                          QWidget *parent = nullptr);
-
-    TileGrid *cart() const { return m_list->cart(); }
-    QWidget *searchStrip() const { return m_list->searchStrip(); }
-    QAbstractButton *addButton() const { return m_list->addButton(); }
-    CustomText *totalText() const { return m_list->totalText(); }
-    QAbstractButton *saveButton() const { return m_list->saveButton(); }
 
     void openSearchPage();
     // The figures of cart line `line`.
@@ -44,5 +34,4 @@ private:
 
     QPointer<AddSalesReturnController> m_controller;
     QString m_symbol;
-    LineCardList *m_list = nullptr;
 };

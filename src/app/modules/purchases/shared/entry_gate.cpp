@@ -3,6 +3,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/confirmation_helper.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -24,6 +25,17 @@ PermissionCheckerView *gate(const QStringList &permissions, std::function<QWidge
             const SessionState *session = SessionState::instance();
             return session && session->handlePermissionCheck(names);
         });
+}
+
+void regate(QPointer<PermissionCheckerView> &current, QWidget *host, const QStringList &permissions,
+            std::function<QWidget *()> large, std::function<QWidget *()> small)
+{
+    if (current) {
+        current->hide();
+        current->deleteLater();
+    }
+    current = gate(permissions, std::move(large), std::move(small));
+    ui::addItems(static_cast<QBoxLayout *>(host->layout()), {ui::Item(current).grow(1)});
 }
 
 QWidget *layoutOf(const PermissionCheckerView *gate)

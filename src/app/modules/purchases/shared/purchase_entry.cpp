@@ -48,18 +48,6 @@ QString PurchaseEntry::figureText(double value) const
     return clean(value, decimalPoints);
 }
 
-void PurchaseEntry::increment(qsizetype index)
-{
-    const PurchaseLine *row = lineAt(false, index);
-    if (!row)
-        return;
-    if (const QString refusal = incrementRefusal(*row); !refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
-        return;
-    }
-    PurchaseEntryCore::increment(index);
-}
-
 void PurchaseEntry::setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
                                 const QString &text)
 {
@@ -158,23 +146,11 @@ QString PurchaseEntry::figureRefusal(double total) const
 
 QCoro::Task<bool> PurchaseEntry::saveSaleHandler()
 {
-    const Built built = buildPurchase();
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
-    const bool editing = isEdit();
-    const PurchaseModel record = *built.record;
-    QPointer self(this);
-    const auto request = [self, editing, record]() -> QCoro::Task<api::Result<bool>> {
-        return self->sendPurchase(record, editing);
+    const auto send = [this](PurchaseModel record, bool editing) {
+        return sendPurchase(std::move(record), editing);
     };
-    if (!co_await entry_screen::sendDocument(this, isLoading, request))
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success,
-               editing ? u"Purchase Updated successfully"_s : u"Purchase added successfully"_s);
-    co_return true;
+    return sendBuilt(buildPurchase(), isLoading, send, u"Purchase added successfully"_s,
+                     u"Purchase Updated successfully"_s);
 }
 
 QCoro::Task<bool> PurchaseEntry::quickSaveButtonHandler(bool cash, bool bank)

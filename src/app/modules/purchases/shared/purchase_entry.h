@@ -46,8 +46,6 @@ public:
     Rx<int> paymentTabIndex{0};
 
     // ---- Lines
-    // One more unit, unless the entry refuses it (with the reason shown).
-    void increment(qsizetype index) override;
     void addProductHandlerForEdit(const ProductModel &product,
                                   const QList<ProductVariationModel> &variations, double mrp,
                                   double price, double cost, double qty, double tax);
@@ -91,11 +89,6 @@ public:
     // Pays everything in cash or by bank (or neither) and saves.
     QCoro::Task<bool> quickSaveButtonHandler(bool cash, bool bank);
     // The document as it would be sent, or the first refusal's text.
-    struct Built
-    {
-        std::optional<PurchaseModel> record;
-        QString refusal;
-    };
     virtual Built buildPurchase() const = 0;
     // Sends the document and, once the server took it, closes the screen and says so. False
     // when it was refused here or by the server; nothing of the screen is lost then. A second
@@ -122,8 +115,6 @@ protected:
     QString lineFigureRefusal(const PurchaseLine &line, qsizetype index, bool withPrices) const;
     // The refusal of a figure field that is no number, then of a payment above `total`.
     QString figureRefusal(double total) const;
-    // The entry's own refusal of one more unit on a line; empty when it may.
-    virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
     // A one-touch payment the server did not take stays on the document (and so stops a second
     // one) unless the entry takes it back.
     virtual bool keepsQuickPaymentOnFailure() const { return false; }

@@ -5,6 +5,7 @@
 #include "app/helpers/picker_sources.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -57,6 +58,16 @@ QString PurchaseEntryCore::amountText(double value) const
 }
 
 // ---- Rows
+
+const PurchaseLine *PurchaseEntryCore::confirmableRow(bool isStaticLine, qsizetype index) const
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (row && row->product)
+        return row;
+    snackbarV2(AlertType::error, isStaticLine ? u"Please select a product and batch"_s
+                                              : u"Please Select Item Properly"_s);
+    return nullptr;
+}
 
 const PurchaseLine *PurchaseEntryCore::lineAt(bool isStaticLine, qsizetype index) const
 {
@@ -185,6 +196,10 @@ void PurchaseEntryCore::increment(qsizetype index)
     const PurchaseLine *row = lineAt(false, index);
     if (!row)
         return;
+    if (const QString refusal = incrementRefusal(*row); !refusal.isEmpty()) {
+        snackbarV2(AlertType::error, refusal);
+        return;
+    }
     const std::optional<double> typed = readFigure(row->quantity);
     if (!typed)
         return;
@@ -446,4 +461,20 @@ double PurchaseEntryCore::grandTotal() const
     const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
                             totalFreightCharges()};
     return decimal_sum::sum(terms);
+}
+
+QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send send,
+                                               QString added, QString updated)
+{
+    if (!built.record) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    const bool editing = isEdit();
+    const auto request = [&send, &built, editing] { return send(*built.record, editing); };
+    if (!co_await entry_screen::sendDocument(this, busy, request))
+        co_return false;
+    PageStack::back();
+    snackbarV2(AlertType::success, editing ? updated : added);
+    co_return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/api_result.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/location_model.h"
@@ -89,7 +90,8 @@ public:
     void subTotalAmountHandler(bool isStaticLine, qsizetype index = -1);
     // The row's cost before tax from its cost with tax.
     void convertIncExcAmountHandler(bool isStaticLine, qsizetype index = -1);
-    virtual void increment(qsizetype index);
+    // One more unit, unless the entry refuses it (with the reason shown).
+    void increment(qsizetype index);
     // Read as a number: "1.000" is one unit, and the last unit's minus takes the line away.
     void decrement(qsizetype index);
     void removeProduct(qsizetype index);
@@ -126,7 +128,26 @@ public:
     virtual QString title() const = 0;
     QString amountText(double value) const;
 
+    // ---- Saving
+    // The document as it would be sent, or the first refusal's text.
+    struct Built
+    {
+        std::optional<PurchaseModel> record;
+        QString refusal;
+    };
+
 protected:
+    // The entry's own refusal of one more unit on a line; empty when it may.
+    virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
+    // The row a confirm acts on; nothing, with the reason shown, while it holds no product.
+    const PurchaseLine *confirmableRow(bool isStaticLine, qsizetype index) const;
+    // Sends what the entry built, or shows its refusal: `send` (the stored document's edit when
+    // `editing`) runs once with `busy` up until its answer; once the server took it the screen
+    // closes and says `added` or `updated`. False where nothing was saved, so nothing entered is
+    // lost.
+    using Send = std::function<QCoro::Task<api::Result<bool>>(PurchaseModel record, bool editing)>;
+    QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, QString added,
+                                QString updated);
     // How a cell's text is read as a figure: nothing when it is no figure (yet).
     virtual std::optional<double> readFigure(const QString &text) const = 0;
     // How a worked-out figure is written into a cell.

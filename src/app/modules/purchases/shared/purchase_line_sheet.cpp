@@ -164,4 +164,28 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     return sheet;
 }
 
+LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options options)
+{
+    // The symbol of the location the screen opened on, as the rest of the screen shows it.
+    const QString symbol = PurchaseEntryCore::currencySymbol();
+    const QPointer<PurchaseEntryCore> held(&entry);
+    options.onMinus = LineCardList::minusOf(held);
+    options.onPlus = LineCardList::plusOf(held);
+    // After the bar's own "Total: " caption.
+    options.total = [held, symbol] {
+        return held ? symbol + formatting::amount(held->grandTotal(), 2) : QString();
+    };
+    auto *list = new LineCardList(
+        entry.itemLines,
+        std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
+            [symbol](const PurchaseLine &l, qsizetype) -> LineCardList::Card {
+                return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
+                        .subtitle = symbol + l.unitPrice,
+                        .quantity = l.quantity};
+            }),
+        std::move(options));
+    rx::observe(list, {&entry.itemLines, &entry.totalsTrigger}, [list] { list->showTotal(); });
+    return list;
+}
+
 } // namespace purchase_line_sheet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/helpers/line_card_list.h"
+
 #include <QString>
 
 #include <QCoroTask>
@@ -41,5 +43,11 @@ CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over);
 // The calendar over `over` from the entry's date (today when it has none): a picked day becomes
 // its date and the totals are shown again; a cancelled calendar changes nothing.
 QCoro::Task<> pickDate(PurchaseEntryCore &entry, QWidget *over);
+
+// A return's lines on the small layout as cards (the product, its price with the currency, its
+// quantity) whose minus and plus are the entry's, over the total with two decimals, shown again
+// as the lines and the totals change. `options` names the parts and says what the strip, Save
+// and a card's tap do.
+LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options options);
 
 } // namespace purchase_line_sheet
