@@ -175,15 +175,15 @@ private Q_SLOTS:
     // that quantity, its total and the purchase's quantity from it.
     void aQuantityInTheBatchAlone()
     {
-        m_session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
-                                  reply(expensePurchase([](PurchaseModel &p) {
-                                      ProductVariationModel batch;
-                                      batch.purchaseQty = 2;
-                                      ItemLine &first = (*p.itemLines)[0];
-                                      first.qty = std::nullopt;
-                                      first.variations = QList<ProductVariationModel>{batch};
-                                      p.itemLines->removeLast();
-                                  })));
+        m_visit.session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
+                                        reply(expensePurchase([](PurchaseModel &p) {
+                                            ProductVariationModel batch;
+                                            batch.purchaseQty = 2;
+                                            ItemLine &first = (*p.itemLines)[0];
+                                            first.qty = std::nullopt;
+                                            first.variations = QList<ProductVariationModel>{batch};
+                                            p.itemLines->removeLast();
+                                        })));
         QVERIFY(open());
         PurchaseDetailController *c = controller();
         QCOMPARE(c->rows.size(), 1);
