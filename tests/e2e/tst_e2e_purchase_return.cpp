@@ -46,6 +46,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScroller>
 #include <QTest>
 
@@ -308,11 +309,20 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     QTRY_VERIFY2_WITH_TIMEOUT((batches = shownAnywhere<AddVariationLinesReturnView>()),
                               qPrintable(trail()), returnWaitMs);
 
-    // Its "+" picks the 500 ml batch among the two, then asks its quantity.
+    // Its "+" picks the 500 ml batch among the two, then asks its quantity: the picker is the
+    // surface on top, above the batch page, where the user taps it.
+    QPointer<CustomDialogue> batchPage = CustomDialogue::topmost();
+    QVERIFY(batchPage && batchPage->isAncestorOf(batches));
     tap(batches->addButton());
     SelectVariationMobileView *picker = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((picker = shownAnywhere<SelectVariationMobileView>()),
-                              qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        [&] {
+            CustomDialogue *top = CustomDialogue::topmost();
+            picker = top && top != batchPage ? e2e::visibleIn<SelectVariationMobileView>(top, {})
+                                             : nullptr;
+            return picker != nullptr;
+        }(),
+        qPrintable(trail()), returnWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(picker->cards()->count(), 2, returnWaitMs);
     QWidget *small = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(

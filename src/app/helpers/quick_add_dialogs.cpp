@@ -105,6 +105,25 @@ QCoro::Task<std::optional<ProductVariationModel>>
 selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> candidates,
                            QWidget *context)
 {
+    // A page of the stack would open beneath a dialog or sheet that `context` sits on, out of
+    // the user's sight: there the small-window chooser comes as a sheet of its own above it.
+    const bool overSurface = context && qobject_cast<QDialog *>(context->window());
+    if (isMobileScreen(context) && overSurface) {
+        auto chosen = std::make_shared<std::optional<ProductVariationModel>>();
+        auto *card = new QWidget;
+        auto *column = new QVBoxLayout(card);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(
+            new SelectVariationMobileView(std::move(product), std::move(candidates),
+                                          [chosen, card](const ProductVariationModel &line) {
+                                              *chosen = line;
+                                              CustomDialogue::closeWith(card, true);
+                                          }));
+        CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, card, {}, false);
+        sheet->setObjectName(u"selectVariationSheet"_s);
+        co_await awaitDialog(QPointer<QDialog>(sheet));
+        co_return *chosen;
+    }
     if (isMobileScreen(context)) {
         provideVariationPage();
         // The page and its wait are made before the await: GCC 12 destroys an argument built in

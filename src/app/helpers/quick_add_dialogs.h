@@ -27,7 +27,8 @@ CustomDialogue *addAccountDialog(const QString &type,
                                  QWidget *context = nullptr, const QString &name = {});
 
 // Lets the user choose one of `candidates`, the variation lines of `product`: on a small window a
-// page of the page stack, otherwise a dialog that only a choice or its back control closes.
+// page of the page stack (a sheet above it when `context` sits in a dialog or sheet, which the
+// page would open beneath), otherwise a dialog that only a choice or its back control closes.
 // Completes with the chosen line, or with nothing when the user left without choosing.
 QCoro::Task<std::optional<ProductVariationModel>>
 selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> candidates,

@@ -14,8 +14,11 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -104,6 +107,13 @@ class TstSelectVariation : public QObject
     SelectVariationMobileView *pageView() const
     {
         return m_navigator->findChild<SelectVariationMobileView *>();
+    }
+    static QWidget *backOf(QWidget *view)
+    {
+        for (auto *button : view->findChildren<QAbstractButton *>())
+            if (button->accessibleName() == u"Back" && button->isVisibleTo(view))
+                return button;
+        return nullptr;
     }
     void grantCost(bool granted)
     {
@@ -241,6 +251,64 @@ private Q_SLOTS:
         if (pick)
             QCOMPARE((*m_result)->subSku, std::optional(u"GH-XL"_s));
         QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
+    }
+
+    // Opened from a sheet (a batch page of a small window), the chooser comes above that sheet
+    // where the user sees and taps it, and leaves the page stack and the sheet as they were.
+    void fromASheetShowsAboveIt_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("pick");
+        for (bool pick : {true, false}) {
+            const char *how = pick ? "chosen" : "left";
+            QTest::addRow("small, %s", how) << QSize(700, 900) << pick;
+            QTest::addRow("large, %s", how) << QSize(1400, 800) << pick;
+        }
+    }
+    void fromASheetShowsAboveIt()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, pick);
+        m_navigator->resize(window);
+        QCoreApplication::processEvents();
+        auto *inSheet = new QWidget;
+        QPointer<CustomDialogue> sheet =
+            CustomDialogue::showBottomSheet(m_navigator.get(), inSheet, {}, false);
+        QTRY_VERIFY(sheet->isVisible());
+        QCoro::connect(selectVariationHandlerView(ghee(), packs(), inSheet), m_navigator.get(),
+                       [this](std::optional<ProductVariationModel> v) { m_result = v; });
+
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) && top != sheet);
+        QVERIFY(top->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(top));
+        QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
+        if (auto *cardsView = top->findChild<SelectVariationMobileView *>()) {
+            QVERIFY(window.width() < 768);
+            TileGrid *cards = cardsView->cards();
+            QTRY_VERIFY(cards->tileAt(2));
+            if (pick)
+                QTest::mouseClick(cards->tileAt(2), Qt::LeftButton);
+            else
+                QTest::mouseClick(backOf(cardsView), Qt::LeftButton);
+        } else {
+            auto *tableView = top->findChild<SelectVariationView *>();
+            QVERIFY(tableView);
+            QVERIFY(window.width() >= 768);
+            QTableView *rows = tableView->table()->view();
+            if (pick)
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                  rows->visualRect(rows->model()->index(2, 2)).center());
+            else
+                tableView->goBack();
+        }
+        QTRY_VERIFY(m_result.has_value());
+        QCOMPARE(m_result->has_value(), pick);
+        if (pick)
+            QCOMPARE((*m_result)->subSku, std::optional(u"GH-XL"_s));
+        QTRY_COMPARE(CustomDialogue::topmost(), sheet.data());
+        QVERIFY(sheet->isVisible());
         QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
     }
 
