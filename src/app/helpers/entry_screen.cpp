@@ -207,6 +207,8 @@ QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
     co_return saved &&*saved;
 }
 
+// The flag is read before the first suspension and then only through `sendDocument`'s guard.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<bool> saveDocument(QObject *owner, Rx<bool> &busy, DocumentSave save)
 {
     // A second press while the first is on its way sends nothing.

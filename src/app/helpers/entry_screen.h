@@ -155,10 +155,15 @@ DocumentBody encodedBody(const Built &built)
 // The stored document an edit opens, read by `load` with `busy` up meanwhile, handed to
 // `loaded`; `failed` runs (may be empty) when it did not load, which the client has told. Nothing
 // runs once `owner` (the screen's controller) went meanwhile.
+// The flag is the owner's and is held only by the guard, which follows it by a weak pointer; the
+// owner is checked before anything else after the load. (The check also takes the `const R &` of
+// `loaded`'s signature for a parameter.)
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 template<typename R>
 QCoro::Task<> loadDocument(QObject *owner, Rx<bool> &busy,
                            std::function<QCoro::Task<api::Result<R>>()> load,
                            std::function<void(const R &)> loaded, std::function<void()> failed = {})
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 {
     QPointer<QObject> alive(owner);
     std::optional<R> document;
