@@ -23,7 +23,8 @@ void edit(const PurchaseModel &purchase, std::function<void()> reload, const Pur
 {
     if (purchase.isPurchaseReturn) {
         if (family.expense)
-            PageStack::push(routes::addExpensePurchaseReturn, {.isEdit = true, .purchase = purchase});
+            PageStack::push(routes::addExpensePurchaseReturn,
+                            {.isEdit = true, .purchase = purchase});
         else
             PageStack::push(routes::addPurchaseReturn,
                             {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
