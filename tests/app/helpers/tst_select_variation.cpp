@@ -11,6 +11,7 @@
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -280,7 +281,7 @@ private Q_SLOTS:
                        [this](std::optional<ProductVariationModel> v) { m_result = v; });
 
         CustomDialogue *top = nullptr;
-        QTRY_VERIFY((top = CustomDialogue::topmost()) && top != sheet);
+        QTRY_VERIFY(found(top, CustomDialogue::topmost()) && top != sheet);
         QVERIFY(top->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(top));
         QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});

@@ -643,10 +643,10 @@ private Q_SLOTS:
         QPointer<BottomSheetMobile> entrySheet;
         AddVariationLinesReturnView *page = nullptr;
         if (small) {
-            QTRY_VERIFY((page = CustomDialogue::topmost()
-                                    ? qobject_cast<AddVariationLinesReturnView *>(
-                                          CustomDialogue::topmost()->view())
-                                    : nullptr));
+            QTRY_VERIFY(found(page, CustomDialogue::topmost()
+                                        ? qobject_cast<AddVariationLinesReturnView *>(
+                                              CustomDialogue::topmost()->view())
+                                        : nullptr));
             c->batches.pick(keptInBatches().variationLines->at(0), true);
             entrySheet = page->openEntrySheet();
             QVERIFY(entrySheet);
@@ -655,8 +655,8 @@ private Q_SLOTS:
             edit = input->lineEdit();
         } else {
             QTRY_VERIFY(batchSheet());
-            QTRY_VERIFY((edit = qobject_cast<QLineEdit *>(
-                             batchSheet()->lines()->cellInput(EntryTableBase::footLine, column))));
+            QTRY_VERIFY(found(edit, qobject_cast<QLineEdit *>(batchSheet()->lines()->cellInput(
+                                        EntryTableBase::footLine, column))));
         }
         edit->selectAll();
         edit->del();
