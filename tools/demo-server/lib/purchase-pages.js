@@ -31,9 +31,12 @@ function purchaseFilter(query) {
         (!from || day(p) >= from) && (!to || day(p) <= to);
 }
 
-// The grids sort and filter by their columns' keys; "date" is the purchase's date.
+// The grids sort and filter by their columns' keys; "date" is the purchase's date. Purchases
+// of one minute share their date: the one saved last comes first among them, as the server's
+// ids order them.
 function purchasePage(ctx, collection, what) {
     const rows = listOut(ctx, collection, purchaseFilter(ctx.query))
+        .reverse()
         .sort((a, b) => String(b.purchaseDate).localeCompare(String(a.purchaseDate)))
         .map(p => ({ ...p, date: p.purchaseDate }));
     const shown = applyGridQuery(rows, ctx.query, ['voucherNo', 'supplier', 'date']);

@@ -91,6 +91,24 @@ test('a purchase is numbered, kept with its due, listed, changed and deleted', L
     assert.equal(missing.status, 404);
 });
 
+test('of two purchases saved in one minute, the list shows the later first', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    // The entry keeps the minute it was opened at, so two quick purchases share their date.
+    const minute = '2026-12-20T10:15:00.000+05:30';
+    const ids = [];
+    for (let i = 0; i < 2; ++i) {
+        const saved = await api(server, 'POST', 'purchase',
+                                { token, body: purchaseBody({ purchaseDate: minute }) });
+        assert.equal(saved.status, 201, saved.text);
+        ids.push(saved.body.data._id);
+    }
+    const page = await getData(server, token,
+                               `purchase/search?pageNo=0&limit=100&search=PUR&location=${KOZHIKODE}`);
+    const shown = page.docs.map(p => p._id).filter(id => ids.includes(id));
+    assert.deepEqual(shown, [ids[1], ids[0]]);
+});
+
 test('purchase returns are kept apart and deleted by the id in the body', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
