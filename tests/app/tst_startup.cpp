@@ -96,7 +96,6 @@ void TestStartup::servicesBeforeTheWindow()
     QCOMPARE(SessionState::instance(), m_session);
     QVERIFY(Container::find<NetworkManager>());
     QVERIFY(Container::find<NavigationController>());
-    QVERIFY(Container::find<NotificationService>());
     QVERIFY(SharedPref::isOpen());
 
     const std::optional<ThemeModel> &theme = m_session->settings().theme;
@@ -114,6 +113,8 @@ void TestStartup::servicesBeforeTheWindow()
     QVERIFY(window->sessionUi());
     QVERIFY(window->noInternetUi());
     QCOMPARE(MainWindow::topNavigator(), window->navigator());
+    // The desktop notifications join the session bus once the window has shown its first frame.
+    QTRY_VERIFY(Container::find<NotificationService>());
 }
 
 void TestStartup::noInternetDialog()

@@ -140,9 +140,6 @@ QCoro::Task<MainWindow *> runStartup()
 
     // Toasts and notifications ask the core's hub for the sound; the widget layer plays it.
     installNotificationSound();
-    // Not awaited: a desktop without a notification service must not hold up the window.
-    NotificationService::registerPermanent()->init();
-
     installScreens();
     installPermissionChecks();
     StartupHelper::setStepsWithoutLoaderComplete(true);
@@ -157,6 +154,11 @@ QCoro::Task<MainWindow *> runStartup()
     new AfterFirstExpose(window->windowHandle(), [network] {
         KeychainSecureStore::release();
         network->onInit();
+        // After the first frame: joining the session bus and subscribing to the notification
+        // service's signals are two round trips the sign-in page does not need. Not awaited: a
+        // desktop without a notification service must not hold anything up. Whatever notifies
+        // earlier makes the service on demand.
+        NotificationService::registerPermanent()->init();
     });
     // A window that is never exposed (no display) must not keep the saved sessions locked up.
     QTimer::singleShot(std::chrono::seconds(3), qApp, &KeychainSecureStore::release);
