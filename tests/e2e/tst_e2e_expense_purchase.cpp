@@ -37,6 +37,7 @@
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -184,7 +185,7 @@ bool TestE2eExpensePurchase::pickFromRowMenu(PurchaseListLargeView *list,
     list->openRowMenu(purchase);
     QMenu *menu = nullptr;
     if (!QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+            [&] { return found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
             waitMs))
         return false;
     for (QAction *a : menu->actions())
@@ -260,7 +261,7 @@ void TestE2eExpensePurchase::splitAndPay(const QList<std::pair<QString, QString>
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen(),
                     Qt::Key_Return, Qt::AltModifier);
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
     const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
     for (const auto &[name, amount] : projects) {
@@ -282,7 +283,7 @@ void TestE2eExpensePurchase::splitAndPay(const QList<std::pair<QString, QString>
     split->saveButton()->click();
 
     PurchasePaymentLinesView *sheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, topView<PurchasePaymentLinesView>()),
                               qPrintable(trail()), waitMs);
     QCOMPARE(sheet->title(), u"Payment Entry"_s);
     const int accountColumn = int(PurchasePaymentLinesView::Column::account);
@@ -370,12 +371,12 @@ void TestE2eExpensePurchase::readBackAndEdited()
     // are the payments.
     QTest::keyClick(ref, Qt::Key_Return, Qt::AltModifier);
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
     QCOMPARE(split->remaining()->text(), u"Remaining 0.00 of 236.00"_s);
     split->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, topView<PurchasePaymentLinesView>()),
                               qPrintable(trail()), waitMs);
     sheet->save();
     QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase Updated successfully"_s),
@@ -439,7 +440,7 @@ void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
     const qsizetype before = m_server.requests().size();
     s->totals()->saveButton()->click();
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
     // The purchase's split came with it: its rows are removed, and the whole return goes to
     // one project.
@@ -536,7 +537,7 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
     QWidget *viewport = grid->view()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, grid->view()->visualRect(first).center());
     PurchaseDetailView *detail = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(detail, visibleIn<PurchaseDetailView>(currentPage())),
                               qPrintable(trail()), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase"_s, waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(u"Voucher No"_s), u"EXP-0001"_s, waitMs);
@@ -548,7 +549,7 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
 
     QVERIFY2(pickFromRowMenu(list, saved, u"Print/Share"_s), qPrintable(trail()));
     CustomDialogue *dialog = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((dialog = CustomDialogue::topmost()) != nullptr &&
+    QTRY_VERIFY2_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()) &&
                                   dialog->findChild<QWidget *>(u"pdfPrintDialog"_s),
                               qPrintable(trail()), waitMs);
     dialog->reject();
@@ -557,8 +558,8 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
     const qsizetype before = m_server.requests().size();
     QVERIFY2(pickFromRowMenu(list, saved, u"Delete"_s), qPrintable(trail()));
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((question = CustomDialogue::topmost()) != nullptr,
-                              qPrintable(trail()), waitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), qPrintable(trail()),
+                              waitMs);
     QAbstractButton *yes = nullptr;
     for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
         if (b->accessibleName() == u"Yes" || b->text() == u"Yes")
@@ -588,7 +589,7 @@ void TestE2eExpensePurchase::theReturnsListOpensAReturn()
     QTRY_COMPARE_WITH_TIMEOUT(c->purchases.totalDocs(), 9, waitMs);
     QVERIFY2(pickFromRowMenu(list, c->purchases.at(0), u"View"_s), qPrintable(trail()));
     PurchaseDetailView *detail = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(detail, visibleIn<PurchaseDetailView>(currentPage())),
                               qPrintable(trail()), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase Return"_s, waitMs);
     activate();

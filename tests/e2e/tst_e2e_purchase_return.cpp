@@ -37,6 +37,7 @@
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -222,7 +223,7 @@ PurchaseCardMobile *TestE2ePurchaseReturn::listedCard(const QString &route, cons
         return nullptr;
     tap(filter);
     FilterSideDialogueWrapper *panel = nullptr;
-    if (!QTest::qWaitFor([&] { return (panel = shownAnywhere<FilterSideDialogueWrapper>()); },
+    if (!QTest::qWaitFor([&] { return found(panel, shownAnywhere<FilterSideDialogueWrapper>()); },
                          returnWaitMs))
         return nullptr;
     for (QLineEdit *field : panel->findChildren<QLineEdit *>())
@@ -260,11 +261,12 @@ AddPurchaseReturnMobileViewView *TestE2ePurchaseReturn::returnOf(const QString &
     m_bought = card->purchase();
     tap(buttonNamed(card, u"More"_s));
     MobileBottomSheetOptionTile *option = nullptr;
-    if (!QTest::qWaitFor([&] { return (option = optionTile(u"Purchase Return"_s)); }, returnWaitMs))
+    if (!QTest::qWaitFor([&] { return found(option, optionTile(u"Purchase Return"_s)); },
+                         returnWaitMs))
         return nullptr;
     tap(option);
     AddPurchaseReturnMobileViewView *screen = nullptr;
-    (void)QTest::qWaitFor([&] { return (screen = entryScreen()); }, returnWaitMs);
+    (void)QTest::qWaitFor([&] { return found(screen, entryScreen()); }, returnWaitMs);
     return screen;
 }
 
@@ -291,7 +293,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     tap(screen->searchStrip());
     AddPurhaseReturnProductSearchView *search = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (search = qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
+        found(search, qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
         qPrintable(trail()), returnWaitMs);
     typeOver(search->searchEdit(), u"Steel Water"_s);
     QWidget *bottle = nullptr;
@@ -306,7 +308,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     screenshot(u"e2e_purchase_return_search_700x900"_s);
     tap(bottle->findChild<QAbstractButton *>(u"rowAdd"_s));
     AddVariationLinesReturnView *batches = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((batches = shownAnywhere<AddVariationLinesReturnView>()),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batches, shownAnywhere<AddVariationLinesReturnView>()),
                               qPrintable(trail()), returnWaitMs);
 
     // Its "+" picks the 500 ml batch among the two, then asks its quantity: the picker is the
@@ -336,8 +338,9 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         returnWaitMs);
     tap(small);
     BottomSheetMobile *batchSheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((batchSheet = shownAnywhere<BottomSheetMobile>(u"batchEntrySheet"_s)),
-                              qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(batchSheet, shownAnywhere<BottomSheetMobile>(u"batchEntrySheet"_s)),
+        qPrintable(trail()), returnWaitMs);
     auto *quantity = batchSheet->findChild<CustomInputFormField *>(u"batchQty"_s);
     QVERIFY(quantity);
     typeOver(quantity->lineEdit(), u"2"_s);
@@ -370,7 +373,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         QVERIFY(tile);
         tap(tile, QPoint(24, tile->height() / 2));
         BottomSheetMobile *sheet = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((sheet = shownAnywhere<BottomSheetMobile>(u"lineSheet"_s)),
+        QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, shownAnywhere<BottomSheetMobile>(u"lineSheet"_s)),
                                   qPrintable(trail()), returnWaitMs);
         auto *field = sheet->findChild<CustomInputFormField *>(u"sheetQty"_s);
         QVERIFY(field);
@@ -382,7 +385,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         tap(sheet->findChild<QAbstractButton *>(u"sheetSave"_s));
         if (batchesAgain) {
             AddVariationLinesReturnView *page = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT((page = shownAnywhere<AddVariationLinesReturnView>()),
+            QTRY_VERIFY2_WITH_TIMEOUT(found(page, shownAnywhere<AddVariationLinesReturnView>()),
                                       qPrintable(trail()), returnWaitMs);
             QCOMPARE(c->batches.variationLines.size(), 1);
             tap(page->findChild<QAbstractButton *>(u"batchSave"_s));
@@ -409,7 +412,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         tap(screen->saveButton());
         BottomSheetMobile *sheet = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (sheet = shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)); },
+            [&] { return found(sheet, shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)); },
             returnWaitMs);
         return sheet;
     };
@@ -434,7 +437,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     const QString shownTotal = screen->totalText()->text();
     const double total = c->grandTotal();
     QVERIFY(total > 0);
-    QVERIFY2((confirm = confirmationSheet()), qPrintable(trail()));
+    QVERIFY2(found(confirm, confirmationSheet()), qPrintable(trail()));
     tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return added successfully"_s), qPrintable(trail()),
                               returnWaitMs);
@@ -516,7 +519,7 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
 
     tap(buttonNamed(card, u"Edit"_s));
     AddPurchaseReturnMobileViewView *screen = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((screen = entryScreen()), qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, entryScreen()), qPrintable(trail()), returnWaitMs);
     AddPurchaseReturnController *c = entry();
     QVERIFY(c && c->isEdit());
     QCOMPARE(screen->title(), u"Edit Purchase Return"_s);
@@ -535,8 +538,9 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
 
     tap(screen->saveButton());
     BottomSheetMobile *confirm = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((confirm = shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)),
-                              qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(confirm, shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)),
+        qPrintable(trail()), returnWaitMs);
     const qsizetype before = m_server.requests().size();
     tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return Updated successfully"_s), qPrintable(trail()),
@@ -575,14 +579,14 @@ void TestE2ePurchaseReturn::escLeavesTheSearchAndTheEntry()
     tap(screen->addButton());
     AddPurhaseReturnProductSearchView *search = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (search = qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
+        found(search, qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
         qPrintable(trail()), returnWaitMs);
     QTest::keyClick(search->searchEdit(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(entryScreen() == screen, qPrintable(trail()), returnWaitMs);
 
     QTest::keyClick(screen, Qt::Key_Escape);
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((question = CustomDialogue::topmost()), qPrintable(trail()),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), qPrintable(trail()),
                               returnWaitMs);
     QVERIFY(textsOf(question, {}).contains(u"All unsaved data will be cleared"_s));
     screenshot(u"e2e_purchase_return_leave_700x900"_s);
