@@ -51,6 +51,8 @@
 #include <QScroller>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -137,22 +139,18 @@ QList<DemoServerProcess::Request> sent(const QList<DemoServerProcess::Request> &
 
 } // namespace
 
-class TestE2ePurchaseReturn : public QObject
+class TestE2ePurchaseReturn : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void aReturnByTouch();
     void thePurchaseCarriesReturn();
     void theReturnEditedFromItsCard();
     void escLeavesTheSearchAndTheEntry();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
-    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    void started() override;
     AddPurchaseReturnController *entry() const
     {
         return Container::find<AddPurchaseReturnController>();
@@ -171,33 +169,24 @@ private:
         return Container::find<C>();
     }
     bool says(const QString &text) const { return m_toasts->texts().contains(text); }
-    void screenshot(const QString &name) { e2e::screenshot(m_window.get(), name); }
-    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
+    // Taps the confirmation sheet's Confirm and waits for `message`: the body of the one `method`
+    // request to the returns since the first `after` of the log, or none.
+    std::optional<QJsonObject> confirmed(BottomSheetMobile *confirm, const QString &message,
+                                         const QString &method, qsizetype after);
+    QString sentSince(qsizetype after)
+    {
+        return trail() + u"; sent: "_s + e2e::describe(m_server.requests().mid(after));
+    }
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     PurchaseModel m_bought;
     double m_returnTotal = 0;
 };
 
-void TestE2ePurchaseReturn::initTestCase()
+void TestE2ePurchaseReturn::started()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
     m_window->resize(700, 900);
     m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-}
-
-void TestE2ePurchaseReturn::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
+    e2e::activate(m_window.get());
 }
 
 PurchaseCardMobile *TestE2ePurchaseReturn::listedCard(const QString &route, const QString &number)
@@ -268,6 +257,19 @@ AddPurchaseReturnMobileViewView *TestE2ePurchaseReturn::returnOf(const QString &
     AddPurchaseReturnMobileViewView *screen = nullptr;
     (void)QTest::qWaitFor([&] { return found(screen, entryScreen()); }, returnWaitMs);
     return screen;
+}
+
+std::optional<QJsonObject> TestE2ePurchaseReturn::confirmed(BottomSheetMobile *confirm,
+                                                            const QString &message,
+                                                            const QString &method, qsizetype after)
+{
+    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
+    if (!QTest::qWaitFor([&] { return says(message); }, returnWaitMs))
+        return std::nullopt;
+    const QList<DemoServerProcess::Request> requests = sent(m_server.requests().mid(after), method);
+    if (requests.size() != 1)
+        return std::nullopt;
+    return requests.first().body.toObject();
 }
 
 // From the purchase's card: its lines arrive; the bottle comes from the search page out of one
@@ -438,13 +440,10 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     const double total = c->grandTotal();
     QVERIFY(total > 0);
     QVERIFY2(found(confirm, confirmationSheet()), qPrintable(trail()));
-    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return added successfully"_s), qPrintable(trail()),
-                              returnWaitMs);
-    const QList<DemoServerProcess::Request> posts =
-        sent(m_server.requests().mid(before), u"POST"_s);
-    QCOMPARE(posts.size(), 1);
-    const QJsonObject body = posts.first().body.toObject();
+    const std::optional<QJsonObject> posted =
+        confirmed(confirm, u"Purchase Return added successfully"_s, u"POST"_s, before);
+    QVERIFY2(posted, qPrintable(sentSince(before)));
+    const QJsonObject &body = *posted;
     QVERIFY(body.value(u"_id"_s).isNull());
     QCOMPARE(body.value(u"ogPurchaseId"_s).toString(), m_bought.id.value_or(QString()));
     QCOMPARE(body.value(u"isPurchaseReturn"_s).toBool(), true);
@@ -542,14 +541,11 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
         found(confirm, shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)),
         qPrintable(trail()), returnWaitMs);
     const qsizetype before = m_server.requests().size();
-    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return Updated successfully"_s), qPrintable(trail()),
-                              returnWaitMs);
-    const QList<DemoServerProcess::Request> patches =
-        sent(m_server.requests().mid(before), u"PATCH"_s);
-    QCOMPARE(patches.size(), 1);
+    const std::optional<QJsonObject> patched =
+        confirmed(confirm, u"Purchase Return Updated successfully"_s, u"PATCH"_s, before);
+    QVERIFY2(patched, qPrintable(sentSince(before)));
     QVERIFY(sent(m_server.requests().mid(before), u"POST"_s).isEmpty());
-    const QJsonObject body = patches.first().body.toObject();
+    const QJsonObject &body = *patched;
     QCOMPARE(body.value(u"_id"_s).toString(), saved->id.value_or(QString()));
     QCOMPARE(body.value(u"ogPurchaseId"_s).toString(), m_bought.id.value_or(QString()));
     QCOMPARE(body.value(u"finalTotal"_s).toDouble(), total);
