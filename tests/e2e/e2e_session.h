@@ -3,6 +3,11 @@
 // What the whole-program tests share: the demo's administrator signed in by a login this
 // computer saved, the main window at the layout once the first sync is done, and the look-ups
 // and records a step needs.
+
+// Ahead of the program's headers: app/core/app_config.h names QStringList without including it,
+// and this header is the first its moc output includes.
+#include <QStringList>
+
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
@@ -32,6 +37,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QObject>
 #include <QPointer>
 #include <QScroller>
 #include <QTemporaryDir>
@@ -494,6 +500,51 @@ inline QString screenshot(QWidget *window, const QString &name, const QString &o
     window->grab().save(path);
     return path;
 }
+
+// The base of a runner that starts signed in: the demo server, the program signed in on it at
+// 1366 × 768 once the first sync is done, and what the program said from its start on. The runner
+// is skipped where the demo cannot run here. What a runner needs around that it does in the
+// hooks: before the demo starts (what the server's process inherits), once the program is at
+// the layout, and before the program and the demo end.
+class SignedIn : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual void starting() {}
+    virtual void started() {}
+    virtual void ending() {}
+
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
+    QString screenshot(const QString &name) const { return e2e::screenshot(m_window.get(), name); }
+
+    DemoServerProcess m_server;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ToastRecorder> m_toasts;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        starting();
+        if (QTest::currentTestFailed())
+            return;
+        if (!m_server.start())
+            QSKIP(qPrintable(QStringLiteral("The demo server cannot run here: ") +
+                             m_server.errorString()));
+        m_toasts = std::make_unique<ToastRecorder>();
+        QString failure;
+        m_window = signedInWindow(m_server, failure);
+        QVERIFY2(m_window, qPrintable(failure));
+        started();
+    }
+    void cleanupTestCase()
+    {
+        ending();
+        signOut(m_window, m_server);
+    }
+};
 
 // The runner's own main for a test whose program reads the profile: a profile of its own, with no
 // configuration, settings, documents or log of the user's, and the program's application object.

@@ -81,57 +81,49 @@ QAbstractButton *buttonWithText(QWidget *root, const QString &text)
 
 using cart_e2e::ShownCamera;
 
-class TestE2eCart : public QObject
+class TestE2eCart : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void twoBatchesFromTheProductPage();
     void aCodeShownToTheCamera();
     void aDiscountOfTenPercent();
     void aNewCustomerAndThePaymentPage();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    void starting() override;
+    void started() override;
+    void ending() override;
     CartController *cart() const { return Container::find<CartController>(); }
     CartView *cartView() const
     {
         return navigator() ? qobject_cast<CartView *>(navigator()->currentWidget()) : nullptr;
     }
-    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
     QString screenshot(const QString &name) const
     {
         return e2e::screenshot(m_window.get(), name, m_files.path());
     }
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     QPointer<ShownCamera> m_camera;
     QTemporaryDir m_files;
 };
 
-void TestE2eCart::initTestCase()
+void TestE2eCart::starting()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
     scanner::setFrameSourceFactory([this](QObject *parent) {
         m_camera = new ShownCamera(parent);
         return m_camera.data();
     });
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
+}
+
+void TestE2eCart::started()
+{
     QVERIFY(cart());
 }
 
-void TestE2eCart::cleanupTestCase()
+void TestE2eCart::ending()
 {
-    e2e::signOut(m_window, m_server);
     scanner::setFrameSourceFactory({});
 }
 

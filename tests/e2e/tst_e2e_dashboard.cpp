@@ -63,14 +63,11 @@ QString dashboardText(QWidget *root, const QString &name)
 
 } // namespace
 
-class TestE2eDashboard : public QObject
+class TestE2eDashboard : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void landsOnTheDayFigures();
     void aSaleRaisesTheSalesAtTheNextVisit();
     void searchFindsTheSaleAndEscComesBack();
@@ -79,47 +76,16 @@ private Q_SLOTS:
     void screenshotsAtBothSizes();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
     DashboardController *controller() const { return Container::find<DashboardController>(); }
     // The reports the server received for today, in order.
     QList<DemoServerProcess::Request> todaysReports();
     // Waits for a request to `path` after the first `after` of the log.
     bool asked(const QString &path, qsizetype after);
     bool clickMenu(const QString &title);
-    void screenshot(const QString &name);
-    QString trail();
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     QString m_invoiceNo;
     double m_salesBefore = 0;
 };
-
-void TestE2eDashboard::initTestCase()
-{
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
-}
-
-void TestE2eDashboard::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
-}
-
-QString TestE2eDashboard::trail()
-{
-    return e2e::trail(m_window.get(), m_toasts.get());
-}
-
-void TestE2eDashboard::screenshot(const QString &name)
-{
-    e2e::screenshot(m_window.get(), name);
-}
 
 QList<DemoServerProcess::Request> TestE2eDashboard::todaysReports()
 {

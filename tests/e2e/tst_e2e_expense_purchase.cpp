@@ -37,6 +37,7 @@
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -50,6 +51,8 @@
 #include <QTest>
 
 #include <QCoroTask>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Column = AddExpensePurchaseLargescreenView::Column;
@@ -65,16 +68,43 @@ using e2e::topView;
 using e2e::typeOverFocused;
 using e2e::visibleIn;
 
+// The split's columns of the project and its amount.
+const std::pair splitColumns{int(ProjectWiseEntryLargeView::Column::project),
+                             int(ProjectWiseEntryLargeView::Column::amount)};
+
+// Waits for the keyboard in a cell of the new line.
+bool focusedOnNewLine(EntryTableBase *lines, int column)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return QApplication::focusWidget() &&
+                   QApplication::focusWidget() ==
+                       lines->cellInput(EntryTableBase::footLine, column);
+        },
+        waitMs);
+}
+
+// A line typed into the new line of a split or of the payments, from its picker's cell, where
+// the keyboard is: `name` picked by typing `typed` and the amount typed in the cell Enter moves
+// to; false where the keyboard does not get there.
+bool newLineTyped(EntryTableBase *lines, std::pair<int, int> columns, const QString &typed,
+                  const QString &name, const QString &amount)
+{
+    if (!focusedOnNewLine(lines, columns.first) ||
+        !pickByKeys(pickerOf(QApplication::focusWidget()), typed, name) ||
+        !focusedOnNewLine(lines, columns.second))
+        return false;
+    typeOverFocused(amount);
+    return true;
+}
+
 } // namespace
 
-class TestE2eExpensePurchase : public QObject
+class TestE2eExpensePurchase : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void theExpensePurchaseListOpensANewOne();
     void linesTypedByCode();
     void splitOverTwoProjectsAndPaidInCashAndBank();
@@ -86,8 +116,7 @@ private Q_SLOTS:
     void theReturnsListOpensAReturn();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
-    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    void ending() override;
     AddExpensePurchaseLargescreenView *screen() const
     {
         return visibleIn<AddExpensePurchaseLargescreenView>(currentPage());
@@ -110,54 +139,27 @@ private:
             },
             waitMs);
     }
-    void activate()
-    {
-        m_window->activateWindow();
-        QApplication::setActiveWindow(m_window.get());
-    }
+    void activate() { e2e::activate(m_window.get()); }
     // Splits the amount shown over the two demo projects, then pays in cash and by bank, and
     // saves from the payments sheet with Alt+Enter.
     void splitAndPay(const QList<std::pair<QString, QString>> &projects,
                      const QList<std::pair<QString, QString>> &payments);
-    QString trail();
-    void screenshot(QWidget *widget, const QString &name);
+    // Esc on the empty entry `shown`: it closes on the page under it, and nothing is posted to
+    // `path`.
+    void leftByEsc(const std::function<QWidget *()> &shown, const QString &path);
     // The list of the side menu's entry `route`, once its first page is in.
     PurchaseListLargeView *openList(const QString &route);
     // The row menu's entry `title` of `purchase`.
     bool pickFromRowMenu(PurchaseListLargeView *list, const PurchaseModel &purchase,
                          const QString &title);
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     QString m_id;
 };
 
-void TestE2eExpensePurchase::initTestCase()
-{
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
-}
-
-void TestE2eExpensePurchase::cleanupTestCase()
+void TestE2eExpensePurchase::ending()
 {
     while (CustomDialogue *top = CustomDialogue::topmost())
         delete top;
-    e2e::signOut(m_window, m_server);
-}
-
-QString TestE2eExpensePurchase::trail()
-{
-    return e2e::trail(m_window.get(), m_toasts.get());
-}
-
-void TestE2eExpensePurchase::screenshot(QWidget *widget, const QString &name)
-{
-    e2e::screenshot(widget, name);
 }
 
 PurchaseListLargeView *TestE2eExpensePurchase::openList(const QString &route)
@@ -184,7 +186,7 @@ bool TestE2eExpensePurchase::pickFromRowMenu(PurchaseListLargeView *list,
     list->openRowMenu(purchase);
     QMenu *menu = nullptr;
     if (!QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+            [&] { return found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
             waitMs))
         return false;
     for (QAction *a : menu->actions())
@@ -250,7 +252,7 @@ void TestE2eExpensePurchase::linesTypedByCode()
     QCOMPARE(line.unitCostBeforeTax, u"100.00"_s);
     QCOMPARE(line.lineTotal, u"236.00"_s);
     QCOMPARE(screen()->totals()->totalText(), u"₹ 236.00/-"_s);
-    screenshot(m_window.get(), u"e2e_expense_purchase_1366x768"_s);
+    screenshot(u"e2e_expense_purchase_1366x768"_s);
 }
 
 void TestE2eExpensePurchase::splitAndPay(const QList<std::pair<QString, QString>> &projects,
@@ -260,53 +262,25 @@ void TestE2eExpensePurchase::splitAndPay(const QList<std::pair<QString, QString>
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : screen(),
                     Qt::Key_Return, Qt::AltModifier);
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
-    const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
-    for (const auto &[name, amount] : projects) {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QApplication::focusWidget() &&
-                QApplication::focusWidget() ==
-                    split->lines()->cellInput(EntryTableBase::footLine, projectColumn),
-            waitMs);
-        QVERIFY2(pickByKeys(pickerOf(QApplication::focusWidget()), name.left(5), name),
+    for (const auto &[name, amount] : projects)
+        QVERIFY2(newLineTyped(split->lines(), splitColumns, name.left(5), name, amount),
                  qPrintable(trail()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QApplication::focusWidget() ==
-                split->lines()->cellInput(EntryTableBase::footLine,
-                                          int(ProjectWiseEntryLargeView::Column::amount)),
-            waitMs);
-        typeOverFocused(amount);
-    }
-    screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_split_1366x768"_s);
+    e2e::screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_split_1366x768"_s);
     split->saveButton()->click();
 
     PurchasePaymentLinesView *sheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, topView<PurchasePaymentLinesView>()),
                               qPrintable(trail()), waitMs);
     QCOMPARE(sheet->title(), u"Payment Entry"_s);
-    const int accountColumn = int(PurchasePaymentLinesView::Column::account);
-    for (const auto &[name, amount] : payments) {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QApplication::focusWidget() &&
-                QApplication::focusWidget() ==
-                    sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
-            waitMs);
-        QVERIFY2(pickByKeys(pickerOf(QApplication::focusWidget()), name.left(4), name),
+    const std::pair paymentColumns{int(PurchasePaymentLinesView::Column::account),
+                                   int(PurchasePaymentLinesView::Column::amount)};
+    for (const auto &[name, amount] : payments)
+        QVERIFY2(newLineTyped(sheet->lines(), paymentColumns, name.left(4), name, amount),
                  qPrintable(trail()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QApplication::focusWidget() ==
-                sheet->lines()->cellInput(EntryTableBase::footLine,
-                                          int(PurchasePaymentLinesView::Column::amount)),
-            waitMs);
-        typeOverFocused(amount);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QApplication::focusWidget() &&
-            QApplication::focusWidget() ==
-                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
-        waitMs);
-    screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_payments_1366x768"_s);
+    QVERIFY2(focusedOnNewLine(sheet->lines(), paymentColumns.first), qPrintable(trail()));
+    e2e::screenshot(CustomDialogue::topmost(), u"e2e_expense_purchase_payments_1366x768"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
 }
 
@@ -370,12 +344,12 @@ void TestE2eExpensePurchase::readBackAndEdited()
     // are the payments.
     QTest::keyClick(ref, Qt::Key_Return, Qt::AltModifier);
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
     QCOMPARE(split->remaining()->text(), u"Remaining 0.00 of 236.00"_s);
     split->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((sheet = topView<PurchasePaymentLinesView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, topView<PurchasePaymentLinesView>()),
                               qPrintable(trail()), waitMs);
     sheet->save();
     QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase Updated successfully"_s),
@@ -394,19 +368,23 @@ void TestE2eExpensePurchase::readBackAndEdited()
     QCOMPARE(stored->itemLines->first().variations->first().purchaseQty, std::optional(2.0));
 }
 
+void TestE2eExpensePurchase::leftByEsc(const std::function<QWidget *()> &shown, const QString &path)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), waitMs);
+    activate();
+    const QString under = navigator()->routes().value(navigator()->routes().size() - 2);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(shown(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(!shown(), qPrintable(trail()), waitMs);
+    QCOMPARE(navigator()->currentRoute(), under);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, path).isEmpty());
+}
+
 void TestE2eExpensePurchase::anEmptyEntryIsLeftByEsc()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!screen(), waitMs);
     QVERIFY(PageStack::push(routes::addExpensePurchase, route_args::AddExpensePurchase{}));
-    QTRY_VERIFY_WITH_TIMEOUT(screen(), waitMs);
-    activate();
-    const QString under = navigator()->routes().value(navigator()->routes().size() - 2);
-    const qsizetype before = m_server.requests().size();
-    QTest::keyClick(screen(), Qt::Key_Escape);
-    QTRY_VERIFY2_WITH_TIMEOUT(!screen(), qPrintable(trail()), waitMs);
-    QCOMPARE(navigator()->currentRoute(), under);
-    QVERIFY(
-        requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase"_s).isEmpty());
+    leftByEsc([this] { return screen(); }, u"expense-purchase"_s);
 }
 
 // The stored purchase returned in part: its line arrives at its quantity, one unit is typed over
@@ -434,39 +412,36 @@ void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
     typeOverFocused(u"1"_s);
     QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).lineTotal, u"118.00"_s, waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(s->totals()->totalText(), u"₹ 118.00/-"_s, waitMs);
-    screenshot(m_window.get(), u"e2e_expense_purchase_return_1366x768"_s);
+    screenshot(u"e2e_expense_purchase_return_1366x768"_s);
 
     const qsizetype before = m_server.requests().size();
     s->totals()->saveButton()->click();
     ProjectWiseEntryLargeView *split = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((split = topView<ProjectWiseEntryLargeView>()) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(split, topView<ProjectWiseEntryLargeView>()),
                               qPrintable(trail()), waitMs);
     // The purchase's split came with it: its rows are removed, and the whole return goes to
     // one project.
-    for (int guard = 0; !c->projectLines.isEmpty() && guard < 5; ++guard) {
+    // The first row's button: a row's button outlives its row for a moment after a removal.
+    const auto firstRemove = [split]() -> QAbstractButton * {
+        QWidget *cell =
+            split->lines()->cellInput(0, int(ProjectWiseEntryLargeView::Column::action));
+        auto *button = qobject_cast<QAbstractButton *>(cell);
+        if (!button && cell)
+            button = cell->findChild<QAbstractButton *>();
+        return button && button->accessibleName() == u"Remove project"_s ? button : nullptr;
+    };
+    while (!c->projectLines.isEmpty()) {
+        const qsizetype left = c->projectLines.size();
         QAbstractButton *remove = nullptr;
-        for (QAbstractButton *button : CustomDialogue::topmost()->findChildren<QAbstractButton *>())
-            if (button->isVisible() && button->accessibleName() == u"Remove project"_s)
-                remove = button;
-        QVERIFY2(remove, qPrintable(trail()));
+        QTRY_VERIFY2_WITH_TIMEOUT(found(remove, firstRemove()), qPrintable(trail()), waitMs);
         remove->click();
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(c->projectLines.size(), left - 1, waitMs);
     }
     QCOMPARE(c->projectLines.size(), 0);
-    const int projectColumn = int(ProjectWiseEntryLargeView::Column::project);
-    split->lines()->focusCell(EntryTableBase::footLine, projectColumn);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() ==
-                                 split->lines()->cellInput(EntryTableBase::footLine, projectColumn),
-                             waitMs);
+    split->lines()->focusCell(EntryTableBase::footLine, splitColumns.first);
     QVERIFY2(
-        pickByKeys(pickerOf(QApplication::focusWidget()), u"Nair"_s, u"Nair wedding supplies"_s),
+        newLineTyped(split->lines(), splitColumns, u"Nair"_s, u"Nair wedding supplies"_s, u"118"_s),
         qPrintable(trail()));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QApplication::focusWidget() ==
-            split->lines()->cellInput(EntryTableBase::footLine,
-                                      int(ProjectWiseEntryLargeView::Column::amount)),
-        waitMs);
-    typeOverFocused(u"118"_s);
     split->saveButton()->click();
     QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Purchase Return added successfully"_s),
                               qPrintable(trail()), waitMs);
@@ -489,15 +464,7 @@ void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
 void TestE2eExpensePurchase::anEmptyReturnIsLeftByEsc()
 {
     QVERIFY(PageStack::push(routes::addExpensePurchaseReturn));
-    QTRY_VERIFY_WITH_TIMEOUT(returnScreen(), waitMs);
-    activate();
-    const QString under = navigator()->routes().value(navigator()->routes().size() - 2);
-    const qsizetype before = m_server.requests().size();
-    QTest::keyClick(returnScreen(), Qt::Key_Escape);
-    QTRY_VERIFY2_WITH_TIMEOUT(!returnScreen(), qPrintable(trail()), waitMs);
-    QCOMPARE(navigator()->currentRoute(), under);
-    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, u"expense-purchase/return"_s)
-                .isEmpty());
+    leftByEsc([this] { return returnScreen(); }, u"expense-purchase/return"_s);
 }
 
 // The saved purchase found by its number through the panel's search, the list sorted by its
@@ -527,7 +494,7 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
                                   c->purchases.at(0).voucherNo == std::optional(u"EXP-0001"_s),
                               qPrintable(trail()), waitMs);
     QCOMPARE(c->purchases.at(1).voucherNo, std::optional(u"EXP-0101"_s));
-    screenshot(list, u"e2e_expense_purchases_1366x768"_s);
+    e2e::screenshot(list, u"e2e_expense_purchases_1366x768"_s);
 
     // A tap on the row opens its page; Esc is back on the list.
     activate();
@@ -536,11 +503,11 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
     QWidget *viewport = grid->view()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, grid->view()->visualRect(first).center());
     PurchaseDetailView *detail = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(detail, visibleIn<PurchaseDetailView>(currentPage())),
                               qPrintable(trail()), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase"_s, waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(u"Voucher No"_s), u"EXP-0001"_s, waitMs);
-    screenshot(detail, u"e2e_expense_purchase_detail_1366x768"_s);
+    e2e::screenshot(detail, u"e2e_expense_purchase_detail_1366x768"_s);
     activate();
     QTest::keyClick(detail, Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(currentPage()) == list,
@@ -548,7 +515,7 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
 
     QVERIFY2(pickFromRowMenu(list, saved, u"Print/Share"_s), qPrintable(trail()));
     CustomDialogue *dialog = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((dialog = CustomDialogue::topmost()) != nullptr &&
+    QTRY_VERIFY2_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()) &&
                                   dialog->findChild<QWidget *>(u"pdfPrintDialog"_s),
                               qPrintable(trail()), waitMs);
     dialog->reject();
@@ -557,8 +524,8 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
     const qsizetype before = m_server.requests().size();
     QVERIFY2(pickFromRowMenu(list, saved, u"Delete"_s), qPrintable(trail()));
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((question = CustomDialogue::topmost()) != nullptr,
-                              qPrintable(trail()), waitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), qPrintable(trail()),
+                              waitMs);
     QAbstractButton *yes = nullptr;
     for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
         if (b->accessibleName() == u"Yes" || b->text() == u"Yes")
@@ -588,7 +555,7 @@ void TestE2eExpensePurchase::theReturnsListOpensAReturn()
     QTRY_COMPARE_WITH_TIMEOUT(c->purchases.totalDocs(), 9, waitMs);
     QVERIFY2(pickFromRowMenu(list, c->purchases.at(0), u"View"_s), qPrintable(trail()));
     PurchaseDetailView *detail = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((detail = visibleIn<PurchaseDetailView>(currentPage())) != nullptr,
+    QTRY_VERIFY2_WITH_TIMEOUT(found(detail, visibleIn<PurchaseDetailView>(currentPage())),
                               qPrintable(trail()), waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->title(), u"Expense Purchase Return"_s, waitMs);
     activate();

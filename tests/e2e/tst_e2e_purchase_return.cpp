@@ -37,6 +37,7 @@
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -49,6 +50,8 @@
 #include <QPointer>
 #include <QScroller>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -136,22 +139,18 @@ QList<DemoServerProcess::Request> sent(const QList<DemoServerProcess::Request> &
 
 } // namespace
 
-class TestE2ePurchaseReturn : public QObject
+class TestE2ePurchaseReturn : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void aReturnByTouch();
     void thePurchaseCarriesReturn();
     void theReturnEditedFromItsCard();
     void escLeavesTheSearchAndTheEntry();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
-    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    void started() override;
     AddPurchaseReturnController *entry() const
     {
         return Container::find<AddPurchaseReturnController>();
@@ -170,33 +169,24 @@ private:
         return Container::find<C>();
     }
     bool says(const QString &text) const { return m_toasts->texts().contains(text); }
-    void screenshot(const QString &name) { e2e::screenshot(m_window.get(), name); }
-    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
+    // Taps the confirmation sheet's Confirm and waits for `message`: the body of the one `method`
+    // request to the returns since the first `after` of the log, or none.
+    std::optional<QJsonObject> confirmed(BottomSheetMobile *confirm, const QString &message,
+                                         const QString &method, qsizetype after);
+    QString sentSince(qsizetype after)
+    {
+        return trail() + u"; sent: "_s + e2e::describe(m_server.requests().mid(after));
+    }
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     PurchaseModel m_bought;
     double m_returnTotal = 0;
 };
 
-void TestE2ePurchaseReturn::initTestCase()
+void TestE2ePurchaseReturn::started()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
     m_window->resize(700, 900);
     m_window->show();
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-}
-
-void TestE2ePurchaseReturn::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
+    e2e::activate(m_window.get());
 }
 
 PurchaseCardMobile *TestE2ePurchaseReturn::listedCard(const QString &route, const QString &number)
@@ -222,7 +212,7 @@ PurchaseCardMobile *TestE2ePurchaseReturn::listedCard(const QString &route, cons
         return nullptr;
     tap(filter);
     FilterSideDialogueWrapper *panel = nullptr;
-    if (!QTest::qWaitFor([&] { return (panel = shownAnywhere<FilterSideDialogueWrapper>()); },
+    if (!QTest::qWaitFor([&] { return found(panel, shownAnywhere<FilterSideDialogueWrapper>()); },
                          returnWaitMs))
         return nullptr;
     for (QLineEdit *field : panel->findChildren<QLineEdit *>())
@@ -260,12 +250,26 @@ AddPurchaseReturnMobileViewView *TestE2ePurchaseReturn::returnOf(const QString &
     m_bought = card->purchase();
     tap(buttonNamed(card, u"More"_s));
     MobileBottomSheetOptionTile *option = nullptr;
-    if (!QTest::qWaitFor([&] { return (option = optionTile(u"Purchase Return"_s)); }, returnWaitMs))
+    if (!QTest::qWaitFor([&] { return found(option, optionTile(u"Purchase Return"_s)); },
+                         returnWaitMs))
         return nullptr;
     tap(option);
     AddPurchaseReturnMobileViewView *screen = nullptr;
-    (void)QTest::qWaitFor([&] { return (screen = entryScreen()); }, returnWaitMs);
+    (void)QTest::qWaitFor([&] { return found(screen, entryScreen()); }, returnWaitMs);
     return screen;
+}
+
+std::optional<QJsonObject> TestE2ePurchaseReturn::confirmed(BottomSheetMobile *confirm,
+                                                            const QString &message,
+                                                            const QString &method, qsizetype after)
+{
+    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
+    if (!QTest::qWaitFor([&] { return says(message); }, returnWaitMs))
+        return std::nullopt;
+    const QList<DemoServerProcess::Request> requests = sent(m_server.requests().mid(after), method);
+    if (requests.size() != 1)
+        return std::nullopt;
+    return requests.first().body.toObject();
 }
 
 // From the purchase's card: its lines arrive; the bottle comes from the search page out of one
@@ -291,7 +295,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     tap(screen->searchStrip());
     AddPurhaseReturnProductSearchView *search = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (search = qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
+        found(search, qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
         qPrintable(trail()), returnWaitMs);
     typeOver(search->searchEdit(), u"Steel Water"_s);
     QWidget *bottle = nullptr;
@@ -306,7 +310,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     screenshot(u"e2e_purchase_return_search_700x900"_s);
     tap(bottle->findChild<QAbstractButton *>(u"rowAdd"_s));
     AddVariationLinesReturnView *batches = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((batches = shownAnywhere<AddVariationLinesReturnView>()),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batches, shownAnywhere<AddVariationLinesReturnView>()),
                               qPrintable(trail()), returnWaitMs);
 
     // Its "+" picks the 500 ml batch among the two, then asks its quantity: the picker is the
@@ -336,8 +340,9 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         returnWaitMs);
     tap(small);
     BottomSheetMobile *batchSheet = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((batchSheet = shownAnywhere<BottomSheetMobile>(u"batchEntrySheet"_s)),
-                              qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(batchSheet, shownAnywhere<BottomSheetMobile>(u"batchEntrySheet"_s)),
+        qPrintable(trail()), returnWaitMs);
     auto *quantity = batchSheet->findChild<CustomInputFormField *>(u"batchQty"_s);
     QVERIFY(quantity);
     typeOver(quantity->lineEdit(), u"2"_s);
@@ -370,7 +375,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         QVERIFY(tile);
         tap(tile, QPoint(24, tile->height() / 2));
         BottomSheetMobile *sheet = nullptr;
-        QTRY_VERIFY2_WITH_TIMEOUT((sheet = shownAnywhere<BottomSheetMobile>(u"lineSheet"_s)),
+        QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, shownAnywhere<BottomSheetMobile>(u"lineSheet"_s)),
                                   qPrintable(trail()), returnWaitMs);
         auto *field = sheet->findChild<CustomInputFormField *>(u"sheetQty"_s);
         QVERIFY(field);
@@ -382,7 +387,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         tap(sheet->findChild<QAbstractButton *>(u"sheetSave"_s));
         if (batchesAgain) {
             AddVariationLinesReturnView *page = nullptr;
-            QTRY_VERIFY2_WITH_TIMEOUT((page = shownAnywhere<AddVariationLinesReturnView>()),
+            QTRY_VERIFY2_WITH_TIMEOUT(found(page, shownAnywhere<AddVariationLinesReturnView>()),
                                       qPrintable(trail()), returnWaitMs);
             QCOMPARE(c->batches.variationLines.size(), 1);
             tap(page->findChild<QAbstractButton *>(u"batchSave"_s));
@@ -409,7 +414,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         tap(screen->saveButton());
         BottomSheetMobile *sheet = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (sheet = shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)); },
+            [&] { return found(sheet, shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)); },
             returnWaitMs);
         return sheet;
     };
@@ -434,14 +439,11 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     const QString shownTotal = screen->totalText()->text();
     const double total = c->grandTotal();
     QVERIFY(total > 0);
-    QVERIFY2((confirm = confirmationSheet()), qPrintable(trail()));
-    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return added successfully"_s), qPrintable(trail()),
-                              returnWaitMs);
-    const QList<DemoServerProcess::Request> posts =
-        sent(m_server.requests().mid(before), u"POST"_s);
-    QCOMPARE(posts.size(), 1);
-    const QJsonObject body = posts.first().body.toObject();
+    QVERIFY2(found(confirm, confirmationSheet()), qPrintable(trail()));
+    const std::optional<QJsonObject> posted =
+        confirmed(confirm, u"Purchase Return added successfully"_s, u"POST"_s, before);
+    QVERIFY2(posted, qPrintable(sentSince(before)));
+    const QJsonObject &body = *posted;
     QVERIFY(body.value(u"_id"_s).isNull());
     QCOMPARE(body.value(u"ogPurchaseId"_s).toString(), m_bought.id.value_or(QString()));
     QCOMPARE(body.value(u"isPurchaseReturn"_s).toBool(), true);
@@ -516,7 +518,7 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
 
     tap(buttonNamed(card, u"Edit"_s));
     AddPurchaseReturnMobileViewView *screen = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((screen = entryScreen()), qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, entryScreen()), qPrintable(trail()), returnWaitMs);
     AddPurchaseReturnController *c = entry();
     QVERIFY(c && c->isEdit());
     QCOMPARE(screen->title(), u"Edit Purchase Return"_s);
@@ -535,17 +537,15 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
 
     tap(screen->saveButton());
     BottomSheetMobile *confirm = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((confirm = shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)),
-                              qPrintable(trail()), returnWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(confirm, shownAnywhere<BottomSheetMobile>(u"confirmationSheet"_s)),
+        qPrintable(trail()), returnWaitMs);
     const qsizetype before = m_server.requests().size();
-    tap(confirm->findChild<QAbstractButton *>(u"confirmReturn"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(says(u"Purchase Return Updated successfully"_s), qPrintable(trail()),
-                              returnWaitMs);
-    const QList<DemoServerProcess::Request> patches =
-        sent(m_server.requests().mid(before), u"PATCH"_s);
-    QCOMPARE(patches.size(), 1);
+    const std::optional<QJsonObject> patched =
+        confirmed(confirm, u"Purchase Return Updated successfully"_s, u"PATCH"_s, before);
+    QVERIFY2(patched, qPrintable(sentSince(before)));
     QVERIFY(sent(m_server.requests().mid(before), u"POST"_s).isEmpty());
-    const QJsonObject body = patches.first().body.toObject();
+    const QJsonObject &body = *patched;
     QCOMPARE(body.value(u"_id"_s).toString(), saved->id.value_or(QString()));
     QCOMPARE(body.value(u"ogPurchaseId"_s).toString(), m_bought.id.value_or(QString()));
     QCOMPARE(body.value(u"finalTotal"_s).toDouble(), total);
@@ -575,14 +575,14 @@ void TestE2ePurchaseReturn::escLeavesTheSearchAndTheEntry()
     tap(screen->addButton());
     AddPurhaseReturnProductSearchView *search = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (search = qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
+        found(search, qobject_cast<AddPurhaseReturnProductSearchView *>(currentPage())),
         qPrintable(trail()), returnWaitMs);
     QTest::keyClick(search->searchEdit(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(entryScreen() == screen, qPrintable(trail()), returnWaitMs);
 
     QTest::keyClick(screen, Qt::Key_Escape);
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((question = CustomDialogue::topmost()), qPrintable(trail()),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), qPrintable(trail()),
                               returnWaitMs);
     QVERIFY(textsOf(question, {}).contains(u"All unsaved data will be cleared"_s));
     screenshot(u"e2e_purchase_return_leave_700x900"_s);

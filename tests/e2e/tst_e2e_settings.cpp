@@ -107,14 +107,11 @@ QString preferenceReadByPython(const QString &key)
 
 } // namespace
 
-class TestE2eSettings : public QObject
+class TestE2eSettings : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void theGearOpensGeneral();
     void aSwitchSavesAndTheMenuFollows();
     void generalInputsSaveWithSave();
@@ -131,7 +128,7 @@ private Q_SLOTS:
     void theSmallWindowOpensSectionsAsPages();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    void ending() override;
     SettingsView *settingsView() const { return visibleIn<SettingsView>(m_window.get()); }
     SettingsLargeViewView *largeList() const
     {
@@ -151,31 +148,15 @@ private:
     // Starts the fake network printer of tools/ on a free port; each job it takes is a file.
     bool startFakePrinter();
     QStringList printedJobs() const { return QDir(m_jobs.path()).entryList(QDir::Files); }
-    void screenshot(const QString &name);
-    QString trail();
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     QTemporaryDir m_files;
     QTemporaryDir m_jobs;
     QProcess m_printer;
     QString m_printerPort;
 };
 
-void TestE2eSettings::initTestCase()
+void TestE2eSettings::ending()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
-}
-
-void TestE2eSettings::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
     if (m_printer.state() != QProcess::NotRunning) {
         m_printer.terminate();
         m_printer.waitForFinished(5'000);
@@ -198,16 +179,6 @@ bool TestE2eSettings::startFakePrinter()
             return !m_printerPort.isEmpty();
         },
         stepWaitMs);
-}
-
-QString TestE2eSettings::trail()
-{
-    return e2e::trail(m_window.get(), m_toasts.get());
-}
-
-void TestE2eSettings::screenshot(const QString &name)
-{
-    e2e::screenshot(m_window.get(), name);
 }
 
 QWidget *TestE2eSettings::choose(const QString &title)

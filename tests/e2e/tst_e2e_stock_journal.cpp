@@ -47,21 +47,17 @@ using e2e::pickByKeys;
 using e2e::pickerOf;
 using e2e::stepWaitMs;
 
-class TestE2eStockJournal : public QObject
+class TestE2eStockJournal : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void aJournalIsTypedSavedAndListed();
     void aLandedCostIsSpreadSavedAndListed();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    void started() override;
     bool reachesRoute(const QString &route) { return e2e::reachesRoute(m_window.get(), route); }
-    QString trail() const { return e2e::trail(m_window.get(), m_toasts.get()); }
     template<typename W>
     W *shown() const
     {
@@ -72,28 +68,13 @@ private:
         return e2e::clickMenu(m_window.get(), title, sub);
     }
     QString logText();
-
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
 };
 
-void TestE2eStockJournal::initTestCase()
+void TestE2eStockJournal::started()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
     // The pickers' options show in a window that is active, as a user's is.
     e2e::activate(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-void TestE2eStockJournal::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
 }
 
 QString TestE2eStockJournal::logText()
@@ -165,7 +146,14 @@ void TestE2eStockJournal::aJournalIsTypedSavedAndListed()
     QCOMPARE(c->lines.at(1).price, u"152.38"_s);
 
     // Once the cursor is back on the entry row's type, Alt+Enter saves.
-    QTest::qWait(400);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     QWidget *focused = QApplication::focusWidget();
+                     QWidget *type = cell(Column::type);
+                     return focused && type && (focused == type || type->isAncestorOf(focused));
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : entry,
                     Qt::Key_Return, Qt::AltModifier);
     QVERIFY2(reachesRoute(u"/stock-journal"_s), qPrintable(trail()));

@@ -60,21 +60,18 @@ using e2e::visibleIn;
 
 } // namespace
 
-class TestE2eStockTransferOrder : public QObject
+class TestE2eStockTransferOrder : public e2e::SignedIn
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-
     void theListByTabSortPageAndFilter();
     void anOrderOpensAndExports();
     void aDraftOfTwoLines();
 
 private:
-    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
-    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    void starting() override;
+    void started() override;
     StockTransferOrderLargeView *list() const
     {
         return visibleIn<StockTransferOrderLargeView>(m_window.get());
@@ -111,42 +108,20 @@ private:
         return -1;
     }
     bool clickMenu(const QString &title, const QString &sub);
-    void screenshot(const QString &name);
-    QString trail();
 
-    DemoServerProcess m_server;
-    std::unique_ptr<MainWindow> m_window;
-    std::unique_ptr<ToastRecorder> m_toasts;
     QString m_location;
 };
 
-void TestE2eStockTransferOrder::initTestCase()
+void TestE2eStockTransferOrder::starting()
 {
     qputenv("TZ", "Asia/Kolkata");
     tzset();
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<ToastRecorder>();
-    QString failure;
-    m_window = e2e::signedInWindow(m_server, failure);
-    QVERIFY2(m_window, qPrintable(failure));
+}
+
+void TestE2eStockTransferOrder::started()
+{
     m_location = SessionState::instance()->selectedLocation().id.value_or(QString());
     QVERIFY(!m_location.isEmpty());
-}
-
-void TestE2eStockTransferOrder::cleanupTestCase()
-{
-    e2e::signOut(m_window, m_server);
-}
-
-QString TestE2eStockTransferOrder::trail()
-{
-    return e2e::trail(m_window.get(), m_toasts.get());
-}
-
-void TestE2eStockTransferOrder::screenshot(const QString &name)
-{
-    e2e::screenshot(m_window.get(), name);
 }
 
 bool TestE2eStockTransferOrder::clickMenu(const QString &title, const QString &sub)
