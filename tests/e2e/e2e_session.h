@@ -4,10 +4,6 @@
 // computer saved, the main window at the layout once the first sync is done, and the look-ups
 // and records a step needs.
 
-// Ahead of the program's headers: app/core/app_config.h names QStringList without including it,
-// and this header is the first its moc output includes.
-#include <QStringList>
-
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Deployment settings: where the server is, the key it expects, and the addresses shown to
 // users. They come from a configuration file in the user's config folder and from the
