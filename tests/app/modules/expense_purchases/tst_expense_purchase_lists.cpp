@@ -20,6 +20,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
 
@@ -81,7 +82,7 @@ class TstExpensePurchaseLists : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     static constexpr QStringView search = u"expense-purchase/search";
     qsizetype searches() const { return m_session.requestsTo(u"GET"_s, search.toString()).size(); }
@@ -92,26 +93,20 @@ class TstExpensePurchaseLists : public QObject
             return c;
         return Container::find<ExpensePurchaseReturnsController>();
     }
+    bool loaded() const { return searches() > 0 && !shown()->purchases.isLoading(); }
     template<typename View = PurchaseListLargeView>
     View *open(bool returns, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(returns ? routes::expensePurchaseReturns.name
-                                : routes::expensePurchases.name);
-        if (!QTest::qWaitFor([this] { return searches() > 0 && !shown()->purchases.isLoading(); }))
-            return nullptr;
-        auto *view = m_navigator->findChild<View *>();
-        (void)QTest::qWaitFor([view] { return view && view->isVisible(); });
-        return view;
+        View *view = m_window.open<View>(returns ? routes::expensePurchaseReturns.name
+                                                 : routes::expensePurchases.name,
+                                         size, [this] { return loaded(); });
+        return loaded() ? view : nullptr;
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = searches();
-        act();
-        if (!QTest::qWaitFor(
-                [&] { return searches() > before && !shown()->purchases.isLoading(); }))
-            return u"<no request>"_s;
-        return lastQuery();
+        return page_reply::after(
+            m_session.server(), search.toString(),
+            [this] { return shown()->purchases.isLoading(); }, act);
     }
 
 private Q_SLOTS:
@@ -126,15 +121,11 @@ private Q_SLOTS:
         m_session.server().onJson(
             u"GET"_s, search.toString(), 200,
             pageReply({expensePurchase(1), expensePurchase(2, false, false), expensePurchase(3)}));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_window.show();
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -345,7 +336,7 @@ private Q_SLOTS:
         else
             QVERIFY(open(false, size));
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
+        look_test::saveScreenshot(m_window.navigator.get(),
                                   u"expense_purchases_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
                                       .arg(size.height()));

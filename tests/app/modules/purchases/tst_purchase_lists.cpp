@@ -26,6 +26,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
 
@@ -98,7 +99,7 @@ class TstPurchaseLists : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     qsizetype searches() const
     {
@@ -109,13 +110,8 @@ class TstPurchaseLists : public QObject
     template<typename View = PurchaseListLargeView>
     View *open(QStringView route, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(route);
-        if (!QTest::qWaitFor([this] { return searches() > 0; }))
-            return nullptr;
-        auto *view = m_navigator->findChild<View *>();
-        (void)QTest::qWaitFor([view] { return view && view->isVisible(); });
-        return view;
+        View *view = m_window.open<View>(route, size, [this] { return searches() > 0; });
+        return searches() > 0 ? view : nullptr;
     }
     PurchaseListController *shown() const
     {
@@ -126,12 +122,9 @@ class TstPurchaseLists : public QObject
     // The query of the one request `act` leads to, once the list has settled.
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = searches();
-        act();
-        if (!QTest::qWaitFor(
-                [&] { return searches() > before && !shown()->purchases.isLoading(); }))
-            return u"<no request>"_s;
-        return lastQuery();
+        return page_reply::after(
+            m_session.server(), u"purchase/search"_s,
+            [this] { return shown()->purchases.isLoading(); }, act);
     }
 
 private Q_SLOTS:
@@ -144,15 +137,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"purchase/search"_s, 200, pageReply(pageOf(4), 4));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_window.show();
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -343,10 +332,8 @@ private Q_SLOTS:
                  (QStringList{u"View"_s, u"Edit"_s, u"Print Label"_s, u"Purchase Return"_s,
                               u"Print/Share"_s, u"Print/Share (80MM)"_s}));
         PageStack::back();
-        m_navigator.reset();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_window.navigator.reset();
+        m_window.show();
         QVERIFY(open(routes::purchaseReturns));
         const PurchaseModel aReturn = samplePurchase(1, [](PurchaseModel &p) {
             p.isPurchaseReturn = true;
@@ -527,11 +514,11 @@ private Q_SLOTS:
             samplePurchase(2, [](PurchaseModel &p) { p.purchaseReturnTotal = 50; }),
             samplePurchase(3, [](PurchaseModel &p) { p.gstType = u"IGST"_s; }), samplePurchase(4)};
         m_session.server().onJson(u"GET"_s, u"purchase/search"_s, 200, pageReply(page, 4));
-        m_navigator->resize(size);
+        m_window.navigator->resize(size);
         PageStack::push(routes::purchases);
         QTRY_VERIFY(searches() > 0 && shown() && !shown()->purchases.isLoading());
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
+        look_test::saveScreenshot(m_window.navigator.get(),
                                   u"purchases_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
                                       .arg(size.height()));
