@@ -14,6 +14,7 @@
 #include "support/fake_server.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -25,20 +26,27 @@
 
 namespace page_reply {
 
-inline QByteArray of(int pageNo, int limit, int total, const std::function<QByteArray(int)> &doc)
+// Page `pageNo` (from 0) of `limit` out of `total`, holding `docs` as they are written, with the
+// first and last record of the page counted from 1 over the whole list (0 and 0 when empty).
+inline QByteArray of(const QByteArrayList &docs, int total, int pageNo = 0, int limit = 25)
 {
-    QByteArray docs;
-    const int first = pageNo * limit;
-    for (int n = first; n < std::min(total, first + limit); ++n) {
-        if (n > first)
-            docs += ',';
-        docs += doc(n);
-    }
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs +
+    const qsizetype from = docs.isEmpty() ? 0 : qsizetype(pageNo) * limit + 1;
+    const qsizetype to = docs.isEmpty() ? 0 : from + docs.size() - 1;
+    return "{\"success\":true,\"data\":{\"docs\":[" + docs.join(',') +
            "],\"pageNo\":" + QByteArray::number(pageNo) +
            ",\"limit\":" + QByteArray::number(limit) +
            ",\"totalDocs\":" + QByteArray::number(total) +
-           ",\"totalPages\":" + QByteArray::number((total + limit - 1) / limit) + "}}";
+           ",\"totalPages\":" + QByteArray::number((total + limit - 1) / limit) +
+           ",\"from\":" + QByteArray::number(from) + ",\"to\":" + QByteArray::number(to) + "}}";
+}
+
+inline QByteArray of(int pageNo, int limit, int total, const std::function<QByteArray(int)> &doc)
+{
+    QByteArrayList docs;
+    const int first = pageNo * limit;
+    for (int n = first; n < std::min(total, first + limit); ++n)
+        docs.append(doc(n));
+    return of(docs, total, pageNo, limit);
 }
 
 // The GET requests `server` received for `path` (under /api/v1), in their order.

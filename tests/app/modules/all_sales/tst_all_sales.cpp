@@ -24,6 +24,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/selection_chips.h"
 #include "support/found.h"
+#include "support/look_visit.h"
 #include "support/outside_readers.h"
 #include "support/page_reply.h"
 #include "support/test_main.h"
@@ -600,11 +601,7 @@ private Q_SLOTS:
         QVERIFY(view);
         controller()->isSelectionMode = true;
         controller()->handleSelectVoucher(u"s2"_s);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_window.navigator.get(),
-                                  u"all_sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"all_sales"_s, dark, size);
     }
 };
 

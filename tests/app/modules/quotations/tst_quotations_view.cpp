@@ -22,6 +22,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
 #include "support/found.h"
+#include "support/look_visit.h"
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
@@ -57,10 +58,7 @@ QByteArray quotesReply(const QList<QuotationModel> &page, int totalDocs)
         const QByteArray written = QByteArray::fromStdString(quotationModelToJson(q));
         docs.append("{\"uId\":\"" + q.uId->toUtf8() + "\"," + written.mid(1));
     }
-    return "{\"data\":{\"docs\":[" + docs.join(',') +
-           "],\"totalDocs\":" + QByteArray::number(totalDocs) +
-           ",\"totalPages\":" + QByteArray::number((totalDocs + 24) / 25) +
-           ",\"pageNo\":0,\"limit\":25,\"from\":1,\"to\":" + QByteArray::number(page.size()) + "}}";
+    return page_reply::of(docs, totalDocs);
 }
 
 QList<QuotationModel> quotesOf(int count)
@@ -278,11 +276,7 @@ private Q_SLOTS:
         QuotationsView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_window.navigator.get(),
-                                  u"quotations_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"quotations"_s, dark, size);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
+#include "support/look_visit.h"
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
@@ -561,11 +562,7 @@ private Q_SLOTS:
         SaleReturnsView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_window.navigator.get(),
-                                  u"sale_returns_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"sale_returns"_s, dark, size);
     }
 
 private:

@@ -28,6 +28,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
 #include "sales_test_support.h"
+#include "support/look_visit.h"
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
@@ -372,11 +373,7 @@ private Q_SLOTS:
         SalesView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_window.navigator.get(),
-                                  u"sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"sales"_s, dark, size);
     }
 };
 
