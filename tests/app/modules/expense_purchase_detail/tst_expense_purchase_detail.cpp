@@ -132,9 +132,7 @@ private Q_SLOTS:
         }));
         PurchaseDetailView *view = open();
         QVERIFY(view);
-        QTRY_COMPARE(m_visit.singles().size(), queries.size());
-        QTest::qWait(100);
-        QCOMPARE(m_visit.singleQueries(), queries);
+        QCOMPARE(m_visit.singleQueries(queries.size()), queries);
         QCOMPARE(view->title(), title);
         QCOMPARE(view->actionMenuTitles(), menu);
     }

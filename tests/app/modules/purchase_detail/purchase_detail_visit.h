@@ -67,9 +67,12 @@ struct DetailVisit
     {
         return session.requestsTo(QStringLiteral("GET"), singlePath);
     }
-    // The queries of the page's "single" requests, in their order.
-    QStringList singleQueries() const
+    // The queries of the page's "single" requests in their order, once `count` have gone and a
+    // further one had the time to follow.
+    QStringList singleQueries(qsizetype count) const
     {
+        (void)QTest::qWaitFor([&] { return singles().size() >= count; });
+        QTest::qWait(100);
         QStringList sent;
         for (const FakeServer::Request &r : singles())
             sent.append(r.rawQuery);

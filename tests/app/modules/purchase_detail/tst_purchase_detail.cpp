@@ -161,9 +161,7 @@ private Q_SLOTS:
         }));
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
-        QTRY_COMPARE(m_visit.singles().size(), queries.size());
-        QTest::qWait(100);
-        QCOMPARE(m_visit.singleQueries(), queries);
+        QCOMPARE(m_visit.singleQueries(queries.size()), queries);
         QCOMPARE(view->title(), title);
         QCOMPARE(view->actionMenuTitles().size(), isReturn ? 4 : 6);
         QCOMPARE(view->actionMenuTitles().last(), u"Print/Share (80MM)"_s);
