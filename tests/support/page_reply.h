@@ -10,6 +10,7 @@
 #include "app/routes/page_stack.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/list_screen.h"
 #include "app/widgets/tile_grid.h"
 #include "support/fake_server.h"
 
@@ -18,7 +19,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringView>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoroTask>
 
 #include <algorithm>
 #include <functional>
@@ -110,6 +114,15 @@ struct ListWindow
         return view;
     }
 };
+
+// The workbook `list` writes of what its grid shows, into `folder` and opened by nothing: its
+// path, empty when none was written.
+inline QString workbook(ListScreenBinding *list, const QTemporaryDir &folder)
+{
+    list->exportOptions.folder = folder.path();
+    list->exportOptions.open = [](const QString &) {};
+    return QCoro::waitFor(list->exportTo(grid_export::ExportFormat::xlsx));
+}
 
 // The cards a list's small layout has built so far.
 template<typename View>

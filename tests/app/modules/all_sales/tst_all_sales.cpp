@@ -521,9 +521,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QTemporaryDir folder;
         ListScreenBinding *list = view->list();
-        list->exportOptions.folder = folder.path();
-        list->exportOptions.open = [](const QString &) {};
-        const QString xlsx = QCoro::waitFor(list->exportTo(grid_export::ExportFormat::xlsx));
+        const QString xlsx = page_reply::workbook(list, folder);
         QVERIFY(xlsx.endsWith(u"-Reports-All Sales.xlsx"_s));
         const outside_readers::Run book = outside_readers::sheetJs(xlsx);
         if (book.missing)

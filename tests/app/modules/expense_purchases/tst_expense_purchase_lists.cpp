@@ -180,10 +180,7 @@ private Q_SLOTS:
         QCOMPARE(view->table()->footerText(m->columnOf(u"finalTotal"_s)), u"702.00"_s);
 
         QTemporaryDir folder;
-        view->list()->exportOptions.folder = folder.path();
-        view->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(view->list(), folder);
         QVERIFY2(path.endsWith(u"-Reports-"_s + file + u".xlsx"_s), qPrintable(path));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)

@@ -215,10 +215,7 @@ private Q_SLOTS:
                                       u"Freight"_s, u"•••"_s}));
 
         QTemporaryDir folder;
-        view->list()->exportOptions.folder = folder.path();
-        view->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(view->list(), folder);
         QVERIFY(path.endsWith(u"-Reports-Purchases.xlsx"_s));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
