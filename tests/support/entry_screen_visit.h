@@ -7,6 +7,8 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/entry_table.h"
 #include "support/product_lookup_fake.h"
 #include "support/session_fixture.h"
 
@@ -22,6 +24,37 @@
 #include <optional>
 
 namespace entry_screen {
+
+inline QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+// Whether the input of `table`'s cell (`line`, `column`) takes the focus within `timeout` ms;
+// `column` an index or a layout's column enum.
+template<typename Column>
+bool focusIsOn(EntryTableBase *table, qsizetype line, Column column, int timeout = 2000)
+{
+    return QTest::qWaitFor(
+        [&] { return focused() && focused() == table->cellInput(line, int(column)); }, timeout);
+}
+
+// `text` typed over all the focused input holds, as a clerk retyping a cell does, then `key`
+// (none: 0).
+inline void type(const QString &text, int key = Qt::Key_Return)
+{
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), text);
+    if (key)
+        QTest::keyClick(focused(), Qt::Key(key));
+}
+
+// The dialogues a case left open, closed: the next case starts with none over its screen.
+inline void closeDialogues()
+{
+    while (CustomDialogue *top = CustomDialogue::topmost())
+        delete top;
+}
 
 struct Visit
 {
@@ -101,6 +134,7 @@ struct Visit
     }
     ~Visit()
     {
+        closeDialogues();
         navigator.reset();
         provided.reset();
         session.reset();

@@ -38,17 +38,23 @@ inline bool open(std::unique_ptr<entry_screen::Visit> &visit, QStringView route,
     return QTest::qWaitFor([&] { return visit->navigator->size() == size; });
 }
 
+// `what`'s picture once the last changes are painted, named after the page, the mode and the
+// window's size.
+inline void picture(QWidget *what, const QString &name, bool dark, QSize size)
+{
+    QTest::qWait(150);
+    look_test::saveScreenshot(
+        what, QStringLiteral("%1_%2_%3x%4")
+                  .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                  .arg(size.width())
+                  .arg(size.height()));
+}
+
 // The window's picture (or `what`'s) once the last changes are painted.
 inline void picture(const entry_screen::Visit &visit, const QString &name, bool dark, QSize size,
                     QWidget *what = nullptr)
 {
-    QTest::qWait(150);
-    look_test::saveScreenshot(
-        what ? what : visit.navigator.get(),
-        QStringLiteral("%1_%2_%3x%4")
-            .arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"))
-            .arg(size.width())
-            .arg(size.height()));
+    picture(what ? what : visit.navigator.get(), name, dark, size);
 }
 
 } // namespace look_visit

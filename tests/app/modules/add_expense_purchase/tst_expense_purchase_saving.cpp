@@ -64,17 +64,7 @@ class TstExpensePurchaseSaving : public QObject
     // Saves and gives the body the server received (empty when nothing was sent).
     boost::json::object saved(AddExpensePurchaseController &c, const QString &method = u"POST"_s)
     {
-        m_fixture->server().onJson(method, u"expense-purchase"_s, 200, R"({"success":true})");
-        m_fixture->server().clearRequests();
-        QCoro::waitFor(c.saveSaleHandler());
-        return lastBody(method);
-    }
-    boost::json::object lastBody(const QString &method = u"POST"_s)
-    {
-        const QList<FakeServer::Request> sent = m_fixture->server().requests();
-        if (sent.isEmpty() || sent.last().method != method)
-            return {};
-        return boost::json::parse(sent.last().body.toStdString()).as_object();
+        return savedBody(*m_fixture, c, u"expense-purchase"_s, method);
     }
 
 private Q_SLOTS:
@@ -284,7 +274,7 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"POST"_s, u"expense-purchase"_s, 500, R"({"response":"No"})");
         m_fixture->server().clearRequests();
         QVERIFY(!QCoro::waitFor(c->quickSaveButtonHandler(true, false)));
-        const boost::json::object body = lastBody();
+        const boost::json::object body = lastBody(*m_fixture);
         const boost::json::array &lines = body.at("paymentLines").as_array();
         QCOMPARE(lines.size(), 1u);
         const boost::json::object &line = lines.at(0).as_object();

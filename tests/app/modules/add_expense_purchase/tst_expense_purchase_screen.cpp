@@ -26,6 +26,7 @@
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "support/found.h"
+#include "support/look_visit.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -41,9 +42,8 @@ class TstExpensePurchaseScreen : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenVisit> m_visit;
+    std::unique_ptr<ExpenseScreenVisit> m_visit;
     Accounts m_accounts;
-    FakeSplit m_split;
 
     AddExpensePurchaseController *controller() const
     {
@@ -64,27 +64,7 @@ class TstExpensePurchaseScreen : public QObject
     {
         return ScreenVisit::layoutOf<AddExpensePurchaseMobileView>(push({}, {700, 900}));
     }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    bool focusIsOn(EntryTableBase *table, qsizetype line, Column column, int timeout = 2000) const
-    {
-        return QTest::qWaitFor(
-            [&] { return focused() && focused() == table->cellInput(line, int(column)); }, timeout);
-    }
-    void type(const QString &text, int key = Qt::Key_Return)
-    {
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focused(), text);
-        if (key)
-            QTest::keyClick(focused(), Qt::Key(key));
-    }
-    // A line of one unit of P1 at 100 under LGST at 18: 118 with tax.
-    void oneLine()
-    {
-        AddExpensePurchaseController *c = controller();
-        c->gstType = u"LGST"_s;
-        QVERIFY(c->selectProductHandler(product(u"P1"_s)));
-        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
-    }
+    void oneLine() { QVERIFY(addOneLine(*controller())); }
     static QString sheetTitle()
     {
         CustomDialogue *top = CustomDialogue::topmost();
@@ -100,20 +80,12 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_visit = std::make_unique<ScreenVisit>();
+        m_visit = std::make_unique<ExpenseScreenVisit>();
         QVERIFY(m_visit->start());
         m_accounts.accounts.assign({account(u"CASH"_s, u"Cash"_s), account(u"BANK"_s, u"Bank"_s)});
         provided::provide<PaymentAccountListSource>([this] { return &m_accounts; });
-        m_split = FakeSplit{};
-        provided::provide<ProjectSplit>([this]() -> ProjectSplit * { return &m_split; });
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        provided::provide<ProjectSplit>({});
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // From 768 pixels the large layout, below them the small one.
     void layoutByWidth_data()
@@ -214,18 +186,18 @@ private Q_SLOTS:
         AddExpensePurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         oneLine();
-        m_split.saves = splitSaved;
+        m_visit->split.saves = splitSaved;
         m_visit->session->toasts().clear();
         screen->totals()->saveButton()->click();
         QCOMPARE(m_visit->session->toasts().texts(),
                  QStringList{u"Please select a supplier first"_s});
-        QCOMPARE(m_split.asked, 0);
+        QCOMPARE(m_visit->split.asked, 0);
         QVERIFY(!CustomDialogue::topmost());
 
         controller()->supplier.setValue(supplier());
         screen->totals()->saveButton()->click();
-        QTRY_COMPARE(m_split.asked, 1);
-        QCOMPARE(m_split.amount, 118.0);
+        QTRY_COMPARE(m_visit->split.asked, 1);
+        QCOMPARE(m_visit->split.amount, 118.0);
         QTRY_COMPARE(sheetTitle(), u"Payment Entry"_s);
         QCOMPARE(controller()->projectLines.size(), splitSaved ? 1 : 0);
     }
@@ -244,9 +216,9 @@ private Q_SLOTS:
         AddExpensePurchaseMobileView *screen = openSmall();
         QVERIFY(screen);
         oneLine();
-        m_split.saves = splitSaved;
+        m_visit->split.saves = splitSaved;
         screen->saveButton()->click();
-        QTRY_COMPARE(m_split.asked, 1);
+        QTRY_COMPARE(m_visit->split.asked, 1);
         if (splitSaved) {
             QTRY_COMPARE(PageStack::current(), AddPurchasePaymentView::expensePageName);
         } else {
@@ -304,12 +276,7 @@ private Q_SLOTS:
     // Without "Add Expense Purchase" the denial page.
     void rightsAndEntry()
     {
-        UserModel user = m_visit->session->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = QStringList{u"Add Purchase"_s};
-        user.role = role;
-        m_visit->session->session().user = user;
+        m_visit->session->signInAs({u"Add Purchase"_s});
         AddExpensePurchaseView *view = push({}, {1366, 768});
         QVERIFY(view);
         QVERIFY(!view->layoutView());
@@ -330,20 +297,16 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(product(u"P2"_s, 45.5)));
         QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
         c->freightChargesController.setValue(u"20"_s);
-        QTest::qWait(100);
-        const QString name = u"expense_purchase_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                 .arg(size.width())
-                                 .arg(size.height());
-        look_test::saveScreenshot(m_visit->navigator.get(), name);
+        look_visit::picture(*m_visit, u"expense_purchase"_s, dark, size);
         if (size.width() >= 768) {
-            m_split.saves = true;
+            m_visit->split.saves = true;
             qobject_cast<AddExpensePurchaseLargescreenView *>(view->layoutView())
                 ->totals()
                 ->saveButton()
                 ->click();
             QTRY_COMPARE(sheetTitle(), u"Payment Entry"_s);
-            QTest::qWait(150);
-            look_test::saveScreenshot(CustomDialogue::topmost(), name + u"_payments"_s);
+            look_visit::picture(CustomDialogue::topmost(), u"expense_purchase_payments"_s, dark,
+                                size);
         }
     }
 };

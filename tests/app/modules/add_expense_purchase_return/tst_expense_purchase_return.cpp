@@ -46,16 +46,9 @@ purchase_model::ItemLine storedLine(const QString &id, double quantity, double c
 
 PurchaseModel storedPurchase()
 {
-    PurchaseModel p;
-    p.id = u"E1"_s;
-    p.voucherNo = u"EXP-0003"_s;
-    p.location = u"L2"_s;
-    p.supplier = supplier();
-    p.gstType = u"LGST"_s;
-    p.purchaseDate = DateTimeValue::local(QDateTime(QDate(2025, 1, 10), QTime(9, 5)));
-    p.itemLines = QList<purchase_model::ItemLine>{
-        storedLine(u"P1"_s, 2, 100), storedLine(u"P2"_s, 1, 50), storedLine(u"P3"_s, 1.5, 10)};
-    return p;
+    return storedAt(
+        u"E1"_s, u"EXP-0003"_s, u"LGST"_s, QDateTime(QDate(2025, 1, 10), QTime(9, 5)),
+        {storedLine(u"P1"_s, 2, 100), storedLine(u"P2"_s, 1, 50), storedLine(u"P3"_s, 1.5, 10)});
 }
 
 QStringList quantities(const AddExpensePurchaseReturnController &c)
@@ -96,21 +89,10 @@ class TstExpensePurchaseReturn : public QObject
         }
         return c;
     }
-    boost::json::object lastBody(const QString &method)
-    {
-        const QList<FakeServer::Request> sent = m_fixture->server().requests();
-        if (sent.isEmpty() || sent.last().method != method)
-            return {};
-        return boost::json::parse(sent.last().body.toStdString()).as_object();
-    }
     // Saves and gives the body the server received (empty when nothing was sent).
     boost::json::object saved(AddExpensePurchaseReturnController &c, const QString &method)
     {
-        m_fixture->server().onJson(method, u"expense-purchase/return"_s, 200,
-                                   R"({"success":true})");
-        m_fixture->server().clearRequests();
-        QCoro::waitFor(c.saveSaleHandler());
-        return lastBody(method);
+        return savedBody(*m_fixture, c, u"expense-purchase/return"_s, method);
     }
 
 private Q_SLOTS:

@@ -20,6 +20,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
+#include "support/look_visit.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -35,8 +36,7 @@ class TstExpensePurchaseReturnScreen : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScreenVisit> m_visit;
-    FakeSplit m_split;
+    std::unique_ptr<ExpenseScreenVisit> m_visit;
 
     AddExpensePurchaseReturnController *controller() const
     {
@@ -58,26 +58,10 @@ class TstExpensePurchaseReturnScreen : public QObject
     {
         return ScreenVisit::layoutOf<AddExpensePurchaseReturnMobileView>(push({}, {700, 900}));
     }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const
-    {
-        return QTest::qWaitFor(
-            [&] { return focused() && focused() == table->cellInput(line, column); }, timeout);
-    }
-    void type(const QString &text)
-    {
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focused(), text);
-        QTest::keyClick(focused(), Qt::Key_Return);
-    }
-    // A line of one unit of P1 at 100 under LGST at 18: 118 with tax.
     void oneLine()
     {
-        AddExpensePurchaseReturnController *c = controller();
-        c->gstType = u"LGST"_s;
-        QVERIFY(c->selectProductHandler(product(u"P1"_s)));
-        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
-        c->subTotalAmountHandler(false, 0);
+        QVERIFY(addOneLine(*controller()));
+        controller()->subTotalAmountHandler(false, 0);
     }
     int returnsSent() const
     {
@@ -96,20 +80,12 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_visit = std::make_unique<ScreenVisit>();
+        m_visit = std::make_unique<ExpenseScreenVisit>();
         QVERIFY(m_visit->start());
         m_visit->session->server().onJson(u"POST"_s, u"expense-purchase/return"_s, 200,
                                           R"({"success":true})");
-        m_split = FakeSplit{};
-        provided::provide<ProjectSplit>([this]() -> ProjectSplit * { return &m_split; });
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        provided::provide<ProjectSplit>({});
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // From 768 pixels the large layout, below them the small one; the title tells a new return
     // from an edit on both, and neither offers a location.
@@ -205,7 +181,7 @@ private Q_SLOTS:
         AddExpensePurchaseReturnView *view = push({}, large ? QSize(1366, 768) : QSize(700, 900));
         QVERIFY(view);
         oneLine();
-        m_split.saves = splitSaved;
+        m_visit->split.saves = splitSaved;
         const auto tapSave = [&] {
             if (large) {
                 qobject_cast<AddExpensePurchaseReturnLargescreenView *>(view->layoutView())
@@ -225,14 +201,13 @@ private Q_SLOTS:
         tapSave();
         QCOMPARE(m_visit->session->toasts().texts(),
                  QStringList{u"Please select a supplier first"_s});
-        QCOMPARE(m_split.asked, 0);
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
+        QCOMPARE(m_visit->split.asked, 0);
+        closeDialogues();
 
         controller()->supplier.setValue(supplier());
         tapSave();
-        QTRY_COMPARE(m_split.asked, 1);
-        QCOMPARE(m_split.amount, 118.0);
+        QTRY_COMPARE(m_visit->split.asked, 1);
+        QCOMPARE(m_visit->split.amount, 118.0);
         if (splitSaved) {
             QTRY_COMPARE(returnsSent(), 1);
             QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
@@ -261,12 +236,7 @@ private Q_SLOTS:
     // Without "Add Expense Purchase Return" the denial page.
     void rightsAndEntry()
     {
-        UserModel user = m_visit->session->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = QStringList{u"Add Expense Purchase"_s};
-        user.role = role;
-        m_visit->session->session().user = user;
+        m_visit->session->signInAs({u"Add Expense Purchase"_s});
         AddExpensePurchaseReturnView *view = push({}, {1366, 768});
         QVERIFY(view);
         QVERIFY(!view->layoutView());
@@ -286,11 +256,7 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(product(u"P2"_s, 45.5)));
         QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
         c->freightChargesController.setValue(u"20"_s);
-        QTest::qWait(100);
-        look_test::saveScreenshot(m_visit->navigator.get(), u"expense_purchase_return_%1_%2x%3"_s
-                                                                .arg(dark ? u"dark"_s : u"light"_s)
-                                                                .arg(size.width())
-                                                                .arg(size.height()));
+        look_visit::picture(*m_visit, u"expense_purchase_return"_s, dark, size);
     }
 };
 

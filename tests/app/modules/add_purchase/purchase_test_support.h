@@ -1,11 +1,14 @@
 #pragma once
 
 // What the purchase entry's tests share: a session that buys at "Main Shop" (L1) in rupees with
-// the business's tax regime, the products and the supplier the cases buy from, and the window a
-// screen test opens "/add-purchase" in, over the purchases' menu page.
+// the business's tax regime, the products, the supplier and the stored purchases the cases buy
+// from and return, a save as the server receives it, and the window a screen test opens an entry
+// in, over the purchases' menu page (with the split over projects for the expense entries).
 
+#include "app/core/provided.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/project_split.h"
 #include "app/routes/route_names.h"
@@ -13,9 +16,16 @@
 #include "support/session_fixture.h"
 #include "support/shop_session.h"
 
+#include <QCoroTask>
 #include <boost/json.hpp>
 
 namespace purchase_test {
+
+// A screen test's keys, as every entry screen's test types them.
+using entry_screen::closeDialogues;
+using entry_screen::focused;
+using entry_screen::focusIsOn;
+using entry_screen::type;
 
 // A session at L1 that also knows a second location; false when the server does not start.
 inline bool startPurchasing(SessionFixture &fixture, bool gst = true, bool vat = false)
@@ -62,6 +72,53 @@ inline AccountModel supplier(const QString &id = QStringLiteral("S1"))
     account.name = QStringLiteral("Suresh Traders");
     account.balance = 1500;
     return account;
+}
+
+// A purchase stored at L2 from the supplier, of `lines` under `gstType`, dated `date`.
+inline PurchaseModel storedAt(const QString &id, const QString &voucherNo, const QString &gstType,
+                              const QDateTime &date, QList<purchase_model::ItemLine> lines)
+{
+    PurchaseModel p;
+    p.id = id;
+    p.voucherNo = voucherNo;
+    p.location = QStringLiteral("L2");
+    p.supplier = supplier();
+    p.gstType = gstType;
+    p.purchaseDate = DateTimeValue::local(date);
+    p.itemLines = std::move(lines);
+    return p;
+}
+
+// The entry row's one unit of P1 at 100 under LGST at 18 (118 with tax) confirmed into `entry`'s
+// lines; false when the entry refuses it.
+template<typename Entry>
+bool addOneLine(Entry &entry)
+{
+    entry.gstType = QStringLiteral("LGST");
+    return entry.selectProductHandler(product(QStringLiteral("P1"))) &&
+           QCoro::waitFor(entry.confirmAddProductHandler(true, -1));
+}
+
+// The body of the last request the server received, when that was a `method` (else empty).
+inline boost::json::object lastBody(SessionFixture &fixture,
+                                    const QString &method = QStringLiteral("POST"))
+{
+    const QList<FakeServer::Request> sent = fixture.server().requests();
+    if (sent.isEmpty() || sent.last().method != method)
+        return {};
+    return boost::json::parse(sent.last().body.toStdString()).as_object();
+}
+
+// `entry` saved against a server that takes `method` on `path` (under /api/v1): the body it
+// received, empty when nothing was sent.
+template<typename Entry>
+boost::json::object savedBody(SessionFixture &fixture, Entry &entry, const QString &path,
+                              const QString &method = QStringLiteral("POST"))
+{
+    fixture.server().onJson(method, path, 200, R"({"success":true})");
+    fixture.server().clearRequests();
+    QCoro::waitFor(entry.saveSaleHandler());
+    return lastBody(fixture, method);
 }
 
 // The cash and bank accounts a screen test pays from.
@@ -121,6 +178,24 @@ struct ScreenVisit : entry_screen::Visit
         return Visit::start(
             [this](SessionFixture &fixture) { return startPurchasing(fixture, gst, vat); },
             routes::purchases);
+    }
+};
+
+// The window of an expense entry's screen test: the purchases' one, with the split over projects
+// answered by `split` while the visit lasts.
+struct ExpenseScreenVisit : ScreenVisit
+{
+    FakeSplit split;
+
+    bool start()
+    {
+        provided::provide<ProjectSplit>([this]() -> ProjectSplit * { return &split; });
+        return ScreenVisit::start();
+    }
+    ~ExpenseScreenVisit()
+    {
+        entry_screen::closeDialogues();
+        provided::provide<ProjectSplit>({});
     }
 };
 

@@ -64,13 +64,7 @@ class TstPurchaseSaving : public QObject
     // Saves and gives the body the server received (empty when nothing was sent).
     boost::json::object saved(AddPurchaseController &c, const QString &method = u"POST"_s)
     {
-        m_fixture->server().onJson(method, u"purchase"_s, 200, R"({"success":true})");
-        m_fixture->server().clearRequests();
-        QCoro::waitFor(c.saveSaleHandler());
-        const QList<FakeServer::Request> sent = m_fixture->server().requests();
-        if (sent.isEmpty() || sent.last().method != method)
-            return {};
-        return boost::json::parse(sent.last().body.toStdString()).as_object();
+        return savedBody(*m_fixture, c, u"purchase"_s, method);
     }
     void seedSeries()
     {
@@ -540,9 +534,7 @@ private Q_SLOTS:
             QCOMPARE(c->paymentLines.size(), before);
             return;
         }
-        const boost::json::object body =
-            boost::json::parse(m_fixture->server().requests().last().body.toStdString())
-                .as_object();
+        const boost::json::object body = lastBody(*m_fixture);
         const boost::json::object &line = body.at("paymentLines").as_array().at(0).as_object();
         QCOMPARE(jsonText(line.at("name")), cash ? u"Cash Purchase"_s : u"Bank Purchase"_s);
         QCOMPARE(jsonText(line.at("type")), u"expensePurchase"_s);

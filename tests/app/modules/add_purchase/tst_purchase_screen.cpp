@@ -74,32 +74,10 @@ class TstPurchaseScreen : public QObject
     {
         return ScreenVisit::layoutOf<AddPurchaseLargescreenView>(push(std::move(arguments), size));
     }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const
-    {
-        return QTest::qWaitFor(
-            [&] { return focused() && focused() == table->cellInput(line, column); }, timeout);
-    }
-    void type(const QString &text, int key = Qt::Key_Return)
-    {
-        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(focused(), text);
-        if (key)
-            QTest::keyClick(focused(), Qt::Key(key));
-    }
     static PurchasePaymentLinesView *sheet()
     {
         CustomDialogue *top = CustomDialogue::topmost();
         return top ? qobject_cast<PurchasePaymentLinesView *>(top->view()) : nullptr;
-    }
-    void becomeClerk(const QStringList &held)
-    {
-        UserModel user = m_visit->session->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = held;
-        user.role = role;
-        m_visit->session->session().user = user;
     }
 
 private Q_SLOTS:
@@ -115,12 +93,7 @@ private Q_SLOTS:
         m_accounts.accounts.assign({account(u"CASH"_s, u"Cash"_s), account(u"BANK"_s, u"Bank"_s)});
         provided::provide<PaymentAccountListSource>([this] { return &m_accounts; });
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // From 768 pixels the large layout, below them the small one.
     void layoutByWidth_data()
@@ -315,7 +288,7 @@ private Q_SLOTS:
         QFETCH(QStringList, held);
         QFETCH(bool, enabled);
         if (!admin)
-            becomeClerk(held);
+            m_visit->session->signInAs(held);
         AddPurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         QCOMPARE(screen->voucherNumber()->input()->isEnabled(), enabled);
@@ -337,7 +310,7 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(QStringList, held);
         QFETCH(bool, granted);
-        becomeClerk(held);
+        m_visit->session->signInAs(held);
         m_visit->navigator->resize(1366, 768);
         PurchaseModel stored;
         stored.supplier = supplier();

@@ -132,12 +132,7 @@ private Q_SLOTS:
             settings.posSettings.defaultBankAcc = u"BANK"_s;
         });
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // An edit is titled without its number; each line is a card with its line total, minus at
     // a quantity of 1 takes the line away, plus counts on; the bar shows the grand total.

@@ -73,21 +73,15 @@ purchase_model::ItemLine storedItemLine(const ProductModel &p, double qty, doubl
 // A purchase of two units of P1 and three of the towel (one of size M, two of L), at L2.
 PurchaseModel returnedPurchase()
 {
-    PurchaseModel p;
-    p.id = u"PUR1"_s;
-    p.location = u"L2"_s;
-    p.supplier = supplier();
+    const ProductModel plain = product(u"P1"_s);
+    PurchaseModel p =
+        storedAt(u"PUR1"_s, u"PUR-0001"_s, u"IGST"_s, QDateTime(QDate(2025, 2, 3), QTime(9, 15)),
+                 {storedItemLine(plain, 2, 100, {plain.variationLines->first()}, {{u"P1-v"_s, 2}}),
+                  storedItemLine(towelProduct(), 3, 100, *towelProduct().variationLines,
+                                 {{u"B1"_s, 1}, {u"B2"_s, 2}})});
     p.discount = 5;
     p.freightCharges = 0;
-    p.gstType = u"IGST"_s;
     p.refNo = u"INV/7"_s;
-    p.purchaseDate = DateTimeValue::local(QDateTime(QDate(2025, 2, 3), QTime(9, 15)));
-    p.voucherNo = u"PUR-0001"_s;
-    const ProductModel plain = product(u"P1"_s);
-    p.itemLines = QList<purchase_model::ItemLine>{
-        storedItemLine(plain, 2, 100, {plain.variationLines->first()}, {{u"P1-v"_s, 2}}),
-        storedItemLine(towelProduct(), 3, 100, *towelProduct().variationLines,
-                       {{u"B1"_s, 1}, {u"B2"_s, 2}})};
     return p;
 }
 
@@ -125,13 +119,7 @@ class TstPurchaseReturnEntry : public QObject
     // The body the server received from a save (empty when nothing was sent).
     boost::json::object saved(AddPurchaseReturnController &c, const QString &method = u"POST"_s)
     {
-        m_fixture->server().onJson(method, u"purchase/return"_s, 200, R"({"success":true})");
-        m_fixture->server().clearRequests();
-        QCoro::waitFor(c.saveSaleHandler());
-        const QList<FakeServer::Request> sent = m_fixture->server().requests();
-        if (sent.isEmpty() || sent.last().method != method)
-            return {};
-        return boost::json::parse(sent.last().body.toStdString()).as_object();
+        return savedBody(*m_fixture, c, u"purchase/return"_s, method);
     }
 
     QString lastToast() const

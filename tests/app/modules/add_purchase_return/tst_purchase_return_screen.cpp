@@ -134,7 +134,6 @@ class TstPurchaseReturnScreen : public QObject
             PageStack::push(routes::addPurchaseReturn);
         return ScreenVisit::layoutOf<AddPurchaseReturnLargescreenView>(shown(size));
     }
-    QWidget *focused() const { return QApplication::focusWidget(); }
     template<typename T>
     static T *topLevel()
     {
@@ -142,15 +141,6 @@ class TstPurchaseReturnScreen : public QObject
             if (auto *found = qobject_cast<T *>(top); found && found->isVisible())
                 return found;
         return nullptr;
-    }
-    void becomeClerk(const QStringList &held)
-    {
-        UserModel user = m_visit->session->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = held;
-        user.role = role;
-        m_visit->session->session().user = user;
     }
 
 private Q_SLOTS:
@@ -164,12 +154,7 @@ private Q_SLOTS:
         m_visit = std::make_unique<ScreenVisit>();
         QVERIFY(m_visit->start());
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // The purchases' actions open the entry: a purchase's "Purchase Return" with its lines and
     // the opener's reload run when the entry goes; a return's "Edit" as an edit, its title
@@ -430,7 +415,7 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(QStringList, held);
         QFETCH(bool, granted);
-        becomeClerk(held);
+        m_visit->session->signInAs(held);
         m_visit->navigator->resize(1366, 768);
         PageStack::push(routes::addPurchaseReturn,
                         route_args::AddPurchaseReturn{edit, boughtPurchase(), {}});

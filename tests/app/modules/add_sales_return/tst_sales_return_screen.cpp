@@ -26,6 +26,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace sales_return_test;
+using entry_screen::focused;
+using entry_screen::focusIsOn;
 using Column = AddSaleReturnLargescreenViewView::Column;
 
 class TstSalesReturnScreen : public QObject
@@ -54,12 +56,6 @@ class TstSalesReturnScreen : public QObject
         });
         return screen;
     }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-    bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const
-    {
-        return QTest::qWaitFor(
-            [&] { return focused() && focused() == table->cellInput(line, column); }, timeout);
-    }
     void type(const QString &text, int key = Qt::Key_Return)
     {
         QTest::keyClicks(focused(), text);
@@ -77,12 +73,7 @@ private Q_SLOTS:
         m_visit = std::make_unique<ScreenVisit>();
         QVERIFY(m_visit->start());
     }
-    void cleanup()
-    {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        m_visit.reset();
-    }
+    void cleanup() { m_visit.reset(); }
 
     // A clerk types a code, the quantity, passes the MRP and the price, and Enter in the
     // discount adds the line; 200 ms later the code field of the entry row has the keys again.
@@ -292,12 +283,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, edit);
         QFETCH(QStringList, held);
-        UserModel user = m_visit->session->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = held;
-        user.role = role;
-        m_visit->session->session().user = user;
+        m_visit->session->signInAs(held);
         m_visit->navigator->resize(1366, 768);
         PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{edit, SaleModel{}});
         auto *view = qobject_cast<AddSalesReturnView *>(m_visit->navigator->currentWidget());

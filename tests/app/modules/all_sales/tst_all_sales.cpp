@@ -24,7 +24,9 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/selection_chips.h"
 #include "support/found.h"
+#include "support/look_visit.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -82,29 +84,21 @@ class TstAllSales : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     AllSalesController *controller() const { return Container::find<AllSalesController>(); }
     AllSalesView *open(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(routes::allSales);
-        auto *view = m_navigator->findChild<AllSalesView *>();
-        if (view)
-            (void)QTest::qWaitFor([this] {
-                return controller()->sales.hasLoaded() && !controller()->sales.isLoading();
-            });
-        return view;
+        return m_window.open<AllSalesView>(routes::allSales, size, [this] {
+            return controller()->sales.hasLoaded() && !controller()->sales.isLoading();
+        });
     }
     int gets() const { return int(m_session.requestsTo(u"GET"_s, u"sale"_s).size()); }
     // The query of the one request that `act` starts, once its reply is in.
     QString after(const std::function<void()> &act)
     {
-        const int before = gets();
-        act();
-        if (!QTest::qWaitFor([&] { return gets() > before && !controller()->sales.isLoading(); }))
-            return u"<no request>"_s;
-        return m_session.lastQuery();
+        return page_reply::after(
+            m_session.server(), u"sale"_s, [this] { return controller()->sales.isLoading(); }, act);
     }
     // Nothing is asked for `act`: the wait is longer than a load's.
     bool asksNothing(const std::function<void()> &act)
@@ -116,17 +110,17 @@ class TstAllSales : public QObject
     }
     int columnOf(const QString &field) const
     {
-        AllSalesView *view = m_navigator->findChild<AllSalesView *>();
+        AllSalesView *view = m_window.navigator->findChild<AllSalesView *>();
         return view->table()->model()->columnOf(field);
     }
     QString cell(int row, const QString &field) const
     {
-        AllSalesView *view = m_navigator->findChild<AllSalesView *>();
+        AllSalesView *view = m_window.navigator->findChild<AllSalesView *>();
         return view->table()->model()->text(row, columnOf(field));
     }
     QStringList piecesText(int row, const QString &field) const
     {
-        AllSalesView *view = m_navigator->findChild<AllSalesView *>();
+        AllSalesView *view = m_window.navigator->findChild<AllSalesView *>();
         const grid::GridColumn &column = view->table()->model()->columns().at(columnOf(field));
         QStringList texts;
         for (const grid::CellPiece &piece :
@@ -144,15 +138,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(pageOf(25), 60));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_window.show();
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -398,10 +388,10 @@ private Q_SLOTS:
         table->scrollTo(customer);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(customer).center());
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/sale-detail"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/sale-detail"_s);
         QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"s3"_s);
         PageStack::back();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/all-sales"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/all-sales"_s);
 
         const QModelIndex more = view->table()->model()->index(1, columnOf(u"action"_s));
         table->scrollTo(more);
@@ -531,9 +521,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QTemporaryDir folder;
         ListScreenBinding *list = view->list();
-        list->exportOptions.folder = folder.path();
-        list->exportOptions.open = [](const QString &) {};
-        const QString xlsx = QCoro::waitFor(list->exportTo(grid_export::ExportFormat::xlsx));
+        const QString xlsx = page_reply::workbook(list, folder);
         QVERIFY(xlsx.endsWith(u"-Reports-All Sales.xlsx"_s));
         const outside_readers::Run book = outside_readers::sheetJs(xlsx);
         if (book.missing)
@@ -592,7 +580,7 @@ private Q_SLOTS:
     {
         m_session.signInAs({u"Add Sale"_s});
         PageStack::push(routes::allSales);
-        auto *gate = m_navigator->findChild<PermissionCheckerView *>();
+        auto *gate = m_window.navigator->findChild<PermissionCheckerView *>();
         QVERIFY(gate && !gate->isGranted());
         QCOMPARE(gets(), 0);
     }
@@ -611,11 +599,7 @@ private Q_SLOTS:
         QVERIFY(view);
         controller()->isSelectionMode = true;
         controller()->handleSelectVoucher(u"s2"_s);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"all_sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"all_sales"_s, dark, size);
     }
 };
 

@@ -24,12 +24,16 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
+#include "support/look_visit.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using page_reply::cards;
+using page_reply::openFilter;
 
 namespace {
 
@@ -69,42 +73,21 @@ class TstDraftSalesView : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     DraftSalesController *controller() const { return Container::find<DraftSalesController>(); }
     DraftSalesView *openFromMenu(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
         generateRoute({u"/draft-sales"_s});
-        PageStack::push(routes::draftSales);
-        auto *view = m_navigator->findChild<DraftSalesView *>();
-        if (view)
-            (void)QTest::qWaitFor([this] {
-                return controller()->drafts.hasLoaded() && !controller()->drafts.isLoading();
-            });
-        return view;
+        return m_window.open<DraftSalesView>(routes::draftSales, size, [this] {
+            return controller()->drafts.hasLoaded() && !controller()->drafts.isLoading();
+        });
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = m_session.requestsTo(u"GET"_s, u"draft/sale"_s).size();
-        act();
-        if (!QTest::qWaitFor([&] {
-                return m_session.requestsTo(u"GET"_s, u"draft/sale"_s).size() > before &&
-                       !controller()->drafts.isLoading();
-            }))
-            return u"<no request>"_s;
-        return m_session.lastQuery(u"draft/sale"_s);
-    }
-    QList<QWidget *> cards(DraftSalesView *view) const
-    {
-        TileGrid *tiles = view->cards()->tiles();
-        return tiles ? tiles->builtTiles() : QList<QWidget *>();
-    }
-    FilterSideDialogueWrapper *openFilter(DraftSalesView *view)
-    {
-        view->cards()->openFilter();
-        auto *dialog = CustomDialogue::topmost();
-        return dialog ? dialog->findChild<FilterSideDialogueWrapper *>() : nullptr;
+        return page_reply::after(
+            m_session.server(), u"draft/sale"_s,
+            [this] { return controller()->drafts.isLoading(); }, act);
     }
 
 private Q_SLOTS:
@@ -114,16 +97,11 @@ private Q_SLOTS:
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"draft/sale"_s, 200,
                                   salesPageReply(draftsFrom(1, 25), 60));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
+        m_window.show({1366, 768});
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -294,9 +272,9 @@ private Q_SLOTS:
         card->findChild<RoundedIconButton *>(u"Edit"_s)->click();
         QCOMPARE(m_session.prompts(), 0);
         QVERIFY(!pos.isRegistered());
-        QCOMPARE(m_navigator->currentRoute(), u"/draft-sales"_s);
+        QCOMPARE(m_window.navigator->currentRoute(), u"/draft-sales"_s);
         QTRY_VERIFY(!earlier);
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/pos-v2"_s);
         const std::optional<route_args::PosV2> opened = PageStack::arguments(routes::posV2);
         QVERIFY(opened && !opened->isEditMode && opened->sale && opened->sale->id == u"d1"_s);
         QCOMPARE(opened->sale->status, u"draft"_s);
@@ -398,7 +376,7 @@ private Q_SLOTS:
         m_session.signInAs({u"View All Sales"_s});
         generateRoute({u"/draft-sales"_s});
         PageStack::push(routes::draftSales);
-        auto *gate = m_navigator->findChild<PermissionCheckerView *>();
+        auto *gate = m_window.navigator->findChild<PermissionCheckerView *>();
         QVERIFY(gate && !gate->isGranted());
         QTest::qWait(50);
         QVERIFY(m_session.requestsTo(u"GET"_s, u"draft/sale"_s).isEmpty());
@@ -423,11 +401,7 @@ private Q_SLOTS:
         DraftSalesView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"draft_sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"draft_sales"_s, dark, size);
     }
 };
 

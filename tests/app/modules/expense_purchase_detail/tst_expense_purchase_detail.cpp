@@ -14,6 +14,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "support/look_visit.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -75,14 +76,7 @@ class TstExpensePurchaseDetail : public QObject
 
     DetailVisit m_visit;
 
-    PurchaseDetailController *controller() const
-    {
-        return Container::find<ExpensePurchaseDetailController>();
-    }
-    QList<FakeServer::Request> singles() const
-    {
-        return m_visit.session.requestsTo(u"GET"_s, u"expense-purchase/single"_s);
-    }
+    PurchaseDetailController *controller() const { return m_visit.controller(); }
     PurchaseDetailView *open(QSize size = QSize(1366, 768))
     {
         return m_visit.open(routes::expensePurchaseDetail, u"e1"_s, size);
@@ -92,8 +86,8 @@ private Q_SLOTS:
     void initTestCase() { registerExpensePurchaseDetailScreens(); }
     void init()
     {
-        m_visit.controller = [this] { return controller(); };
-        QVERIFY(m_visit.start(u"expense-purchase/single"_s, expensePurchase()));
+        QVERIFY(m_visit.start<ExpensePurchaseDetailController>(u"expense-purchase/single"_s,
+                                                               expensePurchase()));
     }
     void cleanup() { m_visit.stop(); }
 
@@ -102,7 +96,7 @@ private Q_SLOTS:
         PageStack::push(routes::expensePurchaseDetail.name);
         QTRY_COMPARE(m_visit.session.toasts().texts(), QStringList{u"Id is required"_s});
         QTest::qWait(100);
-        QVERIFY(singles().isEmpty());
+        QVERIFY(m_visit.singles().isEmpty());
     }
 
     // A purchase is asked once; a return asks for its purchase too, unless it names none.
@@ -131,20 +125,14 @@ private Q_SLOTS:
         QFETCH(QStringList, queries);
         QFETCH(QString, title);
         QFETCH(QStringList, menu);
-        m_visit.session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
-                                        reply(expensePurchase([&](PurchaseModel &p) {
-                                            p.isPurchaseReturn = isReturn;
-                                            if (!source.isEmpty())
-                                                p.ogPurchaseId = source;
-                                        })));
+        m_visit.answer(expensePurchase([&](PurchaseModel &p) {
+            p.isPurchaseReturn = isReturn;
+            if (!source.isEmpty())
+                p.ogPurchaseId = source;
+        }));
         PurchaseDetailView *view = open();
         QVERIFY(view);
-        QTRY_COMPARE(singles().size(), queries.size());
-        QTest::qWait(100);
-        QStringList sent;
-        for (const FakeServer::Request &r : singles())
-            sent.append(r.rawQuery);
-        QCOMPARE(sent, queries);
+        QCOMPARE(m_visit.singleQueries(queries.size()), queries);
         QCOMPARE(view->title(), title);
         QCOMPARE(view->actionMenuTitles(), menu);
     }
@@ -175,15 +163,14 @@ private Q_SLOTS:
     // that quantity, its total and the purchase's quantity from it.
     void aQuantityInTheBatchAlone()
     {
-        m_visit.session.server().onJson(u"GET"_s, u"expense-purchase/single"_s, 200,
-                                        reply(expensePurchase([](PurchaseModel &p) {
-                                            ProductVariationModel batch;
-                                            batch.purchaseQty = 2;
-                                            ItemLine &first = (*p.itemLines)[0];
-                                            first.qty = std::nullopt;
-                                            first.variations = QList<ProductVariationModel>{batch};
-                                            p.itemLines->removeLast();
-                                        })));
+        m_visit.answer(expensePurchase([](PurchaseModel &p) {
+            ProductVariationModel batch;
+            batch.purchaseQty = 2;
+            ItemLine &first = (*p.itemLines)[0];
+            first.qty = std::nullopt;
+            first.variations = QList<ProductVariationModel>{batch};
+            p.itemLines->removeLast();
+        }));
         QVERIFY(open());
         PurchaseDetailController *c = controller();
         QCOMPARE(c->rows.size(), 1);
@@ -211,11 +198,7 @@ private Q_SLOTS:
         PurchaseDetailView *view = open();
         QVERIFY(view);
         QTemporaryDir folder;
-        grid::GridExportOptions options;
-        options.folder = folder.path();
-        options.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->exportLines(grid_export::ExportFormat::xlsx, options));
+        const QString path = DetailVisit::workbook(view, folder);
         QVERIFY2(path.endsWith(u"-Reports-Expense Purchases #EXP-0001.xlsx"_s), qPrintable(path));
     }
 
@@ -245,11 +228,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
         QVERIFY(open(size));
-        QTest::qWait(100);
-        look_test::saveScreenshot(m_visit.navigator.get(), u"expense_purchase_detail_%1_%2x%3"_s
-                                                               .arg(dark ? u"dark"_s : u"light"_s)
-                                                               .arg(size.width())
-                                                               .arg(size.height()));
+        look_visit::picture(m_visit.navigator.get(), u"expense_purchase_detail"_s, dark, size);
     }
 };
 

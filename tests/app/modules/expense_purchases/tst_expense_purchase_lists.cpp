@@ -1,12 +1,12 @@
 // "/expense-purchases" and "/expense-purchase-returns": the purchase lists over the expense
 // purchases: what they ask "expense-purchase/search", their eleven columns and workbook, the
 // row menus, the deletes and their messages.
+#include "../purchases/purchase_list_visit.h"
 #include "app/modules/expense_purchase_returns/expense_purchase_returns_controller.h"
 #include "app/modules/expense_purchase_returns/expense_purchase_returns_screens.h"
 #include "app/modules/expense_purchases/expense_purchases_controller.h"
 #include "app/modules/expense_purchases/expense_purchases_screens.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
-#include "app/modules/sales/sales_test_support.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -19,6 +19,7 @@
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
+#include "support/look_visit.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using purchase_list_test::pageReply;
 
 namespace {
 
@@ -56,16 +58,6 @@ PurchaseModel expensePurchase(int n, bool isReturn = false, bool withSupplier = 
     return p;
 }
 
-QByteArray pageReply(const QList<PurchaseModel> &records)
-{
-    QByteArrayList docs;
-    for (const PurchaseModel &p : records)
-        docs.append(QByteArray::fromStdString(purchaseModelToJson(p)));
-    const QByteArray count = QByteArray::number(records.size());
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs.join(',') + "],\"totalDocs\":" + count +
-           ",\"totalPages\":1,\"pageNo\":0,\"limit\":25,\"from\":1,\"to\":" + count + "}}";
-}
-
 QStringList titles(const QList<MenuOption> &options)
 {
     QStringList out;
@@ -76,42 +68,23 @@ QStringList titles(const QList<MenuOption> &options)
 
 } // namespace
 
-class TstExpensePurchaseLists : public QObject
+class TstExpensePurchaseLists
+    : public QObject
+    , purchase_list_test::ListVisit<ExpensePurchasesController, ExpensePurchaseReturnsController>
 {
     Q_OBJECT
 
-    SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+public:
+    TstExpensePurchaseLists()
+        : ListVisit(u"expense-purchase/search"_s)
+    {}
 
-    static constexpr QStringView search = u"expense-purchase/search";
-    qsizetype searches() const { return m_session.requestsTo(u"GET"_s, search.toString()).size(); }
-    QString lastQuery() const { return m_session.lastQuery(search.toString()); }
-    PurchaseListController *shown() const
-    {
-        if (auto *c = Container::find<ExpensePurchasesController>())
-            return c;
-        return Container::find<ExpensePurchaseReturnsController>();
-    }
+private:
     template<typename View = PurchaseListLargeView>
     View *open(bool returns, QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
-        PageStack::push(returns ? routes::expensePurchaseReturns.name
-                                : routes::expensePurchases.name);
-        if (!QTest::qWaitFor([this] { return searches() > 0 && !shown()->purchases.isLoading(); }))
-            return nullptr;
-        auto *view = m_navigator->findChild<View *>();
-        (void)QTest::qWaitFor([view] { return view && view->isVisible(); });
-        return view;
-    }
-    QString after(const std::function<void()> &act)
-    {
-        const qsizetype before = searches();
-        act();
-        if (!QTest::qWaitFor(
-                [&] { return searches() > before && !shown()->purchases.isLoading(); }))
-            return u"<no request>"_s;
-        return lastQuery();
+        return ListVisit::open<View>(
+            returns ? routes::expensePurchaseReturns.name : routes::expensePurchases.name, size);
     }
 
 private Q_SLOTS:
@@ -122,21 +95,10 @@ private Q_SLOTS:
     }
     void init()
     {
-        QVERIFY(m_session.start());
-        m_session.server().onJson(
-            u"GET"_s, search.toString(), 200,
-            pageReply({expensePurchase(1), expensePurchase(2, false, false), expensePurchase(3)}));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        QVERIFY(start(
+            pageReply({expensePurchase(1), expensePurchase(2, false, false), expensePurchase(3)})));
     }
-    void cleanup()
-    {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
-        m_session.stop();
-    }
+    void cleanup() { stop(); }
 
     // The first page, a burst of reloads as one request, the panel's and the grid's keys in the
     // server's order, a search that stays one value; a new search asks the first page.
@@ -218,10 +180,7 @@ private Q_SLOTS:
         QCOMPARE(view->table()->footerText(m->columnOf(u"finalTotal"_s)), u"702.00"_s);
 
         QTemporaryDir folder;
-        view->list()->exportOptions.folder = folder.path();
-        view->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(view->list(), folder);
         QVERIFY2(path.endsWith(u"-Reports-"_s + file + u".xlsx"_s), qPrintable(path));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
@@ -344,11 +303,7 @@ private Q_SLOTS:
             QVERIFY(open<PurchaseListMobileView>(false, size));
         else
             QVERIFY(open(false, size));
-        QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"expense_purchases_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"expense_purchases"_s, dark, size);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "app/widgets/tile_grid.h"
 #include "inventry_test_support.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -450,10 +451,7 @@ private Q_SLOTS:
         InventryLargescreenView *view = openList();
         QVERIFY(view);
         QTemporaryDir folder;
-        ListScreenBinding *list = view->list();
-        list->exportOptions.folder = folder.path();
-        list->exportOptions.open = [](const QString &) {};
-        const QString xlsx = QCoro::waitFor(list->exportTo(grid_export::ExportFormat::xlsx));
+        const QString xlsx = page_reply::workbook(view->list(), folder);
         QVERIFY(xlsx.endsWith(u"Inventory.xlsx"_s));
         const outside_readers::Run read = outside_readers::openpyxl(xlsx);
         QVERIFY2(read.ok, qPrintable(read.error));
@@ -472,10 +470,7 @@ private Q_SLOTS:
         auto *categories = open<CategoryLargeScreenView>(u"CategoryView");
         QVERIFY(categories);
         QTRY_COMPARE(categories->table()->model()->rowCount(), 2);
-        categories->list()->exportOptions.folder = folder.path();
-        categories->list()->exportOptions.open = [](const QString &) {};
-        const QString book =
-            QCoro::waitFor(categories->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString book = page_reply::workbook(categories->list(), folder);
         QVERIFY(book.endsWith(u"Categories.xlsx"_s));
         const outside_readers::Run rows = outside_readers::openpyxl(book);
         QVERIFY2(rows.ok, qPrintable(rows.error));

@@ -2,8 +2,9 @@
 
 // What the tests of the purchase pages (a purchase's and an expense purchase's) stand on: a
 // signed-in session whose server answers the page's "single" with one voucher, the window the
-// page opens in, and the page once its voucher has loaded.
+// page opens in, the page once its voucher has loaded, what it asked, and the workbook it writes.
 
+#include "app/core/container.h"
 #include "app/data/models/purchase_model.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
@@ -15,8 +16,11 @@
 #include "app/widgets/custom_dialogue.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -36,17 +40,51 @@ struct DetailVisit
     std::unique_ptr<AppNavigator> navigator;
     // The page's own controller, found by its type.
     std::function<PurchaseDetailController *()> controller;
+    // Where the page asks for its voucher, under /api/v1.
+    QString singlePath;
 
-    // False when the server does not start.
-    bool start(const QString &singlePath, const PurchaseModel &voucher)
+    // The page of `Controller`, its server answering `path` with `voucher`; false when the server
+    // does not start.
+    template<typename Controller>
+    bool start(const QString &path, const PurchaseModel &voucher)
     {
+        controller = [] { return Container::find<Controller>(); };
+        singlePath = path;
         if (!session.start())
             return false;
-        session.server().onJson(QStringLiteral("GET"), singlePath, 200, reply(voucher));
+        answer(voucher);
         navigator = std::make_unique<AppNavigator>();
         AppPages::install(*navigator);
         navigator->show();
         return true;
+    }
+    // The server's answer to the page's next "single", after `delayMs`.
+    void answer(const PurchaseModel &voucher, int delayMs = 0)
+    {
+        session.server().onJson(QStringLiteral("GET"), singlePath, 200, reply(voucher), delayMs);
+    }
+    QList<FakeServer::Request> singles() const
+    {
+        return session.requestsTo(QStringLiteral("GET"), singlePath);
+    }
+    // The queries of the page's "single" requests in their order, once `count` have gone and a
+    // further one had the time to follow.
+    QStringList singleQueries(qsizetype count) const
+    {
+        (void)QTest::qWaitFor([&] { return singles().size() >= count; });
+        QTest::qWait(100);
+        QStringList sent;
+        for (const FakeServer::Request &r : singles())
+            sent.append(r.rawQuery);
+        return sent;
+    }
+    // The lines' workbook `view` writes into `folder`: its path, empty when none was written.
+    static QString workbook(PurchaseDetailView *view, const QTemporaryDir &folder)
+    {
+        grid::GridExportOptions options;
+        options.folder = folder.path();
+        options.open = [](const QString &) {};
+        return QCoro::waitFor(view->exportLines(grid_export::ExportFormat::xlsx, options));
     }
     void stop()
     {

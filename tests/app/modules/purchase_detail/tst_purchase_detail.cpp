@@ -17,6 +17,7 @@
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "support/look_visit.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
@@ -111,14 +112,7 @@ class TstPurchaseDetail : public QObject
 
     DetailVisit m_visit;
 
-    PurchaseDetailController *controller() const
-    {
-        return Container::find<PurchaseDetailController>();
-    }
-    QList<FakeServer::Request> singles() const
-    {
-        return m_visit.session.requestsTo(u"GET"_s, u"purchase/single"_s);
-    }
+    PurchaseDetailController *controller() const { return m_visit.controller(); }
     PurchaseDetailView *open(const QString &id, QSize size = QSize(1366, 768))
     {
         return m_visit.open(routes::purchaseDetail, id, size);
@@ -128,8 +122,8 @@ private Q_SLOTS:
     void initTestCase() { registerPurchaseDetailScreens(); }
     void init()
     {
-        m_visit.controller = [this] { return controller(); };
-        QVERIFY(m_visit.start(u"purchase/single"_s, purchaseWithBatches()));
+        QVERIFY(
+            m_visit.start<PurchaseDetailController>(u"purchase/single"_s, purchaseWithBatches()));
     }
     void cleanup() { m_visit.stop(); }
 
@@ -137,7 +131,7 @@ private Q_SLOTS:
     {
         QVERIFY(open(QString()));
         QTRY_COMPARE(m_visit.session.toasts().texts(), QStringList{u"Id is required"_s});
-        QVERIFY(singles().isEmpty());
+        QVERIFY(m_visit.singles().isEmpty());
     }
 
     // A purchase is asked once; a return asks for its purchase too, unless it names none.
@@ -160,20 +154,14 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QStringList, queries);
         QFETCH(QString, title);
-        m_visit.session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
-                                        reply(purchaseWithBatches([&](PurchaseModel &p) {
-                                            p.isPurchaseReturn = isReturn;
-                                            if (!source.isEmpty())
-                                                p.ogPurchaseId = source;
-                                        })));
+        m_visit.answer(purchaseWithBatches([&](PurchaseModel &p) {
+            p.isPurchaseReturn = isReturn;
+            if (!source.isEmpty())
+                p.ogPurchaseId = source;
+        }));
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
-        QTRY_COMPARE(singles().size(), queries.size());
-        QTest::qWait(100);
-        QStringList sent;
-        for (const FakeServer::Request &r : singles())
-            sent.append(r.rawQuery);
-        QCOMPARE(sent, queries);
+        QCOMPARE(m_visit.singleQueries(queries.size()), queries);
         QCOMPARE(view->title(), title);
         QCOMPARE(view->actionMenuTitles().size(), isReturn ? 4 : 6);
         QCOMPARE(view->actionMenuTitles().last(), u"Print/Share (80MM)"_s);
@@ -237,11 +225,7 @@ private Q_SLOTS:
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
         QTemporaryDir folder;
-        grid::GridExportOptions options;
-        options.folder = folder.path();
-        options.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->exportLines(grid_export::ExportFormat::xlsx, options));
+        const QString path = DetailVisit::workbook(view, folder);
         QVERIFY2(path.endsWith(u"-Reports-Purchase #PUR-0001.xlsx"_s), qPrintable(path));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
@@ -276,9 +260,8 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        m_visit.session.server().onJson(
-            u"GET"_s, u"purchase/single"_s, 200,
-            reply(purchaseWithBatches([&](PurchaseModel &p) { p.isPurchaseReturn = isReturn; })));
+        m_visit.answer(
+            purchaseWithBatches([&](PurchaseModel &p) { p.isPurchaseReturn = isReturn; }));
         m_visit.session.server().onJson(u"DELETE"_s, u"purchase/*"_s, 200, R"({"success":true})");
         m_visit.session.signInAs(rights);
         QStringList told;
@@ -311,15 +294,11 @@ private Q_SLOTS:
         PurchaseDetailView *view = open(u"p1"_s);
         QVERIFY(view);
         PurchaseDetailController *c = controller();
-        m_visit.session.server().onJson(
-            u"GET"_s, u"purchase/single"_s, 200,
-            reply(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"SLOW"_s; })), 400);
-        const qsizetype asked = singles().size();
+        m_visit.answer(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"SLOW"_s; }), 400);
+        const qsizetype asked = m_visit.singles().size();
         QCoro::connect(c->getData(u"p1"_s), this, [] {});
-        QTRY_COMPARE(singles().size(), asked + 1);
-        m_visit.session.server().onJson(
-            u"GET"_s, u"purchase/single"_s, 200,
-            reply(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"FAST"_s; })));
+        QTRY_COMPARE(m_visit.singles().size(), asked + 1);
+        m_visit.answer(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"FAST"_s; }));
         QCoro::connect(c->getData(u"p1"_s), this, [] {});
         QTRY_COMPARE(c->purchase().voucherNo, std::optional(u"FAST"_s));
         QVERIFY(!c->isLoading());
@@ -333,14 +312,9 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        m_visit.session.server().onJson(u"GET"_s, u"purchase/single"_s, 200,
-                                        reply(purchaseWithBatches()));
+        m_visit.answer(purchaseWithBatches());
         QVERIFY(open(u"p1"_s, size));
-        QTest::qWait(100);
-        look_test::saveScreenshot(m_visit.navigator.get(),
-                                  u"purchase_detail_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_visit.navigator.get(), u"purchase_detail"_s, dark, size);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/widgets/purchase_card.h"
-#include "app/modules/sales/sales_test_support.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -25,6 +24,8 @@
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
+#include "purchase_list_visit.h"
+#include "support/look_visit.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
@@ -36,6 +37,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using purchase_list_test::pageReply;
 
 namespace {
 
@@ -65,18 +67,6 @@ PurchaseModel samplePurchase(int n, const std::function<void(PurchaseModel &)> &
     return p;
 }
 
-QByteArray pageReply(const QList<PurchaseModel> &records, int totalDocs, int pageNo = 0)
-{
-    QByteArrayList docs;
-    for (const PurchaseModel &p : records)
-        docs.append(QByteArray::fromStdString(purchaseModelToJson(p)));
-    return "{\"success\":true,\"data\":{\"docs\":[" + docs.join(',') +
-           "],\"totalDocs\":" + QByteArray::number(totalDocs) +
-           ",\"totalPages\":" + QByteArray::number((totalDocs + 24) / 25) +
-           ",\"pageNo\":" + QByteArray::number(pageNo) +
-           ",\"limit\":25,\"from\":1,\"to\":" + QByteArray::number(records.size()) + "}}";
-}
-
 QList<PurchaseModel> pageOf(int count)
 {
     QList<PurchaseModel> out;
@@ -85,54 +75,18 @@ QList<PurchaseModel> pageOf(int count)
     return out;
 }
 
-template<typename C>
-C *listController()
-{
-    return Container::find<C>();
-}
-
 } // namespace
 
-class TstPurchaseLists : public QObject
+class TstPurchaseLists
+    : public QObject
+    , purchase_list_test::ListVisit<PurchasesController, PurchaseReturnsController>
 {
     Q_OBJECT
 
-    SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
-
-    qsizetype searches() const
-    {
-        return m_session.requestsTo(u"GET"_s, u"purchase/search"_s).size();
-    }
-    QString lastQuery() const { return m_session.lastQuery(u"purchase/search"_s); }
-    // Opens the route and waits for its first page.
-    template<typename View = PurchaseListLargeView>
-    View *open(QStringView route, QSize size = QSize(1366, 768))
-    {
-        m_navigator->resize(size);
-        PageStack::push(route);
-        if (!QTest::qWaitFor([this] { return searches() > 0; }))
-            return nullptr;
-        auto *view = m_navigator->findChild<View *>();
-        (void)QTest::qWaitFor([view] { return view && view->isVisible(); });
-        return view;
-    }
-    PurchaseListController *shown() const
-    {
-        if (auto *c = listController<PurchasesController>())
-            return c;
-        return listController<PurchaseReturnsController>();
-    }
-    // The query of the one request `act` leads to, once the list has settled.
-    QString after(const std::function<void()> &act)
-    {
-        const qsizetype before = searches();
-        act();
-        if (!QTest::qWaitFor(
-                [&] { return searches() > before && !shown()->purchases.isLoading(); }))
-            return u"<no request>"_s;
-        return lastQuery();
-    }
+public:
+    TstPurchaseLists()
+        : ListVisit(u"purchase/search"_s)
+    {}
 
 private Q_SLOTS:
     void initTestCase()
@@ -140,21 +94,8 @@ private Q_SLOTS:
         registerPurchasesScreens();
         registerPurchaseReturnsScreens();
     }
-    void init()
-    {
-        QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, u"purchase/search"_s, 200, pageReply(pageOf(4), 4));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-    }
-    void cleanup()
-    {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
-        m_session.stop();
-    }
+    void init() { QVERIFY(start(pageReply(pageOf(4)))); }
+    void cleanup() { stop(); }
 
     // Calls in a burst send one request, with the state as it stood at the last of them.
     void aBurstSendsOneRequest()
@@ -274,10 +215,7 @@ private Q_SLOTS:
                                       u"Freight"_s, u"•••"_s}));
 
         QTemporaryDir folder;
-        view->list()->exportOptions.folder = folder.path();
-        view->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(view->list(), folder);
         QVERIFY(path.endsWith(u"-Reports-Purchases.xlsx"_s));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
@@ -343,10 +281,8 @@ private Q_SLOTS:
                  (QStringList{u"View"_s, u"Edit"_s, u"Print Label"_s, u"Purchase Return"_s,
                               u"Print/Share"_s, u"Print/Share (80MM)"_s}));
         PageStack::back();
-        m_navigator.reset();
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
+        m_window.navigator.reset();
+        m_window.show();
         QVERIFY(open(routes::purchaseReturns));
         const PurchaseModel aReturn = samplePurchase(1, [](PurchaseModel &p) {
             p.isPurchaseReturn = true;
@@ -527,14 +463,10 @@ private Q_SLOTS:
             samplePurchase(2, [](PurchaseModel &p) { p.purchaseReturnTotal = 50; }),
             samplePurchase(3, [](PurchaseModel &p) { p.gstType = u"IGST"_s; }), samplePurchase(4)};
         m_session.server().onJson(u"GET"_s, u"purchase/search"_s, 200, pageReply(page, 4));
-        m_navigator->resize(size);
+        m_window.navigator->resize(size);
         PageStack::push(routes::purchases);
         QTRY_VERIFY(searches() > 0 && shown() && !shown()->purchases.isLoading());
-        QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"purchases_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"purchases"_s, dark, size);
     }
 };
 

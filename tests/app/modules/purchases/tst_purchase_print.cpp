@@ -14,6 +14,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -112,7 +113,7 @@ class TstPurchasePrint : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
     std::unique_ptr<QTemporaryDir> m_temp;
     QByteArray m_savedTmp;
     QList<QByteArray> m_printed;
@@ -141,10 +142,7 @@ private Q_SLOTS:
         m_savedTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(m_temp->path()));
         QVERIFY(m_session.start());
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
+        m_window.show({1366, 768});
         PrintTemplateStore::instance()->purchaseTemplateList.assign(saved());
         m_printed.clear();
         m_files = std::make_unique<FileSink>();
@@ -157,10 +155,8 @@ private Q_SLOTS:
     {
         purchase_print::setOutput({});
         m_files.reset();
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
+        m_window.close();
         PrintTemplateStore::instance()->purchaseTemplateList.clear();
-        m_navigator.reset();
         m_session.stop();
         qputenv("TMPDIR", m_savedTmp);
         m_temp.reset();
@@ -243,8 +239,9 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTest::mouseClick(tile(dialog, button), Qt::LeftButton);
         if (file.isEmpty()) {
-            QVERIFY(QTest::qWaitFor([&] { return m_navigator->findChild<PdfPreviewCommon *>(); }));
-            auto *preview = m_navigator->findChild<PdfPreviewCommon *>();
+            QVERIFY(QTest::qWaitFor(
+                [&] { return m_window.navigator->findChild<PdfPreviewCommon *>(); }));
+            auto *preview = m_window.navigator->findChild<PdfPreviewCommon *>();
             QCOMPARE(preview->barTitle(), u"#Purchase"_s);
             QCOMPARE(preview->pdfData(), QByteArray("%PDF-1.4 finala4"));
             return;

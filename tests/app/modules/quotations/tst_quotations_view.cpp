@@ -22,11 +22,14 @@
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
 #include "support/found.h"
+#include "support/look_visit.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using page_reply::cards;
 
 namespace {
 
@@ -55,10 +58,7 @@ QByteArray quotesReply(const QList<QuotationModel> &page, int totalDocs)
         const QByteArray written = QByteArray::fromStdString(quotationModelToJson(q));
         docs.append("{\"uId\":\"" + q.uId->toUtf8() + "\"," + written.mid(1));
     }
-    return "{\"data\":{\"docs\":[" + docs.join(',') +
-           "],\"totalDocs\":" + QByteArray::number(totalDocs) +
-           ",\"totalPages\":" + QByteArray::number((totalDocs + 24) / 25) +
-           ",\"pageNo\":0,\"limit\":25,\"from\":1,\"to\":" + QByteArray::number(page.size()) + "}}";
+    return page_reply::of(docs, totalDocs);
 }
 
 QList<QuotationModel> quotesOf(int count)
@@ -78,37 +78,22 @@ class TstQuotationsView : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     QuotationsController *controller() const { return Container::find<QuotationsController>(); }
     QuotationsView *openFromMenu(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
         generateRoute({u"/quotations"_s});
-        PageStack::push(routes::quotations);
-        auto *view = m_navigator->findChild<QuotationsView *>();
-        if (view)
-            (void)QTest::qWaitFor([this] {
-                return controller() && controller()->quotations.hasLoaded() &&
-                       !controller()->quotations.isLoading();
-            });
-        return view;
+        return m_window.open<QuotationsView>(routes::quotations, size, [this] {
+            return controller() && controller()->quotations.hasLoaded() &&
+                   !controller()->quotations.isLoading();
+        });
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = m_session.requestsTo(u"GET"_s, quotesPath).size();
-        act();
-        if (!QTest::qWaitFor([&] {
-                return m_session.requestsTo(u"GET"_s, quotesPath).size() > before &&
-                       !controller()->quotations.isLoading();
-            }))
-            return u"<no request>"_s;
-        return m_session.lastQuery(quotesPath);
-    }
-    QList<QWidget *> cards(QuotationsView *view) const
-    {
-        TileGrid *tiles = view->cards()->tiles();
-        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+        return page_reply::after(
+            m_session.server(), quotesPath, [this] { return controller()->quotations.isLoading(); },
+            act);
     }
 
 private Q_SLOTS:
@@ -121,16 +106,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, quotesPath, 200, quotesReply(quotesOf(25), 60));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
+        m_window.show({1366, 768});
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -271,7 +251,7 @@ private Q_SLOTS:
     {
         QVERIFY(PageStack::push(routes::quotationSettings));
         QuotationSettingsView *page = nullptr;
-        QTRY_VERIFY(found(page, m_navigator->findChild<QuotationSettingsView *>()));
+        QTRY_VERIFY(found(page, m_window.navigator->findChild<QuotationSettingsView *>()));
         QCOMPARE(page->title(), u"QuotationSettingsView"_s);
         QCOMPARE(textsOf(page, u"quotationSettingsText"_s),
                  QStringList{u"QuotationSettingsView is working"_s});
@@ -296,11 +276,7 @@ private Q_SLOTS:
         QuotationsView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"quotations_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"quotations"_s, dark, size);
     }
 };
 

@@ -27,6 +27,8 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
+#include "support/look_visit.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -40,6 +42,8 @@
 #include <boost/json/serialize.hpp>
 
 using namespace Qt::StringLiterals;
+using page_reply::cards;
+using page_reply::openFilter;
 
 namespace {
 
@@ -72,43 +76,21 @@ class TstSaleReturnsView : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     SaleReturnsController *controller() const { return Container::find<SaleReturnsController>(); }
     // The screen as the side menu opens it, its first page loaded.
     SaleReturnsView *openFromMenu(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
         generateRoute({u"/sale-returns"_s});
-        PageStack::push(routes::saleReturns);
-        auto *view = m_navigator->findChild<SaleReturnsView *>();
-        if (view)
-            (void)QTest::qWaitFor([this] {
-                return controller()->sales.hasLoaded() && !controller()->sales.isLoading();
-            });
-        return view;
+        return m_window.open<SaleReturnsView>(routes::saleReturns, size, [this] {
+            return controller()->sales.hasLoaded() && !controller()->sales.isLoading();
+        });
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = m_session.requestsTo(u"GET"_s, u"sale"_s).size();
-        act();
-        if (!QTest::qWaitFor([&] {
-                return m_session.requestsTo(u"GET"_s, u"sale"_s).size() > before &&
-                       !controller()->sales.isLoading();
-            }))
-            return u"<no request>"_s;
-        return m_session.lastQuery();
-    }
-    QList<QWidget *> cards(SaleReturnsView *view) const
-    {
-        TileGrid *tiles = view->cards()->tiles();
-        return tiles ? tiles->builtTiles() : QList<QWidget *>();
-    }
-    FilterSideDialogueWrapper *openFilter(SaleReturnsView *view)
-    {
-        view->cards()->openFilter();
-        auto *dialog = CustomDialogue::topmost();
-        return dialog ? dialog->findChild<FilterSideDialogueWrapper *>() : nullptr;
+        return page_reply::after(
+            m_session.server(), u"sale"_s, [this] { return controller()->sales.isLoading(); }, act);
     }
     RoundedIconButton *stripButton(QWidget *card, const QString &name)
     {
@@ -124,7 +106,7 @@ class TstSaleReturnsView : public QObject
     }
     QStringList sheetEntries() const
     {
-        auto *sheet = m_navigator->window()->findChild<BottomSheetMobile *>();
+        auto *sheet = m_window.navigator->window()->findChild<BottomSheetMobile *>();
         QStringList entries;
         if (sheet)
             for (auto *tile : sheet->findChildren<CustomText *>())
@@ -139,16 +121,11 @@ private Q_SLOTS:
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"sale"_s, 200,
                                   salesPageReply(returnsFrom(1, 25), 200));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
+        m_window.show({1366, 768});
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -365,14 +342,14 @@ private Q_SLOTS:
 
         stripButton(card, u"Edit"_s)->click();
         QCOMPARE(m_session.prompts(), 1);
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-sales-return"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/add-sales-return"_s);
         std::optional<route_args::AddSalesReturn> entry =
             PageStack::arguments(routes::addSalesReturn);
         QVERIFY(entry && entry->isEdit && entry->sale.id == u"r1"_s);
         PageStack::back();
 
         stripButton(cards(view).first(), u"View"_s)->click();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/sale-detail"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/sale-detail"_s);
         QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"r1"_s);
         PageStack::back();
 
@@ -388,7 +365,7 @@ private Q_SLOTS:
         auto *large = qobject_cast<ReturnCardLarge *>(cards(view).first());
         QVERIFY(large);
         large->openMenu();
-        auto *menu = m_navigator->window()->findChild<QMenu *>(u"optionMenu"_s);
+        auto *menu = m_window.navigator->window()->findChild<QMenu *>(u"optionMenu"_s);
         QVERIFY(menu);
         menu->actions().at(5)->trigger();
         QTRY_COMPARE(m_session.toasts().texts(),
@@ -419,7 +396,7 @@ private Q_SLOTS:
         AppBarButton *addNew = titleButton(view, u"Add New"_s);
         QVERIFY(addNew);
         addNew->click();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-sales-return"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/add-sales-return"_s);
         const std::optional<route_args::AddSalesReturn> entry =
             PageStack::arguments(routes::addSalesReturn);
         QVERIFY(entry && !entry->isEdit);
@@ -556,7 +533,7 @@ private Q_SLOTS:
         m_session.signInAs({u"View All Sales"_s, u"Delete Sales Return"_s});
         generateRoute({u"/sale-returns"_s});
         PageStack::push(routes::saleReturns);
-        auto *gate = m_navigator->findChild<PermissionCheckerView *>();
+        auto *gate = m_window.navigator->findChild<PermissionCheckerView *>();
         QVERIFY(gate && !gate->isGranted());
         auto *denied = qobject_cast<AccessDeniedPage *>(gate->deniedPage());
         QVERIFY(denied);
@@ -585,11 +562,7 @@ private Q_SLOTS:
         SaleReturnsView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"sale_returns_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"sale_returns"_s, dark, size);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/fake_server.h"
+#include "support/page_reply.h"
 #include "support/session_fixture.h"
 
 #include <QList>
@@ -71,11 +72,7 @@ inline QByteArray salesPageReply(const QList<SaleModel> &sales, int totalDocs, i
     QByteArrayList docs;
     for (const SaleModel &sale : sales)
         docs.append(saleJson(sale));
-    return "{\"data\":{\"docs\":[" + docs.join(',') +
-           "],\"totalDocs\":" + QByteArray::number(totalDocs) +
-           ",\"totalPages\":" + QByteArray::number((totalDocs + limit - 1) / limit) +
-           ",\"pageNo\":" + QByteArray::number(pageNo) + ",\"limit\":" + QByteArray::number(limit) +
-           "}}";
+    return page_reply::of(docs, totalDocs, pageNo, limit);
 }
 
 inline QByteArray saleDetailReply(const SaleModel &sale)

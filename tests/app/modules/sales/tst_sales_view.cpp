@@ -28,6 +28,8 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
 #include "sales_test_support.h"
+#include "support/look_visit.h"
+#include "support/page_reply.h"
 #include "support/test_main.h"
 
 #include <QComboBox>
@@ -36,6 +38,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using page_reply::cards;
+using page_reply::openFilter;
 
 namespace {
 
@@ -56,42 +60,21 @@ class TstSalesView : public QObject
     Q_OBJECT
 
     SalesSession m_session;
-    std::unique_ptr<AppNavigator> m_navigator;
+    page_reply::ListWindow m_window;
 
     SalesController *controller() const { return Container::find<SalesController>(); }
     // The screen as the side menu opens it: the menu reloads the list, then shows it.
     SalesView *openFromMenu(QSize size = QSize(1366, 768))
     {
-        m_navigator->resize(size);
         SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
         generateRoute({u"/sales"_s});
-        PageStack::push(routes::sales);
-        auto *view = m_navigator->findChild<SalesView *>();
-        if (view)
-            (void)QTest::qWaitFor([this] { return !controller()->sales.isLoading(); });
-        return view;
+        return m_window.open<SalesView>(routes::sales, size,
+                                        [this] { return !controller()->sales.isLoading(); });
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = m_session.requestsTo(u"GET"_s, u"sale"_s).size();
-        act();
-        if (!QTest::qWaitFor([&] {
-                return m_session.requestsTo(u"GET"_s, u"sale"_s).size() > before &&
-                       !controller()->sales.isLoading();
-            }))
-            return u"<no request>"_s;
-        return m_session.lastQuery();
-    }
-    QList<QWidget *> cards(SalesView *view) const
-    {
-        TileGrid *tiles = view->cards()->tiles();
-        return tiles ? tiles->builtTiles() : QList<QWidget *>();
-    }
-    FilterSideDialogueWrapper *openFilter(SalesView *view)
-    {
-        view->cards()->openFilter();
-        auto *dialog = CustomDialogue::topmost();
-        return dialog ? dialog->findChild<FilterSideDialogueWrapper *>() : nullptr;
+        return page_reply::after(
+            m_session.server(), u"sale"_s, [this] { return controller()->sales.isLoading(); }, act);
     }
 
 private Q_SLOTS:
@@ -100,16 +83,11 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(pageOf(25), 60));
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
+        m_window.show({1366, 768});
     }
     void cleanup()
     {
-        while (CustomDialogue *open = CustomDialogue::topmost())
-            open->reject();
-        m_navigator.reset();
+        m_window.close();
         m_session.stop();
     }
 
@@ -255,14 +233,14 @@ private Q_SLOTS:
 
         card->findChild<RoundedIconButton *>(u"Edit"_s)->click();
         QCOMPARE(m_session.prompts(), 1);
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/pos-v2"_s);
         const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
         QVERIFY(pos && pos->isEditMode && pos->sale && pos->sale->id == u"s1"_s);
         PageStack::back();
 
         card = cards(view).first();
         card->findChild<RoundedIconButton *>(u"Edit"_s)->options().onLongPress();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/pos"_s);
         QVERIFY(PageStack::arguments(routes::pos)->isEditMode);
         PageStack::back();
 
@@ -274,17 +252,17 @@ private Q_SLOTS:
                               u"Sale Return"_s, u"Delete"_s, u"Preview PDF"_s,
                               u"Send Whatsapp Notification"_s, u"Save PDF"_s}));
         large->openMenu();
-        auto *menu = m_navigator->window()->findChild<QMenu *>(u"optionMenu"_s);
+        auto *menu = m_window.navigator->window()->findChild<QMenu *>(u"optionMenu"_s);
         QVERIFY(menu);
         menu->actions().at(4)->trigger();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-sales-return"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/add-sales-return"_s);
         const std::optional<route_args::AddSalesReturn> giveBack =
             PageStack::arguments(routes::addSalesReturn);
         QVERIFY(giveBack && !giveBack->isEdit && giveBack->sale.id == u"s1"_s);
         PageStack::back();
 
         cards(view).first()->findChild<RoundedIconButton *>(u"View"_s)->click();
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/sale-detail"_s);
+        QTRY_COMPARE(m_window.navigator->currentRoute(), u"/sale-detail"_s);
         QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"s1"_s);
     }
 
@@ -372,7 +350,7 @@ private Q_SLOTS:
         m_session.signInAs({u"Add Sale"_s});
         SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
         PageStack::push(routes::sales);
-        auto *gate = m_navigator->findChild<PermissionCheckerView *>();
+        auto *gate = m_window.navigator->findChild<PermissionCheckerView *>();
         QVERIFY(gate && !gate->isGranted());
     }
 
@@ -395,11 +373,7 @@ private Q_SLOTS:
         SalesView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);
-        QTest::qWait(50);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_visit::picture(m_window.navigator.get(), u"sales"_s, dark, size);
     }
 };
 

@@ -188,10 +188,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view());
         QTRY_COMPARE(view()->table()->model()->rowCount(), 25);
         QTemporaryDir folder;
-        view()->list()->exportOptions.folder = folder.path();
-        view()->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(view()->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(view()->list(), folder);
         QVERIFY(path.endsWith(u"-Reports-Stock Journals.xlsx"_s));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)

@@ -20,6 +20,7 @@
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
+#include "support/page_reply.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -171,10 +172,7 @@ private Q_SLOTS:
             QTRY_COMPARE(grid()->state().totalRows(), rows);
         }
         QTemporaryDir folder;
-        large()->list()->exportOptions.folder = folder.path();
-        large()->list()->exportOptions.open = [](const QString &) {};
-        const QString path =
-            QCoro::waitFor(large()->list()->exportTo(grid_export::ExportFormat::xlsx));
+        const QString path = page_reply::workbook(large()->list(), folder);
         QVERIFY(path.endsWith(u"-Reports-Stock Transfer.xlsx"_s));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
