@@ -49,12 +49,12 @@ class TstSalesReturnScreen : public QObject
         else
             PageStack::push(routes::addSalesReturn);
         AddSaleReturnLargescreenViewView *screen = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             screen = m_visit->navigator->currentWidget()
                          ->findChild<AddSaleReturnLargescreenViewView *>();
             return screen && screen->isVisible();
         });
-        return screen;
+        return shown ? screen : nullptr;
     }
     void type(const QString &text, int key = Qt::Key_Return)
     {

@@ -44,12 +44,12 @@ class TstSalesReturnSmall : public QObject
         m_visit->navigator->resize(700, 900);
         PageStack::push(routes::addSalesReturn);
         AddSaleReturnMobileViewView *screen = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             screen =
                 m_visit->navigator->currentWidget()->findChild<AddSaleReturnMobileViewView *>();
             return screen && screen->isVisible();
         });
-        return screen;
+        return shown ? screen : nullptr;
     }
     AddSaleReturnProductSearchView *searchPage() const
     {
