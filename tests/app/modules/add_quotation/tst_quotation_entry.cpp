@@ -423,7 +423,10 @@ private Q_SLOTS:
                              R"({"title":"SGST","amount":2.5,"percentage":2.5},)"
                              R"({"title":"CGST","amount":2.5,"percentage":2.5}])"));
         QVERIFY(raw.startsWith(R"({"_id":null,"addedBy":null,"business":"b1","order":null,)"));
-        QCOMPARE(toasts().last(), u"Quotation has been saved successfully"_s);
+        // Contained, not last: the tax schemes an earlier case's entry asked its server for can
+        // fail to arrive once that server is gone, and say so while this case runs.
+        QVERIFY2(toasts().contains(u"Quotation has been saved successfully"_s),
+                 qPrintable(toasts().join(u"; "_s)));
         QCOMPARE(list.quotations.size(), 2);
         QCOMPARE(list.quotations.at(0).id, std::optional<QString>(u"q-new"_s));
         QVERIFY(!c->isLoading());
@@ -585,7 +588,8 @@ private Q_SLOTS:
         QCOMPARE(jsonNumber(sent.at("unit_price")), 105.0);
         QCOMPARE(jsonNumber(sent.at("unit_price_before_discount")), 110.0);
         QCOMPARE(jsonNumber(sent.at("item_tax")), 10.0);
-        QCOMPARE(toasts().last(), u"Quotation has been updated successfully"_s);
+        QVERIFY2(toasts().contains(u"Quotation has been updated successfully"_s),
+                 qPrintable(toasts().join(u"; "_s)));
         QCOMPARE(list.quotations.size(), 1);
         QCOMPARE(list.quotations.at(0).voucherNo, std::optional<QString>(u"QT-0131"_s));
     }
