@@ -25,13 +25,9 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         return {{},
                 u"A line of the stored voucher could not be loaded (Error Code: 139): "
                 u"the return cannot be saved"_s};
-    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
-        return {{}, refusal};
-    const std::pair<QStringView, const TextField *> charges[] = {
-        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
-    for (const auto &[caption, field] : charges) {
-        if (!entry_screen::number((*field)()))
-            return {{}, entry_screen::notANumber(caption)};
+    for (const QString &refusal : {documentRefusal(), chargesRefusal()}) {
+        if (!refusal.isEmpty())
+            return {{}, refusal};
     }
 
     const QString type = gstType();
@@ -46,20 +42,18 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
         const QString sku = product.sku.value_or(QString());
-        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
-            {add_purchase_return::qtyCaption, &PurchaseLine::quantity},
-            {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
-            {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
-            {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}};
-        double read[4] = {};
-        for (int f = 0; f < 4; ++f) {
-            const std::optional<double> value = entry_screen::strictNumber(line.*figures[f].second);
-            if (!value)
-                return {{}, entry_screen::lineRefusal(figures[f].first, i)};
-            read[f] = *value;
-        }
-        const double q = read[0];
-        const double c = read[1];
+        const ReadFigures read =
+            readLineFigures(line, i,
+                            {{add_purchase_return::qtyCaption, &PurchaseLine::quantity},
+                             {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
+                             {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
+                             {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}});
+        if (!read.refusal.isEmpty())
+            return {{}, read.refusal};
+        const double q = read.values[0];
+        const double c = read.values[1];
+        const double mrp = read.values[2];
+        const double price = read.values[3];
         // Nothing, or less than nothing, cannot go back to the supplier.
         if (q <= 0)
             return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
@@ -79,23 +73,16 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
                 return {{}, purchase_document::quantityMismatch(sku)};
             sent = std::move(*returned);
         } else {
-            ProductVariationModel batch;
-            if (!line.variations.isEmpty())
-                batch.id = line.variations.first().id;
-            batch.inStock = q;
+            ProductVariationModel batch =
+                purchase_document::lineBatch(product, line.variations, locationId,
+                                             {.qty = q, .cost = c, .mrp = mrp, .price = price});
             batch.purchaseQty = q;
-            batch.purchasePriceExc = c;
             batch.purchasePriceTax = unitTax;
-            batch.mrpInc = read[2];
-            batch.salePriceInc = read[3];
-            batch.product = product.id;
-            batch.location = locationId;
             sent.append(std::move(batch));
         }
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(
-            purchase_document::itemLine(product, std::move(sent), read[3], read[2], c, unitTax));
+        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
         taxes.push_back(lineTax);
         taxables.push_back(c * q);
     }

@@ -3,6 +3,7 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
@@ -349,6 +350,49 @@ QString PurchaseEntryCore::documentRefusal() const
     if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
         return u"Enter a valid date in Date"_s;
     return {};
+}
+
+PurchaseEntryCore::ReadFigures
+PurchaseEntryCore::readLineFigures(const PurchaseLine &line, qsizetype index,
+                                   std::initializer_list<LineFigure> figures)
+{
+    ReadFigures read;
+    read.values.reserve(figures.size());
+    for (const auto &[caption, member] : figures) {
+        const std::optional<double> value = entry_screen::strictNumber(line.*member);
+        if (!value)
+            return {{}, entry_screen::lineRefusal(caption, index)};
+        read.values.push_back(*value);
+    }
+    return read;
+}
+
+QString PurchaseEntryCore::chargesRefusal() const
+{
+    const std::pair<QStringView, const TextField *> charges[] = {
+        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
+    for (const auto &[caption, field] : charges) {
+        if (!entry_screen::number((*field)()))
+            return entry_screen::notANumber(caption);
+    }
+    return {};
+}
+
+void PurchaseEntryCore::openAtSelectedLocation()
+{
+    if (const SessionState *session = SessionState::instance())
+        location = session->selectedLocation();
+    purchaseDateController.load(openedAt.date());
+}
+
+void PurchaseEntryCore::takeFirstTaxType()
+{
+    if (!isTaxFirstEnabled())
+        return;
+    if (isVATEnabled())
+        gstType = u"Domestic"_s;
+    else if (isGSTEnabled())
+        gstType = u"LGST"_s;
 }
 
 PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,

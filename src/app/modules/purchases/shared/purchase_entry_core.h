@@ -19,7 +19,10 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // What the purchase entry and the purchase-return entry hold and do alike: the document's
 // fields, the lines and the entry row, the product search, the row arithmetic and the totals
@@ -175,11 +178,29 @@ protected:
     // The first refusal of a document that cannot be sent yet (no lines, still loading, no
     // supplier, a date that is none), or nothing.
     QString documentRefusal() const;
+    // The discount or the freight typed as no number, named; or nothing.
+    QString chargesRefusal() const;
+    // A screen opens at the session's selected location, dated the day it opened.
+    void openAtSelectedLocation();
+    // The business's first tax type for a new document: "Domestic" under VAT, else "LGST" under
+    // GST; nothing while the business does not ask for one first.
+    void takeFirstTaxType();
     // The fields a purchase and a return fill alike: ids, date, supplier, reference, charges,
     // sums, lines, tax block and series.
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
+    // A placed line's figures read strictly, in the order `figures` gives them (a caption with
+    // the line's text it reads): the values, or the refusal that names the first figure that is
+    // no number and its line.
+    struct ReadFigures
+    {
+        std::vector<double> values;
+        QString refusal;
+    };
+    using LineFigure = std::pair<QStringView, QString PurchaseLine::*>;
+    static ReadFigures readLineFigures(const PurchaseLine &line, qsizetype index,
+                                       std::initializer_list<LineFigure> figures);
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
     // the stored batch it came from): nothing, with the first figure that is no number yet told.
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
