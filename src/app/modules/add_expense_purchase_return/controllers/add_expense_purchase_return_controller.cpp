@@ -237,28 +237,15 @@ AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::bu
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
-        const ReadFigures read =
-            readLineFigures(line, i,
-                            {{purchase_messages::qtyCaption, &PurchaseLine::quantity},
-                             {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
-                             {purchase_messages::mrpCaption, &PurchaseLine::unitMrp},
-                             {purchase_messages::priceCaption, &PurchaseLine::unitPrice},
-                             {u"Tax", &PurchaseLine::itemTax}});
+        // The line's tax is shared over its units, of which there is at least one.
+        const ReturnedLine read = readReturnedLine(line, i, {{u"Tax", &PurchaseLine::itemTax}});
         if (!read.refusal.isEmpty())
             return {{}, read.refusal};
-        const double q = read.values[0];
-        const double c = read.values[1];
-        const double mrp = read.values[2];
-        const double price = read.values[3];
-        const double lineTax = read.values[4];
-        // Nothing, or less than nothing, cannot go back to the supplier; nor can a line's tax
-        // be shared over no unit.
-        if (q <= 0)
-            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        const purchase_document::LineFigures &f = read.figures;
         const ProductVariationModel batch =
-            purchase_document::lineBatch(product, line.variations, locationId,
-                                         {.qty = q, .cost = c, .mrp = mrp, .price = price});
-        lines.append(purchase_document::itemLine(product, {batch}, price, mrp, c, lineTax / q));
+            purchase_document::lineBatch(product, line.variations, locationId, f);
+        lines.append(purchase_document::itemLine(product, {batch}, f.price, f.mrp, f.cost,
+                                                 read.more.front() / f.qty));
     }
     const double total = grandTotal();
     const double tax = totalTax();

@@ -42,21 +42,13 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
         const QString sku = product.sku.value_or(QString());
-        const ReadFigures read =
-            readLineFigures(line, i,
-                            {{add_purchase_return::qtyCaption, &PurchaseLine::quantity},
-                             {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
-                             {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
-                             {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}});
+        const ReturnedLine read = readReturnedLine(line, i);
         if (!read.refusal.isEmpty())
             return {{}, read.refusal};
-        const double q = read.values[0];
-        const double c = read.values[1];
-        const double mrp = read.values[2];
-        const double price = read.values[3];
-        // Nothing, or less than nothing, cannot go back to the supplier.
-        if (q <= 0)
-            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        const double q = read.figures.qty;
+        const double c = read.figures.cost;
+        const double mrp = read.figures.mrp;
+        const double price = read.figures.price;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
         const double lineTax = unitTax * q;
@@ -74,8 +66,7 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
             sent = std::move(*returned);
         } else {
             ProductVariationModel batch =
-                purchase_document::lineBatch(product, line.variations, locationId,
-                                             {.qty = q, .cost = c, .mrp = mrp, .price = price});
+                purchase_document::lineBatch(product, line.variations, locationId, read.figures);
             batch.purchaseQty = q;
             batch.purchasePriceTax = unitTax;
             sent.append(std::move(batch));

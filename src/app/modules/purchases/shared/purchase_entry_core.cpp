@@ -352,18 +352,37 @@ QString PurchaseEntryCore::documentRefusal() const
     return {};
 }
 
-PurchaseEntryCore::ReadFigures
-PurchaseEntryCore::readLineFigures(const PurchaseLine &line, qsizetype index,
-                                   std::initializer_list<LineFigure> figures)
+PurchaseEntryCore::ReturnedLine
+PurchaseEntryCore::readReturnedLine(const PurchaseLine &line, qsizetype index,
+                                    std::initializer_list<LineFigure> more)
 {
-    ReadFigures read;
-    read.values.reserve(figures.size());
-    for (const auto &[caption, member] : figures) {
-        const std::optional<double> value = entry_screen::strictNumber(line.*member);
+    ReturnedLine read;
+    purchase_document::LineFigures &f = read.figures;
+    const std::pair<LineFigure, double *> figures[] = {
+        {{purchase_line::qtyCaption, &PurchaseLine::quantity}, &f.qty},
+        {{purchase_line::costCaption, &PurchaseLine::unitCostBeforeTax}, &f.cost},
+        {{purchase_line::mrpCaption, &PurchaseLine::unitMrp}, &f.mrp},
+        {{purchase_line::priceCaption, &PurchaseLine::unitPrice}, &f.price}};
+    const auto readOne = [&](const LineFigure &figure) -> std::optional<double> {
+        const std::optional<double> value = entry_screen::strictNumber(line.*figure.second);
         if (!value)
-            return {{}, entry_screen::lineRefusal(caption, index)};
-        read.values.push_back(*value);
+            read.refusal = entry_screen::lineRefusal(figure.first, index);
+        return value;
+    };
+    for (const auto &[figure, into] : figures) {
+        const std::optional<double> value = readOne(figure);
+        if (!value)
+            return read;
+        *into = *value;
     }
+    for (const LineFigure &figure : more) {
+        const std::optional<double> value = readOne(figure);
+        if (!value)
+            return read;
+        read.more.push_back(*value);
+    }
+    if (f.qty <= 0)
+        read.refusal = u"Enter a quantity above 0 in line "_s + QString::number(index + 1);
     return read;
 }
 

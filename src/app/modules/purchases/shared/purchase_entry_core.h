@@ -9,6 +9,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/entry_screen.h"
+#include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_line.h"
 
 #include <QDateTime>
@@ -190,17 +191,19 @@ protected:
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
-    // A placed line's figures read strictly, in the order `figures` gives them (a caption with
-    // the line's text it reads): the values, or the refusal that names the first figure that is
-    // no number and its line.
-    struct ReadFigures
+    // A returned line's quantity, cost before tax, MRP and selling price read strictly, then
+    // `more` figures (a caption with the line's text it reads) in their order: the first that is
+    // no number is refused naming it and its line, and so is a quantity of nothing or less, which
+    // cannot go back to the supplier.
+    struct ReturnedLine
     {
-        std::vector<double> values;
+        purchase_document::LineFigures figures;
+        std::vector<double> more;
         QString refusal;
     };
     using LineFigure = std::pair<QStringView, QString PurchaseLine::*>;
-    static ReadFigures readLineFigures(const PurchaseLine &line, qsizetype index,
-                                       std::initializer_list<LineFigure> figures);
+    static ReturnedLine readReturnedLine(const PurchaseLine &line, qsizetype index,
+                                         std::initializer_list<LineFigure> more = {});
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
     // the stored batch it came from): nothing, with the first figure that is no number yet told.
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;
