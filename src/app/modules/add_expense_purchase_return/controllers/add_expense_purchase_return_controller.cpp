@@ -250,18 +250,11 @@ AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::bu
     const double total = grandTotal();
     const double tax = totalTax();
     const double taxableTerms[] = {total, -tax};
-    PurchaseModel record = documentRecord(locationId, lines, sale_model::TaxData{},
-                                          decimal_sum::sum(taxableTerms), tax, total);
+    PurchaseModel record = returnRecord(locationId, lines, sale_model::TaxData{},
+                                        decimal_sum::sum(taxableTerms), tax, total);
     // Neither a tax block nor a series: the server numbers expense returns itself.
     record.taxData.reset();
     record.voucherSeries.reset();
-    record.isPurchaseReturn = true;
-    record.type = u"Return"_s;
-    record.paymentStatus = u"paid"_s;
-    record.isPaid = true;
-    record.roundOffAmount = 0;
-    record.paymentLines = QList<TransactionModel>{};
-    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
     record.projectLines = projectLines.get();
     return {record, {}};
 }

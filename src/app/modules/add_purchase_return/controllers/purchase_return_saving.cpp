@@ -83,17 +83,10 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     const double discount = totalDiscount();
     const double finalTerms[] = {taxable, tax, freight, -discount};
 
-    PurchaseModel record = documentRecord(
-        locationId, lines, purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
-        taxable, tax, decimal_sum::sum(finalTerms));
-    record.isPurchaseReturn = true;
-    record.type = u"Return"_s;
-    record.paymentStatus = u"paid"_s;
-    record.isPaid = true;
-    record.roundOffAmount = 0;
-    record.paymentLines = QList<TransactionModel>{};
-    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
-    return {record, {}};
+    return {returnRecord(locationId, lines,
+                         purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
+                         taxable, tax, decimal_sum::sum(finalTerms)),
+            {}};
 }
 
 QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()

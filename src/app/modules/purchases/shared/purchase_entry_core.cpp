@@ -444,6 +444,23 @@ PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,
     return record;
 }
 
+PurchaseModel PurchaseEntryCore::returnRecord(const QString &locationId,
+                                              QList<purchase_model::ItemLine> lines,
+                                              sale_model::TaxData taxData, double taxable,
+                                              double tax, double finalTotal) const
+{
+    PurchaseModel record =
+        documentRecord(locationId, std::move(lines), std::move(taxData), taxable, tax, finalTotal);
+    record.isPurchaseReturn = true;
+    record.type = u"Return"_s;
+    record.paymentStatus = u"paid"_s;
+    record.isPaid = true;
+    record.roundOffAmount = 0;
+    record.paymentLines = QList<TransactionModel>{};
+    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
+    return record;
+}
+
 // ---- Product search
 
 QCoro::Task<> PurchaseEntryCore::searchProductsHandler(QString query, QString categoryId)

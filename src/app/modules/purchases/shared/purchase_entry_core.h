@@ -191,6 +191,11 @@ protected:
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
+    // The document as a return: paid in full with no payment lines and no round-off, against
+    // the purchase it returns (an edit keeps the one it was made against).
+    PurchaseModel returnRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
+                               sale_model::TaxData taxData, double taxable, double tax,
+                               double finalTotal) const;
     // A returned line's quantity, cost before tax, MRP and selling price read strictly, then
     // `more` figures (a caption with the line's text it reads) in their order: the first that is
     // no number is refused naming it and its line, and so is a quantity of nothing or less, which
