@@ -3,7 +3,6 @@
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
-#include "app/helpers/settings_getters.h"
 #include "app/modules/add_expense_purchase/add_expense_purchase_constants.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -52,19 +51,11 @@ QString AddExpensePurchaseController::figureText(double value) const
 void AddExpensePurchaseController::onInit(
     const std::optional<route_args::AddExpensePurchase> &arguments)
 {
-    if (const SessionState *session = SessionState::instance())
-        location = session->selectedLocation();
-    purchaseDateController.load(openedAt.date());
-    defaultCashAccountId = defaultPOSCashAccountId();
-    defaultBankAccountId = defaultPOSBankAccountId();
+    openPurchase();
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
-        isEdit = true;
-        purchaseData = stored;
-        if (stored.supplier)
-            supplier.load(*stored.supplier);
-        paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
+        loadStoredPurchase(stored);
         projectLines.assign(stored.projectLines);
         discountController.load(amountText(stored.discount.value_or(0)));
         freightChargesController.load(amountText(stored.freightCharges.value_or(0)));
@@ -80,12 +71,8 @@ void AddExpensePurchaseController::onInit(
     } else {
         purchaseData = PurchaseModel{};
         // Opened from the list (with arguments) the tax type is the business's first choice.
-        if (arguments && isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (arguments)
+            takeFirstTaxType();
     }
     if (arguments && arguments->callback)
         onCloseCallback = arguments->callback;
@@ -200,17 +187,11 @@ PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
                 return {{}, purchase_document::quantityMismatch(sku)};
             sent = std::move(*bought);
         } else {
-            ProductVariationModel batch;
-            if (!line.variations.isEmpty())
-                batch.id = line.variations.first().id;
-            batch.inStock = q;
+            ProductVariationModel batch =
+                purchase_document::lineBatch(product, line.variations, locationId,
+                                             {.qty = q, .cost = c, .mrp = mrp, .price = price});
             batch.purchaseQty = q;
-            batch.purchasePriceExc = c;
             batch.purchasePriceTax = a;
-            batch.mrpInc = mrp;
-            batch.salePriceInc = price;
-            batch.product = product.id;
-            batch.location = locationId;
             sent.append(std::move(batch));
         }
         if (!purchase_document::allOf(product, sent))

@@ -1,41 +1,21 @@
 #pragma once
 
-#include "app/widgets/navigation_back.h"
-#include "app/widgets/permission_checker_view.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "app/modules/purchases/shared/entry_gate.h"
 
 #include <QCoroTask>
 
 class AddExpensePurchaseController;
 
-// "/add-expense-purchase": the permission gate over the entry screen, the large layout from 768
-// logical pixels of width and the small one below; the question that keeps the lines from being
-// thrown away by a stray back; and the save's steps after the entry: the split of the amount over
-// projects, then the payments.
-class AddExpensePurchaseView
-    : public QWidget
-    , public BackRequestHandler
+// "/add-expense-purchase": the entry's gate and leave question, and the save's steps after the
+// entry: the split of the amount over projects, then the payments.
+class AddExpensePurchaseView : public EntryGateView<AddExpensePurchaseController>
 {
     Q_OBJECT
 public:
     explicit AddExpensePurchaseView(QWidget *parent = nullptr);
 
-    bool handleBackRequest() override;
-    // Leaves the screen: at once without lines, otherwise only after "All unsaved data will be
-    // cleared" is answered Yes.
-    static void requestLeave(QWidget *context);
-
-    PermissionCheckerView *gate() const { return m_gate; }
-    QWidget *layoutView() const;
-
 private:
-    void rebuild();
     // On a large window the payments follow the split however it closed; on a small one only a
     // saved split leads to them.
     QCoro::Task<> splitThenPay();
-
-    QPointer<AddExpensePurchaseController> m_controller;
-    QPointer<PermissionCheckerView> m_gate;
 };

@@ -7,7 +7,6 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
 
@@ -61,9 +60,7 @@ QString AddExpensePurchaseReturnController::figureText(double value) const
 void AddExpensePurchaseReturnController::onInit(
     const std::optional<route_args::AddExpensePurchaseReturn> &arguments)
 {
-    if (const SessionState *session = SessionState::instance())
-        location = session->selectedLocation();
-    purchaseDateController.load(openedAt.date());
+    openAtSelectedLocation();
     if (arguments && arguments->purchase) {
         isEdit = arguments->isEdit;
         loadStored(*arguments->purchase);
@@ -230,13 +227,9 @@ void AddExpensePurchaseReturnController::saveButtonHandler()
 
 AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::buildReturn() const
 {
-    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
-        return {{}, refusal};
-    const std::pair<QStringView, const TextField *> charges[] = {
-        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
-    for (const auto &[caption, field] : charges) {
-        if (!entry_screen::number((*field)()))
-            return {{}, entry_screen::notANumber(caption)};
+    for (const QString &refusal : {documentRefusal(), chargesRefusal()}) {
+        if (!refusal.isEmpty())
+            return {{}, refusal};
     }
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
@@ -244,50 +237,24 @@ AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::bu
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
-        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
-            {purchase_messages::qtyCaption, &PurchaseLine::quantity},
-            {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
-            {purchase_messages::mrpCaption, &PurchaseLine::unitMrp},
-            {purchase_messages::priceCaption, &PurchaseLine::unitPrice},
-            {u"Tax", &PurchaseLine::itemTax}};
-        double read[5] = {};
-        for (int f = 0; f < 5; ++f) {
-            const std::optional<double> value = entry_screen::strictNumber(line.*figures[f].second);
-            if (!value)
-                return {{}, entry_screen::lineRefusal(figures[f].first, i)};
-            read[f] = *value;
-        }
-        const auto [q, c, mrp, price, lineTax] = read;
-        // Nothing, or less than nothing, cannot go back to the supplier; nor can a line's tax
-        // be shared over no unit.
-        if (q <= 0)
-            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
-        ProductVariationModel batch;
-        if (!line.variations.isEmpty())
-            batch.id = line.variations.first().id;
-        batch.inStock = q;
-        batch.purchasePriceExc = c;
-        batch.mrpInc = mrp;
-        batch.salePriceInc = price;
-        batch.product = product.id;
-        batch.location = locationId;
-        lines.append(purchase_document::itemLine(product, {batch}, price, mrp, c, lineTax / q));
+        // The line's tax is shared over its units, of which there is at least one.
+        const ReturnedLine read = readReturnedLine(line, i, {{u"Tax", &PurchaseLine::itemTax}});
+        if (!read.refusal.isEmpty())
+            return {{}, read.refusal};
+        const purchase_document::LineFigures &f = read.figures;
+        const ProductVariationModel batch =
+            purchase_document::lineBatch(product, line.variations, locationId, f);
+        lines.append(purchase_document::itemLine(product, {batch}, f.price, f.mrp, f.cost,
+                                                 read.more.front() / f.qty));
     }
     const double total = grandTotal();
     const double tax = totalTax();
     const double taxableTerms[] = {total, -tax};
-    PurchaseModel record = documentRecord(locationId, lines, sale_model::TaxData{},
-                                          decimal_sum::sum(taxableTerms), tax, total);
+    PurchaseModel record = returnRecord(locationId, lines, sale_model::TaxData{},
+                                        decimal_sum::sum(taxableTerms), tax, total);
     // Neither a tax block nor a series: the server numbers expense returns itself.
     record.taxData.reset();
     record.voucherSeries.reset();
-    record.isPurchaseReturn = true;
-    record.type = u"Return"_s;
-    record.paymentStatus = u"paid"_s;
-    record.isPaid = true;
-    record.roundOffAmount = 0;
-    record.paymentLines = QList<TransactionModel>{};
-    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
     record.projectLines = projectLines.get();
     return {record, {}};
 }

@@ -20,58 +20,35 @@ using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
     AddExpensePurchaseReturnController &controller, QWidget *parent)
-    : LineCardScreen(controller.title(), parent)
-    , m_controller(&controller)
-{
-    setObjectName(u"addExpensePurchaseReturnMobileView"_s);
-    setBackHandler([this] { AddExpensePurchaseReturnView::requestLeave(this); });
-    m_list = purchase_line_sheet::returnLineCards(
-        controller, {.cartName = u"expensePurchaseReturnCart"_s,
-                     .totalName = u"expensePurchaseReturnTotal"_s,
-                     .saveName = u"expensePurchaseReturnSave"_s,
-                     .onSearch = [] { AddExpPurchaseReturnProductSearchView::open(); },
-                     .onSave = [this] { openConfirmationSheet(); },
-                     .onOpen = [this](qsizetype line) { openLineSheet(line); }});
-    setBody(m_list);
-}
-
-BottomSheetMobile *AddExpensePurchaseReturnMobileView::openLineSheet(qsizetype line)
-{
-    if (!m_controller)
-        return nullptr;
-    return purchase_line_sheet::open(this, *m_controller, line,
-                                     {.costCaption = u"Unit Cost (Before Tax)"_s,
+    : ReturnCardScreen(controller,
+                       {.name = u"addExpensePurchaseReturnMobileView"_s,
+                        .cartName = u"expensePurchaseReturnCart"_s,
+                        .totalName = u"expensePurchaseReturnTotal"_s,
+                        .saveName = u"expensePurchaseReturnSave"_s,
+                        .leave = &AddExpensePurchaseReturnView::requestLeave,
+                        .openSearch = [] { AddExpPurchaseReturnProductSearchView::open(); },
+                        .lineSheet = {.costCaption = u"Unit Cost (Before Tax)"_s,
                                       .costIncCaption = {},
                                       .priceCaption = u"Unit Selling Price(Inc Tax)"_s,
                                       .priceHint = u"0"_s,
                                       .totalAfterCosts = true,
                                       .workOutOnEnter = true,
-                                      .costWithTax = false});
-}
+                                      .costWithTax = false}},
+                       parent)
+    , m_controller(&controller)
+{}
 
 BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
 {
     QPointer<AddExpensePurchaseReturnController> c = m_controller;
     if (!c)
         return nullptr;
-    entry_screen::bindAccountPicker(c->supplier, this, {}, {});
-    auto *supplierForm = new FormView({c->supplier});
-    supplierForm->setColumns(1);
-    CustomInputFormField *date = purchase_line_sheet::dateField(*c, this);
-    auto *refNo = new FormView({c->refNoController});
-    refNo->setColumns(1);
+    QList<QWidget *> items = confirmHead();
     auto *charges = new FormView({c->discountController, c->freightChargesController});
     charges->setColumns(2);
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.isExpanded = true;
-    auto *confirmButton = new SaveButton(confirm);
-    confirmButton->setObjectName(u"confirmReturn"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this, {supplierForm,
-               ui::widget(ui::row(
-                   {ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(refNo).grow(1)})),
-               charges, confirmButton});
+    SaveButton *confirmButton = ReturnCardScreen::confirmButton();
+    items << charges << confirmButton;
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
     sheet->setObjectName(u"confirmationSheet"_s);
     // The sheet gives way to the split; a refused supplier keeps it open to choose one.
     connect(confirmButton, &IconButtonV2::tapped, this, [c, sheet] {
@@ -85,10 +62,4 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
         c->saveButtonHandler();
     });
     return sheet;
-}
-
-QCoro::Task<> AddExpensePurchaseReturnMobileView::selectDateAndTime()
-{
-    if (m_controller)
-        co_await purchase_line_sheet::pickDate(*m_controller, this);
 }

@@ -1,27 +1,21 @@
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 
-#include "app/core/container.h"
 #include "app/core/provided.h"
 #include "app/helpers/project_split.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_largescreen_view.h"
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_mobile_view.h"
-#include "app/modules/purchases/shared/entry_gate.h"
-#include "app/widgets/layout_builder.h"
 
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
-    : QWidget(parent)
-    , m_controller(Container::find<AddExpensePurchaseReturnController>())
+    : EntryGateView(u"addExpensePurchaseReturnView"_s,
+                    &layoutOver<AddExpensePurchaseReturnLargescreenView>,
+                    &layoutOver<AddExpensePurchaseReturnMobileView>, parent)
 {
-    setObjectName(u"addExpensePurchaseReturnView"_s);
-    ui::setLayout(this, ui::column({}, 0));
     if (!m_controller)
         return;
-    rx::observe(this, {&m_controller->isEdit}, &AddExpensePurchaseReturnView::rebuild);
-    rebuild();
     connect(m_controller, &AddExpensePurchaseReturnController::splitRequested, this,
             [this] { QCoro::connect(splitThenSave(), this, [] {}); });
     QPointer<AddExpensePurchaseReturnView> self(this);
@@ -34,24 +28,6 @@ AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
             co_await selectVariationHandlerView(std::move(product), std::move(candidates), self);
         co_return picked;
     };
-}
-
-void AddExpensePurchaseReturnView::rebuild()
-{
-    QPointer<AddExpensePurchaseReturnController> controller = m_controller;
-    entry_gate::regate(
-        m_gate, this, AddExpensePurchaseReturnController::getPermissions(m_controller->isEdit()),
-        [controller]() -> QWidget * {
-            return controller ? new AddExpensePurchaseReturnLargescreenView(*controller) : nullptr;
-        },
-        [controller]() -> QWidget * {
-            return controller ? new AddExpensePurchaseReturnMobileView(*controller) : nullptr;
-        });
-}
-
-QWidget *AddExpensePurchaseReturnView::layoutView() const
-{
-    return entry_gate::layoutOf(m_gate);
 }
 
 // Only a saved split sends the return; a cancelled one leaves the entry as it was.
@@ -68,17 +44,4 @@ QCoro::Task<> AddExpensePurchaseReturnView::splitThenSave()
             co_return;
     }
     co_await controller->saveSaleHandler();
-}
-
-bool AddExpensePurchaseReturnView::handleBackRequest()
-{
-    requestLeave(this);
-    return true;
-}
-
-void AddExpensePurchaseReturnView::requestLeave(QWidget *context)
-{
-    const AddExpensePurchaseReturnController *controller =
-        Container::find<AddExpensePurchaseReturnController>();
-    entry_gate::requestLeave(controller && !controller->itemLines.isEmpty(), context);
 }

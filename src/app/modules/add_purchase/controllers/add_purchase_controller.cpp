@@ -64,23 +64,15 @@ QString AddPurchaseController::title() const
 void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> &arguments)
 {
     QCoro::connect(searchProductsHandler(), this, [] {});
-    if (const SessionState *session = SessionState::instance())
-        location = session->selectedLocation();
     if (isPriceGroupEnabled()) {
         if (const PriceGroupListSource *source = provided::find<PriceGroupListSource>())
             priceGroups = source->priceGroupList().get();
     }
-    purchaseDateController.load(openedAt.date());
-    defaultCashAccountId = defaultPOSCashAccountId();
-    defaultBankAccountId = defaultPOSBankAccountId();
+    openPurchase();
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
-        isEdit = true;
-        purchaseData = stored;
-        if (stored.supplier)
-            supplier.load(*stored.supplier);
-        paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
+        loadStoredPurchase(stored);
         roundOffController.load(formatting::plainNumber(stored.roundOffAmount.value_or(0)));
         discountController.load(clean(stored.discount.value_or(0), decimalPoints));
         freightChargesController.load(clean(stored.freightCharges.value_or(0), decimalPoints));
@@ -110,12 +102,8 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
     }
     if (arguments && arguments->callback)
         onCloseCallback = arguments->callback;
-    if (!isEdit() && isTaxFirstEnabled()) {
-        if (isVATEnabled())
-            gstType = u"Domestic"_s;
-        else if (isGSTEnabled())
-            gstType = u"LGST"_s;
-    }
+    if (!isEdit())
+        takeFirstTaxType();
     totalsTrigger.refresh();
 }
 

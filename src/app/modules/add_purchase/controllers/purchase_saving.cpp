@@ -59,20 +59,16 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
                 return {{}, purchase_document::quantityMismatch(sku)};
             sent = std::move(*bought);
         } else {
-            ProductVariationModel batch;
+            ProductVariationModel batch =
+                purchase_document::lineBatch(product, line.variations, locationId,
+                                             {.qty = q, .cost = c, .mrp = mrp, .price = price});
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
                                isStrictBatchingEnabled();
             // A new purchase of a batch product makes a new batch; an edit keeps the one it made.
-            if (!fresh || isEdit())
-                batch.id = first.id;
-            batch.inStock = q;
+            if (fresh && !isEdit())
+                batch.id.reset();
             batch.purchaseQty = q;
-            batch.purchasePriceExc = c;
             batch.purchasePriceTax = unitTax;
-            batch.mrpInc = mrp;
-            batch.salePriceInc = price;
-            batch.product = product.id;
-            batch.location = locationId;
             batch.priceGroupLines = first.priceGroupLines;
             // The expiry typed in the batch-wise entry is the stock's, batch product or not: it
             // is not dropped on the way to the server.

@@ -1,6 +1,5 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
@@ -9,25 +8,41 @@
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/shared/add_purchase_payment_view.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
-#include "app/modules/purchases/shared/entry_gate.h"
-#include "app/routes/page_stack.h"
-#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
-AddPurchaseView::AddPurchaseView(QWidget *parent)
-    : QWidget(parent)
-    , m_controller(Container::find<AddPurchaseController>())
+namespace {
+
+QWidget *purchaseSmallLayout(AddPurchaseController &controller)
 {
-    setObjectName(u"addPurchaseView"_s);
-    ui::setLayout(this, ui::column({}, 0));
+    QPointer<AddPurchaseController> guarded(&controller);
+    AddPurchaseMobileV2View::Options look{
+        .addTitle = add_purchase::addTitle.toString(),
+        .editTitle = add_purchase::smallEditTitle.toString(),
+        .searchPage = AddPurchaseSearchProductView::pageName,
+        .totalSuffix = u"/-"_s,
+        .leave = &AddPurchaseView::requestLeave,
+        // The payment page holds the supplier, so none is asked for here.
+        .save =
+            [guarded] {
+                if (guarded && guarded->saveButtonHandler(true))
+                    AddPurchasePaymentView::open(AddPurchasePaymentView::pageName);
+            },
+    };
+    return new AddPurchaseMobileV2View(controller, std::move(look));
+}
+
+} // namespace
+
+AddPurchaseView::AddPurchaseView(QWidget *parent)
+    : EntryGateView(u"addPurchaseView"_s, &layoutOver<AddPurchaseLargescreenView>,
+                    &purchaseSmallLayout, parent)
+{
     if (!m_controller)
         return;
-    rx::observe(this, {&m_controller->isEdit}, &AddPurchaseView::rebuild);
-    rebuild();
     QPointer<AddPurchaseView> self(this);
     m_controller->batchEntry = [self](ProductModel product, QList<ProductVariationModel> batches,
                                       bool, QList<product_variation_model::PriceGroupLines>)
@@ -47,50 +62,4 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
         // Left without saving: the line keeps what it had.
         co_return saved ? *saved : batches;
     };
-}
-
-void AddPurchaseView::rebuild()
-{
-    QPointer<AddPurchaseController> controller = m_controller;
-    entry_gate::regate(
-        m_gate, this, AddPurchaseController::getPermissions(m_controller->isEdit()),
-        [controller]() -> QWidget * {
-            return controller ? new AddPurchaseLargescreenView(*controller) : nullptr;
-        },
-        [controller]() -> QWidget * {
-            if (!controller)
-                return nullptr;
-            AddPurchaseMobileV2View::Options look{
-                .addTitle = add_purchase::addTitle.toString(),
-                .editTitle = add_purchase::smallEditTitle.toString(),
-                .searchPage = AddPurchaseSearchProductView::pageName,
-                .totalSuffix = u"/-"_s,
-                .leave = &AddPurchaseView::requestLeave,
-                // The payment page holds the supplier, so none is asked for here.
-                .save =
-                    [controller] {
-                        if (controller && controller->saveButtonHandler(true))
-                            AddPurchasePaymentView::open(AddPurchasePaymentView::pageName);
-                    },
-            };
-            return new AddPurchaseMobileV2View(*controller, std::move(look));
-        });
-}
-
-QWidget *AddPurchaseView::layoutView() const
-{
-    return entry_gate::layoutOf(m_gate);
-}
-
-bool AddPurchaseView::handleBackRequest()
-{
-    requestLeave(this);
-    return true;
-}
-
-// Only the lines count: a supplier, dates or charges without a line are left without asking.
-void AddPurchaseView::requestLeave(QWidget *context)
-{
-    const AddPurchaseController *controller = Container::find<AddPurchaseController>();
-    entry_gate::requestLeave(controller && !controller->itemLines.isEmpty(), context);
 }

@@ -47,9 +47,7 @@ QString AddPurchaseReturnController::title() const
 void AddPurchaseReturnController::onInit(
     const std::optional<route_args::AddPurchaseReturn> &arguments)
 {
-    if (const SessionState *session = SessionState::instance())
-        location = session->selectedLocation();
-    purchaseDateController.load(openedAt.date());
+    openAtSelectedLocation();
     if (arguments) {
         isEdit = arguments->isEdit;
         if (arguments->callback)
@@ -72,12 +70,8 @@ void AddPurchaseReturnController::onInit(
             voucherSeriesId = series->id.value_or(QString());
         // The business's default tax type, for a return of no purchase: one made from a
         // purchase goes back under the purchase's own type, or its tax would change on the way.
-        if ((!arguments || !arguments->purchase) && isTaxFirstEnabled()) {
-            if (isVATEnabled())
-                gstType = u"Domestic"_s;
-            else if (isGSTEnabled())
-                gstType = u"LGST"_s;
-        }
+        if (!arguments || !arguments->purchase)
+            takeFirstTaxType();
     }
     totalsTrigger.refresh();
 }

@@ -25,13 +25,9 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         return {{},
                 u"A line of the stored voucher could not be loaded (Error Code: 139): "
                 u"the return cannot be saved"_s};
-    if (const QString refusal = documentRefusal(); !refusal.isEmpty())
-        return {{}, refusal};
-    const std::pair<QStringView, const TextField *> charges[] = {
-        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
-    for (const auto &[caption, field] : charges) {
-        if (!entry_screen::number((*field)()))
-            return {{}, entry_screen::notANumber(caption)};
+    for (const QString &refusal : {documentRefusal(), chargesRefusal()}) {
+        if (!refusal.isEmpty())
+            return {{}, refusal};
     }
 
     const QString type = gstType();
@@ -46,23 +42,13 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
         const QString sku = product.sku.value_or(QString());
-        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
-            {add_purchase_return::qtyCaption, &PurchaseLine::quantity},
-            {add_purchase_return::costCaption, &PurchaseLine::unitCostBeforeTax},
-            {add_purchase_return::mrpCaption, &PurchaseLine::unitMrp},
-            {add_purchase_return::priceCaption, &PurchaseLine::unitPrice}};
-        double read[4] = {};
-        for (int f = 0; f < 4; ++f) {
-            const std::optional<double> value = entry_screen::strictNumber(line.*figures[f].second);
-            if (!value)
-                return {{}, entry_screen::lineRefusal(figures[f].first, i)};
-            read[f] = *value;
-        }
-        const double q = read[0];
-        const double c = read[1];
-        // Nothing, or less than nothing, cannot go back to the supplier.
-        if (q <= 0)
-            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        const ReturnedLine read = readReturnedLine(line, i);
+        if (!read.refusal.isEmpty())
+            return {{}, read.refusal};
+        const double q = read.figures.qty;
+        const double c = read.figures.cost;
+        const double mrp = read.figures.mrp;
+        const double price = read.figures.price;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
         const double lineTax = unitTax * q;
@@ -79,23 +65,15 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
                 return {{}, purchase_document::quantityMismatch(sku)};
             sent = std::move(*returned);
         } else {
-            ProductVariationModel batch;
-            if (!line.variations.isEmpty())
-                batch.id = line.variations.first().id;
-            batch.inStock = q;
+            ProductVariationModel batch =
+                purchase_document::lineBatch(product, line.variations, locationId, read.figures);
             batch.purchaseQty = q;
-            batch.purchasePriceExc = c;
             batch.purchasePriceTax = unitTax;
-            batch.mrpInc = read[2];
-            batch.salePriceInc = read[3];
-            batch.product = product.id;
-            batch.location = locationId;
             sent.append(std::move(batch));
         }
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(
-            purchase_document::itemLine(product, std::move(sent), read[3], read[2], c, unitTax));
+        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
         taxes.push_back(lineTax);
         taxables.push_back(c * q);
     }
@@ -105,17 +83,10 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     const double discount = totalDiscount();
     const double finalTerms[] = {taxable, tax, freight, -discount};
 
-    PurchaseModel record = documentRecord(
-        locationId, lines, purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
-        taxable, tax, decimal_sum::sum(finalTerms));
-    record.isPurchaseReturn = true;
-    record.type = u"Return"_s;
-    record.paymentStatus = u"paid"_s;
-    record.isPaid = true;
-    record.roundOffAmount = 0;
-    record.paymentLines = QList<TransactionModel>{};
-    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
-    return {record, {}};
+    return {returnRecord(locationId, lines,
+                         purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
+                         taxable, tax, decimal_sum::sum(finalTerms)),
+            {}};
 }
 
 QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()

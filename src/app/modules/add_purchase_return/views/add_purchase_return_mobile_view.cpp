@@ -33,49 +33,32 @@
 
 using namespace Qt::StringLiterals;
 
+// Products come onto the return from the search page, by the strip or the "+".
 AddPurchaseReturnMobileViewView::AddPurchaseReturnMobileViewView(
     AddPurchaseReturnController &controller, QWidget *parent)
-    : LineCardScreen(controller.title(), parent)
-    , m_controller(&controller)
-{
-    setObjectName(u"addPurchaseReturnMobileView"_s);
-    setBackHandler([this] { AddPurchaseReturnView::requestLeave(this); });
-
-    // Products come onto the return from the search page, by the strip or the "+".
-    m_list = purchase_line_sheet::returnLineCards(
-        controller, {.cartName = u"purchaseReturnCart"_s,
-                     .totalName = u"purchaseReturnTotal"_s,
-                     .saveName = u"purchaseReturnSave"_s,
-                     .onSearch = [] { AddPurhaseReturnProductSearchView::open(); },
-                     .onSave = [this] { openConfirmationSheet(); },
-                     .onOpen = [this](qsizetype line) { openLineSheet(line); }});
-    setBody(m_list);
-}
-
-BottomSheetMobile *AddPurchaseReturnMobileViewView::openLineSheet(qsizetype line)
-{
-    if (!m_controller)
-        return nullptr;
-    return purchase_line_sheet::open(this, *m_controller, line,
-                                     {.costCaption = u"Unit Cost(Before Tax)"_s,
+    : ReturnCardScreen(controller,
+                       {.name = u"addPurchaseReturnMobileView"_s,
+                        .cartName = u"purchaseReturnCart"_s,
+                        .totalName = u"purchaseReturnTotal"_s,
+                        .saveName = u"purchaseReturnSave"_s,
+                        .leave = &AddPurchaseReturnView::requestLeave,
+                        .openSearch = [] { AddPurhaseReturnProductSearchView::open(); },
+                        .lineSheet = {.costCaption = u"Unit Cost(Before Tax)"_s,
                                       .costIncCaption = u"Unit Cost(Inc Tax)"_s,
                                       .priceCaption = u"Unit Selling Price (Inc.tax)"_s,
                                       .priceHint = u"0"_s,
                                       .totalAfterCosts = true,
-                                      .workOutOnEnter = true});
-}
+                                      .workOutOnEnter = true}},
+                       parent)
+    , m_controller(&controller)
+{}
 
 BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
 {
     QPointer<AddPurchaseReturnController> c = m_controller;
     if (!c)
         return nullptr;
-    entry_screen::bindAccountPicker(c->supplier, this, {}, {});
-    auto *supplierForm = new FormView({c->supplier});
-    supplierForm->setColumns(1);
-    CustomInputFormField *date = purchase_line_sheet::dateField(*c, this);
-    auto *refNo = new FormView({c->refNoController});
-    refNo->setColumns(1);
+    QList<QWidget *> items = confirmHead();
     FormGroup taxes;
     if (isGSTEnabled())
         taxes.add(c->gstChoice);
@@ -100,16 +83,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
         location->setLocations(session->locations.get());
     const LocationModel &at = c->location();
     location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
-    SaveButtonOptions confirm;
-    confirm.title = u"Confirm"_s;
-    confirm.isExpanded = true;
-    auto *confirmButton = new SaveButton(confirm);
-    confirmButton->setObjectName(u"confirmReturn"_s);
-    QList<QWidget *> items{
-        supplierForm,
-        ui::widget(
-            ui::row({ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(refNo).grow(1)})),
-    };
+    SaveButton *confirmButton = ReturnCardScreen::confirmButton();
     // The tax types and the location share a row.
     QHBoxLayout *kinds = ui::row({}, ui::space::normal);
     if (taxForm)
@@ -130,10 +104,4 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
             });
     });
     return sheet;
-}
-
-QCoro::Task<> AddPurchaseReturnMobileViewView::selectDateAndTime()
-{
-    if (m_controller)
-        co_await purchase_line_sheet::pickDate(*m_controller, this);
 }

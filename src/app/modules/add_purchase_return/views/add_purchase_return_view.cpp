@@ -1,13 +1,9 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 
-#include "app/core/container.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_mobile_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
-#include "app/modules/purchases/shared/entry_gate.h"
-#include "app/routes/page_stack.h"
-#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QCoroTask>
@@ -15,15 +11,11 @@
 using namespace Qt::StringLiterals;
 
 AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
-    : QWidget(parent)
-    , m_controller(Container::find<AddPurchaseReturnController>())
+    : EntryGateView(u"addPurchaseReturnView"_s, &layoutOver<AddPurchaseReturnLargescreenView>,
+                    &layoutOver<AddPurchaseReturnMobileViewView>, parent)
 {
-    setObjectName(u"addPurchaseReturnView"_s);
-    ui::setLayout(this, ui::column({}, 0));
     if (!m_controller)
         return;
-    rx::observe(this, {&m_controller->isEdit}, &AddPurchaseReturnView::rebuild);
-    rebuild();
     QPointer<AddPurchaseReturnView> self(this);
     m_controller->batchEntry =
         [self](ProductModel product) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
@@ -41,34 +33,4 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget *parent)
                                                                      std::move(product), self);
         co_return saved;
     };
-}
-
-void AddPurchaseReturnView::rebuild()
-{
-    QPointer<AddPurchaseReturnController> controller = m_controller;
-    entry_gate::regate(
-        m_gate, this, AddPurchaseReturnController::getPermissions(m_controller->isEdit()),
-        [controller]() -> QWidget * {
-            return controller ? new AddPurchaseReturnLargescreenView(*controller) : nullptr;
-        },
-        [controller]() -> QWidget * {
-            return controller ? new AddPurchaseReturnMobileViewView(*controller) : nullptr;
-        });
-}
-
-QWidget *AddPurchaseReturnView::layoutView() const
-{
-    return entry_gate::layoutOf(m_gate);
-}
-
-bool AddPurchaseReturnView::handleBackRequest()
-{
-    requestLeave(this);
-    return true;
-}
-
-void AddPurchaseReturnView::requestLeave(QWidget *context)
-{
-    const AddPurchaseReturnController *controller = Container::find<AddPurchaseReturnController>();
-    entry_gate::requestLeave(controller && !controller->itemLines.isEmpty(), context);
 }

@@ -1,5 +1,6 @@
 #include "app/modules/purchases/shared/entry_gate.h"
 
+#include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/confirmation_helper.h"
@@ -13,40 +14,58 @@
 
 using namespace Qt::StringLiterals;
 
-namespace entry_gate {
-
-PermissionCheckerView *gate(const QStringList &permissions, std::function<QWidget *()> large,
-                            std::function<QWidget *()> small)
+EntryGateHost::EntryGateHost(const QString &objectName, PurchaseEntryCore *entry, Rights rights,
+                             Layout large, Layout small, QWidget *parent)
+    : QWidget(parent)
+    , m_entry(entry)
+    , m_rights(rights)
+    , m_large(std::move(large))
+    , m_small(std::move(small))
 {
-    return new PermissionCheckerView(
-        permissions,
-        [large, small]() -> QWidget * { return new ResponsiveWidget(large, {}, small); }, true,
+    setObjectName(objectName);
+    ui::setLayout(this, ui::column({}, 0));
+    if (!m_entry)
+        return;
+    rx::observe(this, {&m_entry->isEdit}, &EntryGateHost::rebuild);
+    rebuild();
+}
+
+// The old gate is hidden at once rather than left to its deferred delete, so that the two never
+// show together.
+void EntryGateHost::rebuild()
+{
+    if (m_gate) {
+        m_gate->hide();
+        m_gate->deleteLater();
+    }
+    m_gate = new PermissionCheckerView(
+        m_rights(m_entry->isEdit()),
+        [large = m_large, small = m_small]() -> QWidget * {
+            return new ResponsiveWidget(large, {}, small);
+        },
+        true,
         [](const QStringList &names) {
             const SessionState *session = SessionState::instance();
             return session && session->handlePermissionCheck(names);
         });
+    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
-void regate(QPointer<PermissionCheckerView> &current, QWidget *host, const QStringList &permissions,
-            std::function<QWidget *()> large, std::function<QWidget *()> small)
+QWidget *EntryGateHost::layoutView() const
 {
-    if (current) {
-        current->hide();
-        current->deleteLater();
-    }
-    current = gate(permissions, std::move(large), std::move(small));
-    ui::addItems(static_cast<QBoxLayout *>(host->layout()), {ui::Item(current).grow(1)});
-}
-
-QWidget *layoutOf(const PermissionCheckerView *gate)
-{
-    auto *responsive = gate ? qobject_cast<ResponsiveWidget *>(gate->child()) : nullptr;
+    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
     return responsive ? responsive->currentWidget() : nullptr;
 }
 
-void requestLeave(bool withLines, QWidget *context)
+bool EntryGateHost::handleBackRequest()
 {
-    if (!withLines) {
+    leave(m_entry, this);
+    return true;
+}
+
+void EntryGateHost::leave(const PurchaseEntryCore *entry, QWidget *context)
+{
+    if (!entry || entry->itemLines.isEmpty()) {
         PageStack::back();
         return;
     }
@@ -56,5 +75,3 @@ void requestLeave(bool withLines, QWidget *context)
                        ConfirmationHelper::closeWithNo(), context),
                    qApp, [](const std::optional<bool> &) {});
 }
-
-} // namespace entry_gate

@@ -1,31 +1,93 @@
 #pragma once
 
-// What the purchase and the purchase-return entry screens do alike around their layouts: the
-// gate of their right over the layout for the window's width, and the question that keeps their
-// lines from being thrown away by a stray back.
+#include "app/core/container.h"
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/permission_checker_view.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
-class PermissionCheckerView;
-class QWidget;
+class PurchaseEntryCore;
 
-namespace entry_gate {
+// What every purchase-family entry screen does alike around its layouts: the gate of its right
+// over the large layout from 768 logical pixels of width and the small one below (a user without
+// the right sees the denial page with its back arrow), asked again when the screen turns from a
+// new document into an edit, which needs its own right; and the question that keeps the lines
+// from being thrown away by a stray back. The controller is the one type that knows its rights,
+// so that part is the template below.
+class EntryGateHost
+    : public QWidget
+    , public BackRequestHandler
+{
+public:
+    // Every back (key, mouse, the layouts' arrows) goes through the question.
+    bool handleBackRequest() override;
 
-// The gate of `permissions` over the large layout from 768 logical pixels of width and the small
-// one below; a user without the right sees the denial page with its back arrow.
-PermissionCheckerView *gate(const QStringList &permissions, std::function<QWidget *()> large,
-                            std::function<QWidget *()> small);
-// The gate `current` of `host` (a column) replaced by a new one as gate() makes it, the old one
-// hidden at once: an edit asks other rights than a new document.
-void regate(QPointer<PermissionCheckerView> &current, QWidget *host, const QStringList &permissions,
-            std::function<QWidget *()> large, std::function<QWidget *()> small);
-// The layout a gate shows, while the user may see it.
-QWidget *layoutOf(const PermissionCheckerView *gate);
-// Leaves the screen: at once without lines, otherwise only after "All unsaved data will be
-// cleared" is answered Yes.
-void requestLeave(bool withLines, QWidget *context);
+    PermissionCheckerView *gate() const { return m_gate; }
+    // The layout shown, while the user may see it.
+    QWidget *layoutView() const;
 
-} // namespace entry_gate
+protected:
+    using Layout = std::function<QWidget *()>;
+    using Rights = QStringList (*)(bool edit);
+    EntryGateHost(const QString &objectName, PurchaseEntryCore *entry, Rights rights, Layout large,
+                  Layout small, QWidget *parent);
+
+    // Leaves the screen: at once without lines, otherwise only after "All unsaved data will be
+    // cleared" is answered Yes. Only the lines count: a supplier, dates or charges without a line
+    // are left without asking.
+    static void leave(const PurchaseEntryCore *entry, QWidget *context);
+
+private:
+    void rebuild();
+
+    QPointer<PurchaseEntryCore> m_entry;
+    Rights m_rights;
+    Layout m_large;
+    Layout m_small;
+    QPointer<PermissionCheckerView> m_gate;
+};
+
+template<class Controller>
+class EntryGateView : public EntryGateHost
+{
+public:
+    static void requestLeave(QWidget *context) { leave(Container::find<Controller>(), context); }
+
+protected:
+    using ControllerLayout = std::function<QWidget *(Controller &)>;
+    // The layout that takes nothing but the controller.
+    template<class View>
+    static QWidget *layoutOver(Controller &controller)
+    {
+        return new View(controller);
+    }
+
+    EntryGateView(const QString &objectName, ControllerLayout large, ControllerLayout small,
+                  QWidget *parent)
+        : EntryGateView(objectName, Container::find<Controller>(), std::move(large),
+                        std::move(small), parent)
+    {}
+
+    QPointer<Controller> m_controller;
+
+private:
+    EntryGateView(const QString &objectName, Controller *controller, ControllerLayout large,
+                  ControllerLayout small, QWidget *parent)
+        : EntryGateHost(objectName, controller, &Controller::getPermissions,
+                        over(controller, std::move(large)), over(controller, std::move(small)),
+                        parent)
+        , m_controller(controller)
+    {}
+
+    // The layout is made each time the gate opens, and not at all once the controller is gone.
+    static Layout over(Controller *controller, ControllerLayout make)
+    {
+        return [guarded = QPointer<Controller>(controller), make]() -> QWidget * {
+            return guarded ? make(*guarded) : nullptr;
+        };
+    }
+};

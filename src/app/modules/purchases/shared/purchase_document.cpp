@@ -76,6 +76,22 @@ std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationMo
     return batches;
 }
 
+ProductVariationModel lineBatch(const ProductModel &product,
+                                const QList<ProductVariationModel> &stored,
+                                const QString &locationId, const LineFigures &figures)
+{
+    ProductVariationModel batch;
+    if (!stored.isEmpty())
+        batch.id = stored.first().id;
+    batch.inStock = figures.qty;
+    batch.purchasePriceExc = figures.cost;
+    batch.mrpInc = figures.mrp;
+    batch.salePriceInc = figures.price;
+    batch.product = product.id;
+    batch.location = locationId;
+    return batch;
+}
+
 QString quantityMismatch(const QString &sku)
 {
     return u"Product purchase quantity in not equal to their variation quanity for SKU: "_s + sku +

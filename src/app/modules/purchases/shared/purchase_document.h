@@ -38,6 +38,20 @@ std::optional<QList<ProductVariationModel>> sentBatches(QList<ProductVariationMo
                                                         const QString &locationId, double cost,
                                                         double unitTax, double q);
 
+// The one batch a line of a product without variations sends at the line's own figures: the
+// stored batch it came from (the first of `stored`, when any), `figures.qty` in stock at the cost
+// before tax, MRP and selling price typed, from `locationId`.
+struct LineFigures
+{
+    double qty = 0;
+    double cost = 0;
+    double mrp = 0;
+    double price = 0;
+};
+ProductVariationModel lineBatch(const ProductModel &product,
+                                const QList<ProductVariationModel> &stored,
+                                const QString &locationId, const LineFigures &figures);
+
 // The refusals of a line whose batches do not add up to its quantity, or belong to another
 // product.
 QString quantityMismatch(const QString &sku);

@@ -3,6 +3,7 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/decimal_sum.h"
@@ -131,14 +132,26 @@ QString PurchaseEntry::lineFigureRefusal(const PurchaseLine &line, qsizetype ind
     return {};
 }
 
+void PurchaseEntry::openPurchase()
+{
+    openAtSelectedLocation();
+    defaultCashAccountId = defaultPOSCashAccountId();
+    defaultBankAccountId = defaultPOSBankAccountId();
+}
+
+void PurchaseEntry::loadStoredPurchase(const PurchaseModel &stored)
+{
+    isEdit = true;
+    purchaseData = stored;
+    if (stored.supplier)
+        supplier.load(*stored.supplier);
+    paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
+}
+
 QString PurchaseEntry::figureRefusal(double total) const
 {
-    const std::pair<QStringView, const TextField *> figures[] = {
-        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
-    for (const auto &[caption, field] : figures) {
-        if (!entry_screen::number((*field)()))
-            return entry_screen::notANumber(caption);
-    }
+    if (const QString refusal = chargesRefusal(); !refusal.isEmpty())
+        return refusal;
     if (purchase_messages::above(totalPaid(), std::ceil(total)))
         return u"Total Paid amount cannot be greater than total amount"_s;
     return {};

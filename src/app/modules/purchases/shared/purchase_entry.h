@@ -111,6 +111,11 @@ protected:
     QString blankFigure() const override { return {}; }
     QString entryQuantity() const override { return {}; }
 
+    // The opening of a purchase: the selected location, today, and the POS's cash and bank
+    // accounts as the payments' defaults.
+    void openPurchase();
+    // An edit of `stored`: the document, its supplier and its payments, as the server keeps them.
+    void loadStoredPurchase(const PurchaseModel &stored);
     // The refusal of a line's quantity, costs and prices that are no numbers or no goods.
     QString lineFigureRefusal(const PurchaseLine &line, qsizetype index, bool withPrices) const;
     // The refusal of a figure field that is no number, then of a payment above `total`.

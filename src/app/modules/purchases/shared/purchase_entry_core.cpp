@@ -3,6 +3,7 @@
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
@@ -351,6 +352,68 @@ QString PurchaseEntryCore::documentRefusal() const
     return {};
 }
 
+PurchaseEntryCore::ReturnedLine
+PurchaseEntryCore::readReturnedLine(const PurchaseLine &line, qsizetype index,
+                                    std::initializer_list<LineFigure> more)
+{
+    ReturnedLine read;
+    purchase_document::LineFigures &f = read.figures;
+    const std::pair<LineFigure, double *> figures[] = {
+        {{purchase_line::qtyCaption, &PurchaseLine::quantity}, &f.qty},
+        {{purchase_line::costCaption, &PurchaseLine::unitCostBeforeTax}, &f.cost},
+        {{purchase_line::mrpCaption, &PurchaseLine::unitMrp}, &f.mrp},
+        {{purchase_line::priceCaption, &PurchaseLine::unitPrice}, &f.price}};
+    const auto readOne = [&](const LineFigure &figure) -> std::optional<double> {
+        const std::optional<double> value = entry_screen::strictNumber(line.*figure.second);
+        if (!value)
+            read.refusal = entry_screen::lineRefusal(figure.first, index);
+        return value;
+    };
+    for (const auto &[figure, into] : figures) {
+        const std::optional<double> value = readOne(figure);
+        if (!value)
+            return read;
+        *into = *value;
+    }
+    for (const LineFigure &figure : more) {
+        const std::optional<double> value = readOne(figure);
+        if (!value)
+            return read;
+        read.more.push_back(*value);
+    }
+    if (f.qty <= 0)
+        read.refusal = u"Enter a quantity above 0 in line "_s + QString::number(index + 1);
+    return read;
+}
+
+QString PurchaseEntryCore::chargesRefusal() const
+{
+    const std::pair<QStringView, const TextField *> charges[] = {
+        {u"Discount Amount", &discountController}, {u"Freight Charges", &freightChargesController}};
+    for (const auto &[caption, field] : charges) {
+        if (!entry_screen::number((*field)()))
+            return entry_screen::notANumber(caption);
+    }
+    return {};
+}
+
+void PurchaseEntryCore::openAtSelectedLocation()
+{
+    if (const SessionState *session = SessionState::instance())
+        location = session->selectedLocation();
+    purchaseDateController.load(openedAt.date());
+}
+
+void PurchaseEntryCore::takeFirstTaxType()
+{
+    if (!isTaxFirstEnabled())
+        return;
+    if (isVATEnabled())
+        gstType = u"Domestic"_s;
+    else if (isGSTEnabled())
+        gstType = u"LGST"_s;
+}
+
 PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,
                                                 QList<purchase_model::ItemLine> lines,
                                                 sale_model::TaxData taxData, double taxable,
@@ -378,6 +441,23 @@ PurchaseModel PurchaseEntryCore::documentRecord(const QString &locationId,
     record.itemLines = std::move(lines);
     record.taxData = std::move(taxData);
     record.voucherSeries = voucherSeriesId();
+    return record;
+}
+
+PurchaseModel PurchaseEntryCore::returnRecord(const QString &locationId,
+                                              QList<purchase_model::ItemLine> lines,
+                                              sale_model::TaxData taxData, double taxable,
+                                              double tax, double finalTotal) const
+{
+    PurchaseModel record =
+        documentRecord(locationId, std::move(lines), std::move(taxData), taxable, tax, finalTotal);
+    record.isPurchaseReturn = true;
+    record.type = u"Return"_s;
+    record.paymentStatus = u"paid"_s;
+    record.isPaid = true;
+    record.roundOffAmount = 0;
+    record.paymentLines = QList<TransactionModel>{};
+    record.ogPurchaseId = isEdit() ? purchaseData.ogPurchaseId : purchaseData.id;
     return record;
 }
 

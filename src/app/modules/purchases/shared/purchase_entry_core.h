@@ -9,6 +9,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/entry_screen.h"
+#include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_line.h"
 
 #include <QDateTime>
@@ -19,7 +20,10 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // What the purchase entry and the purchase-return entry hold and do alike: the document's
 // fields, the lines and the entry row, the product search, the row arithmetic and the totals
@@ -175,11 +179,36 @@ protected:
     // The first refusal of a document that cannot be sent yet (no lines, still loading, no
     // supplier, a date that is none), or nothing.
     QString documentRefusal() const;
+    // The discount or the freight typed as no number, named; or nothing.
+    QString chargesRefusal() const;
+    // A screen opens at the session's selected location, dated the day it opened.
+    void openAtSelectedLocation();
+    // The business's first tax type for a new document: "Domestic" under VAT, else "LGST" under
+    // GST; nothing while the business does not ask for one first.
+    void takeFirstTaxType();
     // The fields a purchase and a return fill alike: ids, date, supplier, reference, charges,
     // sums, lines, tax block and series.
     PurchaseModel documentRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
                                  sale_model::TaxData taxData, double taxable, double tax,
                                  double finalTotal) const;
+    // The document as a return: paid in full with no payment lines and no round-off, against
+    // the purchase it returns (an edit keeps the one it was made against).
+    PurchaseModel returnRecord(const QString &locationId, QList<purchase_model::ItemLine> lines,
+                               sale_model::TaxData taxData, double taxable, double tax,
+                               double finalTotal) const;
+    // A returned line's quantity, cost before tax, MRP and selling price read strictly, then
+    // `more` figures (a caption with the line's text it reads) in their order: the first that is
+    // no number is refused naming it and its line, and so is a quantity of nothing or less, which
+    // cannot go back to the supplier.
+    struct ReturnedLine
+    {
+        purchase_document::LineFigures figures;
+        std::vector<double> more;
+        QString refusal;
+    };
+    using LineFigure = std::pair<QStringView, QString PurchaseLine::*>;
+    static ReturnedLine readReturnedLine(const PurchaseLine &line, qsizetype index,
+                                         std::initializer_list<LineFigure> more = {});
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and
     // the stored batch it came from): nothing, with the first figure that is no number yet told.
     std::optional<ProductVariationModel> typedBatch(const PurchaseLine &entry) const;

@@ -17,6 +17,7 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/totals_bar.h"
 
 #include <QShortcut>
 #include <QTimer>
@@ -383,4 +384,30 @@ void PurchaseLinesScreen::confirmLine(qsizetype line)
         m_core->subTotalAmountHandler(false, line);
     QCoro::connect(m_core->confirmAddProductHandler(false, line), this,
                    [this, line](bool) { settled(line + 1); });
+}
+
+TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QString &totalsName,
+                                                  std::function<void()> save)
+{
+    PurchaseEntryCore *c = m_core;
+    QWidget *header =
+        buildHeader({c->purchaseDateController, c->refNoController, c->supplier}, 3, addButtons());
+    buildLines();
+    const QPointer<PurchaseEntryCore> owner(c);
+    const auto figureOf = [owner](double (PurchaseEntryCore::*read)() const) {
+        return std::function<double()>([owner, read] { return owner ? ((*owner).*read)() : 0.0; });
+    };
+    entry_totals::Source source{
+        .follows = {&c->itemLines, &c->totalsTrigger},
+        .items = [owner] { return owner ? owner->itemLines.size() : 0; },
+        .tax = figureOf(&PurchaseEntryCore::totalTax),
+        .grandTotal = figureOf(&PurchaseEntryCore::grandTotal),
+        .decimalPoints = c->decimalPoints,
+        .currencySymbol = &PurchaseEntryCore::currencySymbol,
+    };
+    TotalsBar *totals = layout(std::move(source), save, nullptr);
+    totals->setObjectName(totalsName);
+    totals->setFixedHeight(70);
+    finish(header, {c->discountController, c->freightChargesController}, totals, std::move(save));
+    return totals;
 }

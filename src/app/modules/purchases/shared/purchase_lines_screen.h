@@ -12,6 +12,11 @@ class FormGroup;
 class FormView;
 class LocationDropDown;
 class PurchaseEntryCore;
+class TotalsBar;
+
+namespace entry_totals {
+struct Source;
+}
 
 // The large layout the purchase entries are made of: the location of a new document in the
 // title bar, a header of document fields with the tax types beside them, the lines with the
@@ -78,6 +83,15 @@ protected:
     void finish(QWidget *header, const FormGroup &charges, QWidget *totals,
                 std::function<void()> save);
     void focusCell(qsizetype line, Column column, int delayMs = 0);
+
+    using TotalsLayout = TotalsBar *(*)(entry_totals::Source source, std::function<void()> save,
+                                        QWidget *parent);
+    // The whole page of an entry whose header is the date, the reference and the supplier beside
+    // the quick-add buttons and whose charges are the discount and the freight: its totals bar,
+    // named `totalsName`, as `layout` lays out the item count, tax and grand total, read again as
+    // the lines change; `save` on the bar's button and on Alt+Enter.
+    TotalsBar *buildDocumentPage(TotalsLayout layout, const QString &totalsName,
+                                 std::function<void()> save);
 
 private:
     bool shows(Column column) const;
