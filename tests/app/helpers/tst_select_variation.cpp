@@ -257,20 +257,25 @@ private Q_SLOTS:
 
     // Opened from a sheet (a batch page of a small window), the chooser comes above that sheet
     // where the user sees and taps it, and leaves the page stack and the sheet as they were.
+    // Esc leaves it as its back control does.
     void fromASheetShowsAboveIt_data()
     {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("pick");
+        QTest::addColumn<bool>("escape");
         for (bool pick : {true, false}) {
             const char *how = pick ? "chosen" : "left";
-            QTest::addRow("small, %s", how) << QSize(700, 900) << pick;
-            QTest::addRow("large, %s", how) << QSize(1400, 800) << pick;
+            QTest::addRow("small, %s", how) << QSize(700, 900) << pick << false;
+            QTest::addRow("large, %s", how) << QSize(1400, 800) << pick << false;
         }
+        QTest::newRow("small, Esc") << QSize(700, 900) << false << true;
+        QTest::newRow("large, Esc") << QSize(1400, 800) << false << true;
     }
     void fromASheetShowsAboveIt()
     {
         QFETCH(QSize, window);
         QFETCH(bool, pick);
+        QFETCH(bool, escape);
         m_navigator->resize(window);
         QCoreApplication::processEvents();
         auto *inSheet = new QWidget;
@@ -291,6 +296,8 @@ private Q_SLOTS:
             QTRY_VERIFY(cards->tileAt(2));
             if (pick)
                 QTest::mouseClick(cards->tileAt(2), Qt::LeftButton);
+            else if (escape)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
                 QTest::mouseClick(backOf(cardsView), Qt::LeftButton);
         } else {
@@ -301,6 +308,8 @@ private Q_SLOTS:
             if (pick)
                 QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                                   rows->visualRect(rows->model()->index(2, 2)).center());
+            else if (escape)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
                 tableView->goBack();
         }
