@@ -156,7 +156,9 @@ StepButtons stepButtons(QWidget *parent, std::function<void()> onDecrement,
 QLineEdit *quantityField(const QString &quantity, int width, QWidget *parent)
 {
     auto *field = new QLineEdit(quantity, parent);
-    setThemeRole(field, u"formField"_s);
+    // The box is only a figure wide: the form field's padding would leave a two-decimal
+    // quantity cut ("4.0" and half a digit).
+    setThemeRole(field, u"formField"_s, u"figure"_s);
     field->setFixedWidth(width);
     field->setAlignment(Qt::AlignCenter);
     field->setAccessibleName(u"Quantity"_s);

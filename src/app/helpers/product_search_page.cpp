@@ -56,6 +56,7 @@ ProductSearchPage::ProductSearchPage(Source source, QWidget *parent)
     RoundedIconButton *back =
         roundButton(u":/assets/icons/arrow_back.svg"_s, u"Back"_s, [this] { leave(); });
     back->setObjectName(u"searchBack"_s);
+    setBackControl(back);
     CustomInputFormFieldOptions searchOptions;
     searchOptions.maxLine = 1;
     searchOptions.showBorder = false;

@@ -51,40 +51,38 @@ grid::RecordColumns<ProductVariationModel> SelectVariationController::columns() 
     using M = ProductVariationModel;
     const bool canViewCost = canViewPurchaseCost;
     const auto amount = [](const std::optional<double> &value) { return value.value_or(0.0); };
-    // The widths keep their proportions at a scale that fits the dialog (three quarters of the
-    // window), so that every column shows without scrolling sideways.
-    constexpr double scale = 0.45;
+    // The widths are proportions: the columns shrink together to the dialog (three quarters of
+    // the window, or all of it), so that every column shows without scrolling sideways.
     grid::RecordColumns<M> c;
-    c.id(10 * scale);
+    c.id(10);
     c.add({.title = u"S/n"_s,
            .field = u"sn"_s,
            .type = grid::ColumnType::number,
            .pattern = u"#,###"_s,
-           .width = 10 * scale,
-           .minWidth = 10 * scale,
+           .width = 10,
            .alignment = Qt::AlignCenter});
-    c.add(u"SKU"_s, u"sku"_s, 25 * scale, &M::subSku, centre);
+    c.add(u"SKU"_s, u"sku"_s, 25, &M::subSku, centre);
     // Shown one value a line; the filter reads what is shown.
     c.add(
-        u"Variation"_s, u"variation"_s, 30 * scale,
+        u"Variation"_s, u"variation"_s, 30,
         [](const M &v) { return variationLines(v).join(u'\n'); }, centre);
     c.add(
-        u"Batch"_s, u"batch"_s, 15 * scale, [](const M &) { return u"N/A"_s; }, centre);
+        u"Batch"_s, u"batch"_s, 15, [](const M &) { return u"N/A"_s; }, centre);
     c.add(
-        u"MRP"_s, u"mrp"_s, 15 * scale, [amount](const M &v) { return amount(v.mrpInc); },
-        money | centre);
+        u"MRP"_s, u"mrp"_s, 15, [amount](const M &v) { return amount(v.mrpInc); }, money | centre);
     c.add(
-        u"Sale Price"_s, u"salePrice"_s, 20 * scale,
+        u"Sale Price"_s, u"salePrice"_s, 20,
         [amount](const M &v) { return amount(v.salePriceInc); }, money | centre);
     c.add(
-        u"Stock"_s, u"stock"_s, 20 * scale, [amount](const M &v) { return amount(v.inStock); },
+        u"Stock"_s, u"stock"_s, 20, [amount](const M &v) { return amount(v.inStock); },
         money | centre);
     c.add(
-        u"Purchase Price"_s, u"purchasePrice"_s, 20 * scale,
+        u"Purchase Price"_s, u"purchasePrice"_s, 20,
         [amount, canViewCost](const M &v) {
             return canViewCost ? amount(v.purchasePriceExc) + amount(v.purchasePriceTax) : 0.0;
         },
         money | centre);
+    c.shrinkable();
     return c;
 }
 

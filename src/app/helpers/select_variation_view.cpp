@@ -178,6 +178,7 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product,
     back.onTap = [this] { goBack(); };
     auto *backButton = new RoundedIconButton(back);
     backButton->setAccessibleName(u"Back"_s);
+    setBackControl(backButton);
 
     CustomInputFormFieldMobile::MobileOptions search;
     search.autofocus = true;

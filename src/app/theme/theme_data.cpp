@@ -118,6 +118,7 @@ QLineEdit[themeRole="formField"] { background-color: @input@; color: @text@;
   border: 1px solid @border@; border-radius: 8px; padding: 0 10px; min-height: 40px;
   font-size: 14px; }
 QLineEdit[themeRole="formField"]:focus { border: 1px solid @primary@; }
+QLineEdit[themeRole="formField"][themeVariant="figure"] { padding: 0 2px; }
 QPushButton[themeRole="pinKey"], QPushButton[themeRole="pinSubmit"] {
   background-color: @pinKey@; color: @text@; border: 1px solid @border@; border-radius: 5px;
   font-size: 20px; font-weight: 700; padding: 5px 3px; }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -235,7 +236,9 @@ QString PaginationWidgetV2::detailsText() const
 
 QString PaginationWidgetV2::pageText() const
 {
-    return u"Page %1 of %2"_s.arg(m_values.currentPage + 1).arg(m_values.totalPages);
+    // An empty list still shows its one (empty) page: the server counts it as no pages at all,
+    // which would read "Page 1 of 0".
+    return u"Page %1 of %2"_s.arg(m_values.currentPage + 1).arg(std::max(m_values.totalPages, 1));
 }
 
 QStringList PaginationWidgetV2::pageLabels() const

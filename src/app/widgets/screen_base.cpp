@@ -115,9 +115,14 @@ void ScreenBase::goBack()
         navigateBack(this);
 }
 
+bool ScreenBase::offersBack() const
+{
+    return m_back->isVisibleTo(this) || (m_backControl && m_backControl->isVisibleTo(this));
+}
+
 bool ScreenBase::handleBackRequest()
 {
-    if (!m_back->isVisibleTo(this))
+    if (!offersBack())
         return false;
     goBack();
     return true;
@@ -125,7 +130,7 @@ bool ScreenBase::handleBackRequest()
 
 void ScreenBase::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && m_back->isVisibleTo(this)) {
+    if (event->key() == Qt::Key_Escape && offersBack()) {
         event->accept();
         goBack();
         return;

@@ -68,6 +68,10 @@ public:
     void setTitleBarVisible(bool visible);
     void setBackVisible(bool visible);
     QToolButton *backButton() const { return m_back; }
+    // A page that hides the title bar and draws a back control of its own names it here: while
+    // it is shown, Esc and a back request take the page's back step as the title bar's arrow
+    // does (in a sheet or dialog that Esc would not close otherwise).
+    void setBackControl(QWidget *control) { m_backControl = control; }
     void setBackHandler(std::function<void()> handler) { m_onBack = std::move(handler); }
     void goBack();
     // A back request of the page stack (Alt+Left, the mouse's back button) takes the page's own
@@ -193,11 +197,14 @@ private:
     };
 
     static void reportMissingController(const std::type_info &type);
+    // The title bar's arrow or the page's own back control is shown.
+    bool offersBack() const;
     void setState(State state);
     void updateActions();
 
     QWidget *m_bar = nullptr;
     QToolButton *m_back = nullptr;
+    QPointer<QWidget> m_backControl;
     CustomText *m_title = nullptr;
     QHBoxLayout *m_actionRow = nullptr;
     QVBoxLayout *m_column = nullptr;

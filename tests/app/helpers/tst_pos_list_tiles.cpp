@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -248,6 +250,39 @@ private Q_SLOTS:
         line.reset();
         QTest::keyClick(tile->quantityEdit(), Qt::Key_5);
         QCOMPARE(changes, 0);
+    }
+
+    // The quantity box is 50 wide: a figure of a return's two decimals shows whole in it, not
+    // cut to "4.0(" by the box's own padding.
+    void quantityFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("two decimals") << u"4.00"_s;
+        QTest::newRow("tens with two decimals") << u"12.50"_s;
+        QTest::newRow("shortest form") << u"2.0"_s;
+    }
+    void quantityFitsItsBox()
+    {
+        QFETCH(QString, quantity);
+        look_test::ShownWindow<QVBoxLayout> shown;
+        CartListItemTile::Options options;
+        options.title = u"Kerala Matta Rice 5 kg"_s;
+        options.subtitle = u"₹420.00"_s;
+        auto *tile = shown.add(new CartListItemTile(options, quantity));
+        shown.show({420, 200});
+        QLineEdit *box = tile->quantityEdit();
+        QCOMPARE(box->width(), 50);
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.rect = box->rect();
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        // Inside the padding and border the line keeps a margin of 2 on each side.
+        const int room =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() - 4;
+        QVERIFY2(
+            box->fontMetrics().horizontalAdvance(quantity) <= room,
+            qPrintable(u"%1 wide, room for %2"_s.arg(box->fontMetrics().horizontalAdvance(quantity))
+                           .arg(room)));
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -236,6 +236,27 @@ private Q_SLOTS:
         p->leave();
         QCOMPARE(m_entry->calls.last(), u"reset"_s);
     }
+
+    // Esc leaves the page as its back arrow does: the entry's search is reset on the way out.
+    void escapeLeavesAsTheBackArrowDoes_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("back arrow") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void escapeLeavesAsTheBackArrowDoes()
+    {
+        QFETCH(bool, escape);
+        ProductSearchPage *p = page();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        auto *back = p->findChild<QWidget *>(u"searchBack"_s);
+        QVERIFY(back);
+        if (escape)
+            QTest::keyClick(p, Qt::Key_Escape);
+        else
+            QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(m_entry->calls.count(u"reset"_s), 1);
+    }
 };
 
 ORVANE_TEST_MAIN(TstProductSearchPage)

@@ -17,9 +17,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -181,6 +183,27 @@ private Q_SLOTS:
         QVERIFY(grid->view()->isColumnHidden(grid->model()->columnOf(u"id"_s)));
     }
 
+    // Every column shows in the dialog without scrolling sideways, whatever its width.
+    void everyColumnShows_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1400x800") << QSize(1400, 800);
+        QTest::newRow("1000x800") << QSize(1000, 800);
+        QTest::newRow("768x700") << QSize(768, 700);
+    }
+    void everyColumnShows()
+    {
+        QFETCH(QSize, window);
+        choose(window);
+        QTRY_VERIFY(dialogView());
+        QTableView *rows = dialogView()->table()->view();
+        QTRY_COMPARE(rows->horizontalHeader()->length(), rows->viewport()->width());
+        QCOMPARE(rows->horizontalScrollBar()->maximum(), 0);
+        dialogView()->goBack();
+        QTRY_VERIFY(m_result.has_value());
+    }
+
     // The grid has the keys as it opens: Down moves to the next pack and Enter takes it.
     void keysChoose()
     {
@@ -257,20 +280,24 @@ private Q_SLOTS:
 
     // Opened from a sheet (a batch page of a small window), the chooser comes above that sheet
     // where the user sees and taps it, and leaves the page stack and the sheet as they were.
+    // Esc leaves it as its back control does.
     void fromASheetShowsAboveIt_data()
     {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("pick");
+        QTest::addColumn<bool>("escape");
         for (bool pick : {true, false}) {
             const char *how = pick ? "chosen" : "left";
-            QTest::addRow("small, %s", how) << QSize(700, 900) << pick;
-            QTest::addRow("large, %s", how) << QSize(1400, 800) << pick;
+            QTest::addRow("small, %s", how) << QSize(700, 900) << pick << false;
+            QTest::addRow("large, %s", how) << QSize(1400, 800) << pick << false;
         }
+        QTest::newRow("small, Esc") << QSize(700, 900) << false << true;
     }
     void fromASheetShowsAboveIt()
     {
         QFETCH(QSize, window);
         QFETCH(bool, pick);
+        QFETCH(bool, escape);
         m_navigator->resize(window);
         QCoreApplication::processEvents();
         auto *inSheet = new QWidget;
@@ -291,6 +318,8 @@ private Q_SLOTS:
             QTRY_VERIFY(cards->tileAt(2));
             if (pick)
                 QTest::mouseClick(cards->tileAt(2), Qt::LeftButton);
+            else if (escape)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else
                 QTest::mouseClick(backOf(cardsView), Qt::LeftButton);
         } else {

@@ -178,6 +178,8 @@ private Q_SLOTS:
     void narrowedFilterKeepsWhatAWholeOneKeeps();
     void filterMatchingNothingShowsTheEmptyState();
     void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
+    void scaledColumnsFitWhereTheirLeastWidthsDo_data();
+    void scaledColumnsFitWhereTheirLeastWidthsDo();
     void numberPatternsInCells();
     void pagerDrivesThePageAndItsSize();
     void selectAndCheckboxModes();
@@ -720,6 +722,54 @@ void TestDataGrid::frozenColumnsStayInViewAndHiddenOnesAreNotDrawn()
     QVERIFY(std::none_of(shown.cbegin(), shown.cend(),
                          [](const GridColumn &c) { return c.field == u"internal"; }));
     QCOMPARE(f.grid->state().columns().size(), 30);
+}
+
+void TestDataGrid::scaledColumnsFitWhereTheirLeastWidthsDo_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("serialLeast"); // per cent of the window
+    QTest::addColumn<double>("otherLeast");
+    QTest::addColumn<bool>("scrolls");
+    // 10 + 60 + 60 per cent of the window: shrunk to fit, with "S/n" at its least width the
+    // other two give up what it cannot.
+    QTest::newRow("1366x768, one column at its least") << QSize(1366, 768) << 10.0 << 0.0 << false;
+    QTest::newRow("700x900, one column at its least") << QSize(700, 900) << 10.0 << 0.0 << false;
+    QTest::newRow("1366x768, none at its least") << QSize(1366, 768) << 0.0 << 0.0 << false;
+    // Least widths wider than the grid: the table scrolls sideways.
+    QTest::newRow("1366x768, least widths too wide") << QSize(1366, 768) << 10.0 << 60.0 << true;
+}
+
+void TestDataGrid::scaledColumnsFitWhereTheirLeastWidthsDo()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, serialLeast);
+    QFETCH(double, otherLeast);
+    QFETCH(bool, scrolls);
+    RecordColumns<SaleLine> columns;
+    columns.add({.title = u"S/n"_s, .field = u"sn"_s, .width = 10, .minWidth = serialLeast})
+        .add({.title = u"Party"_s, .field = u"party"_s, .width = 60, .minWidth = otherLeast},
+             [](const SaleLine &s) { return GridValue(s.party); })
+        .add({.title = u"Invoice No"_s,
+              .field = u"voucherNo"_s,
+              .width = 60,
+              .minWidth = otherLeast},
+             [](const SaleLine &s) { return GridValue(s.voucherNo); });
+    QWidget window;
+    auto *grid = new DataGrid(columns.columns(), &window);
+    grid->setPageSize(25);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The rows come once the grid is on screen, as a server's page does, and scroll it down.
+    grid->setClientRows(columns.rows(saleLines(120)));
+    GridTableView *view = grid->view();
+    QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->maximum() > 0, scrolls);
+    if (!scrolls) {
+        QCOMPARE(view->horizontalHeader()->length(), view->viewport()->width());
+        QVERIFY(view->columnWidth(0) >= int(serialLeast * size.width() / 100));
+    }
 }
 
 void TestDataGrid::numberPatternsInCells()

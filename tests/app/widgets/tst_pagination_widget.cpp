@@ -180,14 +180,28 @@ private Q_SLOTS:
         QVERIFY(toasts.isEmpty());
     }
 
+    void texts_data()
+    {
+        QTest::addColumn<PaginationWidgetV2::Values>("values");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("page");
+        PaginationWidgetV2::Values second = pages(6, 1, u"25"_s, 137);
+        second.from = 26;
+        second.to = 50;
+        QTest::newRow("second of six")
+            << second << u"Showing 26 to 50 of 137 results"_s << u"Page 2 of 6"_s;
+        // The server counts no pages for a list that matched nothing.
+        QTest::newRow("empty list")
+            << pages(0, 0) << u"Showing 0 to 0 of 0 results"_s << u"Page 1 of 1"_s;
+    }
     void texts()
     {
-        PaginationWidgetV2::Values values = pages(6, 1, u"25"_s, 137);
-        values.from = 26;
-        values.to = 50;
+        QFETCH(PaginationWidgetV2::Values, values);
+        QFETCH(QString, details);
+        QFETCH(QString, page);
         Bar b(values);
-        QCOMPARE(b.bar->detailsText(), u"Showing 26 to 50 of 137 results"_s);
-        QCOMPARE(b.bar->pageText(), u"Page 2 of 6"_s);
+        QCOMPARE(b.bar->detailsText(), details);
+        QCOMPARE(b.bar->pageText(), page);
     }
 
     void sizes_data()

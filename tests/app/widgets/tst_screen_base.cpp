@@ -3,6 +3,7 @@
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_screen.h"
@@ -18,6 +19,7 @@
 #include <QCoroSignal>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -226,6 +228,54 @@ private Q_SLOTS:
         screen.setBackVisible(false);
         QTest::keyClick(&screen, Qt::Key_Escape);
         QCOMPARE(own, 1);
+    }
+
+    // A page that draws a back control of its own in place of the title bar takes Esc as its
+    // back step while that control is shown, also in a sheet that Esc alone does not close.
+    void ownBackControlTakesEscape_data()
+    {
+        QTest::addColumn<bool>("inSheet");
+        QTest::addColumn<bool>("controlShown");
+        QTest::newRow("in a sheet") << true << true;
+        QTest::newRow("on the page stack") << false << true;
+        QTest::newRow("in a sheet, control hidden") << true << false;
+    }
+    void ownBackControlTakesEscape()
+    {
+        QFETCH(bool, inSheet);
+        QFETCH(bool, controlShown);
+        QWidget window;
+        window.resize(700, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *screen = new ScreenBase(u"Select a batch item"_s);
+        screen->setTitleBarVisible(false);
+        auto *back = new QPushButton(u"Back"_s);
+        connect(back, &QPushButton::clicked, screen, &ScreenBase::goBack);
+        auto *field = new QLineEdit;
+        screen->setBody(ui::widget(ui::column({back, field})));
+        screen->setBackControl(back);
+        back->setVisible(controlShown);
+        screen->setDefaultFocus(field);
+        QPointer<CustomDialogue> sheet;
+        if (inSheet) {
+            sheet = CustomDialogue::showBottomSheet(&window, screen, {}, false);
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+        } else {
+            (new QVBoxLayout(&window))->addWidget(screen);
+            screen->show();
+        }
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        if (!inSheet) {
+            QCOMPARE(backSteps, 1);
+        } else if (controlShown) {
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(sheet && sheet->isVisible());
+            sheet->reject();
+        }
     }
 
     void actionsFoldIntoTheSheetOnSmallWindows()

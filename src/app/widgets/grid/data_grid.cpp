@@ -530,17 +530,47 @@ void DataGrid::applyWidths()
     }
     // In scale mode the columns are stretched or shrunk together to the grid's width, keeping
     // their proportions; none goes below its least width, so a wide table may still scroll.
+    // A column held at its least width leaves the others less room: they shrink further, so the
+    // columns fit whenever their least widths do.
     const int available = m_view->viewport()->width();
-    const double scale =
-        m_style.scaleMode && total > 0 && available > 0 ? double(available) / total : 1.0;
+    const auto leastOf = [&measure](const GridColumn &c) {
+        return std::max(measure(c.minWidth, c.widthInPixels), minimumColumnWidth);
+    };
+    QList<bool> atLeast(columns.size(), false);
+    double scale = 1.0;
+    if (m_style.scaleMode && total > 0 && available > 0) {
+        for (bool held = true; held;) {
+            held = false;
+            int fixed = 0;
+            int free = 0;
+            for (int column = 0; column < int(columns.size()); ++column) {
+                if (columns[column].hidden)
+                    continue;
+                if (atLeast[column])
+                    fixed += leastOf(columns[column]);
+                else
+                    free += widths[column];
+            }
+            if (free <= 0)
+                break;
+            scale = std::max(0.0, double(available - fixed) / free);
+            for (int column = 0; column < int(columns.size()); ++column) {
+                if (!columns[column].hidden && !atLeast[column] &&
+                    widths[column] * scale < leastOf(columns[column])) {
+                    atLeast[column] = true;
+                    held = true;
+                }
+            }
+        }
+    }
+    const bool scaled = m_style.scaleMode && total > 0 && available > 0 && total != available;
     int used = 0;
     int last = -1;
     for (int column = 0; column < int(columns.size()); ++column) {
         if (columns[column].hidden)
             continue;
-        const GridColumn &c = columns[column];
-        const int least = std::max(measure(c.minWidth, c.widthInPixels), minimumColumnWidth);
-        const int width = std::max(int(widths[column] * scale), least);
+        const int least = leastOf(columns[column]);
+        const int width = atLeast[column] ? least : std::max(int(widths[column] * scale), least);
         m_view->setColumnWidth(column, width);
         widths[column] = width;
         used += width;
@@ -549,7 +579,7 @@ void DataGrid::applyWidths()
     // Before the sliver below: columns declared alike keep alike widths for the exports.
     m_state->widths = widths;
     // What rounding left goes to the last column, so no sliver of background shows.
-    if (scale != 1.0 && last >= 0 && used < available)
+    if (scaled && last >= 0 && used < available)
         m_view->setColumnWidth(last, m_view->columnWidth(last) + available - used);
     m_view->updateFrozen();
     m_footer->update();

@@ -249,6 +249,16 @@ public:
                     .actions = std::move(actions)});
     }
 
+    // The columns added so far may shrink below their widths (down to the grid's own least) in
+    // a scaled grid: their widths become proportions, for a grid that must show every column
+    // in the room it has (a picker in a dialog).
+    RecordColumns &shrinkable()
+    {
+        for (GridColumn &column : m_columns)
+            column.minWidth = 0;
+        return *this;
+    }
+
     const QList<GridColumn> &columns() const { return m_columns; }
 
     // The row of one record; `source` is its index in the records the page keeps.
