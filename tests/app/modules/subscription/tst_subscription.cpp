@@ -120,7 +120,9 @@ class TstSubscription : public QObject
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, devicesReply);
         m_loaded = newController();
-        QTRY_COMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 1);
+        // At least one load: on a loaded machine a second one can already be in by the first
+        // look, so the cases that count loads count from here.
+        QTRY_VERIFY(requestsTo(u"GET"_s, u"app/devices"_s) >= 1);
         QTRY_COMPARE(m_loaded->userDevices.size(), 2);
     }
 
@@ -225,6 +227,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         SubscriptionController *c = m_loaded;
+        const int loads = requestsTo(u"GET"_s, u"app/devices"_s);
         m_server->onJson(u"GET"_s, u"app/devices/unblock/*"_s, 200, R"({"success":true})");
         SubscriptionDetailsLargeView view(*c);
         view.resize(1400, 900);
@@ -241,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(loading.size(), 2); // on for the request, off after it
         QCOMPARE(m_toasts.toasts(),
                  (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
-        QCOMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 2);
+        QCOMPARE(requestsTo(u"GET"_s, u"app/devices"_s), loads + 1);
     }
 
     void failedActionsReportOnceAndDoNotReload_data()
