@@ -122,7 +122,8 @@ private Q_SLOTS:
         QTRY_COMPARE(asked().size(), 2);
         QTRY_VERIFY(m_fixture->toasts().count() > 0);
         QCOMPARE(m_fixture->toasts().last().second, u"Activity Logs Fetching Failed"_s);
-        QCOMPARE(shownTexts(view, u"activityUser"_s).size(), 3);
+        // The toast can come before the list is shown again after the failed load.
+        QTRY_COMPARE(shownTexts(view, u"activityUser"_s).size(), 3);
     }
 
     // Without "View All Reports" the page is refused and nothing is asked.
