@@ -538,7 +538,8 @@ void DataGrid::applyWidths()
     };
     QList<bool> atLeast(columns.size(), false);
     double scale = 1.0;
-    if (m_style.scaleMode && total > 0 && available > 0) {
+    const bool scaling = m_style.scaleMode && total > 0 && available > 0;
+    if (scaling) {
         for (bool held = true; held;) {
             held = false;
             int fixed = 0;
@@ -563,7 +564,7 @@ void DataGrid::applyWidths()
             }
         }
     }
-    const bool scaled = m_style.scaleMode && total > 0 && available > 0 && total != available;
+    const bool scaled = scaling && total != available;
     int used = 0;
     int last = -1;
     for (int column = 0; column < int(columns.size()); ++column) {
