@@ -1,3 +1,4 @@
+#include "app/core/app_assets.h"
 #include "app/data/json/local_zone.h"
 #include "app/main_window.h"
 #include "app/shell/startup.h"
@@ -28,8 +29,14 @@ QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
 int main(int argc, char *argv[])
 {
     pinLocalZone();
+    // Before the application object, so fontconfig loads beside its construction.
+    auto fonts = std::make_unique<AppFontWarmUp>();
     OrvaneApplication app(argc, argv);
+    fonts->applicationReady();
     std::unique_ptr<MainWindow> window;
     fireAndForget(startAndShow(&window));
-    return app.exec();
+    const int code = app.exec();
+    // The warm-up's thread uses the application object: it ends first.
+    fonts.reset();
+    return code;
 }

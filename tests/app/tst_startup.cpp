@@ -1,3 +1,4 @@
+#include "app/core/app_assets.h"
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/models/theme_model.h"
@@ -23,6 +24,9 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +67,9 @@ public:
 private Q_SLOTS:
     void initTestCase();
     void init() { clearLog(); }
+    // First: the warm-up must find the faces unregistered, as the program's start does.
+    void fontWarmUp_data();
+    void fontWarmUp();
     void startup_data();
     void startup();
     void servicesBeforeTheWindow();
@@ -86,6 +93,35 @@ void TestStartup::initTestCase()
         Container::put(new NetworkManager(std::make_unique<OneReportSource>(), m_checker),
                        {.tag = {}, .permanent = true});
     Q_UNUSED(network);
+}
+
+// The warm-up registers the faces and lists the system's on its own thread while the UI thread
+// asks for them at once, as the start does; and it ends cleanly when the application never says
+// it is ready (it failed to start), instead of waiting for it forever.
+void TestStartup::fontWarmUp_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("ready") << true;
+    QTest::newRow("never ready") << false;
+}
+
+void TestStartup::fontWarmUp()
+{
+    QFETCH(bool, ready);
+    QString family;
+    {
+        AppFontWarmUp warmUp;
+        if (ready)
+            warmUp.applicationReady();
+        family = loadAppFonts();
+        // Measured before the warm-up has ended, as the first window's text is.
+        QFont font(family);
+        font.setPixelSize(14);
+        QVERIFY(QFontMetrics(font).height() > 0);
+    }
+    QCOMPARE(family, u"Rubik"_s);
+    QVERIFY(QFontDatabase::families().contains(family));
+    QCOMPARE(QFontInfo(QFont(family)).family(), family);
 }
 
 // What the window relies on exists before it is made: every application-wide controller, the

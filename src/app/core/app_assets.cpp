@@ -1,13 +1,17 @@
 #include "app/core/app_assets.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
 
-#include <initializer_list>
+#include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
+#include <initializer_list>
 #include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -72,4 +76,55 @@ QString loadGridFonts()
     static const QString family = registerFaces(
         {u":/assets/fonts/NunitoSans-Regular.ttf"_s, u":/assets/fonts/NunitoSans-Medium.ttf"_s});
     return family;
+}
+
+struct AppFontWarmUp::Worker
+{
+    void run();
+
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool applicationReady = false;
+    bool abandoned = false;
+    std::thread thread{[this] { run(); }};
+};
+
+void AppFontWarmUp::Worker::run()
+{
+    // Fontconfig keeps one configuration for the process; whichever thread asks first loads it,
+    // and a second asking meanwhile loads its own and drops it, which costs time but nothing else.
+    FcInit();
+    {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [this] { return applicationReady || abandoned; });
+        if (abandoned || !QCoreApplication::instance())
+            return;
+    }
+    loadAppFonts();
+    // Lists the system's faces into Qt's font database, which the first text would otherwise do.
+    QFontDatabase::families();
+}
+
+AppFontWarmUp::AppFontWarmUp()
+    : m_worker(std::make_unique<Worker>())
+{}
+
+AppFontWarmUp::~AppFontWarmUp()
+{
+    {
+        const std::lock_guard lock(m_worker->mutex);
+        // Without an application object (it failed to start) there is nothing to register.
+        m_worker->abandoned = !m_worker->applicationReady;
+    }
+    m_worker->ready.notify_one();
+    m_worker->thread.join();
+}
+
+void AppFontWarmUp::applicationReady()
+{
+    {
+        const std::lock_guard lock(m_worker->mutex);
+        m_worker->applicationReady = true;
+    }
+    m_worker->ready.notify_one();
 }
