@@ -28,6 +28,7 @@ QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
 
 int main(int argc, char *argv[])
 {
+    releaseRelocationTable();
     pinLocalZone();
     // Before the application object, so fontconfig loads beside its construction.
     auto fonts = std::make_unique<AppFontWarmUp>();

@@ -24,6 +24,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -33,6 +34,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +73,7 @@ private Q_SLOTS:
     // First: the warm-up must find the faces unregistered, as the program's start does.
     void fontWarmUp_data();
     void fontWarmUp();
+    void relocationTableReleased();
     void startup_data();
     void startup();
     void servicesBeforeTheWindow();
@@ -122,6 +126,33 @@ void TestStartup::fontWarmUp()
     QCOMPARE(family, u"Rubik"_s);
     QVERIFY(QFontDatabase::families().contains(family));
     QCOMPARE(QFontInfo(QFont(family)).family(), family);
+}
+
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+// The test runner is a position-independent program too, with a table the loader has read: its
+// pages leave the resident set, the program goes on, and asking again is harmless.
+void TestStartup::relocationTableReleased()
+{
+    const qint64 before = residentBytes();
+    const std::size_t released = releaseRelocationTable();
+    const qint64 after = residentBytes();
+    QVERIFY(released > 0);
+    QVERIFY2(
+        after <= before - qint64(released) / 2,
+        qPrintable(u"resident %1 -> %2 bytes, %3 released"_s.arg(before).arg(after).arg(released)));
+    QCOMPARE(releaseRelocationTable(), released);
 }
 
 // What the window relies on exists before it is made: every application-wide controller, the

@@ -31,6 +31,11 @@
 #include <chrono>
 #include <functional>
 
+#include <elf.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -164,4 +169,46 @@ QCoro::Task<MainWindow *> runStartup()
     QTimer::singleShot(std::chrono::seconds(3), qApp, &KeychainSecureStore::release);
     reportConfiguration(config);
     co_return window;
+}
+
+std::size_t releaseRelocationTable()
+{
+    struct Table
+    {
+        ElfW(Addr) start = 0;
+        ElfW(Xword) size = 0;
+    } table;
+    // The first object the loader lists is the program itself.
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, std::size_t, void *data) -> int {
+            const ElfW(Addr) base = info->dlpi_addr;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
+                    continue;
+                auto *found = static_cast<Table *>(data);
+                const auto *entry =
+                    reinterpret_cast<const ElfW(Dyn) *>(base + info->dlpi_phdr[i].p_vaddr);
+                for (; entry->d_tag != DT_NULL; ++entry) {
+                    if (entry->d_tag == DT_RELA)
+                        found->start = entry->d_un.d_ptr;
+                    else if (entry->d_tag == DT_RELASZ)
+                        found->size = entry->d_un.d_val;
+                }
+                // The loader turns the addresses of a program loaded at an offset into absolute
+                // ones; one it has left relative lies below the load address.
+                if (found->start != 0 && found->start < base)
+                    found->start += base;
+            }
+            return 1;
+        },
+        &table);
+    const auto page = ElfW(Addr)(sysconf(_SC_PAGESIZE));
+    // Only the pages that hold nothing but the table.
+    const ElfW(Addr) first = (table.start + page - 1) / page * page;
+    const ElfW(Addr) end = (table.start + table.size) / page * page;
+    if (table.start == 0 || end <= first)
+        return 0;
+    if (madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED) != 0)
+        return 0;
+    return end - first;
 }
