@@ -171,6 +171,17 @@ QCoro::Task<MainWindow *> runStartup()
     co_return window;
 }
 
+namespace {
+
+// The loader describes the program in addresses held as integers.
+template<typename T>
+T *atAddress(ElfW(Addr) address)
+{
+    return reinterpret_cast<T *>(address); // NOLINT(performance-no-int-to-ptr): an ELF address
+}
+
+} // namespace
+
 std::size_t releaseRelocationTable()
 {
     struct Table
@@ -186,8 +197,7 @@ std::size_t releaseRelocationTable()
                 if (info->dlpi_phdr[i].p_type != PT_DYNAMIC)
                     continue;
                 auto *found = static_cast<Table *>(data);
-                const auto *entry =
-                    reinterpret_cast<const ElfW(Dyn) *>(base + info->dlpi_phdr[i].p_vaddr);
+                const auto *entry = atAddress<const ElfW(Dyn)>(base + info->dlpi_phdr[i].p_vaddr);
                 for (; entry->d_tag != DT_NULL; ++entry) {
                     if (entry->d_tag == DT_RELA)
                         found->start = entry->d_un.d_ptr;
@@ -208,7 +218,7 @@ std::size_t releaseRelocationTable()
     const ElfW(Addr) end = (table.start + table.size) / page * page;
     if (table.start == 0 || end <= first)
         return 0;
-    if (madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED) != 0)
+    if (madvise(atAddress<void>(first), end - first, MADV_DONTNEED) != 0)
         return 0;
     return end - first;
 }
