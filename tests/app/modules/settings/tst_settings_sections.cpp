@@ -58,6 +58,8 @@ void answerFileDialog(const QString &path)
                 files->selectFile(path);
                 QMetaObject::invokeMethod(files, "accept");
             }
+            // Stopped at once: a late tick must not answer the dialog of a later step.
+            timer->stop();
             timer->deleteLater();
             return;
         }
@@ -145,18 +147,26 @@ class TstSettingsSections : public QObject
             .object();
     }
     // The question of an import, answered; false when none was asked.
+    // Waited for as long as a loaded machine may take to show and answer the file dialog before
+    // it; once answered, until it has gone, so that the next press reaches the page rather than a
+    // question still closing over it.
     bool answerQuestion(const QString &title, const QString &answer)
     {
-        if (!QTest::qWaitFor([] { return dialog_test::surface(u"confirmationPopupDialogue"_s); }))
+        const auto asked = [&title]() -> CustomDialogue * {
+            CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+            if (!question)
+                return nullptr;
+            for (CustomText *text : question->findChildren<CustomText *>()) {
+                if (text->text() == title)
+                    return question;
+            }
+            return nullptr;
+        };
+        if (!QTest::qWaitFor([&asked] { return asked() != nullptr; }, 20000))
             return false;
-        CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
-        bool titled = false;
-        for (CustomText *text : question->findChildren<CustomText *>())
-            titled = titled || text->text() == title;
-        if (!titled)
-            return false;
+        QPointer<CustomDialogue> question = asked();
         dialog_test::button(question, answer)->click();
-        return true;
+        return QTest::qWaitFor([&question] { return !question || !question->isVisible(); }, 20000);
     }
 
 private Q_SLOTS:
