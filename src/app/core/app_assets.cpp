@@ -1,7 +1,6 @@
 #include "app/core/app_assets.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
@@ -85,7 +84,7 @@ struct AppFontWarmUp::Worker
     std::mutex mutex;
     std::condition_variable ready;
     bool applicationReady = false;
-    bool abandoned = false;
+    bool ending = false;
     std::thread thread{[this] { run(); }};
 };
 
@@ -96,8 +95,9 @@ void AppFontWarmUp::Worker::run()
     FcInit();
     {
         std::unique_lock lock(mutex);
-        ready.wait(lock, [this] { return applicationReady || abandoned; });
-        if (abandoned || !QCoreApplication::instance())
+        ready.wait(lock, [this] { return applicationReady || ending; });
+        // Ending without an application object (it failed to start): nothing to register.
+        if (!applicationReady)
             return;
     }
     loadAppFonts();
@@ -113,8 +113,7 @@ AppFontWarmUp::~AppFontWarmUp()
 {
     {
         const std::lock_guard lock(m_worker->mutex);
-        // Without an application object (it failed to start) there is nothing to register.
-        m_worker->abandoned = !m_worker->applicationReady;
+        m_worker->ending = true;
     }
     m_worker->ready.notify_one();
     m_worker->thread.join();

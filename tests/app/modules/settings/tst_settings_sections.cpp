@@ -146,10 +146,10 @@ class TstSettingsSections : public QObject
                    m_session.storedPreference(u"settingsData"_s).toString().toUtf8())
             .object();
     }
-    // The question of an import, answered; false when none was asked.
-    // Waited for as long as a loaded machine may take to show and answer the file dialog before
-    // it; once answered, until it has gone, so that the next press reaches the page rather than a
-    // question still closing over it.
+    // The question of an import, answered; false when none was asked. It is waited for as long
+    // as a loaded machine may take to show and answer the file dialog before it, and once
+    // answered until it has gone, so that the next press reaches the page rather than a question
+    // still closing over it.
     bool answerQuestion(const QString &title, const QString &answer)
     {
         const auto asked = [&title]() -> CustomDialogue * {
