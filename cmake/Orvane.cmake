@@ -213,6 +213,24 @@ function(orvane_test_classes source out)
   set(${out} ${classes} PARENT_SCOPE)
 endfunction()
 
+# A sanitizer runner links every library of its area and is 300-500 MB: most of it is the
+# relative relocations of AddressSanitizer's instrumented globals (70 MB in the POS runner) and
+# debug sections. Packed relocations (an lld from 15 on, as the release program uses) and
+# compressed debug sections take a third off each runner on disk, which a tree of 18 runners
+# and a machine building several trees at once need; the debugger and the sanitizers' stack
+# traces read compressed sections as they are.
+find_program(ORVANE_RELR_LLD ld.lld PATHS /usr/lib/llvm-16/bin /usr/lib/llvm-15/bin NO_DEFAULT_PATH)
+function(orvane_small_test_binary target)
+  if(NOT ORVANE_LINKER STREQUAL "lld")
+    return()
+  endif()
+  target_link_options(${target} PRIVATE LINKER:--compress-debug-sections=zlib)
+  if(ORVANE_RELR_LLD)
+    get_filename_component(relr_dir ${ORVANE_RELR_LLD} DIRECTORY)
+    target_link_options(${target} PRIVATE -B${relr_dir} LINKER:-z,pack-relative-relocs)
+  endif()
+endfunction()
+
 function(orvane_test_executable target no_widgets)
   add_executable(${target})
   orvane_target_defaults(${target})
@@ -220,6 +238,7 @@ function(orvane_test_executable target no_widgets)
     ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE Qt6::Test)
   orvane_use_tier(${target} "${no_widgets}" TEST)
+  orvane_small_test_binary(${target})
 endfunction()
 
 # orvane_add_test_runner(area SOURCES tst_a.cpp ... DEPENDS ... [NO_WIDGETS] [TIMEOUT s]
