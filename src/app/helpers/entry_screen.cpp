@@ -17,6 +17,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/picker/picker_field.h"
 
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -274,6 +275,15 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add)
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs)
 {
     QTimer::singleShot(delayMs, table, [table, line, column] { table->focusCell(line, column); });
+}
+
+void bindSaveKeys(QWidget *screen, std::function<void()> save)
+{
+    for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), screen);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, screen, save);
+    }
 }
 
 } // namespace entry_screen

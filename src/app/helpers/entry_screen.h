@@ -229,4 +229,9 @@ QWidget *addLineCell(const QString &icon, std::function<void()> add);
 // takes it nowhere.
 void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delayMs);
 
+// Alt+Enter, with either Enter key, runs `save` from every field of `screen` (its header, its
+// lines' cells, its entry row, its totals); a dialog over the screen is a window of its own and
+// keeps its keys.
+void bindSaveKeys(QWidget *screen, std::function<void()> save);
+
 } // namespace entry_screen

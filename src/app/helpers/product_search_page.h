@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/product_model.h"
+#include "app/widgets/entry_figure.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -156,7 +157,7 @@ ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)
         }
         return -1;
     };
-    s.lineQuantity = [o](qsizetype line) { return o->itemLines.at(line).quantity; };
+    s.lineQuantity = [o](qsizetype line) { return figureText(o->itemLines.at(line).quantity); };
     s.minus = [o](qsizetype line) { o->decrement(line); };
     s.plus = [o](qsizetype line) { o->increment(line); };
     s.quantityTotal = [o] { return o->qtyTotal(); };

@@ -30,7 +30,7 @@ QColor panelBackground()
 }
 
 // The box of alertBox: illustration, message, warning line, No and Yes.
-QWidget *alertView(const QString &message, ConfirmType type)
+QWidget *alertView(const QString &message, const QString &subtitle, ConfirmType type)
 {
     initAppAssets();
     auto *view = new QWidget;
@@ -47,8 +47,9 @@ QWidget *alertView(const QString &message, ConfirmType type)
     auto *text = new CustomText(message, CustomText::style(22, 400, Qt::AlignHCenter, 2), view);
     text->setObjectName(u"message"_s);
     column->addWidget(text);
-    column->addWidget(new CustomText(u"Are you sure?, This action cannot be undone."_s,
-                                     CustomText::style(13, 400, Qt::AlignHCenter, 1), view));
+    auto *warning = new CustomText(subtitle, CustomText::style(13, 400, Qt::AlignHCenter, 2), view);
+    warning->setObjectName(u"subtitle"_s);
+    column->addWidget(warning);
     column->addSpacing(20);
     const auto [row, no, yes] = dialog_buttons::makeYesNoRow(view);
     column->addLayout(row);
@@ -91,7 +92,13 @@ QString confirmTypeAsset(ConfirmType type)
 
 QCoro::Task<bool> alertBox(QString message, ConfirmType type, QWidget *context)
 {
-    QWidget *view = alertView(message, type);
+    return alertBox(std::move(message), u"Are you sure?, This action cannot be undone."_s, type,
+                    context);
+}
+
+QCoro::Task<bool> alertBox(QString message, QString subtitle, ConfirmType type, QWidget *context)
+{
+    QWidget *view = alertView(message, subtitle, type);
     CustomDialogue::Frame frame;
     frame.box = [view](QSize) { return QSize(alertWidth, view->heightForWidth(alertWidth)); };
     frame.radius = 10;

@@ -21,6 +21,10 @@ QString confirmTypeAsset(ConfirmType type);
 // press beside the box. `context` names the window (the active one when null).
 QCoro::Task<bool> alertBox(QString message, ConfirmType type = ConfirmType::general,
                            QWidget *context = nullptr);
+// The same question with a subtitle of its own in place of "Are you sure?": one that says what
+// the answers do, where Yes is the harmless one.
+QCoro::Task<bool> alertBox(QString message, QString subtitle,
+                           ConfirmType type = ConfirmType::general, QWidget *context = nullptr);
 
 // True while the window is narrower than 768 logical pixels.
 bool isMobileScreen(QWidget *context = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/widgets/entry_figure.h"
 #include "app/widgets/picker/search_picker.h"
 #include "app/widgets/tile_grid.h"
 
@@ -184,6 +185,31 @@ public:
         return *this;
     }
 
+    // A figure the user types into the line's member (EntryFigure): the cell shows its text
+    // and, while that is no number, the message naming the column under it, in the danger
+    // colour.
+    EntryColumns &figure(QString title, int width, EntryFigure L::*member, EntryCell cell = {})
+    {
+        cell.width = width;
+        m_make.append([title, member, cell](const Access &lines) {
+            EntryCell own = cell;
+            own.note = [lines, member, title, note = cell.note](qsizetype i) {
+                QStringList under = note ? note(i) : QStringList{};
+                if (i < lines.count() && !(lines.at(i).*member).isNumber())
+                    under.append(EntryFigure::refusal(title));
+                return under;
+            };
+            if (!own.noteRole)
+                own.noteRole = &ThemeRoles::danger;
+            return EntryColumn{
+                title, own, EntryColumn::Kind::number,
+                [lines, member](qsizetype i) { return (lines.at(i).*member).text; },
+                [lines, member](qsizetype i, const QString &typed) {
+                    lines.update(i, [&](L &line) { line.*member = (line.*member).typed(typed); });
+                }};
+        });
+        return *this;
+    }
     // A text the user types into the line's member as it is typed (the line keeps its figures
     // as text): a filter keeps what may be typed.
     EntryColumns &text(QString title, QString L::*member, EntryCell cell = {})

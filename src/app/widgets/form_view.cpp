@@ -61,8 +61,12 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // Alt+Enter is the screen's save, not a step to the next field.
+        if (press->modifiers() & ~Qt::KeypadModifier)
             return false;
         m_onEnter();
         return true;

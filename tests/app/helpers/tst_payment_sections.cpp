@@ -62,7 +62,7 @@ public:
     bool printsWhenPaid() const override { return prints; }
 };
 
-void tap(QWidget *widget)
+void tapPaymentControl(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
@@ -106,7 +106,7 @@ private Q_SLOTS:
                                                        PaymentAccountsSections::Icon::bank,
                                                        PaymentAccountsSections::Icon::cash}));
         for (IconButtonV2 *option : sections.options())
-            tap(option);
+            tapPaymentControl(option);
         using Taken = std::tuple<QString, QString, bool>;
         QCOMPARE(source.taken, (QList<Taken>{{QString(), u"Advance Balance"_s, true},
                                              {u"BANK"_s, u"HDFC Bank"_s, true},
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(lines.rows().at(1).name->text(), u"Bank"_s);
         QCOMPARE(lines.rows().at(1).amount->text(), shown);
         QVERIFY(!lines.clearAllButton());
-        tap(lines.rows().at(1).remove);
+        tapPaymentControl(lines.rows().at(1).remove);
         QCOMPARE(source.removed, QList<qsizetype>{1});
         source.lines.assign({paid(u"Cash"_s, 100)});
         QTRY_COMPARE(lines.rows().size(), 1);
@@ -168,8 +168,8 @@ private Q_SLOTS:
         QVERIFY(lines.clearAllButton());
         IconButtonV2 *remove = lines.rows().at(0).remove;
         source.reset();
-        tap(sections.options().at(1));
-        tap(remove);
+        tapPaymentControl(sections.options().at(1));
+        tapPaymentControl(remove);
         m_accounts.accounts.assign({account(u"CASH"_s, u"Cash"_s)});
         QTRY_COMPARE(sections.options().size(), 2);
     }

@@ -34,6 +34,9 @@ struct Error
     // null). Only the status kinds carry it.
     std::optional<QString> response;
     QString detail; // what went wrong, for the log and the test mode
+    // A noNetwork failure before any connection was made (refused, a server name that does not
+    // resolve): the server received nothing, so a write is certainly not stored.
+    bool unreached = false;
 
     bool operator==(const Error &) const = default;
 };

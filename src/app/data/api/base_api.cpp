@@ -195,8 +195,10 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
             api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
     } else if (!status.isValid() || isTransportFailure(reply->error()) ||
                reply->error() == QNetworkReply::ContentReSendError) {
+        const bool unreached = reply->error() == QNetworkReply::ConnectionRefusedError ||
+                               reply->error() == QNetworkReply::HostNotFoundError;
         out.failure = api::Error{api::ErrorKind::noNetwork, status.toInt(), method, std::nullopt,
-                                 reply->errorString()};
+                                 reply->errorString(),      unreached};
     } else {
         out.status = status.toInt();
         out.body = reply->readAll();

@@ -1,0 +1,248 @@
+#pragma once
+
+// The one save of every entry that makes a document (a till's bill, a sale return, a quotation,
+// a purchase, a voucher): the refusal texts, the busy flag, the service, its failure told once,
+// the event the lists follow, and back. It carries the rule for a save whose answer never came:
+// the server may hold the document, so the entry keeps the form and says so, and the next save
+// of the same form first looks for it among the kind's latest documents and offers to open it
+// rather than booking it twice. An edit (a PATCH of a stored document) needs no look-up.
+
+#include "app/core/busy_guard.h"
+#include "app/core/rx.h"
+#include "app/data/api/api_result.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace entry_save {
+
+// What tells one document from another after a save that went unanswered: its party, its total
+// and its number of lines; a stored document also says when the server made it.
+struct Mark
+{
+    QString party;
+    double total = 0;
+    qsizetype lines = 0;
+    std::optional<QDateTime> createdAt;
+};
+
+// A creating save whose answer never came: what was sent, and when it was first sent.
+struct Unanswered
+{
+    Mark sent;
+    QDateTime firstTry;
+
+    // The same form saved again: same party, total and lines.
+    bool sameForm(const Mark &again) const;
+    // A stored document that may be the unanswered one: the same form, made after the first try
+    // (the server's clock may run a little behind this one's; a document without a creation time
+    // is taken as a candidate, as the user is asked anyway).
+    bool couldBe(const Mark &stored) const;
+};
+
+// The words the rule's texts use for the entry's document: "… may be this bill. Open it
+// instead?", "the sale may have been saved", "Check the sales list".
+struct Words
+{
+    QString document = QStringLiteral("bill");
+    QString kind = QStringLiteral("sale");
+    QString list = QStringLiteral("sales list");
+};
+
+// The texts, written once.
+QString timedOutText(const Words &words);
+QString foundQuestion(const Words &words, const QString &name);
+QString foundSubtitle(const Words &words);
+QString checkFailedQuestion(const Words &words);
+QString checkFailedSubtitle(const Words &words);
+QString checkFailedText(const Words &words);
+QString unreachableText();
+
+// A failed save told once, as its kind asks: a refused connection or an unknown server name says
+// that the server cannot be reached and nothing was saved; every other failure is told by the
+// one failure table.
+void tellFailure(const api::Error &error);
+
+// A reply the service read as "not saved" without a text of the server's (no "success" true):
+// nothing is told, the form is kept.
+api::Error quietRefusal();
+
+// The toasts and the way back, kept out of the templates' includes.
+void snackbarError(const QString &text);
+void snackbarSuccess(const QString &text);
+void leavePage();
+
+// A question with a subtitle, answered by the user; the entry's tests answer it themselves.
+using Ask = std::function<QCoro::Task<bool>(QString question, QString subtitle)>;
+// The shared Yes/No question with its subtitle.
+QCoro::Task<bool> askUser(QString question, QString subtitle);
+
+// How a document is sent and looked for.
+template<typename R>
+struct Sending
+{
+    bool edit = false;
+    // The post of a new document, or the patch of the stored one; the server's copy back.
+    std::function<QCoro::Task<api::Result<R>>(R)> send;
+    // The rule's parts, for a creating save (an edit needs none of them).
+    std::function<Mark(const R &)> mark = {};
+    // The kind's latest documents, in one request.
+    std::function<QCoro::Task<api::Result<QList<R>>>()> latest = {};
+    // The stored document's name in the question (its invoice number).
+    std::function<QString(const R &)> nameOf = {};
+    Words words = {};
+    // Whether to open `stored` instead of saving again, and whether to check again after a
+    // failed look-up; the shared question when unset.
+    std::function<QCoro::Task<bool>(R stored, QString question, QString subtitle)> askOpen = {};
+    Ask askAgain = {};
+};
+
+// What came of a send: the document the server holds (saved now, or found and opened instead of
+// saving again), or nothing (the failure has been told, the form is to be kept).
+template<typename R>
+struct Sent
+{
+    R document;
+    bool found = false;
+};
+
+// Sends `built` as `how` says under the unanswered-save rule, whose state `pending` (the
+// entry's own) keeps between saves. Nothing once `owner` went meanwhile.
+// `pending` is the owner's: it is touched only while the owner is alive.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+template<typename R>
+QCoro::Task<std::optional<Sent<R>>> send(QObject *owner, std::optional<Unanswered> &pending,
+                                         R built, Sending<R> how)
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
+{
+    const QPointer<QObject> alive(owner);
+    const Ask askAgain = how.askAgain ? how.askAgain : Ask(askUser);
+    const bool ruled = !how.edit && how.mark && how.latest;
+    const std::optional<Mark> mark = ruled ? std::optional<Mark>(how.mark(built)) : std::nullopt;
+    if (mark && pending && pending->sameForm(*mark)) {
+        // Looked for until the look-up answers or the user stops: a save sent while the server
+        // could not say whether it holds the document could book it twice.
+        std::optional<R> stored;
+        for (;;) {
+            api::Result<QList<R>> latest = co_await how.latest();
+            if (!alive)
+                co_return std::nullopt;
+            if (latest) {
+                for (const R &candidate : *latest) {
+                    if (pending && pending->couldBe(how.mark(candidate))) {
+                        stored = candidate;
+                        break;
+                    }
+                }
+                break;
+            }
+            const bool again =
+                co_await askAgain(checkFailedQuestion(how.words), checkFailedSubtitle(how.words));
+            if (!alive)
+                co_return std::nullopt;
+            if (!again) {
+                snackbarError(checkFailedText(how.words));
+                co_return std::nullopt;
+            }
+        }
+        if (stored) {
+            const QString name = how.nameOf ? how.nameOf(*stored) : QString();
+            QString question = foundQuestion(how.words, name);
+            QString subtitle = foundSubtitle(how.words);
+            bool open = false;
+            if (how.askOpen)
+                open = co_await how.askOpen(*stored, std::move(question), std::move(subtitle));
+            else
+                open = co_await askUser(std::move(question), std::move(subtitle));
+            if (!alive)
+                co_return std::nullopt;
+            if (open) {
+                pending.reset();
+                co_return Sent<R>{*stored, true};
+            }
+        }
+    }
+    const QDateTime tried = QDateTime::currentDateTime();
+    api::Result<R> reply = co_await how.send(built);
+    if (!alive)
+        co_return std::nullopt;
+    if (!reply) {
+        // A write that ran out of time is no refusal: the server may have stored it. The form
+        // is kept, and its next save looks for the stored document first.
+        if (mark && reply.kind() == api::ErrorKind::timeout) {
+            if (!pending || !pending->sameForm(*mark))
+                pending = Unanswered{*mark, tried};
+            snackbarError(timedOutText(how.words));
+        } else {
+            tellFailure(reply.error());
+        }
+        co_return std::nullopt;
+    }
+    if (mark)
+        pending.reset();
+    co_return Sent<R>{std::move(*reply), false};
+}
+
+// The whole save of an entry's document.
+template<typename R>
+struct Save
+{
+    // The document to send, or the refusal told instead (the entry's checks, in their order).
+    std::function<std::optional<R>(QString *refusal)> build;
+    Sending<R> sending;
+    // After the server took it (or the stored one was opened): the event the lists follow.
+    std::function<void(const Sent<R> &)> announce = {};
+    // The success toast; none when empty.
+    QString message = {};
+    // Back to the page before once saved.
+    bool back = true;
+};
+
+// The refusal is told; a second press while a save is on its way sends nothing; else the
+// document goes out under `busy`, and once the server holds it the event, the toast and the way
+// back follow. Nothing is lost on a failure: the entry keeps all that was entered.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+template<typename R>
+QCoro::Task<std::optional<Sent<R>>> save(QObject *owner, Rx<bool> &busy,
+                                         std::optional<Unanswered> &pending, Save<R> how)
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
+{
+    QString refusal;
+    std::optional<R> built = how.build(&refusal);
+    if (!built) {
+        if (!refusal.isEmpty())
+            snackbarError(refusal);
+        co_return std::nullopt;
+    }
+    // A second press while the first is on its way sends nothing (an entry whose build does not
+    // say "Please wait while loading" is still never sent twice at once).
+    if (busy())
+        co_return std::nullopt;
+    const QPointer<QObject> alive(owner);
+    std::optional<Sent<R>> sent;
+    {
+        BusyGuard guard(busy);
+        sent = co_await send(owner, pending, std::move(*built), std::move(how.sending));
+        if (!alive)
+            co_return std::nullopt;
+    }
+    if (!sent)
+        co_return std::nullopt;
+    if (how.announce)
+        how.announce(*sent);
+    if (how.back)
+        leavePage();
+    if (!how.message.isEmpty())
+        snackbarSuccess(how.message);
+    co_return sent;
+}
+
+} // namespace entry_save
