@@ -60,7 +60,6 @@
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
-#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_adjustment/views/add_stock_adjustment_view.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
@@ -2066,7 +2065,7 @@ void TestE2eSignIn::salesReturnOfADemoSale()
                              stepWaitMs);
     screenshot(u"e2e_sales_return_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
-    heldClick(screen()->totals()->bar()->saveButton());
+    heldClick(screen()->totals()->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been saved successfully"_s),
                               qPrintable(trail()), stepWaitMs);
     const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s);
@@ -2107,7 +2106,7 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     typeOverField(cell(0, Column::qty), u"1"_s);
     QTest::keyClick(cell(0, Column::qty), Qt::Key_Return);
     const qsizetype beforeEdit = m_server.requests().size();
-    heldClick(screen()->totals()->bar()->saveButton());
+    heldClick(screen()->totals()->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been updated successfully"_s),
                               qPrintable(trail()), stepWaitMs);
     const auto patched =

@@ -43,6 +43,28 @@ void sale_lists::apply(api::PagedList<SaleModel> &returns, const SaleReturnSaved
     returns.reload();
 }
 
+void sale_lists::applyReturn(api::PagedList<SaleModel> &sales, const SaleReturnSavedEvent &event)
+{
+    const std::optional<QString> returned =
+        event.saleReturn.ogSaleId ? event.saleReturn.ogSaleId->id : std::nullopt;
+    if (!returned || returned->isEmpty())
+        return;
+    const QList<SaleModel> &list = sales.get();
+    const auto held = std::find_if(list.cbegin(), list.cend(),
+                                   [&](const SaleModel &entry) { return entry.id == returned; });
+    if (held == list.cend())
+        return;
+    if (event.edited) {
+        sales.reload();
+        return;
+    }
+    const qsizetype at = held - list.cbegin();
+    sales.update([&](QList<SaleModel> &records) {
+        records[at].saleReturnTotal =
+            records[at].saleReturnTotal.value_or(0) + event.saleReturn.finalTotal;
+    });
+}
+
 void sale_lists::dropFinishedDraft(api::PagedList<SaleModel> &drafts, const SaleSavedEvent &event)
 {
     const QString draftId = event.sale.draftId.value_or(QString());

@@ -52,6 +52,10 @@ void apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event);
 // A list of returns asks the server again: a new return's number and id are the server's, and
 // an edited one may have moved between pages.
 void apply(api::PagedList<SaleModel> &returns, const SaleReturnSavedEvent &event);
+// A return of a sale on a page of sales: the sale's card shows "RETURN" at once. A new return adds
+// what it returns to the sale's returned amount; an edited one, whose earlier amount the page
+// does not know, has the page read again. A page without that sale is not touched.
+void applyReturn(api::PagedList<SaleModel> &sales, const SaleReturnSavedEvent &event);
 // A new sale billed from a draft (its "draftId") finishes that draft: it leaves the drafts' page.
 void dropFinishedDraft(api::PagedList<SaleModel> &drafts, const SaleSavedEvent &event);
 

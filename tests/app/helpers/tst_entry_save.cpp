@@ -11,6 +11,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
 #include "support/session_fixture.h"
+#include "support/shop_session.h"
 #include "support/test_main.h"
 
 #include <QScopeGuard>
@@ -111,8 +112,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
+        QVERIFY(shop_session::start(*m_fixture));
         m_pending.reset();
         m_asked.clear();
         ApiReq::timeoutDuration = 300ms;

@@ -12,11 +12,13 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -430,6 +432,35 @@ private Q_SLOTS:
         QCOMPARE(list.quotations.size(), 2);
         QCOMPARE(list.quotations.at(0).id, std::optional<QString>(u"q-new"_s));
         QVERIFY(!c->isLoading());
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: a new
+    // quotation of two rates, one line typed by name only, and an exclusive IGST one.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<QString>("priceType");
+        QTest::addColumn<QString>("treatment");
+        QTest::newRow("quotation_lgst") << u"Inclusive"_s << u"LGST"_s;
+        QTest::newRow("quotation_igst_exclusive") << u"Exclusive"_s << u"IGST"_s;
+    }
+    void recordedBodies()
+    {
+        QFETCH(QString, priceType);
+        QFETCH(QString, treatment);
+        auto c = ready(priceType, treatment,
+                       {{u"Product A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s},
+                        {u"Product B"_s, u"110.5"_s, u"5"_s, u"3"_s, 5, u"B"_s, u"2002"_s},
+                        {u"Fitting"_s, u"40"_s, u"0"_s, u"1"_s, 12}});
+        QVERIFY(c);
+        c->dateController.setValue(u"19-12-2026 10:00"_s);
+        QVERIFY(!saved(*c).empty());
+        // The hour and minute are the moment of the save's, which no test fixes.
+        QByteArray raw = m_fixture->server().lastRequest(u"POST"_s, u"quotation/create"_s)->body;
+        const QString moment = QRegularExpression(u"\"date\":\"2026-12-19T\\d\\d:\\d\\d"_s)
+                                   .match(QString::fromUtf8(raw))
+                                   .captured();
+        raw.replace(moment.toUtf8(), "\"date\":\"2026-12-19T--:--");
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
     }
 
     // Two rates under one tax code stay apart in the summary; a line without a scheme under

@@ -96,14 +96,14 @@ private Q_SLOTS:
         fillEntry(*c, p);
         c->setEntryText(&ReturnLine::unitPrice, u"100"_s);
         QVERIFY(c->subTotalAmountHandler(true));
-        QTEST(c->staticProductLine().itemTax, "tax");
-        QTEST(c->staticProductLine().subTotal, "subTotal");
+        QTEST(c->itemTaxText(c->staticProductLine()), "tax");
+        QTEST(c->subTotalText(c->staticProductLine()), "subTotal");
         QVERIFY(c->confirmAddProductHandler());
         QCOMPARE(c->itemLines.size(), 1);
-        QTEST(c->itemLines.at(0).itemTax, "tax");
-        QTEST(c->itemLines.at(0).subTotal, "subTotal");
+        QTEST(c->itemTaxText(c->itemLines.at(0)), "tax");
+        QTEST(c->subTotalText(c->itemLines.at(0)), "subTotal");
         QCOMPARE(c->itemLines.at(0).unitPurchasePrice, 50.0);
-        QCOMPARE(c->staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c->staticProductLine().quantity.text, u"0"_s);
         QCOMPARE(c->staticProductLine().productName, QString());
         QVERIFY(!c->staticProductLine().product);
         QVERIFY(m_fixture->toasts().texts().isEmpty());
@@ -136,11 +136,11 @@ private Q_SLOTS:
         p.salePriceTaxType = priceType;
         fillEntry(*c, p);
         const ReturnLine &entry = c->staticProductLine();
-        QTEST(entry.unitPrice, "unitPrice");
-        QTEST(entry.subTotal, "subTotal");
-        QTEST(entry.itemTax, "tax");
-        QCOMPARE(entry.quantity, u"1"_s);
-        QCOMPARE(entry.unitMrp, u"138.00"_s);
+        QTEST(entry.unitPrice.text, "unitPrice");
+        QTEST(c->subTotalText(entry), "subTotal");
+        QTEST(c->itemTaxText(entry), "tax");
+        QCOMPARE(entry.quantity.text, u"1"_s);
+        QCOMPARE(entry.unitMrp.text, u"138.00"_s);
         QCOMPARE(entry.productName, u"Product P1"_s);
     }
 
@@ -153,8 +153,8 @@ private Q_SLOTS:
         c->setEntryText(&ReturnLine::quantity, u"3"_s);
         c->setEntryText(&ReturnLine::lineDiscountAmount, u"10"_s);
         QVERIFY(c->subTotalAmountHandler(true));
-        QCOMPARE(c->staticProductLine().itemTax, u"0.00"_s);
-        QCOMPARE(c->staticProductLine().subTotal, u"270.00"_s);
+        QCOMPARE(c->itemTaxText(c->staticProductLine()), u"0.00"_s);
+        QCOMPARE(c->subTotalText(c->staticProductLine()), u"270.00"_s);
     }
 
     // A product is refused before it reaches the entry row: no batches (missing or none), a
@@ -305,7 +305,7 @@ private Q_SLOTS:
         auto c = started();
         if (withProduct)
             fillEntry(*c, product(u"P1"_s));
-        const QMap<QString, QString ReturnLine::*> members{
+        const QMap<QString, EntryFigure ReturnLine::*> members{
             {u"quantity"_s, &ReturnLine::quantity},
             {u"unitPrice"_s, &ReturnLine::unitPrice},
             {u"lineDiscountAmount"_s, &ReturnLine::lineDiscountAmount}};
@@ -349,8 +349,8 @@ private Q_SLOTS:
             QVERIFY(c->itemLines.isEmpty());
             return;
         }
-        QCOMPARE(c->itemLines.at(0).quantity, after);
-        QTEST(c->itemLines.at(0).subTotal, "subTotal");
+        QCOMPARE(c->itemLines.at(0).quantity.text, after);
+        QTEST(c->subTotalText(c->itemLines.at(0)), "subTotal");
     }
 
     void plusOnVariableProduct()
@@ -359,54 +359,54 @@ private Q_SLOTS:
         ReturnLine line;
         line.product = product(u"P1"_s);
         line.product->isVariable = true;
-        line.quantity = u"2"_s;
+        line.quantity = EntryFigure::shown(u"2"_s);
         c->itemLines.append(line);
         c->increment(0);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"We can't do that"_s});
     }
 
-    // The totals add the lines' texts as written (blank and half-typed ones count as 0), less
-    // the bill discount; the tax is the sum of the lines' tax texts.
+    // The totals add the lines' figures as written, less the bill discount (a blank or
+    // half-typed one counts as 0); a figure typed as no number keeps its last number; the tax is
+    // the sum of the lines' taxes.
     void totals_data()
     {
-        QTest::addColumn<QStringList>("subTotals");
-        QTest::addColumn<QStringList>("taxes");
+        QTest::addColumn<QStringList>("prices");
+        QTest::addColumn<QList<double>>("rates");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<double>("grandTotal");
         QTest::addColumn<double>("totalTax");
-        QTest::newRow("blank discount")
-            << QStringList{u"100.00"_s, u"18.50"_s} << QStringList{u"18.50"_s, u"2.50"_s}
-            << QString() << 118.5 << 21.0;
-        QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s}
-                                  << QStringList{u"0.00"_s, u"0.00"_s} << u"8.5"_s << 110.0 << 0.0;
-        QTest::newRow("lone point") << QStringList{u"100.00"_s, u"."_s}
-                                    << QStringList{u"."_s, QString()} << u"."_s << 100.0 << 0.0;
-        QTest::newRow("three taxes")
-            << QStringList{u"10.00"_s, u"20.00"_s, u"30.00"_s}
-            << QStringList{u"1.50"_s, u"2.25"_s, u"0.00"_s} << QString() << 60.0 << 3.75;
+        QTest::newRow("blank discount") << QStringList{u"118"_s, u"105"_s} << QList<double>{18, 5}
+                                        << QString() << 223.0 << 23.0;
+        QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s} << QList<double>{0, 0}
+                                  << u"8.5"_s << 110.0 << 0.0;
+        QTest::newRow("lone point")
+            << QStringList{u"100.00"_s, u"."_s} << QList<double>{0, 0} << u"."_s << 100.0 << 0.0;
         QTest::newRow("five hundred tenths")
-            << QStringList(500, u"0.10"_s) << QStringList(500, u"0.10"_s) << QString() << 50.0
-            << 50.0;
+            << QStringList(500, u"0.10"_s) << QList<double>(500, 0) << QString() << 50.0 << 0.0;
     }
     void totals()
     {
-        QFETCH(QStringList, subTotals);
-        QFETCH(QStringList, taxes);
+        QFETCH(QStringList, prices);
+        QFETCH(QList<double>, rates);
         QFETCH(QString, discount);
+        QFETCH(double, grandTotal);
+        QFETCH(double, totalTax);
         auto c = started();
         QList<ReturnLine> lines;
-        for (qsizetype i = 0; i < subTotals.size(); ++i) {
+        for (qsizetype i = 0; i < prices.size(); ++i) {
             ReturnLine line;
-            line.subTotal = subTotals.at(i);
-            line.itemTax = taxes.at(i);
+            TaxSchemeModel scheme;
+            scheme.value = rates.at(i);
+            line.taxScheme = scheme;
+            line.unitPrice = line.unitPrice.typed(prices.at(i));
             lines.append(line);
         }
         c->itemLines.assign(lines);
         c->discountController.setValue(discount);
-        QTEST(c->grandTotal(), "grandTotal");
-        QTEST(c->totalTax(), "totalTax");
-        QCOMPARE(c->qtyTotal(), double(subTotals.size()));
+        QVERIFY(qAbs(c->grandTotal() - grandTotal) < 1e-9);
+        QVERIFY(qAbs(c->totalTax() - totalTax) < 1e-9);
+        QCOMPARE(c->qtyTotal(), double(prices.size()));
     }
 
     // The product search shows only the reply of the latest search, whichever comes first; the
@@ -554,15 +554,17 @@ private Q_SLOTS:
             QCOMPARE(c.dateController(), c.openedAt);
         QCOMPARE(c.itemLines.size(), 1);
         const ReturnLine &line = c.itemLines.at(0);
-        QCOMPARE(line.quantity, u"2.0"_s);
-        QCOMPARE(line.unitPrice, u"110.0"_s);
-        QCOMPARE(line.lineDiscountAmount, u"10.0"_s);
-        QCOMPARE(line.unitMrp, u"120.0"_s);
-        QCOMPARE(line.subTotal, u"200.00"_s);
-        QCOMPARE(line.itemTax, u"30.50"_s);
+        QCOMPARE(line.quantity.text, u"2.0"_s);
+        QCOMPARE(line.unitPrice.text, u"110.0"_s);
+        QCOMPARE(line.lineDiscountAmount.text, u"10.0"_s);
+        QCOMPARE(line.unitMrp.text, u"120.0"_s);
+        QCOMPARE(c.subTotalText(line), u"200.00"_s);
+        // The line shows the tax it saves (two of 100 at 18 % with the tax in the price), not
+        // the stored line's own figure: both come from the one function.
+        QCOMPARE(c.itemTaxText(line), u"30.51"_s);
         QCOMPARE(line.sellLineNote, u"IMEI 1"_s);
         QCOMPARE(line.unitPurchasePrice, 40.0);
-        QCOMPARE(c.staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c.staticProductLine().quantity.text, u"0"_s);
     }
 
     // The tax-first setting gives a new return its tax type from the regime.

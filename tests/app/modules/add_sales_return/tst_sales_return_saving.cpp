@@ -3,9 +3,11 @@
 // refusals before anything is sent, and what the screen does with the server's answer.
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/sale_events.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "sales_return_test_support.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QScopeGuard>
@@ -371,7 +373,8 @@ private Q_SLOTS:
         QTest::newRow("no real date")
             << u"31-02-2024 10:00"_s << u"Enter a valid date and time in Date"_s;
         QTest::newRow("no goods") << u"quantity 0"_s << u"Enter a quantity above 0 in line 2"_s;
-        QTest::newRow("lone point") << u"price ."_s << u"Enter a valid number in Price of line 2"_s;
+        // Refused at its cell, where the user sees it: the save says only that it failed.
+        QTest::newRow("lone point") << u"price ."_s << u"Some Error Occured"_s;
     }
     void refusals()
     {
@@ -400,6 +403,194 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), QStringList{message});
         QVERIFY(m_fixture->server().requests().isEmpty());
         QVERIFY(m_announced.isEmpty());
+    }
+
+    // A return saved without a typed date is of the moment the screen opened, to the minute:
+    // no seconds nor milliseconds go out.
+    void undatedReturnAtTheMinute()
+    {
+        auto c = ready({{u"P1"_s}});
+        QVERIFY(c);
+        auto fresh = std::make_unique<AddSalesReturnController>();
+        fresh->onInit(std::nullopt);
+        fresh->gstType = u"LGST"_s;
+        fresh->customer.setValue(c->customer());
+        fresh->itemLines.assign(c->itemLines.get());
+        const QDateTime opened = fresh->dateController();
+        const boost::json::object body = saved(*fresh);
+        QVERIFY(!body.empty());
+        const QString sent = text(body.at("saleDate"));
+        QVERIFY2(sent.endsWith(u":00.000"_s), qPrintable(sent));
+        QCOMPARE(sent.left(16), opened.toString(u"yyyy-MM-ddTHH:mm"_s));
+    }
+
+    // A line made in the entry row carries no hidden flag of its own: the record's key is null.
+    void entryRowLineHasNoHiddenFlag()
+    {
+        auto c = ready({{u"P1"_s}});
+        QVERIFY(c);
+        const boost::json::object body = saved(*c);
+        QVERIFY(!body.empty());
+        QVERIFY(body.at("itemLines").as_array().at(0).as_object().at("isHidden").is_null());
+    }
+
+    // A return of an LGST sale of two rates whose lines' products came without their tax
+    // schemes (1548 with 148 of tax): the catalogue's schemes are taken before the lines show,
+    // so the return saves the tax its lines carry, per rate, and the stored figures add up.
+    void returnOfASaleTakesTheCatalogueSchemes()
+    {
+        product_lookup::FakeLookup catalogue;
+        const auto provided = provideLookup(&catalogue);
+        SaleModel sale;
+        sale.id = u"S7"_s;
+        sale.invoiceNo = u"INV-7"_s;
+        sale.gstType = u"LGST"_s;
+        QList<sale_model::ItemLine> lines;
+        for (const auto &[id, price, rate] :
+             {std::tuple{u"P5"_s, 840.0, 5.0}, std::tuple{u"P18"_s, 708.0, 18.0}}) {
+            ProductModel full = product(id, price, rate, 1, u"10"_s + id);
+            catalogue.searchReply.append(full);
+            ProductModel trimmed;
+            trimmed.id = full.id;
+            trimmed.name = full.name;
+            sale_model::ItemLine line;
+            line.product = trimmed;
+            line.variationId = full.variationLines->first();
+            line.quantity = 1;
+            line.unitPriceBeforeDiscount = price;
+            line.unitPrice = price;
+            line.unitPriceIncTax = price;
+            line.itemTax = price - price * 100 / (100 + rate);
+            line.lineDiscountType = u"fixed"_s;
+            lines.append(line);
+        }
+        sale.itemLines = lines;
+        auto c = ready({}, u"LGST"_s, u"Inclusive"_s, route_args::AddSalesReturn{false, sale});
+        QVERIFY(c);
+        QTRY_VERIFY(c->itemLines.size() == 2 && !c->isLoading());
+        const boost::json::object body = saved(*c);
+        QVERIFY(!body.empty());
+        const boost::json::array &sent = body.at("itemLines").as_array();
+        QVERIFY(qAbs(number(sent.at(0).at("item_tax")) - 40) < 1e-9);
+        QVERIFY(qAbs(number(sent.at(1).at("item_tax")) - 108) < 1e-9);
+        QVERIFY(qAbs(number(body.at("taxValue")) - 148) < 1e-9);
+        QVERIFY(qAbs(number(body.at("taxableValue")) - 1400) < 1e-9);
+        QVERIFY(qAbs(number(body.at("finalTotal")) - 1548) < 1e-9);
+        const boost::json::object &tax = body.at("taxData").as_object();
+        QVERIFY(qAbs(number(tax.at("totalTaxAmount")) - 148) < 1e-9);
+        QCOMPARE(tax.at("taxLines").as_array().size(), 4u);
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: two rates with
+    // a line discount and a bill discount, an exclusive IGST return made from a sale, an edit.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("from"); // 0 new, 1 from a sale, 2 an edit
+        QTest::newRow("sale_return_lgst") << u"LGST"_s << u"Inclusive"_s << 0;
+        QTest::newRow("sale_return_igst_from_sale") << u"IGST"_s << u"Exclusive"_s << 1;
+        QTest::newRow("sale_return_edit") << u"LGST"_s << u"Inclusive"_s << 2;
+    }
+    void recordedBodies()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, mode);
+        QFETCH(int, from);
+        std::optional<route_args::AddSalesReturn> arguments;
+        if (from > 0) {
+            SaleModel sale;
+            sale.id = u"S1"_s;
+            sale.invoiceNo = from == 2 ? u"SR-3"_s : u"INV-9"_s;
+            SaleModel returned;
+            returned.id = u"S0"_s;
+            sale.ogSaleId = returned;
+            arguments = route_args::AddSalesReturn{from == 2, sale};
+        }
+        auto c = ready({{u"P1"_s, 18, u"2"_s, u"100"_s, u"4"_s},
+                        {u"P2"_s, 5, u"3"_s, u"40.5"_s, u"0"_s, u"1002"_s}},
+                       type, mode, arguments);
+        QVERIFY(c);
+        c->discountController.setValue(u"2.5"_s);
+        const QString method = from == 2 ? u"PATCH"_s : u"POST"_s;
+        QVERIFY(!saved(*c, method).empty());
+        const QByteArray raw = m_fixture->server().requests().last().body;
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
+    }
+
+    // A return whose answer outlives the deadline may be stored: the clerk is told so and the
+    // return stays; saving it again first looks among the latest returns, and opening the one
+    // found stores nothing more; a look-up that fails sends nothing again.
+    void unansweredReturn_data()
+    {
+        QTest::addColumn<int>("lookUp");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("found and opened") << 200 << true << 1;
+        QTest::newRow("found, saved again") << 200 << false << 2;
+        QTest::newRow("look-up fails") << 502 << false << 1;
+    }
+    void unansweredReturn()
+    {
+        QFETCH(int, lookUp);
+        QFETCH(bool, open);
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        auto c = ready({{u"P1"_s}});
+        QVERIFY(c);
+        QStringList asked;
+        c->askOpenSaved = [&](SaleModel, QString question, QString subtitle) -> QCoro::Task<bool> {
+            asked.append(question + u" | "_s + subtitle);
+            co_return open;
+        };
+        c->askCheckAgain = [&](QString question, QString) -> QCoro::Task<bool> {
+            asked.append(question);
+            co_return false;
+        };
+        m_fixture->server().on(u"POST"_s, u"sale/return"_s,
+                               {200, R"({"success":true})", "application/json", 900});
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"The server did not answer in time: the sale return may have been "
+                             "saved. Check the sales returns list before saving it again."_s});
+        QCOMPARE(c->itemLines.size(), 1);
+        QVERIFY(m_announced.isEmpty());
+
+        SaleModel kept;
+        kept.saleDate = DateTimeValue::local(QDateTime(QDate(2025, 3, 5), QTime(14, 30)));
+        kept.id = u"R9"_s;
+        kept.invoiceNo = u"SR-0107"_s;
+        kept.customer = c->customer();
+        kept.finalTotal = 200;
+        kept.itemLines = QList<sale_model::ItemLine>{sale_model::ItemLine{}};
+        if (lookUp == 200)
+            m_fixture->server().onJson(u"GET"_s, u"sale"_s, 200,
+                                       R"({"success":true,"data":{"docs":[)" +
+                                           QByteArray::fromStdString(saleModelToJson(kept)) +
+                                           "]}}");
+        else
+            m_fixture->server().onJson(u"GET"_s, u"sale"_s, 502, R"({"response":"Bad gateway"})");
+        m_fixture->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        m_fixture->toasts().clear();
+        const bool saved = QCoro::waitFor(c->saveSaleHandler());
+        int posts = 0;
+        for (const FakeServer::Request &r : m_fixture->server().requests())
+            posts += r.method == u"POST" && r.path == u"/api/v1/sale/return" ? 1 : 0;
+        QTEST(posts, "posts");
+        const FakeServer::Request *lookUpSent =
+            m_fixture->server().lastRequest(u"GET"_s, u"sale"_s);
+        QVERIFY(lookUpSent);
+        QCOMPARE(lookUpSent->query.queryItemValue(u"type"_s), u"Return"_s);
+        QCOMPARE(asked.value(0),
+                 lookUp == 200 ? u"SR-0107 may be this return. Open it instead? | No saves the "
+                                 "return again as a new sale return."_s
+                               : u"Could not check whether the return was saved. Check again?"_s);
+        QCOMPARE(saved, lookUp == 200);
+        QCOMPARE(m_announced.size(), lookUp == 200 ? 1 : 0);
+        if (lookUp == 200)
+            QCOMPARE(m_announced.first().saleReturn.id,
+                     open ? std::optional<QString>(u"R9"_s) : std::nullopt);
     }
 
     // A refusal of the server is shown with its own text; the screen keeps what was entered.

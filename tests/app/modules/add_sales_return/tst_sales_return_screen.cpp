@@ -6,7 +6,6 @@
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/views/add_sales_return_view.h"
-#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -112,14 +111,14 @@ private Q_SLOTS:
             QTest::keyClick(focused(), Qt::Key_Return);
         }
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::price)));
-        QCOMPARE(controller()->staticProductLine().subTotal, u"200.00"_s);
+        QCOMPARE(controller()->subTotalText(controller()->staticProductLine()), u"200.00"_s);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::discount)));
         QTest::keyClick(focused(), Qt::Key_Return);
         QTRY_COMPARE(controller()->itemLines.size(), 1);
-        QCOMPARE(controller()->itemLines.at(0).quantity, u"2"_s);
-        QCOMPARE(controller()->itemLines.at(0).itemTax, u"30.51"_s);
-        QCOMPARE(controller()->staticProductLine().quantity, u"0"_s);
+        QCOMPARE(controller()->itemLines.at(0).quantity.text, u"2"_s);
+        QCOMPARE(controller()->itemTaxText(controller()->itemLines.at(0)), u"30.51"_s);
+        QCOMPARE(controller()->staticProductLine().quantity.text, u"0"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::sku)));
         QTRY_VERIFY(table->cellInput(0, screen->column(Column::subTotal)));
         QCOMPARE(qobject_cast<CustomText *>(table->cellInput(0, screen->column(Column::subTotal)))
@@ -127,7 +126,7 @@ private Q_SLOTS:
                  u"200.00"_s);
         auto *hint = qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(Column::sku)));
         QCOMPARE(hint->placeholderText(), u"1"_s);
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QCOMPARE(bar->valueText(0), u"1"_s);
         QCOMPARE(bar->totalText(), u"₹ 200.00/-"_s);
     }
@@ -152,8 +151,8 @@ private Q_SLOTS:
         QVERIFY(focusIsOn(table, 0, discount));
         QTest::keyClick(focused(), Qt::Key_End);
         type(u"5"_s);
-        QCOMPARE(c->itemLines.at(0).lineDiscountAmount, u"05"_s);
-        QCOMPARE(c->itemLines.at(0).subTotal, u"95.00"_s);
+        QCOMPARE(c->itemLines.at(0).lineDiscountAmount.text, u"05"_s);
+        QCOMPARE(c->subTotalText(c->itemLines.at(0)), u"95.00"_s);
         QVERIFY(focusIsOn(table, 1, screen->column(Column::sku)));
         table->focusCell(1, discount);
         QVERIFY(focusIsOn(table, 1, discount));
@@ -237,9 +236,161 @@ private Q_SLOTS:
         input->setFocus();
         QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(input, u"12.5"_s);
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QCOMPARE(bar->valueText(1), u"12.50"_s);
         QCOMPARE(bar->totalText(), u"₹ 87.50/-"_s);
+    }
+
+    // A line's figure changed by Tab, Enter or a click elsewhere: the row's tax and sub-total
+    // and the bill's total show the new figures at once, and the save sends what they show.
+    void editShowsAndSavesAtOnce_data()
+    {
+        QTest::addColumn<int>("leave"); // how the cell is left
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("a click elsewhere") << 0;
+    }
+    void editShowsAndSavesAtOnce()
+    {
+        QFETCH(int, leave);
+        AddSaleReturnLargescreenViewView *screen = open();
+        QVERIFY(screen);
+        AddSalesReturnController *c = controller();
+        c->gstType = u"LGST"_s;
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        c->customer.setValue(customer);
+        for (const QString &id : {u"P1"_s, u"P2"_s}) {
+            const ProductModel p = product(id);
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        EntryTableBase *table = screen->lines();
+        const int qty = screen->column(Column::qty);
+        table->focusCell(0, qty);
+        QVERIFY(focusIsOn(table, 0, qty));
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), u"3"_s);
+        if (leave)
+            QTest::keyClick(focused(), Qt::Key(leave));
+        else
+            screen->discountForm()->inputOf(&c->discountController)->setFocus();
+        const auto shown = [&](Column column) {
+            auto *text = qobject_cast<CustomText *>(table->cellInput(0, screen->column(column)));
+            return text ? text->text() : QString();
+        };
+        QCOMPARE(shown(Column::subTotal), u"300.00"_s);
+        QCOMPARE(shown(Column::tax), u"45.76"_s);
+        TotalsBar *bar = screen->totals();
+        QCOMPARE(bar->totalText(), u"₹ 400.00/-"_s);
+        m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        bar->saveButton()->click();
+        QTRY_VERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s));
+        const QByteArray body =
+            m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s)->body;
+        QVERIFY2(body.contains(R"("finalTotal":400.0,)"), body.constData());
+        QVERIFY2(body.contains(R"("quantity":3.0,)"), body.constData());
+    }
+
+    // A figure that is no number ("." alone, a sign, an exponent) is refused at its cell with the
+    // message naming it; the save then says so and sends nothing, and every line keeps its
+    // texts.
+    void figureThatIsNoNumber_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lone point in Qty")
+            << int(Column::qty) << u"."_s << u"Enter a valid number in Qty"_s;
+        QTest::newRow("lone point in Price")
+            << int(Column::price) << u"."_s << u"Enter a valid number in Price"_s;
+        QTest::newRow("lone point in Discount")
+            << int(Column::discount) << u"."_s << u"Enter a valid number in Discount"_s;
+    }
+    void figureThatIsNoNumber()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        AddSaleReturnLargescreenViewView *screen = open();
+        QVERIFY(screen);
+        AddSalesReturnController *c = controller();
+        c->gstType = u"LGST"_s;
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        c->customer.setValue(customer);
+        for (const QString &id : {u"P1"_s, u"P2"_s}) {
+            const ProductModel p = product(id);
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        EntryTableBase *table = screen->lines();
+        const int at = screen->column(Column(column));
+        table->focusCell(1, at);
+        QVERIFY(focusIsOn(table, 1, at));
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), typed);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget *cell = table->cellInput(1, at);
+        QVERIFY(cell);
+        QStringList under;
+        for (const CustomText *text : cell->parentWidget()->findChildren<CustomText *>())
+            under.append(text->text());
+        QFETCH(QString, message);
+        QVERIFY2(under.contains(message), qPrintable(under.join(u" | "_s)));
+        m_visit->session->toasts().clear();
+        m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        screen->totals()->saveButton()->click();
+        QTRY_COMPARE(m_visit->session->toasts().texts(), QStringList{u"Some Error Occured"_s});
+        QVERIFY(!m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s));
+        QCOMPARE(qobject_cast<QLineEdit *>(table->cellInput(1, at))->text(), typed);
+        QCOMPARE(c->itemLines.size(), 2);
+    }
+
+    // Alt+Enter, with either Enter key, saves from every kind of field of the screen: a header
+    // field, the customer picker, the entry row's code and quantity, a cart row's figure, the
+    // bill discount.
+    void altEnterSavesFromEveryField_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("keypad");
+        for (const char *place :
+             {"date", "customer", "entry code", "entry quantity", "cart quantity", "bill discount"})
+            QTest::newRow(place) << QString::fromLatin1(place) << false;
+        QTest::newRow("cart quantity, keypad Enter") << u"cart quantity"_s << true;
+    }
+    void altEnterSavesFromEveryField()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, keypad);
+        AddSaleReturnLargescreenViewView *screen = open();
+        QVERIFY(screen);
+        AddSalesReturnController *c = controller();
+        c->gstType = u"LGST"_s;
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        c->customer.setValue(customer);
+        const ProductModel p = product(u"P1"_s);
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        EntryTableBase *table = screen->lines();
+        if (place == u"date") {
+            screen->header()->inputOf(&c->dateController)->setFocus();
+        } else if (place == u"customer") {
+            screen->header()->inputOf(&c->customer)->setFocus();
+        } else if (place == u"entry code") {
+            table->focusCell(EntryTableBase::footLine, screen->column(Column::sku));
+        } else if (place == u"entry quantity") {
+            table->focusCell(EntryTableBase::footLine, screen->column(Column::qty));
+        } else if (place == u"cart quantity") {
+            table->focusCell(0, screen->column(Column::qty));
+        } else {
+            screen->discountForm()->inputOf(&c->discountController)->setFocus();
+        }
+        QTRY_VERIFY(focused() && screen->isAncestorOf(focused()));
+        m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        QTest::keyClick(focused(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::AltModifier | Qt::KeypadModifier : Qt::AltModifier);
+        QTRY_VERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s));
     }
 
     // The title follows the kind of visit; the totals bar's tile saves.
@@ -263,7 +414,7 @@ private Q_SLOTS:
         QVERIFY(screen);
         QCOMPARE(screen->title(), u"Edit Sales Return #SR-3"_s);
         m_visit->session->server().onJson(u"PATCH"_s, u"sale/return"_s, 200, R"({"success":true})");
-        screen->totals()->bar()->saveButton()->click();
+        screen->totals()->saveButton()->click();
         QTRY_COMPARE(m_visit->session->toasts().texts(),
                      QStringList{u"Sale return has been updated successfully"_s});
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/sales"_s);

@@ -191,7 +191,7 @@ private Q_SLOTS:
         QTRY_VERIFY(quantity->lineEdit()->hasFocus());
         quantity->lineEdit()->selectAll();
         QTest::keyClicks(quantity->lineEdit(), u"3"_s);
-        QCOMPARE(controller()->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(controller()->itemLines.at(0).quantity.text, u"3"_s);
         QCOMPARE(sheet->findChild<CustomInputFormField *>(u"sheetSubtotal"_s)->text(), u"300.00"_s);
         QCOMPARE(sheet->findChild<CustomInputFormField *>(u"sheetTax"_s)->text(), u"45.76"_s);
         QTRY_COMPARE(screen->totalText()->text(), u"₹300.00"_s);

@@ -3,10 +3,13 @@
 // order, the payment lines, the quick sales, the customer settled or made, and the start of a
 // visit.
 #include "app/core/event_hub.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/sale_events.h"
 #include "pos_test_support.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -286,6 +289,101 @@ private Q_SLOTS:
         QCOMPARE(number(line.at("unit_purchase_price")), 59.0);
         QCOMPARE(text(line.at("variation_id").at("_id")), u"P1-b0"_s);
         QVERIFY(line.at("_id").is_null());
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: two rates with
+    // a discounted line and a cash payment, under each tax type.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("pos_classic_lgst") << u"LGST"_s << u"Inclusive"_s;
+        QTest::newRow("pos_classic_igst_exclusive") << u"IGST"_s << u"Exclusive"_s;
+    }
+    void recordedBodies()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, mode);
+        auto c = newSale();
+        record(*c);
+        c->gstType = type;
+        c->itemPriceTaxType = mode;
+        c->dateTimeController.setValue(u"05-03-2024 18:45"_s);
+        c->handleCustomerSelecion(customer());
+        QVERIFY(addLine(*c, product(u"P1"_s, 236, 18, 1, u"HSN18"_s), {.quantity = u"2"_s}));
+        QVERIFY(addLine(*c, product(u"P2"_s, 210, 5, 1, u"HSN5"_s),
+                        {.quantity = u"3"_s, .price = u"200.5"_s, .discount = u"4"_s}));
+        c->setLineText(0, &PosLine::sellLineNote, u"IMEI 1"_s);
+        QVERIFY(!saved(*c).empty());
+        const QByteArray raw = lastBody();
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
+    }
+
+    // A sale whose answer outlives the deadline may be stored: the cashier is told so and the
+    // bill stays; saving it again first looks for it among the latest sales, and opening the one
+    // found stores nothing more; a look-up that fails sends nothing again.
+    void unansweredSale_data()
+    {
+        QTest::addColumn<int>("lookUp"); // the look-up's status
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("found and opened") << 200 << true << 1;
+        QTest::newRow("found, saved again") << 200 << false << 2;
+        QTest::newRow("look-up fails") << 502 << false << 1;
+    }
+    void unansweredSale()
+    {
+        QFETCH(int, lookUp);
+        QFETCH(bool, open);
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        server().on(u"POST"_s, u"sale"_s,
+                    {201, stored(savedSale(u"S9"_s)), "application/json", 900});
+        auto c = saleOf({{118, 18}});
+        QVERIFY(c);
+        QStringList asked;
+        c->askOpenSaved = [&](SaleModel, QString question, QString) -> QCoro::Task<bool> {
+            asked.append(question);
+            co_return open;
+        };
+        c->askCheckAgain = [&](QString question, QString) -> QCoro::Task<bool> {
+            asked.append(question);
+            co_return false;
+        };
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(told().value(0), u"The server did not answer in time: the sale may have been "
+                                  "saved. Check the sales list before saving it again."_s);
+        QCOMPARE(c->saleLines.size(), 1);
+        QCOMPARE(m_screensClosed, 0);
+
+        SaleModel kept = savedSale(u"S9"_s);
+        kept.invoiceNo = u"INV-0107"_s;
+        kept.finalTotal = 118;
+        kept.itemLines = QList<sale_model::ItemLine>{sale_model::ItemLine{}};
+        if (lookUp == 200)
+            server().onJson(u"GET"_s, u"sale"_s, 200,
+                            R"({"success":true,"data":{"docs":[)" +
+                                QByteArray::fromStdString(saleModelToJson(kept)) + "]}}");
+        else
+            server().onJson(u"GET"_s, u"sale"_s, lookUp, R"({"response":"Bad gateway"})");
+        server().onJson(u"POST"_s, u"sale"_s, 201, stored(savedSale(u"S10"_s)));
+        m_fixture->toasts().clear();
+        const bool saved = QCoro::waitFor(c->saveSaleHandler());
+        int posts = 0;
+        for (const FakeServer::Request &r : server().requests())
+            posts += r.method == u"POST" && r.path == u"/api/v1/sale" ? 1 : 0;
+        QTEST(posts, "posts");
+        QCOMPARE(asked.value(0),
+                 lookUp == 200 ? u"INV-0107 may be this bill. Open it instead?"_s
+                               : u"Could not check whether the bill was saved. Check again?"_s);
+        QCOMPARE(saved, lookUp == 200);
+        QCOMPARE(m_screensClosed, lookUp == 200 ? 1 : 0);
+        if (lookUp == 200)
+            QCOMPARE(m_printed.value(0).id, open ? u"S9"_s : u"S10"_s);
+        else
+            QCOMPARE(told(), QStringList{u"Could not check whether the bill was saved: nothing "
+                                         "was sent again."_s});
     }
 
     // An edit goes back under its own id with the credit of its returns; the screen leaves and

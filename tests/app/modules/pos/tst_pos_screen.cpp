@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -202,6 +203,56 @@ private Q_SLOTS:
         TotalsBar *bar = screen->totals()->bar();
         QCOMPARE(bar->valueText(0), u"1"_s);
         QCOMPARE(bar->totalText(), u"₹ 236.00/-"_s);
+    }
+
+    // Alt+Enter, with either Enter key, is the Save from every cell: from the entry row after a
+    // line went in by Enter, and from a line row's figure, it opens what Save opens.
+    void altEnterSaves_data()
+    {
+        QTest::addColumn<bool>("entryRow");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("entry row after a line") << true << false;
+        QTest::newRow("entry row, keypad Enter") << true << true;
+        QTest::newRow("a line's quantity") << false << false;
+    }
+    void altEnterSaves()
+    {
+        QFETCH(bool, entryRow);
+        QFETCH(bool, keypad);
+        m_visit->lookup.skuReply = QList{product(u"P1"_s, 118)};
+        PosLargeScreenView *screen = m_visit->open();
+        QVERIFY(screen);
+        m_visit->activate();
+        controller()->gstType = u"LGST"_s;
+        screen->lines()->focusCell(EntryTableBase::footLine, screen->column(Column::sku));
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::sku));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::item));
+        screen->lines()->focusCell(EntryTableBase::footLine, screen->column(Column::sku));
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::sku));
+        type(u"C1"_s);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::qty));
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        type(u"2"_s);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::mrp));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::price));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::discount));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_COMPARE(controller()->saleLines.size(), 1);
+        QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::sku));
+        if (!entryRow) {
+            screen->lines()->focusCell(0, screen->column(Column::qty));
+            QVERIFY(cellHasFocus(screen, 0, Column::qty));
+        }
+        QSignalSpy customer(controller(), &PosController::customerDialogRequested);
+        QSignalSpy quickSale(controller(), &PosController::quickSaleDialogRequested);
+        QSignalSpy payments(controller(), &PosController::paymentsDialogRequested);
+        QTest::keyClick(focused(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::AltModifier | Qt::KeypadModifier : Qt::AltModifier);
+        QTRY_VERIFY(customer.size() + quickSale.size() + payments.size() > 0);
+        QCOMPARE(controller()->saleLines.size(), 1);
     }
 
     // Without the price and discount rights, Enter in line 2's quantity of three goes to line

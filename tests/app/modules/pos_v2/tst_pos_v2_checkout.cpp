@@ -10,6 +10,7 @@
 #include "app/session/printer_store.h"
 #include "platform/printing/capture_listener.h"
 #include "pos_v2_test_support.h"
+#include "support/golden_body.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -462,6 +463,22 @@ private Q_SLOTS:
         QVERIFY(m_notices.isEmpty());
     }
 
+    // The whole body, byte for byte, as recorded before the save changed shape: two rates, a
+    // returned credit, two payments and a note.
+    void recordedBody()
+    {
+        auto c = billOf({{u"Tea"_s, 500, 2, 18, u"0902"_s}, {u"Cake"_s, 52.5, 3, 5, u"1905"_s}});
+        record(*c);
+        c->saleReturnTotal.set(150);
+        c->paymentLines.append(cash(600));
+        c->paymentLines.append(cash(250));
+        c->staffNoteController.setValue(u"no sugar"_s);
+        c->saleDateController.setValue(u"05-03-2024 18:45"_s);
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
+        const QByteArray raw = server().lastRequest(u"POST"_s, u"sale"_s)->body;
+        QCOMPARE(raw, golden_body::of(u"pos_v2_sale"_s, raw));
+    }
+
     void printAndNotice_data()
     {
         QTest::addColumn<bool>("print");
@@ -678,6 +695,40 @@ private Q_SLOTS:
         QCOMPARE(m_printed.size(), 1);
         QCOMPARE(m_printed.at(0).id, open ? u"S9"_s : u"S10"_s);
         QCOMPARE(sales->sales.at(0).id, open ? u"S9"_s : u"S10"_s);
+    }
+
+    // The look-up before saving such a bill again fails (a 502): nothing is posted a second
+    // time, the cashier is told the check failed and may check again; the bill stays.
+    void unansweredSaleLookUpFails()
+    {
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        server().on(u"POST"_s, u"sale"_s,
+                    {201, stored(savedSale(u"S9"_s)), "application/json", 900});
+        auto c = billOf({{u"Tea"_s, 100}});
+        record(*c);
+        c->cashAccountId.set(u"CASH"_s);
+        QStringList asked;
+        c->askCheckAgain = [&](QString question, QString subtitle) -> QCoro::Task<bool> {
+            asked.append(question + u" | "_s + subtitle);
+            co_return false;
+        };
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, false));
+        QVERIFY(toasts().texts().last().startsWith(u"The server did not answer in time"_s));
+        server().onJson(u"GET"_s, u"sale"_s, 502, R"({"response":"Bad gateway"})");
+        server().onJson(u"POST"_s, u"sale"_s, 201, stored(savedSale(u"S10"_s)));
+        toasts().clear();
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, true));
+        QCOMPARE(count(u"GET"_s, u"sale"_s), 1);
+        QCOMPARE(count(u"POST"_s, u"sale"_s), 1);
+        QCOMPARE(asked, QStringList{u"Could not check whether the bill was saved. Check again? | "
+                                    "Nothing is sent again until the check answers; No keeps the "
+                                    "bill here."_s});
+        QCOMPARE(toasts().texts(), QStringList{u"Could not check whether the bill was saved: "
+                                               "nothing was sent again."_s});
+        QCOMPARE(c->cartLines.size(), 1);
+        QVERIFY(m_printed.isEmpty());
     }
 
     // At no decimals the rounded line texts add up to 14 while the bill is 13.65: a one-touch

@@ -65,6 +65,16 @@ private Q_SLOTS:
             << discounted << u"Pepper (whole)"_s << u"PEP-250"_s << u"Packet"_s << 5.0 << 110.0
             << u"fixed"_s << u"Sealed"_s;
 
+        // A quotation read back from the server may carry its lines' products trimmed of their
+        // schemes: the printed sale is taxed at the line's own scheme all the same.
+        Line trimmed = discounted;
+        ProductModel schemeless = cataloguedProduct();
+        schemeless.taxScheme.reset();
+        trimmed.product = schemeless;
+        QTest::newRow("a catalogued product without its scheme takes the line's")
+            << trimmed << u"Pepper (whole)"_s << u"PEP-250"_s << u"Packet"_s << 18.0 << 110.0
+            << u"fixed"_s << u"Sealed"_s;
+
         Line typed;
         typed.product_Name = u"Shelf fitting"_s;
         typed.unit_price = 1180;

@@ -336,6 +336,41 @@ private Q_SLOTS:
         QCOMPARE(c->sales.size(), 26);
     }
 
+    // A return saved of a sale on the page marks its card "RETURN" at once, with the amount
+    // returned added to what the sale had returned before; a return of a sale elsewhere changes
+    // nothing on the page.
+    void returnOfASaleFollows()
+    {
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        SalesController *c = controller();
+        QTRY_VERIFY(cards(view).size() > 3);
+        qsizetype at = 0;
+        while (at < c->sales.size() && c->sales.at(at).saleReturnTotal.value_or(0) > 0)
+            ++at;
+        QVERIFY(at < c->sales.size() && at < cards(view).size());
+        const QString held = c->sales.at(at).id.value_or(QString());
+        SaleModel returned;
+        returned.id = u"R1"_s;
+        returned.isSaleReturn = true;
+        returned.finalTotal = 150;
+        SaleModel of;
+        of.id = held;
+        returned.ogSaleId = of;
+        const qsizetype gets = m_session.requestsTo(u"GET"_s, u"sale"_s).size();
+        EventHub::publish(SaleReturnSavedEvent{returned, false});
+        QCOMPARE(c->sales.at(at).saleReturnTotal.value_or(0), 150.0);
+        QTRY_VERIFY(
+            cards(view).at(at)->findChild<sale_cards::BadgeRow *>()->texts().contains(u"RETURN"_s));
+        SaleModel elsewhere = returned;
+        of.id = u"not-on-the-page"_s;
+        elsewhere.ogSaleId = of;
+        const QList<SaleModel> page = c->sales.get();
+        EventHub::publish(SaleReturnSavedEvent{elsewhere, false});
+        QCOMPARE(c->sales.get(), page);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale"_s).size(), gets);
+    }
+
     // Opened by a button (the POS's "Sales") before any load, the list loads.
     void openedByAButtonLoads()
     {

@@ -7,6 +7,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/quotation_model.h"
 #include "app/data/models/tax_scheme_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_quotation/controllers/quote_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -131,10 +132,15 @@ public:
     // print choices open. False when it was refused here or by the server: nothing of the screen
     // is lost then.
     QCoro::Task<bool> saveSaleHandler();
+    // The save's answers after one that went unanswered, asked of the user unless a test
+    // answers them.
+    std::function<QCoro::Task<bool>(QuotationModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
     QString title() const;
 
 private:
     void recomputeLines();
     QString clean(double value) const;
     void addProductHandlerForEdit(const quotation_model::ItemLine &line);
+    std::optional<entry_save::Unanswered> m_unanswered;
 };

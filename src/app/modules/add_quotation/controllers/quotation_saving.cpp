@@ -3,6 +3,8 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/quotation_services.h"
+#include "app/data/api/session_location.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_quotation/add_quotation_constants.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
@@ -168,46 +170,67 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
 
 QCoro::Task<bool> AddQuotationController::saveSaleHandler()
 {
-    if (itemLines.isEmpty()) {
-        snackbarV2(AlertType::error, add_quotation::emptyCart.toString());
-        co_return false;
-    }
-    if (isLoading()) {
-        snackbarV2(AlertType::error, add_quotation::stillLoading.toString());
-        co_return false;
-    }
-    if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
-        snackbarV2(AlertType::error, add_quotation::noCustomer.toString());
-        co_return false;
-    }
-    Built built = buildQuotation();
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
     const bool edit = isEdit();
-    const QString id = built.record->id.value_or(QString());
-    if (edit && id.isEmpty()) {
-        snackbarV2(AlertType::error, add_quotation::noUpdateId.toString());
-        co_return false;
-    }
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    QByteArray body = QByteArray::fromStdString(quotationModelToJson(*built.record));
-    QCoro::Task<api::Result<QuotationModel>> sending =
-        edit ? QuotationServices::updateQuotation(id, std::move(body))
-             : QuotationServices::createQuotation(std::move(body));
-    api::Result<QuotationModel> reply = co_await std::move(sending);
-    if (!self)
-        co_return false;
-    if (!reply) {
-        api::failureToast(reply.error());
-        co_return false;
-    }
-    EventHub::publish(QuotationSavedEvent{*reply, edit});
-    QuotationsController::printQuoteHandler(*reply);
-    snackbarV2(AlertType::success,
-               (edit ? add_quotation::updated : add_quotation::saved).toString());
-    PageStack::back();
-    co_return true;
+    entry_save::Save<QuotationModel> save;
+    save.build = [this, edit](QString *refusal) -> std::optional<QuotationModel> {
+        if (itemLines.isEmpty()) {
+            *refusal = add_quotation::emptyCart.toString();
+            return std::nullopt;
+        }
+        if (isLoading()) {
+            *refusal = add_quotation::stillLoading.toString();
+            return std::nullopt;
+        }
+        if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
+            *refusal = add_quotation::noCustomer.toString();
+            return std::nullopt;
+        }
+        Built built = buildQuotation();
+        if (!built.record) {
+            *refusal = built.refusal;
+            return std::nullopt;
+        }
+        if (edit && built.record->id.value_or(QString()).isEmpty()) {
+            *refusal = add_quotation::noUpdateId.toString();
+            return std::nullopt;
+        }
+        return built.record;
+    };
+    save.sending.edit = edit;
+    save.sending.send = [edit](QuotationModel record) -> QCoro::Task<api::Result<QuotationModel>> {
+        QByteArray body = QByteArray::fromStdString(quotationModelToJson(record));
+        if (edit)
+            co_return co_await QuotationServices::updateQuotation(record.id.value_or(QString()),
+                                                                  std::move(body));
+        co_return co_await QuotationServices::createQuotation(std::move(body));
+    };
+    save.sending.mark = [](const QuotationModel &q) {
+        entry_save::Mark mark;
+        mark.party = q.customer ? q.customer->id.value_or(QString()) : QString();
+        mark.total = q.finalTotal.value_or(0);
+        mark.lines = q.itemLines ? q.itemLines->size() : 0;
+        if (q.createdAt && q.createdAt->isValid())
+            mark.createdAt = q.createdAt->dateTime();
+        return mark;
+    };
+    save.sending.latest = []() -> QCoro::Task<api::Result<QList<QuotationModel>>> {
+        api::Query query{{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}};
+        api::Result<api::Page<QuotationModel>> page =
+            co_await QuotationServices::getQuotations(api::selectedLocationId(), std::move(query));
+        if (!page)
+            co_return page.error();
+        co_return page->records;
+    };
+    save.sending.nameOf = [](const QuotationModel &q) { return q.voucherNo.value_or(QString()); };
+    save.sending.words = {u"quotation"_s, u"quotation"_s, u"quotations list"_s};
+    save.sending.askOpen = askOpenSaved;
+    save.sending.askAgain = askCheckAgain;
+    save.announce = [edit](const entry_save::Sent<QuotationModel> &sent) {
+        EventHub::publish(QuotationSavedEvent{sent.document, edit});
+        QuotationsController::printQuoteHandler(sent.document);
+    };
+    save.message = (edit ? add_quotation::updated : add_quotation::saved).toString();
+    const std::optional<entry_save::Sent<QuotationModel>> sent =
+        co_await entry_save::save(this, isLoading, m_unanswered, std::move(save));
+    co_return sent.has_value();
 }

@@ -1,21 +1,28 @@
+// The sales return as it is entered, and as the server stores it: its lines are the kit's
+// document lines, whose figures the rows, the totals bar and the saved record all take from one
+// function; the tax block with its per-rate summary and tax lines; the numbering by typed invoice
+// number or by voucher series; the save through the kit's one save.
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/sale_entry_save.h"
+#include "app/helpers/sale_events.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/tax_helper.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/session/session_state.h"
-#include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
 
-#include <vector>
-
 #include <QPointer>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,28 +34,6 @@ void refuse(const QString &message)
 }
 
 } // namespace
-
-QStringList ReturnLine::variationTexts() const
-{
-    QStringList texts;
-    if (!variation)
-        return texts;
-    const std::optional<product_variation_model::Variation> *attributes[] = {
-        &variation->variation1, &variation->variation2, &variation->variation3};
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<product_variation_model::Variation> &attribute = *attributes[i];
-        const QString name =
-            attribute && attribute->id ? attribute->id->name.value_or(QString()) : QString();
-        // The first attribute says whether the batch has any to show.
-        if (name.isEmpty()) {
-            if (i == 0)
-                return texts;
-            continue;
-        }
-        texts.append(name + u" : "_s + attribute->value.value_or(QString()));
-    }
-    return texts;
-}
 
 AddSalesReturnController::AddSalesReturnController(QObject *parent)
     : QObject(parent)
@@ -148,7 +133,7 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             voucherSeriesId.load(*loaded.voucherSeries);
         for (const sale_model::ItemLine &stored :
              loaded.itemLines.value_or(QList<sale_model::ItemLine>{}))
-            addProductHandlerForEdit(stored);
+            m_opening.append(document_line::fromStored(stored));
     }
     if (!isEdit()) {
         if (isTaxFirstEnabled()) {
@@ -163,6 +148,47 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             getVoucherSeriesHelper(sales_return::voucherType.toString());
         voucherSeriesId.load(series ? series->id.value_or(QString()) : QString());
     }
+    QCoro::connect(takeCatalogueSchemes(), this, [] {});
+    totalsRefresh.refresh();
+}
+
+QDateTime AddSalesReturnController::atTheMinute(const QDateTime &moment)
+{
+    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
+}
+
+// A sale's lines may carry a product trimmed of its tax scheme: the return would show and save
+// no tax for goods that carry it. The catalogue's scheme is taken first, and the lines show only
+// once they have it (a product the catalogue does not know keeps none: no tax).
+QCoro::Task<> AddSalesReturnController::takeCatalogueSchemes()
+{
+    QList<ReturnLine> lines = std::exchange(m_opening, {});
+    ProductLookupSource *catalogue = provided::find<ProductLookupSource>();
+    const bool wanting = std::any_of(lines.begin(), lines.end(), [](const ReturnLine &line) {
+        return !line.taxScheme && line.product && line.product->id;
+    });
+    if (catalogue && wanting) {
+        QPointer self(this);
+        BusyGuard busy(isLoading);
+        for (ReturnLine &line : lines) {
+            if (line.taxScheme || !line.product || !line.product->id)
+                continue;
+            const QList<ProductModel> found = co_await catalogue->searchProductWithCategoryHandler(
+                line.product->name.value_or(QString()), QString());
+            if (!self)
+                co_return;
+            for (const ProductModel &known : found) {
+                if (known.id == line.product->id) {
+                    line.taxScheme = known.taxScheme;
+                    break;
+                }
+            }
+        }
+    }
+    for (ReturnLine &line : lines)
+        itemLines.append(std::move(line));
+    if (!lines.isEmpty())
+        resetStaticProductLine();
     totalsRefresh.refresh();
 }
 
@@ -214,27 +240,8 @@ QCoro::Task<bool> AddSalesReturnController::selectVariationHandler(ProductModel 
 void AddSalesReturnController::addProductHandler(const ProductModel &product,
                                                  const ProductVariationModel &batch)
 {
-    const double price = batch.salePriceInc.value_or(0);
-    const QString type = gstType();
-    const bool exclusiveProduct = product.salePriceTaxType == u"Exclusive";
-    const double tax =
-        exclusiveProduct
-            ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, price)
-            : TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme, type, price);
-    const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
-    const double subTotal = exclusiveProduct ? price + tax : price;
-    const double unitPrice = exclusiveProduct ? (exclusiveMode ? price : price + tax)
-                                              : (exclusiveMode ? price - tax : price);
-    staticProductLine.update([&](ReturnLine &line) {
-        line.product = product;
-        line.variation = batch;
-        line.quantity = u"1"_s;
-        line.unitMrp = amountText(batch.mrpInc.value_or(0));
-        line.itemTax = amountText(tax);
-        line.productName = product.name.value_or(QString());
-        line.subTotal = amountText(subTotal);
-        line.unitPrice = amountText(unitPrice);
-    });
+    staticProductLine = document_line::fromBatch(
+        product, batch, {gstType(), taxTreatmentMode() == u"Exclusive", decimalPoints});
 }
 
 bool AddSalesReturnController::subTotalAmountHandler(bool isStatic, qsizetype index)
@@ -245,31 +252,9 @@ bool AddSalesReturnController::subTotalAmountHandler(bool isStatic, qsizetype in
     }
     if (!isStatic && (index < 0 || index >= itemLines.size()))
         return false;
-    const ReturnLine &line = isStatic ? staticProductLine() : itemLines.at(index);
-    // A half-typed number (a lone point) counts as nothing yet, as a blank one does.
-    const double net = entry_screen::numberOrZero(line.unitPrice) -
-                       entry_screen::numberOrZero(line.lineDiscountAmount);
-    const double quantity = entry_screen::numberOrZero(line.quantity);
-    const std::optional<TaxSchemeModel> scheme =
-        line.product ? line.product->taxScheme : std::nullopt;
-    double tax = 0;
-    double subTotal = 0;
-    if (taxTreatmentMode() == u"Exclusive") {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, gstType(), net) * quantity;
-        subTotal = net * quantity + tax;
-    } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, gstType(), net) * quantity;
-        subTotal = net * quantity;
-    }
-    const auto write = [&](ReturnLine &l) {
-        l.itemTax = amountText(tax);
-        l.subTotal = amountText(subTotal);
-    };
-    if (isStatic) {
-        staticProductLine.update(write);
-    } else {
-        itemLines.update([&](QList<ReturnLine> &lines) { write(lines[index]); });
-        totalsRefresh.refresh();
+    if (document_line::unreadFigure(isStatic ? staticProductLine() : itemLines.at(index))) {
+        refuse(u"Some Error Occured"_s);
+        return false;
     }
     return true;
 }
@@ -281,16 +266,9 @@ bool AddSalesReturnController::confirmAddProductHandler()
         refuse(u"Please select a product and batch"_s);
         return false;
     }
-    const std::pair<QStringView, const QString *> texts[] = {
-        {sales_return::qtyCaption, &entry.quantity},
-        {sales_return::mrpCaption, &entry.unitMrp},
-        {sales_return::priceCaption, &entry.unitPrice},
-        {sales_return::discountCaption, &entry.lineDiscountAmount}};
-    for (const auto &[caption, text] : texts) {
-        if (!entry_screen::number(*text)) {
-            refuse(entry_screen::notANumber(caption));
-            return false;
-        }
+    if (const std::optional<QStringView> caption = document_line::unreadFigure(entry)) {
+        refuse(EntryFigure::refusal(*caption));
+        return false;
     }
     ReturnLine line = entry;
     line.sku.clear();
@@ -304,38 +282,14 @@ bool AddSalesReturnController::confirmAddProductHandler()
 
 void AddSalesReturnController::resetStaticProductLine()
 {
-    staticProductLine.update([](ReturnLine &line) {
-        line.product.reset();
-        line.variation.reset();
-        const QString zero = u"0"_s;
-        line.quantity = zero;
-        line.unitMrp = zero;
-        line.unitPrice = zero;
-        line.itemTax = zero;
-        line.lineDiscountAmount = zero;
-        line.subTotal = zero;
-        line.productName.clear();
-        line.sellLineNote.clear();
-        line.sku.clear();
-    });
+    ReturnLine blank;
+    blank.quantity = EntryFigure(0, u"0"_s);
+    staticProductLine = blank;
 }
 
 void AddSalesReturnController::addProductHandlerForEdit(const sale_model::ItemLine &stored)
 {
-    ReturnLine line;
-    line.product = stored.product;
-    line.variation = stored.variationId;
-    line.productName = stored.product ? stored.product->name.value_or(QString()) : QString();
-    line.quantity = formatting::plainNumber(stored.quantity);
-    line.lineDiscountAmount = formatting::plainNumber(stored.lineDiscountAmount);
-    line.unitMrp = formatting::plainNumber(stored.unitMrp);
-    line.unitPrice = formatting::plainNumber(stored.unitPriceBeforeDiscount);
-    line.sellLineNote = stored.sellLineNote;
-    line.subTotal = amountText(stored.unitPriceIncTax * stored.quantity);
-    line.itemTax = amountText(stored.itemTax);
-    line.isHidden = stored.isHidden.value_or(false);
-    line.unitPurchasePrice = stored.unitPurchasePrice.value_or(0);
-    itemLines.append(std::move(line));
+    itemLines.append(document_line::fromStored(stored));
     resetStaticProductLine();
 }
 
@@ -356,9 +310,8 @@ void AddSalesReturnController::increment(qsizetype index)
         refuse(u"We can't do that"_s);
         return;
     }
-    const double quantity = entry_screen::numberOrZero(line.quantity) + 1;
-    setLineText(index, &ReturnLine::quantity, formatting::plainNumber(quantity));
-    subTotalAmountHandler(false, index);
+    itemLines.update([&](QList<ReturnLine> &lines) { document_line::step(lines[index], 1); });
+    totalsRefresh.refresh();
 }
 
 void AddSalesReturnController::decrement(qsizetype index)
@@ -366,13 +319,23 @@ void AddSalesReturnController::decrement(qsizetype index)
     if (index < 0 || index >= itemLines.size())
         return;
     // A return of no goods, or of fewer than none, is no line: at one or less minus removes it.
-    const double quantity = entry_screen::numberOrZero(itemLines.at(index).quantity);
-    if (quantity <= 1) {
+    if (itemLines.at(index).quantity <= 1) {
         removeProduct(index);
         return;
     }
-    setLineText(index, &ReturnLine::quantity, formatting::plainNumber(quantity - 1));
-    subTotalAmountHandler(false, index);
+    itemLines.update([&](QList<ReturnLine> &lines) { document_line::step(lines[index], -1); });
+    totalsRefresh.refresh();
+}
+
+void AddSalesReturnController::setLineText(qsizetype index, EntryFigure ReturnLine::*member,
+                                           const QString &text)
+{
+    if (index < 0 || index >= itemLines.size() || (itemLines.at(index).*member).text == text)
+        return;
+    itemLines.update([&](QList<ReturnLine> &lines) {
+        lines[index].*member = (lines[index].*member).typed(text);
+    });
+    totalsRefresh.refresh();
 }
 
 void AddSalesReturnController::setLineText(qsizetype index, QString ReturnLine::*member,
@@ -381,7 +344,13 @@ void AddSalesReturnController::setLineText(qsizetype index, QString ReturnLine::
     if (index < 0 || index >= itemLines.size() || itemLines.at(index).*member == text)
         return;
     itemLines.update([&](QList<ReturnLine> &lines) { lines[index].*member = text; });
-    totalsRefresh.refresh();
+}
+
+void AddSalesReturnController::setEntryText(EntryFigure ReturnLine::*member, const QString &text)
+{
+    if ((staticProductLine().*member).text == text)
+        return;
+    staticProductLine.update([&](ReturnLine &line) { line.*member = (line.*member).typed(text); });
 }
 
 void AddSalesReturnController::setEntryText(QString ReturnLine::*member, const QString &text)
@@ -480,21 +449,36 @@ QList<CategoryModel> AddSalesReturnController::categories() const
     return source ? source->categoryList().get() : QList<CategoryModel>{};
 }
 
-// ---- Totals
+// ---- Figures and totals
 
-// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
-double AddSalesReturnController::sumOf(QString ReturnLine::*member) const
+document_line::TaxRules AddSalesReturnController::taxRules() const
 {
-    std::vector<double> terms;
-    terms.reserve(std::size_t(itemLines.size()));
-    for (const ReturnLine &line : itemLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.*member));
-    return decimal_sum::sum(terms);
+    return {gstType(), taxTreatmentMode() == u"Exclusive"};
+}
+
+document_line::LineFigures AddSalesReturnController::figuresOf(const ReturnLine &line) const
+{
+    return document_line::figuresOf(line, taxRules());
+}
+
+QString AddSalesReturnController::itemTaxText(const ReturnLine &line) const
+{
+    return amountText(figuresOf(line).tax);
+}
+
+QString AddSalesReturnController::subTotalText(const ReturnLine &line) const
+{
+    return amountText(figuresOf(line).total);
+}
+
+document_line::Totals AddSalesReturnController::totals() const
+{
+    return document_line::totalsOf(itemLines.get(), taxRules());
 }
 
 double AddSalesReturnController::grandTotal() const
 {
-    return sumOf(&ReturnLine::subTotal) - totalDiscount();
+    return totals().total - totalDiscount();
 }
 
 double AddSalesReturnController::totalDiscount() const
@@ -504,10 +488,161 @@ double AddSalesReturnController::totalDiscount() const
 
 double AddSalesReturnController::qtyTotal() const
 {
-    return sumOf(&ReturnLine::quantity);
+    return totals().quantity;
 }
 
 double AddSalesReturnController::totalTax() const
 {
-    return sumOf(&ReturnLine::itemTax);
+    return totals().tax;
+}
+
+// ---- Saving
+
+AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() const
+{
+    if (itemLines.isEmpty())
+        return {{}, u"Can't continue with empty cart"_s};
+    if (isLoading())
+        return {{}, u"Please wait while loading"_s};
+    if (!customer() || customer()->id.value_or(QString()).isEmpty())
+        return {{}, u"Please select a customer"_s};
+    const QDateTime date = dateController();
+    if (!date.isValid()) {
+        // A date typed in part asks for the rest; a whole one that is no real moment (the 31st
+        // of February) is named, and nothing goes out.
+        if (dateController.entryText().trimmed().size() < 16)
+            return {{}, u"Please enter a date and time"_s};
+        return {{}, u"Enter a valid date and time in Date"_s};
+    }
+
+    const QString type = gstType();
+    const document_line::TaxRules rules = taxRules();
+    QList<sale_model::ItemLine> lines;
+    for (qsizetype i = 0; i < itemLines.size(); ++i) {
+        const ReturnLine &line = itemLines.at(i);
+        // Refused at its cell already, where the user sees which figure it is.
+        if (document_line::unreadFigure(line))
+            return {{}, u"Some Error Occured"_s};
+        const document_line::LineFigures f = document_line::figuresOf(line, rules);
+        // The server would book a return of no goods, or of negative goods, as given.
+        if (f.quantity <= 0)
+            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        sale_model::ItemLine item;
+        item.product = line.product;
+        item.variationId = line.variation;
+        item.quantity = f.quantity;
+        item.unitPriceBeforeDiscount = line.unitPrice;
+        item.unitPrice = f.unitWithTax;
+        item.unitMrp = line.unitMrp;
+        item.lineDiscountType = line.lineDiscountType;
+        item.lineDiscountAmount = line.lineDiscountAmount;
+        item.unitPriceIncTax = f.unitWithTax;
+        item.unitPriceExcTax = f.unitWithTax - f.unitTax;
+        item.itemTax = f.tax;
+        item.sellLineNote = line.sellLineNote;
+        item.isHidden = line.isHidden;
+        item.unitPurchasePrice = line.unitPurchasePrice;
+        lines.append(std::move(item));
+    }
+    const document_line::Totals sums = document_line::totalsOf(itemLines.get(), rules);
+    const bool taxed = rules.taxed();
+    const double total = sums.total;
+    const double tax = sums.tax;
+
+    sale_model::TaxData taxData;
+    taxData.placeOfSupply = stateController();
+    taxData.stateCode = stateCodeController();
+    taxData.customerTreatment =
+        sale().taxData ? sale().taxData->customerTreatment.value_or(u"B2C"_s) : u"B2C"_s;
+    if (taxed) {
+        taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
+        taxData.totalTaxableAmount = total - tax;
+        taxData.totalTaxAmount = tax;
+        taxData.taxTreatment = type;
+        taxData.taxIdSummary = sums.summary.entries();
+        taxData.taxLines = sums.summary.lines(type);
+    } else {
+        taxData.totalTaxableAmount = total;
+        taxData.totalTaxAmount = 0;
+    }
+
+    const SaleModel &loaded = sale();
+    SaleModel record;
+    if (isEdit())
+        record.id = loaded.id;
+    if (const SessionState *session = SessionState::instance()) {
+        record.business = session->business().id;
+        record.financialYear = session->financialYear().id;
+    }
+    record.location = location().id;
+    record.customer = customer();
+    record.isSaleReturn = true;
+    record.status = u"final"_s;
+    record.isQuotation = false;
+    record.paymentStatus = u"paid"_s;
+    record.isPaid = true;
+    const QString invoiceNo = invoiceNoController();
+    if (!invoiceNo.isEmpty())
+        record.invoiceNo = invoiceNo;
+    else if (!voucherSeriesId().isEmpty())
+        record.voucherSeries = voucherSeriesId();
+    record.refNo = loaded.invoiceNo;
+    record.gstType = type;
+    record.saleType = u"Return"_s;
+    record.taxableValue = total - tax;
+    record.taxValue = tax;
+    record.discount = totalDiscount();
+    record.finalTotal = total - totalDiscount();
+    record.dueAmount = 0;
+    record.roundOffAmount = 0;
+    record.freightCharges = 0;
+    record.amoundPaid = 0;
+    record.itemLines = lines;
+    record.saleDate = DateTimeValue::local(date);
+    SaleModel returned;
+    returned.id = isEdit() ? (loaded.ogSaleId ? loaded.ogSaleId->id : std::nullopt) : loaded.id;
+    returned.saleDate = DateTimeValue::local(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    record.ogSaleId = returned;
+    record.dayRegister = loaded.dayRegister;
+    record.jobSheetId = loaded.jobSheetId;
+    record.jobSheetNo = loaded.jobSheetNo;
+    record.isForRepair = loaded.isForRepair;
+    record.staff = staff();
+    ProjectModel projectRecord;
+    projectRecord.id = project.id;
+    projectRecord.isActive = true;
+    record.projectId = projectRecord;
+    sale_model::ShippingAddress address;
+    address.address1 = address1Controller();
+    address.address2 = address2Controller();
+    address.city = cityController();
+    address.state = stateController();
+    address.country = countryController();
+    address.pincode = pincodeController();
+    address.stateCode = stateCodeController();
+    record.shippingAddress = address;
+    record.taxData = taxData;
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddSalesReturnController::saveSaleHandler()
+{
+    const bool editing = isEdit();
+    entry_save::Save<SaleModel> save;
+    save.build = [this](QString *refusal) {
+        Built built = buildSaleReturn();
+        *refusal = built.refusal;
+        return built.record;
+    };
+    save.sending = entry_save::saleReturnSending(editing);
+    save.sending.askOpen = askOpenSaved;
+    save.sending.askAgain = askCheckAgain;
+    save.announce = [editing](const entry_save::Sent<SaleModel> &sent) {
+        EventHub::publish(SaleReturnSavedEvent{sent.document, editing});
+    };
+    save.message = editing ? u"Sale return has been updated successfully"_s
+                           : u"Sale return has been saved successfully"_s;
+    const std::optional<entry_save::Sent<SaleModel>> sent =
+        co_await entry_save::save(this, isLoading, m_unanswered, std::move(save));
+    co_return sent.has_value();
 }

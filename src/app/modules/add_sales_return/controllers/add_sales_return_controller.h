@@ -9,8 +9,9 @@
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/document_line.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
-#include "app/modules/add_sales_return/controllers/return_line.h"
 #include "app/routes/route_arguments.h"
 
 #include <QDateTime>
@@ -22,6 +23,10 @@
 
 #include <functional>
 #include <optional>
+
+// A line of the return: the kit's document line, its figures worked out by the kit's one function
+// for the row, the totals and the body alike.
+using ReturnLine = DocumentLine;
 
 // "/add-sales-return": one sales return while it is entered or edited, a new one, one made from
 // a sale (whose lines it starts with) or a saved one. Holds no widget: both layouts and the
@@ -46,7 +51,9 @@ public:
     Rx<QString> gstType; // "LGST", "IGST", "Domestic" or "" (no tax)
     // Refreshed, never changed: the totals are shown again on it.
     Rx<QString> totalsRefresh;
-    QDateTime openedAt = QDateTime::currentDateTime();
+    // When the screen opened, to the minute: a return saved without a typed date is of this
+    // moment, as the date field shows it.
+    QDateTime openedAt = atTheMinute(QDateTime::currentDateTime());
     ChoiceField voucherSeriesId{QStringLiteral("Voucher Series"),
                                 rule::hint(QStringLiteral("Select Voucher Series"))};
     PickerField<AccountModel> customer{
@@ -103,7 +110,10 @@ public:
     QCoro::Task<bool> selectProductHandler(ProductModel product);
     QCoro::Task<bool> selectVariationHandler(ProductModel product);
     void addProductHandler(const ProductModel &product, const ProductVariationModel &batch);
-    // Sub-total and tax of the entry row (`isStatic`) or of cart line `index`, from its texts.
+    // Whether the entry row (`isStatic`) or cart line `index` can be worked out: the row needs
+    // its product ("Select Product First"), and a figure that is no number is refused with
+    // "Some Error Occured" (the line keeps its texts). Its figures follow every edit by
+    // themselves.
     bool subTotalAmountHandler(bool isStatic, qsizetype index = -1);
     // Adds the entry row to the cart and clears it; false (with the reason shown) when it
     // holds no product, or a text that is no number.
@@ -113,8 +123,10 @@ public:
     void removeProduct(qsizetype index);
     void increment(qsizetype index);
     void decrement(qsizetype index);
-    // A cart line's text, as its cell writes it.
+    // A cart line's figure or text, as its cell writes it.
+    void setLineText(qsizetype index, EntryFigure ReturnLine::*member, const QString &text);
     void setLineText(qsizetype index, QString ReturnLine::*member, const QString &text);
+    void setEntryText(EntryFigure ReturnLine::*member, const QString &text);
     void setEntryText(QString ReturnLine::*member, const QString &text);
 
     void handleCustomerSelecion(const AccountModel &account);
@@ -133,7 +145,14 @@ public:
     void prevPageHandler();
     QList<CategoryModel> categories() const;
 
-    // ---- Totals
+    // ---- Figures and totals
+    // How the lines are taxed now.
+    document_line::TaxRules taxRules() const;
+    // A line's figures, and its tax and sub-total as its row shows them.
+    document_line::LineFigures figuresOf(const ReturnLine &line) const;
+    QString itemTaxText(const ReturnLine &line) const;
+    QString subTotalText(const ReturnLine &line) const;
+    document_line::Totals totals() const;
     double grandTotal() const;
     double totalDiscount() const;
     double qtyTotal() const;
@@ -150,6 +169,9 @@ public:
     // Sends the return and, once the server took it, announces it, closes the screen and says
     // so. False when it was refused here or by the server; nothing of the screen changes then.
     QCoro::Task<bool> saveSaleHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(SaleModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     // The selected location's currency symbol.
     static QString currencySymbol();
@@ -157,10 +179,16 @@ public:
     QString title() const;
 
 private:
+    static QDateTime atTheMinute(const QDateTime &moment);
     void offerSeries();
     QString amountText(double value) const;
-    double sumOf(QString ReturnLine::*member) const;
     void takeCustomerTexts(const AccountModel &account);
+    // The catalogue's tax scheme for stored lines whose product came without one, before the
+    // lines are shown; the lines already in the cart take it as it comes.
+    QCoro::Task<> takeCatalogueSchemes();
+    std::optional<entry_save::Unanswered> m_unanswered;
+    // The stored lines an opening brings, until their schemes are known.
+    QList<ReturnLine> m_opening;
     entry_screen::ProductSearchPages m_productSearch{*this,     products,         pageIndex,
                                                      pageLimit, pageNoController, isLoading};
 };

@@ -5,7 +5,6 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/form_icon_button.h"
@@ -14,6 +13,7 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/totals_bar.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -29,6 +29,7 @@ namespace {
 constexpr int skuPauseMs = 200;
 // Where a header field starts under its caption.
 constexpr int fieldTop = 28;
+constexpr int totalsHeight = 70;
 
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
@@ -127,25 +128,28 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
             return line < c->itemLines.size() ? c->itemLines.at(line).variationTexts()
                                               : QStringList();
         }}));
-    const QString numbers = EntryTableBase::numberFilter.toString();
-    rows.text(sales_return::qtyCaption.toString(), &ReturnLine::quantity,
-              next({.hint = u"qty"_s, .filter = numbers, .onEnter = recompute(false)}));
+    const auto tax = [c](const ReturnLine &line) { return c->itemTaxText(line); };
+    const auto subTotal = [c](const ReturnLine &line) { return c->subTotalText(line); };
+    rows.figure(sales_return::qtyCaption.toString(), 0, &ReturnLine::quantity,
+                next({.hint = u"qty"_s, .onEnter = recompute(false)}));
     if (m_mrpShown)
-        rows.shown(sales_return::mrpCaption.toString(), &ReturnLine::unitMrp, next());
-    rows.text(sales_return::priceCaption.toString(), &ReturnLine::unitPrice,
-              next({.hint = u"price"_s, .filter = numbers, .onEnter = recompute(false)}));
-    rows.text(sales_return::discountCaption.toString(), &ReturnLine::lineDiscountAmount,
-              next({.hint = u"discount"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
-                        if (!m_controller)
-                            return true;
-                        m_controller->subTotalAmountHandler(false, line);
-                        if (QWidget *focused = focusWidget())
-                            focused->clearFocus();
-                        focusLineSku(line + 1, skuPauseMs);
-                        return true;
-                    }}));
-    rows.shown(u"Tax"_s, &ReturnLine::itemTax, next());
-    rows.shown(u"SubTotal"_s, &ReturnLine::subTotal, next());
+        rows.shown(
+            sales_return::mrpCaption.toString(),
+            [](const ReturnLine &line) { return line.unitMrp.text; }, next());
+    rows.figure(sales_return::priceCaption.toString(), 0, &ReturnLine::unitPrice,
+                next({.hint = u"price"_s, .onEnter = recompute(false)}));
+    rows.figure(sales_return::discountCaption.toString(), 0, &ReturnLine::lineDiscountAmount,
+                next({.hint = u"discount"_s, .onEnter = [this](qsizetype line) {
+                          if (!m_controller)
+                              return true;
+                          m_controller->subTotalAmountHandler(false, line);
+                          if (QWidget *focused = focusWidget())
+                              focused->clearFocus();
+                          focusLineSku(line + 1, skuPauseMs);
+                          return true;
+                      }}));
+    rows.shown(u"Tax"_s, tax, next());
+    rows.shown(u"SubTotal"_s, subTotal, next());
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
@@ -172,20 +176,23 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
                 QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});
         },
         &ReturnLine::productName, next());
-    entry.text(sales_return::qtyCaption.toString(), &ReturnLine::quantity,
-               next({.hint = u"qty"_s, .filter = numbers, .onEnter = recompute(true)}));
+    entry.figure(sales_return::qtyCaption.toString(), 0, &ReturnLine::quantity,
+                 next({.hint = u"qty"_s, .onEnter = recompute(true)}));
     if (m_mrpShown)
-        entry.text(sales_return::mrpCaption.toString(), &ReturnLine::unitMrp,
-                   next({.hint = u"MRP"_s, .filter = u"^\\d*"_s}));
-    entry.text(sales_return::priceCaption.toString(), &ReturnLine::unitPrice,
-               next({.hint = u"price"_s, .filter = numbers, .onEnter = recompute(true)}));
-    entry.text(sales_return::discountCaption.toString(), &ReturnLine::lineDiscountAmount,
-               next({.hint = u"discount"_s, .filter = numbers, .onEnter = [this](qsizetype) {
-                         addEntryLine();
-                         return true;
-                     }}));
-    entry.shown(u"Tax"_s, &ReturnLine::itemTax, next());
-    entry.shown(u"SubTotal"_s, &ReturnLine::subTotal, next());
+        entry.text(
+            sales_return::mrpCaption.toString(),
+            [](const ReturnLine &line) { return line.unitMrp.text; },
+            [c](qsizetype, const QString &typed) { c->setEntryText(&ReturnLine::unitMrp, typed); },
+            next({.hint = u"MRP"_s, .filter = u"^\\d*"_s}));
+    entry.figure(sales_return::priceCaption.toString(), 0, &ReturnLine::unitPrice,
+                 next({.hint = u"price"_s, .onEnter = recompute(true)}));
+    entry.figure(sales_return::discountCaption.toString(), 0, &ReturnLine::lineDiscountAmount,
+                 next({.hint = u"discount"_s, .onEnter = [this](qsizetype) {
+                           addEntryLine();
+                           return true;
+                       }}));
+    entry.shown(u"Tax"_s, tax, next());
+    entry.shown(u"SubTotal"_s, subTotal, next());
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
@@ -212,10 +219,25 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     m_discount = new FormView({c->discountController});
     m_discount->setColumns(1);
     m_discount->setFixedWidth(200);
-    m_totals = new BottomTotalArea(controller, [this] {
+    const auto save = [this] {
         if (m_controller)
             QCoro::connect(m_controller->saveSaleHandler(), this, [](bool) {});
-    });
+    };
+    const QPointer<AddSalesReturnController> o(c);
+    const auto read = [o](double (AddSalesReturnController::*figure)() const) {
+        return std::function<double()>([o, figure] { return o ? ((*o).*figure)() : 0.0; });
+    };
+    m_totals =
+        entry_totals::salesReturn({.follows = {&c->itemLines, &c->totalsRefresh},
+                                   .items = [o] { return o ? o->itemLines.size() : 0; },
+                                   .discount = read(&AddSalesReturnController::totalDiscount),
+                                   .tax = read(&AddSalesReturnController::totalTax),
+                                   .grandTotal = read(&AddSalesReturnController::grandTotal),
+                                   .decimalPoints = c->decimalPoints,
+                                   .currencySymbol = &AddSalesReturnController::currencySymbol},
+                                  save);
+    m_totals->setFixedHeight(totalsHeight);
+    entry_screen::bindSaveKeys(this, save);
 
     setBody(ui::widget(ui::column({headerPanel, ui::Item(m_lines).grow(1), m_discount, m_totals},
                                   ui::space::normal),

@@ -5,9 +5,9 @@
 #include <QPointer>
 
 class AddSalesReturnController;
-class BottomTotalArea;
 class EntryTableBase;
 class FormView;
+class TotalsBar;
 
 // The large layout of the sales return: a header of document fields, the lines with the entry
 // row at their foot, the bill discount and the totals bar. Driven by the keyboard: Enter moves
@@ -27,7 +27,7 @@ public:
     FormView *taxHeader() const { return m_taxHeader; }
     QWidget *addAccountButton() const { return m_addAccount; }
     FormView *discountForm() const { return m_discount; }
-    BottomTotalArea *totals() const { return m_totals; }
+    TotalsBar *totals() const { return m_totals; }
     // The table's column of `column`; -1 for the MRP while the business hides it.
     int column(Column column) const;
     // The entry row's note dialog.
@@ -46,5 +46,5 @@ private:
     QWidget *m_addAccount = nullptr;
     EntryTableBase *m_lines = nullptr;
     FormView *m_discount = nullptr;
-    BottomTotalArea *m_totals = nullptr;
+    TotalsBar *m_totals = nullptr;
 };

@@ -85,7 +85,9 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
 
 LineCardList::Card AddSaleReturnMobileViewView::card(const ReturnLine &l) const
 {
-    return {.title = l.productName, .subtitle = m_symbol + l.unitPrice, .quantity = l.quantity};
+    return {.title = l.productName,
+            .subtitle = m_symbol + l.unitPrice.text,
+            .quantity = l.quantity.text};
 }
 
 void AddSaleReturnMobileViewView::openSearchPage()
@@ -99,36 +101,32 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
         return nullptr;
     QPointer<AddSalesReturnController> c = m_controller;
     const ReturnLine &l = c->itemLines.at(line);
-    // Typing goes into the line at once; "Save" works its figures out again, and so does each
-    // change of the quantity.
-    const auto writer = [c, line](QString ReturnLine::*member, bool recompute) {
-        return [c, line, member, recompute](const QString &text) {
-            if (!c)
-                return;
-            c->setLineText(line, member, text);
-            if (recompute)
-                c->subTotalAmountHandler(false, line);
+    // Typing goes into the line at once, and its tax and sub-total follow each keystroke.
+    const auto writer = [c, line](EntryFigure ReturnLine::*member) {
+        return [c, line, member](const QString &text) {
+            if (c)
+                c->setLineText(line, member, text);
         };
     };
     CustomInputFormField *quantity =
-        sheetField(l.quantity, false, writer(&ReturnLine::quantity, true));
+        sheetField(l.quantity.text, false, writer(&ReturnLine::quantity));
     quantity->setObjectName(u"sheetQty"_s);
     CustomInputFormField *price =
-        sheetField(l.unitPrice, false, writer(&ReturnLine::unitPrice, false));
+        sheetField(l.unitPrice.text, false, writer(&ReturnLine::unitPrice));
     price->setObjectName(u"sheetPrice"_s);
-    CustomInputFormField *mrp = sheetField(l.unitMrp, true);
+    CustomInputFormField *mrp = sheetField(l.unitMrp.text, true);
     CustomInputFormField *discount =
-        sheetField(l.lineDiscountAmount, false, writer(&ReturnLine::lineDiscountAmount, false));
+        sheetField(l.lineDiscountAmount.text, false, writer(&ReturnLine::lineDiscountAmount));
     discount->setObjectName(u"sheetDiscount"_s);
-    CustomInputFormField *tax = sheetField(l.itemTax, true);
+    CustomInputFormField *tax = sheetField(c->itemTaxText(l), true);
     tax->setObjectName(u"sheetTax"_s);
-    CustomInputFormField *subTotal = sheetField(l.subTotal, true);
+    CustomInputFormField *subTotal = sheetField(c->subTotalText(l), true);
     subTotal->setObjectName(u"sheetSubtotal"_s);
     connect(&c->itemLines, &RxBase::changed, tax, [c, line, tax, subTotal] {
         if (!c || line >= c->itemLines.size())
             return;
-        tax->setText(c->itemLines.at(line).itemTax);
-        subTotal->setText(c->itemLines.at(line).subTotal);
+        tax->setText(c->itemTaxText(c->itemLines.at(line)));
+        subTotal->setText(c->subTotalText(c->itemLines.at(line)));
     });
     CancelButtonOptions cancel;
     auto *cancelButton = new CancelButton(cancel);

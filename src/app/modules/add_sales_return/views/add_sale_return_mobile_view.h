@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/helpers/document_line.h"
 #include "app/helpers/line_card_list.h"
-#include "app/modules/add_sales_return/controllers/return_line.h"
 
 #include <QPointer>
 
@@ -30,7 +30,7 @@ public:
     QCoro::Task<> selectDateAndTime();
 
 private:
-    LineCardList::Card card(const ReturnLine &line) const;
+    LineCardList::Card card(const DocumentLine &line) const;
 
     QPointer<AddSalesReturnController> m_controller;
     QString m_symbol;

@@ -11,6 +11,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/bill_to.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/pos/controllers/pos_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -277,6 +278,12 @@ public:
         std::function<void()> openCashDrawer;
     };
     AfterSave afterSave;
+    // After a save the server never answered: whether to open the stored sale found instead of
+    // saving the bill again, and whether to check again when the look-up failed. Unset, the
+    // shared question asks.
+    std::function<QCoro::Task<bool>(SaleModel found, QString question, QString subtitle)>
+        askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     static AccountModel noCustomer();
 
@@ -314,6 +321,7 @@ private:
     QCoro::Task<std::optional<AccountModel>> createCustomer();
     bill_to::Texts newCustomerTexts() const;
     void setCustomerFields(const AccountModel &account);
+    std::optional<entry_save::Unanswered> m_unanswered;
 };
 
 Q_DECLARE_METATYPE(PosController::FocusTarget)

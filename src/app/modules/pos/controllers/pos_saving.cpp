@@ -10,6 +10,7 @@
 #include "app/helpers/bill_to.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/pos_helpers.h"
+#include "app/helpers/sale_entry_save.h"
 #include "app/helpers/sale_events.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/controllers/pos_controller.h"
@@ -286,19 +287,17 @@ QCoro::Task<bool> PosController::saveSaleHandler()
 
     QPointer self(this);
     const bool editing = isEditMode();
-    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
-    api::Result<SaleModel> saved = api::Error{};
-    if (editing)
-        saved = co_await PosServices::editSale(*built.sale);
-    else
-        saved = co_await PosServices::postSale(*built.sale);
+    entry_save::Sending<SaleModel> how = entry_save::saleSending(editing);
+    how.askOpen = askOpenSaved;
+    how.askAgain = askCheckAgain;
+    const std::optional<entry_save::Sent<SaleModel>> sent =
+        co_await entry_save::send(this, m_unanswered, *built.sale, std::move(how));
     if (!self)
         co_return false;
     busy.release();
-    if (!saved) {
-        api::failureToast(saved.error());
+    if (!sent)
         co_return false;
-    }
+    const std::optional<SaleModel> saved = sent->document;
     EventHub::publish(SaleSavedEvent{*saved, editing});
     // What follows outlives the screen, which leaves now.
     const AfterSave after = afterSave;

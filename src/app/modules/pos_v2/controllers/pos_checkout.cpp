@@ -9,6 +9,7 @@
 #include "app/helpers/kot_printing.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/sale_entry_save.h"
 #include "app/helpers/sale_events.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
@@ -436,50 +437,21 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     QPointer self(this);
     const bool editing = isEditMode();
-    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
-    api::Result<SaleModel> saved = api::Error{};
-    // The same bill once more after a save the server never answered: it may be stored
-    // already, and a second one would book it twice.
-    std::optional<SaleModel> alreadySaved;
-    if (!editing && m_unansweredSale && m_unansweredSale->sameBill(*sale))
-        alreadySaved = co_await findUnansweredSale();
-    if (!self)
-        co_return false;
-    bool openFound = false;
-    if (alreadySaved) {
-        if (confirmOpenSavedSale) {
-            openFound = co_await confirmOpenSavedSale(*alreadySaved);
-        } else {
-            // Short enough for the question's two lines.
-            QString question = u"%1 may be this bill. Open it instead?"_s.arg(
-                alreadySaved->invoiceNo.value_or(u"A saved sale"_s));
-            openFound = co_await alertBox(std::move(question));
-        }
-        if (!self)
-            co_return false;
-    }
-    if (openFound)
-        saved = *alreadySaved;
-    else if (editing)
-        saved = co_await PosServices::editSale(*sale);
-    else
-        saved = co_await PosServices::postSale(*sale);
+    entry_save::Sending<SaleModel> how = entry_save::saleSending(editing);
+    if (confirmOpenSavedSale)
+        how.askOpen = [ask = confirmOpenSavedSale](SaleModel found, QString,
+                                                   QString) -> QCoro::Task<bool> {
+            co_return co_await ask(found);
+        };
+    how.askAgain = askCheckAgain;
+    const std::optional<entry_save::Sent<SaleModel>> sent =
+        co_await entry_save::send(this, m_unanswered, *sale, std::move(how));
     if (!self)
         co_return false;
     busy.release();
-    if (!saved) {
-        // A write that ran out of time is no refusal: the server may have stored it. The bill is
-        // kept, and the next save of it looks for the stored sale first.
-        if (!editing && saved.kind() == api::ErrorKind::timeout) {
-            m_unansweredSale = UnansweredSale::of(*sale);
-            refuse(u"The server did not answer in time: the sale may have been saved. Check the "
-                   "sales list before saving it again."_s);
-        } else {
-            api::failureToast(saved.error());
-        }
+    if (!sent)
         co_return false;
-    }
-    m_unansweredSale.reset();
+    const std::optional<SaleModel> saved = sent->document;
 
     EventHub::publish(SaleSavedEvent{*saved, editing});
     if (editing) {
@@ -503,40 +475,6 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     draftId.reset();
     tell(u"Sale has been saved successfully"_s);
     co_return true;
-}
-
-PosV2Controller::UnansweredSale PosV2Controller::UnansweredSale::of(const SaleModel &sale)
-{
-    UnansweredSale sent;
-    sent.customerId = sale.customer ? textOf(sale.customer->id) : QString();
-    sent.total = sale.finalTotal;
-    sent.lines = sale.itemLines.value_or(QList<sale_model::ItemLine>{}).size();
-    return sent;
-}
-
-bool PosV2Controller::UnansweredSale::sameBill(const SaleModel &sale) const
-{
-    const UnansweredSale other = of(sale);
-    return other.customerId == customerId && other.lines == lines &&
-           std::abs(other.total - total) < 1e-9;
-}
-
-QCoro::Task<std::optional<SaleModel>> PosV2Controller::findUnansweredSale()
-{
-    const SessionState *session = SessionState::instance();
-    const QString location = session ? textOf(session->selectedLocation().id) : QString();
-    QPointer self(this);
-    // The latest sales of the location, as the sales list asks for them.
-    api::Query query{{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}};
-    api::Result<api::Page<SaleModel>> latest =
-        co_await PosServices::getSales(location, std::move(query));
-    if (!self || !latest)
-        co_return std::nullopt;
-    for (const SaleModel &stored : latest->records) {
-        if (m_unansweredSale && m_unansweredSale->sameBill(stored))
-            co_return stored;
-    }
-    co_return std::nullopt;
 }
 
 // ---- Draft

@@ -1298,7 +1298,7 @@ QStringList PosV2Controller::getPermissions(bool isEdit, bool isOrder, bool isEd
 void PosV2Controller::resetHandler()
 {
     m_unbilledOrder.reset();
-    m_unansweredSale.reset();
+    m_unanswered.reset();
     cartLines.clear();
     isEditMode.set(false);
     saleDateController.setValue({});

@@ -11,6 +11,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/payment_lines_source.h"
 #include "app/helpers/tax_helper.h"
 #include "app/routes/route_arguments.h"
@@ -235,6 +236,9 @@ public:
     // Asks whether to open the stored sale found for a bill whose save the server never
     // answered, instead of saving it again; true for open. Unset, the shared alert box asks.
     std::function<QCoro::Task<bool>(const SaleModel &found)> confirmOpenSavedSale;
+    // Asks whether to check again after the look-up for such a sale failed; false stops the
+    // save. Unset, the shared alert box asks.
+    entry_save::Ask askCheckAgain;
 
     // ---- What the user may change in the price, discount and extra-details forms (asked each
     // time a form is built)
@@ -374,18 +378,8 @@ private:
         OrderModel sent;
     };
     std::optional<UnbilledOrder> m_unbilledOrder;
-    // A sale sent whose answer never came: what tells the same bill when it is saved again.
-    struct UnansweredSale
-    {
-        QString customerId;
-        double total = 0;
-        qsizetype lines = 0;
-        static UnansweredSale of(const SaleModel &sale);
-        bool sameBill(const SaleModel &sale) const;
-    };
-    std::optional<UnansweredSale> m_unansweredSale;
-    // The stored sale among the location's latest that matches the unanswered one, if any.
-    QCoro::Task<std::optional<SaleModel>> findUnansweredSale();
+    // A sale sent whose answer never came: the next save of the same bill looks for it first.
+    std::optional<entry_save::Unanswered> m_unanswered;
     int m_loadsRunning = 0;
     quint64 m_searchRequest = 0;
     quint64 m_categoryRequest = 0;

@@ -20,8 +20,10 @@ sale_model::ItemLine saleLine(const quotation_model::ItemLine &line)
 {
     ProductModel product = line.product.value_or(namedItem());
     product.name = line.product_Name.value_or(u"Item"_s);
-    if (!product.id) {
+    // A product read back without its scheme (trimmed by the server) is taxed as the line was.
+    if (!product.id || !product.taxScheme)
         product.taxScheme = line.taxScheme;
+    if (!product.id) {
         product.sku = u"-"_s;
         UnitModel unit;
         unit.name = u"Nos"_s;

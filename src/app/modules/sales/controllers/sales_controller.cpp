@@ -47,6 +47,8 @@ SalesController::SalesController()
         this, [this](const SaleSavedEvent &event) { sale_lists::apply(sales, event); });
     EventHub::subscribe<SaleDeletedEvent>(
         this, [this](const SaleDeletedEvent &event) { sale_lists::apply(sales, event); });
+    EventHub::subscribe<SaleReturnSavedEvent>(
+        this, [this](const SaleReturnSavedEvent &event) { sale_lists::applyReturn(sales, event); });
 }
 
 void SalesController::getSales()
