@@ -4,6 +4,7 @@
 // route's arguments (a job sheet's estimate), and what follows a save.
 #include "app/core/event_hub.h"
 #include "app/core/provided.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
@@ -19,6 +20,7 @@
 #include "support/voucher_series_fake.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -432,6 +434,72 @@ private Q_SLOTS:
         QCOMPARE(list.quotations.size(), 2);
         QCOMPARE(list.quotations.at(0).id, std::optional<QString>(u"q-new"_s));
         QVERIFY(!c->isLoading());
+    }
+
+    // A quotation whose answer outlives the deadline may be stored: the user is told so and
+    // the entry stays; saving it again first looks among the latest quotations, and opening the
+    // one found stores nothing more; a look-up that fails sends nothing again.
+    void unansweredQuotation_data()
+    {
+        QTest::addColumn<int>("lookUp");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("found and opened") << 200 << 1;
+        QTest::newRow("look-up fails") << 502 << 1;
+    }
+    void unansweredQuotation()
+    {
+        QFETCH(int, lookUp);
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        auto c = ready(u"Inclusive"_s, u"LGST"_s,
+                       {{u"Product A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s}});
+        QVERIFY(c);
+        QStringList asked;
+        c->askOpenSaved = [&](QuotationModel, QString question, QString) -> QCoro::Task<bool> {
+            asked.append(question);
+            co_return true;
+        };
+        c->askCheckAgain = [&](QString question, QString) -> QCoro::Task<bool> {
+            asked.append(question);
+            co_return false;
+        };
+        m_fixture->server().on(u"POST"_s, u"quotation/create"_s,
+                               {200, quoteSavedReply(u"q-new"_s), "application/json", 900});
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QVERIFY2(toasts().contains(u"The server did not answer in time: the quotation may have "
+                                   "been saved. Check the quotations list before saving it "
+                                   "again."_s),
+                 qPrintable(toasts().join(u"; "_s)));
+        QCOMPARE(c->itemLines.size(), 1);
+
+        QuotationModel kept;
+        kept.id = u"q-kept"_s;
+        kept.voucherNo = u"QT-0107"_s;
+        kept.customer = quoteCustomer();
+        kept.finalTotal = 236;
+        kept.itemLines = QList<quotation_model::ItemLine>{quotation_model::ItemLine{}};
+        kept.date = DateTimeValue::local(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        if (lookUp == 200)
+            m_fixture->server().onJson(u"GET"_s, u"quotation/get/all"_s, 200,
+                                       R"({"success":true,"data":{"docs":[)" +
+                                           QByteArray::fromStdString(quotationModelToJson(kept)) +
+                                           "]}}");
+        else
+            m_fixture->server().onJson(u"GET"_s, u"quotation/get/all"_s, 502,
+                                       R"({"response":"Bad gateway"})");
+        m_fixture->server().onJson(u"POST"_s, u"quotation/create"_s, 200,
+                                   quoteSavedReply(u"q-new"_s));
+        const bool saved = QCoro::waitFor(c->saveSaleHandler());
+        int posts = 0;
+        for (const FakeServer::Request &r : m_fixture->server().requests())
+            posts += r.method == u"POST" && r.path.endsWith(u"quotation/create") ? 1 : 0;
+        QTEST(posts, "posts");
+        QCOMPARE(saved, lookUp == 200);
+        QCOMPARE(asked.value(0), lookUp == 200
+                                     ? u"QT-0107 may be this quotation. Open it instead?"_s
+                                     : u"Could not check whether the quotation was saved. Check "
+                                       "again?"_s);
     }
 
     // The whole body, byte for byte, as recorded before the entry changed shape: a new
