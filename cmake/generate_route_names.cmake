@@ -4,9 +4,10 @@
 # a name the compiler knows: "/day-register" becomes routes::dayRegister, and the table's own
 # spellings stay ("/inventry" is routes::inventry). Each constant carries its route's argument
 # type, route_args::<Name> ("/add-day-register" takes route_args::AddDayRegister), declared here
-# and defined in app/routes/route_arguments.h for the routes that take arguments. The table in app_pages.cpp stays the one
-# place a route is added; every row there starts with its name, `{u"/name", ...`. The file is
-# rewritten only when its text changes, so an edit elsewhere in the table rebuilds nothing.
+# and defined, for the routes that take arguments, in the header of the area that shows the route
+# (app/routes/arguments/<area>.h). The table in app_pages.cpp stays the one place a route is
+# added; every row there starts with its name, `{u"/name", ...`. The file is rewritten only when
+# its text changes, so an edit elsewhere in the table rebuilds nothing.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -92,8 +93,8 @@ set(text "#pragma once
 
 #include <array>
 
-// Each route's argument type, defined (for the routes that take arguments) in
-// app/routes/route_arguments.h.
+// Each route's argument type, defined (for the routes that take arguments) in the header of
+// the area that shows the route, app/routes/arguments/<area>.h.
 namespace route_args {
 
 ${declarations}

@@ -1,8 +1,8 @@
 #include "app/helpers/customer_details_card.h"
 
 #include "app/core/toast_center.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"

@@ -1,7 +1,10 @@
 #include "app/helpers/transaction_helper.h"
 
+#include "app/routes/arguments/accounts.h"
+#include "app/routes/arguments/purchases.h"
+#include "app/routes/arguments/sales.h"
+#include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;

@@ -18,7 +18,7 @@ class QWidget;
 // constants (routes::dayRegister), and pages without a route (the login form, the code page, the
 // MPIN gate, the PDF frame) by the name their owner provides them under. A page's arguments are
 // typed: push(route, arguments) takes exactly the route's argument struct
-// (app/routes/route_arguments.h), and the page reads them back with arguments(route).
+// (app/routes/arguments/<area>.h), and the page reads them back with arguments(route).
 class PageStack
 {
 public:

@@ -5,8 +5,8 @@
 #include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/file_picker.h"
 

@@ -4,8 +4,8 @@
 #include "app/modules/playground/controllers/playground_controller.h"
 #include "app/modules/playground/views/playground_view.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/start.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 #include <QApplication>

@@ -11,8 +11,9 @@
 #include "app/modules/sales/sales_test_support.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 
 #include <QByteArray>

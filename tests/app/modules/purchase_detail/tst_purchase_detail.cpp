@@ -10,7 +10,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/buttons/popmenu_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"

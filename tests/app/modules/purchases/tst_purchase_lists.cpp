@@ -13,7 +13,6 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/card_list.h"

@@ -3,8 +3,8 @@
 // complaint about the case's own line. Without a case the file compiles with the tests, so a
 // refusal is the mismatch's and not a broken file.
 
+#include "app/routes/arguments/pos.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/booking_model.h"
 #include "app/modules/add_bookings/controllers/booking_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/sales.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/tax_scheme_model.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/inventory.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/modules/purchases/shared/purchase_entry.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/purchases.h"
 
 #include <QObject>
 #include <QString>

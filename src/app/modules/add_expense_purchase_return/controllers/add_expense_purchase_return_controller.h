@@ -6,7 +6,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/purchases.h"
 
 #include <QObject>
 #include <QString>

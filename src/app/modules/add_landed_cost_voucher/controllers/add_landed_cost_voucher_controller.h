@@ -8,7 +8,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/modules/add_landed_cost_voucher/controllers/charge_line.h"
 #include "app/modules/add_landed_cost_voucher/controllers/landed_cost_distribution.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/purchases.h"
 
 #include <QObject>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/tax_scheme_model.h"
 #include "app/data/models/unit_model.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/inventory.h"
 
 #include <QObject>
 

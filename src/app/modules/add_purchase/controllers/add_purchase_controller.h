@@ -8,7 +8,7 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/purchases/shared/purchase_entry.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/purchases.h"
 
 #include <QObject>
 #include <QString>

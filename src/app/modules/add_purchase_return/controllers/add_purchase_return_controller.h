@@ -10,7 +10,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_purchase_return/controllers/purchase_return_batches.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/purchases.h"
 
 #include <QDateTime>
 #include <QObject>

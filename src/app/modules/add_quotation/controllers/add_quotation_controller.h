@@ -9,7 +9,7 @@
 #include "app/data/models/tax_scheme_model.h"
 #include "app/helpers/entry_save.h"
 #include "app/modules/add_quotation/controllers/quote_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/sales.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -12,7 +12,7 @@
 #include "app/helpers/document_line.h"
 #include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/sales.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/product_model.h"
 #include "app/modules/add_stock_adjustment/controllers/count_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/stock.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_journal_voucher_model.h"
 #include "app/modules/add_stock_journal/controllers/journal_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/stock.h"
 
 #include <QObject>
 #include <QString>

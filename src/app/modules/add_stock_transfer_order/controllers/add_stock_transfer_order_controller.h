@@ -4,7 +4,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/add_stock_transfer_order/controllers/sto_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/stock.h"
 
 #include <QObject>
 

@@ -5,7 +5,7 @@
 #include "app/helpers/location_dropdown_search.h"
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/arrow_focus.h"

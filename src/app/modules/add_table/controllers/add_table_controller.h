@@ -4,7 +4,7 @@
 #include "app/core/rx.h"
 #include "app/data/json/record_form.h"
 #include "app/data/models/table_model.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/pos.h"
 
 #include <QObject>
 #include <QStringView>

@@ -2,8 +2,9 @@
 
 #include "app/data/api/services/booking_services.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/pos.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"

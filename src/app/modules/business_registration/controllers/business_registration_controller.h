@@ -9,7 +9,7 @@
 #include "app/data/models/currency_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/user_model.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/start.h"
 
 #include <QByteArray>
 #include <QObject>

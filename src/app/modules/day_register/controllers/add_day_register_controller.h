@@ -4,8 +4,8 @@
 #include "app/data/json/record_form.h"
 #include "app/data/models/day_register_model.h"
 #include "app/modules/day_register/day_register_constants.h"
+#include "app/routes/arguments/pos.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 #include <QObject>
 

@@ -2,8 +2,8 @@
 
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/helpers/guarded_action.h"
+#include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/grid_query.h"

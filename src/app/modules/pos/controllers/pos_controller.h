@@ -13,7 +13,7 @@
 #include "app/helpers/bill_to.h"
 #include "app/helpers/entry_save.h"
 #include "app/modules/pos/controllers/pos_line.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/pos.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -14,7 +14,7 @@
 #include "app/helpers/entry_save.h"
 #include "app/helpers/payment_lines_source.h"
 #include "app/helpers/tax_helper.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/pos.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,8 +6,8 @@
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/routes/arguments/inventory.h"
 #include "app/routes/route.h"
-#include "app/routes/route_arguments.h"
 
 #include <QObject>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
+#include "app/routes/arguments/inventory.h"
 #include "app/routes/route.h"
-#include "app/routes/route_arguments.h"
 
 #include <QObject>
 #include <QString>

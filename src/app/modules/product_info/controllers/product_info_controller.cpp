@@ -2,8 +2,8 @@
 
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/location_helper.h"
+#include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 

@@ -4,7 +4,7 @@
 #include "app/modules/purchases/widgets/purchase_actions.h"
 #include "app/modules/purchases/widgets/purchase_card.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/card_list.h"

@@ -3,8 +3,9 @@
 #include "app/helpers/purchase_helper.h"
 #include "app/modules/purchases/purchase_family.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/routes/arguments/inventory.h"
+#include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 using namespace Qt::StringLiterals;
 

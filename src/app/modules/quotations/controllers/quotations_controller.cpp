@@ -8,8 +8,8 @@
 #include "app/modules/quotations/quotation_events.h"
 #include "app/modules/quotations/quotations_constants.h"
 #include "app/modules/sales/widgets/sale_actions.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 using namespace Qt::StringLiterals;
 

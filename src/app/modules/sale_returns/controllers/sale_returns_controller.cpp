@@ -6,8 +6,8 @@
 #include "app/helpers/sale_events.h"
 #include "app/modules/sale_returns/sale_returns_constants.h"
 #include "app/modules/sales/sales_constants.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 #include <QDateTime>
 

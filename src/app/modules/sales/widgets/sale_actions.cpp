@@ -3,8 +3,9 @@
 #include "app/helpers/pos_helpers.h"
 #include "app/modules/sales/sales_constants.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/pos.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/pos.h"
 #include "app/widgets/option_menu.h"
 
 #include <QCoroTask>

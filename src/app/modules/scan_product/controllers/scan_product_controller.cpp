@@ -1,7 +1,7 @@
 #include "app/modules/scan_product/controllers/scan_product_controller.h"
 
+#include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 #include <QApplication>

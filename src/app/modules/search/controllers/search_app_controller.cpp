@@ -3,8 +3,8 @@
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/search_services.h"
+#include "app/routes/arguments/dashboard.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
 

@@ -1,7 +1,7 @@
 #include "app/modules/search_result/controllers/search_result_controller.h"
 
+#include "app/routes/arguments/dashboard.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 
 SearchResultController::SearchResultController(QObject *parent)
     : QObject(parent)

@@ -1,8 +1,9 @@
 #include "app/modules/search_result/widgets/ledger_entry_cards.h"
 
 #include "app/modules/dashboard/widgets/dashboard_text.h"
+#include "app/routes/arguments/purchases.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"

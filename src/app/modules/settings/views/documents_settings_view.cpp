@@ -1,8 +1,8 @@
 #include "app/modules/settings/views/documents_settings_view.h"
 
 #include "app/modules/settings/settings_constants.h"
+#include "app/routes/arguments/printing.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/container_wrapper.h"

@@ -5,8 +5,8 @@
 #include "app/data/api/session_location.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
 #include "app/modules/stock_transfer/shared/voucher_pages.h"
+#include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include "app/data/api/session_location.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 #include "app/modules/stock_transfer_order/sto_query.h"
+#include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 

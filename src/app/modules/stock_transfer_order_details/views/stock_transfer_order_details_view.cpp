@@ -3,7 +3,7 @@
 #include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
 #include "app/modules/stock_transfer_order_details/controllers/stock_transfer_order_details_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"

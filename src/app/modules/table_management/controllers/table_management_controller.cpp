@@ -2,8 +2,8 @@
 
 #include "app/data/api/services/table_services.h"
 #include "app/helpers/guarded_action.h"
+#include "app/routes/arguments/pos.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"

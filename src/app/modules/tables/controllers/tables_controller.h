@@ -4,7 +4,7 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/table_model.h"
 #include "app/helpers/picker_sources.h"
-#include "app/routes/route_arguments.h"
+#include "app/routes/arguments/pos.h"
 
 #include <QList>
 #include <QObject>

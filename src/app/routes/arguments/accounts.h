@@ -1,0 +1,25 @@
+#pragma once
+
+// What the routes of the accounts and their vouchers are opened with (app/routes/route.h says how
+// route arguments work). An area that opens one of them includes this header, never the feature
+// that shows it.
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/voucher_model.h"
+#include "app/routes/route_names.h"
+
+namespace route_args {
+
+// "/ledger": the account whose ledger opens.
+struct Ledger
+{
+    AccountModel account;
+};
+
+// "/voucher-details": the voucher, of which the screen reads its id.
+struct VoucherDetails
+{
+    VoucherModel voucher;
+};
+
+} // namespace route_args
