@@ -8,6 +8,7 @@
 #include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "support/detail_page_shown.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
@@ -270,6 +271,22 @@ private Q_SLOTS:
             QCOMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
             QCOMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
         }
+    }
+
+    // Everything the page shows and offers: the labelled values in their order and the title
+    // bar's controls.
+    void whatThePageShows()
+    {
+        QVERIFY(open(u"O1"_s));
+        QTRY_COMPARE(controller()->order().voucherNo, u"STO-0001"_s);
+        QCOMPARE(detail_shown::fields(*page()),
+                 detail_shown::parts(
+                     u"Voucher No = STO-0001|Status = N/A|Date = 31-12-2024|Time = 06:45 PM"
+                     u"|Source = Main Shop|Destination = Warehouse|Expected Delivery = N/A"
+                     u"|Carrier = N/A|Added By = N/A|Staff Note = N/A|No Of Items = 1"
+                     u"|Total Qty = 6.00|Sub Total = 3540.00|Total Amount = 3540.00"_s));
+        QCOMPARE(detail_shown::bar(*page()),
+                 detail_shown::parts(u"Refresh|PDF|Excel|[Show Variations Info:]"_s));
     }
 
     // The workbook is titled after the order and holds the rows as shown, variations
