@@ -114,7 +114,7 @@ class TstSaleDetail : public QObject
         if (view && !id.isEmpty())
             (void)QTest::qWaitFor([] {
                 auto *c = Container::find<SaleDetailController>();
-                return c && c->hasLoaded() && !c->isLoading();
+                return c && c->sale.hasLoaded() && !c->sale.isLoading();
             });
         return view;
     }
@@ -276,6 +276,44 @@ private Q_SLOTS:
             QCOMPARE(m_navigator->currentRoute(), u"/sale-detail"_s);
             QCOMPARE(bool(dialog_test::surface(u"confirmationPopupDialogue"_s)), asked);
         }
+    }
+
+    // An edit of the sale shown, or a return of it, saved on another screen loads the sale
+    // again; a save of another sale, or a new sale, loads nothing.
+    void reloadsWhenItChangesElsewhere_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("this sale edited") << 0 << u"s12"_s << true << true;
+        QTest::newRow("another sale edited") << 0 << u"s13"_s << true << false;
+        QTest::newRow("a new sale") << 0 << u"s12"_s << false << false;
+        QTest::newRow("a return of this sale") << 1 << u"s12"_s << false << true;
+        QTest::newRow("a return of another sale") << 1 << u"s13"_s << false << false;
+    }
+    void reloadsWhenItChangesElsewhere()
+    {
+        QFETCH(int, event);
+        QFETCH(QString, id);
+        QFETCH(bool, edited);
+        QFETCH(bool, reloads);
+        QVERIFY(open(u"s12"_s));
+        const qsizetype asked = m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size();
+        SaleModel saved = detailSale();
+        saved.id = id;
+        if (event == 0) {
+            EventHub::publish(SaleSavedEvent{saved, edited});
+        } else {
+            SaleModel saleReturn = detailReturn();
+            saleReturn.ogSaleId = codec::Box<SaleModel>(saved);
+            EventHub::publish(SaleReturnSavedEvent{saleReturn, edited});
+        }
+        QTest::qWait(200);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size(),
+                 asked + (reloads ? 1 : 0));
+        if (reloads)
+            QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).last().rawQuery, u"id=s12"_s);
     }
 
     void itemTexts_data()
