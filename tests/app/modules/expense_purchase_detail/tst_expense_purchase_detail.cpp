@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(c->rows[1].lineTotal, std::optional(0.0));
         QCOMPARE(c->rows[0].totalAmount, std::optional(150.0));
         QCOMPARE(c->rows[1].totalAmount, std::nullopt);
-        QVERIFY(!view->variationsSwitch()->isVisible());
+        QVERIFY(!view->variationsSwitch() || !view->variationsSwitch()->isVisible());
         auto *grid = view->findChild<RecordGrid<PurchaseDetailRow> *>(u"purchaseLines"_s);
         QVERIFY(grid);
         RecordTableModel *m = grid->model();

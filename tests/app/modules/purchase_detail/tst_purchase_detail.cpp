@@ -299,12 +299,12 @@ private Q_SLOTS:
         PurchaseDetailController *c = controller();
         m_visit.answer(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"SLOW"_s; }), 400);
         const qsizetype asked = m_visit.singles().size();
-        QCoro::connect(c->getData(u"p1"_s), this, [] {});
+        c->purchase.reload();
         QTRY_COMPARE(m_visit.singles().size(), asked + 1);
         m_visit.answer(purchaseWithBatches([](PurchaseModel &p) { p.voucherNo = u"FAST"_s; }));
-        QCoro::connect(c->getData(u"p1"_s), this, [] {});
+        c->purchase.reload();
         QTRY_COMPARE(c->purchase().voucherNo, std::optional(u"FAST"_s));
-        QVERIFY(!c->isLoading());
+        QVERIFY(!c->purchase.isLoading());
         QTest::qWait(600);
         QCOMPARE(c->purchase().voucherNo, std::optional(u"FAST"_s));
     }
