@@ -175,7 +175,7 @@ private Q_SLOTS:
             QCOMPARE(rows[2].item, u" Size: S   "_s);
             QCOMPARE(rows[2].qty, 2.0);
             QVERIFY(!rows[2].unitCostInc);
-            QVERIFY(rows[2].isVariation());
+            QVERIFY(rows[2].isBatch());
         }
     }
 
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(int, latestDelay);
         QVERIFY(open(u"O1"_s));
         QTRY_COMPARE(controller()->order().voucherNo, u"STO-0001"_s);
-        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_VERIFY(!controller()->order.isLoading());
         const auto reply = [](const QByteArray &voucherNo) {
             QByteArray body = orderReply;
             return body.replace("STO-0001", voucherNo);
@@ -260,11 +260,11 @@ private Q_SLOTS:
         if (olderDelay < latestDelay) {
             // Past the older reply: nothing of it shows, and the page is still busy.
             QTest::qWait(olderDelay + 300);
-            QVERIFY(controller()->isLoading());
+            QVERIFY(controller()->order.isLoading());
             QCOMPARE(controller()->order().voucherNo, u"STO-0001"_s);
         }
         QTRY_COMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
-        QVERIFY(!controller()->isLoading());
+        QVERIFY(!controller()->order.isLoading());
         QTRY_COMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
         if (olderDelay > latestDelay) {
             QTest::qWait(olderDelay - latestDelay + 300);
