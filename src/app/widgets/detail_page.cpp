@@ -428,8 +428,9 @@ void DetailPage::bindRecord(api::SingleRecordBase &record, RecordOptions options
         rebuild();
     });
     connect(&shown->isLoading, &RxBase::changed, this, &DetailPage::showRecordState);
-    // A load after the first keeps the record shown, under the layer.
-    BusyOverlay::follow(m_content, shown->isLoading);
+    // A load after the first keeps the record shown, under a layer over the part of the page in
+    // view; the first is the loading state alone.
+    m_reloading = new BusyOverlay(body());
     if (!m_recordOptions.emptyText.isEmpty())
         statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(),
                                    m_recordOptions.emptyText);
@@ -441,6 +442,7 @@ void DetailPage::showRecordState()
     const api::SingleRecordBase *record = m_record;
     if (!record)
         return;
+    m_reloading->setBusy(record->isLoading() && record->hasLoaded());
     // Once a record is shown it stays, whatever the loads after it do.
     if (record->hasLoaded())
         showContent();

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ActionBinding;
+class BusyOverlay;
 class QCheckBox;
 class QVBoxLayout;
 
@@ -239,6 +240,7 @@ private:
 
     Builder m_build;
     QPointer<api::SingleRecordBase> m_record;
+    BusyOverlay *m_reloading = nullptr;
     RecordOptions m_recordOptions;
     QList<Placed> m_placed;
     QPointer<CustomPopMenuButton> m_menu;

@@ -242,13 +242,15 @@ private Q_SLOTS:
         r.replies = {{RegisterPage::named(u"r1"_s, 100), 200}};
         r.record.reload();
         QCOMPARE(page->state(), ScreenBase::State::loading);
+        QVERIFY(!page->body()->findChild<BusyOverlay *>()->isBusy());
         QTRY_COMPARE(page->state(), ScreenBase::State::content);
         QCOMPARE(page->fieldText(u"Opening"_s), u"100"_s);
 
         r.replies = {{RegisterPage::named(u"r1"_s, 150), 300}};
         page->refresh();
-        auto *layer = page->content()->findChild<BusyOverlay *>();
+        auto *layer = page->body()->findChild<BusyOverlay *>();
         QVERIFY(layer);
+        QVERIFY(layer->isBusy());
         QTRY_VERIFY(layer->isVisible());
         QCOMPARE(page->state(), ScreenBase::State::content);
         QCOMPARE(page->fieldText(u"Opening"_s), u"100"_s);
