@@ -1968,7 +1968,7 @@ void TestE2eSignIn::salesListAndDetail()
                  [&] {
                      detail = qobject_cast<SaleDetailView *>(currentPage());
                      auto *dc = Container::find<SaleDetailController>();
-                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                     return detail && dc && dc->sale.hasLoaded() && !dc->sale.isLoading();
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -1998,7 +1998,7 @@ void TestE2eSignIn::salesListAndDetail()
                  [&] {
                      detail = qobject_cast<SaleDetailView *>(currentPage());
                      auto *dc = Container::find<SaleDetailController>();
-                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                     return detail && dc && dc->sale.hasLoaded() && !dc->sale.isLoading();
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -3522,7 +3522,7 @@ void TestE2eSignIn::purchaseListsAndDetail()
                  [&] {
                      detail = qobject_cast<PurchaseDetailView *>(currentPage());
                      auto *dc = Container::find<PurchaseDetailController>();
-                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                     return detail && dc && dc->purchase.hasLoaded() && !dc->purchase.isLoading();
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -5612,7 +5612,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QTRY_VERIFY_WITH_TIMEOUT(found(detail, visibleIn<ProductDetailView>(currentPage())),
                              stepWaitMs);
     auto *c = detail->controller<ProductDetailController>();
-    QTRY_VERIFY_WITH_TIMEOUT(c->hasLoaded() && !c->isLoading(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(c->product.hasLoaded() && !c->product.isLoading(), stepWaitMs);
     const auto infos = [this, c] {
         return requestsTo(m_server.requests(), u"GET"_s, u"product/info/"_s + c->productId);
     };
@@ -5632,7 +5632,7 @@ void TestE2eSignIn::productDetailBatchPricesAndPriceGroups()
     QVERIFY(segments);
     heldClick(segments, segments->segmentRect(2).center());
     QTRY_VERIFY_WITH_TIMEOUT(infos().last().query.startsWith(u"stockType=all"_s) &&
-                                 !c->isLoading() && rowOf(u"SONA-5KG-2"_s) >= 0,
+                                 !c->product.isLoading() && rowOf(u"SONA-5KG-2"_s) >= 0,
                              stepWaitMs);
     screenshot(u"e2e_product_detail_1366x768.png"_s);
 

@@ -35,7 +35,7 @@ class PriceGroupListSource
 {
 public:
     virtual ~PriceGroupListSource() = default;
-    virtual const RxList<PriceGroupModel> &priceGroupList() const = 0;
+    virtual const api::RecordList<PriceGroupModel> &priceGroupList() const = 0;
 };
 
 // The business's categories as the inventory loads them: get() is the list, `changed` follows

@@ -1,17 +1,29 @@
 #include "app/widgets/detail_page.h"
 
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/single_record.h"
 #include "app/theme/theme_data.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/buttons/popmenu_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/line_data_widget.h"
+#include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/snackbar.h"
 #include "app/widgets/svg_picture.h"
+#include "app/widgets/tap_area.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
 #include <QScrollArea>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +118,8 @@ DetailPage::DetailPage(const QString &title, QWidget *parent)
     ui::setLayout(m_content, ui::column({}, 0), ui::pagePadding(this));
     setBody(ui::scrolling(m_content));
     connect(this, &ScreenBase::smallChanged, this, &DetailPage::arrange);
+    // The menu and the switches stand on a large window, the foot's bar on a small one.
+    connect(this, &ScreenBase::smallChanged, this, &DetailPage::updateActions);
 }
 
 void DetailPage::setBuilder(Builder build)
@@ -315,6 +329,30 @@ void DetailPage::addTable(Table table)
     m_column->addWidget(card(body));
 }
 
+void DetailPage::addCard(Card card)
+{
+    auto *frame = new TapArea;
+    frame->setObjectName(u"lineCard"_s);
+    setThemeRole(frame, u"card"_s);
+    auto *title = new CustomText(card.title, CustomText::style(14, 500, Qt::AlignLeft, 2));
+    auto *head = ui::row({ui::Item(title).grow(1)});
+    if (!card.note.isEmpty())
+        head->addWidget(new CustomText(card.note, CustomText::style(13, 400, Qt::AlignRight, 1)));
+    auto *lines = ui::column({}, ui::space::tight);
+    for (const Field &line : card.lines)
+        lines->addWidget(
+            new LineDataWidget(line.label, line.value, line.colour == &ThemeRoles::primary));
+    QWidget *folded = ui::widget(lines);
+    ui::setLayout(frame, ui::column({head, folded}, ui::space::tight), {12, 10, 12, 10});
+    if (card.folds) {
+        folded->hide();
+        frame->setCursor(Qt::PointingHandCursor);
+        connect(frame, &TapArea::tapped, folded,
+                [folded] { folded->setVisible(!folded->isVisible()); });
+    }
+    m_column->addWidget(frame);
+}
+
 void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)
 {
     m_column->addWidget(block, 0, alignment);
@@ -335,4 +373,227 @@ QStringList DetailPage::fieldLabels() const
     for (const auto &[label, value] : m_shown)
         labels.append(label);
     return labels;
+}
+
+void DetailPage::setLinesExport(std::function<GridState()> lines, std::function<QString()> title)
+{
+    m_exportLines = std::move(lines);
+    m_exportTitle = std::move(title);
+}
+
+QCoro::Task<QString> DetailPage::exportLines(grid_export::ExportFormat format,
+                                             grid::GridExportOptions options)
+{
+    if (!m_exportLines)
+        co_return QString();
+    options.title = m_exportTitle ? m_exportTitle() : title();
+    options.totalFields.clear();
+    co_return co_await grid::exportGrid(m_exportLines(), format, std::move(options));
+}
+
+std::function<void()> DetailPage::exporter(grid_export::ExportFormat format)
+{
+    return [this, format] { QCoro::connect(exportLines(format), this, [] {}); };
+}
+
+QWidget *DetailPage::badge(const QString &text, QColor tone, bool filled, QSize size,
+                           const QString &name)
+{
+    CustomText::Style look = CustomText::style(filled ? 11 : 12, 600, Qt::AlignCenter, 1);
+    look.color = filled ? ThemeHelper::roles().onPrimary : tone;
+    auto *label = new CustomText(text, look);
+    label->setObjectName(name);
+    const QColor ground = filled ? tone : ThemeHelper::withOpacity(tone, 0.15);
+    QWidget *badge = ui::roundedFill([ground] { return ground; }, 5);
+    badge->setAccessibleName(text);
+    ui::setLayout(badge, ui::row({label}), {10, 4, 10, 4});
+    if (size.isValid())
+        badge->setFixedSize(size);
+    return badge;
+}
+
+void DetailPage::bindRecord(api::SingleRecordBase &record, RecordOptions options)
+{
+    m_record = &record;
+    m_recordOptions = std::move(options);
+    api::SingleRecordBase *shown = &record;
+    addAction(u"Refresh"_s, u"refresh"_s, [shown] { shown->reload(); });
+    if (m_recordOptions.reloadKey) {
+        auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+        connect(key, &QShortcut::activated, shown, [shown] { shown->reload(); });
+    }
+    connect(this, &ScreenBase::refreshRequested, shown, [shown] { shown->reload(); });
+    connect(shown, &RxBase::changed, this, [this] {
+        updateActions();
+        rebuild();
+    });
+    connect(&shown->isLoading, &RxBase::changed, this, &DetailPage::showRecordState);
+    // A load after the first keeps the record shown, under a layer over the part of the page in
+    // view; the first is the loading state alone.
+    m_reloading = new BusyOverlay(body());
+    if (!m_recordOptions.emptyText.isEmpty())
+        statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(),
+                                   m_recordOptions.emptyText);
+    showRecordState();
+}
+
+void DetailPage::showRecordState()
+{
+    const api::SingleRecordBase *record = m_record;
+    if (!record)
+        return;
+    m_reloading->setBusy(record->isLoading() && record->hasLoaded());
+    // Once a record is shown it stays, whatever the loads after it do.
+    if (record->hasLoaded())
+        showContent();
+    else if (record->isLoading())
+        showLoading();
+    else if (record->error())
+        showError(api::failureText(*record->error()));
+    else
+        showEmpty();
+}
+
+void DetailPage::setActions(QList<Action> actions)
+{
+    const SmallLook inSheet{.fold = u"more"_s, .onLarge = false};
+    for (Action &action : actions) {
+        const qsizetype index = m_placed.size();
+        Placed placed{std::move(action)};
+        const Action &a = placed.action;
+        if (a.task)
+            placed.binding = ActionBinding::forHandler(this, this, a.task);
+        const auto tap = [this, index] { choose(index); };
+        if (a.where & (bar | smallBar)) {
+            placed.barIndex = actionTitles().size();
+            addAction(a.title, a.icon, tap,
+                      {.onSmall = bool(a.where & smallBar), .onLarge = bool(a.where & bar)});
+        }
+        if (a.where & sheet) {
+            placed.sheetIndex = actionTitles().size();
+            SmallLook look = inSheet;
+            look.sheetTitle = a.smallTitle;
+            addAction(a.title, a.icon, tap, look);
+        }
+        m_placed.append(std::move(placed));
+    }
+    const bool withMenu = std::any_of(m_placed.cbegin(), m_placed.cend(),
+                                      [](const Placed &p) { return p.action.where & menu; });
+    if (withMenu && !m_menu) {
+        m_menu = new CustomPopMenuButton(u"Action"_s, {}, {});
+        m_menu->setObjectName(u"actionMenu"_s);
+        addTrailing(m_menu);
+    }
+    updateActions();
+}
+
+bool DetailPage::offered(const Placed &placed) const
+{
+    return !placed.action.guard || !placed.action.guard().hidden;
+}
+
+void DetailPage::updateActions()
+{
+    QStringList titles;
+    QList<std::function<void()>> runs;
+    for (qsizetype i = 0; i < m_placed.size(); ++i) {
+        const Placed &placed = m_placed[i];
+        const bool shown = offered(placed);
+        setActionShownAt(placed.barIndex, shown);
+        setActionShownAt(placed.sheetIndex, shown);
+        if (shown && (placed.action.where & menu)) {
+            titles.append(placed.action.title);
+            runs.append([this, i] { choose(i); });
+        }
+    }
+    if (m_menu) {
+        m_menu->setEntries(titles, runs);
+        m_menu->setVisible(!isSmall());
+    }
+    for (const auto &[box, value] : std::as_const(m_switches)) {
+        if (box)
+            box->setVisible(!isSmall());
+    }
+    drawFooter();
+}
+
+QStringList DetailPage::actionMenuTitles() const
+{
+    QStringList titles;
+    for (const Placed &placed : m_placed) {
+        if ((placed.action.where & menu) && offered(placed))
+            titles.append(placed.action.title);
+    }
+    return titles;
+}
+
+void DetailPage::choose(qsizetype index)
+{
+    if (index < 0 || index >= m_placed.size())
+        return;
+    const Placed &placed = m_placed[index];
+    const Guard guard = placed.action.guard ? placed.action.guard() : Guard{};
+    if (guard.hidden)
+        return;
+    if (!guard.refusal.isEmpty()) {
+        snackbarV2(AlertType::error, guard.refusal);
+        return;
+    }
+    if (placed.binding)
+        placed.binding->trigger();
+    else if (placed.action.run)
+        placed.action.run();
+}
+
+void DetailPage::drawFooter()
+{
+    const bool any = std::any_of(m_placed.cbegin(), m_placed.cend(), [](const Placed &p) {
+        return p.action.where & (foot | footIcon);
+    });
+    if (!any)
+        return;
+    if (!isSmall()) {
+        setFooter(nullptr);
+        return;
+    }
+    const ThemeRoles roles = ThemeHelper::roles();
+    auto *row = ui::row({});
+    for (qsizetype i = 0; i < m_placed.size(); ++i) {
+        const Placed &placed = m_placed[i];
+        const Action &a = placed.action;
+        if (!(a.where & (foot | footIcon)) || !offered(placed))
+            continue;
+        const auto tap = [this, i] { choose(i); };
+        IconButtonV2 *button = nullptr;
+        if (a.where & foot) {
+            button = new IconButtonV2({.title = a.smallTitle.isEmpty() ? a.title : a.smallTitle,
+                                       .titleColor = roles.onPrimary,
+                                       .bgColor = roles.primary,
+                                       .showBorder = false,
+                                       .onTap = tap});
+        } else {
+            button = new IconButtonV2(
+                {.iconColor = roles.primary, .icon = optionIconAsset(a.icon), .onTap = tap});
+            button->setAccessibleName(a.smallTitle.isEmpty() ? a.title : a.smallTitle);
+        }
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setMinimumHeight(40);
+        row->addWidget(button, (a.where & foot) ? 2 : 1);
+    }
+    setFooter(ui::widget(row, {10, 8, 10, 8}));
+}
+
+QCheckBox *DetailPage::addBarSwitch(const QString &title, const Rx<bool> &value,
+                                    std::function<void(bool)> toggled)
+{
+    auto *box = new QCheckBox(title);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setChecked(value());
+    connect(box, &QCheckBox::toggled, this,
+            [toggled = std::move(toggled)](bool on) { toggled(on); });
+    connect(&value, &RxBase::changed, box, [box, &value] { box->setChecked(value()); });
+    addTrailing(box);
+    box->setVisible(!isSmall());
+    m_switches.append({box, &value});
+    return box;
 }

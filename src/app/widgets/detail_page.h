@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/popmenu_button.h"
+#include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/screen_base.h"
+
+#include <QCoroTask>
 
 #include <QList>
 #include <QPointer>
@@ -11,14 +15,32 @@
 #include <functional>
 #include <vector>
 
+class ActionBinding;
+class BusyOverlay;
+class QCheckBox;
 class QVBoxLayout;
+
+namespace api {
+class SingleRecordBase;
+}
+
+// How a document's page follows its record (DetailPage::bindRecord). At namespace scope so that
+// it can be a default argument inside the class.
+struct DetailRecordOptions
+{
+    // The empty state's text, for a page opened on no record ("Id is required").
+    QString emptyText = {};
+    // Alt+R loads the record again, as Refresh does.
+    bool reloadKey = false;
+};
 
 // The page of one document (a sale, a purchase, a voucher, a job sheet): blocks in one
 // scrolling column under the title bar: its fields, headings with their buttons, the lines,
 // tables of figures and of records, the tax summary. The page's builder adds them for the
 // window's width class; they are made again when the document changes (rebuild()) and when the
-// window crosses 768, so a block keeps no state of its own. The document's actions are the title
-// bar's, which fold into one button on a small window.
+// window crosses 768, so a block keeps no state of its own. The page follows its controller's
+// record (bindRecord) and offers the document's actions from one table (setActions), drawn into
+// the title bar, the "Action" menu, a small window's sheet and the bar along its foot.
 //
 //     page->setBuilder([c](DetailPage &page, bool small) {
 //         page.addFields({{u"Basic Information"_s, {{{u"Invoice No"_s, sale.invoiceNo}, ...}}}});
@@ -26,7 +48,8 @@ class QVBoxLayout;
 //         page.addLines(grid, 50 * rows + 70);
 //         page.addFigures({{u"Final"_s, {{{u"Total Quantity"_s, quantity}, ...}}}});
 //     });
-//     connect(&c->sale, &RxBase::changed, page, &DetailPage::rebuild);
+//     page->bindRecord(c->sale, {.emptyText = u"Id is required"_s});
+//     page->setActions({{u"Print"_s, u"print"_s, DetailPage::bar, {}, print}, ...});
 class DetailPage : public ScreenBase
 {
     Q_OBJECT
@@ -80,6 +103,57 @@ public:
         QList<QList<Field>> rows;
     };
 
+    // A card of a small window's list (a document's line): its title with a note at its right
+    // ("Qty : 2") over its lines of label and value; `folds` keeps the lines folded until the
+    // card is tapped. Its lines are no fields: fieldText() does not read them.
+    struct Card
+    {
+        QString title;
+        QString note = {};
+        QList<Field> lines = {};
+        bool folds = false;
+    };
+
+    // Where an action is offered; an action may stand in several places.
+    enum Place : unsigned {
+        // A button of a large window's title bar; of a small window's, beside its sheet's.
+        bar = 1u << 0,
+        smallBar = 1u << 1,
+        // An entry of the large window's "Action" menu, at the end of the title bar.
+        menu = 1u << 2,
+        // An entry of the small window's sheet, opened from the bar's "more" button.
+        sheet = 1u << 3,
+        // A button along a small window's foot: its title on the primary colour, or with
+        // `footIcon` its icon alone, half as wide.
+        foot = 1u << 4,
+        footIcon = 1u << 5,
+    };
+    // Whether an action applies to the document shown, asked whenever it changes and when the
+    // action is chosen: a hidden action shows nowhere and does nothing (a return has no "Sale
+    // Return"); a refusal keeps it offered and, chosen, shows its text as an error instead of
+    // running it.
+    struct Guard
+    {
+        bool hidden = false;
+        QString refusal = {};
+    };
+    // One action of the document: the one row of it the title bar, the menu, the sheet and the
+    // foot are all drawn from. `run` is done at once; `task` is a coroutine run once at a time
+    // however often it is chosen while it runs. `smallTitle` names it on a small window (its
+    // sheet and foot) when that differs from its title (the menu's "Edit (POS)" is the sheet's
+    // "Edit").
+    struct Action
+    {
+        QString title;
+        QString icon;
+        unsigned where = bar;
+        std::function<Guard()> guard = {};
+        std::function<void()> run = {};
+        std::function<QCoro::Task<>()> task = {};
+        QString smallTitle = {};
+    };
+    using RecordOptions = DetailRecordOptions;
+
     using Builder = std::function<void(DetailPage &page, bool small)>;
 
     explicit DetailPage(const QString &title = {}, QWidget *parent = nullptr);
@@ -87,6 +161,41 @@ public:
     void setBuilder(Builder build);
     // Makes the blocks again from the builder.
     void rebuild();
+
+    // The page of `record`: made again whenever it changes, its first load shown as the loading
+    // state, a failure with nothing shown yet as the error state with Retry (a record shown stays,
+    // with the failure's toast), a later load under a busy layer, and the empty state with
+    // `emptyText` while no record came (none was asked for, or the reply held none). "Refresh"
+    // (first in the title bar, on both widths), Retry and the screen's refresh load it again. Call
+    // it before setActions().
+    void bindRecord(api::SingleRecordBase &record, RecordOptions options = {});
+    // The document's actions, in their order in each place; their guards are asked again
+    // whenever the bound record changes (and by updateActions()).
+    void setActions(QList<Action> actions);
+    void updateActions();
+    // The "Action" menu's entries for the document shown, in order.
+    QStringList actionMenuTitles() const;
+    CustomPopMenuButton *actionMenu() const { return m_menu; }
+    // A switch at the end of a large window's title bar following `value` ("Show Variations
+    // Info:"); a toggle calls `toggled`, which sets the value.
+    QCheckBox *addBarSwitch(const QString &title, const Rx<bool> &value,
+                            std::function<void(bool)> toggled);
+
+    // What the export of the document's lines writes: the lines as a grid shows them, made from
+    // the records (a small window's cards show no grid), under the file's title.
+    void setLinesExport(std::function<GridState()> lines, std::function<QString()> title);
+    // Writes them without a totals line; the written file, empty when nothing was written.
+    // `options` says where the file goes and what opens it (the system's viewer unless told).
+    QCoro::Task<QString> exportLines(grid_export::ExportFormat format,
+                                     grid::GridExportOptions options = {});
+    // What an export button or action does: exportLines in `format`, started.
+    std::function<void()> exporter(grid_export::ExportFormat format);
+
+    // A document's status ("PAID") on a rounded ground: `filled` in its tone with the text over
+    // it, else in its tone over a light tint of it; `size` fixes its size. The text is named
+    // `name` for the tests.
+    static QWidget *badge(const QString &text, QColor tone, bool filled, QSize size = {},
+                          const QString &name = {});
 
     // The blocks, in the order the builder adds them.
     void addFields(QList<FieldGroup> groups);
@@ -98,6 +207,8 @@ public:
     void addLines(QWidget *lines, int height = 0);
     void addFigures(QList<FigureTable> tables);
     void addTable(Table table);
+    // A small window's card of a line, across the page.
+    void addCard(Card card);
     // Any other block, across the page or placed by `alignment`.
     void addBlock(QWidget *block, Qt::Alignment alignment = {});
 
@@ -109,12 +220,33 @@ public:
     QWidget *content() const { return m_content; }
 
 private:
+    struct Placed
+    {
+        Action action;
+        // The title bar's actions and the sheet's entry of it (ScreenBase's numbers), -1 for none.
+        qsizetype barIndex = -1;
+        qsizetype sheetIndex = -1;
+        ActionBinding *binding = nullptr;
+    };
+
     void arrange(bool small);
+    void showRecordState();
+    void choose(qsizetype index);
+    bool offered(const Placed &placed) const;
+    void drawFooter();
     void note(const QString &label, const QString &value);
     QWidget *fieldCell(const Field &field) const;
     QWidget *fieldPanel(const FieldGroup &group) const;
 
     Builder m_build;
+    QPointer<api::SingleRecordBase> m_record;
+    BusyOverlay *m_reloading = nullptr;
+    RecordOptions m_recordOptions;
+    QList<Placed> m_placed;
+    QPointer<CustomPopMenuButton> m_menu;
+    QList<QPair<QPointer<QCheckBox>, const Rx<bool> *>> m_switches;
+    std::function<GridState()> m_exportLines;
+    std::function<QString()> m_exportTitle;
     QWidget *m_content = nullptr;
     QPointer<QWidget> m_blocks;
     QVBoxLayout *m_column = nullptr;

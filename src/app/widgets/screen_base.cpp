@@ -209,6 +209,14 @@ void ScreenBase::setActionShown(const QString &title, bool shown)
     updateActions();
 }
 
+void ScreenBase::setActionShownAt(qsizetype index, bool shown)
+{
+    if (index < 0 || index >= m_actions.size() || m_actions[index].shown == shown)
+        return;
+    m_actions[index].shown = shown;
+    updateActions();
+}
+
 // One action keeps its own disc on a small window; two or more fold into the sheet's button.
 void ScreenBase::updateActions()
 {

@@ -101,6 +101,8 @@ public:
     // Offers an action or not (one that applies to some records only); every action is offered
     // until told otherwise.
     void setActionShown(const QString &title, bool shown);
+    // The same for the `index`-th action added (where titles repeat).
+    void setActionShownAt(qsizetype index, bool shown);
     // The small-screen button the actions fold into; null while they are shown one by one.
     QWidget *actionMenuButton() const;
     // The option sheet of the actions (those of `fold` only, when given), open until a choice

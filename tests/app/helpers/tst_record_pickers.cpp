@@ -55,8 +55,11 @@ class PriceGroupListDouble
     , public PriceGroupListSource
 {
 public:
-    RxList<PriceGroupModel> priceGroups;
-    const RxList<PriceGroupModel> &priceGroupList() const override { return priceGroups; }
+    api::RecordList<PriceGroupModel> priceGroups{
+        []() -> QCoro::Task<api::Result<QList<PriceGroupModel>>> {
+            co_return QList<PriceGroupModel>{};
+        }};
+    const api::RecordList<PriceGroupModel> &priceGroupList() const override { return priceGroups; }
 };
 
 // A shown, active window with the picker above a next field, the picker focused.
@@ -423,7 +426,7 @@ private Q_SLOTS:
         groups[0].title = u" abc "_s;
         groups[2].title = u"abc"_s;
         groups[2].isActive.reset();
-        controller->priceGroups.assign(groups);
+        controller->priceGroups.update([&](QList<PriceGroupModel> &shown) { shown = groups; });
 
         int cleared = 0;
         PickerWindow shown;

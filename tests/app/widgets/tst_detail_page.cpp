@@ -1,14 +1,25 @@
 // The page of one document: its fields, headings, lines, figure tables and record tables, as a
 // large and a small window arrange them, remade when the document changes.
+#include "app/core/event_hub.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/day_register_model.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/detail_page.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/line_data_widget.h"
 #include "app/widgets/look_test_support.h"
+#include "support/detail_page_shown.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
+#include <QCoroTimer>
+#include <QPushButton>
 #include <QTest>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +75,84 @@ struct VoucherPage
     }
 };
 
+// A register's page over a record whose replies the test hands out one by one, each after its
+// delay: the record page as a controller and its view make it.
+struct RegisterPage
+{
+    struct Reply
+    {
+        api::Result<DayRegisterModel> result;
+        int delayMs = 0;
+    };
+    QList<Reply> replies;
+    QStringList ran;
+    int running = 0;
+    api::SingleRecord<DayRegisterModel> record{[this] { return next(); }};
+    std::unique_ptr<DetailPage> page = std::make_unique<DetailPage>(u"Register"_s);
+
+    static DayRegisterModel named(const QString &id, double opening = 0)
+    {
+        DayRegisterModel r;
+        r.id = id;
+        r.openingBalance = opening;
+        return r;
+    }
+    QCoro::Task<api::Result<DayRegisterModel>> next()
+    {
+        const Reply reply = replies.isEmpty() ? Reply{named(u"none"_s)} : replies.takeFirst();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(reply.delayMs));
+        co_return reply.result;
+    }
+    QCoro::Task<> slowTask()
+    {
+        ++running;
+        ran.append(u"Close Day"_s);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(200));
+        --running;
+    }
+    // The actions of a document whose kind (a closed register) takes some of them away.
+    void withActions()
+    {
+        using D = DetailPage;
+        const auto closed = [this] {
+            return D::Guard{.hidden = record().closingBalance.has_value()};
+        };
+        const auto done = [this](const QString &what) {
+            return [this, what] { ran.append(what); };
+        };
+        page->setActions({
+            {u"Print"_s, u"print"_s, D::bar | D::foot, {}, done(u"Print"_s)},
+            {u"Share"_s, u"share"_s, D::bar | D::foot, {}, done(u"Share"_s)},
+            {u"Edit"_s, u"edit"_s, D::menu | D::sheet | D::footIcon, closed, done(u"Edit"_s)},
+            {u"Close Day"_s,
+             u"lock"_s,
+             D::menu | D::sheet,
+             closed,
+             {},
+             [this] { return slowTask(); }},
+            {u"Reopen"_s, u"visibility"_s, D::menu | D::sheet,
+             [this] {
+                 return D::Guard{.hidden = !record().closingBalance,
+                                 .refusal = u"Only the owner reopens a day"_s};
+             },
+             done(u"Reopen"_s)},
+            {u"Export to PDF"_s, u"pdf"_s, D::sheet, {}, done(u"PDF"_s), {}, u"PDF"_s},
+        });
+    }
+    void show(QSize size)
+    {
+        page->setBuilder([this](DetailPage &p, bool) {
+            p.addFields(
+                {{u"Register"_s,
+                  {{{u"Id"_s, record().id.value_or(QString())},
+                    {u"Opening"_s, QString::number(record().openingBalance.value_or(0))}}}}});
+        });
+        page->resize(size);
+        page->show();
+        (void)QTest::qWaitForWindowExposed(page.get());
+    }
+};
+
 } // namespace
 
 class TstDetailPage : public QObject
@@ -71,7 +160,11 @@ class TstDetailPage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { Container::reset(); }
+    void cleanup()
+    {
+        Container::reset();
+        EventHub::clear();
+    }
 
     // Panels of labelled fields and tables of figures on a large window; a line a field and a
     // box of figures on a small one, the actions folded into one button; a link in both.
@@ -129,6 +222,164 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->content()->findChildren<LineDataWidget *>().isEmpty());
         QCOMPARE(page->fieldText(u"Party"_s), u"Anu Stores"_s);
         QVERIFY(!page->fieldLabels().contains(u"Account"_s));
+    }
+
+    // The page of a record: the empty state while nothing was asked, the loading state for the
+    // first load, the record once it came; a reload keeps it under the busy layer, a failure
+    // keeps it with its toast, and an event about it shows it again. A failure with nothing
+    // shown yet is the error state, whose Retry loads again.
+    void followsItsRecord()
+    {
+        ToastRecorder toasts;
+        RegisterPage r;
+        r.page->bindRecord(r.record, {.emptyText = u"Id is required"_s});
+        r.record.reloadOn<DayRegisterModel>(
+            [&r](const DayRegisterModel &saved) { return saved.id == r.record().id; });
+        r.show(QSize(1366, 768));
+        DetailPage *page = r.page.get();
+        QCOMPARE(page->state(), ScreenBase::State::empty);
+
+        r.replies = {{RegisterPage::named(u"r1"_s, 100), 200}};
+        r.record.reload();
+        QCOMPARE(page->state(), ScreenBase::State::loading);
+        QVERIFY(!page->body()->findChild<BusyOverlay *>()->isBusy());
+        QTRY_COMPARE(page->state(), ScreenBase::State::content);
+        QCOMPARE(page->fieldText(u"Opening"_s), u"100"_s);
+
+        r.replies = {{RegisterPage::named(u"r1"_s, 150), 300}};
+        page->refresh();
+        auto *layer = page->body()->findChild<BusyOverlay *>();
+        QVERIFY(layer);
+        QVERIFY(layer->isBusy());
+        QTRY_VERIFY(layer->isVisible());
+        QCOMPARE(page->state(), ScreenBase::State::content);
+        QCOMPARE(page->fieldText(u"Opening"_s), u"100"_s);
+        QTRY_COMPARE(page->fieldText(u"Opening"_s), u"150"_s);
+        QTRY_VERIFY(!layer->isVisible());
+
+        api::Error refused{
+            .kind = api::ErrorKind::refused, .status = 409, .response = u"Not now"_s};
+        r.replies = {{refused}};
+        toasts.clear();
+        r.record.reload();
+        QTRY_COMPARE(toasts.texts(), QStringList{u"Not now"_s});
+        QCOMPARE(page->state(), ScreenBase::State::content);
+        QCOMPARE(page->fieldText(u"Opening"_s), u"150"_s);
+
+        r.replies = {{RegisterPage::named(u"r1"_s, 175)}};
+        EventHub::publish(RegisterPage::named(u"r2"_s));
+        QTest::qWait(50);
+        QCOMPARE(page->fieldText(u"Opening"_s), u"150"_s);
+        EventHub::publish(RegisterPage::named(u"r1"_s));
+        QTRY_COMPARE(page->fieldText(u"Opening"_s), u"175"_s);
+
+        RegisterPage never;
+        never.page->bindRecord(never.record);
+        never.show(QSize(1366, 768));
+        never.replies = {{refused}, {RegisterPage::named(u"r3"_s, 5)}};
+        never.record.reload();
+        QTRY_COMPARE(never.page->state(), ScreenBase::State::error);
+        QVERIFY(never.page->title() == u"Register"_s);
+        never.page->statePanel()->retryButton()->click();
+        QTRY_COMPARE(never.page->state(), ScreenBase::State::content);
+        QCOMPARE(never.page->fieldText(u"Id"_s), u"r3"_s);
+        QCOMPARE(never.page->actionTitles().first(), u"Refresh"_s);
+    }
+
+    // One table of actions draws the title bar and the "Action" menu of a large window and the
+    // sheet and the foot's bar of a small one; a guard takes an action away wherever it stands
+    // once the record says so, or refuses it with its text.
+    void actionsFromOneTable_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("sheet");
+        QTest::addColumn<QStringList>("footer");
+        QTest::newRow("an open day") << false << QStringList{u"Edit"_s, u"Close Day"_s}
+                                     << QStringList{u"Edit"_s, u"Close Day"_s, u"PDF"_s}
+                                     << QStringList{u"Print"_s, u"Share"_s, u"Edit"_s};
+        QTest::newRow("a closed day")
+            << true << QStringList{u"Reopen"_s} << QStringList{u"Reopen"_s, u"PDF"_s}
+            << QStringList{u"Print"_s, u"Share"_s};
+    }
+    void actionsFromOneTable()
+    {
+        QFETCH(bool, closed);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, sheet);
+        QFETCH(QStringList, footer);
+        ToastRecorder toasts;
+        RegisterPage r;
+        r.page->bindRecord(r.record);
+        r.withActions();
+        DayRegisterModel shown = RegisterPage::named(u"r1"_s);
+        if (closed)
+            shown.closingBalance = 20;
+        r.replies = {{shown}};
+        r.record.reload();
+        r.show(QSize(1366, 768));
+        DetailPage *page = r.page.get();
+        QTRY_VERIFY(r.record.hasLoaded());
+        QTRY_COMPARE(detail_shown::bar(*page),
+                     (QStringList{u"Refresh"_s, u"Print"_s, u"Share"_s, u"Action menu"_s}));
+        QCOMPARE(page->actionMenuTitles(), menu);
+        QCOMPARE(detail_shown::menu(*page), menu);
+        QVERIFY(!page->footer());
+
+        page->resize(700, 900);
+        QTRY_VERIFY(page->isSmall());
+        QTRY_COMPARE(detail_shown::bar(*page), (QStringList{u"Refresh"_s, u"more"_s}));
+        QCOMPARE(detail_shown::sheet(*page), sheet);
+        QTRY_COMPARE(detail_shown::footer(*page), footer);
+
+        // A menu entry runs its own row; a refused one tells why and runs nothing.
+        page->resize(1366, 768);
+        QTRY_VERIFY(!page->isSmall());
+        toasts.clear();
+        page->actionMenu()->menu()->actions().first()->trigger();
+        QCOMPARE(r.ran, closed ? QStringList() : QStringList{u"Edit"_s});
+        QCOMPARE(toasts.texts(),
+                 closed ? QStringList{u"Only the owner reopens a day"_s} : QStringList());
+    }
+
+    // A coroutine action runs once at a time, however often it is chosen while it runs, and
+    // again once it is over; the menu follows a change of the record.
+    void aTaskRunsOnceAtATime()
+    {
+        RegisterPage r;
+        r.page->bindRecord(r.record);
+        r.withActions();
+        r.replies = {{RegisterPage::named(u"r1"_s)}};
+        r.record.reload();
+        r.show(QSize(1366, 768));
+        QTRY_VERIFY(r.record.hasLoaded());
+        CustomPopMenuButton *menu = r.page->actionMenu();
+        menu->menu()->actions().at(1)->trigger();
+        menu->menu()->actions().at(1)->trigger();
+        QCOMPARE(r.ran, QStringList{u"Close Day"_s});
+        QTRY_COMPARE(r.running, 0);
+        menu->menu()->actions().at(1)->trigger();
+        QCOMPARE(r.ran, (QStringList{u"Close Day"_s, u"Close Day"_s}));
+        QTRY_COMPARE(r.running, 0);
+        // The record closed: the menu follows it at once.
+        r.record.update([](DayRegisterModel &d) { d.closingBalance = 1; });
+        QCOMPARE(r.page->actionMenuTitles(), QStringList{u"Reopen"_s});
+        QCOMPARE(detail_shown::menu(*r.page), QStringList{u"Reopen"_s});
+    }
+
+    // A status badge says the status in its tone, on a light tint of it or filled with it.
+    void statusBadges()
+    {
+        for (const bool filled : {false, true}) {
+            std::unique_ptr<QWidget> badge(DetailPage::badge(u"DUE"_s, ThemeHelper::roles().warning,
+                                                             filled, QSize(97, 30), u"status"_s));
+            auto *text = badge->findChild<CustomText *>(u"status"_s);
+            QVERIFY(text);
+            QCOMPARE(text->text(), u"DUE"_s);
+            QCOMPARE(text->textColor(),
+                     filled ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().warning);
+            QCOMPARE(badge->size(), QSize(97, 30));
+        }
     }
 
     void pageLooks_data() { look_test::addLookRows(); }

@@ -55,16 +55,24 @@ CustomPopMenuButton::CustomPopMenuButton(const QString &title, const QStringList
     style.color = QColor::fromRgba(ThemeTone::actionMenu);
     row->addWidget(new CustomText(title, style, this), 1);
     row->addWidget(new Arrow(this));
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        QAction *action = m_menu->addAction(m_items.at(i));
-        action->setData(int(i));
-    }
+    setEntries(items, std::move(m_actions));
     connect(m_menu, &QMenu::triggered, this, [this](QAction *action) {
         const int index = action->data().toInt();
         // A caller that passes fewer actions than items gets nothing for the extra items.
         if (index >= 0 && index < m_actions.size() && m_actions.at(index))
             m_actions.at(index)();
     });
+}
+
+void CustomPopMenuButton::setEntries(const QStringList &items, QList<std::function<void()>> actions)
+{
+    m_items = items;
+    m_actions = std::move(actions);
+    m_menu->clear();
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        QAction *action = m_menu->addAction(m_items.at(i));
+        action->setData(int(i));
+    }
 }
 
 void CustomPopMenuButton::openMenu()

@@ -16,8 +16,10 @@ public:
     CustomPopMenuButton(const QString &title, const QStringList &items,
                         QList<std::function<void()>> actions, QWidget *parent = nullptr);
 
-    // The menu as it opens (built anew by each opening).
+    // The menu as it opens.
     QMenu *menu() const { return m_menu; }
+    // Other entries from now on (those of the record shown now).
+    void setEntries(const QStringList &items, QList<std::function<void()>> actions);
     void openMenu();
 
 protected:

@@ -10,10 +10,12 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "support/detail_page_shown.h"
 #include "support/look_visit.h"
 #include "support/test_main.h"
 
@@ -22,6 +24,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using detail_shown::parts;
 using namespace purchase_detail_test;
 using purchase_model::ItemLine;
 
@@ -151,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(c->rows[1].lineTotal, std::optional(0.0));
         QCOMPARE(c->rows[0].totalAmount, std::optional(150.0));
         QCOMPARE(c->rows[1].totalAmount, std::nullopt);
-        QVERIFY(!view->variationsSwitch()->isVisible());
+        QVERIFY(!view->variationsSwitch() || !view->variationsSwitch()->isVisible());
         auto *grid = view->findChild<RecordGrid<PurchaseDetailRow> *>(u"purchaseLines"_s);
         QVERIFY(grid);
         RecordTableModel *m = grid->model();
@@ -219,6 +222,105 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit.session.toasts().texts(),
                      QStringList{u"Expense Purchase Has Been Deleted Successfully"_s});
         QTRY_COMPARE(PageStack::current(), routes::expensePurchases.toString());
+    }
+
+    // Everything the page shows and offers, for a purchase and a return at both widths: the
+    // labelled values in their order, the links, the title bar, the "Action" menu, the small
+    // window's sheet and the bar along its foot.
+    void whatThePageShows_data()
+    {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QStringList>("bar");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("sheet");
+        QTest::newRow("purchase 1366x768")
+            << false << QSize(1366, 768)
+            << parts(
+                   u"Voucher No = EXP-0001|Date = 05-03-2025|Reference No = INV-77|Type = Purchase"
+                   u"|GST Type = N/A|Supplier = Kerala Office Supplies|Phone No = N/A"
+                   u"|Location = Kozhikode Main|Added BY = |Staff Note = Check the seals"
+                   u"|Total Amount = 354.00|Total Qty = 5.0|Discount = |Taxable Amount = "
+                   u"|Tax Amount = |Grand Total = 354.00| = |Payable Amount = 354.00"
+                   u"|Paid Amount = 800.50|Due Amount  = 0.00|Returned = 0.00|Payment Status = | = "_s)
+            << parts(u"Kerala Office Supplies|PAY-1"_s) << parts(u"Refresh|PDF|Excel|Action menu"_s)
+            << parts(u"Edit|Delete|Purchase Return|Print/Share|Print/Share (80MM)"_s)
+            << parts(u"Export to PDF|Export to Excel|Edit|Delete|Purchase Return|Print/Share"
+                     u"|Print/Share (80MM)"_s);
+        QTest::newRow("purchase 700x900")
+            << false << QSize(700, 900)
+            << parts(
+                   u"Voucher No : = EXP-0001|Date : = 05-03-2025|Reference No : = INV-77"
+                   u"|Type : = PURCHASE|GST Type : = N/A|Supplier : = Kerala Office Supplies"
+                   u"|Phone No : = N/A|Added By : = |Location : = Kozhikode Main"
+                   u"|Staff Note : = Check the seals|Total Amount = 354.00|Total Qty = 5.0"
+                   u"|Discount = |Total Tax Amount = |Grand Total = 354.00|Payable Amount = 354.00"
+                   u"|Paid Amount = 800.50|Due Amount = 0.00|Payment Status = "_s)
+            << QStringList() << parts(u"Refresh|more"_s) << QStringList()
+            << parts(u"Export to PDF|Export to Excel|Edit|Delete|Purchase Return|Print/Share"
+                     u"|Print/Share (80MM)"_s);
+        QTest::newRow("return 1366x768")
+            << true << QSize(1366, 768)
+            << parts(
+                   u"Voucher No = EXP-0001|Date = 05-03-2025|Reference No = INV-77|Type = Purchase"
+                   u"|GST Type = N/A|Supplier = Kerala Office Supplies|Phone No = N/A"
+                   u"|Location = Kozhikode Main|Added BY = |Staff Note = Check the seals"
+                   u"|Total Amount = 354.00|Total Qty = 5.0|Discount = |Taxable Amount = "
+                   u"|Tax Amount = |Grand Total = 354.00| = |Payable Amount = 354.00"
+                   u"|Paid Amount = 800.50|Due Amount  = 0.00|Returned = 0.00|Payment Status = | = "_s)
+            << parts(u"Kerala Office Supplies|PAY-1"_s) << parts(u"Refresh|PDF|Excel|Action menu"_s)
+            << parts(u"Edit|Delete|Print/Share|Print/Share (80MM)"_s)
+            << parts(u"Export to PDF|Export to Excel|Edit|Delete|Print/Share|Print/Share (80MM)"_s);
+        QTest::newRow("return 700x900")
+            << true << QSize(700, 900)
+            << parts(
+                   u"Voucher No : = EXP-0001|Date : = 05-03-2025|Reference No : = INV-77"
+                   u"|Type : = PURCHASE|GST Type : = N/A|Supplier : = Kerala Office Supplies"
+                   u"|Phone No : = N/A|Added By : = |Location : = Kozhikode Main"
+                   u"|Staff Note : = Check the seals|Total Amount = 354.00|Total Qty = 5.0"
+                   u"|Discount = |Total Tax Amount = |Grand Total = 354.00|Payable Amount = 354.00"
+                   u"|Paid Amount = 800.50|Due Amount = 0.00|Payment Status = "_s)
+            << QStringList() << parts(u"Refresh|more"_s) << QStringList()
+            << parts(u"Export to PDF|Export to Excel|Edit|Delete|Print/Share|Print/Share (80MM)"_s);
+    }
+    void whatThePageShows()
+    {
+        QFETCH(bool, isReturn);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, bar);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, sheet);
+        m_visit.answer(expensePurchase([&](PurchaseModel &p) {
+            p.isPurchaseReturn = isReturn;
+            TransactionModel cash;
+            cash.amount = 700;
+            cash.date = DateTimeValue::local(QDateTime(QDate(2025, 3, 6), QTime(10, 5)));
+            TransactionModel bank;
+            bank.amount = 100.5;
+            bank.type = u"payment"_s;
+            bank.transactionNo = u"PAY-1"_s;
+            bank.parentVoucher = u"v1"_s;
+            bank.description = u"Part paid"_s;
+            p.paymentLines = QList<TransactionModel>{cash, bank};
+            p.staffNote = u"Check the seals"_s;
+            p.refNo = u"INV-77"_s;
+        }));
+        PurchaseDetailView *view = open(size);
+        QVERIFY(view);
+        QTRY_COMPARE(view->isSmall(), size.width() < 768);
+        QStringList shownLinks;
+        for (const LinkText *link : view->content()->findChildren<LinkText *>())
+            if (link->isVisibleTo(view))
+                shownLinks.append(link->text());
+        QCOMPARE(detail_shown::fields(*view), fields);
+        QCOMPARE(shownLinks, links);
+        QCOMPARE(detail_shown::bar(*view), bar);
+        QCOMPARE(detail_shown::menu(*view), menu);
+        QCOMPARE(detail_shown::sheet(*view), sheet);
     }
 
     void looks_data() { look_test::addLookRows(); }

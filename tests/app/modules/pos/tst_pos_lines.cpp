@@ -1,6 +1,7 @@
 // The classic POS's line engine as a cashier meets it: the entry row's figures in both price
 // modes, prices from the batch and the price groups, which batches sell at the screen's location,
 // the code look-up, lines loaded, replaced and removed, the Enter steps, and the totals.
+#include "app/core/busy_guard.h"
 #include "pos_test_support.h"
 #include "support/test_main.h"
 
@@ -266,6 +267,21 @@ private Q_SLOTS:
                             ? afterChoice
                             : QList<PosController::FocusTarget>{});
         QVERIFY(!c->isLoading());
+    }
+
+    // A product refused while a save is under way leaves the save's busy flag up: the save
+    // guard still holds, so the sale cannot be sent a second time meanwhile.
+    void aRefusalLeavesTheSaveBusy()
+    {
+        auto c = newSale();
+        BusyGuard saving(c->isLoading);
+        ProductModel p = product(u"P1"_s);
+        p.isStockManaged = true;
+        p.inStock = 0;
+        p.variationLines = QList<ProductVariationModel>{batchAt(u"B1"_s, u"L1"_s)};
+        c->selectProductHandler(p);
+        QCOMPARE(errors(), QStringList{u"This product is out of stock"_s});
+        QVERIFY(c->isLoading());
     }
 
     // The customer's price group prices the batch; a group chosen on the top bar does instead,

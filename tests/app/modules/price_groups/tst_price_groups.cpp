@@ -50,7 +50,8 @@ class TstPriceGroups : public QObject
         auto *view = m_navigator->findChild<PriceGroupsView *>();
         auto *c = Container::find<PriceGroupsController>();
         if (c)
-            (void)QTest::qWaitFor([c] { return !c->isLoading() && !c->priceGroups.isEmpty(); });
+            (void)QTest::qWaitFor(
+                [c] { return !c->priceGroups.isLoading() && !c->priceGroups.isEmpty(); });
         return view;
     }
     PriceGroupsController *controller() const { return Container::find<PriceGroupsController>(); }

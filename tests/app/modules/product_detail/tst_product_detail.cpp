@@ -113,7 +113,8 @@ class TstProductDetail : public QObject
         auto *view = m_navigator->findChild<ProductDetailView *>();
         if (view && !id.isEmpty())
             (void)QTest::qWaitFor([this] {
-                return controller() && controller()->hasLoaded() && !controller()->isLoading();
+                return controller() && controller()->product.hasLoaded() &&
+                       !controller()->product.isLoading();
             });
         return view;
     }
@@ -226,7 +227,7 @@ private Q_SLOTS:
             return lines.isEmpty() ? QString() : lines.first().subSku.value_or(QString());
         };
         QTRY_COMPARE(shown(), u"FAST"_s);
-        QVERIFY(!c->isLoading());
+        QVERIFY(!c->product.isLoading());
         QTest::qWait(500);
         QCOMPARE(shown(), u"FAST"_s);
     }
@@ -501,7 +502,7 @@ private Q_SLOTS:
         QCOMPARE(controller()->currentImageIndex(), count - 1);
         QCOMPARE(carousel->current(), count - 1);
         controller()->reload();
-        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_VERIFY(!controller()->product.isLoading());
         QTRY_VERIFY(view->findChild<PhotoCarousel *>() &&
                     view->findChild<PhotoCarousel *>()->current() == count - 1);
     }
@@ -556,7 +557,7 @@ private Q_SLOTS:
             QTest::keyClick(screen, Qt::Key_Escape);
         }
         QTRY_COMPARE(PageStack::current(), routes::productDetail.toString());
-        QTRY_VERIFY(infos().size() > asked && !controller()->isLoading());
+        QTRY_VERIFY(infos().size() > asked && !controller()->product.isLoading());
         QTRY_COMPARE(view->findChild<CustomText *>(u"productName"_s)->text(), u"Cotton Towel XL"_s);
     }
 
@@ -661,8 +662,8 @@ private Q_SLOTS:
         QVERIFY(view);
         QTemporaryDir folder;
         const QString path = QCoro::waitFor(
-            view->exportBatches(grid_export::ExportFormat::xlsx,
-                                {.folder = folder.path(), .open = [](const QString &) {}}));
+            view->exportLines(grid_export::ExportFormat::xlsx,
+                              {.folder = folder.path(), .open = [](const QString &) {}}));
         QVERIFY2(path.endsWith(u"Cotton Towel.xlsx"_s), qPrintable(path));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
@@ -852,7 +853,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shows());
         const qsizetype asked = infos().size();
         controller()->reload();
-        QTRY_VERIFY(infos().size() == asked + 1 && !controller()->isLoading());
+        QTRY_VERIFY(infos().size() == asked + 1 && !controller()->product.isLoading());
         QTRY_VERIFY(shows());
     }
 

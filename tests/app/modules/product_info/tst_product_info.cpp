@@ -92,7 +92,8 @@ class TstProductInfo : public QObject
     {
         PageStack::push(routes::productInfo, {code});
         auto *view = m_navigator->findChild<ProductInfoView *>();
-        (void)QTest::qWaitFor([this] { return controller() && !controller()->isLoading(); });
+        (void)QTest::qWaitFor(
+            [this] { return controller() && !controller()->product.isLoading(); });
         return view;
     }
     void withLocations(const QStringList &mine)
@@ -241,7 +242,7 @@ private Q_SLOTS:
         // A look-up again leaves one page, not the old one under the new.
         controller()->reload();
         QTRY_COMPARE(searches().size(), 2);
-        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_VERIFY(!controller()->product.isLoading());
         QTRY_COMPARE(view->findChildren<QWidget *>(u"locationsButton"_s).size(), 1);
         QTRY_COMPARE(view->findChildren<CustomExpansionTile *>(u"batchTile"_s).size(),
                      tiles.size());

@@ -105,7 +105,7 @@ struct DetailVisit
         if (view && !id.isEmpty())
             (void)QTest::qWaitFor([this] {
                 const PurchaseDetailController *c = controller();
-                return c && c->hasLoaded() && !c->isLoading();
+                return c && c->purchase.hasLoaded() && !c->purchase.isLoading();
             });
         return view;
     }

@@ -21,6 +21,7 @@
 #include "app/widgets/line_data_widget.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tax_summary_table.h"
+#include "support/detail_page_shown.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
@@ -32,6 +33,7 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+using detail_shown::parts;
 using sale_model::ItemLine;
 
 namespace {
@@ -112,7 +114,7 @@ class TstSaleDetail : public QObject
         if (view && !id.isEmpty())
             (void)QTest::qWaitFor([] {
                 auto *c = Container::find<SaleDetailController>();
-                return c && c->hasLoaded() && !c->isLoading();
+                return c && c->sale.hasLoaded() && !c->sale.isLoading();
             });
         return view;
     }
@@ -276,6 +278,44 @@ private Q_SLOTS:
         }
     }
 
+    // An edit of the sale shown, or a return of it, saved on another screen loads the sale
+    // again; a save of another sale, or a new sale, loads nothing.
+    void reloadsWhenItChangesElsewhere_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("this sale edited") << 0 << u"s12"_s << true << true;
+        QTest::newRow("another sale edited") << 0 << u"s13"_s << true << false;
+        QTest::newRow("a new sale") << 0 << u"s12"_s << false << false;
+        QTest::newRow("a return of this sale") << 1 << u"s12"_s << false << true;
+        QTest::newRow("a return of another sale") << 1 << u"s13"_s << false << false;
+    }
+    void reloadsWhenItChangesElsewhere()
+    {
+        QFETCH(int, event);
+        QFETCH(QString, id);
+        QFETCH(bool, edited);
+        QFETCH(bool, reloads);
+        QVERIFY(open(u"s12"_s));
+        const qsizetype asked = m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size();
+        SaleModel saved = detailSale();
+        saved.id = id;
+        if (event == 0) {
+            EventHub::publish(SaleSavedEvent{saved, edited});
+        } else {
+            SaleModel saleReturn = detailReturn();
+            saleReturn.ogSaleId = codec::Box<SaleModel>(saved);
+            EventHub::publish(SaleReturnSavedEvent{saleReturn, edited});
+        }
+        QTest::qWait(200);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size(),
+                 asked + (reloads ? 1 : 0));
+        if (reloads)
+            QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).last().rawQuery, u"id=s12"_s);
+    }
+
     void itemTexts_data()
     {
         QTest::addColumn<ItemLine>("item");
@@ -402,6 +442,109 @@ private Q_SLOTS:
                  (QStringList{u"Export to PDF"_s, u"Export to Excel"_s, u"Edit"_s,
                               u"Print Invoice"_s, u"Sale Return"_s, u"Share PDF"_s, u"Delete"_s}));
         sheet->close();
+    }
+
+    // Everything the page shows and offers, for a sale and a return at both widths: the
+    // labelled values in their order, the links, the title bar, the "Action" menu, the small
+    // window's sheet and the bar along its foot.
+    void whatThePageShows_data()
+    {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QStringList>("bar");
+        QTest::addColumn<QStringList>("menu");
+        QTest::addColumn<QStringList>("sheet");
+        QTest::addColumn<QStringList>("footer");
+        QTest::newRow("sale 1366x768")
+            << false << QSize(1366, 768)
+            << parts(
+                   u"Invoice No = INV-12|Digital Invoice = Copy Link|Date = 13-06-2024"
+                   u"|Time = 10:30:00 AM|Reference No = PO-7|Type = Sale (B2C)|GST Type = LGST"
+                   u"|Customer = Rahul Nair|Phone No = 9847012345|Location = Kozhikode Main"
+                   u"|Added By = |Staff = N/A|Project = N/A|Repair = N/A| = |Total Amount = 1200.00"
+                   u"|Total Quantity = 7.0|Discount = 0.00|Taxable Value = 0.00"
+                   u"|Total Tax Amount = 0.00|Grand Total = 1200.00|Freight = 0.00"
+                   u"|Payable Amount = 1200.00|Paid Amount = 800.50|Due Amount  = 0.00"
+                   u"|Returned = 0.00|Payment Status = PAID|Round Off = 0.00"_s)
+            << parts(u"Copy Link|Rahul Nair|RCT-1"_s)
+            << parts(u"Refresh|Share|Print|Add Payment|Action menu"_s)
+            << parts(u"Edit|Edit (POS)|Print Invoice|Sale Return|Share PDF|Delete|Preview PDF"_s)
+            << parts(
+                   u"Export to PDF|Export to Excel|Edit|Print Invoice|Sale Return|Share PDF|Delete"_s)
+            << QStringList();
+        QTest::newRow("sale 700x900")
+            << false << QSize(700, 900)
+            << parts(
+                   u"Invoice No : = INV-12|UID : = U-12|Date : = 13-06-2024 10:30 AM"
+                   u"|Reference No : = PO-7|Type : = Sale|GST Type : = LGST|Customer : = Rahul Nair"
+                   u"|Phone No : = 9847012345|Added By : = |Staff : = |Location : = Kozhikode Main"
+                   u"|Staff Note : = N/A|Project : = N/A|Repair : = N/A|Total Amount = 1200.00"
+                   u"|Total Qty = 7.0|Discount = 0.00|Total Tax Amount = 0.00|Grand Total = 1200.00"
+                   u"|Payable Amount = 1200.00|Paid Amount = 800.50|Due Amount = 0.00"
+                   u"|Payment Status = PAID"_s)
+            << parts(u"U-12"_s) << parts(u"Refresh|more"_s) << QStringList()
+            << parts(
+                   u"Export to PDF|Export to Excel|Edit|Print Invoice|Sale Return|Share PDF|Delete"_s)
+            << parts(u"Share|Print|Edit"_s);
+        QTest::newRow("return 1366x768")
+            << true << QSize(1366, 768)
+            << parts(
+                   u"Invoice No = SR-3 (INV-1)|Digital Invoice = Copy Link|Date = 04-06-2024"
+                   u"|Time = 10:30:00 AM|Reference No = N/A|Type = Sale Return|GST Type = N/A"
+                   u"|Customer = Rahul Nair|Phone No = 9847012345|Location = Kozhikode Main"
+                   u"|Added By = |Staff = N/A|Project = N/A|Repair = N/A| = |Total Amount = 1200.00"
+                   u"|Total Quantity = 0.0|Discount = 0.00|Taxable Value = 0.00"
+                   u"|Total Tax Amount = 0.00|Grand Total = 1200.00|Freight = 0.00"
+                   u"|Payable Amount = 1200.00|Paid Amount = 800.50|Due Amount  = 0.00"
+                   u"|Returned = 0.00|Payment Status = PAID|Round Off = 0.00"_s)
+            << parts(u"Copy Link|Rahul Nair|RCT-1"_s)
+            << parts(u"Refresh|Share|Print|Add Payment|Action menu"_s)
+            << parts(u"Edit|Print Invoice|Share PDF|Delete|Preview PDF"_s)
+            << parts(u"Export to PDF|Export to Excel|Edit|Print Invoice|Share PDF|Delete"_s)
+            << QStringList();
+        QTest::newRow("return 700x900")
+            << true << QSize(700, 900)
+            << parts(
+                   u"Invoice No : = SR-3|UID : = U-3|Date : = 04-06-2024 10:30 AM"
+                   u"|Reference No : = N/A|Type : = Sale Return|GST Type : = N/A"
+                   u"|Customer : = Rahul Nair|Phone No : = 9847012345|Added By : = |Staff : = "
+                   u"|Location : = Kozhikode Main|Staff Note : = N/A|Project : = N/A|Repair : = N/A"
+                   u"|Total Amount = 1200.00|Total Qty = 0.0|Discount = 0.00"
+                   u"|Total Tax Amount = 0.00|Grand Total = 1200.00|Payable Amount = 1200.00"
+                   u"|Paid Amount = 800.50|Due Amount = 0.00|Payment Status = PAID"_s)
+            << parts(u"U-3"_s) << parts(u"Refresh|more"_s) << QStringList()
+            << parts(u"Export to PDF|Export to Excel|Edit|Print Invoice|Share PDF|Delete"_s)
+            << parts(u"Share|Print|Edit"_s);
+    }
+    void whatThePageShows()
+    {
+        QFETCH(bool, isReturn);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, links);
+        QFETCH(QStringList, bar);
+        QFETCH(QStringList, menu);
+        QFETCH(QStringList, sheet);
+        QFETCH(QStringList, footer);
+        SaleModel shown = isReturn ? detailReturn() : detailSale();
+        if (isReturn)
+            shown.paymentLines = detailSale().paymentLines;
+        m_session.server().onJson(u"GET"_s, u"sale/detail"_s, 200, saleDetailReply(shown));
+        SaleDetailView *view = open(*shown.id, size);
+        QVERIFY(view);
+        QTRY_COMPARE(view->isSmall(), size.width() < 768);
+        QStringList shownLinks;
+        for (const LinkText *link : view->content()->findChildren<LinkText *>())
+            if (link->isVisibleTo(view))
+                shownLinks.append(link->text());
+        QCOMPARE(detail_shown::fields(*view), fields);
+        QCOMPARE(shownLinks, links);
+        QCOMPARE(detail_shown::bar(*view), bar);
+        QCOMPARE(detail_shown::menu(*view), menu);
+        QCOMPARE(detail_shown::sheet(*view), sheet);
+        QCOMPARE(detail_shown::footer(*view), footer);
     }
 
     void looks_data() { look_test::addLookRows(); }

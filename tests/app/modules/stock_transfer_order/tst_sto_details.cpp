@@ -8,6 +8,7 @@
 #include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "support/detail_page_shown.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
@@ -174,7 +175,7 @@ private Q_SLOTS:
             QCOMPARE(rows[2].item, u" Size: S   "_s);
             QCOMPARE(rows[2].qty, 2.0);
             QVERIFY(!rows[2].unitCostInc);
-            QVERIFY(rows[2].isVariation());
+            QVERIFY(rows[2].isBatch());
         }
     }
 
@@ -243,7 +244,7 @@ private Q_SLOTS:
         QFETCH(int, latestDelay);
         QVERIFY(open(u"O1"_s));
         QTRY_COMPARE(controller()->order().voucherNo, u"STO-0001"_s);
-        QTRY_VERIFY(!controller()->isLoading());
+        QTRY_VERIFY(!controller()->order.isLoading());
         const auto reply = [](const QByteArray &voucherNo) {
             QByteArray body = orderReply;
             return body.replace("STO-0001", voucherNo);
@@ -259,17 +260,33 @@ private Q_SLOTS:
         if (olderDelay < latestDelay) {
             // Past the older reply: nothing of it shows, and the page is still busy.
             QTest::qWait(olderDelay + 300);
-            QVERIFY(controller()->isLoading());
+            QVERIFY(controller()->order.isLoading());
             QCOMPARE(controller()->order().voucherNo, u"STO-0001"_s);
         }
         QTRY_COMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
-        QVERIFY(!controller()->isLoading());
+        QVERIFY(!controller()->order.isLoading());
         QTRY_COMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
         if (olderDelay > latestDelay) {
             QTest::qWait(olderDelay - latestDelay + 300);
             QCOMPARE(controller()->order().voucherNo, u"STO-LATEST"_s);
             QCOMPARE(page()->fieldText(u"Voucher No"_s), u"STO-LATEST"_s);
         }
+    }
+
+    // Everything the page shows and offers: the labelled values in their order and the title
+    // bar's controls.
+    void whatThePageShows()
+    {
+        QVERIFY(open(u"O1"_s));
+        QTRY_COMPARE(controller()->order().voucherNo, u"STO-0001"_s);
+        QCOMPARE(detail_shown::fields(*page()),
+                 detail_shown::parts(
+                     u"Voucher No = STO-0001|Status = N/A|Date = 31-12-2024|Time = 06:45 PM"
+                     u"|Source = Main Shop|Destination = Warehouse|Expected Delivery = N/A"
+                     u"|Carrier = N/A|Added By = N/A|Staff Note = N/A|No Of Items = 1"
+                     u"|Total Qty = 6.00|Sub Total = 3540.00|Total Amount = 3540.00"_s));
+        QCOMPARE(detail_shown::bar(*page()),
+                 detail_shown::parts(u"Refresh|PDF|Excel|[Show Variations Info:]"_s));
     }
 
     // The workbook is titled after the order and holds the rows as shown, variations

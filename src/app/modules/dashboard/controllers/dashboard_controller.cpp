@@ -8,7 +8,6 @@
 #include "app/widgets/avathar_helper.h"
 
 #include <QDebug>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -23,27 +22,27 @@ constexpr qsizetype recentSales = 10;
 
 DashboardController::DashboardController(QObject *parent)
     : QObject(parent)
-{}
-
-QCoro::Task<> DashboardController::getDashboardData()
+    , report([this] {
+        const SessionState *session = SessionState::instance();
+        const QString location =
+            session ? session->selectedLocation().id.value_or(QString()) : QString();
+        const QString day = formatting::date(m_today(), u"dd-MM-yyyy");
+        return ReportsServices::getDashboardSummary(day, day, location);
+    })
 {
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
+    // The service tells its own failure.
+    report.failure = api::FailureToast::off();
+    connect(&report, &RxBase::changed, this, [this] { assignValues(report()); });
+    connect(&report.isLoading, &RxBase::changed, this, [this] {
+        if (!report.isLoading())
+            hasFailed = report.error().has_value();
+    });
+}
+
+void DashboardController::getDashboardData()
+{
     askRecentSales();
-    const SessionState *session = SessionState::instance();
-    const QString location =
-        session ? session->selectedLocation().id.value_or(QString()) : QString();
-    const QString day = formatting::date(m_today(), u"dd-MM-yyyy");
-    api::Result<DashboardReport> report =
-        co_await ReportsServices::getDashboardSummary(day, day, location);
-    // A load started meanwhile owns the figures and the busy flag.
-    if (!self || serial != m_serial)
-        co_return;
-    hasFailed = !report;
-    if (report)
-        assignValues(*report);
-    isLoading = false;
+    report.reload();
 }
 
 void DashboardController::assignValues(const DashboardReport &report)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/dashboard_report_model.h"
 #include "app/data/models/sale_model.h"
 
@@ -33,7 +34,9 @@ class DashboardController : public QObject
 public:
     explicit DashboardController(QObject *parent = nullptr);
 
-    Rx<bool> isLoading{false};
+    // The day's report; its figures below are taken from each report that comes.
+    api::SingleRecord<DashboardReport> report;
+    const Rx<bool> &isLoading = report.isLoading;
     // The latest load failed (the request, not the reading): the screens show their error
     // state over the figures until a load comes back.
     Rx<bool> hasFailed{false};
@@ -61,7 +64,7 @@ public:
     // Loads the day's report of the selected location; the visit of "/dashboard" and the
     // refresh controls start it. Also asks the sales list for its first page, which the recent
     // sales show.
-    QCoro::Task<> getDashboardData();
+    void getDashboardData();
     void assignValues(const DashboardReport &report);
     // The y axis's top: 1000, or the highest day of the report when that is higher.
     void findMaxYAxisValue();
@@ -80,6 +83,4 @@ private:
     void askRecentSales();
 
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
-
-    quint64 m_serial = 0;
 };

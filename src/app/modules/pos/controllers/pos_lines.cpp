@@ -100,7 +100,6 @@ bool PosController::saleable(const ProductModel &product)
     // A stock-managed product that carries no stock figure counts as having none.
     if (product.isStockManaged && !product.isVariable && product.inStock.value_or(0) <= 0) {
         refuse(u"This product is out of stock"_s);
-        isLoading = false;
         return false;
     }
     return true;

@@ -14,29 +14,9 @@ using namespace Qt::StringLiterals;
 
 PriceGroupsController::PriceGroupsController(QObject *parent)
     : QObject(parent)
+    , priceGroups([] { return InventoryServices::getAllPriceGroup(); }, api::FailureToast::off())
 {
     getData();
-}
-
-void PriceGroupsController::getData()
-{
-    QCoro::connect(load(), this, [] {});
-}
-
-QCoro::Task<> PriceGroupsController::load()
-{
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
-    QCoro::Task<api::Result<QList<PriceGroupModel>>> loading =
-        InventoryServices::getAllPriceGroup();
-    api::Result<QList<PriceGroupModel>> groups = co_await std::move(loading);
-    // A later load supersedes this one and ends the busy flag itself.
-    if (!self || serial != m_serial)
-        co_return;
-    if (groups)
-        priceGroups.assign(std::move(*groups));
-    isLoading = false;
 }
 
 QCoro::Task<> PriceGroupsController::deleteHandler(QString id)

@@ -2,6 +2,7 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/price_group_model.h"
 #include "app/helpers/picker_sources.h"
 #include "app/widgets/grid/record_columns.h"
@@ -12,7 +13,7 @@
 
 // The business's price groups, loaded when the session makes it (while price groups are on)
 // and whenever the screen asks; the picker and the batch prices read the list. Only the latest
-// load counts, and a failed one keeps the list.
+// load counts, and a failed one keeps the list (the service tells the failure).
 class PriceGroupsController
     : public QObject
     , public PriceGroupListSource
@@ -21,22 +22,17 @@ class PriceGroupsController
 public:
     explicit PriceGroupsController(QObject *parent = nullptr);
 
-    Rx<bool> isLoading{false};
-    RxList<PriceGroupModel> priceGroups;
-    const RxList<PriceGroupModel> &priceGroupList() const override { return priceGroups; }
+    api::RecordList<PriceGroupModel> priceGroups;
+    const api::RecordList<PriceGroupModel> &priceGroupList() const override { return priceGroups; }
 
-    // Reloads the price groups (started, not awaited).
-    void getData();
-    QCoro::Task<> load();
+    // Reloads the price groups.
+    void getData() { priceGroups.reload(); }
     // The question, then the delete; the list loads again once the server took it.
     QCoro::Task<> deleteHandler(QString id);
 
     // "ID", "S.No", "Name", "Description" ("N/A" without one), "Enable" (a switch that only
     // shows), and the row's edit and delete buttons.
     static grid::RecordColumns<PriceGroupModel> columns();
-
-private:
-    quint64 m_serial = 0;
 };
 
 // The add and edit dialog: it works on a copy of the group, so what is typed or switched stays

@@ -48,16 +48,6 @@ PriceGroupsView::PriceGroupsView(QWidget *parent)
               [this] { showAddPriceGroupDialog(std::nullopt, this); });
     bindList(this, m_grid, &c->priceGroups, {.exports = false});
     connect(this, &ScreenBase::refreshRequested, c, &PriceGroupsController::getData);
-    const auto showBusy = [this, guarded] {
-        if (!guarded)
-            return;
-        if (guarded->isLoading())
-            m_grid->showLoading();
-        else
-            m_grid->follow(&guarded->priceGroups);
-    };
-    connect(&c->isLoading, &RxBase::changed, this, showBusy);
-    showBusy();
     m_grid->onAction(u"edit"_s, this, [this](const PriceGroupModel &group) {
         showAddPriceGroupDialog(group, this);
     });

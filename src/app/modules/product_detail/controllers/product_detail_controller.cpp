@@ -1,6 +1,5 @@
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/location_helper.h"
@@ -165,8 +164,15 @@ grid::RecordColumns<Line> ProductDetailController::batchColumns(const QList<Line
 }
 
 ProductDetailController::ProductDetailController()
-    : canViewPurchaseCost(product_summary::canViewPurchaseCost())
+    : product([this] { return ProductServices::getProductData(productId, getPayLoad()); })
+    , canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
+    // The service tells its own failure.
+    product.failure = api::FailureToast::off();
+    connect(&product, &RxBase::changed, this, [this] {
+        if (std::optional<ProductInfo> texts = product_summary::priceTexts(product(), false))
+            productInfo = *texts;
+    });
     inventoryLocations = getUserInventoryLocations();
     selectedLocations.assign(product_summary::ownLocationChoices());
     const std::optional<route_args::ProductDetail> arguments =
@@ -192,34 +198,10 @@ api::Query ProductDetailController::getPayLoad() const
     return query;
 }
 
-QCoro::Task<> ProductDetailController::getProductData()
-{
-    if (!hasProduct())
-        co_return;
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
-    QCoro::Task<api::Result<std::optional<ProductModel>>> loading =
-        ProductServices::getProductData(productId, getPayLoad());
-    api::Result<std::optional<ProductModel>> answer = co_await std::move(loading);
-    // A later load supersedes this one, and its end clears the busy flag.
-    if (!self || serial != m_serial)
-        co_return;
-    if (answer && answer->has_value()) {
-        m_loaded = true;
-        failure = std::nullopt;
-        if (std::optional<ProductInfo> texts = product_summary::priceTexts(**answer, false))
-            productInfo = *texts;
-        product = std::move(**answer);
-    } else if (!answer) {
-        failure = answer.error();
-    }
-    isLoading = false;
-}
-
 void ProductDetailController::reload()
 {
-    QCoro::connect(getProductData(), this, [] {});
+    if (hasProduct())
+        product.reload();
 }
 
 void ProductDetailController::setStockType(int index)

@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/api/api_result.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/product_model.h"
@@ -17,8 +18,7 @@
 
 // "/product-detail": one product with its batches of a stock state ("In Stock", "Out Stock",
 // "All") at the chosen locations, the texts its panels show, the batch grid's columns and what
-// can be done with the product. Only the latest load counts and the busy flag stays until it
-// ends; a failed load keeps what was shown.
+// can be done with the product. A reply without the product keeps what was shown.
 class ProductDetailController : public QObject
 {
     Q_OBJECT
@@ -30,26 +30,24 @@ public:
 
     Rx<int> selectedStockType{inStock};
     Rx<int> currentImageIndex{0};
-    Rx<bool> isLoading{false};
     QString productId;
     // Key the location's name, value its id; all of the user's own locations at first.
     RxList<MultiSelectItem> selectedLocations;
     QList<LocationModel> inventoryLocations;
+    // The texts of the product's panels, taken from each product that comes before the page
+    // hears of it.
     Rx<ProductInfo> productInfo;
-    Rx<ProductModel> product;
+    api::SingleRecord<ProductModel> product;
     // The small window's batches as the grid (true) or as cards.
     Rx<bool> isGridView{false};
-    Rx<std::optional<api::Error>> failure;
     const bool canViewPurchaseCost;
 
     // Opened for a product (a non-empty id): without one nothing is asked.
     bool hasProduct() const { return !productId.isEmpty(); }
-    bool hasLoaded() const { return m_loaded; }
 
     // "stockType=…" then, with locations chosen, "location=<id>,<id>".
     api::Query getPayLoad() const;
-    QCoro::Task<> getProductData();
-    // The same, started (refresh, the filters, after the batch dialog).
+    // The product again (refresh, the filters, after the batch dialog).
     void reload();
     // A stock segment: 0 in stock, 1 out of stock, 2 all.
     void setStockType(int index);
@@ -86,7 +84,5 @@ Q_SIGNALS:
     void editVariationRequested(const ProductVariationModel &line, std::function<void()> closed);
 
 private:
-    quint64 m_serial = 0;
-    bool m_loaded = false;
     bool m_deleting = false;
 };

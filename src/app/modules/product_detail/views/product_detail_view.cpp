@@ -1,6 +1,5 @@
 #include "app/modules/product_detail/views/product_detail_view.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/helpers/multi_location_helper.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 #include "app/modules/product_detail/views/product_panels.h"
@@ -8,14 +7,12 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/window_width_watch.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 using namespace Qt::StringLiterals;
@@ -23,11 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int batchRowHeight = 70;
-
-void run(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
 
 } // namespace
 
@@ -42,33 +34,29 @@ ProductDetailView::ProductDetailView(QWidget *parent)
                 showEditVariationDialog(line, std::move(closed), this);
             });
 
-    addAction(u"Refresh"_s, u"refresh"_s, [c] { c->reload(); });
-    addAction(u"Edit"_s, u"edit"_s, [c] { c->editHandler(); });
-    addAction(u"Delete"_s, u"delete"_s,
-              [c] { run(c->deleteHandler(c->product().id.value_or(QString()))); });
-    addAction(
-        u"PDF"_s, u"pdf"_s,
-        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
-        {.onSmall = false});
-    addAction(
-        u"Excel"_s, u"excel"_s,
-        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
-        {.onSmall = false});
-    const SmallLook sheet{.fold = u"more"_s, .onLarge = false};
-    addAction(
-        u"Export to PDF"_s, u"pdf"_s,
-        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::pdf), this, [] {}); },
-        sheet);
-    addAction(
-        u"Export to Excel"_s, u"excel"_s,
-        [this] { QCoro::connect(exportBatches(grid_export::ExportFormat::xlsx), this, [] {}); },
-        sheet);
+    bindRecord(c->product, {.emptyText = u"No Product Selected"_s});
+    const auto remove = [c] { return c->deleteHandler(c->product().id.value_or(QString())); };
+    setActions({
+        {u"Edit"_s, u"edit"_s, bar | smallBar, {}, [c] { c->editHandler(); }},
+        {u"Delete"_s, u"delete"_s, bar | smallBar, {}, {}, remove},
+        {u"PDF"_s, u"pdf"_s, bar, {}, exporter(grid_export::ExportFormat::pdf)},
+        {u"Excel"_s, u"excel"_s, bar, {}, exporter(grid_export::ExportFormat::xlsx)},
+        {u"Export to PDF"_s, u"pdf"_s, sheet, {}, exporter(grid_export::ExportFormat::pdf)},
+        {u"Export to Excel"_s, u"excel"_s, sheet, {}, exporter(grid_export::ExportFormat::xlsx)},
+    });
+    // The grid on screen with its filters; under cards, every batch as the grid would show it.
+    setLinesExport(
+        [this, c] {
+            return m_grid
+                       ? m_grid->state()
+                       : grid::stateOf(isSmall() ? c->mobileColumns() : c->columns(), c->lines());
+        },
+        [c] { return c->exportTitle(); });
 
     setBuilder([this](DetailPage &page, bool small) { build(page, small); });
-    // The photo in view is followed by the photo panel alone.
-    for (RxBase *value :
-         std::initializer_list<RxBase *>{&c->product, &c->productInfo, &c->isGridView})
-        connect(value, &RxBase::changed, this, &DetailPage::rebuild);
+    // The photo in view is followed by the photo panel alone; the panels' texts change only
+    // with the product.
+    connect(&c->isGridView, &RxBase::changed, this, &DetailPage::rebuild);
     // The page itself follows only the width of a small window; the large and the medium
     // arrangement part at 1366.
     WindowWidthWatch::follow(this, [this] {
@@ -76,37 +64,6 @@ ProductDetailView::ProductDetailView(QWidget *parent)
         if (!isSmall() && large != m_large && state() == State::content)
             rebuild();
     });
-    connect(&c->isLoading, &RxBase::changed, this, &ProductDetailView::showState);
-    connect(&c->failure, &RxBase::changed, this, &ProductDetailView::showState);
-    connect(this, &ScreenBase::refreshRequested, c, &ProductDetailController::reload);
-    statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(), u"No Product Selected"_s);
-    showState();
-}
-
-void ProductDetailView::showState()
-{
-    ProductDetailController *c = m_controller;
-    if (c->isLoading())
-        showLoading();
-    else if (c->failure() && !c->hasLoaded())
-        showError(api::failureText(*c->failure()));
-    else if (!c->hasLoaded())
-        showEmpty();
-    else
-        showContent();
-}
-
-QCoro::Task<QString> ProductDetailView::exportBatches(grid_export::ExportFormat format,
-                                                      grid::GridExportOptions options)
-{
-    ProductDetailController *c = m_controller;
-    // The grid on screen with its filters; under cards, every batch as the grid would show it.
-    const GridState state =
-        m_grid ? m_grid->state()
-               : grid::stateOf(isSmall() ? c->mobileColumns() : c->columns(), c->lines());
-    options.title = c->exportTitle();
-    options.totalFields.clear();
-    co_return co_await grid::exportGrid(state, format, std::move(options));
 }
 
 QWidget *ProductDetailView::batchFilters(bool small)

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "app/data/models/product_variation_model.h"
-#include "app/utils/export/export_engine.h"
 #include "app/widgets/detail_page.h"
-#include "app/widgets/grid/grid_export_action.h"
 
 #include <QPointer>
-
-#include <QCoroTask>
 
 class ProductDetailController;
 class DataGrid;
@@ -23,12 +19,9 @@ class ProductDetailView : public DetailPage
 public:
     explicit ProductDetailView(QWidget *parent = nullptr);
 
-    // The batch grid on screen; null while the page loads or shows cards.
+    // The batch grid on screen; null while the page loads or shows cards. The batches export
+    // as it shows them (or would, under cards), under the product's name.
     DataGrid *batchGrid() const { return m_grid; }
-    // The batches as the grid shows them (or would, under cards), under the product's name,
-    // without a totals line; the written file, empty when nothing was written.
-    QCoro::Task<QString> exportBatches(grid_export::ExportFormat format,
-                                       grid::GridExportOptions options = {});
 
 private:
     void build(DetailPage &page, bool small);
@@ -44,7 +37,6 @@ private:
     static QWidget *equalWidth(QWidget *column);
     QWidget *batchFilters(bool small);
     QWidget *makeGrid(bool small);
-    void showState();
 
     ProductDetailController *m_controller;
     QPointer<DataGrid> m_grid;

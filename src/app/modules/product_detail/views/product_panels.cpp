@@ -158,8 +158,10 @@ QWidget *headerCard(ProductDetailController &c, bool small)
     QObject::connect(&c.currentImageIndex, &RxBase::changed, carousel,
                      [&c, carousel] { carousel->setCurrent(c.currentImageIndex()); });
 
-    auto *state = chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
-                       p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"activeChip"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QWidget *state =
+        DetailPage::badge(p.isEnabled ? u"Active"_s : u"Inactive"_s,
+                          p.isEnabled ? roles.success : roles.danger, false, {}, u"activeChip"_s);
     auto *badges = ui::row({state, ui::stretch()});
     for (const QString &badge : p.badges)
         badges->addWidget(chip(badge, &ThemeRoles::primary, u"badge"_s));

@@ -13,11 +13,32 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {} // namespace
+namespace {
+
+// The first product the code finds, or none.
+QCoro::Task<api::Result<std::optional<ProductModel>>> firstFound(QString code)
+{
+    QCoro::Task<api::Result<QList<ProductModel>>> looking =
+        ProductServices::searchProducts(QString(), code);
+    api::Result<QList<ProductModel>> found = co_await std::move(looking);
+    if (!found)
+        co_return found.error();
+    if (found->isEmpty())
+        co_return std::optional<ProductModel>();
+    co_return std::optional(found->first());
+}
+
+} // namespace
 
 ProductInfoController::ProductInfoController()
-    : canViewPurchaseCost(product_summary::canViewPurchaseCost())
+    : product(api::SingleRecord<ProductModel>::MaybeSource([this] { return firstFound(sku); }))
+    , canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
+    // A look-up that fails or finds nothing keeps what was shown (the service tells its
+    // failure first).
+    product.failure = api::FailureToast::text(u"No Matching Product Found"_s);
+    product.missing = u"No Matching Product Found"_s;
+    connect(&product, &RxBase::changed, this, &ProductInfoController::takeProduct);
     selectedLocations.assign(product_summary::ownLocationChoices());
     const std::optional<route_args::ProductInfo> arguments =
         PageStack::arguments(routes::productInfo);
@@ -30,40 +51,23 @@ ProductInfoController::ProductInfoController()
 void ProductInfoController::reload()
 {
     if (!sku.isEmpty())
-        QCoro::connect(getProductData(sku), this, [] {});
+        product.reload();
 }
 
-QCoro::Task<> ProductInfoController::getProductData(QString code)
+void ProductInfoController::takeProduct()
 {
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
-    QCoro::Task<api::Result<QList<ProductModel>>> looking =
-        ProductServices::searchProducts(QString(), code);
-    const api::Result<QList<ProductModel>> found = co_await std::move(looking);
-    if (!self || serial != m_serial)
-        co_return;
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, u"No Matching Product Found"_s);
+    const ProductModel &first = product();
+    if (!first.images.isEmpty()) {
+        QList<QString> reversed = first.images;
+        std::reverse(reversed.begin(), reversed.end());
+        images = reversed;
+        selectedImageIndex = int(reversed.size()) - 1;
     } else {
-        ProductModel first = found->first();
-        if (!first.images.isEmpty()) {
-            QList<QString> reversed = first.images;
-            std::reverse(reversed.begin(), reversed.end());
-            images = reversed;
-            selectedImageIndex = int(reversed.size()) - 1;
-        } else {
-            // Another product's pictures must not stay under this one's name.
-            images = QList<QString>();
-            selectedImageIndex = 0;
-        }
-        if (std::optional<ProductInfo> texts = product_summary::priceTexts(first, true))
-            productInfo = *texts;
-        else
-            productInfo = ProductInfo{};
-        product = std::move(first);
+        // Another product's pictures must not stay under this one's name.
+        images = QList<QString>();
+        selectedImageIndex = 0;
     }
-    isLoading = false;
+    productInfo = product_summary::priceTexts(first, true).value_or(ProductInfo{});
 }
 
 QList<ProductVariationModel> ProductInfoController::batches() const

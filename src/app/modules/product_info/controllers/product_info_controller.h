@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/product_model.h"
 #include "app/modules/product_detail/controllers/product_summary.h"
 
 #include <QObject>
-
-#include <QCoroTask>
 
 // "/product-info": the first product whose SKU (or a batch's sub-SKU) is the code the page was
 // opened with, its pictures, its price summary and its batches at the chosen locations. A
@@ -19,19 +18,18 @@ class ProductInfoController : public QObject
 public:
     ProductInfoController();
 
-    Rx<ProductModel> product;
+    api::SingleRecord<ProductModel> product;
+    // Its price texts and pictures (the last stored first, and the one shown large), taken from
+    // each product that comes before the page hears of it.
     Rx<ProductInfo> productInfo;
-    // The product's pictures, the last stored first, and the one shown large.
     Rx<QList<QString>> images;
     Rx<int> selectedImageIndex{0};
-    Rx<bool> isLoading{false};
     // Key the location's name, value its id; the user's own locations at first. The batches
     // shown are those at these locations (all of them while none is chosen).
     RxList<MultiSelectItem> selectedLocations;
     const bool canViewPurchaseCost;
     QString sku;
 
-    QCoro::Task<> getProductData(QString code);
     // The code again (refresh, after the location filter).
     void reload();
     // The product's batches at the chosen locations, in the server's order.
@@ -41,5 +39,5 @@ public:
     static QString getLocationName(const QString &id);
 
 private:
-    quint64 m_serial = 0;
+    void takeProduct();
 };

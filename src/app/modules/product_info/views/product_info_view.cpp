@@ -19,28 +19,11 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
 
-#include <QBoxLayout>
-#include <QFrame>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using product_panels::chip;
-
-// Everything the page showed goes, the widgets of the rows nested in it too.
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        else if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item;
-    }
-}
 
 QString fixedOrNa(const std::optional<double> &value)
 {
@@ -56,11 +39,11 @@ QString currencySymbol()
 } // namespace
 
 ProductInfoView::ProductInfoView(QWidget *parent)
-    : ScreenBase(u"Product Info"_s, parent)
+    : DetailPage(u"Product Info"_s, parent)
     , m_controller(controller<ProductInfoController>())
 {
     ProductInfoController *c = m_controller;
-    addAction(u"Refresh"_s, u"refresh"_s, [c] { c->reload(); });
+    bindRecord(c->product);
     QWidget *cart = product_panels::titledButton(
         u"Cart"_s, u":/assets/icons/cart.svg"_s, [] { PageStack::push(routes::cart); },
         u"cartButton"_s);
@@ -70,25 +53,9 @@ ProductInfoView::ProductInfoView(QWidget *parent)
         connect(&basket->lineChanges(), &RxBase::changed, this, &ProductInfoView::showCount);
     showCount();
 
-    m_page = new QWidget;
-    m_column = ui::column({});
-    ui::setLayout(m_page, m_column, QMargins(10, 10, 10, 10));
-    setBody(ui::scrolling(m_page));
-    for (RxBase *value :
-         std::initializer_list<RxBase *>{&c->product, &c->productInfo, &c->selectedImageIndex})
-        connect(value, &RxBase::changed, this, &ProductInfoView::rebuild);
-    const auto state = [this, c] {
-        if (c->isLoading())
-            showLoading();
-        else if (c->product().id)
-            showContent();
-        else
-            showEmpty();
-    };
-    connect(&c->isLoading, &RxBase::changed, this, state);
-    connect(this, &ScreenBase::refreshRequested, c, &ProductInfoController::reload);
-    rebuild();
-    state();
+    setBuilder([this](DetailPage &page, bool) { build(page); });
+    // The picture shown large is the page's alone; its texts change only with the product.
+    connect(&c->selectedImageIndex, &RxBase::changed, this, &DetailPage::rebuild);
 }
 
 void ProductInfoView::showCount()
@@ -99,10 +66,9 @@ void ProductInfoView::showCount()
     m_badge->setVisible(count > 0);
 }
 
-void ProductInfoView::rebuild()
+void ProductInfoView::build(DetailPage &page)
 {
     ProductInfoController *c = m_controller;
-    clearLayout(m_column);
     const ProductModel &p = c->product();
     const QList<QString> images = c->images();
     const ThemeRoles roles = ThemeHelper::roles();
@@ -113,12 +79,15 @@ void ProductInfoView::rebuild()
                                      u":/assets/svg/no Image.svg"_s);
     picture->setObjectName(u"largePicture"_s);
     picture->setFixedHeight(210);
-    auto *status = ui::column(
-        {chip(p.isEnabled ? u"Active"_s : u"Inactive"_s,
-              p.isEnabled ? &ThemeRoles::success : &ThemeRoles::danger, u"statusBadge"_s)},
-        ui::space::tight);
+    auto *status = ui::column({}, ui::space::tight);
+    status->addWidget(DetailPage::badge(p.isEnabled ? u"Active"_s : u"Inactive"_s,
+                                        p.isEnabled ? roles.success : roles.danger, false, {},
+                                        u"statusBadge"_s),
+                      0, Qt::AlignLeft);
     if (p.isFeatured.value_or(false))
-        status->addWidget(chip(u"Featured"_s, &ThemeRoles::primary, u"featuredBadge"_s));
+        status->addWidget(
+            DetailPage::badge(u"Featured"_s, roles.primary, false, {}, u"featuredBadge"_s), 0,
+            Qt::AlignLeft);
     auto *card = ui::column({ui::Item(status), picture});
     if (!images.isEmpty()) {
         auto *strip = ui::row({});
@@ -137,7 +106,7 @@ void ProductInfoView::rebuild()
         strip->addStretch();
         card->addLayout(strip);
     }
-    m_column->addWidget(ui::bordered(ui::widget(card, QMargins(10, 10, 10, 10))));
+    page.addBlock(ui::bordered(ui::widget(card, QMargins(10, 10, 10, 10))));
 
     // The details card.
     const ProductInfo &info = c->productInfo();
@@ -170,15 +139,15 @@ void ProductInfoView::rebuild()
                                             ? *p.brand->name
                                             : u"N/A"_s)},
         ui::space::tight);
-    m_column->addWidget(ui::bordered(ui::widget(details, QMargins(10, 10, 10, 10))));
+    page.addBlock(ui::bordered(ui::widget(details, QMargins(10, 10, 10, 10))));
 
     // The batches at the chosen locations.
     QWidget *locations = product_panels::titledButton(
         u"Locations"_s, u":/assets/icons/location_on.svg"_s,
         [c] { showMultiLocationFilter(c->selectedLocations, [c] { c->reload(); }); },
         u"locationsButton"_s);
-    m_column->addLayout(ui::row(
-        {ui::Item(new CustomText(u"In Stock"_s, CustomText::style(15, 500))).grow(1), locations}));
+    page.addBlock(ui::widget(ui::row(
+        {ui::Item(new CustomText(u"In Stock"_s, CustomText::style(15, 500))).grow(1), locations})));
     for (const ProductVariationModel &batch : c->batches()) {
         QStringList title;
         for (const auto *slot : {&batch.variation1, &batch.variation2, &batch.variation3}) {
@@ -206,7 +175,7 @@ void ProductInfoView::rebuild()
              new LineDataWidget(u"Location"_s, ProductInfoController::getLocationName(
                                                    batch.location.value_or(QString())))});
         tile->setObjectName(u"batchTile"_s);
-        m_column->addLayout(ui::row({ui::Item(tile).grow(1), ui::aligned(add, Qt::AlignTop)}));
+        page.addBlock(
+            ui::widget(ui::row({ui::Item(tile).grow(1), ui::aligned(add, Qt::AlignTop)})));
     }
-    m_column->addStretch();
 }

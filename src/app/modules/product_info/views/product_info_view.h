@@ -1,15 +1,14 @@
 #pragma once
 
-#include "app/widgets/screen_base.h"
+#include "app/widgets/detail_page.h"
 
 class ProductInfoController;
 class CustomText;
-class QVBoxLayout;
 
 // "/product-info": the product's pictures and status, its name, SKU and prices, its unit,
 // category and brand, and a tile per batch at the chosen locations, each putting its batch into
 // the cart; the title bar reloads and opens the cart, whose count it shows.
-class ProductInfoView : public ScreenBase
+class ProductInfoView : public DetailPage
 {
     Q_OBJECT
 public:
@@ -18,11 +17,9 @@ public:
     CustomText *cartBadge() const { return m_badge; }
 
 private:
-    void rebuild();
+    void build(DetailPage &page);
     void showCount();
 
     ProductInfoController *m_controller;
-    QWidget *m_page = nullptr;
-    QVBoxLayout *m_column = nullptr;
     CustomText *m_badge = nullptr;
 };

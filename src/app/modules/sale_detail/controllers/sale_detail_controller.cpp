@@ -1,12 +1,9 @@
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 
 #include "app/core/event_hub.h"
-#include "app/core/provided.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/helpers/feature_acts.h"
+#include "app/helpers/detail_blocks.h"
 #include "app/helpers/guarded_action.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/sale_events.h"
 #include "app/helpers/settings_getters.h"
 #include "app/routes/arguments/sales.h"
@@ -22,12 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString removeQuestion = u"Are you sure you want to remove"_s;
-
-int businessDecimals()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
-}
 
 SaleModel emptySale()
 {
@@ -51,11 +42,19 @@ QString variationPart(const std::optional<product_variation_model::Variation> &v
     return text;
 }
 
+QString ogSaleIdOf(const SaleModel &saleReturn)
+{
+    return saleReturn.ogSaleId ? saleReturn.ogSaleId->id.value_or(QString()) : QString();
+}
+
 } // namespace
 
 SaleDetailController::SaleDetailController()
-    : sale(emptySale())
-    , decimalPoints(businessDecimals())
+    : sale(emptySale(),
+           [this] {
+               return PosServices::getSaleData({{u"id"_s, m_id}});
+           })
+    , decimalPoints(detail_blocks::businessDecimals())
 {
     const std::optional<route_args::SaleDetail> arguments =
         PageStack::arguments(routes::saleDetail);
@@ -63,32 +62,15 @@ SaleDetailController::SaleDetailController()
         snackbarV2(AlertType::error, u"Id is required"_s);
         return;
     }
-    QCoro::connect(getData(arguments->id.trimmed()), this, [] {});
-}
-
-QCoro::Task<> SaleDetailController::getData(QString id)
-{
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
-    QCoro::Task<api::Result<SaleModel>> loading = PosServices::getSaleData({{u"id"_s, id}});
-    api::Result<SaleModel> answer = co_await std::move(loading);
-    if (!self || serial != m_serial)
-        co_return;
-    if (answer) {
-        m_loaded = true;
-        failure = std::nullopt;
-        sale = std::move(*answer);
-    } else {
-        failure = answer.error();
-        api::failureToast(answer.error());
-    }
-    isLoading = false;
-}
-
-void SaleDetailController::refresh()
-{
-    QCoro::connect(getData(sale().id.value_or(QString())), this, [] {});
+    m_id = arguments->id.trimmed();
+    // An edit of the sale, or a return of it, saved elsewhere changes what the page shows.
+    sale.reloadOn<SaleSavedEvent>(
+        [this](const SaleSavedEvent &e) { return e.edited && e.sale.id == sale().id; });
+    sale.reloadOn<SaleReturnSavedEvent>([this](const SaleReturnSavedEvent &e) {
+        const QString shown = sale().id.value_or(QString());
+        return !shown.isEmpty() && (e.saleReturn.id == shown || ogSaleIdOf(e.saleReturn) == shown);
+    });
+    sale.reload();
 }
 
 grid::RecordColumns<SaleDetailController::Line> SaleDetailController::tableColumns()
@@ -125,11 +107,8 @@ QString SaleDetailController::itemText(const Line &line)
     text += variationPart(batch ? batch->variation3 : std::nullopt, false);
     if (batch && batch->expiresOn && batch->expiresOn->isValid())
         text += u"\nExpires on: "_s + formatting::date(batch->expiresOn->dateTime(), u"dd-MM-yyyy");
-    if (line.staff) {
-        const UserListSource *users = provided::find<UserListSource>();
-        text +=
-            u", Staff: "_s + (users ? users->userName(*line.staff).value_or(QString()) : QString());
-    }
+    if (line.staff)
+        text += u", Staff: "_s + detail_blocks::userName(line.staff);
     if (!line.sellLineNote.isEmpty())
         text += u", "_s + line.sellLineNote;
     return text + u"  "_s;
@@ -142,10 +121,7 @@ double SaleDetailController::subTotal(const Line &line)
 
 double SaleDetailController::paidAmount() const
 {
-    const QList<TransactionModel> lines = sale().paymentLines.value_or(QList<TransactionModel>());
-    return std::accumulate(
-        lines.cbegin(), lines.cend(), 0.0,
-        [](double sum, const TransactionModel &t) { return sum + t.amount.value_or(0); });
+    return detail_blocks::paidAmount(sale().paymentLines);
 }
 
 double SaleDetailController::totalQuantity() const
@@ -162,10 +138,7 @@ QString SaleDetailController::exportTitle() const
 
 QCoro::Task<> SaleDetailController::deleteSaleHandler()
 {
-    if (m_deleting)
-        co_return;
     QPointer self(this);
-    m_deleting = true;
     const QString id = sale().id.value_or(QString());
     // The right is asked with the call, after the question (the user is told then, and the
     // question stays for No).
@@ -180,33 +153,27 @@ QCoro::Task<> SaleDetailController::deleteSaleHandler()
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.mpin = true, .confirm = removeQuestion, .questionStays = true}, remove);
     const std::optional<bool> removed = co_await std::move(removing);
-    if (!self)
-        co_return;
-    m_deleting = false;
-    if (!removed)
-        co_return;
-    EventHub::publish(SaleDeletedEvent{id});
-    if (PageStack::current() == routes::saleDetail)
-        PageStack::back();
+    if (self)
+        finishDelete(removed, id);
 }
 
 QCoro::Task<> SaleDetailController::deleteSaleReturnHandler()
 {
-    if (m_deleting)
-        co_return;
     QPointer self(this);
-    m_deleting = true;
     const QString id = sale().id.value_or(QString());
     const auto remove = [id] { return PosServices::deleteSaleReturn(id); };
     QCoro::Task<std::optional<bool>> removing = guardedAction(
         {.permission = u"Delete Sales Return"_s, .mpin = true, .confirm = removeQuestion}, remove,
         u"Success"_s, api::FailureToast::followedBy(u"Failed"_s));
     const std::optional<bool> removed = co_await std::move(removing);
-    if (!self)
-        co_return;
-    m_deleting = false;
+    if (self)
+        finishDelete(removed, id);
+}
+
+void SaleDetailController::finishDelete(std::optional<bool> removed, const QString &id)
+{
     if (!removed)
-        co_return;
+        return;
     EventHub::publish(SaleDeletedEvent{id});
     if (PageStack::current() == routes::saleDetail)
         PageStack::back();
@@ -215,19 +182,8 @@ QCoro::Task<> SaleDetailController::deleteSaleReturnHandler()
 void SaleDetailController::addPaymentHandler(QWidget *context)
 {
     const SaleModel &shown = sale();
-    if (!shown.customer)
-        return;
-    VoucherEntry *entry = provided::find<VoucherEntry>();
-    if (!entry) {
-        snackbarV2(AlertType::info, u"Adding a payment is not available yet"_s);
-        return;
-    }
-    QPointer self(this);
-    entry->addVoucherHandler(
-        u"receipt"_s, *shown.customer,
-        [self] {
-            if (self)
-                self->refresh();
-        },
-        {.onlyReceipt = true, .voucherId = shown.id.value_or(QString())}, context);
+    if (shown.customer)
+        detail_blocks::addVoucher(sale, u"receipt"_s, *shown.customer,
+                                  {.onlyReceipt = true, .voucherId = shown.id.value_or(QString())},
+                                  context);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
-#include "app/data/api/api_result.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/sale_model.h"
 #include "app/widgets/grid/record_columns.h"
 
@@ -9,11 +9,9 @@
 
 #include <QCoroTask>
 
-#include <optional>
-
 // "/sale-detail": one saved sale or sale return, loaded by the id the page was opened with, and
-// what can be done with it. Only the latest load counts, and until it ends the page is busy; a
-// failed load keeps what was shown.
+// what can be done with it. The sale is loaded again when an edit of it, or a return of it, is
+// saved elsewhere.
 class SaleDetailController : public QObject
 {
     Q_OBJECT
@@ -22,19 +20,11 @@ public:
 
     SaleDetailController();
 
-    Rx<bool> isLoading{false};
     // An empty sale until the first reply: not a return, due, no lines.
-    Rx<SaleModel> sale;
+    api::SingleRecord<SaleModel> sale;
     // The small window's lines: 0 as cards, 1 as the grid.
     Rx<int> selectedView{0};
-    // Why the latest load failed; none once one came back.
-    Rx<std::optional<api::Error>> failure;
     const int decimalPoints;
-
-    QCoro::Task<> getData(QString id);
-    // The sale shown, again (the refresh control, after a payment).
-    void refresh();
-    bool hasLoaded() const { return m_loaded; }
 
     // The lines grid: "S/n", "SKU", "Item", "Qty", "MRP" (hidden when the business hides MRP),
     // "Price", "Discount", "Tax", "Subtotal".
@@ -62,7 +52,8 @@ public:
     void addPaymentHandler(QWidget *context);
 
 private:
-    quint64 m_serial = 0;
-    bool m_loaded = false;
-    bool m_deleting = false;
+    // The page of a sale that is gone closes; every list that shows it drops it.
+    void finishDelete(std::optional<bool> removed, const QString &id);
+
+    QString m_id;
 };

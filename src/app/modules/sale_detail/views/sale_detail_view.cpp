@@ -1,9 +1,7 @@
 #include "app/modules/sale_detail/views/sale_detail_view.h"
 
-#include "app/core/provided.h"
-#include "app/data/api/failure_toast.h"
+#include "app/helpers/detail_blocks.h"
 #include "app/helpers/location_helper.h"
-#include "app/helpers/picker_sources.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/widgets/sale_actions.h"
@@ -17,40 +15,19 @@
 #include "app/widgets/buttons/excel_import_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/pdf_import_button.h"
-#include "app/widgets/buttons/popmenu_button.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_export_action.h"
-#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/layout_builder.h"
-#include "app/widgets/line_data_widget.h"
-#include "app/widgets/panel_parts.h"
-#include "app/widgets/tax_summary_table.h"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Field = DetailPage::Field;
-using Figure = DetailPage::Figure;
 using Line = sale_model::ItemLine;
-
-// The lines grid: 50 pixels a row, under its header.
-constexpr int lineRowHeight = 50;
 
 QString dayText(const DateTimeValue &value, QStringView pattern)
 {
     return value.isValid() ? formatting::date(value.dateTime(), pattern) : QString();
-}
-
-QString userName(const std::optional<QString> &id)
-{
-    const UserListSource *users = provided::find<UserListSource>();
-    return id && users ? users->userName(*id).value_or(QString()) : QString();
 }
 
 QString customerName(const SaleModel &sale)
@@ -73,104 +50,44 @@ QString saleKind(const SaleModel &sale)
     return u"N/A"_s;
 }
 
-QString currencySymbol()
+// The sale's payment status in capitals, its colour following whether it is paid, not the text:
+// on a light ground on a large window, filled on a small one.
+QWidget *paymentBadge(const SaleModel &s, bool small)
 {
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
+    const ThemeRoles roles = ThemeHelper::roles();
+    const QColor tone = s.isPaid ? roles.success : (small ? roles.danger : roles.warning);
+    return DetailPage::badge(s.paymentStatus.toUpper(), tone, small,
+                             small ? QSize(70, 22) : QSize(97, 30), u"paymentStatus"_s);
 }
 
-// The sale's payment status in capitals, its colour following whether it is paid, not the text.
-class StatusBadge : public QWidget
+// The project and repair fields: links to their pages when the sale is for one, else "N/A".
+Field projectField(const SaleModel &s, const QString &label, const QString &none)
 {
-public:
-    StatusBadge(const SaleModel &sale, QSize size, bool filled)
-        : m_text(sale.paymentStatus.toUpper())
-        , m_paid(sale.isPaid)
-        , m_filled(filled)
-    {
-        setFixedSize(size);
-        setObjectName(u"paymentStatus"_s);
-        setAccessibleName(m_text);
-    }
+    if (!s.isForProject.value_or(false))
+        return {label, u"N/A"_s};
+    const QString id = s.projectId ? s.projectId->id.value_or(QString()) : QString();
+    return {label, s.projectId ? s.projectId->name.value_or(none) : none, &ThemeRoles::primary,
+            [id] { PageStack::push(routes::projectDetail, {id}); }};
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const ThemeRoles roles = ThemeHelper::roles();
-        const QColor tone = m_paid ? roles.success : (m_filled ? roles.danger : roles.warning);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(path, m_filled ? tone : ThemeHelper::withOpacity(tone, 0.15));
-        QFont font = this->font();
-        font.setPixelSize(m_filled ? 11 : 12);
-        font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
-        painter.setPen(m_filled ? roles.onPrimary : tone);
-        painter.drawText(rect(), Qt::AlignCenter, m_text);
-    }
-
-private:
-    QString m_text;
-    bool m_paid;
-    bool m_filled;
-};
-
-// A small window's item line: the product and its quantity, opening to its prices on a tap.
-class ItemCard : public QWidget
+Field repairField(const SaleModel &s, const QString &label)
 {
-public:
-    ItemCard(const Line &line, qsizetype position, int decimals)
-    {
-        setObjectName(u"itemCard"_s);
-        setCursor(Qt::PointingHandCursor);
-        auto *name =
-            new CustomText(line.product ? line.product->name.value_or(QString()) : QString(),
-                           CustomText::style(14, 500, Qt::AlignLeft, 2));
-        auto *quantity = new CustomText(u"Qty : "_s + formatting::plainNumber(line.quantity),
-                                        CustomText::style(13, 400, Qt::AlignRight, 1));
-        const auto amount = [decimals](double value) {
-            return formatting::amount(value, decimals);
-        };
-        m_details = ui::widget(ui::column(
-            {new LineDataWidget(u"S/n :"_s, QString::number(position)),
-             new LineDataWidget(u"SKU :"_s,
-                                line.product ? line.product->sku.value_or(QString()) : QString()),
-             new LineDataWidget(u"Unit Cost (Before Tax) :"_s, amount(line.unitPriceExcTax)),
-             new LineDataWidget(u"Unit Cost (Inc Tax) :"_s, amount(line.unitPriceIncTax)),
-             new LineDataWidget(u"MRP :"_s, amount(line.unitMrp)),
-             new LineDataWidget(u"Unit (Selling Price) :"_s, amount(line.unitPrice)),
-             new LineDataWidget(u"Total Amount"_s, amount(SaleDetailController::subTotal(line)),
-                                true)},
-            ui::space::tight));
-        m_details->hide();
-        ui::setLayout(
-            this,
-            ui::column({ui::row({ui::Item(name).grow(1), quantity}), m_details}, ui::space::tight),
-            {12, 10, 12, 10});
-    }
+    if (!s.isForRepair.value_or(false))
+        return {label, u"N/A"_s};
+    const QString jobSheet = s.jobSheetId.value_or(QString());
+    return {label, u"Go to Repair"_s, &ThemeRoles::primary,
+            [jobSheet] { PageStack::push(routes::repairDetails, {jobSheet}); }};
+}
 
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_details->setVisible(!m_details->isVisible());
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(path, ThemeHelper::roles().raised);
-        painter.setPen(QPen(ThemeHelper::roles().border, 1));
-        painter.drawPath(path);
-    }
-
-private:
-    QWidget *m_details;
-};
+RecordGrid<Line> *linesGrid(const QList<Line> &lines)
+{
+    auto *grid = new RecordGrid<Line>(SaleDetailController::tableColumns());
+    grid->setObjectName(u"saleLines"_s);
+    grid->setPageSize(0);
+    grid->setFilterRowVisible(false);
+    grid->setRecords(lines);
+    return grid;
+}
 
 } // namespace
 
@@ -179,165 +96,51 @@ SaleDetailView::SaleDetailView(QWidget *parent)
     , m_controller(controller<SaleDetailController>())
 {
     SaleDetailController *c = m_controller;
-    const auto sale = [c] { return c->sale(); };
     setDefaultFocus(this);
-    addAction(u"Refresh"_s, u"refresh"_s, [c] { c->refresh(); });
-    addAction(u"Share"_s, u"share"_s, [sale] { sale_actions::sharePdf(sale()); },
-              {.onSmall = false});
-    addAction(u"Print"_s, u"print"_s, [this, sale] { sale_actions::printDialog(sale(), this); },
-              {.onSmall = false});
-    addAction(u"Add Payment"_s, u"payments"_s, [this, c] { c->addPaymentHandler(this); },
-              {.onSmall = false});
-    // The small window's sheet.
-    const SmallLook sheet{.fold = u"more"_s, .onLarge = false};
-    addAction(
-        u"Export to PDF"_s, u"pdf"_s,
-        [this] { QCoro::connect(exportLines(grid_export::ExportFormat::pdf), this, [] {}); },
-        sheet);
-    addAction(
-        u"Export to Excel"_s, u"excel"_s,
-        [this] { QCoro::connect(exportLines(grid_export::ExportFormat::xlsx), this, [] {}); },
-        sheet);
-    const auto edit = [c] {
-        const SaleModel shown = c->sale();
-        QCoro::connect(shown.isSaleReturn ? sale_actions::editReturn(shown)
-                                          : sale_actions::edit(shown, false),
-                       qApp, [] {});
-    };
-    addAction(u"Edit"_s, u"edit"_s, edit, sheet);
-    addAction(
-        u"Print Invoice"_s, u"print"_s, [this, sale] { sale_actions::printDialog(sale(), this); },
-        sheet);
-    addAction(
-        u"Sale Return"_s, u"receipt_long"_s, [sale] { sale_actions::saleReturn(sale()); }, sheet);
-    addAction(
-        u"Share PDF"_s, u"share"_s, [sale] { sale_actions::sharePdf(sale()); }, sheet);
-    const auto remove = [c] {
-        QCoro::connect(c->isReturn() ? c->deleteSaleReturnHandler() : c->deleteSaleHandler(), c,
-                       [] {});
-    };
-    addAction(u"Delete"_s, u"delete"_s, remove, sheet);
-
-    setBuilder([this](DetailPage &page, bool small) { build(page, small); });
-    connect(&c->sale, &RxBase::changed, this, [this] {
-        updateFrame();
-        rebuild();
-    });
-    connect(&c->selectedView, &RxBase::changed, this, &DetailPage::rebuild);
-    connect(&c->isLoading, &RxBase::changed, this, &SaleDetailView::showState);
-    connect(&c->failure, &RxBase::changed, this, &SaleDetailView::showState);
-    connect(this, &ScreenBase::smallChanged, this, &SaleDetailView::updateFrame);
-    connect(this, &ScreenBase::refreshRequested, c, &SaleDetailController::refresh);
-    statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(), u"Id is required"_s);
-    updateFrame();
-    showState();
-}
-
-QStringList SaleDetailView::actionMenuTitles() const
-{
-    if (m_controller->isReturn())
-        return {u"Edit"_s, u"Print Invoice"_s, u"Share PDF"_s, u"Delete"_s, u"Preview PDF"_s};
-    return {u"Edit"_s,      u"Edit (POS)"_s, u"Print Invoice"_s, u"Sale Return"_s,
-            u"Share PDF"_s, u"Delete"_s,     u"Preview PDF"_s};
-}
-
-// The title, the sheet and the "Action" menu follow the sale shown and the width class.
-void SaleDetailView::updateFrame()
-{
-    SaleDetailController *c = m_controller;
-    const SaleModel &shown = c->sale();
-    setTitle(isSmall() ? u"Sale #"_s + shown.invoiceNo.value_or(QString())
-                       : (shown.isSaleReturn ? u"Sale Return "_s : u"Sale "_s));
-    setActionShown(u"Sale Return"_s, !shown.isSaleReturn);
+    bindRecord(c->sale, {.emptyText = u"Id is required"_s});
 
     const auto sale = [c] { return c->sale(); };
-    QList<std::function<void()>> actions;
-    const auto run = [](QCoro::Task<> task) { QCoro::connect(std::move(task), qApp, [] {}); };
     const auto print = [this, sale] { sale_actions::printDialog(sale(), this); };
     const auto share = [sale] { sale_actions::sharePdf(sale()); };
-    const auto preview = [sale] { sale_actions::preview(sale()); };
-    if (shown.isSaleReturn) {
-        actions = {[run, sale] { run(sale_actions::editReturn(sale())); }, print, share,
-                   [run, c] { run(c->deleteSaleReturnHandler()); }, preview};
-    } else {
-        actions = {[run, sale] { run(sale_actions::edit(sale(), true)); },
-                   [run, sale] { run(sale_actions::edit(sale(), false)); },
-                   print,
-                   [sale] { sale_actions::saleReturn(sale()); },
-                   share,
-                   [run, c] { run(c->deleteSaleHandler()); },
-                   preview};
-    }
-    if (m_menu)
-        m_menu->deleteLater();
-    m_menu = new CustomPopMenuButton(u"Action"_s, actionMenuTitles(), actions);
-    m_menu->setObjectName(u"actionMenu"_s);
-    addTrailing(m_menu);
-    m_menu->setVisible(!isSmall());
-
-    if (!isSmall()) {
-        setFooter(nullptr);
-        return;
-    }
-    auto *shareButton = new IconButtonV2({.title = u"Share"_s,
-                                          .titleColor = ThemeHelper::roles().onPrimary,
-                                          .bgColor = ThemeHelper::roles().primary,
-                                          .showBorder = false,
-                                          .onTap = share});
-    auto *printButton = new IconButtonV2({.title = u"Print"_s,
-                                          .titleColor = ThemeHelper::roles().onPrimary,
-                                          .bgColor = ThemeHelper::roles().primary,
-                                          .showBorder = false,
-                                          .onTap = print});
-    auto *editButton = new IconButtonV2({.iconColor = ThemeHelper::roles().primary,
-                                         .icon = u":/assets/icons/edit.svg"_s,
-                                         .onTap = [run, c] {
-                                             const SaleModel now = c->sale();
-                                             run(now.isSaleReturn ? sale_actions::editReturn(now)
-                                                                  : sale_actions::edit(now, false));
-                                         }});
-    editButton->setAccessibleName(u"Edit"_s);
-    for (IconButtonV2 *button : {shareButton, printButton, editButton}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setMinimumHeight(40);
-    }
-    setFooter(ui::widget(ui::row({ui::Item(shareButton).grow(2), ui::Item(printButton).grow(2),
-                                  ui::Item(editButton).grow(1)}),
-                         {10, 8, 10, 8}));
-}
-
-void SaleDetailView::showState()
-{
-    SaleDetailController *c = m_controller;
-    if (c->isLoading())
-        showLoading();
-    else if (c->failure() && !c->hasLoaded())
-        showError(api::failureText(*c->failure()));
-    else if (!c->hasLoaded() && !c->isLoading() && c->sale().id.value_or(QString()).isEmpty() &&
-             !PageStack::arguments(routes::saleDetail))
-        showEmpty();
-    else
-        showContent();
-}
-
-QCoro::Task<QString> SaleDetailView::exportLines(grid_export::ExportFormat format,
-                                                 grid::GridExportOptions options)
-{
-    SaleDetailController *c = m_controller;
-    // From the records, not a grid on screen: a small window's cards show no grid.
-    const GridState state = grid::stateOf(SaleDetailController::tableColumns(),
-                                          c->sale().itemLines.value_or(QList<Line>()));
-    options.title = c->exportTitle();
-    options.totalFields.clear();
-    co_return co_await grid::exportGrid(state, format, std::move(options));
-}
-
-void SaleDetailView::build(DetailPage &page, bool small)
-{
-    if (small)
-        buildSmall(page);
-    else
-        buildLarge(page);
+    const auto sales = [c] { return Guard{.hidden = c->isReturn()}; };
+    const auto returns = [c] { return Guard{.hidden = !c->isReturn()}; };
+    // The menu's "Edit" of a sale is the classic point of sale's; its "Edit (POS)", the sheet's
+    // "Edit" and the foot's edit button the terminal's.
+    const auto editClassic = [sale] { return sale_actions::edit(sale(), true); };
+    const auto editPos = [sale] { return sale_actions::edit(sale(), false); };
+    const auto editReturn = [sale] { return sale_actions::editReturn(sale()); };
+    const auto remove = [c] {
+        return c->isReturn() ? c->deleteSaleReturnHandler() : c->deleteSaleHandler();
+    };
+    setActions({
+        {u"Share"_s, u"share"_s, bar | foot, {}, share},
+        {u"Print"_s, u"print"_s, bar | foot, {}, print},
+        {u"Add Payment"_s, u"payments"_s, bar, {}, [this, c] { c->addPaymentHandler(this); }},
+        {u"Export to PDF"_s, u"pdf"_s, sheet, {}, exporter(grid_export::ExportFormat::pdf)},
+        {u"Export to Excel"_s, u"excel"_s, sheet, {}, exporter(grid_export::ExportFormat::xlsx)},
+        {u"Edit"_s, u"edit"_s, menu, sales, {}, editClassic},
+        {u"Edit"_s, u"edit"_s, menu | sheet | footIcon, returns, {}, editReturn},
+        {u"Edit (POS)"_s, u"edit"_s, menu | sheet | footIcon, sales, {}, editPos, u"Edit"_s},
+        {u"Print Invoice"_s, u"print"_s, menu | sheet, {}, print},
+        {u"Sale Return"_s, u"receipt_long"_s, menu | sheet, sales,
+         [sale] { sale_actions::saleReturn(sale()); }},
+        {u"Share PDF"_s, u"share"_s, menu | sheet, {}, share},
+        {u"Delete"_s, u"delete"_s, menu | sheet, {}, {}, remove},
+        {u"Preview PDF"_s, u"visibility"_s, menu, {}, [sale] { sale_actions::preview(sale()); }},
+    });
+    setBuilder([this, c](DetailPage &page, bool small) {
+        const SaleModel &shown = c->sale();
+        setTitle(small ? u"Sale #"_s + shown.invoiceNo.value_or(QString())
+                       : (shown.isSaleReturn ? u"Sale Return "_s : u"Sale "_s));
+        small ? buildSmall(page) : buildLarge(page);
+    });
+    connect(&c->selectedView, &RxBase::changed, this, &DetailPage::rebuild);
+    setLinesExport(
+        [c] {
+            return grid::stateOf(SaleDetailController::tableColumns(),
+                                 c->sale().itemLines.value_or(QList<Line>()));
+        },
+        [c] { return c->exportTitle(); });
 }
 
 void SaleDetailView::buildLarge(DetailPage &page)
@@ -362,25 +165,10 @@ void SaleDetailView::buildLarge(DetailPage &page)
     Field date{u"Date"_s, dayText(s.saleDate, u"dd-MM-yyyy")};
     date.under = {Field{u"Time"_s, dayText(s.saleDate, u"hh:mm:ss a")}};
     Field customer{u"Customer"_s, customerName(s), &ThemeRoles::primary};
-    if (s.customer) {
-        const AccountModel account = *s.customer;
-        customer.onTap = [account] { PageStack::push(routes::ledger, {account}); };
-    }
+    if (s.customer)
+        customer.onTap = [account = *s.customer] { PageStack::push(routes::ledger, {account}); };
     Field staff{u"Staff"_s, s.staff ? s.staff->name.value_or(u"N/A"_s) : u"N/A"_s};
     staff.maxLines = 2;
-    Field project{u"Project"_s, u"N/A"_s};
-    if (s.isForProject.value_or(false)) {
-        project = {u"Project"_s, s.projectId ? s.projectId->name.value_or(u"N/A"_s) : u"N/A"_s,
-                   &ThemeRoles::primary};
-        const QString projectId = s.projectId ? s.projectId->id.value_or(QString()) : QString();
-        project.onTap = [projectId] { PageStack::push(routes::projectDetail, {projectId}); };
-    }
-    Field repair{u"Repair"_s, u"N/A"_s};
-    if (s.isForRepair.value_or(false)) {
-        const QString jobSheet = s.jobSheetId.value_or(QString());
-        repair = {u"Repair"_s, u"Go to Repair"_s, &ThemeRoles::primary,
-                  [jobSheet] { PageStack::push(routes::repairDetails, {jobSheet}); }};
-    }
     page.addFields({{u"Basic Information"_s,
                      {{number, date},
                       {{u"Reference No"_s, s.refNo.value_or(u"N/A"_s)},
@@ -392,52 +180,22 @@ void SaleDetailView::buildLarge(DetailPage &page)
                        {u"Phone No"_s, customerPhone(s)}},
                       {{u"Location"_s, getLocationNameFromId(s.location.value_or(QString())),
                         &ThemeRoles::primary},
-                       {u"Added By"_s, userName(s.addedBy)},
+                       {u"Added By"_s, detail_blocks::userName(s.addedBy)},
                        staff}},
                      5},
                     {u"Final"_s,
-                     {{project, repair},
+                     {{projectField(s, u"Project"_s, u"N/A"_s), repairField(s, u"Repair"_s)},
                       {{}, {u"Total Amount"_s, fixed2(s.finalTotal), &ThemeRoles::primary}}},
                      3}});
 
-    auto *pdf = new PdfButton(
-        [this] { QCoro::connect(exportLines(grid_export::ExportFormat::pdf), this, [] {}); });
-    auto *excel = new ExcelButton(
-        [this] { QCoro::connect(exportLines(grid_export::ExportFormat::xlsx), this, [] {}); });
+    auto *pdf = new PdfButton(exporter(grid_export::ExportFormat::pdf));
+    auto *excel = new ExcelButton(exporter(grid_export::ExportFormat::xlsx));
     excel->setAccessibleName(u"Excel"_s);
     page.addHeading(u"Items"_s, {pdf, excel});
     const QList<Line> lines = s.itemLines.value_or(QList<Line>());
-    auto *grid = new RecordGrid<Line>(SaleDetailController::tableColumns());
-    grid->setObjectName(u"saleLines"_s);
-    grid->setPageSize(0);
-    grid->setFilterRowVisible(false);
-    grid->setRecords(lines);
-    page.addLines(grid, lineRowHeight * int(lines.size()) + 70);
-
-    auto *totals = ui::column(
-        {ui::row({ui::Item(new CustomText(u"Product Total ("_s + QString::number(lines.size()) +
-                                              u" item )"_s,
-                                          CustomText::style(14, 400)))
-                      .grow(1),
-                  new CustomText(fixed2(s.finalTotal), CustomText::style(14, 500))}),
-         ui::divider()},
-        ui::space::tight);
-    CustomText::Style green = CustomText::style(18, 600);
-    green.color = ThemeHelper::roles().success;
-    ui::addItems(
-        totals,
-        {ui::row({ui::Item(new CustomText(u"Total Amount"_s, CustomText::style(16, 500))).grow(1),
-                  new CustomText(currencySymbol() + u' ' + fixed2(s.finalTotal), green)})});
-    QWidget *block = ui::widget(totals);
-    block->setFixedWidth(500);
-    page.addBlock(block, Qt::AlignRight);
-
-    if (s.gstType && !s.gstType->isEmpty()) {
-        page.addHeading(u"Tax Summary"_s);
-        if (TaxSummaryTable *table =
-                getTaxSummaryTable(s.taxData, *s.gstType == u"LGST"_s, decimals))
-            page.addBlock(table);
-    }
+    page.addLines(linesGrid(lines), 50 * int(lines.size()) + 70);
+    detail_blocks::addLineTotals(page, lines.size(), fixed2(s.finalTotal));
+    detail_blocks::addTaxSummary(page, s.gstType, s.taxData, decimals);
 
     page.addFigures(
         {{u"Final"_s,
@@ -453,36 +211,10 @@ void SaleDetailView::buildLarge(DetailPage &page)
             {u"Due Amount "_s, amount(s.dueAmount), &ThemeRoles::warning}},
            {{u"Returned"_s, amount(s.saleReturnTotal.value_or(0)), &ThemeRoles::warning},
             {u"Payment Status"_s, s.paymentStatus.toUpper(), nullptr,
-             [s] { return new StatusBadge(s, QSize(97, 30), false); }},
+             [s] { return paymentBadge(s, false); }},
             {u"Round Off"_s, amount(s.roundOffAmount), &ThemeRoles::warning}}}}});
-
-    const QList<TransactionModel> payments = s.paymentLines.value_or(QList<TransactionModel>());
-    if (payments.isEmpty())
-        return;
-    DetailPage::Table table{
-        {u"Date"_s, u"Transaction NO"_s, u"Account "_s, u"Amount"_s}, {2, 1, 3, 2}, {}};
-    for (const TransactionModel &payment : payments) {
-        Field transaction{{}, payment.transactionNo.value_or(QString()), &ThemeRoles::warning};
-        const QString type = payment.type.value_or(QString()).toLower();
-        const QString voucher = payment.parentVoucher.value_or(QString());
-        if (!voucher.isEmpty() &&
-            (type == u"receipt"_s || type == u"payment"_s || type == u"journal"_s)) {
-            transaction.onTap = [voucher] {
-                VoucherModel record;
-                record.id = voucher;
-                PageStack::push(routes::voucherDetails, {record});
-            };
-        }
-        const QString from = payment.from ? payment.from->name.value_or(QString()) : QString();
-        const QString to = payment.to ? payment.to->name.value_or(QString()) : QString();
-        Field account{{}, from + u" -> "_s + to};
-        account.under = {Field{{}, payment.description.value_or(QString()), &ThemeRoles::muted}};
-        table.rows.append(
-            {Field{{}, payment.date ? dayText(*payment.date, u"dd-MM-yyyy hh:mm a") : QString()},
-             transaction, account,
-             Field{{}, payment.amount ? amount(*payment.amount) : QString()}});
-    }
-    page.addTable(std::move(table));
+    detail_blocks::addPayments(page, s.paymentLines.value_or(QList<TransactionModel>()), decimals,
+                               false);
 }
 
 void SaleDetailView::buildSmall(DetailPage &page)
@@ -494,38 +226,26 @@ void SaleDetailView::buildSmall(DetailPage &page)
     const auto amount = [decimals](double v) { return formatting::amount(v, decimals); };
     const QString uId = s.uId.value_or(QString());
 
-    Field project{u"Project :"_s, u"N/A"_s};
-    if (s.isForProject.value_or(false)) {
-        const QString projectId = s.projectId ? s.projectId->id.value_or(QString()) : QString();
-        project = {u"Project :"_s, s.projectId ? s.projectId->name.value_or(QString()) : QString(),
-                   &ThemeRoles::primary,
-                   [projectId] { PageStack::push(routes::projectDetail, {projectId}); }};
-    }
-    Field repair{u"Repair :"_s, u"N/A"_s};
-    if (s.isForRepair.value_or(false)) {
-        const QString jobSheet = s.jobSheetId.value_or(QString());
-        repair = {u"Repair :"_s, u"Go to Repair"_s, &ThemeRoles::primary,
-                  [jobSheet] { PageStack::push(routes::repairDetails, {jobSheet}); }};
-    }
-    page.addFields(
-        {{u"Basic Info"_s,
-          {{{u"Invoice No :"_s, s.invoiceNo.value_or(QString())},
-            {u"UID :"_s, uId, &ThemeRoles::primary, [uId] { PosHelpers::copyInvoiceUrl(uId); },
-             u"link"_s},
-            {u"Date :"_s, dayText(s.saleDate, u"dd-MM-yyyy hh:mm a")},
-            {u"Reference No :"_s, s.refNo.value_or(u"N/A"_s)},
-            {u"Type :"_s, saleKind(s), &ThemeRoles::primary}}}},
-         {u"Additional Info"_s,
-          {{{u"GST Type :"_s, s.gstType.value_or(u"N/A"_s)},
-            {u"Customer :"_s, customerName(s), &ThemeRoles::primary},
-            {u"Phone No :"_s, customerPhone(s), &ThemeRoles::primary},
-            {u"Added By :"_s, userName(s.addedBy)},
-            {u"Staff :"_s, s.staff ? s.staff->name.value_or(QString()) : QString()},
-            {u"Location :"_s, getLocationNameFromId(s.location.value_or(QString())),
-             &ThemeRoles::primary},
-            {u"Staff Note :"_s, s.staffNote.value_or(u"N/A"_s)}}}},
-         {u"Final"_s,
-          {{project, repair, {u"Total Amount"_s, fixed2(s.finalTotal), &ThemeRoles::primary}}}}});
+    page.addFields({{u"Basic Info"_s,
+                     {{{u"Invoice No :"_s, s.invoiceNo.value_or(QString())},
+                       {u"UID :"_s, uId, &ThemeRoles::primary,
+                        [uId] { PosHelpers::copyInvoiceUrl(uId); }, u"link"_s},
+                       {u"Date :"_s, dayText(s.saleDate, u"dd-MM-yyyy hh:mm a")},
+                       {u"Reference No :"_s, s.refNo.value_or(u"N/A"_s)},
+                       {u"Type :"_s, saleKind(s), &ThemeRoles::primary}}}},
+                    {u"Additional Info"_s,
+                     {{{u"GST Type :"_s, s.gstType.value_or(u"N/A"_s)},
+                       {u"Customer :"_s, customerName(s), &ThemeRoles::primary},
+                       {u"Phone No :"_s, customerPhone(s), &ThemeRoles::primary},
+                       {u"Added By :"_s, detail_blocks::userName(s.addedBy)},
+                       {u"Staff :"_s, s.staff ? s.staff->name.value_or(QString()) : QString()},
+                       {u"Location :"_s, getLocationNameFromId(s.location.value_or(QString())),
+                        &ThemeRoles::primary},
+                       {u"Staff Note :"_s, s.staffNote.value_or(u"N/A"_s)}}}},
+                    {u"Final"_s,
+                     {{projectField(s, u"Project :"_s, QString()),
+                       repairField(s, u"Repair :"_s),
+                       {u"Total Amount"_s, fixed2(s.finalTotal), &ThemeRoles::primary}}}}});
 
     const auto toggle = [c](const QString &icon, const QString &name, int view) {
         const bool current = c->selectedView() == view;
@@ -542,30 +262,24 @@ void SaleDetailView::buildSmall(DetailPage &page)
                                  toggle(u":/assets/icons/tables.svg"_s, u"Grid"_s, 1)});
     const QList<Line> lines = s.itemLines.value_or(QList<Line>());
     if (c->selectedView() == 1) {
-        auto *grid = new RecordGrid<Line>(SaleDetailController::tableColumns());
-        grid->setObjectName(u"saleLines"_s);
-        grid->setPageSize(0);
-        grid->setFilterRowVisible(false);
-        grid->setRecords(lines);
-        page.addLines(grid, lineRowHeight * int(lines.size()) + 50);
-        CustomText::Style green = CustomText::style(16, 600);
-        green.color = ThemeHelper::roles().success;
-        QWidget *block = ui::widget(ui::column(
-            {ui::row({ui::Item(new CustomText(u"Product Total ("_s + QString::number(lines.size()) +
-                                                  u" item )"_s,
-                                              CustomText::style(13, 400)))
-                          .grow(1),
-                      new CustomText(amount(s.finalTotal), CustomText::style(13, 500))}),
-             ui::divider(),
-             ui::row(
-                 {ui::Item(new CustomText(u"Total Amount"_s, CustomText::style(14, 500))).grow(1),
-                  new CustomText(currencySymbol() + u' ' + amount(s.finalTotal), green)})},
-            ui::space::tight));
-        block->setFixedWidth(300);
-        page.addBlock(block, Qt::AlignRight);
+        page.addLines(linesGrid(lines), 50 * int(lines.size()) + 50);
+        detail_blocks::addLineTotals(page, lines.size(), amount(s.finalTotal), true);
     } else {
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            page.addBlock(new ItemCard(lines[i], i + 1, decimals));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const Line &line = lines[i];
+            page.addCard(
+                {line.product ? line.product->name.value_or(QString()) : QString(),
+                 u"Qty : "_s + formatting::plainNumber(line.quantity),
+                 {{u"S/n :"_s, QString::number(i + 1)},
+                  {u"SKU :"_s, line.product ? line.product->sku.value_or(QString()) : QString()},
+                  {u"Unit Cost (Before Tax) :"_s, amount(line.unitPriceExcTax)},
+                  {u"Unit Cost (Inc Tax) :"_s, amount(line.unitPriceIncTax)},
+                  {u"MRP :"_s, amount(line.unitMrp)},
+                  {u"Unit (Selling Price) :"_s, amount(line.unitPrice)},
+                  {u"Total Amount"_s, amount(SaleDetailController::subTotal(line)),
+                   &ThemeRoles::primary}},
+                 true});
+        }
     }
 
     page.addFigures({{u"Final"_s,
@@ -578,30 +292,8 @@ void SaleDetailView::buildSmall(DetailPage &page)
                         {u"Paid Amount"_s, fixed2(c->paidAmount())},
                         {u"Due Amount"_s, fixed2(s.dueAmount), &ThemeRoles::warning},
                         {u"Payment Status"_s, s.paymentStatus.toUpper(), nullptr,
-                         [s] { return new StatusBadge(s, QSize(70, 22), true); }}}}}});
-
-    for (const TransactionModel &payment : s.paymentLines.value_or(QList<TransactionModel>())) {
-        const QString from = payment.from ? payment.from->name.value_or(QString()) : QString();
-        const QString to = payment.to ? payment.to->name.value_or(QString()) : QString();
-        CustomText::Style grey = CustomText::style(12, 400);
-        grey.color = ThemeHelper::roles().muted;
-        auto *card = ui::column(
-            {new LineDataWidget(u"Date : "_s, payment.date
-                                                  ? dayText(*payment.date, u"dd-MM-yyyy hh:mm a")
-                                                  : QString()),
-             new LineDataWidget(u"Transaction No :"_s, payment.transactionNo.value_or(QString()),
-                                true),
-             new LineDataWidget(u"Amount :"_s, fixed2(payment.amount.value_or(0))),
-             new LineDataWidget(u"Account"_s, from + u" -> "_s + to),
-             new CustomText(payment.description.value_or(QString()), grey)},
-            ui::space::tight);
-        page.addBlock(ui::tintedBox(card));
-    }
-
-    if (s.gstType && !s.gstType->isEmpty()) {
-        page.addHeading(u"Tax Summary"_s);
-        if (TaxSummaryTable *table =
-                getTaxSummaryTable(s.taxData, *s.gstType == u"LGST"_s, decimals))
-            page.addBlock(table);
-    }
+                         [s] { return paymentBadge(s, true); }}}}}});
+    detail_blocks::addPayments(page, s.paymentLines.value_or(QList<TransactionModel>()), decimals,
+                               true);
+    detail_blocks::addTaxSummary(page, s.gstType, s.taxData, decimals);
 }

@@ -1,34 +1,19 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/single_record.h"
+#include "app/helpers/detail_blocks.h"
 #include "app/modules/stock_transfer_order/models/stock_transfer_order_model.h"
-#include "app/widgets/grid/record_columns.h"
 
 #include <QObject>
 
 #include <QCoroTask>
 
-// One row of the order's grid: an item line, or under it one of its variation lines (no id,
-// "2.1" as its number, no unit costs).
-struct StoDetailRow
-{
-    QString id;
-    QString sn;
-    QString sku;
-    QString item;
-    std::optional<double> qty;
-    std::optional<double> unitCostExc;
-    std::optional<double> unitCostInc;
-    std::optional<double> lineTotal;
-    std::optional<double> mrp;
-    std::optional<double> totalAmount;
-
-    bool isVariation() const { return sn.contains(u'.'); }
-};
+// One row of the order's grid: an item line, or under it one of its variation lines.
+using StoDetailRow = detail_blocks::LineRow;
 
 // "/stock-transfer-order-details": the order of the id the page was opened with, at the
-// location selected now. Only the latest load's reply is shown, and only it ends the busy
-// state; a failed load keeps what was shown.
+// location selected now, and the rows of its grid.
 class StockTransferOrderDetailsController : public QObject
 {
     Q_OBJECT
@@ -37,28 +22,31 @@ public:
 
     StockTransferOrderDetailsController();
 
-    Rx<bool> isLoading{false};
+    api::SingleRecord<StockTransferOrder> order;
     Rx<bool> showVariations{true};
-    Rx<StockTransferOrder> order;
+    // A large order's rows are being made off the UI thread.
+    Rx<bool> makingRows{false};
     const int decimalPoints;
+    // The rows of the order shown, made again before the page hears of a new order or of the
+    // switch; a large order's arrive later, told by rowsMade().
     QList<StoDetailRow> rows;
 
-    // The order again (refresh, Alt+R).
-    QCoro::Task<> getData();
-    bool hasLoaded() const { return m_loaded; }
-    // The switch: the rows again, with or without the variation rows; a large order's rows
-    // are made off the UI thread meanwhile.
-    QCoro::Task<> setShowVariations(bool shown);
+    // The switch: the rows again, with or without the variation rows.
+    void setShowVariations(bool shown);
 
-    static grid::RecordColumns<StoDetailRow> tableColumns();
+    static grid::RecordColumns<StoDetailRow> tableColumns() { return detail_blocks::lineColumns(); }
     static QList<StoDetailRow> rowsOf(const StockTransferOrder &order, bool withVariations);
-    // " Size: L\n Colour: Red  Expires On: 31-12-2025": a variation's attributes and expiry.
-    static QString variationText(const ProductVariationModel &variation);
     // "STO #<voucher number>": the exports' title.
     QString exportTitle() const;
 
+Q_SIGNALS:
+    void rowsMade();
+
 private:
-    quint64 m_serial = 0;
+    QCoro::Task<> makeRows();
+
+    QString m_id;
     quint64 m_rowsSerial = 0;
-    bool m_loaded = false;
+    // The latest rows are made on a worker.
+    bool m_offThread = false;
 };

@@ -5,18 +5,13 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/custom_text.h"
-#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/layout_builder.h"
-#include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QCheckBox>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +19,6 @@ namespace {
 
 using Field = DetailPage::Field;
 using M = StockTransferOrder;
-
-constexpr int lineRowHeight = 50;
 
 QString dayText(const std::optional<DateTimeValue> &value, QStringView pattern)
 {
@@ -43,12 +36,6 @@ QString selectedLocationId()
     return session ? session->selectedLocation().id.value_or(QString()) : QString();
 }
 
-QString currencySymbol()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->currency().symbol.value_or(QString()) : QString();
-}
-
 // A branch's location name, in the primary colour when it is the location the user works at.
 Field branchField(const QString &label, const std::optional<stock_transfer_order::Branch> &branch)
 {
@@ -56,19 +43,6 @@ Field branchField(const QString &label, const std::optional<stock_transfer_order
     const QString id = M::locationId(branch);
     const bool here = !id.isEmpty() && id == selectedLocationId();
     return {label, name.isEmpty() ? u"N/A"_s : name, here ? &ThemeRoles::primary : nullptr};
-}
-
-// The status in white on its colour.
-QWidget *statusBadge(const std::optional<QString> &status)
-{
-    const QColor colour = StockTransferOrderController::statusColour(status);
-    CustomText::Style look = CustomText::style(12, 600, Qt::AlignCenter, 1);
-    look.color = ThemeHelper::roles().onPrimary;
-    auto *text = new CustomText(orNa(status), look);
-    text->setObjectName(u"orderStatus"_s);
-    QWidget *badge = ui::roundedFill([colour] { return colour; }, 6);
-    ui::setLayout(badge, ui::row({text}), {10, 4, 10, 4});
-    return ui::widget(ui::row({badge, ui::stretch()}));
 }
 
 } // namespace
@@ -79,67 +53,35 @@ STODetailsLargeScreenView::STODetailsLargeScreenView(QWidget *parent)
 {
     StockTransferOrderDetailsController *c = m_controller;
     setDefaultFocus(this);
-
-    m_switch = new QCheckBox(u"Show Variations Info:"_s);
+    bindRecord(c->order, {.emptyText = StockTransferOrderDetailsController::idRequired.toString(),
+                          .reloadKey = true});
+    m_switch = addBarSwitch(u"Show Variations Info:"_s, c->showVariations,
+                            [c](bool on) { c->setShowVariations(on); });
     m_switch->setObjectName(u"showVariations"_s);
-    m_switch->setLayoutDirection(Qt::RightToLeft);
-    m_switch->setChecked(c->showVariations());
-    connect(m_switch, &QCheckBox::toggled, c,
-            [c](bool on) { QCoro::connect(c->setShowVariations(on), c, [] {}); });
-    addTrailing(m_switch);
-
-    const auto reload = [c] { QCoro::connect(c->getData(), c, [] {}); };
-    addAction(u"Refresh"_s, u"refresh"_s, reload);
-    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
-    connect(shortcut, &QShortcut::activated, c, reload);
-    connect(this, &ScreenBase::refreshRequested, c, reload);
-    addAction(u"PDF"_s, u"pdf"_s,
-              [this] { QCoro::connect(exportLines(grid_export::ExportFormat::pdf), this, [] {}); });
-    addAction(u"Excel"_s, u"excel"_s, [this] {
-        QCoro::connect(exportLines(grid_export::ExportFormat::xlsx), this, [] {});
-    });
-
+    setActions(
+        {{u"PDF"_s, u"pdf"_s, bar | smallBar, {}, exporter(grid_export::ExportFormat::pdf)},
+         {u"Excel"_s, u"excel"_s, bar | smallBar, {}, exporter(grid_export::ExportFormat::xlsx)}});
+    setLinesExport(
+        [c] { return grid::stateOf(StockTransferOrderDetailsController::tableColumns(), c->rows); },
+        [c] { return c->exportTitle(); });
     setBuilder([this](DetailPage &page, bool) { build(page); });
-    connect(&c->order, &RxBase::changed, this, &DetailPage::rebuild);
-    connect(&c->showVariations, &RxBase::changed, this,
-            [this, c] { m_switch->setChecked(c->showVariations()); });
-    connect(&c->isLoading, &RxBase::changed, this, &STODetailsLargeScreenView::showState);
-    statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(),
-                               StockTransferOrderDetailsController::idRequired.toString());
-    showState();
-}
-
-void STODetailsLargeScreenView::showState()
-{
-    StockTransferOrderDetailsController *c = m_controller;
-    if (c->isLoading())
-        showLoading();
-    else if (!c->order().id)
-        showEmpty();
-    else
-        showContent();
-}
-
-QCoro::Task<QString> STODetailsLargeScreenView::exportLines(grid_export::ExportFormat format,
-                                                            grid::GridExportOptions options)
-{
-    StockTransferOrderDetailsController *c = m_controller;
-    const GridState state =
-        grid::stateOf(StockTransferOrderDetailsController::tableColumns(), c->rows);
-    options.title = c->exportTitle();
-    options.totalFields.clear();
-    co_return co_await grid::exportGrid(state, format, std::move(options));
+    connect(&c->showVariations, &RxBase::changed, this, &DetailPage::rebuild);
+    connect(c, &StockTransferOrderDetailsController::rowsMade, this, &DetailPage::rebuild);
+    BusyOverlay::follow(body(), c->makingRows);
 }
 
 void STODetailsLargeScreenView::build(DetailPage &page)
 {
     StockTransferOrderDetailsController *c = m_controller;
     const M &o = c->order();
-    const int decimals = c->decimalPoints;
-    const QString total = formatting::amount(o.finalTotal.value_or(0), decimals);
+    const QString total = formatting::amount(o.finalTotal.value_or(0), c->decimalPoints);
 
     Field status{u"Status"_s, orNa(o.status)};
-    status.make = [o] { return statusBadge(o.status); };
+    status.make = [o] {
+        return DetailPage::badge(orNa(o.status),
+                                 StockTransferOrderController::statusColour(o.status), true, {},
+                                 u"orderStatus"_s);
+    };
     Field note{u"Staff Note"_s, orNa(o.narration)};
     note.maxLines = 2;
     const QString carrier =
@@ -164,33 +106,8 @@ void STODetailsLargeScreenView::build(DetailPage &page)
           3}});
 
     page.addHeading(u"Items"_s);
-    auto *grid = new RecordGrid<StoDetailRow>(StockTransferOrderDetailsController::tableColumns());
-    grid->setObjectName(u"orderLines"_s);
-    grid->setPageSize(0);
-    grid->setFilterRowVisible(false);
-    grid->setRowTint([](const StoDetailRow &row) -> QColor ThemeRoles::* {
-        return row.isVariation() ? &ThemeRoles::primaryTint10 : nullptr;
-    });
-    grid->setRecords(c->rows);
-    const int height = lineRowHeight * int(c->rows.size()) + 70;
-    grid->setFixedHeight(height);
-    page.addLines(grid, height);
-
-    CustomText::Style green = CustomText::style(18, 600);
-    green.color = ThemeHelper::roles().success;
-    QWidget *totals = ui::widget(ui::column(
-        {ui::row({ui::Item(new CustomText(u"Product Total ("_s +
-                                              QString::number(o.itemLines.size()) + u" item )"_s,
-                                          CustomText::style(14, 400)))
-                      .grow(1),
-                  new CustomText(total, CustomText::style(14, 500))}),
-         ui::divider(),
-         ui::row({ui::Item(new CustomText(u"Total Amount"_s, CustomText::style(16, 500))).grow(1),
-                  new CustomText(currencySymbol() + u' ' + total, green)})},
-        ui::space::tight));
-    totals->setObjectName(u"orderTotals"_s);
-    totals->setFixedWidth(500);
-    page.addBlock(totals, Qt::AlignRight);
+    detail_blocks::addLineRows(page, c->rows, u"orderLines"_s, 70);
+    detail_blocks::addLineTotals(page, o.itemLines.size(), total, false, u"orderTotals"_s);
 }
 
 QWidget *stockTransferOrderDetailsPage()

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "app/widgets/detail_page.h"
-#include "app/widgets/grid/grid_export_action.h"
 
 #include <QPointer>
-
-#include <QCoroTask>
 
 class QCheckBox;
 class StockTransferOrderDetailsController;
 
 // One stock transfer order: the header card, the lines with their variation rows, the totals
-// and the exports. Esc goes back, Alt+R loads the order again.
+// and the exports (the rows as shown, under "STO #<number>"). Esc goes back, Alt+R loads the
+// order again.
 class STODetailsLargeScreenView : public DetailPage
 {
     Q_OBJECT
@@ -19,14 +17,9 @@ public:
     explicit STODetailsLargeScreenView(QWidget *parent = nullptr);
 
     QCheckBox *variationSwitch() const { return m_switch; }
-    // Writes the lines as they are shown (variation rows included while they are on); the
-    // written file's path, empty when nothing was written.
-    QCoro::Task<QString> exportLines(grid_export::ExportFormat format,
-                                     grid::GridExportOptions options = {});
 
 private:
     void build(DetailPage &page);
-    void showState();
 
     QPointer<StockTransferOrderDetailsController> m_controller;
     QCheckBox *m_switch;
