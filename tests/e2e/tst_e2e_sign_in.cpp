@@ -1268,8 +1268,8 @@ void TestE2eSignIn::refusedRequestsShowTheServersText()
     QVERIFY2(messages().contains(u"API key is missing"_s), qPrintable(messages().join(u" | "_s)));
 }
 
-// While the server is away requests fail with the client's failure text; when it is back the
-// live connection returns by itself, without a new start.
+// While the server is away requests fail saying it cannot be reached; when it is back the live
+// connection returns by itself, without a new start.
 void TestE2eSignIn::serverGoesDownAndComesBack()
 {
     if (!m_signedIn || session()->token().isEmpty())
@@ -1279,8 +1279,9 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     m_server.stop();
     m_toasts->clear();
     QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-    QVERIFY2(messages().contains(u"Failed, Please try again"_s),
-             qPrintable(messages().join(u" | "_s)));
+    QVERIFY2(
+        messages().contains(u"The server cannot be reached. Check the connection and try again."_s),
+        qPrintable(messages().join(u" | "_s)));
 
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);

@@ -11,7 +11,8 @@ namespace api {
 // Why a call gave no value. The kind is what a caller branches on; the status, the server's
 // text and the detail are what it shows or logs.
 enum class ErrorKind {
-    noNetwork,    // no HTTP reply: no connection, refused, dropped, TLS refused
+    unreachable,  // no connection was made (refused, or the name did not resolve): nothing sent
+    noNetwork,    // no HTTP reply otherwise: dropped, TLS refused
     timeout,      // the call's deadline passed; the transfer was aborted
     unauthorised, // 401
     forbidden,    // 403

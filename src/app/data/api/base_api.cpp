@@ -155,6 +155,20 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && int(error) < 200;
 }
 
+// The failures where no connection to the server was ever made, so nothing of the request
+// reached it: a write that fails so was certainly not stored, which a dropped connection or a
+// time-out cannot promise.
+bool neverConnected(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError: return true;
+    default: return false;
+    }
+}
+
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
 QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest request,
@@ -193,6 +207,9 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         out.failure =
             api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
+    } else if (!status.isValid() && neverConnected(reply->error())) {
+        out.failure =
+            api::Error{api::ErrorKind::unreachable, 0, method, std::nullopt, reply->errorString()};
     } else if (!status.isValid() || isTransportFailure(reply->error()) ||
                reply->error() == QNetworkReply::ContentReSendError) {
         const bool unreached = reply->error() == QNetworkReply::ConnectionRefusedError ||
@@ -226,6 +243,7 @@ api::ErrorKind statusKind(int status)
 QString api::kindName(ErrorKind kind)
 {
     switch (kind) {
+    case ErrorKind::unreachable: return u"unreachable"_s;
     case ErrorKind::noNetwork: return u"noNetwork"_s;
     case ErrorKind::timeout: return u"timeout"_s;
     case ErrorKind::unauthorised: return u"unauthorised"_s;
@@ -335,8 +353,8 @@ api::Error api::detail::unreadableData(const QString &method, const QString &pat
 // A text that carries the token stays out of the log: the log file is handed to support staff.
 void api::detail::logFailure(const Error &error)
 {
-    if (error.kind != ErrorKind::noNetwork && error.kind != ErrorKind::timeout &&
-        error.kind != ErrorKind::unreadable)
+    if (error.kind != ErrorKind::unreachable && error.kind != ErrorKind::noNetwork &&
+        error.kind != ErrorKind::timeout && error.kind != ErrorKind::unreadable)
         return;
     const QString token = currentToken();
     if (!token.isEmpty() && error.detail.contains(token))

@@ -39,10 +39,14 @@ private:
 };
 
 // The one table from a failure to what the user is told: the server's "response" (or
-// "Something is wrong") for a status the call does not accept; "Failed, Please try again" when
-// no readable reply came (in test mode the failure's own text, except for DELETE); nothing for
-// a cancelled call. Empty when nothing is to be shown.
+// "Something is wrong") for a status the call does not accept; that the server cannot be
+// reached, and for a write that nothing was saved, when no connection was made; "Failed,
+// Please try again" when no readable reply came otherwise (in test mode the failure's own
+// text, except for DELETE); nothing for a cancelled call. Empty when nothing is to be shown.
 QString failureText(const Error &error);
+
+// What an `ErrorKind::unreachable` failure of a call of this method tells the user.
+QString unreachableText(const QString &method);
 
 // Shows the failure as an error toast through the toast hub, as `how` asks.
 void failureToast(const Error &error, const FailureToast &how = FailureToast::on());

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,6 +217,24 @@ private Q_SLOTS:
                         << generic << true;
         row("TLS refused") << u"tls"_s << u"GET"_s << 200 << plain << false << ErrorKind::noNetwork
                            << generic << true;
+        // No connection was ever made, so the user may be told that nothing was stored; a
+        // dropped connection above cannot promise that.
+        const QString unreachableRead =
+            u"The server cannot be reached. Check the connection and try again."_s;
+        const QString unreachableWrite = u"The server cannot be reached: nothing was saved. Check "
+                                         u"the connection and try again."_s;
+        row("refused connection, GET") << u"closed"_s << u"GET"_s << 0 << QByteArray() << false
+                                       << ErrorKind::unreachable << unreachableRead << true;
+        row("refused connection, POST") << u"closed"_s << u"POST"_s << 0 << QByteArray() << false
+                                        << ErrorKind::unreachable << unreachableWrite << true;
+        row("name that does not resolve, PATCH")
+            << u"unresolved"_s << u"PATCH"_s << 0 << QByteArray() << false << ErrorKind::unreachable
+            << unreachableWrite << true;
+        row("refused connection, DELETE")
+            << u"closed"_s << u"DELETE"_s << 0 << QByteArray() << false << ErrorKind::unreachable
+            << u"The server cannot be reached: nothing was deleted. Check the connection and try "
+               u"again."_s
+            << true;
     }
     void outcomes()
     {
@@ -230,7 +249,17 @@ private Q_SLOTS:
 
         std::unique_ptr<RawServer> raw;
         std::unique_ptr<FakeServer> tls;
-        if (server == u"drop"_s) {
+        const bool neverReached = server == u"closed"_s || server == u"unresolved"_s;
+        if (server == u"closed"_s) {
+            // A port that was just free: nothing listens on it, so the connection is refused.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            useServer(u"http://127.0.0.1:%1/api/v1"_s.arg(port));
+        } else if (server == u"unresolved"_s) {
+            useServer(u"http://orvane-server.invalid/api/v1"_s);
+        } else if (server == u"drop"_s) {
             raw = std::make_unique<RawServer>(RawServer::Behaviour::dropAfterRequest);
             QVERIFY(raw->start());
             useServer(raw->baseUrl());
@@ -269,7 +298,9 @@ private Q_SLOTS:
         }
         QCOMPARE(readLog().contains(u"[WARNING] API "_s + method + u" ERROR: "_s), logged);
 
-        if (raw) {
+        if (neverReached) {
+            QCOMPARE(m_server->requests().size(), 0);
+        } else if (raw) {
             QCOMPARE(raw->requestsSeen(), 1);
         } else if (tls) {
             // Refused in the handshake: one connection, no request and no second try.
@@ -318,7 +349,7 @@ private Q_SLOTS:
         m_server = nullptr;
         // A host name that holds the token ends up in the error text.
         useServer(u"http://secret-token-value.invalid:%1/api/v1"_s.arg(port));
-        QCOMPARE(call(u"GET"_s, u"x"_s).kind(), ErrorKind::noNetwork);
+        QCOMPARE(call(u"GET"_s, u"x"_s).kind(), ErrorKind::unreachable);
         QVERIFY(!readLog().contains(u"secret-token-value"_s));
     }
 
