@@ -15,6 +15,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
+#include "support/bad_pictures.h"
 #include "support/test_main.h"
 
 #include <QImage>
@@ -186,13 +187,35 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->isLoading());
         QCoro::waitFor(c->imageUploadHandler(text));
         QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"The chosen file is not a picture"_s});
+        QCOMPARE(m_session.toasts().texts().size(), 1);
+        QVERIFY(m_session.toasts().texts().first().startsWith(
+            u"Cannot use \"notes.png\": it is not a picture"_s));
 
         QCoro::waitFor(c->imageUploadHandler(png));
         const QByteArray body = m_session.requestsTo(u"POST"_s, u"files"_s).value(0).body;
         QVERIFY(body.contains("name=\"theFile\""));
         QVERIFY(body.contains(R"({"folder":"product_category"})"));
         QCOMPARE(c->imageUrl(), u"files/new.png"_s);
+    }
+
+    // A picture whose header reads but which cannot be shown is refused naming it, and the
+    // category keeps the picture it had.
+    void picturesThatCannotBeShown_data() { bad_pictures::addRows(); }
+    void picturesThatCannotBeShown()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QVERIFY(openForm(false, {}));
+        AddCategoryController *c = controller();
+        QTRY_VERIFY(!c->isLoading());
+        QCoro::waitFor(c->imageUploadHandler(bad_pictures::path(file)));
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
+        QCOMPARE(c->imageUrl(), QString());
+        QCOMPARE(m_session.toasts().texts().size(), 1);
+        QVERIFY2(
+            m_session.toasts().texts().first().startsWith(bad_pictures::refusalOf(file, reason)),
+            qPrintable(m_session.toasts().texts().first()));
+        QVERIFY(!c->isLoading());
     }
 
     // Cancel goes back and runs the caller's function once.

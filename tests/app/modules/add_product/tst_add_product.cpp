@@ -16,11 +16,13 @@
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
 #include "platform/translator.h"
+#include "support/bad_pictures.h"
 #include "support/test_main.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -621,7 +623,35 @@ private Q_SLOTS:
         m_session.toasts().clear();
         QCoro::waitFor(form->pickProductImages());
         QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"The chosen file is not a picture"_s});
+        QCOMPARE(m_session.toasts().texts().size(), 1);
+        QVERIFY(m_session.toasts().texts().first().startsWith(
+            u"Cannot use \"notes.png\": it is not a picture"_s));
+    }
+
+    // A picture whose header reads but which cannot be shown is refused naming it: the user is
+    // not asked to upload it and nothing is sent.
+    void picturesThatCannotBeShown_data() { bad_pictures::addRows(); }
+    void picturesThatCannotBeShown()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        auto form = newForm();
+        const QString path = bad_pictures::path(file);
+        bool asked = false;
+        form->pickImage = [&path] { return picked(path); };
+        form->confirm = [&asked](QString) {
+            asked = true;
+            return answered(true);
+        };
+        QCoro::waitFor(form->pickProductImages());
+        QVERIFY(!asked);
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
+        // The form's own loads may toast meanwhile; the refusal is one toast of its own.
+        const QStringList refusals =
+            m_session.toasts().texts().filter(QRegularExpression(u"^Cannot use"_s));
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY2(refusals.first().startsWith(bad_pictures::refusalOf(file, reason)),
+                 qPrintable(refusals.first()));
     }
 
     // A tag is trimmed; of two equal tags removing the second leaves the first; badges alike.

@@ -5,6 +5,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
 #include "settings_test_support.h"
+#include "support/bad_pictures.h"
 #include "support/test_main.h"
 
 #include <QImage>
@@ -408,7 +409,7 @@ private Q_SLOTS:
         const QList<FakeServer::Request> saves = m_session.requestsTo(u"PATCH"_s, selfUpdatePath);
         if (!sent) {
             QVERIFY(saves.isEmpty());
-            QVERIFY(m_session.toasts().texts().first().contains(u"Business Logo"_s));
+            QVERIFY(m_session.toasts().texts().first().startsWith(u"Cannot use \"notes.png\""_s));
             return;
         }
         QCOMPARE(saves.size(), 1);
@@ -459,9 +460,30 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("plain words");
         file.close();
-        c().pickLogoImage(text);
+        run(c().pickLogoImage(text));
         QCOMPARE(c().businessLogoPath(), QString());
-        QVERIFY(m_session.toasts().texts().first().contains(u"Business Logo"_s));
+        QVERIFY2(m_session.toasts().texts().first().startsWith(
+                     u"Cannot use \"readme.png\": it is not a picture"_s),
+                 qPrintable(m_session.toasts().texts().first()));
+    }
+
+    // A picture whose header reads but which no view could show is refused when picked, naming
+    // it: the logo box keeps the logo it showed instead of an empty placeholder.
+    void logoThatCannotBeShownIsRefused_data() { bad_pictures::addRows(); }
+    void logoThatCannotBeShownIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const QString shown = writePicture(m_session.dir(), u"shown.png"_s);
+        run(c().pickLogoImage(shown));
+        QCOMPARE(c().businessLogoPath(), shown);
+        m_session.toasts().clear();
+        run(c().pickLogoImage(bad_pictures::path(file)));
+        QCOMPARE(c().businessLogoPath(), shown);
+        QCOMPARE(m_session.toasts().texts().size(), 1);
+        QVERIFY2(
+            m_session.toasts().texts().first().startsWith(bad_pictures::refusalOf(file, reason)),
+            qPrintable(m_session.toasts().texts().first()));
     }
 
     // The code word is stored as typed and labels write prices in it.

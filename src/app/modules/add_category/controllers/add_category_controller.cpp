@@ -8,8 +8,8 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/widgets/picture_check.h"
 
-#include <QImageReader>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -183,13 +183,16 @@ QCoro::Task<> AddCategoryController::imageUploadHandler(QString path)
         snackbarV2(AlertType::error, u"Please Select Image First"_s);
         co_return;
     }
-    // A file the picture decoder cannot read never reaches the server.
-    if (QImageReader(path).format().isEmpty()) {
-        snackbarV2(AlertType::error, u"The chosen file is not a picture"_s);
-        co_return;
-    }
     QPointer self(this);
     BusyGuard busy(isLoading);
+    // A picture that cannot be shown never reaches the server.
+    const std::optional<QString> refusal = co_await picture_check::refusal(path);
+    if (!self)
+        co_return;
+    if (refusal) {
+        snackbarV2(AlertType::error, *refusal);
+        co_return;
+    }
     api::Result<MediaModel> stored =
         co_await CategoryServices::categoryImageUpload(uR"({"folder":"product_category"})"_s, path);
     if (self && stored)

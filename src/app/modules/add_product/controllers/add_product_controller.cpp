@@ -11,9 +11,9 @@
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/picture_check.h"
 #include "platform/translator.h"
 
-#include <QImageReader>
 #include <QPointer>
 #include <QTimer>
 
@@ -410,12 +410,15 @@ QCoro::Task<> AddProductController::pickProductImages()
     const std::optional<QString> path = co_await pickImage();
     if (!self || !path)
         co_return;
-    pickedImagePath = *path;
-    // A file the picture decoder cannot read never reaches the server.
-    if (QImageReader(*path).format().isEmpty()) {
-        snackbarV2(AlertType::error, u"The chosen file is not a picture"_s);
+    // A picture that cannot be shown never reaches the server.
+    const std::optional<QString> refusal = co_await picture_check::refusal(*path);
+    if (!self)
+        co_return;
+    if (refusal) {
+        snackbarV2(AlertType::error, *refusal);
         co_return;
     }
+    pickedImagePath = *path;
     bool yes = false;
     if (confirm)
         yes = co_await confirm(u"Are you sure want this\n   image uploaded ?"_s);

@@ -12,10 +12,10 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/picture_check.h"
 #include "app/widgets/snackbar.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <cmath>
 
@@ -75,15 +75,6 @@ QString accountTitle(const AccountModel &account)
 {
     return account.name.value_or(QString());
 }
-
-// Whether `path` holds a picture this program can read.
-bool isReadableImage(const QString &path)
-{
-    QImageReader reader(path);
-    return reader.canRead() && !reader.size().isEmpty();
-}
-
-const QString unreadableLogo = u"Business Logo: the chosen file is not an image that can be read"_s;
 
 } // namespace
 
@@ -410,13 +401,17 @@ QCoro::Task<> SettingsController::saveUserSecuritySettings()
 
 // Only a picture that can be read is taken: the server would keep whatever it is sent as the
 // business's logo, and every printed document would carry it.
-void SettingsController::pickLogoImage(const QString &path)
+QCoro::Task<> SettingsController::pickLogoImage(QString path)
 {
     if (path.isEmpty())
-        return;
-    if (!isReadableImage(path)) {
-        snackbarV2(AlertType::error, unreadableLogo);
-        return;
+        co_return;
+    QPointer self(this);
+    const std::optional<QString> refusal = co_await picture_check::refusal(path);
+    if (!self)
+        co_return;
+    if (refusal) {
+        snackbarV2(AlertType::error, *refusal);
+        co_return;
     }
     businessLogoPath = path;
 }
@@ -436,9 +431,14 @@ QCoro::Task<> SettingsController::saveBusinessData()
     QString logo = businessLogoPath();
     if (!logo.isEmpty() && !QFileInfo::exists(logo))
         logo.clear();
-    if (!logo.isEmpty() && !isReadableImage(logo)) {
-        snackbarV2(AlertType::error, unreadableLogo);
-        co_return;
+    if (!logo.isEmpty()) {
+        const std::optional<QString> refusal = co_await picture_check::refusal(logo);
+        if (!self)
+            co_return;
+        if (refusal) {
+            snackbarV2(AlertType::error, *refusal);
+            co_return;
+        }
     }
     const QList<std::pair<const char *, QString>> inputs{
         {"name", businessNameController()},   {"mailId", mailIdController()},

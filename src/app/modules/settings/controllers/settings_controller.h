@@ -140,8 +140,9 @@ public:
     QCoro::Task<> enableMPIN(bool state);
     QCoro::Task<> saveUserSecuritySettings();
 
-    // "Company": a picked image becomes the logo shown (nothing is sent before "Save").
-    void pickLogoImage(const QString &path);
+    // "Company": a picked image becomes the logo shown (nothing is sent before "Save") once it
+    // has been decoded off the UI thread; one that cannot be shown is refused, naming the file.
+    QCoro::Task<> pickLogoImage(QString path);
     QCoro::Task<> refreshLogo();
     QCoro::Task<> saveBusinessData();
 

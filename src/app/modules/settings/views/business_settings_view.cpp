@@ -51,7 +51,7 @@ QLayout *logoButtons(SettingsController *c, QWidget *context, bool small)
         QCoro::connect(pickFile(u"Business Logo"_s, logoExtensions, host), owner.data(),
                        [owner](const std::optional<QString> &path) {
                            if (owner && path)
-                               owner->pickLogoImage(*path);
+                               QCoro::connect(owner->pickLogoImage(*path), owner.data(), [] {});
                        });
     };
     auto *pickButton = new RoundedIconButton(pick);
