@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -26,14 +27,51 @@ QString decode(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-} // namespace
+// Text of any encoding a spreadsheet program saves comma-separated values in (UTF-8 and the
+// single-byte code pages) never holds a NUL byte, and holds almost no other control characters
+// but tabs and line breaks. A program, picture or archive renamed ".csv" holds both, and read as
+// Windows-1252 it would become thousands of rows of nonsense instead of a refusal.
+std::optional<QString> notText(const QByteArray &bytes)
+{
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    if (utf16 && bytes.contains('\0')) {
+        return u"The file is saved as UTF-16 text, which is not read here. Save it again as "
+               u"\"CSV UTF-8\" and import that file."_s;
+    }
+    qsizetype control = 0;
+    for (const char c : bytes) {
+        const auto b = uchar(c);
+        if (b == 0) {
+            control = bytes.size();
+            break;
+        }
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F) {
+            ++control;
+        }
+    }
+    // One control character in ten is far more than any text holds, and far less than a
+    // binary file does.
+    if (control * 10 > bytes.size()) {
+        return u"The file is not a text file of comma-separated values: it holds binary data, "
+               u"so it may be another kind of file renamed. Choose a file saved as CSV by a "
+               u"spreadsheet program."_s;
+    }
+    return std::nullopt;
+}
 
-ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const ReadLimits &limits)
+// Reads the whole text; with onRow, each line's cells go to it as soon as the line ends and are
+// not kept, so the sheet of the result holds no cells.
+ReadResult read(const QByteArray &bytes, const QString &sheetName, const ReadLimits &limits,
+                const RowHandler *onRow)
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
             u"The file is larger than %1 MiB and cannot be read. Split it into smaller files and "
             u"import each of them."_s.arg(limits.maxFileBytes >> 20));
+    }
+    if (const std::optional<QString> refusal = notText(bytes)) {
+        qCWarning(spreadsheetLog) << "csv refused: binary content";
+        return ReadResult::failure(*refusal);
     }
     try {
         const QString text = decode(bytes);
@@ -45,11 +83,14 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
         sheet.name = sheetName;
         int row = 0;
         int column = 0;
+        qint64 cellCount = 0;
         auto endField = [&](QString &&value) {
             if (!value.isEmpty()) {
-                if (sheet.cells.size() >= limits.maxCells) {
+                if (cellCount >= limits.maxCells) {
                     return false;
                 }
+                ++cellCount;
+                sheet.columnCount = std::max(sheet.columnCount, column + 1);
                 Cell cell;
                 cell.row = row;
                 cell.column = column;
@@ -66,6 +107,16 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                 u"at once. Split it into smaller files and import each of them."_s.arg(kMaxRows)
                     .arg(kMaxColumns)
                     .arg(limits.maxCells));
+        };
+        bool stopped = false;
+        // The line's cells to the caller, who keeps what it needs of them.
+        auto handOver = [&]() {
+            if (!onRow || sheet.cells.isEmpty()) {
+                return;
+            }
+            sheet.rowCount = row + 1;
+            stopped = !(*onRow)(sheet.name, sheet.cells);
+            sheet.cells.clear();
         };
         auto delimiter = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
         // A field is taken as whole runs of the text between the characters that matter, so
@@ -133,6 +184,7 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                 if (lineStarted && !endField(std::move(value))) {
                     return tooLarge();
                 }
+                handOver();
                 break;
             }
             const QChar c = all[i++];
@@ -149,12 +201,16 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
             if (lineStarted && !endField(std::move(value))) {
                 return tooLarge();
             }
+            handOver();
+            if (stopped) {
+                break;
+            }
             ++row;
             column = 0;
             lineStarted = false;
             // The first lines tell how many cells the rest of the file holds: the list is made
             // that large once rather than moved each time it doubles.
-            if (row == 64 && i < size) {
+            if (!onRow && row == 64 && i < size) {
                 const double perChar = double(sheet.cells.size()) / double(i);
                 sheet.cells.reserve(std::min<qsizetype>(
                     limits.maxCells,
@@ -164,7 +220,12 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                 return tooLarge();
             }
         }
-        finishSheet(sheet);
+        if (stopped) {
+            return ReadResult::failure(u"Reading was stopped before the end of the file."_s);
+        }
+        if (!onRow) {
+            finishSheet(sheet);
+        }
         ReadResult result;
         result.workbook.sheets.append(std::move(sheet));
         return result;
@@ -173,6 +234,19 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                                    u"programs and try again, or split the file into smaller "
                                    u"ones."_s);
     }
+}
+
+} // namespace
+
+ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const ReadLimits &limits)
+{
+    return read(bytes, sheetName, limits, nullptr);
+}
+
+ReadResult readCsvRows(const QByteArray &bytes, const QString &sheetName, const RowHandler &onRow,
+                       const ReadLimits &limits)
+{
+    return read(bytes, sheetName, limits, &onRow);
 }
 
 } // namespace spreadsheet

@@ -18,6 +18,9 @@ struct Library
     // readSpreadsheetFile: the file read whole, its format told by its bytes. Safe from any
     // thread.
     ReadResult (*readFile)(const QString &path, const ReadLimits &limits);
+    // readSpreadsheetFileRows: the same, each row handed over as it is read and none kept.
+    ReadResult (*readFileRows)(const QString &path, const RowHandler &onRow,
+                               const ReadLimits &limits);
 };
 
 // The module's one exported function, `extern "C" const Library *orvaneSheetReaderLibrary()`.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 // A spreadsheet as read from a file: sheets in workbook order, each holding only the cells the
 // file stores, sorted by row and then column. Positions are 0-based (A1 is row 0, column 0).
 namespace spreadsheet {
@@ -135,6 +137,14 @@ struct ReadLimits
     // How long the separate process that reads an xls file may take.
     int xlsDeadlineMs = 60'000;
 };
+
+// Receives one row's cells (sorted by column, each position once) of the named sheet; returns
+// false to stop reading. The readers that take one hand rows over as they read them, in the
+// order the file stores them, and keep none, so a large sheet never sits in memory whole; their
+// result's sheets carry names and row and column counts but no cells. Rows handed over before a
+// failure may come from a file that turns out damaged further on: a caller keeps nothing of a
+// failed read.
+using RowHandler = std::function<bool(const QString &sheetName, const QList<Cell> &row)>;
 
 // Day serial (1900 system) <-> wall-clock date and time. The 1900 system counts the fictitious
 // 29 February 1900 as day 60, so days before 1 March 1900 are one off from the later ones.

@@ -11,6 +11,8 @@
 
 #include <qcorofuture.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace spreadsheet {
@@ -35,15 +37,20 @@ FileFormat detectFormat(const QByteArray &bytes, const QString &fileName)
 
 namespace {
 
-ReadResult readByFormat(const QByteArray &bytes, const QString &fileName, const ReadLimits &limits)
+ReadResult readByFormat(const QByteArray &bytes, const QString &fileName, const ReadLimits &limits,
+                        const RowHandler *onRow)
 {
     switch (detectFormat(bytes, fileName)) {
-    case FileFormat::Xlsx: return readXlsx(bytes, limits);
-    case FileFormat::Xls: return readXls(bytes, limits);
+    case FileFormat::Xlsx:
+        return onRow ? readXlsxRows(bytes, *onRow, limits) : readXlsx(bytes, limits);
+    case FileFormat::Xls:
+        return onRow ? readXlsRows(bytes, *onRow, limits) : readXls(bytes, limits);
     case FileFormat::Csv: break;
     }
     const QString name = QFileInfo(fileName).completeBaseName();
-    return readCsv(bytes, name.isEmpty() ? u"Sheet1"_s : name, limits);
+    const QString sheetName = name.isEmpty() ? u"Sheet1"_s : name;
+    return onRow ? readCsvRows(bytes, sheetName, *onRow, limits)
+                 : readCsv(bytes, sheetName, limits);
 }
 
 // The readers say what is wrong and what to do; the user also needs to know which file.
@@ -62,15 +69,29 @@ QString tooLargeFile(const ReadLimits &limits)
            u"import each of them."_s.arg(limits.maxFileBytes >> 20);
 }
 
-} // namespace
-
-ReadResult readSpreadsheet(const QByteArray &bytes, const QString &fileName,
-                           const ReadLimits &limits)
+// The file's bytes, as many as it holds: a buffer of its size, grown should it have grown since,
+// up to one byte past `limit`, so that a file that grew past it is refused rather than cut short.
+// (QIODevice::read(limit + 1) would take a buffer of the limit, 128 MiB, for every file.)
+QByteArray readBounded(QFile &file, qint64 limit)
 {
-    return namingTheFile(readByFormat(bytes, fileName, limits), fileName);
+    QByteArray bytes(qsizetype(std::min(file.size(), limit) + 1), Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > limit)
+                break;
+            bytes.resize(qsizetype(std::min<qint64>(qint64(got) * 2, limit + 1)));
+        }
+        const qint64 read = file.read(bytes.data() + got, bytes.size() - got);
+        if (read <= 0)
+            break;
+        got += qsizetype(read);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
-ReadResult readSpreadsheetFile(const QString &path, const ReadLimits &limits)
+ReadResult readFile(const QString &path, const ReadLimits &limits, const RowHandler *onRow)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -83,13 +104,36 @@ ReadResult readSpreadsheetFile(const QString &path, const ReadLimits &limits)
     if (file.size() > limits.maxFileBytes) {
         return namingTheFile(ReadResult::failure(tooLargeFile(limits)), path);
     }
-    // Read one byte past the limit, so that a file that grew after the size check is refused
-    // rather than cut short.
-    const QByteArray bytes = file.read(limits.maxFileBytes + 1);
+    const QByteArray bytes = readBounded(file, limits.maxFileBytes);
     if (bytes.size() > limits.maxFileBytes) {
         return namingTheFile(ReadResult::failure(tooLargeFile(limits)), path);
     }
-    return readSpreadsheet(bytes, path, limits);
+    return namingTheFile(readByFormat(bytes, path, limits, onRow), path);
+}
+
+} // namespace
+
+ReadResult readSpreadsheet(const QByteArray &bytes, const QString &fileName,
+                           const ReadLimits &limits)
+{
+    return namingTheFile(readByFormat(bytes, fileName, limits, nullptr), fileName);
+}
+
+ReadResult readSpreadsheetRows(const QByteArray &bytes, const QString &fileName,
+                               const RowHandler &onRow, const ReadLimits &limits)
+{
+    return namingTheFile(readByFormat(bytes, fileName, limits, &onRow), fileName);
+}
+
+ReadResult readSpreadsheetFile(const QString &path, const ReadLimits &limits)
+{
+    return readFile(path, limits, nullptr);
+}
+
+ReadResult readSpreadsheetFileRows(const QString &path, const RowHandler &onRow,
+                                   const ReadLimits &limits)
+{
+    return readFile(path, limits, &onRow);
 }
 
 QCoro::Task<ReadResult> readSpreadsheetFileAsync(QString path, ReadLimits limits)

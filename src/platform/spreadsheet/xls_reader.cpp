@@ -487,9 +487,138 @@ QString damagedWorkbook()
     return u"The workbook is damaged and cannot be read. "_s + saveAsXlsx();
 }
 
-// The workbook from the child's message, with the truth values and errors of boolErrs.
+// One sheet's rows handed over as the message gives them (row by row, left to right), with
+// the truth values and errors of its boolErr records put in place of freexl's integers.
+class RowAssembler
+{
+public:
+    RowAssembler(const QString &sheetName, const QHash<quint32, compoundfile::BoolErr> *marked,
+                 int rows, int columns, const RowHandler &onRow)
+        : m_sheetName(sheetName)
+        , m_onRow(onRow)
+    {
+        if (marked) {
+            for (auto it = marked->cbegin(); it != marked->cend(); ++it) {
+                if (int(it.key() >> 8) < rows && int(it.key() & 0xFF) < columns) {
+                    m_marked.append({it.key(), *it});
+                }
+            }
+            std::sort(m_marked.begin(), m_marked.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
+        }
+    }
+
+    // False when the caller stopped the read.
+    bool add(Cell &&cell)
+    {
+        if (cell.row != m_row && !flush()) {
+            return false;
+        }
+        m_row = cell.row;
+        m_cells.append(std::move(cell));
+        return true;
+    }
+
+    // The rows left: the last one read and those holding only marked cells after it.
+    bool finish()
+    {
+        if (!flush()) {
+            return false;
+        }
+        while (m_next < m_marked.size()) {
+            m_row = int(m_marked.at(m_next).first >> 8);
+            if (!flush()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    qint64 handedCells() const { return m_handed; }
+    int rowCount() const { return m_rowCount; }
+    int columnCount() const { return m_columnCount; }
+
+private:
+    static Cell markedCell(quint32 key, const compoundfile::BoolErr &value)
+    {
+        Cell cell;
+        cell.row = int(key >> 8);
+        cell.column = int(key & 0xFF);
+        cell.type = value.isError ? CellType::Error : CellType::Boolean;
+        if (value.isError) {
+            cell.setText(compoundfile::errorText(value.value));
+        } else {
+            cell.number = value.value ? 1 : 0;
+        }
+        return cell;
+    }
+
+    // Hands over m_row, after any rows before it that hold marked cells only.
+    bool flush()
+    {
+        while (m_next < m_marked.size() && int(m_marked.at(m_next).first >> 8) < m_row) {
+            const int row = int(m_marked.at(m_next).first >> 8);
+            QList<Cell> only;
+            while (m_next < m_marked.size() && int(m_marked.at(m_next).first >> 8) == row) {
+                only.append(markedCell(m_marked.at(m_next).first, m_marked.at(m_next).second));
+                ++m_next;
+            }
+            if (!handOver(only)) {
+                return false;
+            }
+        }
+        if (m_row < 0) {
+            return true;
+        }
+        const qsizetype first = m_next;
+        while (m_next < m_marked.size() && int(m_marked.at(m_next).first >> 8) == m_row) {
+            ++m_next;
+        }
+        if (m_next > first) {
+            const auto isMarked = [this, first](const Cell &c) {
+                const quint32 key = compoundfile::cellKey(c.row, c.column);
+                return std::any_of(m_marked.cbegin() + first, m_marked.cbegin() + m_next,
+                                   [key](const auto &m) { return m.first == key; });
+            };
+            m_cells.removeIf(isMarked);
+            for (qsizetype i = first; i < m_next; ++i) {
+                m_cells.append(markedCell(m_marked.at(i).first, m_marked.at(i).second));
+            }
+        }
+        const bool go = handOver(m_cells);
+        m_cells.clear();
+        m_row = -1;
+        return go;
+    }
+
+    bool handOver(QList<Cell> &cells)
+    {
+        if (cells.isEmpty()) {
+            return true;
+        }
+        sortCells(cells);
+        m_handed += cells.size();
+        m_rowCount = std::max(m_rowCount, cells.constFirst().row + 1);
+        m_columnCount = std::max(m_columnCount, cells.constLast().column + 1);
+        return m_onRow(m_sheetName, cells);
+    }
+
+    const QString &m_sheetName;
+    const RowHandler &m_onRow;
+    QList<std::pair<quint32, compoundfile::BoolErr>> m_marked;
+    qsizetype m_next = 0;
+    QList<Cell> m_cells;
+    int m_row = -1;
+    qint64 m_handed = 0;
+    int m_rowCount = 0;
+    int m_columnCount = 0;
+};
+
+// The workbook from the child's message, with the truth values and errors of boolErrs; with
+// onRow, each row goes to it as it is read and the sheets keep no cells.
 ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool workbookFound,
-                  const QHash<QString, QHash<quint32, compoundfile::BoolErr>> &boolErrs)
+                  const QHash<QString, QHash<quint32, compoundfile::BoolErr>> &boolErrs,
+                  const RowHandler *onRow)
 {
     MessageReader in(message);
     switch (in.u8()) {
@@ -504,6 +633,10 @@ ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool work
     const quint32 sheetCount = in.u32();
     ReadResult result;
     qint64 cellCount = 0;
+    qint64 handedCells = 0;
+    const auto stopped = [] {
+        return ReadResult::failure(u"Reading was stopped before the end of the workbook."_s);
+    };
     for (quint32 index = 0; index < sheetCount && in.ok(); ++index) {
         Sheet sheet;
         sheet.name = in.text();
@@ -511,6 +644,12 @@ ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool work
         const quint32 columns = in.u32();
         if (!in.ok() || rows > 65536 || columns > 256) {
             return ReadResult::failure(damagedWorkbook());
+        }
+        const auto marked = boolErrs.constFind(sheet.name);
+        std::optional<RowAssembler> assembler;
+        if (onRow) {
+            assembler.emplace(sheet.name, marked != boolErrs.cend() ? &*marked : nullptr, int(rows),
+                              int(columns), *onRow);
         }
         for (quint8 tag = in.u8(); in.ok() && tag == 'C'; tag = in.u8()) {
             Cell cell;
@@ -527,10 +666,28 @@ ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool work
             if (++cellCount > limits.maxCells) {
                 return ReadResult::failure(tooManyCells(limits));
             }
-            sheet.cells.append(std::move(cell));
+            if (assembler) {
+                if (!assembler->add(std::move(cell))) {
+                    return stopped();
+                }
+            } else {
+                sheet.cells.append(std::move(cell));
+            }
+        }
+        if (assembler) {
+            if (!assembler->finish()) {
+                return stopped();
+            }
+            handedCells += assembler->handedCells();
+            if (handedCells > limits.maxCells) {
+                return ReadResult::failure(tooManyCells(limits));
+            }
+            sheet.rowCount = assembler->rowCount();
+            sheet.columnCount = assembler->columnCount();
+            result.workbook.sheets.append(std::move(sheet));
+            continue;
         }
         // freexl gives truth values and errors as integers; their records say what they are.
-        const auto marked = boolErrs.constFind(sheet.name);
         if (marked != boolErrs.cend() && !marked->isEmpty()) {
             sheet.cells.removeIf([&marked](const Cell &c) {
                 return marked->contains(compoundfile::cellKey(c.row, c.column));
@@ -565,9 +722,7 @@ ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool work
     return result;
 }
 
-} // namespace
-
-ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
+ReadResult read(const QByteArray &bytes, const ReadLimits &limits, const RowHandler *onRow)
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
@@ -592,11 +747,24 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
         }
         return decode(child.message, limits, workbookFound,
                       stream ? compoundfile::boolErrCells(*stream)
-                             : QHash<QString, QHash<quint32, compoundfile::BoolErr>>());
+                             : QHash<QString, QHash<quint32, compoundfile::BoolErr>>(),
+                      onRow);
     } catch (const std::bad_alloc &) {
         return ReadResult::failure(u"There is not enough memory to read the workbook. Close other "
                                    u"programs and try again."_s);
     }
+}
+
+} // namespace
+
+ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
+{
+    return read(bytes, limits, nullptr);
+}
+
+ReadResult readXlsRows(const QByteArray &bytes, const RowHandler &onRow, const ReadLimits &limits)
+{
+    return read(bytes, limits, &onRow);
 }
 
 } // namespace spreadsheet

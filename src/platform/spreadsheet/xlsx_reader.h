@@ -4,16 +4,10 @@
 
 #include <QByteArray>
 
-#include <functional>
-
 namespace spreadsheet {
 
 // Reads an Office Open XML workbook (xlsx, xlsm; transitional or strict) from its bytes.
 ReadResult readXlsx(const QByteArray &bytes, const ReadLimits &limits = {});
-
-// Receives one row's cells (sorted by column, each position once) of the named sheet; returns
-// false to stop reading.
-using RowHandler = std::function<bool(const QString &sheetName, const QList<Cell> &row)>;
 
 // Reads like readXlsx, but hands each row to onRow as soon as it is read instead of keeping
 // it, so that a large sheet never sits in memory whole. Rows arrive in the order the file

@@ -2,6 +2,8 @@
 #include "support/test_main.h"
 #include "values_sheet.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void fields_data();
     void fields();
     void tooLarge();
+    void notText_data();
+    void notText();
 };
 
 void TestCsvReader::fixture()
@@ -99,6 +103,46 @@ void TestCsvReader::tooLarge()
     QVERIFY(!columns.ok());
     QVERIFY(columns.workbook.sheets.isEmpty());
     QVERIFY(readCsv(QByteArray(kMaxColumns - 1, ',') + "x", u"Sheet1"_s).ok());
+}
+
+void TestCsvReader::notText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // the start of the message; empty: read
+
+    const QString binary = u"The file is not a text file of comma-separated values"_s;
+    QFile self(QCoreApplication::applicationFilePath());
+    QVERIFY(self.open(QIODevice::ReadOnly));
+    QTest::newRow("an executable") << self.read(1 << 20) << binary;
+    QTest::newRow("one NUL byte") << QByteArray("sku,qty\nA1,2\0\n", 15) << binary;
+    QByteArray controls;
+    for (int i = 0; i < 200; ++i) {
+        controls += char(1 + i % 8);
+        controls += "ab";
+    }
+    QTest::newRow("mostly control characters") << controls << binary;
+    QTest::newRow("UTF-16 with its byte-order mark")
+        << QByteArray("\xFF\xFEs\0k\0u\0,\0q\0", 12) << u"The file is saved as UTF-16"_s;
+    // Text keeps its tabs, form feeds, line ends and the odd stray control character (an old
+    // DOS end-of-file mark), in either encoding.
+    QTest::newRow("tabs, form feed and an end-of-file mark")
+        << QByteArray("name\tnote,qty\r\n\fcaf\xE9,2\r\n\x1A") << QString();
+    QTest::newRow("UTF-8") << QByteArray("name,qty\n\xE0\xA4\x9A\xE0\xA4\xBE\xE0\xA4\xAF,2\n")
+                           << QString();
+}
+
+void TestCsvReader::notText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    const ReadResult result = readCsv(bytes, u"Sheet1"_s);
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(!result.workbook.sheets.first().cells.isEmpty());
+    } else {
+        QVERIFY2(result.error.startsWith(refusal), qPrintable(result.error));
+        QVERIFY(result.workbook.sheets.isEmpty());
+    }
 }
 
 ORVANE_TEST_GUILESS_MAIN(TestCsvReader)

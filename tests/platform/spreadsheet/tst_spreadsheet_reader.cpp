@@ -2,6 +2,9 @@
 #include "support/test_main.h"
 #include "values_sheet.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void readsOffTheCallingThread();
     void unreadableFiles();
     void concurrentReads();
+    void rowByRowAsWhole_data();
+    void rowByRowAsWhole();
 };
 
 void TestSpreadsheetReader::formatFromContent_data()
@@ -99,6 +104,17 @@ void TestSpreadsheetReader::unreadableFiles()
         readSpreadsheet(QByteArray("PK\x03\x04broken", 10), u"/home/a/stock.xlsx"_s);
     QVERIFY2(broken.error.startsWith(u"Cannot read \"stock.xlsx\". The file is not an Excel"_s),
              qPrintable(broken.error));
+
+    // A program renamed ".csv" is not read as rows of text; the refusal names the file.
+    QFile self(QCoreApplication::applicationFilePath());
+    QVERIFY(self.open(QIODevice::ReadOnly));
+    QFile renamed(dir.filePath(u"ls.csv"_s));
+    QVERIFY(renamed.open(QIODevice::WriteOnly));
+    QVERIFY(renamed.write(self.read(1 << 20)) > 0);
+    renamed.close();
+    const ReadResult executable = readSpreadsheetFile(renamed.fileName());
+    QVERIFY2(executable.error.startsWith(u"Cannot read \"ls.csv\". The file is not a text file"_s),
+             qPrintable(executable.error));
 }
 
 void TestSpreadsheetReader::concurrentReads()
@@ -116,6 +132,65 @@ void TestSpreadsheetReader::concurrentReads()
         const ReadResult result = QCoro::waitFor(task);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QVERIFY(!result.workbook.sheets.first().cells.isEmpty());
+    }
+}
+
+void TestSpreadsheetReader::rowByRowAsWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir data(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tests/data/spreadsheets"_s);
+    for (const QString &name : data.entryList(QDir::Files)) {
+        // Hand-made files store rows out of order on purpose.
+        if (!name.startsWith(u"hand-made"_s))
+            QTest::newRow(qPrintable(name)) << data.filePath(name);
+    }
+}
+
+// Read row by row, a file gives the cells it gives read whole (the xls reader's truth values and
+// errors, put in place of freexl's integers, included), row after row, and the same sheets.
+void TestSpreadsheetReader::rowByRowAsWhole()
+{
+    QFETCH(QString, file);
+    const ReadResult whole = readSpreadsheetFile(file);
+    QVERIFY2(whole.ok(), qPrintable(whole.error));
+    QHash<QString, QList<Cell>> handed;
+    QString lastSheet;
+    int lastRow = -1;
+    const ReadResult rows =
+        readSpreadsheetFileRows(file, [&](const QString &sheet, const QList<Cell> &row) {
+            if (sheet != lastSheet)
+                lastRow = -1;
+            lastSheet = sheet;
+            // One row at a time, top to bottom.
+            if (row.isEmpty() || row.constFirst().row != row.constLast().row ||
+                row.constFirst().row <= lastRow)
+                return false;
+            lastRow = row.constFirst().row;
+            handed[sheet].append(row);
+            return true;
+        });
+    QVERIFY2(rows.ok(), qPrintable(rows.error));
+    QCOMPARE(rows.workbook.sheets.size(), whole.workbook.sheets.size());
+    for (qsizetype i = 0; i < whole.workbook.sheets.size(); ++i) {
+        const Sheet &expected = whole.workbook.sheets.at(i);
+        const Sheet &streamed = rows.workbook.sheets.at(i);
+        QCOMPARE(streamed.name, expected.name);
+        QVERIFY(streamed.cells.isEmpty());
+        if (!expected.merged.isEmpty())
+            continue; // merged blocks are applied only to a whole read
+        QCOMPARE(streamed.rowCount, expected.rowCount);
+        QCOMPARE(streamed.columnCount, expected.columnCount);
+        const QList<Cell> cells = handed.value(expected.name);
+        QCOMPARE(cells.size(), expected.cells.size());
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const Cell &a = cells.at(c);
+            const Cell &b = expected.cells.at(c);
+            QCOMPARE(a.row, b.row);
+            QCOMPARE(a.column, b.column);
+            QCOMPARE(a.type, b.type);
+            QCOMPARE(a.text(), b.text());
+            QCOMPARE(a.number, b.number);
+        }
     }
 }
 

@@ -11,7 +11,13 @@ spreadsheet::ReadResult readFile(const QString &path, const spreadsheet::ReadLim
     return spreadsheet::readSpreadsheetFile(path, limits);
 }
 
-constexpr spreadsheet::reader::Library functions{&readFile};
+spreadsheet::ReadResult readFileRows(const QString &path, const spreadsheet::RowHandler &onRow,
+                                     const spreadsheet::ReadLimits &limits)
+{
+    return spreadsheet::readSpreadsheetFileRows(path, onRow, limits);
+}
+
+constexpr spreadsheet::reader::Library functions{&readFile, &readFileRows};
 
 } // namespace
 
