@@ -5,7 +5,7 @@
 // sales and error lines.
 #include "app/core/container.h"
 #include "app/data/api/paged_list.h"
-#include "app/helpers/import_excel/sheet_reading.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/import_sales_from_excel/controllers/sale_rows.h"
 #include "app/utils/export/xlsx_export.h"
@@ -185,12 +185,12 @@ void ReadTheWorkbook(benchmark::State &state)
     const QString path = writeWorkbook(folder);
     qsizetype rows = 0;
     for (auto _ : state) {
-        const spreadsheet::ReadResult read = sheet_reading::readFileNow(path);
-        if (!read.ok()) {
-            state.SkipWithError(read.error.toStdString().c_str());
+        try {
+            rows = sale_rows::readRows(readRecords(path), 0, 2, false).size();
+        } catch (const ImportError &error) {
+            state.SkipWithError(error.what());
             return;
         }
-        rows = sale_rows::readRows(read.workbook, 0, 2, false).size();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = double(rows);

@@ -3,11 +3,25 @@
 #include "platform/spreadsheet/cell_reference.h"
 #include "support/test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <QCoroTask>
+
+#include <atomic>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator interface (compiler-rt's sanitizer/allocator_interface.h, which GCC
+// does not install); the runtime GCC links provides both.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
+                                              void (*free_hook)(const volatile void *));
+size_t __sanitizer_get_allocated_size(const volatile void *p);
+}
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +49,46 @@ QCoro::Task<QString> failureOf(ExcelToJson importer)
     co_return QString();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The heap this process holds, followed through the sanitizer's allocation hooks while a test
+// asks: what is allocated and not yet freed since it started, and the most that ever was.
+struct HeapWatch
+{
+    static inline std::atomic<bool> on{false};
+    static inline std::atomic<qint64> live{0};
+    static inline std::atomic<qint64> peak{0};
+
+    static void allocated(const volatile void *, size_t size)
+    {
+        if (!on.load(std::memory_order_relaxed))
+            return;
+        const qint64 now = live.fetch_add(qint64(size), std::memory_order_relaxed) + qint64(size);
+        qint64 seen = peak.load(std::memory_order_relaxed);
+        while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+        }
+    }
+    static void freed(const volatile void *pointer)
+    {
+        if (on.load(std::memory_order_relaxed) && pointer)
+            live.fetch_sub(qint64(__sanitizer_get_allocated_size(pointer)),
+                           std::memory_order_relaxed);
+    }
+    // The highest heap above the start while `work` runs.
+    template<typename Work>
+    static qint64 peakOf(Work &&work)
+    {
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(&allocated, &freed);
+        Q_UNUSED(installed);
+        live = 0;
+        peak = 0;
+        on = true;
+        work();
+        on = false;
+        return peak;
+    }
+};
+#endif
+
 } // namespace
 
 class TestImportExcelHelper : public QObject
@@ -58,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(sheets[0].name, u"Lines"_s);
         QCOMPARE(sheets[1].name, u"Notes"_s);
         QVERIFY(sheets[1].rows.isEmpty());
-        const QList<RowRecord> &rows = sheets[0].rows;
+        const auto &rows = sheets[0].rows;
         QCOMPARE(rows.size(), 3);
 
         const RowRecord &first = rows[0];
@@ -82,6 +136,25 @@ private Q_SLOTS:
         QVERIFY(!last.contains(u"Time"_s));
         QCOMPARE(last.value(u"Flag"_s), QVariant(u"TRUE"_s));
         QCOMPARE(last.value(u"Total"_s), QVariant(2.5));
+    }
+
+    // A hand-made workbook may store a row twice or out of order: read row by row, each lands
+    // in its place and the later of two cells at one position wins, as in a whole read.
+    void rowsOutOfOrder()
+    {
+        const QString path = importFixture(u"hand-made-row-order.xlsx"_s);
+        const QList<ImportedSheet> streamed = readRecords(path);
+        const spreadsheet::ReadResult whole = sheet_reading::readFileNow(path);
+        QVERIFY2(whole.ok(), qPrintable(whole.error));
+        const QList<ImportedSheet> held = workbookToRecords(whole.workbook);
+        QCOMPARE(streamed.size(), 1);
+        const auto &rows = streamed.first().rows;
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value(u"SKU"_s), QVariant(u"S2"_s));
+        QCOMPARE(rows[0].value(u"Qty"_s), QVariant(qint64(2)));
+        QCOMPARE(rows[1].value(u"SKU"_s), QVariant(u"S3"_s));
+        QCOMPARE(rows[1].value(u"Qty"_s), QVariant(qint64(30)));
+        QVERIFY(rows == held.first().rows);
     }
 
     // Serials are rarely exact in binary: 45383.0125 times a day's milliseconds is a hair under
@@ -174,6 +247,45 @@ private Q_SLOTS:
         QCOMPARE(first.value(u"SKU"_s).toString(), u"SKU-1001"_s);
         QCOMPARE(first.value(u"Unit Cost Inc"_s).toString().toDouble(), 537.6);
         QCOMPARE(sheets->first().rows.size(), 3);
+    }
+
+    // A file's rows become records as they are read: the import never holds the file's cells as
+    // a workbook beside its records. At 64 bytes a cell of heap, a file at the reader's cap of
+    // 4,000,000 cells stays within 250 MiB; holding both took about 190.
+    void aLargeFileStaysSmall()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        QSKIP("the heap is followed through AddressSanitizer's hooks");
+#else
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"lines.csv"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        constexpr int rows = 50'000;
+        constexpr int columns = 4;
+        QByteArray text = "SKU,Qty,MRP,Name\n";
+        for (int row = 0; row < rows; ++row)
+            text += "1,2,3,4\n";
+        QCOMPARE(file.write(text), text.size());
+        QVERIFY(file.flush());
+        file.close();
+        ExcelToJson importer;
+        importer.pick = [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
+        // The reader's module and Qt's pools are made before the measure, and what the first
+        // import left for the event loop to delete is deleted.
+        QVERIFY(QCoro::waitFor(importer.convert()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        qsizetype kept = 0;
+        const qint64 peak = HeapWatch::peakOf([&] {
+            const std::optional<QList<ImportedSheet>> sheets = QCoro::waitFor(importer.convert());
+            kept = sheets ? sheets->first().rows.size() : 0;
+        });
+        QCOMPARE(kept, qsizetype(rows));
+        const double perCell = double(peak) / double(rows * columns);
+        qInfo("%.1f bytes a cell at the peak", perCell);
+        QVERIFY2(perCell <= 64, qPrintable(u"%1 bytes a cell at the peak"_s.arg(perCell)));
+#endif
     }
 
     void failuresAndCancel()

@@ -68,7 +68,7 @@ private Q_SLOTS:
         QVERIFY(mapped("liborvane_sheet_reader.so"));
         QVERIFY(mapped("libquazip"));
         QVERIFY(mapped("libxlsxwriter"));
-        const QList<RowRecord> &rows = sheets->first().rows;
+        const auto &rows = sheets->first().rows;
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].keys(), (QStringList{u"SKU"_s, u"Name"_s, u"Sale Price"_s, u"Added"_s}));
         QCOMPARE(rows[0].value(u"Name"_s), QVariant(u"Tea 250 g"_s));

@@ -47,6 +47,15 @@ spreadsheet::ReadResult readFileNow(const QString &path, const spreadsheet::Read
         u"Spreadsheets cannot be imported: the reader is missing from this installation."_s);
 }
 
+spreadsheet::ReadResult readRowsNow(const QString &path, const spreadsheet::RowHandler &onRow,
+                                    const spreadsheet::ReadLimits &limits)
+{
+    if (const spreadsheet::reader::Library *reader = library())
+        return reader->readFileRows(path, onRow, limits);
+    return spreadsheet::ReadResult::failure(
+        u"Spreadsheets cannot be imported: the reader is missing from this installation."_s);
+}
+
 QCoro::Task<spreadsheet::ReadResult> readFile(QString path, spreadsheet::ReadLimits limits)
 {
     QFuture<spreadsheet::ReadResult> future = QtConcurrent::run(&readFileNow, path, limits);

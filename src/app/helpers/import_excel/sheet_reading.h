@@ -18,4 +18,9 @@ QCoro::Task<spreadsheet::ReadResult> readFile(QString path, spreadsheet::ReadLim
 spreadsheet::ReadResult readFileNow(const QString &path,
                                     const spreadsheet::ReadLimits &limits = {});
 
+// Reads on the calling thread, handing each row to onRow as it is read and keeping none (see
+// spreadsheet::RowHandler).
+spreadsheet::ReadResult readRowsNow(const QString &path, const spreadsheet::RowHandler &onRow,
+                                    const spreadsheet::ReadLimits &limits = {});
+
 } // namespace sheet_reading

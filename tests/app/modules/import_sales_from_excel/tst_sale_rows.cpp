@@ -1,6 +1,6 @@
 // What the sales import makes of a workbook without the screen: the column letters, what each
 // row holds (read from workbooks exceljs wrote), and the sale a row becomes with its tax.
-#include "app/helpers/import_excel/sheet_reading.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/import_sales_from_excel/controllers/sale_rows.h"
 #include "support/test_main.h"
 
@@ -17,12 +17,14 @@ QString rowsFixture(const QString &name)
         .filePath(u"tests/data/spreadsheets/"_s + name);
 }
 
-spreadsheet::Workbook read(const QString &name)
+QList<ImportedSheet> read(const QString &name)
 {
-    const spreadsheet::ReadResult result = sheet_reading::readFileNow(rowsFixture(name));
-    if (!result.ok())
-        qWarning() << result.error;
-    return result.workbook;
+    try {
+        return readRecords(rowsFixture(name));
+    } catch (const ImportError &error) {
+        qWarning() << error.message();
+        return {};
+    }
 }
 
 // "kind customer quantity" of each row the import reports or uses, by its line.
@@ -115,8 +117,8 @@ private Q_SLOTS:
     // The first row of each sheet, left to right, each letter once; letters read as base 26.
     void letters()
     {
-        const spreadsheet::Workbook book = read(u"sales-import.xlsx"_s);
-        QCOMPARE(book.sheets.size(), 2);
+        const QList<ImportedSheet> book = read(u"sales-import.xlsx"_s);
+        QCOMPARE(book.size(), 2);
         QCOMPARE(sale_rows::headerLetters(book), (QStringList{u"A"_s, u"B"_s, u"D"_s, u"E"_s}));
         QCOMPARE(sale_rows::columnOf(u"A"_s), std::optional(0));
         QCOMPARE(sale_rows::columnOf(u"Z"_s), std::optional(25));
@@ -131,7 +133,7 @@ private Q_SLOTS:
     // rows count from 2 again.
     void rowsOfAWorkbook()
     {
-        const spreadsheet::Workbook book = read(u"sales-import.xlsx"_s);
+        const QList<ImportedSheet> book = read(u"sales-import.xlsx"_s);
         QCOMPARE(described(sale_rows::readRows(book, 0, 3, false)),
                  (QStringList{u"2 missingQuantity"_s, u"3 usable [C10] 2"_s, u"4 missingData"_s,
                               u"5 usable [C1] 4"_s, u"7 usable [C99] 1"_s, u"8 usable [C1] -3"_s,
@@ -144,7 +146,7 @@ private Q_SLOTS:
     // A csv carries texts only: those that read as finite numbers are quantities.
     void rowsOfACsv()
     {
-        const spreadsheet::Workbook book = read(u"sales-import.csv"_s);
+        const QList<ImportedSheet> book = read(u"sales-import.csv"_s);
         QCOMPARE(described(sale_rows::readRows(book, 0, 1, true)),
                  (QStringList{u"2 usable [C1] 2"_s, u"3 usable [C10] 1.5"_s, u"4 missingQuantity"_s,
                               u"5 missingQuantity"_s}));

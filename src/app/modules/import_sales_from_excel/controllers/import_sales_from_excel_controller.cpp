@@ -7,7 +7,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/feature_acts.h"
-#include "app/helpers/import_excel/sheet_reading.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/sale_events.h"
@@ -21,12 +21,15 @@
 #include "app/widgets/snackbar.h"
 
 #include <QFile>
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include <QCoroTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
 
 #include <algorithm>
 
@@ -163,15 +166,29 @@ QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QString file)
     QPointer self(this);
     BusyGuard busy(isLoading);
     const bool csv = isCsvFile(file);
-    spreadsheet::ReadResult read = co_await sheet_reading::readFile(file);
+    // Rows become records as they are read, on a worker: the file's cells never sit in memory
+    // as a workbook beside them.
+    struct Read
+    {
+        QString error;
+        QList<ImportedSheet> sheets;
+    };
+    QFuture<Read> reading = QtConcurrent::run([file] {
+        try {
+            return Read{{}, readRecords(file)};
+        } catch (const ImportError &error) {
+            return Read{error.message(), {}};
+        }
+    });
+    Read read = co_await reading;
     if (!self)
         co_return;
-    if (!read.ok()) {
+    if (!read.error.isEmpty()) {
         snackbarV2(AlertType::error, read.error);
         co_return;
     }
     m_csv = csv;
-    excel = std::move(read.workbook);
+    excel = std::move(read.sheets);
     excelHeaders.assign(sale_rows::headerLetters(*excel));
 }
 

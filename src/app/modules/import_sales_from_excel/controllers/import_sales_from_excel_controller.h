@@ -56,7 +56,7 @@ public:
     DayRegisterModel dayRegister;
     ProductModel selectedProduct;
     ProductVariationModel selectedVariation;
-    std::optional<spreadsheet::Workbook> excel;
+    std::optional<QList<ImportedSheet>> excel;
     // Every sale posted during the screen's life.
     QList<SaleModel> savedSaleList;
 

@@ -1,5 +1,6 @@
 #include "app/modules/import_sales_from_excel/controllers/sale_rows.h"
 
+#include "app/utils/formatting.h"
 #include "platform/spreadsheet/cell_reference.h"
 
 #include <algorithm>
@@ -18,23 +19,21 @@ bool isGst(const QString &gstType)
 
 // A cell the file holds something in; a text of only blanks counts (it names no customer, and
 // the lookup says so).
-bool hasValue(const spreadsheet::Cell *cell)
+bool hasValue(const std::optional<QVariant> &value)
 {
-    if (!cell || cell->type == spreadsheet::CellType::Empty)
-        return false;
-    return cell->type != spreadsheet::CellType::Text || !cell->text().isEmpty();
+    return value && (value->typeId() != QMetaType::QString || !value->toString().isEmpty());
 }
 
-std::optional<double> numberIn(const spreadsheet::Cell *cell, bool csv)
+std::optional<double> numberIn(const std::optional<QVariant> &cell, bool csv)
 {
     if (!cell)
         return std::nullopt;
     double value = 0;
-    if (cell->type == spreadsheet::CellType::Number) {
-        value = cell->number;
-    } else if (csv && cell->type == spreadsheet::CellType::Text) {
+    if (cell->typeId() == QMetaType::LongLong || cell->typeId() == QMetaType::Double) {
+        value = cell->toDouble();
+    } else if (csv && cell->typeId() == QMetaType::QString) {
         bool ok = false;
-        value = cell->text().trimmed().toDouble(&ok);
+        value = cell->toString().trimmed().toDouble(&ok);
         if (!ok)
             return std::nullopt;
     } else {
@@ -43,21 +42,26 @@ std::optional<double> numberIn(const spreadsheet::Cell *cell, bool csv)
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+// The customer's code as the sheet shows it: a text as it is, a number in its digits.
+QString textOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? u"true"_s : u"false"_s;
+    case QMetaType::Double: return formatting::plainNumber(value.toDouble());
+    default: return value.toString();
+    }
+}
+
 } // namespace
 
-QStringList headerLetters(const spreadsheet::Workbook &workbook)
+QStringList headerLetters(const QList<ImportedSheet> &sheets)
 {
     QStringList letters;
-    for (const spreadsheet::Sheet &sheet : workbook.sheets) {
-        // Cells are sorted by row, then column: the first row's come first.
-        for (const spreadsheet::Cell &cell : sheet.cells) {
-            if (cell.row > 0)
-                break;
-            if (!hasValue(&cell))
-                continue;
-            const QString column = spreadsheet::columnLetters(cell.column);
-            if (!letters.contains(column))
-                letters.append(column);
+    for (const ImportedSheet &sheet : sheets) {
+        for (const int column : sheet.rows.headerColumns()) {
+            const QString letter = spreadsheet::columnLetters(column);
+            if (!letters.contains(letter))
+                letters.append(letter);
         }
     }
     return letters;
@@ -68,18 +72,20 @@ std::optional<int> columnOf(const QString &letters)
     return spreadsheet::columnFromLetters(letters.trimmed());
 }
 
-QList<Row> readRows(const spreadsheet::Workbook &workbook, int customerColumn, int quantityColumn,
+QList<Row> readRows(const QList<ImportedSheet> &sheets, int customerColumn, int quantityColumn,
                     bool csv)
 {
     QList<Row> rows;
-    for (const spreadsheet::Sheet &sheet : workbook.sheets) {
-        for (int i = 1; i < sheet.rowCount; ++i) {
-            const spreadsheet::Cell *customer = sheet.cell(i, customerColumn);
-            const spreadsheet::Cell *quantity = sheet.cell(i, quantityColumn);
+    for (const ImportedSheet &sheet : sheets) {
+        for (qsizetype i = 0; i < sheet.rows.size(); ++i) {
+            const RowRecord record = sheet.rows.at(i);
+            const std::optional<QVariant> customer = record.valueAt(customerColumn);
+            const std::optional<QVariant> quantity = record.valueAt(quantityColumn);
             const bool named = hasValue(customer);
             const std::optional<double> number = numberIn(quantity, csv);
             Row row;
-            row.line = i + 1;
+            // Data row i is the sheet's row i + 2 as a spreadsheet program numbers it.
+            row.line = int(i) + 2;
             if (!named) {
                 row.kind = number ? Row::Kind::missingData : Row::Kind::skipped;
             } else if (!hasValue(quantity)) {
@@ -88,7 +94,7 @@ QList<Row> readRows(const spreadsheet::Workbook &workbook, int customerColumn, i
                 row.kind = Row::Kind::missingQuantity;
             } else {
                 row.kind = Row::Kind::usable;
-                row.customer = customer->text();
+                row.customer = textOf(*customer);
                 row.quantity = *number;
             }
             if (row.kind != Row::Kind::skipped)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/tax_helper.h"
-#include "platform/spreadsheet/spreadsheet.h"
 
 #include <QDate>
 #include <QList>
@@ -19,7 +19,7 @@ namespace sale_rows {
 
 // The letters of every column that holds a cell in the first row of a sheet, sheet by sheet,
 // left to right, each once ("A", "B", "D", then "E" of the next sheet).
-QStringList headerLetters(const spreadsheet::Workbook &workbook);
+QStringList headerLetters(const QList<ImportedSheet> &sheets);
 // The 0-based column of letters read as base 26 with A = 1 ("A" 0, "AA" 26); nothing for a text
 // that is not letters.
 std::optional<int> columnOf(const QString &letters);
@@ -47,7 +47,7 @@ struct Row
 // holding one, also the last value of a formula; `csv` counts a text that reads as a finite
 // number as one too, since a csv file carries no numbers of its own. A number that is not finite
 // is no quantity.
-QList<Row> readRows(const spreadsheet::Workbook &workbook, int customerColumn, int quantityColumn,
+QList<Row> readRows(const QList<ImportedSheet> &sheets, int customerColumn, int quantityColumn,
                     bool csv);
 
 // What a row's sale is made with, taken from the screen and the session once per generation.
