@@ -1279,9 +1279,8 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     m_server.stop();
     m_toasts->clear();
     QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-    QVERIFY2(
-        messages().contains(u"The server cannot be reached. Check the connection and try again."_s),
-        qPrintable(messages().join(u" | "_s)));
+    QVERIFY2(messages().contains(u"The server cannot be reached."_s),
+             qPrintable(messages().join(u" | "_s)));
 
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);

@@ -71,17 +71,8 @@ QString checkFailedText(const Words &words)
         words.document);
 }
 
-QString unreachableText()
-{
-    return u"The server cannot be reached: nothing was saved."_s;
-}
-
 void tellFailure(const api::Error &error)
 {
-    if (error.kind == api::ErrorKind::noNetwork && error.unreached) {
-        snackbarV2(AlertType::error, unreachableText());
-        return;
-    }
     api::failureToast(error);
 }
 

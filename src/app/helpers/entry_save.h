@@ -64,11 +64,9 @@ QString foundSubtitle(const Words &words);
 QString checkFailedQuestion(const Words &words);
 QString checkFailedSubtitle(const Words &words);
 QString checkFailedText(const Words &words);
-QString unreachableText();
 
-// A failed save told once, as its kind asks: a refused connection or an unknown server name says
-// that the server cannot be reached and nothing was saved; every other failure is told by the
-// one failure table.
+// A failed save told once, by the one failure table (a refused connection or an unknown server
+// name says that the server cannot be reached and nothing was saved).
 void tellFailure(const api::Error &error);
 
 // A reply the service read as "not saved" without a text of the server's (no "success" true):

@@ -11,8 +11,7 @@ namespace api {
 // Why a call gave no value. The kind is what a caller branches on; the status, the server's
 // text and the detail are what it shows or logs.
 enum class ErrorKind {
-    unreachable,  // no connection was made (refused, or the name did not resolve): nothing sent
-    noNetwork,    // no HTTP reply otherwise: dropped, TLS refused
+    noNetwork,    // no HTTP reply: no connection, refused, dropped, TLS refused
     timeout,      // the call's deadline passed; the transfer was aborted
     unauthorised, // 401
     forbidden,    // 403
@@ -36,7 +35,8 @@ struct Error
     std::optional<QString> response;
     QString detail; // what went wrong, for the log and the test mode
     // A noNetwork failure before any connection was made (refused, a server name that does not
-    // resolve): the server received nothing, so a write is certainly not stored.
+    // resolve, the same at the proxy): the server received nothing, so a write is certainly not
+    // stored, which a dropped connection or a time-out cannot promise.
     bool unreached = false;
 
     bool operator==(const Error &) const = default;

@@ -156,8 +156,7 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 }
 
 // The failures where no connection to the server was ever made, so nothing of the request
-// reached it: a write that fails so was certainly not stored, which a dropped connection or a
-// time-out cannot promise.
+// reached it (`api::Error::unreached`).
 bool neverConnected(QNetworkReply::NetworkError error)
 {
     switch (error) {
@@ -207,13 +206,9 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         out.failure =
             api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
-    } else if (!status.isValid() && neverConnected(reply->error())) {
-        out.failure =
-            api::Error{api::ErrorKind::unreachable, 0, method, std::nullopt, reply->errorString()};
     } else if (!status.isValid() || isTransportFailure(reply->error()) ||
                reply->error() == QNetworkReply::ContentReSendError) {
-        const bool unreached = reply->error() == QNetworkReply::ConnectionRefusedError ||
-                               reply->error() == QNetworkReply::HostNotFoundError;
+        const bool unreached = !status.isValid() && neverConnected(reply->error());
         out.failure = api::Error{api::ErrorKind::noNetwork, status.toInt(), method, std::nullopt,
                                  reply->errorString(),      unreached};
     } else {
@@ -243,7 +238,6 @@ api::ErrorKind statusKind(int status)
 QString api::kindName(ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::unreachable: return u"unreachable"_s;
     case ErrorKind::noNetwork: return u"noNetwork"_s;
     case ErrorKind::timeout: return u"timeout"_s;
     case ErrorKind::unauthorised: return u"unauthorised"_s;
@@ -353,8 +347,8 @@ api::Error api::detail::unreadableData(const QString &method, const QString &pat
 // A text that carries the token stays out of the log: the log file is handed to support staff.
 void api::detail::logFailure(const Error &error)
 {
-    if (error.kind != ErrorKind::unreachable && error.kind != ErrorKind::noNetwork &&
-        error.kind != ErrorKind::timeout && error.kind != ErrorKind::unreadable)
+    if (error.kind != ErrorKind::noNetwork && error.kind != ErrorKind::timeout &&
+        error.kind != ErrorKind::unreadable)
         return;
     const QString token = currentToken();
     if (!token.isEmpty() && error.detail.contains(token))

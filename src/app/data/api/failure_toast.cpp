@@ -10,12 +10,10 @@ QString api::unreachableText(const QString &method)
     // A server that was never reached stored nothing: the user may safely save again once it
     // is back, which a plain "Failed" leaves them to guess.
     if (method == u"GET"_s)
-        return u"The server cannot be reached. Check the connection and try again."_s;
+        return u"The server cannot be reached."_s;
     if (method == u"DELETE"_s)
-        return u"The server cannot be reached: nothing was deleted. Check the connection and try "
-               u"again."_s;
-    return u"The server cannot be reached: nothing was saved. Check the connection and try "
-           u"again."_s;
+        return u"The server cannot be reached: nothing was deleted."_s;
+    return u"The server cannot be reached: nothing was saved."_s;
 }
 
 QString api::failureText(const Error &error)
@@ -27,15 +25,15 @@ QString api::failureText(const Error &error)
     case ErrorKind::notFound:
     case ErrorKind::refused:
     case ErrorKind::serverError: return error.response.value_or(u"Something is wrong"_s);
-    case ErrorKind::unreachable:
     case ErrorKind::noNetwork:
     case ErrorKind::timeout:
     case ErrorKind::unreadable: break;
     }
+    // Said in test mode too: it is what tells a dead server from a refusal.
+    if (error.unreached)
+        return unreachableText(error.method);
     if (isTestMode() && error.method != u"DELETE"_s && !error.detail.isEmpty())
         return error.detail;
-    if (error.kind == ErrorKind::unreachable)
-        return unreachableText(error.method);
     return u"Failed, Please try again"_s;
 }
 

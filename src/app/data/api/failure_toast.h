@@ -45,7 +45,8 @@ private:
 // text, except for DELETE); nothing for a cancelled call. Empty when nothing is to be shown.
 QString failureText(const Error &error);
 
-// What an `ErrorKind::unreachable` failure of a call of this method tells the user.
+// What a failure that never reached the server (`Error::unreached`) of a call of this method
+// tells the user.
 QString unreachableText(const QString &method);
 
 // Shows the failure as an error toast through the toast hub, as `how` asks.

@@ -219,22 +219,18 @@ private Q_SLOTS:
                            << generic << true;
         // No connection was ever made, so the user may be told that nothing was stored; a
         // dropped connection above cannot promise that.
-        const QString unreachableRead =
-            u"The server cannot be reached. Check the connection and try again."_s;
-        const QString unreachableWrite = u"The server cannot be reached: nothing was saved. Check "
-                                         u"the connection and try again."_s;
+        const QString unreachableRead = u"The server cannot be reached."_s;
+        const QString unreachableWrite = u"The server cannot be reached: nothing was saved."_s;
         row("refused connection, GET") << u"closed"_s << u"GET"_s << 0 << QByteArray() << false
-                                       << ErrorKind::unreachable << unreachableRead << true;
+                                       << ErrorKind::noNetwork << unreachableRead << true;
         row("refused connection, POST") << u"closed"_s << u"POST"_s << 0 << QByteArray() << false
-                                        << ErrorKind::unreachable << unreachableWrite << true;
+                                        << ErrorKind::noNetwork << unreachableWrite << true;
         row("name that does not resolve, PATCH")
-            << u"unresolved"_s << u"PATCH"_s << 0 << QByteArray() << false << ErrorKind::unreachable
+            << u"unresolved"_s << u"PATCH"_s << 0 << QByteArray() << false << ErrorKind::noNetwork
             << unreachableWrite << true;
         row("refused connection, DELETE")
-            << u"closed"_s << u"DELETE"_s << 0 << QByteArray() << false << ErrorKind::unreachable
-            << u"The server cannot be reached: nothing was deleted. Check the connection and try "
-               u"again."_s
-            << true;
+            << u"closed"_s << u"DELETE"_s << 0 << QByteArray() << false << ErrorKind::noNetwork
+            << u"The server cannot be reached: nothing was deleted."_s << true;
     }
     void outcomes()
     {
@@ -290,6 +286,8 @@ private Q_SLOTS:
                 boost::json::parse(std::string_view(body.constData(), body.size())).as_object());
         } else {
             QCOMPARE(result.kind(), kind);
+            // Only a connection never made may promise that nothing was stored.
+            QCOMPARE(result.error().unreached, neverReached);
             QCOMPARE(result.error().method, method);
             QCOMPARE(result.error().status, server == u"fake"_s ? status : 0);
             QCOMPARE(m_toasts.size(), 1);
@@ -349,7 +347,7 @@ private Q_SLOTS:
         m_server = nullptr;
         // A host name that holds the token ends up in the error text.
         useServer(u"http://secret-token-value.invalid:%1/api/v1"_s.arg(port));
-        QCOMPARE(call(u"GET"_s, u"x"_s).kind(), ErrorKind::unreachable);
+        QCOMPARE(call(u"GET"_s, u"x"_s).error().unreached, true);
         QVERIFY(!readLog().contains(u"secret-token-value"_s));
     }
 
