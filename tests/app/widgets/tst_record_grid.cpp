@@ -250,6 +250,7 @@ private Q_SLOTS:
     void aScreenDecidesWhatTheGridLoads();
     void aScreenDecidesWhatThePagerLoads();
     void largeHeldListsAreMadeOffTheUiThread();
+    void aBurstOfLargeListsIsMadeTwice();
     void largePagesAreMadeOffTheUiThread();
     void enterChoosesInSelectMode();
 
@@ -998,6 +999,33 @@ void TestRecordGrid::largeHeldListsAreMadeOffTheUiThread()
     // The big list's rows, made meanwhile, do not replace them.
     QTest::qWait(300);
     QCOMPARE(grid->state().totalRows(), 3);
+}
+
+// A followed list of thousands changed many times before the loop turns (a burst of saved
+// records): one making runs and the rest wait as one, the latest, instead of a worker holding a
+// copy of every row for each change.
+void TestRecordGrid::aBurstOfLargeListsIsMadeTwice()
+{
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    auto made = std::make_shared<std::atomic<int>>(0);
+    RecordColumns<Register> columns = registerColumns();
+    columns.add(u"Made"_s, u"made"_s, 5, [made](const Register &) {
+        ++*made;
+        return QString();
+    });
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(columns, &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    RxList<Register> list;
+    grid->follow(&list);
+    window.show();
+    for (int change = 0; change < 20; ++change)
+        list.assign(makeRegisters(many + change));
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many + 19));
+    QTest::qWait(300);
+    QCOMPARE(grid->state().totalRows(), qint64(many + 19));
+    // The first list's rows and the last one's.
+    QCOMPARE(made->load(), many + many + 19);
 }
 
 // "All" over thousands of records: the rows are made on a worker while the grid shows it is

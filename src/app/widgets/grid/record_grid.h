@@ -8,6 +8,8 @@
 #include "app/widgets/grid/record_columns.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <algorithm>
 
@@ -213,25 +215,47 @@ private:
 
     // A list of thousands has its rows made on a worker, as a big server page has; only the
     // latest list's rows are shown, and a list shown again keeps its rows on screen meanwhile.
+    // One list's rows are made at a time: lists handed over while they are being made wait as
+    // one, the latest, so a burst of changes to a followed list costs two makings, not one
+    // worker (and one copy of every row) for each change.
     void showRecords(QList<R> records, bool keepPage)
     {
         const quint64 serial = ++m_pageSerial;
         auto kept = std::make_shared<const QList<R>>(std::move(records));
         if (kept->size() < rowsOffThreadFrom) {
+            m_waiting.reset();
             setClientRows(m_columns->rows(*kept), kept, keepPage);
             return;
         }
         m_columns->layout();
         if (!keepPage)
             showLoading();
+        if (m_making) {
+            // A list dropped unseen may have asked for page 1.
+            const bool keep = keepPage && (m_waiting ? m_waiting->keepPage : m_makingKeepsPage);
+            m_waiting = Waiting{std::move(kept), keep, serial};
+            return;
+        }
+        makeRows(std::move(kept), keepPage, serial);
+    }
+
+    void makeRows(std::shared_ptr<const QList<R>> kept, bool keepPage, quint64 serial)
+    {
+        m_making = true;
+        m_makingKeepsPage = keepPage;
         const auto make = [columns = m_columns](std::shared_ptr<const QList<R>> of) {
             return columns->rows(*of);
         };
         QCoro::connect(BackgroundProcessHandler::run(make, kept), this,
                        [this, serial, kept, keepPage](QList<grid::GridRow> rows) {
-                           if (serial != m_pageSerial)
+                           m_making = false;
+                           if (serial == m_pageSerial) {
+                               setClientRows(std::move(rows), kept, keepPage);
                                return;
-                           setClientRows(std::move(rows), kept, keepPage);
+                           }
+                           std::optional<Waiting> next = std::exchange(m_waiting, std::nullopt);
+                           if (next && next->serial == m_pageSerial)
+                               makeRows(std::move(next->records), next->keepPage, next->serial);
                        });
     }
 
@@ -287,6 +311,16 @@ private:
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_loading;
     quint64 m_pageSerial = 0;
+    // The list whose rows are wanted next, while another's are being made.
+    struct Waiting
+    {
+        std::shared_ptr<const QList<R>> records;
+        bool keepPage = false;
+        quint64 serial = 0;
+    };
+    std::optional<Waiting> m_waiting;
+    bool m_making = false;
+    bool m_makingKeepsPage = false;
 };
 
 namespace grid {
