@@ -12,6 +12,9 @@
 #include "app/theme/theme_config_controller.h"
 #include "platform/memory_secure_store.h"
 
+#include "bench_guard.h"
+#include "list_bench.h"
+
 #include <QApplication>
 #include <QScrollBar>
 
@@ -80,23 +83,40 @@ struct Page
 using BrandsPage = Page<BrandsController, BrandsView>;
 using VariationsPage = Page<VariationsController, VariationsView>;
 
-void BrandsListShown(benchmark::State &state)
+// From the list handed over to its page shown: 5,000 records have their rows made on a worker,
+// so this is wall time until the page is on screen.
+template<typename P, typename Fill>
+void listShown(benchmark::State &state, Fill fill)
 {
-    BrandsPage page(int(state.range(0)));
+    P page(int(state.range(0)));
     for (auto _ : state) {
-        page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
+        if (!list_bench::untilShown(page.view->grid(), [&] { fill(page); })) {
+            bench_guard::requireRows(state, 0, "the list was never shown");
+            return;
+        }
         benchmark::DoNotOptimize(page.view->grid()->recordAt(0));
     }
+    bench_guard::requireRows(state, page.view->grid()->model()->rowCount());
+}
+
+void fillBrands(BrandsPage &page)
+{
+    page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
+}
+
+void fillVariations(VariationsPage &page)
+{
+    page.controller->variations.update([](QList<VariationModel> &all) { all = variationList(); });
+}
+
+void BrandsListShown(benchmark::State &state)
+{
+    listShown<BrandsPage>(state, &fillBrands);
 }
 
 void VariationsListShown(benchmark::State &state)
 {
-    VariationsPage page(int(state.range(0)));
-    for (auto _ : state) {
-        page.controller->variations.update(
-            [](QList<VariationModel> &all) { all = variationList(); });
-        benchmark::DoNotOptimize(page.view->grid()->recordAt(0));
-    }
+    listShown<VariationsPage>(state, &fillVariations);
 }
 
 // One frame of the page while it scrolls down a screenful at a time.
@@ -104,8 +124,9 @@ template<typename P, typename Fill>
 void scrolledFrames(benchmark::State &state, Fill fill)
 {
     P page(int(state.range(0)));
-    fill(page);
-    QCoreApplication::processEvents();
+    if (!list_bench::untilShown(page.view->grid(), [&] { fill(page); }) ||
+        !bench_guard::requireRows(state, page.view->grid()->model()->rowCount()))
+        return;
     // The rows the grid holds at once, for the figure's sake: the whole list, not a page of it.
     state.counters["rows"] = double(page.view->grid()->model()->rowCount());
     QScrollBar *down = page.view->grid()->view()->verticalScrollBar();
@@ -119,24 +140,19 @@ void scrolledFrames(benchmark::State &state, Fill fill)
 
 void BrandsScrolledFrame(benchmark::State &state)
 {
-    scrolledFrames<BrandsPage>(state, [](BrandsPage &page) {
-        page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
-    });
+    scrolledFrames<BrandsPage>(state, &fillBrands);
 }
 
 void VariationsScrolledFrame(benchmark::State &state)
 {
-    scrolledFrames<VariationsPage>(state, [](VariationsPage &page) {
-        page.controller->variations.update(
-            [](QList<VariationModel> &all) { all = variationList(); });
-    });
+    scrolledFrames<VariationsPage>(state, &fillVariations);
 }
 
 } // namespace
 
-BENCHMARK(BrandsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BrandsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BrandsScrolledFrame)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariationsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(VariationsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(VariationsScrolledFrame)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

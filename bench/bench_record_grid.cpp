@@ -1,14 +1,19 @@
 // A record grid over 50,000 day registers held in a controller's list: the list handed over
-// (rows built, page 1 shown), a sort by a number column, one filter keystroke, a register
-// inserted into the followed list, a painted frame with the rows' buttons, and a page of a
-// server's list, answered at once, shown by the grid that follows it.
+// (rows built on a worker, page 1 shown), a sort by a number column, one filter keystroke, a
+// register inserted into the followed list, a painted frame with the rows' buttons, and a page of
+// a server's list, answered at once, shown by the grid that follows it. Every bench waits for the
+// rows it times and fails when the grid shows none.
 #include "app/data/models/day_register_model.h"
 #include "app/widgets/grid/record_grid.h"
+#include "bench_guard.h"
+#include "list_bench.h"
 
 #include <QApplication>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 using namespace grid;
@@ -16,6 +21,13 @@ using namespace grid;
 namespace {
 
 constexpr int registerCount = 50'000;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 DayRegisterModel makeRegister(int i)
 {
@@ -98,24 +110,42 @@ struct Screen
         grid->setGeometry(0, 0, 1366, 768);
         window.resize(1366, 768);
         list.assign(registers());
-        grid->follow(&list);
         window.show();
-        QCoreApplication::processEvents();
+        shown = list_bench::untilShown(grid, [this] { grid->follow(&list); });
     }
+    // The grid shows the list's rows; a bench of it is failed otherwise.
+    bool ready(benchmark::State &state) const
+    {
+        return shown && bench_guard::requireRows(state, grid->model()->rowCount());
+    }
+    bool shown = false;
 };
 
+// From the list handed over to its first page shown: the rows are made on a worker (50,000 is
+// past rowsOffThreadFrom), so this is wall time; "UI thread ms" is the window thread's share.
 void HandOverTheList(benchmark::State &state)
 {
     Screen screen;
+    if (!screen.ready(state))
+        return;
+    double uiMs = 0;
     for (auto _ : state) {
-        screen.list.assign(registers());
+        const double before = threadCpuMs();
+        if (!list_bench::untilShown(screen.grid, [&] { screen.list.assign(registers()); })) {
+            bench_guard::requireRows(state, 0, "the list was never shown");
+            return;
+        }
+        uiMs += threadCpuMs() - before;
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
+    state.counters["UI thread ms"] = uiMs / double(state.iterations());
 }
 
 void SortByOpening(benchmark::State &state)
 {
     Screen screen;
+    if (!screen.ready(state))
+        return;
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
@@ -130,6 +160,8 @@ void SortByOpening(benchmark::State &state)
 void FilterKeystroke(benchmark::State &state)
 {
     Screen screen;
+    if (!screen.ready(state))
+        return;
     const QString typed = u"Not Closed"_s;
     int length = 0;
     qint64 kept = 0;
@@ -141,16 +173,25 @@ void FilterKeystroke(benchmark::State &state)
     state.counters["kept"] = double(kept);
 }
 
-// A saved register put first in the followed list: every row is built again.
+// A saved register put first in the followed list: every row is built again, on a worker, until
+// the page shows it (wall time).
 void InsertIntoTheFollowedList(benchmark::State &state)
 {
     Screen screen;
+    if (!screen.ready(state))
+        return;
     int i = registerCount;
     for (auto _ : state) {
         state.PauseTiming();
-        screen.list.update([](QList<DayRegisterModel> &l) { l.resize(registerCount); });
+        list_bench::untilShown(screen.grid, [&] {
+            screen.list.update([](QList<DayRegisterModel> &l) { l.resize(registerCount); });
+        });
         state.ResumeTiming();
-        screen.list.insert(0, makeRegister(++i));
+        if (!list_bench::untilShown(screen.grid,
+                                    [&] { screen.list.insert(0, makeRegister(++i)); })) {
+            bench_guard::requireRows(state, 0, "the inserted register was never shown");
+            return;
+        }
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
 }
@@ -158,6 +199,8 @@ void InsertIntoTheFollowedList(benchmark::State &state)
 void paintFrames(benchmark::State &state, bool buttons)
 {
     Screen screen(buttons);
+    if (!screen.ready(state))
+        return;
     QScrollBar *side = screen.grid->view()->horizontalScrollBar();
     int step = 0;
     for (auto _ : state) {
@@ -209,14 +252,15 @@ void ServerPageShown(benchmark::State &state)
             QCoreApplication::processEvents();
         benchmark::DoNotOptimize(grid->recordAt(0));
     }
+    bench_guard::requireRows(state, grid->model()->rowCount());
 }
 
 } // namespace
 
-BENCHMARK(HandOverTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandOverTheList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SortByOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertIntoTheFollowedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertIntoTheFollowedList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PaintedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintedFrameWithoutButtons)->Unit(benchmark::kMillisecond);
 BENCHMARK(ServerPageShown)->Unit(benchmark::kMicrosecond);

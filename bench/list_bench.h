@@ -5,8 +5,10 @@
 // painted per screenful scrolled, and a main for benches that need widgets.
 
 #include "app/widgets/grid/record_grid.h"
+#include "bench_guard.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QScrollBar>
 
@@ -83,10 +85,31 @@ struct ServerPageScreen
     }
 };
 
-// The window painted once per iteration while the grid scrolls down a screenful at a time.
+// Runs `act` and then the event loop until the grid has shown a page it caused: a list of
+// thousands has its rows made on a worker, so the page comes with a later turn of the loop.
+// False when none came within a minute.
+template<typename Act>
+bool untilShown(DataGrid *grid, Act act)
+{
+    int shown = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(grid, &DataGrid::pageShown, [&shown] { ++shown; });
+    act();
+    QDeadlineTimer deadline(60'000);
+    while (shown == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(counting);
+    return shown > 0;
+}
+
+// The window painted once per iteration while the grid scrolls down a screenful at a time; a
+// grid without rows fails the bench instead of timing an empty frame.
 template<typename Grid>
 void scrolledFrames(benchmark::State &state, QWidget &window, Grid *grid)
 {
+    if (!bench_guard::requireRows(state, grid->model()->rowCount()))
+        return;
+    state.counters["rows"] = double(grid->model()->rowCount());
     QScrollBar *down = grid->view()->verticalScrollBar();
     int step = 0;
     for (auto _ : state) {
