@@ -72,6 +72,11 @@ function createDemoServer(options, { log = () => {} } = {}) {
         fixturesDir: path.join(__dirname, '..', 'fixtures'),
         reset: options.reset,
     });
+    if (options.yearBooks) {
+        const added = store.addBooks(options.yearBooks);
+        log(`year's books from ${options.yearBooks}: ` +
+            Object.entries(added).map(([name, n]) => `${n} ${name}`).join(', '));
+    }
     const router = new Router().addFolder(path.join(__dirname, '..', 'routes'));
     // The API handler is installed before the socket server attaches, so that the socket server
     // takes its own paths (/socket.io/) and hands every other request on to it.

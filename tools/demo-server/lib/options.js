@@ -17,6 +17,9 @@ Options:
                      (default tools/demo-server/data)
   --reset            start again from the fixtures, dropping what was written
   --control          enable the test control endpoints under /__control
+  --year-books <dir> also serve the business year bench/year_books wrote into <dir>
+                     (bench_year_books <dir>): its sales, purchases, vouchers and
+                     accounts, never saved with what the client writes
   --help             show this text
 `;
 
@@ -30,6 +33,7 @@ function parseOptions(argv, env) {
         dataDir: DEFAULT_DATA_DIR,
         reset: false,
         control: false,
+        yearBooks: null,
         help: false,
         apiKey: env.ORVANE_API_KEY,
     };
@@ -77,6 +81,9 @@ function parseOptions(argv, env) {
             break;
         case '--control':
             options.control = true;
+            break;
+        case '--year-books':
+            options.yearBooks = path.resolve(value());
             break;
         case '--help':
         case '-h':

@@ -65,6 +65,10 @@ function readFixtures(fixturesDir) {
     return collections;
 }
 
+// The collections a year's books (bench/year_books) fill.
+const BOOK_COLLECTIONS = ['sales', 'purchases', 'vouchers', 'accounts', 'accountGroups',
+                          'locations'];
+
 // The demo's records: the fixtures, changed by what the client writes, saved after every change
 // to one JSON file. The file is replaced atomically (temporary file, then rename) so a crash or a
 // kill mid-write leaves the previous complete file behind.
@@ -73,6 +77,7 @@ class Store {
         this.dataDir = dataDir;
         this.file = path.join(dataDir, DATA_FILE);
         this.collections = collections;
+        this.booksRows = new Set();
     }
 
     static open({ dataDir, fixturesDir, reset }) {
@@ -109,6 +114,39 @@ class Store {
         const store = new Store(dataDir, collections);
         if (seeded.length) store.save();
         return store;
+    }
+
+    // The year's books bench_year_books wrote into `dir`, one JSON array a collection, added to
+    // the collections for as long as the server runs. They are not saved: a write of the client
+    // keeps the data file as small as the fixtures make it. Gives the rows added by collection.
+    addBooks(dir) {
+        const added = {};
+        for (const name of BOOK_COLLECTIONS) {
+            const file = path.join(dir, `${name}.json`);
+            if (!fs.existsSync(file)) continue;
+            let rows;
+            try {
+                rows = JSON.parse(fs.readFileSync(file, 'utf8'));
+            } catch (e) {
+                throw new StoreError(`${file} cannot be read (${e.message})`);
+            }
+            if (!Array.isArray(rows)) throw new StoreError(`${file} does not hold a list`);
+            // A row the fixtures already hold (the demo's own locations) stays as it is.
+            const held = new Set(this.rows(name).map(r => r._id));
+            const fresh = rows.filter(r => !held.has(r._id));
+            // One push a row: spreading a collection of this size into one call can pass
+            // V8's stack.
+            const into = this.rows(name);
+            for (const row of fresh) {
+                this.booksRows.add(row);
+                into.push(row);
+            }
+            added[name] = fresh.length;
+        }
+        if (!Object.keys(added).length) {
+            throw new StoreError(`${dir} holds none of ${BOOK_COLLECTIONS.join(', ')} (.json)`);
+        }
+        return added;
     }
 
     rows(name) {
@@ -167,7 +205,14 @@ class Store {
     }
 
     save() {
-        const text = JSON.stringify({ format: FORMAT, collections: this.collections }, null, 1);
+        let collections = this.collections;
+        if (this.booksRows.size) {
+            collections = {};
+            for (const [name, rows] of Object.entries(this.collections)) {
+                collections[name] = rows.filter(r => !this.booksRows.has(r));
+            }
+        }
+        const text = JSON.stringify({ format: FORMAT, collections }, null, 1);
         const temp = `${this.file}.tmp-${process.pid}`;
         const fd = fs.openSync(temp, 'w', 0o600);
         try {
