@@ -84,9 +84,9 @@ void ReadImportOf5000(benchmark::State &state)
         uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
-// A file at the reader's cap of 4,000,000 cells, of 8.4 MB: 400,000 rows of the purchase
-// import's nine columns and a name, mostly one-digit figures. Written a row at a time, so the
-// file costs the process nothing before it is read.
+// A file at the reader's cap of 4,000,000 cells, of 8.4 MB: its header and 399,999 rows of the
+// purchase import's nine columns and a name, mostly one-digit figures. Written a row at a time, so
+// the file costs the process nothing before it is read.
 QString writeCellCapCsv(const QTemporaryDir &folder)
 {
     const QString path = folder.filePath(u"lines.csv"_s);
@@ -94,7 +94,7 @@ QString writeCellCapCsv(const QTemporaryDir &folder)
     if (!file.open(QIODevice::WriteOnly))
         return {};
     file.write("SKU,Qty,MRP,Sale Price Inc,Unit Cost Exc,Unit Cost Inc,P1,P2,P3,Name\n");
-    for (int row = 0; row < 400'000; ++row)
+    for (int row = 0; row < 399'999; ++row)
         file.write(row % 5 == 0 ? "1,2,3,4,5,6,7,8,9,10\n" : "1,2,3,4,5,6,7,8,9,0\n");
     return path;
 }
