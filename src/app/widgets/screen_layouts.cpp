@@ -14,7 +14,7 @@ QWidget *screenLayouts(ScreenLayouts::Layout large, ScreenLayouts::Layout small)
 
 QWidget *screenPage(ScreenLayouts screen)
 {
-    if (screen.permissions.isEmpty())
+    if (screen.permissions.isEmpty() && !screen.administratorsOnly)
         return screenLayouts(std::move(screen.large), std::move(screen.small));
     return new PermissionCheckerView(
         std::move(screen.permissions),

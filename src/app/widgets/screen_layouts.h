@@ -23,6 +23,8 @@ struct ScreenLayouts
     // so a refused user never starts the screen's loading. The signed-in session's rights are
     // asked (PermissionCheckerView's default), again each time the page shows. None: no gate.
     QStringList permissions = {};
+    // The gate with no right named, which only administrators pass (the tables' set-up).
+    bool administratorsOnly = false;
     // From 768 logical pixels of width; at every width when there is no small one.
     Layout large = {};
     // Below 768. Crossing the limit makes the other layout afresh, so what a layout keeps of its
@@ -33,7 +35,7 @@ struct ScreenLayouts
 };
 
 // The page of `screen`: its gate (a PermissionCheckerView) over its layouts (a ResponsiveWidget
-// when it has two), or the layouts alone when it names no right.
+// when it has two), or the layouts alone when it has no gate.
 QWidget *screenPage(ScreenLayouts screen);
 // The layouts alone, without a gate: the large one from 768 logical pixels of width, the small
 // one below (a part of a screen that is laid out otherwise on a small window).

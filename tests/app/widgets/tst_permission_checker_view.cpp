@@ -79,8 +79,8 @@ private Q_SLOTS:
     void helpTilesOpenAndClose();
     void deniedPageLooksAsThemed_data();
     void deniedPageLooksAsThemed();
-    void screenPage_data();
-    void screenPage();
+    void registeredScreen_data();
+    void registeredScreen();
 };
 
 void TestPermissionCheckerView::gate_data()
@@ -351,26 +351,29 @@ void TestPermissionCheckerView::deniedPageLooksAsThemed()
 
 #include "tst_permission_checker_view.moc"
 
-void TestPermissionCheckerView::screenPage_data()
+void TestPermissionCheckerView::registeredScreen_data()
 {
     QTest::addColumn<QStringList>("permissions");
+    QTest::addColumn<bool>("administratorsOnly");
     QTest::addColumn<bool>("hasSmall");
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("shown"); // the layout's text, empty for the denied page
     const QStringList held{u"View Tables"_s};
     const QStringList notHeld{u"Manage Tables"_s};
-    QTest::newRow("held, large window") << held << true << 1366 << u"large"_s;
-    QTest::newRow("held, small window") << held << true << 700 << u"small"_s;
-    QTest::newRow("held, one layout, small window") << held << false << 700 << u"large"_s;
-    QTest::newRow("not held") << notHeld << true << 1366 << QString();
-    QTest::newRow("no gate") << QStringList() << true << 700 << u"small"_s;
+    QTest::newRow("held, large window") << held << false << true << 1366 << u"large"_s;
+    QTest::newRow("held, small window") << held << false << true << 700 << u"small"_s;
+    QTest::newRow("held, one layout, small window") << held << false << false << 700 << u"large"_s;
+    QTest::newRow("not held") << notHeld << false << true << 1366 << QString();
+    QTest::newRow("administrators only") << QStringList() << true << true << 1366 << QString();
+    QTest::newRow("no gate") << QStringList() << false << true << 700 << u"small"_s;
 }
 
 // The page registration builds from a screen's rights and layouts: the session's gate (the
 // default checker) over the layout of the width, none of them made for a refused user.
-void TestPermissionCheckerView::screenPage()
+void TestPermissionCheckerView::registeredScreen()
 {
     QFETCH(QStringList, permissions);
+    QFETCH(bool, administratorsOnly);
     QFETCH(bool, hasSmall);
     QFETCH(int, width);
     QFETCH(QString, shown);
@@ -386,6 +389,7 @@ void TestPermissionCheckerView::screenPage()
     auto *column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
     QWidget *page = screenPage({.permissions = permissions,
+                                .administratorsOnly = administratorsOnly,
                                 .large = layout(u"large"_s),
                                 .small = hasSmall ? layout(u"small"_s) : ScreenLayouts::Layout()});
     column->addWidget(page);
@@ -394,7 +398,7 @@ void TestPermissionCheckerView::screenPage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     auto *gate = qobject_cast<PermissionCheckerView *>(page);
-    QCOMPARE(gate != nullptr, !permissions.isEmpty());
+    QCOMPARE(gate != nullptr, !permissions.isEmpty() || administratorsOnly);
     if (shown.isEmpty()) {
         QVERIFY(gate->deniedPage());
         QCOMPARE(made, 0);
