@@ -154,7 +154,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
                    ui::space::normal),
         ui::pagePadding(this)));
 
-    dialog_keys::onSave(this, [this] { save(); });
+    dialog_keys::onSave(this, [this] { this->save(); });
 }
 
 CustomDialogue *PurchasePaymentLinesView::open(PurchaseEntry &controller, QWidget *context,
