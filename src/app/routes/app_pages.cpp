@@ -296,6 +296,13 @@ bool AppPages::provideScreen(QStringView name, std::function<QWidget *()> builde
     return true;
 }
 
+bool AppPages::provideScreen(QStringView name, ScreenLayouts screen,
+                             QList<ControllerKind> controllers)
+{
+    return provideScreen(
+        name, [screen = std::move(screen)] { return screenPage(screen); }, std::move(controllers));
+}
+
 QList<ControllerKind> AppPages::controllersOf(QStringView name)
 {
     return providedScreens().value(name.toString()).controllers;

@@ -3,6 +3,7 @@
 #include "app/routes/controller_kind.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // placeholder page with its name; providing again replaces both (tests use that). A name
     // missing from the table is refused with an error in the log: false.
     static bool provideScreen(QStringView name, std::function<QWidget *()> builder,
+                              QList<ControllerKind> controllers = {});
+    // The same for a screen said as its rights and its layouts: the page is the gate over them
+    // (screenPage in app/widgets/screen_layouts.h).
+    static bool provideScreen(QStringView name, ScreenLayouts screen,
                               QList<ControllerKind> controllers = {});
     // Whether a screen library provided the route's screen.
     static bool hasScreen(QStringView name);

@@ -7,6 +7,7 @@
 #include "app/utils/formatting.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
+#include "app/widgets/permission_checker_view.h"
 
 #include <QMetaMethod>
 
@@ -39,6 +40,8 @@ SessionState::SessionState(QObject *parent)
     formatting::setAmountDecimals([self = QPointer<SessionState>(this)] {
         return self ? int(self->businessSettings().generalSettings.decimalPoints) : 2;
     });
+    // Every screen's gate asks the signed-in user's rights unless it names a test of its own.
+    PermissionCheckerView::setDefaultChecker(&SessionState::granted);
 }
 
 SessionState::~SessionState() = default;
@@ -114,6 +117,12 @@ std::optional<PermissionHolder> sessionPermissionHolder(const UserModel &current
 bool SessionState::handlePermissionCheck(const QList<QString> &permissions) const
 {
     return checkPermissions(sessionPermissionHolder(user()), permissions);
+}
+
+bool SessionState::granted(const QStringList &permissions)
+{
+    const SessionState *session = instance();
+    return session && session->handlePermissionCheck(permissions);
 }
 
 bool SessionState::orderEditingPermissionHandler(const QString &addedBy,

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <QCoroTask>
 
@@ -68,6 +69,9 @@ public:
     qint64 getPosLayout() const;
     bool isDarkThemeInForce() const;
     bool handlePermissionCheck(const QList<QString> &permissions) const;
+    // Whether the signed-in user holds one of `permissions`; with no session, none. The gate of
+    // every screen asks this (PermissionCheckerView's default), and so does a check of one right.
+    static bool granted(const QStringList &permissions);
     // Whether the signed-in user may see and open an order that `addedBy` took and
     // `serviceStaff` serves (user ids, empty when the order names none).
     bool orderEditingPermissionHandler(const QString &addedBy, const QString &serviceStaff) const;

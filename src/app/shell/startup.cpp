@@ -97,13 +97,11 @@ private:
     std::function<void()> m_work;
 };
 
-// Guarded screens ask the signed-in user's rights; with no session yet every right is refused.
+// Guarded screens ask the signed-in user's rights (SessionState::granted); with no session yet
+// every right is refused.
 void installPermissionChecks()
 {
-    PermissionCheckerView::setDefaultChecker([](const QStringList &permissions) {
-        const SessionState *session = SessionState::instance();
-        return session && session->handlePermissionCheck(permissions);
-    });
+    PermissionCheckerView::setDefaultChecker(&SessionState::granted);
     PermissionCheckerView::setContactNumberSource([]() -> QString {
         const SessionState *session = SessionState::instance();
         if (!session || !session->selectedLocation.get().contactNo)

@@ -1,6 +1,8 @@
 #include "app/utils/error_handlers.h"
 
+#include "app/core/toast_center.h"
 #include "app/utils/log.h"
+#include "app/utils/start_task.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -112,6 +114,12 @@ void fireAndForget(QCoro::Task<> task)
 {
     // The guard's task is dropped at once; QCoro frees its frame when the guard finishes.
     [[maybe_unused]] QCoro::Task<> running = guarded(std::move(task));
+}
+
+void reportEscapedFailure(std::exception_ptr failure)
+{
+    writeLog(u"Zoned Error: "_s + describe(failure) + u'\n' + currentStackTrace());
+    snackbarV2(AlertType::error, u"Something went wrong"_s);
 }
 
 namespace {

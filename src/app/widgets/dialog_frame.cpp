@@ -2,6 +2,7 @@
 
 #include "app/widgets/action_binding.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_buttons.h"
@@ -152,4 +153,44 @@ CustomDialogue *DialogFrame::askNumber(const QString &title, const QString &capt
     };
     return show(title, body, atOnce(check),
                 {.width = 348, .then = [then = std::move(then), typed] { then(*typed); }}, context);
+}
+
+CustomDialogue *DialogFrame::present(QWidget *view, DialogSurface surface, QWidget *context)
+{
+    QWidget *host = CustomDialogue::hostWindow(context);
+    if (surface.sheetWhenSmall && isMobileScreen(host))
+        return CustomDialogue::showBottomSheet(host, view, std::move(surface.then),
+                                               surface.dismissible);
+    CustomDialogue::Frame frame;
+    frame.dismissible = surface.dismissible;
+    frame.radius = surface.radius;
+    frame.background = std::move(surface.background);
+    const QPointer<QWidget> measured(view);
+    frame.box = surface.box ? std::move(surface.box) : [measured](QSize window) {
+        const QSize wanted = measured ? measured->sizeHint() : QSize();
+        return wanted.boundedTo(window);
+    };
+    CustomDialogue *dialog =
+        CustomDialogue::open(host, view, std::move(frame), std::move(surface.then));
+    dialog->setObjectName(u"customDialogue"_s);
+    return dialog;
+}
+
+std::function<QSize(QSize window)> DialogFrame::share(double width, double height)
+{
+    return [width, height](QSize window) {
+        return QSize(int(window.width() * width), int(window.height() * height));
+    };
+}
+
+std::function<QSize(QSize window)> DialogFrame::fixed(QSize size)
+{
+    return [size](QSize window) { return size.boundedTo(window); };
+}
+
+BottomSheetMobile *DialogFrame::sheet(const QList<QWidget *> &rows, QWidget *context,
+                                      bool dismissible, int topSpace)
+{
+    return BottomSheetMobile::customBottomSheetMobile(CustomDialogue::hostWindow(context), rows,
+                                                      dismissible, topSpace);
 }

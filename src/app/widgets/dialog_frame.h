@@ -9,6 +9,7 @@
 #include <functional>
 
 class ActionBinding;
+class BottomSheetMobile;
 class CancelButton;
 class CustomDialogue;
 class SaveButton;
@@ -38,6 +39,23 @@ struct DialogFrameOptions
     QList<DialogFrameButton> buttons = {};
 };
 
+// How a view that draws its own title and buttons stands over the window (DialogFrame::present).
+struct DialogSurface
+{
+    // The box for the window's size, asked again whenever the window is resized (share, fixed);
+    // left out, what the view asks for (its size hint), within the window.
+    std::function<QSize(QSize window)> box = {};
+    // Below 768 logical pixels of width, a sheet as large as the window instead of the box.
+    bool sheetWhenSmall = false;
+    bool dismissible = true;
+    // Runs with the value the view closed its surface with (CustomDialogue::closeWith), once the
+    // surface has gone; not when it was closed without one.
+    std::function<void(const QVariant &value)> then = {};
+    // Where the view's own look needs them: the box's corner radius and its fill.
+    int radius = 15;
+    std::function<QColor()> background = {};
+};
+
 // The one shape of the kit's dialogs: the title band, the body, and Cancel and Save under it.
 // Save runs the dialog's handler once however often it is pressed (Enter in a form body too);
 // the handler answers whether the dialog closes, and `then` runs once it has gone. Cancel, Esc
@@ -64,6 +82,20 @@ public:
     static CustomDialogue *askNumber(const QString &title, const QString &caption,
                                      const QString &invalid, std::function<void(double)> then,
                                      QWidget *context = nullptr);
+
+    // The one way to show a view that brings its own title and buttons (a payment panel, a list
+    // of orders, a designer's preview) on the dialog surface, as `surface` says.
+    static CustomDialogue *present(QWidget *view, DialogSurface surface = {},
+                                   QWidget *context = nullptr);
+    // A box of these shares of the window's width and height, and one of a fixed size (never
+    // larger than the window), for DialogSurface::box.
+    static std::function<QSize(QSize window)> share(double width, double height);
+    static std::function<QSize(QSize window)> fixed(QSize size);
+    // The small window's sheet of rows rising from the foot of the window (an option list, a
+    // line's figures): a handle bar, `topSpace` above the rows, which scroll when the sheet would
+    // be taller than the window; a tap beside it or a swipe down closes it when dismissible.
+    static BottomSheetMobile *sheet(const QList<QWidget *> &rows, QWidget *context,
+                                    bool dismissible = true, int topSpace = 40);
 
     QWidget *body() const { return m_body; }
     TitleStrip *titleStrip() const { return m_title; }

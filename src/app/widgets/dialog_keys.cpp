@@ -23,17 +23,28 @@ void pressSave(QWidget *view)
         frame->saveAction()->trigger();
 }
 
+void onKey(QWidget *scope, const QKeySequence &keys, std::function<void()> act)
+{
+    auto *shortcut = new QShortcut(keys, scope);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, scope, std::move(act));
+}
+
+void onSave(QWidget *scope, std::function<void()> save)
+{
+    for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter})
+        onKey(scope, QKeySequence(keys), save);
+}
+
+void onEscape(QWidget *scope, std::function<void()> leave)
+{
+    onKey(scope, QKeySequence(Qt::Key_Escape), std::move(leave));
+}
+
 void bindSaveAndEscape(QWidget *view)
 {
-    for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-        auto *saveKey = new QShortcut(QKeySequence(keys), view);
-        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(saveKey, &QShortcut::activated, view, [view] { pressSave(view); });
-    }
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), view);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(escape, &QShortcut::activated, view,
-                     [view] { CustomDialogue::closeWith(view, QVariant()); });
+    onSave(view, [view] { pressSave(view); });
+    onEscape(view, [view] { CustomDialogue::closeWith(view, QVariant()); });
 }
 
 CustomDialogue *showWide(const QString &title, QWidget *view, std::function<void()> then,

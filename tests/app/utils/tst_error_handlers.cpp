@@ -1,7 +1,9 @@
+#include "app/core/toast_center.h"
 #include "app/log_reader.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
 #include "app/utils/orvane_application.h"
+#include "app/utils/start_task.h"
 #include "support/test_main.h"
 
 #include <QProcess>
@@ -37,6 +39,14 @@ QCoro::Task<> succeedAfterWait(int *reached)
     ++*reached;
 }
 
+QCoro::Task<int> countAfterWait(int count, bool fail)
+{
+    co_await QCoro::sleepFor(1ms);
+    if (fail)
+        throw std::runtime_error("line total missing");
+    co_return count;
+}
+
 void throwEscaped()
 {
     throw std::runtime_error("escaped everything");
@@ -70,6 +80,8 @@ private Q_SLOTS:
     void guardedCoroutine_data();
     void guardedCoroutine();
     void guardedCoroutineWithoutFailure();
+    void startedTask_data();
+    void startedTask();
     void toolkitMessages_data();
     void toolkitMessages();
     void handlersBeforeTheProcessEnds_data();
@@ -141,6 +153,55 @@ void TestErrorHandlers::guardedCoroutineWithoutFailure()
     QTRY_COMPARE(reached, 1);
     QCoreApplication::processEvents();
     QCOMPARE(loggedMessages(), QStringList());
+}
+
+void TestErrorHandlers::startedTask_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<bool>("contextGone");
+    QTest::addColumn<QList<int>>("handed");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::newRow("ends") << false << false << QList<int>{7} << QStringList();
+    QTest::newRow("ends after its view went") << false << true << QList<int>() << QStringList();
+    QTest::newRow("throws") << true << false << QList<int>()
+                            << QStringList{u"Something went wrong"_s};
+    // The user is told even when the view that started it is gone.
+    QTest::newRow("throws after its view went")
+        << true << true << QList<int>() << QStringList{u"Something went wrong"_s};
+}
+
+// A started task hands its value on while its view stands, and an exception escaping it is
+// logged once and told once, not lost with the task's frame.
+void TestErrorHandlers::startedTask()
+{
+    QFETCH(bool, fail);
+    QFETCH(bool, contextGone);
+    QFETCH(QList<int>, handed);
+    QFETCH(QStringList, toasts);
+
+    QStringList shown;
+    QObject listener;
+    connect(ToastCenter::instance(), &ToastCenter::toastRequested, &listener,
+            [&shown](AlertType type, const QString &message) {
+                if (type == AlertType::error)
+                    shown.append(message);
+            });
+    auto view = std::make_unique<QObject>();
+    QList<int> got;
+    bool ended = false;
+    startTask(countAfterWait(7, fail), view.get(), [&got](int count) { got.append(count); });
+    startTask(countAfterWait(8, false), &listener, [&ended] { ended = true; });
+    if (contextGone)
+        view.reset();
+    QTRY_VERIFY(ended);
+    if (!handed.isEmpty())
+        QTRY_COMPARE(got, handed);
+    if (fail)
+        QTRY_COMPARE(countLogged(u"Zoned Error: line total missing\n"_s), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(got, handed);
+    QCOMPARE(shown, toasts);
+    QCOMPARE(countLogged(u"Zoned Error: "_s), fail ? 1 : 0);
 }
 
 void TestErrorHandlers::toolkitMessages_data()

@@ -3,6 +3,7 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/svg_picture.h"
 #include "dialog_test_support.h"
@@ -262,6 +263,46 @@ private Q_SLOTS:
         QCOMPARE(dialogue->objectName(), kind);
         QCOMPARE(dialogue->size(), window);
         QCOMPARE(dialogue->box(), box);
+    }
+
+    // A view with its own title and buttons, presented: the box its surface asks for, within the
+    // window, or the window's sheet on a small window where it asks for one.
+    void presentedViewFollowsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("form"); // 0: a share, 1: fixed, 2: the view's own size
+        QTest::addColumn<bool>("sheetWhenSmall");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("box");
+        QTest::newRow("share") << QSize(1000, 800) << 0 << true << u"customDialogue"_s
+                               << QSize(750, 400);
+        QTest::newRow("share, small window, sheet")
+            << QSize(700, 900) << 0 << true << u"customBottomSheet"_s << QSize(700, 900);
+        QTest::newRow("share, small window, box")
+            << QSize(700, 900) << 0 << false << u"customDialogue"_s << QSize(525, 450);
+        QTest::newRow("fixed, larger than the window")
+            << QSize(1000, 500) << 1 << false << u"customDialogue"_s << QSize(900, 500);
+        // An empty size: the label's own.
+        QTest::newRow("the view's own size")
+            << QSize(1000, 800) << 2 << false << u"customDialogue"_s << QSize();
+    }
+    void presentedViewFollowsTheWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, form);
+        QFETCH(bool, sheetWhenSmall);
+        QFETCH(QString, kind);
+        QFETCH(QSize, box);
+        host(window);
+        auto *view = new QLabel(u"Orders"_s);
+        DialogSurface surface{.sheetWhenSmall = sheetWhenSmall};
+        if (form == 0)
+            surface.box = DialogFrame::share(0.75, 0.5);
+        else if (form == 1)
+            surface.box = DialogFrame::fixed({900, 600});
+        CustomDialogue *dialogue = DialogFrame::present(view, surface, m_host->window());
+        QCOMPARE(dialogue->objectName(), kind);
+        QCOMPARE(dialogue->box().size(), box.isEmpty() ? view->sizeHint() : box);
     }
 
     // The sheet keeps to the window as it is resized.

@@ -3,6 +3,8 @@
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void helpTilesOpenAndClose();
     void deniedPageLooksAsThemed_data();
     void deniedPageLooksAsThemed();
+    void registeredScreen_data();
+    void registeredScreen();
 };
 
 void TestPermissionCheckerView::gate_data()
@@ -345,5 +349,68 @@ void TestPermissionCheckerView::deniedPageLooksAsThemed()
     QVERIFY(view.findChild<QScrollArea *>());
 }
 
-ORVANE_TEST_MAIN(TestPermissionCheckerView)
 #include "tst_permission_checker_view.moc"
+
+void TestPermissionCheckerView::registeredScreen_data()
+{
+    QTest::addColumn<QStringList>("permissions");
+    QTest::addColumn<bool>("administratorsOnly");
+    QTest::addColumn<bool>("hasSmall");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("shown"); // the layout's text, empty for the denied page
+    const QStringList held{u"View Tables"_s};
+    const QStringList notHeld{u"Manage Tables"_s};
+    QTest::newRow("held, large window") << held << false << true << 1366 << u"large"_s;
+    QTest::newRow("held, small window") << held << false << true << 700 << u"small"_s;
+    QTest::newRow("held, one layout, small window") << held << false << false << 700 << u"large"_s;
+    QTest::newRow("not held") << notHeld << false << true << 1366 << QString();
+    QTest::newRow("administrators only") << QStringList() << true << true << 1366 << QString();
+    QTest::newRow("no gate") << QStringList() << false << true << 700 << u"small"_s;
+}
+
+// The page registration builds from a screen's rights and layouts: the session's gate (the
+// default checker) over the layout of the width, none of them made for a refused user.
+void TestPermissionCheckerView::registeredScreen()
+{
+    QFETCH(QStringList, permissions);
+    QFETCH(bool, administratorsOnly);
+    QFETCH(bool, hasSmall);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    PermissionCheckerView::setDefaultChecker(rulesFor(roleWith({u"View Tables"_s})));
+    int made = 0;
+    const auto layout = [&made](const QString &text) {
+        return [&made, text]() -> QWidget * {
+            ++made;
+            return new QLabel(text);
+        };
+    };
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *page = screenPage({.permissions = permissions,
+                                .administratorsOnly = administratorsOnly,
+                                .large = layout(u"large"_s),
+                                .small = hasSmall ? layout(u"small"_s) : ScreenLayouts::Layout()});
+    column->addWidget(page);
+    window.resize(width, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *gate = qobject_cast<PermissionCheckerView *>(page);
+    QCOMPARE(gate != nullptr, !permissions.isEmpty() || administratorsOnly);
+    if (shown.isEmpty()) {
+        QVERIFY(gate->deniedPage());
+        QCOMPARE(made, 0);
+        return;
+    }
+    QWidget *layouts = gate ? gate->child() : page;
+    auto *responsive = qobject_cast<ResponsiveWidget *>(layouts);
+    QCOMPARE(responsive != nullptr, hasSmall);
+    auto *label = qobject_cast<QLabel *>(responsive ? responsive->currentWidget() : layouts);
+    QVERIFY(label);
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(made, 1);
+}
+
+ORVANE_TEST_MAIN(TestPermissionCheckerView)

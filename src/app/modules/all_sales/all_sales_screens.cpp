@@ -4,26 +4,11 @@
 #include "app/modules/all_sales/views/all_sales_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
-#include "app/widgets/permission_checker_view.h"
-
-namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 void registerAllSalesScreens()
 {
     AppPages::provideScreen(routes::allSales,
-                            [] {
-                                return new PermissionCheckerView(
-                                    AllSalesController::getPermissions(),
-                                    [] { return new AllSalesView; }, true, &granted);
-                            },
+                            {.permissions = AllSalesController::getPermissions(),
+                             .large = [] { return new AllSalesView; }},
                             {ControllerKind::of<AllSalesController>()});
 }

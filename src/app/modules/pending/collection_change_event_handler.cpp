@@ -17,9 +17,9 @@ bool maySeeLead(const StageItemModel &item)
     const auto *session = SessionState::instance();
     if (!session)
         return false;
-    if (session->handlePermissionCheck({u"Manage CRM All Leads"_s}))
+    if (SessionState::granted({u"Manage CRM All Leads"_s}))
         return true;
-    if (!session->handlePermissionCheck({u"Manage CRM Own Leads"_s}))
+    if (!SessionState::granted({u"Manage CRM Own Leads"_s}))
         return false;
     const std::optional<QString> &userId = session->user().id;
     if (!userId || userId->isEmpty())

@@ -12,6 +12,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_dialogue.h"
 
@@ -47,11 +48,9 @@ void startVisit(PosController *controller)
     };
     controller->afterSave.sendWhatsApp = [](const SaleModel &sale) {
         const AccountModel customer = sale.customer.value_or(AccountModel{});
-        QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
-                           customer.phone, sale.invoiceNo.value_or(QString()),
-                           customer.name.value_or(QString()), sale.uId, sale.finalTotal,
-                           sale.discount, sale.subTotal.value_or(0), false, sale),
-                       qApp, [] {});
+        startTask(PosHelpers::sendLocalWhatsAppMessage(
+            customer.phone, sale.invoiceNo.value_or(QString()), customer.name.value_or(QString()),
+            sale.uId, sale.finalTotal, sale.discount, sale.subTotal.value_or(0), false, sale));
     };
     QObject::connect(controller, &PosController::customerDialogRequested, controller,
                      [controller] { pos::showCustomerDialog(*controller); });

@@ -11,6 +11,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
 
 #include <QTimer>
@@ -40,7 +41,7 @@ void startVisit(PosV2Controller *controller)
     QObject::connect(
         controller, &PosV2Controller::selectVariationRequested, controller,
         [controller](const ProductModel &product, const QList<ProductVariationModel> &offered) {
-            pos_view::run(controller, chooseVariation(controller, product, offered));
+            startTask(chooseVariation(controller, product, offered));
         });
     QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
                      [controller] { showPaymentViewV2(*controller); });

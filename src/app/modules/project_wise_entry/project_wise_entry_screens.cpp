@@ -3,9 +3,10 @@
 #include "app/core/provided.h"
 #include "app/helpers/project_split.h"
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/custom_dialogue.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/dialog_frame.h"
 
 #include <QPointer>
 
@@ -19,20 +20,20 @@ public:
     QCoro::Task<bool> split(RxList<transaction_model::ProjectLine> &lines, double amount,
                             QWidget *context) const override
     {
-        const bool small = ResponsiveWidget::isSmallScreen(context);
+        const bool small = isMobileScreen(context);
         ProjectWiseEntryViewBase *view = small ? static_cast<ProjectWiseEntryViewBase *>(
                                                      new ProjectWiseEntryMobileView(lines, amount))
                                                : new ProjectWiseEntryLargeView(lines, amount);
         const std::shared_ptr<bool> saved = view->savedFlag();
-        QPointer<QDialog> dialog;
-        if (small) {
-            dialog = CustomDialogue::showBottomSheet(context, view, {}, false);
-        } else {
-            const QWidget *window = CustomDialogue::hostWindow(context);
-            const QSize size = window ? window->size() : QSize(1366, 768);
-            dialog = CustomDialogue::showDialogue(context, view, {}, size.width() * 3 / 4,
-                                                  std::min(size.height() - 80, 560), false);
-        }
+        const QPointer<QDialog> dialog = DialogFrame::present(
+            view,
+            {.box =
+                 [](QSize window) {
+                     return QSize(window.width() * 3 / 4, std::min(window.height() - 80, 560));
+                 },
+             .sheetWhenSmall = true,
+             .dismissible = false},
+            context);
         co_await awaitDialog(dialog);
         co_return *saved;
     }

@@ -7,16 +7,8 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
-#include "app/session/session_state.h"
-#include "app/widgets/permission_checker_view.h"
 
 namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
 
 // The menu's visit shows the page without the filter.
 void reloadSales(QObject *controller)
@@ -32,11 +24,8 @@ void registerSalesScreens()
 {
     SessionControllers::provide({.kind = salesKind});
     provided::provideBy<SalesListSource, SalesController>();
-    AppPages::provideScreen(routes::sales,
-                            [] {
-                                return new PermissionCheckerView(
-                                    sales::viewPermissions, [] { return new SalesView; }, true,
-                                    &granted);
-                            },
-                            {salesKind});
+    AppPages::provideScreen(
+        routes::sales,
+        {.permissions = sales::viewPermissions, .large = [] { return new SalesView; }},
+        {salesKind});
 }

@@ -7,30 +7,14 @@
 #include "app/modules/tables/views/tables_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
-#include "app/widgets/permission_checker_view.h"
-
-namespace {
-
-bool tablesGrant(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 using namespace Qt::StringLiterals;
 
 void registerTablesScreens()
 {
-    AppPages::provideScreen(routes::tables,
-                            [] {
-                                return new PermissionCheckerView(
-                                    {u"View Tables"_s}, [] { return new TablesView; }, true,
-                                    &tablesGrant);
-                            },
-                            {ControllerKind::of<TablesController>()});
+    AppPages::provideScreen(
+        routes::tables, {.permissions = {u"View Tables"_s}, .large = [] { return new TablesView; }},
+        {ControllerKind::of<TablesController>()});
 
     // The table pickers read the board's tables while it is open.
     provided::provideBy<TableListSource, TablesController>();

@@ -2,6 +2,7 @@
 
 #include "app/modules/add_category/controllers/add_category_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_text.h"
@@ -58,8 +59,7 @@ AddCategoryView::AddCategoryView(QWidget *parent)
     m_imageBox->setFocusPolicy(Qt::StrongFocus);
     auto *imageLayout = new QVBoxLayout(m_imageBox);
     imageLayout->setContentsMargins(0, 0, 0, 0);
-    connect(m_imageBox, &TapArea::tapped, this,
-            [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
+    connect(m_imageBox, &TapArea::tapped, this, [c] { startTask(c->pickProductImages()); });
     connect(&c->imageUrl, &RxBase::changed, this, &AddCategoryView::showImage);
     showImage();
 

@@ -6,6 +6,7 @@
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_largescreen_view.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_mobile_view.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/responsive_widget.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ AddExpensePurchaseView::AddExpensePurchaseView(QWidget *parent)
     if (!m_controller)
         return;
     connect(m_controller, &AddExpensePurchaseController::splitRequested, this,
-            [this] { QCoro::connect(splitThenPay(), this, [] {}); });
+            [this] { startTask(splitThenPay()); });
 }
 
 QCoro::Task<> AddExpensePurchaseView::splitThenPay()

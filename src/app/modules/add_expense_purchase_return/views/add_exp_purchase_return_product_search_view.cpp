@@ -4,6 +4,7 @@
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/shared/return_search_source.h"
 #include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
 
 #include <QCoroTask>
 
@@ -20,7 +21,7 @@ ProductSearchPage::Source expenseReturnSource(AddExpensePurchaseReturnController
         return product.isVariable ? -1 : lineOf(product);
     };
     s.add = [o](const ProductModel &product, qsizetype) {
-        QCoro::connect(o->addProductHandlerMobile(product), o.data(), [](bool) {});
+        startTask(o->addProductHandlerMobile(product));
     };
     return s;
 }

@@ -10,6 +10,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -48,7 +49,7 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
     charges->setColumns(2);
     SaveButton *confirmButton = ReturnCardScreen::confirmButton();
     items << charges << confirmButton;
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
+    BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
     sheet->setObjectName(u"confirmationSheet"_s);
     // The sheet gives way to the split; a refused supplier keeps it open to choose one.
     connect(confirmButton, &IconButtonV2::tapped, this, [c, sheet] {

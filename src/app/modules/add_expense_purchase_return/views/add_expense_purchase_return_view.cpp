@@ -6,6 +6,7 @@
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_largescreen_view.h"
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_mobile_view.h"
+#include "app/utils/start_task.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +18,7 @@ AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
     if (!m_controller)
         return;
     connect(m_controller, &AddExpensePurchaseReturnController::splitRequested, this,
-            [this] { QCoro::connect(splitThenSave(), this, [] {}); });
+            [this] { startTask(splitThenSave()); });
     QPointer<AddExpensePurchaseReturnView> self(this);
     m_controller->batchPicker = [self](ProductModel product,
                                        QList<ProductVariationModel> candidates)

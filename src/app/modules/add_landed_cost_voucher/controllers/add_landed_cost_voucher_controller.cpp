@@ -8,6 +8,7 @@
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ void AddLandedCostVoucherController::onInit(
     if (arguments) {
         callBackFunction = arguments->onClose;
         if (arguments->isEdit)
-            QCoro::connect(getData(arguments->id), this, [] {});
+            startTask(getData(arguments->id));
     }
     if (const std::optional<VoucherSeriesModel> series =
             getVoucherSeriesHelper(seriesType.toString()))

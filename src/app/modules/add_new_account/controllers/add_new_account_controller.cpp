@@ -47,11 +47,10 @@ void AddNewAccountController::setDataHandler(const AccountModel &record)
 QStringList AddNewAccountController::getPermissions(bool isEdit)
 {
     Q_UNUSED(isEdit)
-    const SessionState *session = SessionState::instance();
-    if (session && session->handlePermissionCheck({u"Add Account"_s}))
+    if (SessionState::granted({u"Add Account"_s}))
         return {u"Add Account"_s};
     QStringList permissions{u"Add Account"_s, u"Add New Customer"_s};
-    if (session && session->handlePermissionCheck(permissions)) {
+    if (SessionState::granted(permissions)) {
         allowedGroups = QStringList{u"sundry-debtors"_s};
         offerGroups();
     }

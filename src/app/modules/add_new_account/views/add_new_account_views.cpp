@@ -3,7 +3,6 @@
 #include "app/core/container.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/form_view.h"
@@ -52,16 +51,9 @@ QWidget *add_new_account::guardedForm(QWidget *context)
     auto *c = Container::find<AddNewAccountController>();
     const QStringList permissions = c ? c->getPermissions(false) : QStringList{u"Add Account"_s};
     const bool small = isMobileScreen(context);
-    return new PermissionCheckerView(
-        permissions,
-        [small]() -> QWidget * {
-            if (small)
-                return new AddNewAccountMobileView;
-            return new AddNewAccountLargescreenView;
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+    return new PermissionCheckerView(permissions, [small]() -> QWidget * {
+        if (small)
+            return new AddNewAccountMobileView;
+        return new AddNewAccountLargescreenView;
+    });
 }

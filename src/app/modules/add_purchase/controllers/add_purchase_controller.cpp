@@ -14,6 +14,7 @@
 #include "app/utils/decimal_sum.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -51,8 +52,7 @@ QStringList AddPurchaseController::getPermissions(bool edit)
 
 bool AddPurchaseController::isDateAlterationAllowed()
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({u"Purchase Backward Entry"_s});
+    return SessionState::granted({u"Purchase Backward Entry"_s});
 }
 
 QString AddPurchaseController::title() const
@@ -63,7 +63,7 @@ QString AddPurchaseController::title() const
 
 void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> &arguments)
 {
-    QCoro::connect(searchProductsHandler(), this, [] {});
+    startTask(searchProductsHandler());
     if (isPriceGroupEnabled()) {
         if (const PriceGroupListSource *source = provided::find<PriceGroupListSource>())
             priceGroups = source->priceGroupList().get();

@@ -19,6 +19,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/date_time_pickers.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
@@ -91,7 +92,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
     ui::addItems(kinds, {ui::Item(ui::formRow(u"Location"_s, location)).grow(1)});
     items.append(ui::widget(kinds));
     items.append(confirmButton);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
+    BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
     sheet->setObjectName(u"confirmationSheet"_s);
     // A saved return leaves the screen and closes this sheet, which is a window of its own and
     // would otherwise stay over the list; a refused one keeps both. The sheet waits for the

@@ -4,6 +4,7 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/shared/return_search_source.h"
 #include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
 
 #include <QCoroTask>
 
@@ -20,7 +21,7 @@ ProductSearchPage::Source purchaseReturnSource(AddPurchaseReturnController &c)
             return;
         o->selectProductHandler(product);
         o->subTotalAmountHandler(true);
-        QCoro::connect(o->confirmAddProductHandler(true), o.data(), [](bool) {});
+        startTask(o->confirmAddProductHandler(true));
     };
     return s;
 }

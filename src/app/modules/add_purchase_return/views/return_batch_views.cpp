@@ -6,6 +6,7 @@
 #include "app/modules/purchases/shared/batch_views.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -171,7 +172,7 @@ AddVariationLinesReturnView::AddVariationLinesReturnView(AddPurchaseReturnContro
               if (c)
                   c->batches.removeVariationLine(i);
           },
-          [this] { QCoro::connect(addBatch(), this, [] {}); }, parent)
+          [this] { startTask(addBatch()); }, parent)
     , m_controller(&controller)
     , m_product(std::move(product))
 {

@@ -13,6 +13,7 @@
 #include "app/utils/decimal_sum.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -74,8 +75,7 @@ AddQuotationController::AddQuotationController(QObject *parent)
 
 bool AddQuotationController::isDateAlterationAllowed()
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({u"Sales Backward Entry"_s});
+    return SessionState::granted({u"Sales Backward Entry"_s});
 }
 
 QString AddQuotationController::title() const
@@ -90,7 +90,7 @@ QString AddQuotationController::clean(double value) const
 
 void AddQuotationController::onInit(const std::optional<route_args::AddQuotation> &arguments)
 {
-    QCoro::connect(getTaxScemes(), this, [] {});
+    startTask(getTaxScemes());
     const QDateTime now = QDateTime::currentDateTime();
     dateController.load(formatting::date(now, u"dd-MM-yyyy"));
     quotation = QuotationModel{};

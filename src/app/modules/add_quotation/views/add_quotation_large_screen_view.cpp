@@ -9,6 +9,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -142,7 +143,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
         const std::optional<ProductModel> &picked = m_controller->productSearch();
         // The entry line shows its own product here too; only a new choice is taken.
         if (picked && picked != m_controller->product)
-            QCoro::connect(m_controller->selectProductHandler(*picked), this, [] {});
+            startTask(m_controller->selectProductHandler(*picked));
     });
     FormGroup entry{c->skuController, c->productSearch, c->productNameController};
     if (gst || vat)
@@ -234,11 +235,10 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     rx::observe(this, {&c->itemLines}, showTotal);
     connect(&c->discountController, &FieldBase::valueChanged, this, showTotal);
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
-    auto *save =
-        new SaveButton({.title = c->isEdit() ? u"Update"_s : u"Save"_s, .onTap = [this] {
-                            if (m_controller)
-                                QCoro::connect(m_controller->saveSaleHandler(), this, [](bool) {});
-                        }});
+    auto *save = new SaveButton({.title = c->isEdit() ? u"Update"_s : u"Save"_s, .onTap = [this] {
+                                     if (m_controller)
+                                         startTask(m_controller->saveSaleHandler());
+                                 }});
     save->setObjectName(u"saveQuotation"_s);
     m_save = save;
 

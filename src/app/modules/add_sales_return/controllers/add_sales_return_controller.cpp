@@ -18,6 +18,7 @@
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -148,7 +149,7 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
             getVoucherSeriesHelper(sales_return::voucherType.toString());
         voucherSeriesId.load(series ? series->id.value_or(QString()) : QString());
     }
-    QCoro::connect(takeCatalogueSchemes(), this, [] {});
+    startTask(takeCatalogueSchemes());
     totalsRefresh.refresh();
 }
 

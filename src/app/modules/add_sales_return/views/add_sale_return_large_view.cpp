@@ -6,6 +6,7 @@
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -173,7 +174,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         u"Item Name"_s, entry_screen::productCellPicker(),
         [this](qsizetype, const ProductModel &product) {
             if (m_controller)
-                QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});
+                startTask(m_controller->selectProductHandler(product));
         },
         &ReturnLine::productName, next());
     entry.figure(sales_return::qtyCaption.toString(), 0, &ReturnLine::quantity,
@@ -221,7 +222,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     m_discount->setFixedWidth(200);
     const auto save = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveSaleHandler(), this, [](bool) {});
+            startTask(m_controller->saveSaleHandler());
     };
     const QPointer<AddSalesReturnController> o(c);
     const auto read = [o](double (AddSalesReturnController::*figure)() const) {

@@ -8,6 +8,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_time_pickers.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
@@ -133,12 +135,13 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
     SaveButtonOptions save;
     auto *saveButton = new SaveButton(save);
     saveButton->setObjectName(u"sheetSave"_s);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this, {ui::formRow(sales_return::qtyCaption.toString(), quantity),
-               ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
-               ui::formRow(sales_return::discountCaption.toString(), discount),
-               ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
-               ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
+    BottomSheetMobile *sheet = DialogFrame::sheet(
+        {ui::formRow(sales_return::qtyCaption.toString(), quantity),
+         ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
+         ui::formRow(sales_return::discountCaption.toString(), discount),
+         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
+         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))},
+        this);
     sheet->setObjectName(u"lineSheet"_s);
     connect(cancelButton, &IconButtonV2::tapped, sheet,
             [sheet] { static_cast<QDialog *>(sheet)->reject(); });
@@ -173,7 +176,7 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
                                    ? formatting::date(c->dateController(), shownMinute)
                                    : QString();
     // The date is picked, not typed: the calendar and then the clock.
-    dateOptions.ontap = [this] { QCoro::connect(selectDateAndTime(), this, [] {}); };
+    dateOptions.ontap = [this] { startTask(selectDateAndTime()); };
     auto *date = new CustomInputFormField(dateOptions);
     date->setObjectName(u"sheetDate"_s);
     connect(&c->dateController, &FieldBase::valueChanged, date, [c, date] {
@@ -199,17 +202,18 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     auto *confirmButton = new SaveButton(confirm);
     confirmButton->setObjectName(u"confirmSave"_s);
 
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this, {ui::formRow(u"Customer/Supplier"_s, customer),
-               ui::widget(ui::row(
-                   {ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(discount).grow(1)})),
-               third, confirmButton});
+    BottomSheetMobile *sheet =
+        DialogFrame::sheet({ui::formRow(u"Customer/Supplier"_s, customer),
+                            ui::widget(ui::row({ui::Item(ui::formRow(u"Date"_s, date)).grow(1),
+                                                ui::Item(discount).grow(1)})),
+                            third, confirmButton},
+                           this);
     sheet->setObjectName(u"confirmSheet"_s);
     connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet] {
         // The sheet goes first; the screen stays until the server has taken the return.
         sheet->accept();
         if (c)
-            QCoro::connect(c->saveSaleHandler(), this, [](bool) {});
+            startTask(c->saveSaleHandler());
     });
     return sheet;
 }

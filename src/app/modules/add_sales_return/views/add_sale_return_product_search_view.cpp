@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
 
 #include <QCoroTask>
 
@@ -31,16 +32,16 @@ ProductSearchPage::Source salesReturnSource(AddSalesReturnController &c)
         o->searchController.setValue(QString());
         o->selectedCategory.set(CategoryModel{});
         o->categoryFilter.set(u"all"_s);
-        QCoro::connect(o->searchProductsHandler(), o.data(), [] {});
+        startTask(o->searchProductsHandler());
     };
     s.detailsOpen = [o] { return o->isPriceDetailsOpen(); };
     s.setDetailsOpen = [o](bool open) { o->isPriceDetailsOpen.set(open); };
     s.add = [o](const ProductModel &product, qsizetype line) {
         // A variable product in the cart is refused with the controller's message.
         if (line >= 0)
-            QCoro::connect(o->selectProductHandler(product), o.data(), [](bool) {});
+            startTask(o->selectProductHandler(product));
         else
-            QCoro::connect(addProduct(o, product), o.data(), [] {});
+            startTask(addProduct(o, product));
     };
     s.quantityTyped = [o](qsizetype line, const QString &text) {
         o->setLineText(line, &ReturnLine::quantity, text);

@@ -4,7 +4,6 @@
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
-#include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -38,11 +37,6 @@ void AddSalesReturnView::rebuild()
             return new ResponsiveWidget(
                 [controller] { return new AddSaleReturnLargescreenViewView(*controller); }, {},
                 [controller] { return new AddSaleReturnMobileViewView(*controller); });
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }

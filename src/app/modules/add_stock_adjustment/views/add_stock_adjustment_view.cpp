@@ -4,6 +4,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock_transfer/shared/stock_entry_screen.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -171,5 +172,5 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
 void AddStockAdjustmentLargescreenView::save()
 {
     if (m_controller)
-        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
+        startTask(m_controller->saveButtonHandler());
 }

@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -80,7 +81,7 @@ void AddStockJournalController::onInit(const std::optional<route_args::AddStockJ
         return;
     isEditMode = arguments->isEditMode;
     if (arguments->isEditMode) {
-        QCoro::connect(getData(arguments->id), this, [] {});
+        startTask(getData(arguments->id));
         return;
     }
     if (const std::optional<VoucherSeriesModel> series =

@@ -6,8 +6,8 @@
 #include "app/modules/add_stock_journal/controllers/journal_batch.h"
 #include "app/modules/stock_transfer/shared/stock_entry_screen.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -61,18 +61,12 @@ AddStockJournalView::AddStockJournalView(QWidget *parent)
     QPointer<AddStockJournalController> controller = Container::find<AddStockJournalController>();
     const bool editing = controller && controller->isEditMode();
     m_gate = new PermissionCheckerView(
-        AddStockJournalController::getPermissions(editing),
-        [controller]() -> QWidget * {
+        AddStockJournalController::getPermissions(editing), [controller]() -> QWidget * {
             return new ResponsiveWidget(
                 [controller]() -> QWidget * {
                     return controller ? new AddStockJournalLargeScreenView(*controller) : nullptr;
                 },
                 {}, [] { return new SwitchToDesktopModView; });
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
         });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
@@ -215,5 +209,5 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
 void AddStockJournalLargeScreenView::save()
 {
     if (m_controller)
-        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
+        startTask(m_controller->saveButtonHandler());
 }

@@ -7,6 +7,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -25,7 +26,7 @@ AddTableController::AddTableController(const std::optional<route_args::AddTable>
         return count ? QString() : u"No Of Chairs Is Required"_s;
     });
     if (loadGroups)
-        QCoro::connect(getTableGroups(), this, [] {});
+        startTask(getTableGroups());
     onInit(arguments);
     connect(&tableGroups, &RxBase::changed, this, [this] {
         ChoiceField::Choices choices;
@@ -88,8 +89,7 @@ QCoro::Task<bool> AddTableController::save()
     PageStack::finish(true);
     snackbarV2(AlertType::success, u"Success"_s);
     if (Container::isRegistered<TablesController>())
-        QCoro::connect(Container::find<TablesController>()->getTables(),
-                       Container::find<TablesController>(), [] {});
+        startTask(Container::find<TablesController>()->getTables());
     co_return true;
 }
 

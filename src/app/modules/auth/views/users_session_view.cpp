@@ -6,6 +6,7 @@
 #include "app/modules/auth/widgets/long_press_button.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
@@ -208,9 +209,7 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
             return;
         }
         if (index.row() < m_controller->sessions.size())
-            QCoro::connect(
-                m_controller->sessionLoginHandler(m_controller->sessions.at(index.row())), this,
-                [](AuthController::CheckResult) {});
+            startTask(m_controller->sessionLoginHandler(m_controller->sessions.at(index.row())));
     });
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (m_controller)
@@ -297,11 +296,11 @@ SessionRenameDialog::SessionRenameDialog(AuthController *controller, int positio
     });
     connect(m_remove, &QPushButton::clicked, this, [this, guard, position] {
         if (guard)
-            QCoro::connect(guard->sessionDeleteHandler(position), this, [] {});
+            startTask(guard->sessionDeleteHandler(position));
     });
     connect(m_save, &QPushButton::clicked, this, [this, guard, position] {
         if (guard)
-            QCoro::connect(guard->sessionNameEditingHandler(position), this, [] {});
+            startTask(guard->sessionNameEditingHandler(position));
     });
     connect(controller, &AuthController::closeDialogRequested, this, &QDialog::accept);
 }
@@ -395,7 +394,7 @@ void UsersSessionView::showEvent(QShowEvent *event)
         this,
         [this] {
             if (m_controller)
-                QCoro::connect(m_controller->onReady(), this, [] {});
+                startTask(m_controller->onReady());
         },
         Qt::QueuedConnection);
 }

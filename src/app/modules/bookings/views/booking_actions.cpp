@@ -1,6 +1,7 @@
 #include "app/modules/bookings/views/booking_actions.h"
 
 #include "app/modules/bookings/controllers/bookings_controller.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/screen_base.h"
@@ -30,14 +31,12 @@ QCoro::Task<> exportBookings(QPointer<BookingsController> controller,
 void booking_views::addExports(ScreenBase *screen, BookingsController *controller)
 {
     const QPointer<BookingsController> c(controller);
-    screen->addAction(
-        u"PDF"_s, u"pdf"_s,
-        [c] { QCoro::connect(exportBookings(c, grid_export::ExportFormat::pdf), qApp, [] {}); },
-        {.fold = u"filter"_s, .sheetTitle = u"Export to PDF"_s});
-    screen->addAction(
-        u"Excel"_s, u"excel"_s,
-        [c] { QCoro::connect(exportBookings(c, grid_export::ExportFormat::xlsx), qApp, [] {}); },
-        {.fold = u"filter"_s, .sheetTitle = u"Export to Excel"_s});
+    screen->addAction(u"PDF"_s, u"pdf"_s,
+                      [c] { startTask(exportBookings(c, grid_export::ExportFormat::pdf)); },
+                      {.fold = u"filter"_s, .sheetTitle = u"Export to PDF"_s});
+    screen->addAction(u"Excel"_s, u"excel"_s,
+                      [c] { startTask(exportBookings(c, grid_export::ExportFormat::xlsx)); },
+                      {.fold = u"filter"_s, .sheetTitle = u"Export to Excel"_s});
 }
 
 void booking_views::addSwitchAndNew(ScreenBase *screen, BookingsController *controller,

@@ -16,6 +16,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/constants.h"
 #include "app/utils/log.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ QString BusinessRegistrationController::taxTitle(const CurrencyModel &currency, 
 void BusinessRegistrationController::onInit(
     const std::optional<route_args::BusinessRegistration> &arguments)
 {
-    QCoro::connect(getData(), this, [] {});
+    startTask(getData());
 
     // The playground dialog names the playground to make under the current business.
     if (arguments && !arguments->playgroundName.isEmpty()) {
@@ -151,7 +152,7 @@ bool BusinessRegistrationController::validationHandler(int step)
             snackbarV2(AlertType::error, u"Please select your country to continue"_s);
             return false;
         }
-        QCoro::connect(selectPlanHandler(), this, [] {});
+        startTask(selectPlanHandler());
         return true;
     }
     return true;
@@ -261,8 +262,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
             marker.isForPlayground = reader.flag("isPlayground").value_or(false);
             created.playground = marker;
             registered = true;
-            QCoro::connect(BusinessSwitchHelper::switchToBusinessHandler(created), qApp,
-                           [](bool) {});
+            startTask(BusinessSwitchHelper::switchToBusinessHandler(created));
         }
     } catch (const std::exception &e) {
         writeLog(u"[ERROR] Business registration: "_s + QString::fromUtf8(e.what()));

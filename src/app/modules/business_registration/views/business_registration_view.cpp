@@ -6,6 +6,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/constants.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -392,8 +393,7 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     auto *logo = new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52));
     logo->setObjectName(u"productLogo"_s);
     auto *help = new HelpLink(nullptr);
-    connect(help, &QAbstractButton::clicked, help,
-            [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
+    connect(help, &QAbstractButton::clicked, help, [] { startTask(openWhatsAppNumber()); });
     const ui::Item footer =
         medium
             ? ui::Item(ui::column({ui::aligned(logo, Qt::AlignLeft), registrationDivider(nullptr),

@@ -1,6 +1,7 @@
 #include "app/modules/cart/views/customer_dialog.h"
 
 #include "app/helpers/settings_getters.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 
@@ -68,7 +69,7 @@ CustomDialogue *showCustomerDialog(CartController &controller, QWidget *context)
     return showBillTo([&controller](bool small) { return new CustomerDialog(controller, small); },
                       [owner = QPointer(&controller)] {
                           if (owner)
-                              QCoro::connect(owner->saveCartHandler(), owner.data(), [] {});
+                              startTask(owner->saveCartHandler());
                       },
                       context);
 }

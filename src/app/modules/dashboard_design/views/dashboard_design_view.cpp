@@ -5,6 +5,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
@@ -224,8 +225,7 @@ void DashboardDesignView::showAddParentRowDialog()
     auto *view = ui::widget(ui::column({caption, wrapping(previews, 3, 50)}, ui::space::large),
                             QMargins(20, 20, 20, 20));
     view->setObjectName(u"addLayoutDialog"_s);
-    const QSize window = CustomDialogue::hostWindow(this)->size();
-    CustomDialogue::showDialogue(this, view, {}, window.width() / 2, window.height() / 2);
+    DialogFrame::present(view, {.box = DialogFrame::share(0.5, 0.5)}, this);
 }
 
 void DashboardDesignView::showDashboardWidgetLibrary(
@@ -289,6 +289,5 @@ void DashboardDesignView::showDashboardWidgetLibrary(
     auto *view = ui::widget(ui::column({tabs, ui::Item(pages).grow(1)}, ui::space::large),
                             QMargins(20, 20, 20, 20));
     view->setObjectName(u"widgetLibraryDialog"_s);
-    const QSize window = CustomDialogue::hostWindow(this)->size();
-    CustomDialogue::showDialogue(this, view, {}, window.width() * 8 / 10, window.height() * 7 / 10);
+    DialogFrame::present(view, {.box = DialogFrame::share(0.8, 0.7)}, this);
 }

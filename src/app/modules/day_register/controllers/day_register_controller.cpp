@@ -35,8 +35,7 @@ bool startsWithin(const DayRegisterModel &r, const DatePeriod::Range &period)
 
 bool DayRegisterController::canViewRegisters()
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(day_register::viewPermissions);
+    return SessionState::granted(day_register::viewPermissions);
 }
 
 grid::RecordColumns<DayRegisterModel> DayRegisterController::columns()

@@ -2,6 +2,7 @@
 
 #include "app/modules/day_register/day_register_constants.h"
 #include "app/session/day_register_store.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/dialog_frame.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,7 @@ namespace {
 // Runs once the dialog has gone: one dialog cannot send twice.
 void sendBalance(bool open, double balance)
 {
-    QCoro::connect(open ? DayRegisterStore::open(balance) : DayRegisterStore::close(balance), qApp,
-                   [](bool) {});
+    startTask(open ? DayRegisterStore::open(balance) : DayRegisterStore::close(balance));
 }
 
 } // namespace

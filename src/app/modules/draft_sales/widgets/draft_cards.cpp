@@ -4,6 +4,7 @@
 #include "app/modules/draft_sales/draft_sales_constants.h"
 #include "app/modules/sales/widgets/sale_actions.h"
 #include "app/modules/sales/widgets/sale_card_parts.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
 
@@ -13,16 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void run(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
-
 std::function<void()> removing(DraftSalesController *controller, const SaleModel &draft)
 {
     return [controller = QPointer(controller), draft] {
         if (controller)
-            run(controller->deleteSaleHandler(draft));
+            startTask(controller->deleteSaleHandler(draft));
     };
 }
 

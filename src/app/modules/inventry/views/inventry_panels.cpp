@@ -7,6 +7,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/layout_builder.h"
@@ -134,15 +135,13 @@ CustomDialogue *showCategoryChooser(InventryController &c, QWidget *context)
     });
     chooser->setObjectName(u"categoryChooser"_s);
 
-    CustomDialogue::Frame frame;
     const bool small = isMobileScreen(context);
-    frame.dismissible = !small;
-    frame.box = [small](QSize window) {
+    const auto box = [small](QSize window) {
         if (small)
             return QSize(int(window.width() * 0.9), int(window.height() * 0.7));
         return QSize(int(window.width() * 0.6), std::max(200, window.height() - 200));
     };
-    return CustomDialogue::open(context, chooser, std::move(frame));
+    return DialogFrame::present(chooser, {.box = box, .dismissible = !small}, context);
 }
 
 } // namespace inventry

@@ -18,12 +18,13 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -332,14 +333,9 @@ LayoutView::LayoutView(QWidget *parent)
     paintBackground();
     layout_support::followTheme(this, paintBackground);
 
-    auto bind = [this](const QKeySequence &keys, void (LayoutView::*action)()) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    bind(QKeySequence(Qt::ALT | Qt::Key_I), &LayoutView::showInventory);
-    bind(QKeySequence(Qt::ALT | Qt::Key_Space), &LayoutView::showSearch);
-    bind(QKeySequence(Qt::Key_Escape), &LayoutView::goBack);
+    dialog_keys::onKey(this, QKeySequence(Qt::ALT | Qt::Key_I), [this] { showInventory(); });
+    dialog_keys::onKey(this, QKeySequence(Qt::ALT | Qt::Key_Space), [this] { showSearch(); });
+    dialog_keys::onEscape(this, [this] { goBack(); });
 }
 
 QWidget *LayoutView::arrangement() const
@@ -365,10 +361,7 @@ void showRouteInDialog(QWidget *context, QStringView route)
     const PageEntry *entry = AppPages::find(route);
     if (!entry)
         return;
-    const QSizeF size = windowSizeOf(context);
-    const int width = qIsNaN(size.width()) ? 800 : int(size.width());
-    const int height = qIsNaN(size.height()) ? 600 : int(size.height());
-    CustomDialogue::showDialogue(context, entry->page(), {}, width, height);
+    DialogFrame::present(entry->page(), {.box = DialogFrame::share(1, 1)}, context);
 }
 
 } // namespace

@@ -179,9 +179,7 @@ void openFreshPos(QStringView route)
 
 bool canShowHrmQr()
 {
-    auto *session = SessionState::instance();
-    return session &&
-           session->handlePermissionCheck({u"Manage HRM Module"_s, u"Generate HRM QR"_s});
+    return SessionState::granted({u"Manage HRM Module"_s, u"Generate HRM QR"_s});
 }
 
 QFrame *topNav(QWidget *context, ScaffoldKey *scaffoldKey, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -55,7 +56,7 @@ void MpinController::onTapNumber(const QString &digit)
         return;
     pinController = pinController() + digit;
     if (pinController().size() == pinLength)
-        QCoro::connect(onTapSubmit(), this, [] {});
+        startTask(onTapSubmit());
 }
 
 void MpinController::onTapClear()

@@ -4,6 +4,7 @@
 #include "app/helpers/feature_acts.h"
 #include "app/session/session_state.h"
 #include "app/utils/log.h"
+#include "app/utils/start_task.h"
 
 #include <QCoroTask>
 
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 void SessionActions::logout(bool keepSession)
 {
     if (auto *session = SessionState::instance())
-        QCoro::connect(session->logoutV2(keepSession), session, [](bool) {});
+        startTask(session->logoutV2(keepSession));
 }
 
 void SessionActions::switchBusiness()

@@ -7,6 +7,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
@@ -38,7 +39,7 @@ void AccountMenuButton::refreshEntries()
     const bool dark = ThemeHelper::isDark();
     m_menu->addAction(dark ? u"Light Theme"_s : u"Dark Theme"_s, this, [] {
         if (auto *session = SessionState::instance())
-            QCoro::connect(session->toggleDarkMode(), session, [](bool) {});
+            startTask(session->toggleDarkMode());
     });
     m_menu->addAction(u"Switch Business"_s, this, [] { SessionActions::switchBusiness(); });
     m_menu->addAction(u"Logout"_s, this, [this] {

@@ -6,25 +6,14 @@
 #include "app/modules/orders/widgets/tab_bar_button.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/widgets/busy_overlay.h"
-#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QStackedWidget>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool boardGrant(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 OrdersView::OrdersView(QWidget *parent)
     : ScreenBase(QString(), parent)
@@ -44,10 +33,11 @@ OrdersView::OrdersView(QWidget *parent)
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->refreshHandler(); }, {.ownButton = true});
 
     m_pages = new QStackedWidget;
-    m_pages->addWidget(new PermissionCheckerView(
-        {u"View Orders"_s}, [] { return new OrderPageView; }, false, &boardGrant));
-    m_pages->addWidget(new PermissionCheckerView(
-        {u"View Kot"_s}, [] { return new KotView; }, false, &boardGrant));
+    m_pages->addWidget(screenPage({.permissions = {u"View Orders"_s},
+                                   .large = [] { return new OrderPageView; },
+                                   .backArrow = false}));
+    m_pages->addWidget(screenPage(
+        {.permissions = {u"View Kot"_s}, .large = [] { return new KotView; }, .backArrow = false}));
     setBody(m_pages);
     BusyOverlay::follow(m_pages, c->isLoading);
 

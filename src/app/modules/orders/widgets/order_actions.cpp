@@ -7,6 +7,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QCoreApplication>
@@ -14,15 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A controller's coroutine started from a card, which may be gone before it ends.
-void runOnBoard(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
-
-} // namespace
+namespace {} // namespace
 
 void order_actions::printKot(const OrderModel &order)
 {
@@ -32,8 +25,8 @@ void order_actions::printKot(const OrderModel &order)
 void order_actions::complete(OrdersController *controller, const OrderModel &order)
 {
     if (controller)
-        runOnBoard(controller->orderStatusUpdate(order.isCanceled.value_or(false),
-                                                 order.id.value_or(QString())));
+        startTask(controller->orderStatusUpdate(order.isCanceled.value_or(false),
+                                                order.id.value_or(QString())));
 }
 
 void order_actions::invoice(const OrderModel &order)
@@ -60,6 +53,6 @@ void order_actions::printInvoice(const OrderModel &order, QWidget *context)
 void order_actions::changeTicket(OrdersController *controller, const KotModel &kot, bool cancel)
 {
     if (controller)
-        runOnBoard(controller->kotStatusUpdate(cancel, !cancel, kot.kotNo.value_or(QString()),
-                                               kot.id.value_or(QString())));
+        startTask(controller->kotStatusUpdate(cancel, !cancel, kot.kotNo.value_or(QString()),
+                                              kot.id.value_or(QString())));
 }

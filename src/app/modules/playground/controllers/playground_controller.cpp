@@ -4,6 +4,7 @@
 #include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/business_switch_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,8 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
             Playground marker;
             marker.isForPlayground = true;
             business.playground = marker;
-            QCoro::connect(
-                BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)),
-                qApp, [](bool) {});
+            startTask(
+                BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)));
         }
     } catch (const codec::ReadError &) {
         // A reply of another shape offers nothing to do.

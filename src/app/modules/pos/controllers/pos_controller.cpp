@@ -7,6 +7,7 @@
 #include "app/modules/pos/controllers/pos_support.h"
 #include "app/session/day_register_store.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -147,7 +148,7 @@ void PosController::onInit(const std::optional<route_args::Pos> &arguments)
     dateTimeController.setValue(formatting::date(openedAt, dateTimePattern));
     if (const SessionState *session = SessionState::instance())
         selectedLocation = session->selectedLocation();
-    QCoro::connect(getDefaultCustomerData(), this, [] {});
+    startTask(getDefaultCustomerData());
     defaultCashAccountId = defaultPOSCashAccountId();
     defaultBankAccountId = defaultPOSBankAccountId();
     const QString treatment = defaultPOSTaxTreatmentMode();

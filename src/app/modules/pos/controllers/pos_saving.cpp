@@ -16,6 +16,7 @@
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/controllers/pos_support.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -342,5 +343,5 @@ QCoro::Task<bool> PosController::pickDocumentDate(TextField &field)
 
 void PosController::cashDrawerOpenHandler()
 {
-    QCoro::connect(pos_helpers::openCashDrawer(), this, [] {});
+    startTask(pos_helpers::openCashDrawer());
 }

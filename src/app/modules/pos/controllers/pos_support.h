@@ -34,8 +34,7 @@ inline void tell(const QString &message)
 
 inline bool permitted(const QString &permission)
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({permission});
+    return SessionState::granted({permission});
 }
 
 inline QString sessionLocationId()

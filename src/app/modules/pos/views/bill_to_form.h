@@ -3,6 +3,7 @@
 #include "app/helpers/country_dropdown_search.h"
 #include "app/modules/pos/views/pos_fields.h"
 #include "app/utils/country_list.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QLineEdit>
@@ -49,7 +50,7 @@ protected:
         QPointer<C> owner(&controller);
         m_phoneSearch = [owner] {
             if (owner)
-                QCoro::connect(owner->handlePhoneNumberSearch(), owner.data(), [] {});
+                startTask(owner->handlePhoneNumberSearch());
         };
         if (gst)
             makeTreatment([owner] { return owner ? owner->customerTreatment() : QString(); },

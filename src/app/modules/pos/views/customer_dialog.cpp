@@ -2,6 +2,7 @@
 
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/views/pos_fields.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -122,7 +123,7 @@ CustomDialogue *showCustomerDialog(PosController &controller, QWidget *context)
     return showBillTo([&controller](bool small) { return new CustomerDialog(controller, small); },
                       [owner = QPointer(&controller)] {
                           if (owner)
-                              QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
+                              startTask(owner->saveStep2Handler());
                       },
                       context);
 }

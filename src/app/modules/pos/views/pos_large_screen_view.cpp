@@ -19,6 +19,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/form_icon_button.h"
@@ -29,6 +30,7 @@
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_mask_validator.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
@@ -41,7 +43,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -125,31 +126,24 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
     BusyOverlay::follow(body, controller.isLoading);
     m_totals = new pos::BottomTotalArea(controller, [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
+            startTask(m_controller->saveStep1Handler());
     });
     setFooter(m_totals);
 
     // The screen's own keys, in any of its fields; a dialog over it is a window of its own and
     // keeps its keys to itself.
-    const auto key = [this](QKeySequence sequence, std::function<void()> act) {
-        auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, std::move(act));
-    };
-    key(QKeySequence(Qt::Key_PageUp), [this] {
+    dialog_keys::onKey(this, QKeySequence(Qt::Key_PageUp), [this] {
         if (m_controller)
             m_controller->cashDrawerOpenHandler();
     });
-    key(QKeySequence(Qt::Key_PageDown), [this] {
+    dialog_keys::onKey(this, QKeySequence(Qt::Key_PageDown), [this] {
         if (m_controller)
             m_controller->enablePurchaseCost();
     });
-    for (const QKeyCombination save : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-        key(QKeySequence(save), [this] {
-            if (m_controller)
-                QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
-        });
-    }
+    dialog_keys::onSave(this, [this] {
+        if (m_controller)
+            startTask(m_controller->saveStep1Handler());
+    });
     ArrowFocus::install(this);
 
     connect(&controller, &PosController::focusRequested, this,

@@ -6,12 +6,14 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos/views/pos_fields.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -22,7 +24,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -59,17 +60,13 @@ PosPaymentView::PosPaymentView(PosController &controller, QWidget *parent)
     rx::observe(this, {&controller.refreshTrigger}, &PosPaymentView::showFigures);
     showFigures();
 
-    const auto key = [this](QKeySequence sequence, std::function<void()> act) {
-        auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, std::move(act));
-    };
-    key(QKeySequence(Qt::ALT | Qt::Key_Return), [this] { proceed(); });
-    key(QKeySequence(Qt::ALT | Qt::Key_Enter), [this] { proceed(); });
-    key(QKeySequence(Qt::ALT | Qt::Key_C), [this] { quickSale(u"Cash Sale"_s); });
-    key(QKeySequence(Qt::ALT | Qt::Key_B), [this] { quickSale(u"Bank Sale"_s); });
-    key(QKeySequence(Qt::ALT | Qt::Key_D), [this] { dueSale(); });
-    key(QKeySequence(Qt::Key_Escape), [this] { CustomDialogue::closeWith(this, {}); });
+    dialog_keys::onSave(this, [this] { proceed(); });
+    dialog_keys::onKey(this, QKeySequence(Qt::ALT | Qt::Key_C),
+                       [this] { quickSale(u"Cash Sale"_s); });
+    dialog_keys::onKey(this, QKeySequence(Qt::ALT | Qt::Key_B),
+                       [this] { quickSale(u"Bank Sale"_s); });
+    dialog_keys::onKey(this, QKeySequence(Qt::ALT | Qt::Key_D), [this] { dueSale(); });
+    dialog_keys::onEscape(this, [this] { CustomDialogue::closeWith(this, {}); });
 }
 
 QWidget *PosPaymentView::firstRow()
@@ -311,13 +308,13 @@ void PosPaymentView::moveTo(std::optional<PosController::FocusTarget> target)
 void PosPaymentView::dueSale()
 {
     if (m_controller)
-        QCoro::connect(m_controller->saveSaleHandler(), m_controller.data(), [](bool) {});
+        startTask(m_controller->saveSaleHandler());
 }
 
 void PosPaymentView::quickSale(const QString &kind)
 {
     if (m_controller)
-        QCoro::connect(m_controller->quickSaveHandler(kind), m_controller.data(), [] {});
+        startTask(m_controller->quickSaveHandler(kind));
 }
 
 // "(Alt+Enter)" and its key: the frame's Save, so the key and the button run the one action once.

@@ -5,7 +5,7 @@
 #include "app/modules/pos/views/pos_large_screen_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/permission_checker_view.h"
@@ -39,18 +39,12 @@ void PosView::rebuild()
     }
     QPointer<PosController> controller = m_controller;
     m_gate = new PermissionCheckerView(
-        PosController::getPermissions(m_controller->isEditMode()),
-        [controller]() -> QWidget * {
+        PosController::getPermissions(m_controller->isEditMode()), [controller]() -> QWidget * {
             if (!controller)
                 return nullptr;
             // The keyboard screen serves the small and the medium widths as well.
             const auto screen = [controller] { return new PosLargeScreenView(*controller); };
             return new ResponsiveWidget(screen, {}, screen);
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
         });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
@@ -80,8 +74,7 @@ void PosView::requestLeave(QWidget *context, std::function<void()> then)
         leave();
         return;
     }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s, ConfirmationHelper::yesThen(leave),
-                       ConfirmationHelper::closeWithNo(), context),
-                   qApp, [](const std::optional<bool> &) {});
+    startTask(ConfirmationHelper::confirmationPopup(u"All unsaved data will be cleared"_s,
+                                                    ConfirmationHelper::yesThen(leave),
+                                                    ConfirmationHelper::closeWithNo(), context));
 }

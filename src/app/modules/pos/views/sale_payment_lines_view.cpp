@@ -4,11 +4,13 @@
 #include "app/helpers/picker_sources.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
@@ -19,7 +21,6 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -139,18 +140,12 @@ SalePaymentLinesView::SalePaymentLinesView(PosController &controller, QWidget *p
         &SalePaymentLinesView::showLines);
     showLines();
 
-    const auto key = [this](QKeySequence sequence, std::function<void()> act) {
-        auto *shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, std::move(act));
-    };
-    const auto save = [owner] {
+    dialog_keys::onSave(this, [owner] {
         if (owner)
-            QCoro::connect(owner->saveSaleHandler(), owner.data(), [](bool) {});
-    };
-    key(QKeySequence(Qt::ALT | Qt::Key_Return), save);
-    key(QKeySequence(Qt::ALT | Qt::Key_Enter), save);
-    key(QKeySequence(Qt::SHIFT | Qt::Key_Escape), [this] { CustomDialogue::closeWith(this, {}); });
+            startTask(owner->saveSaleHandler());
+    });
+    dialog_keys::onKey(this, QKeySequence(Qt::SHIFT | Qt::Key_Escape),
+                       [this] { CustomDialogue::closeWith(this, {}); });
 }
 
 void SalePaymentLinesView::showLines()

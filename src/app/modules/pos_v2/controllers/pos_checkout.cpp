@@ -15,6 +15,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 
 #include <QCoreApplication>
@@ -147,17 +148,15 @@ PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
     hooks.printInvoice = [](const SaleModel &sale) {
         // The long-lived print controller, made here when the session has not made it yet.
         PrintInvoiceControllerV2 *printer = printInvoiceController();
-        QCoro::connect(printer->printInvoice(sale), printer, [](bool) {});
+        startTask(printer->printInvoice(sale));
     };
     hooks.printKot = [](const OrderModel &order) { KotPrinting::print(order); };
     hooks.showPrintDialogue = [](const SaleModel &draft) { PosHelpers::showPrintDialogue(draft); };
     hooks.sendWhatsApp = [](const SaleModel &sale) {
         const AccountModel customer = sale.customer.value_or(AccountModel{});
-        QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
-                           customer.phone, sale.invoiceNo.value_or(QString()),
-                           customer.name.value_or(QString()), sale.uId, sale.finalTotal,
-                           sale.discount, sale.subTotal.value_or(0), false, sale),
-                       qApp, [] {});
+        startTask(PosHelpers::sendLocalWhatsAppMessage(
+            customer.phone, sale.invoiceNo.value_or(QString()), customer.name.value_or(QString()),
+            sale.uId, sale.finalTotal, sale.discount, sale.subTotal.value_or(0), false, sale));
     };
     return hooks;
 }
@@ -423,8 +422,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     });
     sale->paymentLines = paymentLines.get();
 
-    const SessionState *session = SessionState::instance();
-    const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
+    const bool isDueSaleAllowed = SessionState::granted({u"Add Due Sale"_s});
     // Paid and total are compared as the bill shows them: the total sent is unrounded, and a
     // payment of the total on screen must not leave a fraction of the last decimal due.
     const auto shown = [this](double value) {

@@ -18,6 +18,7 @@
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -808,7 +809,7 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
 
 void PosV2Controller::takePayment(const QString &accountId, const QString &name, bool print)
 {
-    QCoro::connect(addPaymentLineHandler(accountId, name, print), this, [] {});
+    startTask(addPaymentLineHandler(accountId, name, print));
 }
 
 void PosV2Controller::removePaymentLineHandler(qsizetype line)
@@ -1072,10 +1073,10 @@ void PosV2Controller::onInit(const std::optional<route_args::PosV2> &arguments)
     // The order mode's table choice reads the tables board's controller.
     if (!Container::isRegistered<TablesController>())
         Container::put(new TablesController);
-    QCoro::connect(getDefaultCustomerData(), this, [] {});
+    startTask(getDefaultCustomerData());
     cashAccountId.set(defaultPOSCashAccountId());
     bankAccountId.set(defaultPOSBankAccountId());
-    QCoro::connect(categoryApiHandler(selectedCategoryIndex()), this, [] {});
+    startTask(categoryApiHandler(selectedCategoryIndex()));
     const QString treatment = defaultPOSTaxTreatmentMode();
     taxTreatmentMode.set(treatment.isEmpty() ? QStringLiteral("Inclusive") : treatment);
     if (isPOSCustomerDialogEnabled() && !defaultCountryCode().isEmpty())

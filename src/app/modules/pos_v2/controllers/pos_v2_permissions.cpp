@@ -6,8 +6,7 @@ namespace {
 
 bool posPermitted(const QString &permission)
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({permission});
+    return SessionState::granted({permission});
 }
 
 } // namespace

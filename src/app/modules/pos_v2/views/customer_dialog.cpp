@@ -4,12 +4,14 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/utils/country_list.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
@@ -17,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QShortcut>
 
 #include <QCoroTask>
 
@@ -36,7 +37,7 @@ void digitsOnly(QLineEdit *edit)
 void searchPhone(PosV2Controller *controller)
 {
     if (controller)
-        QCoro::connect(controller->handlePhoneNumberSearch(), controller, [] {});
+        startTask(controller->handlePhoneNumberSearch());
 }
 
 } // namespace
@@ -121,12 +122,7 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, QWidget *parent)
 
     m_keys = !ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(parent));
     if (m_keys) {
-        auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(saveKey, &QShortcut::activated, this, &CustomerDialog::save);
-        auto *saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
-        saveEnter->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(saveEnter, &QShortcut::activated, this, &CustomerDialog::save);
+        dialog_keys::onSave(this, [this] { save(); });
     }
 }
 
@@ -173,7 +169,7 @@ CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect,
             return;
         }
         if (owner)
-            QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
+            startTask(owner->saveStep2Handler());
     };
     // On a large window a tap beside the box must not throw away the bill's customer; Esc and
     // Cancel still close it.

@@ -4,10 +4,12 @@
 #include "app/modules/pos_v2/views/order_options_view.h"
 #include "app/modules/pos_v2/views/staff_view.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/user_dropdown_search.h"
 
@@ -93,7 +95,7 @@ QList<QAbstractButton *> makeActions(PosV2Controller &controller, bool isDialog,
         const auto [printKot, saveBill] = orderActions[std::size_t(i)];
         QObject::connect(button, &IconButtonV2::tapped, owner, [c, owner, printKot, saveBill] {
             if (c)
-                QCoro::connect(c->saveOrderHandler(printKot, saveBill), owner, [] {});
+                startTask(c->saveOrderHandler(printKot, saveBill));
         });
         buttons.append(button);
     }
@@ -179,13 +181,13 @@ CustomDialogue *showSaveOrderDialog(PosV2Controller &controller, QWidget *contex
     scroll->viewport()->setAutoFillBackground(false);
     view->setAutoFillBackground(false);
     const int height = view->sizeHint().height();
-    CustomDialogue::Frame frame;
-    frame.box = [height](QSize window) {
-        return QSize(std::min(500, window.width()), std::min(height, window.height()));
-    };
-    frame.radius = 10;
-    frame.background = [] { return ThemeHelper::roles().dialog; };
-    frame.dismissible = true;
-    return CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), scroll,
-                                std::move(frame));
+    return DialogFrame::present(scroll,
+                                {.box =
+                                     [height](QSize window) {
+                                         return QSize(std::min(500, window.width()),
+                                                      std::min(height, window.height()));
+                                     },
+                                 .radius = 10,
+                                 .background = [] { return ThemeHelper::roles().dialog; }},
+                                context);
 }

@@ -8,6 +8,7 @@
 #include "app/modules/pos_v2/widgets/cart_item_tile_l3.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
@@ -131,7 +132,7 @@ void PosBillColumn::proceed()
         m_controller->showOrderOptions.set(true);
         return;
     }
-    pos_view::run(m_controller, m_controller->saveStep1Handler());
+    startTask(m_controller->saveStep1Handler());
 }
 
 namespace {

@@ -15,11 +15,13 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/tile_grid.h"
@@ -27,7 +29,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -62,15 +63,11 @@ PosLargeScreenFrame::PosLargeScreenFrame(PosV2Controller &controller, int gridCo
 
     // Single keys of the whole screen, text fields included; a dialog over the screen is another
     // window's focus and keeps its own keys.
-    auto *drawer = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    drawer->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(drawer, &QShortcut::activated, this, [this] {
+    dialog_keys::onKey(this, QKeySequence(Qt::Key_PageUp), [this] {
         if (m_controller)
-            pos_view::run(m_controller, m_controller->cashDrawerOpenHandler());
+            startTask(m_controller->cashDrawerOpenHandler());
     });
-    auto *cost = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    cost->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(cost, &QShortcut::activated, this, [this] {
+    dialog_keys::onKey(this, QKeySequence(Qt::Key_PageDown), [this] {
         if (m_controller)
             m_controller->enablePurchaseCost();
     });
@@ -148,7 +145,7 @@ QWidget *PosLargeScreenFrame::topBar()
     skuOptions.onEditingComplete = [](QWidget *, QWidget *) {};
     skuOptions.onFieldSubmitted = [this](const QString &text) {
         if (m_controller && !text.isEmpty())
-            pos_view::run(m_controller, m_controller->searchProductWithSku(text));
+            startTask(m_controller->searchProductWithSku(text));
     };
     m_sku = new CustomInputFormField(skuOptions);
     m_sku->setObjectName(u"posSku"_s);
@@ -217,7 +214,7 @@ QWidget *PosLargeScreenFrame::categoriesColumn()
         // handler starts: nothing of it is read once the load has begun.
         options.onTap = [owner, at] {
             if (PosV2Controller *controller = owner.data())
-                pos_view::run(controller, controller->categoryApiHandler(at));
+                startTask(controller->categoryApiHandler(at));
         };
         return new IconButtonV2(options);
     });

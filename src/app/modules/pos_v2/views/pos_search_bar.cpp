@@ -4,6 +4,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/layout_builder.h"
@@ -40,7 +41,7 @@ PosSearchBar::PosSearchBar(PosV2Controller &controller, std::function<void()> on
         if (!m_controller)
             return;
         m_controller->searchController.setValue(text);
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(text));
+        startTask(m_controller->searchProductsHandler(text));
     };
     m_search = new CustomInputFormField(searchOptions);
     m_search->setObjectName(u"searchProductField"_s);
@@ -55,7 +56,7 @@ PosSearchBar::PosSearchBar(PosV2Controller &controller, std::function<void()> on
         if (QWidget *focused = window()->focusWidget())
             focused->clearFocus();
         clearText();
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
+        startTask(m_controller->searchProductsHandler(QString()));
     };
     auto *clear = new RoundedIconButton(clearOptions);
     clear->setObjectName(u"searchClear"_s);

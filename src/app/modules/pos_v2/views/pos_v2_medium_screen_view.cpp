@@ -9,6 +9,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -197,7 +198,7 @@ QWidget *PosV2MediumScreenView::totalsBlock()
     saveOptions.radius = 0;
     saveOptions.onTap = [this] {
         if (m_controller)
-            pos_view::run(m_controller, m_controller->saveStep1Handler());
+            startTask(m_controller->saveStep1Handler());
     };
     m_saveBill = new IconButtonV2(saveOptions);
     m_saveBill->setObjectName(u"posSaveBill"_s);

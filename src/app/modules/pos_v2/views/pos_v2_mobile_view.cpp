@@ -8,6 +8,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -174,7 +175,7 @@ QWidget *PosV2MobileView::layoutOneBottom()
     saveOptions.radius = 0;
     saveOptions.onTap = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
+            startTask(m_controller->saveStep1Handler());
     };
     m_save = new IconButtonV2(saveOptions);
     m_save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

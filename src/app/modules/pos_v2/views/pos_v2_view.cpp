@@ -7,7 +7,7 @@
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/permission_checker_view.h"
@@ -45,16 +45,9 @@ void PosV2View::rebuild()
     const QStringList permissions =
         PosV2Controller::getPermissions(c.isEditMode(), c.isOrderMode(), c.isEditOrder());
     QPointer<PosV2Controller> controller = m_controller;
-    m_gate = new PermissionCheckerView(
-        permissions,
-        [controller]() -> QWidget * {
-            return controller ? getPosLayout(controller->posLayout(), *controller) : nullptr;
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+    m_gate = new PermissionCheckerView(permissions, [controller]() -> QWidget * {
+        return controller ? getPosLayout(controller->posLayout(), *controller) : nullptr;
+    });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
@@ -90,10 +83,9 @@ void PosV2View::requestLeave(QWidget *context, std::function<void()> then)
         leave();
         return;
     }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s, ConfirmationHelper::yesThen(leave),
-                       ConfirmationHelper::closeWithNo(), context),
-                   qApp, [](const std::optional<bool> &) {});
+    startTask(ConfirmationHelper::confirmationPopup(u"All unsaved data will be cleared"_s,
+                                                    ConfirmationHelper::yesThen(leave),
+                                                    ConfirmationHelper::closeWithNo(), context));
 }
 
 PosLayout1View::PosLayout1View(PosV2Controller &controller, QWidget *parent)

@@ -12,6 +12,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -217,7 +218,7 @@ RoundedIconButton *scanButton(QWidget *context, PosV2Controller &controller)
     options.iconColor = ThemeHelper::roles().primary;
     options.onTap = [context, owner = QPointer<PosV2Controller>(&controller)] {
         if (owner)
-            run(owner.data(), owner->scanBarcodeSku(context));
+            startTask(owner->scanBarcodeSku(context));
     };
     auto *scan = new RoundedIconButton(options);
     scan->setAccessibleName(u"Scan"_s);

@@ -27,13 +27,6 @@ struct ProductModel;
 // What the POS layouts show of a bill, worked out once for all of them.
 namespace pos_view {
 
-// Starts a handler of the controller and lets it run on its own; it reports its own failures.
-template<typename T>
-void run(QObject *context, QCoro::Task<T> task)
-{
-    QCoro::connect(std::move(task), context, [](auto &&...) {});
-}
-
 // The session's currency symbol (empty when none).
 QString currencySymbol();
 // "Colour : Red" for each of the line's variation attributes that has a value, in order.

@@ -12,6 +12,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -64,7 +65,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
             for (qsizetype i = 0; i < categories.size(); ++i) {
                 if (categories.at(i).id.value_or(QString()) == id) {
                     m_controller->selectedCategoryIndex.set(int(i));
-                    pos_view::run(m_controller.data(), m_controller->categoryApiHandler(int(i)));
+                    startTask(m_controller->categoryApiHandler(int(i)));
                     break;
                 }
             }

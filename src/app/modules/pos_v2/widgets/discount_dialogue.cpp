@@ -8,6 +8,7 @@
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -152,14 +153,12 @@ DiscountFace layOutDiscount(QWidget *view, QWidget *form, QLineEdit *input,
 
 CustomDialogue *openDiscountSurface(QWidget *view, QLineEdit *input, QWidget *context, int width)
 {
-    CustomDialogue::Frame frame;
-    frame.dismissible = false;
-    frame.box = [view, width](QSize window) {
+    const auto box = [view, width](QSize window) {
         return QSize(std::min(window.width(), width),
                      std::min(window.height(), view->sizeHint().height()));
     };
     CustomDialogue *dialog =
-        CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
+        DialogFrame::present(view, {.box = box, .dismissible = false}, context);
     // The discount takes the keyboard once the surface has given it to its first control.
     QPointer<QLineEdit> edit(input);
     QTimer::singleShot(0, view, [edit] {

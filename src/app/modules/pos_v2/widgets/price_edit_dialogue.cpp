@@ -14,6 +14,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -251,16 +252,14 @@ CustomDialogue *showPriceEditDialogue(PosV2Controller &controller, qsizetype ind
     }
     auto *view = new PriceEditDialogue(controller, index);
     auto *framed = ui::titled(name, view);
-    CustomDialogue::Frame frame;
-    frame.dismissible = false;
-    frame.box = [view](QSize window) {
+    const auto box = [view](QSize window) {
         // The form and the title band above it.
         const QSize wanted = view->sizeHint() + QSize(0, 56);
         return QSize(std::min(window.width(), wanted.width()),
                      std::min(window.height() - 40, wanted.height()));
     };
-    CustomDialogue *dialog = CustomDialogue::open(
-        context ? context : CustomDialogue::hostWindow(nullptr), framed, frame);
+    CustomDialogue *dialog =
+        DialogFrame::present(framed, {.box = box, .dismissible = false}, context);
     // The surface gives the focus to its first control as it opens; the form's own comes after.
     QTimer::singleShot(0, view, &PriceEditDialogue::focusFirstField);
     return dialog;
@@ -270,8 +269,7 @@ BottomSheetMobile *priceEditingBottomSheet(PosV2Controller &controller, qsizetyp
                                            QWidget *context)
 {
     auto *view = new PriceEditDialogue(controller, index, PriceEditDialogue::Variant::sheet);
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        context ? context : CustomDialogue::hostWindow(nullptr), {view}, false);
+    BottomSheetMobile *sheet = DialogFrame::sheet({view}, context, false);
     QTimer::singleShot(0, view, &PriceEditDialogue::focusFirstField);
     return sheet;
 }

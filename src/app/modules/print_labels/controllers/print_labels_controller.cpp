@@ -5,6 +5,7 @@
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/routes/page_stack.h"
 #include "app/session/print_template_store.h"
+#include "app/utils/start_task.h"
 #include "platform/printing/system_printer_service.h"
 
 #include <QPointer>
@@ -224,7 +225,7 @@ PrintLabelsController::PrintLabelsController(std::optional<route_args::PrintLabe
     templateField.setValue(templateId());
     connect(&templateField, &FieldBase::valueChanged, this,
             [this] { templateId.set(templateField.value()); });
-    QCoro::connect(onInit(std::move(arguments)), this, [] {});
+    startTask(onInit(std::move(arguments)));
 }
 
 QCoro::Task<> PrintLabelsController::onInit(std::optional<route_args::PrintLabels> arguments)

@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -74,7 +75,7 @@ BarcodePrintPreview2::BarcodePrintPreview2(Source source, QString name, QWidget 
 
 void BarcodePrintPreview2::refresh()
 {
-    QCoro::connect(build(), this, [] {});
+    startTask(build());
 }
 
 QCoro::Task<> BarcodePrintPreview2::build()

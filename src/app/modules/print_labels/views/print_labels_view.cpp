@@ -6,9 +6,9 @@
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -69,16 +69,10 @@ namespace label_screen {
 
 PermissionCheckerView *gate(std::function<QWidget *()> large, std::function<QWidget *()> small)
 {
-    return new PermissionCheckerView(
-        {u"Print Label"_s},
-        [large = std::move(large), small = std::move(small)] {
-            return new ResponsiveWidget(large, {}, small);
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+    return new PermissionCheckerView({u"Print Label"_s},
+                                     [large = std::move(large), small = std::move(small)] {
+                                         return new ResponsiveWidget(large, {}, small);
+                                     });
 }
 
 QWidget *layoutOf(const PermissionCheckerView *gate)
@@ -110,7 +104,7 @@ void getPrinters(QWidget *context, LabelListController *labels)
     for (const QString &url : printers)
         options.append({url, u"print"_s, [c = QPointer(labels), url] {
                             if (c)
-                                QCoro::connect(c->choosePrinter(url), c.data(), [] {});
+                                startTask(c->choosePrinter(url));
                         }});
     openOptionSheet(context, options);
 }
@@ -307,7 +301,7 @@ PrintLabelsMobileView::PrintLabelsMobileView(QWidget *parent)
         u"Print"_s, 150,
         [c = m_controller] {
             if (c)
-                QCoro::connect(c->printHandler(), c.data(), [](bool) {});
+                startTask(c->printHandler());
         },
         u":/assets/icons/print.svg"_s,
         [c = m_controller] {

@@ -10,6 +10,7 @@
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "app/utils/start_task.h"
 
 #include <QFile>
 #include <QMutex>
@@ -299,7 +300,7 @@ PrintLabelsV2Controller::PrintLabelsV2Controller(std::optional<route_args::Print
           {PrefKeys::labelPrinterUrlV2, u"Document"_s, print_labels_v2::previewPage.name, true},
           parent)
 {
-    QCoro::connect(onInit(std::move(arguments)), this, [] {});
+    startTask(onInit(std::move(arguments)));
 }
 
 QCoro::Task<> PrintLabelsV2Controller::onInit(std::optional<route_args::PrintLabelsV2> arguments)
@@ -348,7 +349,7 @@ void PrintLabelsV2Controller::setOption(QString GridOptions::*option, const QStr
     options.update([&](GridOptions &o) { o.*option = text; });
     for (const StoredOption &stored : storedOptions())
         if (stored.field == option)
-            QCoro::connect(SharedPref::writeString(stored.key, text), this, [](bool) {});
+            startTask(SharedPref::writeString(stored.key, text));
 }
 
 void PrintLabelsV2Controller::setSwitch(bool GridOptions::*option, bool on)
@@ -356,7 +357,7 @@ void PrintLabelsV2Controller::setSwitch(bool GridOptions::*option, bool on)
     options.update([&](GridOptions &o) { o.*option = on; });
     for (const StoredSwitch &stored : storedSwitches())
         if (stored.field == option)
-            QCoro::connect(SharedPref::writeBool(stored.key, on), this, [](bool) {});
+            startTask(SharedPref::writeBool(stored.key, on));
 }
 
 int PrintLabelsV2Controller::numberOfItemPerPage() const

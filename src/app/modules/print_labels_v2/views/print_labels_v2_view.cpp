@@ -8,6 +8,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -90,7 +91,7 @@ PrintLabelsV2LargeView::PrintLabelsV2LargeView(QWidget *parent)
         u"Print"_s, 150,
         [c = m_controller] {
             if (c)
-                QCoro::connect(c->printHandler(), c.data(), [](bool) {});
+                startTask(c->printHandler());
         },
         u":/assets/icons/print.svg"_s,
         [c = m_controller] {

@@ -137,8 +137,7 @@ QByteArray EditVariationPriceController::body() const
 
 QCoro::Task<bool> EditVariationPriceController::saveHandler()
 {
-    const SessionState *session = SessionState::instance();
-    if (!session || !session->handlePermissionCheck({u"Inventory Management"_s})) {
+    if (!SessionState::granted({u"Inventory Management"_s})) {
         snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
         co_return false;
     }

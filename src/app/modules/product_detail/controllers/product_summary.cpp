@@ -125,8 +125,7 @@ QString variationText(const ProductVariationModel &line)
 
 bool canViewPurchaseCost()
 {
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
+    return SessionState::granted({u"View Product Purchase Cost"_s});
 }
 
 QList<MultiSelectItem> ownLocationChoices()

@@ -10,6 +10,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
@@ -17,7 +18,6 @@
 #include "app/widgets/tile_grid.h"
 
 #include <QLineEdit>
-#include <QShortcut>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -180,15 +180,8 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
     setBody(ui::widget(ui::column({ui::Item(card).grow(1), foot(true)}, ui::space::normal),
                        ui::pagePadding(this)));
 
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &ProjectWiseEntryViewBase::cancel);
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &ProjectWiseEntryViewBase::save);
-    }
+    dialog_keys::onEscape(this, [this] { cancel(); });
+    dialog_keys::onSave(this, [this] { save(); });
     focusProject(refocusMs);
 }
 

@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -171,7 +172,7 @@ QWidget *AddPurchasePaymentView::saveRow(bool withDefaults)
 void AddPurchasePaymentView::quickSave(bool cash, bool bank)
 {
     if (m_controller)
-        QCoro::connect(m_controller->quickSaveButtonHandler(cash, bank), this, [](bool) {});
+        startTask(m_controller->quickSaveButtonHandler(cash, bank));
 }
 
 QWidget *AddPurchasePaymentView::quickPayTab()

@@ -4,10 +4,12 @@
 #include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
@@ -36,7 +38,7 @@ ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProd
         o->searchController.setValue(QString());
         o->selectedCategory.set(CategoryModel{});
         o->selectedCategoryId.set(u"all"_s);
-        QCoro::connect(o->searchProductsHandler(), o.data(), [] {});
+        startTask(o->searchProductsHandler());
     };
     s.detailsOpen = [o] { return o->isProductTileExpanded(); };
     s.setDetailsOpen = [o](bool open) { o->isProductTileExpanded.set(open); };
@@ -48,7 +50,7 @@ ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProd
         // A variable product on the purchase: its line's batches are entered again (an entry
         // that buys none says so).
         o->subTotalAmountHandler(false, line);
-        QCoro::connect(o->confirmAddProductHandler(false, line), page, [](bool) {});
+        startTask(o->confirmAddProductHandler(false, line));
     };
     s.quantityTyped = [o](qsizetype line, const QString &text) {
         o->setLineText(false, line, &PurchaseLine::quantity, text);
@@ -146,7 +148,7 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
                         field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice)));
     }
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, rows);
+    BottomSheetMobile *sheet = DialogFrame::sheet(rows, this);
     sheet->setObjectName(u"addProductSheet"_s);
     connect(cancelButton, &IconButtonV2::tapped, sheet,
             [sheet] { static_cast<QDialog *>(sheet)->reject(); });

@@ -4,10 +4,10 @@
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -47,15 +47,8 @@ std::pair<QWidget *, QWidget *> buttons(ScreenBase *view, Actions actions,
     // The back arrow leaves as Cancel does: the line keeps its batches.
     view->setBackHandler(doCancel);
     if (keys) {
-        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), view);
-        escape->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(escape, &QShortcut::activated, view, doCancel);
-        for (const QKeySequence &sequence :
-             {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-            auto *shortcut = new QShortcut(sequence, view);
-            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, view, doSave);
-        }
+        dialog_keys::onEscape(view, doCancel);
+        dialog_keys::onSave(view, doSave);
     }
     return {cancelButton, saveButton};
 }

@@ -9,6 +9,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
@@ -163,7 +164,7 @@ BottomSheetMobile *BatchCardsPage::entrySheet(QList<QWidget *> items, std::funct
     auto *addButton = new SaveButton(addLook);
     addButton->setObjectName(u"batchAdd"_s);
     items.append(ui::widget(ui::row({ui::stretch(), cancelButton, addButton, ui::stretch()})));
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(this, items);
+    BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
     sheet->setObjectName(u"batchEntrySheet"_s);
     connect(cancelButton, &IconButtonV2::tapped, sheet,
             [sheet] { static_cast<QDialog *>(sheet)->reject(); });

@@ -2,7 +2,7 @@
 
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/permission_checker_view.h"
@@ -38,16 +38,10 @@ void EntryGateHost::rebuild()
         m_gate->hide();
         m_gate->deleteLater();
     }
-    m_gate = new PermissionCheckerView(
-        m_rights(m_entry->isEdit()),
-        [large = m_large, small = m_small]() -> QWidget * {
-            return new ResponsiveWidget(large, {}, small);
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+    m_gate = new PermissionCheckerView(m_rights(m_entry->isEdit()),
+                                       [large = m_large, small = m_small]() -> QWidget * {
+                                           return new ResponsiveWidget(large, {}, small);
+                                       });
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
@@ -69,9 +63,8 @@ void EntryGateHost::leave(const PurchaseEntryCore *entry, QWidget *context)
         PageStack::back();
         return;
     }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s,
-                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
-                       ConfirmationHelper::closeWithNo(), context),
-                   qApp, [](const std::optional<bool> &) {});
+    startTask(ConfirmationHelper::confirmationPopup(
+        u"All unsaved data will be cleared"_s,
+        ConfirmationHelper::yesThen([] { PageStack::back(); }), ConfirmationHelper::closeWithNo(),
+        context));
 }

@@ -3,11 +3,13 @@
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/date_time_pickers.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QDialog>
@@ -50,7 +52,7 @@ CustomInputFormField *dateField(PurchaseEntryCore &entry, QWidget *over)
     look.initialValue = shownDate(entry.purchaseDateController());
     look.ontap = [c, context] {
         if (c && context)
-            QCoro::connect(pickDate(*c, context), context.data(), [] {});
+            startTask(pickDate(*c, context));
     };
     auto *date = new CustomInputFormField(look);
     date->setObjectName(u"confirmDate"_s);
@@ -146,7 +148,7 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     if (!shape.totalAfterCosts)
         rows.append(totalRow);
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()})));
-    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(over, rows);
+    BottomSheetMobile *sheet = DialogFrame::sheet(rows, over);
     sheet->setObjectName(u"lineSheet"_s);
     QObject::connect(cancelButton, &IconButtonV2::tapped, sheet,
                      [sheet] { static_cast<QDialog *>(sheet)->reject(); });

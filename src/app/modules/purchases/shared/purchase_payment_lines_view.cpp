@@ -2,17 +2,18 @@
 
 #include "app/modules/purchases/shared/purchase_entry.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/payment_account_dropdown_search.h"
 
 #include <QPointer>
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -153,12 +154,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
                    ui::space::normal),
         ui::pagePadding(this)));
 
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &PurchasePaymentLinesView::save);
-    }
+    dialog_keys::onSave(this, [this] { this->save(); });
 }
 
 CustomDialogue *PurchasePaymentLinesView::open(PurchaseEntry &controller, QWidget *context,
@@ -214,5 +210,5 @@ void PurchasePaymentLinesView::save()
     QPointer<PurchaseEntry> controller = m_controller;
     CustomDialogue::closeWith(this, {});
     if (controller)
-        QCoro::connect(controller->saveSaleHandler(), controller.data(), [](bool) {});
+        startTask(controller->saveSaleHandler());
 }

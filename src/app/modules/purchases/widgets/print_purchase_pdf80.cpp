@@ -3,6 +3,7 @@
 #include "app/helpers/pdf_preview_common.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QFile>
@@ -204,7 +205,7 @@ QCoro::Task<std::optional<QByteArray>> PrintPurchasePdf80::generatePdf(PurchaseM
 
 void PrintPurchasePdf80::refresh()
 {
-    QCoro::connect(build(), this, [] {});
+    startTask(build());
 }
 
 QCoro::Task<> PrintPurchasePdf80::build()

@@ -4,6 +4,7 @@
 #include "app/modules/quotations/quotations_constants.h"
 #include "app/modules/sales/widgets/sale_card_parts.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
@@ -22,7 +23,7 @@ namespace {
 void remove(const QPointer<QuotationsController> &controller, const QuotationModel &quotation)
 {
     if (controller)
-        QCoro::connect(controller->deleteQuoteHandler(quotation), qApp, [] {});
+        startTask(controller->deleteQuoteHandler(quotation));
 }
 
 // The total in the settled colour: a quotation owes nothing yet, it is an offer.

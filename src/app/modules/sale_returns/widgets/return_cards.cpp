@@ -3,6 +3,7 @@
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/widgets/sale_actions.h"
 #include "app/modules/sales/widgets/sale_card_parts.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
 
@@ -12,17 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A controller's coroutine handler started from a card, which may be gone before it ends.
-void run(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
-
 std::function<void()> removing(SaleReturnsController *controller, const SaleModel &sale)
 {
     return [controller = QPointer(controller), sale] {
         if (controller)
-            run(controller->deleteSaleHandler(sale));
+            startTask(controller->deleteSaleHandler(sale));
     };
 }
 
@@ -32,7 +27,7 @@ QList<MenuOption> menuOf(const SaleModel &sale, SaleReturnsController *controlle
     return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(sale); }},
             {u"Print Invoice"_s, u"print"_s,
              [sale, window] { sale_actions::printDialog(sale, window); }},
-            {u"Edit"_s, u"edit"_s, [sale] { run(sale_actions::editReturn(sale)); }},
+            {u"Edit"_s, u"edit"_s, [sale] { startTask(sale_actions::editReturn(sale)); }},
             {u"Delete"_s, u"delete"_s, removing(controller, sale)},
             {u"Share PDF"_s, u"share"_s, [sale] { sale_actions::sharePdf(sale); }},
             {u"Download PDF"_s, u"download"_s, [sale] { sale_actions::sharePdf(sale, true); }}};
@@ -53,7 +48,7 @@ ReturnCard::ReturnCard(SaleModel sale, SaleReturnsController *controller, bool s
         {u"View"_s, u"visibility"_s, [s] { sale_actions::view(s); }},
         {u"Print"_s, u":/assets/svg/printer.svg"_s, [s] { sale_actions::printNow(s); },
          [s, window] { sale_actions::printDialog(s, window); }},
-        {u"Edit"_s, u"edit"_s, [s] { run(sale_actions::editReturn(s)); }},
+        {u"Edit"_s, u"edit"_s, [s] { startTask(sale_actions::editReturn(s)); }},
         {u"Delete"_s, u"delete"_s, removing(controller, s)},
         {u"More"_s, u"more"_s, [this] { openMenu(); }}};
     QWidget *strip = sale_cards::actionStrip(buttons, !small);

@@ -3,6 +3,7 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/widgets/sale_actions.h"
 #include "app/modules/sales/widgets/sale_card_parts.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
@@ -16,16 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A controller's coroutine handler started from a card, which may be gone before it ends.
-void run(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
-
 void remove(SalesController *controller, const SaleModel &sale)
 {
     if (controller)
-        run(controller->deleteSaleHandler(sale));
+        startTask(controller->deleteSaleHandler(sale));
 }
 
 // What every sale's menu offers, in the large card's order; the small card's sheet words and
@@ -40,7 +35,7 @@ SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *con
 {
     QPointer<QWidget> window(context);
     const auto view = [sale] { sale_actions::view(sale); };
-    const auto editPos = [sale] { run(sale_actions::edit(sale, false)); };
+    const auto editPos = [sale] { startTask(sale_actions::edit(sale, false)); };
     const auto dialog = [sale, window] { sale_actions::printDialog(sale, window); };
     const auto giveBack = [sale] { sale_actions::saleReturn(sale); };
     const auto del = [controller = QPointer(controller), sale] { remove(controller, sale); };
@@ -81,8 +76,8 @@ QList<sale_cards::StripButton> stripOf(std::shared_ptr<const SaleModel> sale,
     return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(*sale); }},
             {u"Print"_s, u":/assets/svg/printer.svg"_s, [sale] { sale_actions::printNow(*sale); },
              [sale, window] { sale_actions::printDialog(*sale, window); }},
-            {u"Edit"_s, u"edit"_s, [sale] { run(sale_actions::edit(*sale, false)); },
-             [sale] { run(sale_actions::edit(*sale, true)); }},
+            {u"Edit"_s, u"edit"_s, [sale] { startTask(sale_actions::edit(*sale, false)); },
+             [sale] { startTask(sale_actions::edit(*sale, true)); }},
             {u"Delete"_s, u"delete"_s,
              [controller = QPointer(controller), sale] { remove(controller, *sale); }},
             {u"More"_s, u"more"_s, std::move(more)}};

@@ -2,6 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
@@ -139,7 +140,7 @@ void SettingsController::storePosChoice(
             s.posSettings = SettingsModel::PosSettings{};
         choose(*s.posSettings);
     });
-    QCoro::connect(SettingsHelper::saveSettings(), this, [](bool) {});
+    startTask(SettingsHelper::saveSettings());
     snackbarV2(AlertType::success, u"Layout "_s + shown + u" Applied Successfully"_s);
 }
 

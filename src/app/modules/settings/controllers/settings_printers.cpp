@@ -5,6 +5,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/printer_store.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 #include "platform/printing/system_printer_service.h"
 
@@ -43,7 +44,7 @@ void SettingsController::printerHandler(const QString &kind, bool value)
     });
     const QString which = kind == u"v1" ? u"Printer V1 is now "_s : u"Printer V2 is now "_s;
     snackbarV2(AlertType::success, which + (value ? u"Active"_s : u"Desabled"_s));
-    QCoro::connect(SettingsHelper::saveSettings(), this, [](bool) {});
+    startTask(SettingsHelper::saveSettings());
 }
 
 RxList<PrinterModel> &SettingsController::printers()

@@ -5,6 +5,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
@@ -26,7 +27,7 @@ QString aboutIcon(const QString &name)
 void openLink(const QString &link)
 {
     if (!link.isEmpty())
-        QCoro::connect(openUrl(link), qApp, [](bool) {});
+        startTask(openUrl(link));
 }
 
 QString legalPage(const QString &page)

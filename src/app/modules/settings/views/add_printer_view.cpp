@@ -8,6 +8,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/escpos/esc_pos_encoder.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
@@ -118,7 +119,7 @@ AddPrinterView::AddPrinterView(QWidget *parent)
     portField.load(m_portText);
 
     auto *connectButton = panelButton(u"Connect"_s, ThemeHelper::primaryColor(),
-                                      [this] { QCoro::connect(connectDevice(), this, [] {}); });
+                                      [this] { startTask(connectDevice()); });
     connectButton->setObjectName(u"printerConnect"_s);
     auto *disconnectButton =
         panelButton(u"Disconnect"_s, ThemeHelper::roles().warning, [this] { disconnectDevice(); });
@@ -138,7 +139,7 @@ AddPrinterView::AddPrinterView(QWidget *parent)
     auto *ticket = panelButton(u"Print test ticket"_s, ThemeHelper::primaryColor(), [this] {
         if (!addressField().isEmpty())
             setAddress(addressField());
-        QCoro::connect(testPrint(), this, [] {});
+        startTask(testPrint());
     });
     ticket->setObjectName(u"printTestTicket"_s);
     auto *addNetwork = panelButton(u"Add"_s, ThemeHelper::roles().success, [this] {
@@ -169,7 +170,7 @@ AddPrinterView::AddPrinterView(QWidget *parent)
     connect(&addressField, &FieldBase::valueChanged, this, [this] { setAddress(addressField()); });
     connect(&portField, &FieldBase::valueChanged, this, [this] { setPort(portField()); });
 
-    QCoro::connect(scan(), this, [] {});
+    startTask(scan());
 }
 
 AddPrinterView::~AddPrinterView() = default;
@@ -190,7 +191,7 @@ void AddPrinterView::setPrinterType(PrinterType type)
     m_selected.reset();
     m_connected = false;
     m_network->setVisible(type == PrinterType::Network);
-    QCoro::connect(scan(), this, [] {});
+    startTask(scan());
 }
 
 // The list of this computer's USB printers is read from the kernel's device tree, which a
@@ -243,7 +244,7 @@ void AddPrinterView::setAddress(const QString &text)
         rebuildTiles();
         return;
     }
-    QCoro::connect(selectDevice({text, text, m_portText, PrinterType::Network}), this, [] {});
+    startTask(selectDevice({text, text, m_portText, PrinterType::Network}));
 }
 
 void AddPrinterView::setPort(const QString &text)
@@ -252,8 +253,7 @@ void AddPrinterView::setPort(const QString &text)
     portField.clearError();
     if (m_addressText.isEmpty())
         return;
-    QCoro::connect(selectDevice({m_addressText, m_addressText, m_portText, PrinterType::Network}),
-                   this, [] {});
+    startTask(selectDevice({m_addressText, m_addressText, m_portText, PrinterType::Network}));
 }
 
 bool AddPrinterView::checkNetworkInput()
@@ -411,7 +411,7 @@ void AddPrinterView::rebuildTiles()
             new CustomText(deviceName(device), CustomText::style(14, 500, Qt::AlignLeft, 1));
         auto *test = panelButton(u"Test"_s, ThemeHelper::primaryColor(), [this, device] {
             if (m_selected && m_selected->name == device.name)
-                QCoro::connect(testPrint(), this, [] {});
+                startTask(testPrint());
         });
         test->setObjectName(u"printerTileTest"_s);
         auto *add = panelButton(u"Add"_s, ThemeHelper::roles().success,
@@ -419,8 +419,7 @@ void AddPrinterView::rebuildTiles()
         add->setObjectName(u"printerTileAdd"_s);
         ui::setLayout(tile, ui::row({check, ui::Item(name).grow(1), test, add}),
                       QMargins(10, 8, 10, 8));
-        connect(tile, &TapArea::tapped, this,
-                [this, device] { QCoro::connect(selectDevice(device), this, [] {}); });
+        connect(tile, &TapArea::tapped, this, [this, device] { startTask(selectDevice(device)); });
         m_tiles->addWidget(tile);
     }
 }

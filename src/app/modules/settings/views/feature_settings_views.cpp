@@ -2,6 +2,7 @@
 
 #include "app/modules/settings/views/settings_cards.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QPointer>
@@ -34,7 +35,7 @@ QList<QWidget *> flagCards(SettingsController *c, const QList<FlagCard<Section>>
         options.isSynced = card.isSynced;
         options.onChanged = [owner, flag](bool on) {
             if (owner)
-                QCoro::connect(owner->setFlag(flag, on), owner.data(), [] {});
+                startTask(owner->setFlag(flag, on));
         };
         made.append(settings_cards::businessCard(
             c, options, [section, flag](const BusinessSettings &b) { return (b.*section).*flag; }));
@@ -140,7 +141,7 @@ ProductionSettingsView::ProductionSettingsView(QWidget *parent)
               options.isSynced = false;
               options.onChanged = [owner](bool on) {
                   if (owner)
-                      QCoro::connect(owner->setIsNegativeStock(on), owner.data(), [] {});
+                      startTask(owner->setIsNegativeStock(on));
               };
               auto *card = new TooggleSwichCardV2(options);
               if (SessionState *session = SessionState::instance()) {

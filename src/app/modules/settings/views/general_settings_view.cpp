@@ -1,6 +1,7 @@
 #include "app/modules/settings/views/general_settings_view.h"
 
 #include "app/modules/settings/views/settings_cards.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/container_wrapper.h"
@@ -23,7 +24,7 @@ QList<QWidget *> generalCards(SettingsController *c)
     arabic.isSynced = true;
     arabic.onChanged = [owner](bool on) {
         if (owner)
-            QCoro::connect(owner->setArabic(on), owner.data(), [] {});
+            startTask(owner->setArabic(on));
     };
 
     TooggleSwichCardOptions mpin;
@@ -33,7 +34,7 @@ QList<QWidget *> generalCards(SettingsController *c)
     mpin.value = c->userSettingsData()().security.isMPINEnabled.value_or(false);
     mpin.onChanged = [owner](bool on) {
         if (owner)
-            QCoro::connect(owner->enableMPIN(on), owner.data(), [] {});
+            startTask(owner->enableMPIN(on));
     };
     auto *mpinCard = new TooggleSwichCardV2(mpin);
     QObject::connect(&c->userSettingsData(), &RxBase::changed, mpinCard, [owner, mpinCard] {
@@ -47,7 +48,7 @@ QList<QWidget *> generalCards(SettingsController *c)
         u"Test / Practice Mode (Playground) Accross The App & Learn How To Use The App"_s;
     playground.onChanged = [owner](bool on) {
         if (owner)
-            QCoro::connect(owner->setPlayground(on), owner.data(), [] {});
+            startTask(owner->setPlayground(on));
     };
     return {
         settings_cards::businessCard(

@@ -1,5 +1,6 @@
 #include "app/modules/settings/views/import_settings_view.h"
 
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/excel_import_button.h"
 #include "app/widgets/container_wrapper.h"
@@ -33,7 +34,7 @@ QWidget *importContent(SettingsController *c, bool small)
         auto *browse = new ExcelButton(
             [owner, host, handler = handler] {
                 if (owner)
-                    QCoro::connect((owner->*handler)(host), owner.data(), [] {});
+                    startTask((owner->*handler)(host));
             },
             u"Browse"_s);
         browse->setObjectName(name);

@@ -2,6 +2,7 @@
 
 #include "app/modules/settings/views/settings_cards.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/reset_button.h"
@@ -29,7 +30,7 @@ TooggleSwichCardV2 *businessSwitch(SettingsController *c, const QString &title,
     options.description = description;
     options.onChanged = [owner, flag](bool on) {
         if (owner)
-            QCoro::connect(owner->setPosFlag(flag, on), owner.data(), [] {});
+            startTask(owner->setPosFlag(flag, on));
     };
     return settings_cards::businessCard(
         c, options, [flag](const BusinessSettings &b) { return b.posSettings.*flag; });
@@ -46,7 +47,7 @@ TooggleSwichCardV2 *userSwitch(SettingsController *c, const QString &title,
     options.value = c->userSettingsData()().posSettings.*flag;
     options.onChanged = [owner, flag](bool on) {
         if (owner)
-            QCoro::connect(owner->setUserPosFlag(flag, on), owner.data(), [] {});
+            startTask(owner->setUserPosFlag(flag, on));
     };
     auto *card = new TooggleSwichCardV2(options);
     QObject::connect(&c->userSettingsData(), &RxBase::changed, card, [owner, card, flag] {

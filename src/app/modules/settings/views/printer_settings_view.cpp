@@ -8,6 +8,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/custom_text.h"
@@ -218,16 +219,16 @@ PrintersView::PrintersView(QWidget *parent)
     setBackVisible(true);
     const auto connectAll = [] {
         if (auto *printing = Container::find<PrintInvoiceControllerV2>())
-            QCoro::connect(printing->connectPosPrinter(), printing, [](const auto &) {});
+            startTask(printing->connectPosPrinter());
     };
     const auto disconnectAll = [] {
         if (auto *printing = Container::find<PrintInvoiceControllerV2>())
-            QCoro::connect(printing->disconnectPosPrinter(), printing, [] {});
+            startTask(printing->disconnectPosPrinter());
     };
     const auto addPrinter = [] { PageStack::push(settings_pages::addPrinterPage); };
     const auto save = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->savePrinterHandler(), this, [] {});
+            startTask(m_controller->savePrinterHandler());
     };
 
     // The large bar's buttons are the toolkit's own, for the long press and right click of "Add
@@ -237,7 +238,7 @@ PrintersView::PrintersView(QWidget *parent)
     IconButtonV2Options look;
     look.title = u"Add Printer"_s;
     look.icon = printerIcon(u"plus"_s);
-    look.onTap2 = [this] { QCoro::connect(setPrinter(), this, [] {}); };
+    look.onTap2 = [this] { startTask(setPrinter()); };
     auto *add = new IconButtonTo(fill, ink, ink, addPrinter, look);
     add->setObjectName(u"addPrinter"_s);
     look = {};

@@ -1,6 +1,5 @@
 #include "app/modules/settings/views/settings_section_page.h"
 
-#include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
@@ -59,13 +58,6 @@ std::map<SettingsSection, settings_pages::Factory> &factories()
     return provided;
 }
 
-// The session's own test; the default checker of the access page is installed only at start-up.
-bool mayOpen(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
 QWidget *placeholder(const QString &title)
 {
     return new SettingsSectionPage(title, [](SettingsController *, bool) -> QWidget * {
@@ -99,7 +91,7 @@ QWidget *make(const SettingsDrawerModel &item)
     const auto build = [factory, title] { return factory ? factory() : placeholder(title); };
     if (item.permissions.isEmpty())
         return build();
-    return new PermissionCheckerView(item.permissions, build, true, &mayOpen);
+    return new PermissionCheckerView(item.permissions, build);
 }
 
 } // namespace settings_pages

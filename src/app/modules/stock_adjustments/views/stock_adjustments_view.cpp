@@ -2,6 +2,7 @@
 
 #include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock_transfer/shared/voucher_list_view.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
@@ -31,6 +32,6 @@ StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(
     });
     m_table->onAction(u"remove"_s, this, [guarded](const PhysicalStockVoucher &voucher) {
         if (guarded)
-            QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
+            startTask(guarded->deleteHandler(voucher));
     });
 }

@@ -8,6 +8,7 @@
 #include "app/session/print_template_store.h"
 #include "app/session/session_state.h"
 #include "app/utils/export/export_file.h"
+#include "app/utils/start_task.h"
 
 #include <QDir>
 #include <QPointer>
@@ -157,13 +158,13 @@ void DeliveryChallan::toggle(const StockJournalVoucherModel &voucher,
         if (ticked)
             kinds.append(kind);
     });
-    QCoro::connect(changeDesignHandler(voucher), this, [] {});
+    startTask(changeDesignHandler(voucher));
 }
 
 void DeliveryChallan::chooseDesign(const StockJournalVoucherModel &voucher, const QString &id)
 {
     selectedDesign = id;
-    QCoro::connect(changeDesignHandler(voucher), this, [] {});
+    startTask(changeDesignHandler(voucher));
 }
 
 QCoro::Task<> DeliveryChallan::changeDesignHandler(StockJournalVoucherModel voucher)

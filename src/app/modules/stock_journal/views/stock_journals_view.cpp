@@ -3,6 +3,7 @@
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 #include "app/modules/stock_journal/widgets/print_challan_view.h"
 #include "app/modules/stock_transfer/shared/voucher_list_view.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/permission_checker_view.h"
@@ -42,20 +43,20 @@ StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController
 void StockJournalLargeScreenView::openMenu(const StockJournalVoucherModel &voucher)
 {
     const QPointer guarded(m_controller);
-    const QList<MenuOption> options{
-        {u"Edit"_s, u"edit"_s,
-         [guarded, voucher] {
-             if (guarded)
-                 guarded->editVoucher(voucher);
-         }},
-        {u"Delete"_s, u"delete"_s,
-         [guarded, voucher] {
-             if (guarded)
-                 QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
-         }},
-        {u"Print Delivery Challan"_s, u"print"_s, [this, voucher] {
-             if (m_controller)
-                 PrintChallanView::open(m_controller->challan, voucher, this);
-         }}};
+    const QList<MenuOption> options{{u"Edit"_s, u"edit"_s,
+                                     [guarded, voucher] {
+                                         if (guarded)
+                                             guarded->editVoucher(voucher);
+                                     }},
+                                    {u"Delete"_s, u"delete"_s,
+                                     [guarded, voucher] {
+                                         if (guarded)
+                                             startTask(guarded->deleteHandler(voucher));
+                                     }},
+                                    {u"Print Delivery Challan"_s, u"print"_s, [this, voucher] {
+                                         if (m_controller)
+                                             PrintChallanView::open(m_controller->challan, voucher,
+                                                                    this);
+                                     }}};
     openOptionMenuAt(this, m_table->lastActionRect().bottomLeft(), options);
 }

@@ -2,6 +2,7 @@
 
 #include "app/helpers/pdf_preview_common.h"
 #include "app/modules/stock_journal/controllers/delivery_challan.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
@@ -85,24 +86,24 @@ void PrintChallanView::showPreview()
 CustomDialogue *PrintChallanView::open(DeliveryChallan &challan,
                                        const StockJournalVoucherModel &voucher, QWidget *context)
 {
-    QCoro::connect(challan.changeDesignHandler(voucher), &challan, [] {});
+    startTask(challan.changeDesignHandler(voucher));
     auto *view = new PrintChallanView(challan, voucher);
     const QPointer guarded(&challan);
     const QString number = voucher.voucherNo.value_or(QString());
-    return DialogFrame::show(
-        u"Delivery Challan Preview"_s, view, DialogFrame::atOnce([guarded, voucher] {
-            // The dialog closes first; the copies print behind it.
-            if (guarded)
-                QCoro::connect(guarded->challanPrintHandler(voucher), guarded.data(), [] {});
-            return true;
-        }),
-        {.saveTitle = u"Print"_s,
-         .fillWindow = true,
-         .buttons = {{u"Open PDF"_s,
-                      [guarded, number] {
-                          if (guarded)
-                              guarded->openPdfHandler(number);
-                      },
-                      u"challanOpenPdf"_s}}},
-        context);
+    return DialogFrame::show(u"Delivery Challan Preview"_s, view,
+                             DialogFrame::atOnce([guarded, voucher] {
+                                 // The dialog closes first; the copies print behind it.
+                                 if (guarded)
+                                     startTask(guarded->challanPrintHandler(voucher));
+                                 return true;
+                             }),
+                             {.saveTitle = u"Print"_s,
+                              .fillWindow = true,
+                              .buttons = {{u"Open PDF"_s,
+                                           [guarded, number] {
+                                               if (guarded)
+                                                   guarded->openPdfHandler(number);
+                                           },
+                                           u"challanOpenPdf"_s}}},
+                             context);
 }

@@ -2,16 +2,16 @@
 
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/controllers/stock_transfer_controller.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QCoroTask>
@@ -20,16 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool mayViewTransfers(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
 void remove(StockTransferController *c, const StockTransferModel &transfer)
 {
     if (c)
-        QCoro::connect(c->deleteHandler(transfer), c, [](bool) {});
+        startTask(c->deleteHandler(transfer));
 }
 
 QString placeName(const std::optional<LocationModel> &location)
@@ -82,14 +76,9 @@ QWidget *transferCard(const StockTransferModel &t, const QPointer<StockTransferC
 QWidget *stockTransferPage(StockTransferController *controller)
 {
     const QPointer guarded(controller);
-    return new PermissionCheckerView(
-        {u"View All Stock Transfers"_s},
-        [guarded] {
-            return new ResponsiveWidget(
-                [guarded] { return new StockTransferLargeScreenView(guarded); }, {},
-                [guarded] { return new StockTransferMobileScreenView(guarded); });
-        },
-        true, &mayViewTransfers);
+    return screenPage({.permissions = {u"View All Stock Transfers"_s},
+                       .large = [guarded] { return new StockTransferLargeScreenView(guarded); },
+                       .small = [guarded] { return new StockTransferMobileScreenView(guarded); }});
 }
 
 StockTransferLargeScreenView::StockTransferLargeScreenView(StockTransferController *controller,

@@ -5,6 +5,7 @@
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/modules/subscription/services/subscription_services.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ SubscriptionController::~SubscriptionController() = default;
 
 void SubscriptionController::onInit()
 {
-    QCoro::connect(getUserDevices(), this, [] {});
+    startTask(getUserDevices());
 }
 
 QCoro::Task<void> SubscriptionController::getUserDevices()
@@ -69,7 +70,7 @@ void SubscriptionController::deviceActionHandler(DeviceAction action, const QStr
     QPointer self(this);
     auto onYes = [self, action, id] {
         if (self)
-            QCoro::connect(self->runDeviceAction(action, id), self.data(), [] {});
+            startTask(self->runDeviceAction(action, id));
     };
     Q_EMIT confirmationRequested(title, onYes);
 }
@@ -165,27 +166,25 @@ QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
 
 void SubscriptionController::switchToBusinessDialog()
 {
-    QCoro::connect(loadAndShowBusinessDialog(), this, [] {});
+    startTask(loadAndShowBusinessDialog());
 }
 
 void SubscriptionController::switchFinancialYearDialog()
 {
-    QCoro::connect(loadAndShowFinancialYearDialog(), this, [] {});
+    startTask(loadAndShowFinancialYearDialog());
 }
 
 // The switch ends the session and removes this controller, so nothing here waits for it.
 void SubscriptionController::chooseBusiness(const BusinessModel &business,
                                             std::function<void()> closeDialog)
 {
-    QCoro::connect(BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)),
-                   qApp, [](bool) {});
+    startTask(BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)));
 }
 
 // The carry-forward switch is read at the tap, not when the dialog opened.
 void SubscriptionController::chooseFinancialYear(const FinancialYearModel &year,
                                                  std::function<void()> closeDialog)
 {
-    QCoro::connect(FinancialYearHelper::switchFYConfirmHandler(year, isCarryForwardEnabled(),
-                                                               std::move(closeDialog)),
-                   qApp, [] {});
+    startTask(FinancialYearHelper::switchFYConfirmHandler(year, isCarryForwardEnabled(),
+                                                          std::move(closeDialog)));
 }

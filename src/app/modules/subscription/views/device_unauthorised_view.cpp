@@ -7,6 +7,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
@@ -208,7 +209,7 @@ void DeviceUnauthorisedView::refreshMenu()
     QAction *theme = m_menu->addAction(dark ? u"Light Theme"_s : u"Dark Theme"_s);
     connect(theme, &QAction::triggered, this, [] {
         if (SessionState *s = SessionState::instance())
-            QCoro::connect(s->toggleDarkMode(), s, [](bool) {});
+            startTask(s->toggleDarkMode());
     });
     QAction *switchBusiness = m_menu->addAction(u"Switch Business"_s);
     connect(switchBusiness, &QAction::triggered, this,

@@ -10,6 +10,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QDialog>
@@ -317,7 +318,7 @@ QDialog *presentList(SubscriptionController &controller, QWidget *content, const
 {
     QDialog *dialog = nullptr;
     if (small) {
-        dialog = BottomSheetMobile::customBottomSheetMobile(dialogHost(), {content});
+        dialog = DialogFrame::sheet({content}, dialogHost());
     } else {
         dialog = makeListDialog(content, name);
         dialog->open();

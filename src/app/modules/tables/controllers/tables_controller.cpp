@@ -9,6 +9,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -57,8 +58,8 @@ TablesController::TablesController(bool autoLoad, QObject *parent)
 
 void TablesController::start()
 {
-    QCoro::connect(getOrders(), this, [] {});
-    QCoro::connect(getTables(), this, [] {});
+    startTask(getOrders());
+    startTask(getTables());
 }
 
 QCoro::Task<> TablesController::getTables()
@@ -234,5 +235,5 @@ void TablesController::printOrder(const OrderModel &order)
 
 void TablesController::refreshOrders()
 {
-    QCoro::connect(getOrders(), this, [] {});
+    startTask(getOrders());
 }

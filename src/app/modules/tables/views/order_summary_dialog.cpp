@@ -6,6 +6,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QBoxLayout>
@@ -157,10 +158,9 @@ CustomDialogue *showDialogBox(const QList<OrderModel> &orders, bool isSmall, boo
     scroll->setWidget(content);
     const int inset = orderDialogInset(isSmall, isMedium);
     const int wanted = content->sizeHint().height() + 4;
-    CustomDialogue::Frame frame;
-    frame.box = [inset, wanted](QSize window) {
+    const auto box = [inset, wanted](QSize window) {
         return QSize(std::max(0, window.width() - 2 * inset),
                      std::min(wanted, std::max(0, window.height() - 48)));
     };
-    return CustomDialogue::open(context, scroll, frame);
+    return DialogFrame::present(scroll, {.box = box}, context);
 }

@@ -2,6 +2,7 @@
 
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/panel_parts.h"
@@ -21,13 +22,13 @@ void saveFromPanel(const QPointer<PosV2Controller> &owner, bool print)
 {
     if (!owner || !owner->saveSaleHandler)
         return;
-    QCoro::connect(owner->saveSaleHandler(print), owner.data(), [](bool) {});
+    startTask(owner->saveSaleHandler(print));
 }
 
 void quickSale(const QPointer<PosV2Controller> &owner, const QString &mode, bool print)
 {
     if (owner)
-        QCoro::connect(owner->addPaymentLineHandler(QString(), mode, print), owner.data(), [] {});
+        startTask(owner->addPaymentLineHandler(QString(), mode, print));
 }
 
 IconButtonV2 *panelButton(const QColor &fill, const QColor &ink, IconButtonV2::Options o)
@@ -114,7 +115,7 @@ IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool ico
     button->setObjectName(u"draft"_s);
     QObject::connect(button, &IconButtonV2::tapped, button, [owner] {
         if (owner)
-            QCoro::connect(owner->draftHandler(), owner.data(), [] {});
+            startTask(owner->draftHandler());
     });
     return button;
 }

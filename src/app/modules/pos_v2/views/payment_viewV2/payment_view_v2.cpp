@@ -9,6 +9,8 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/responsive_widget.h"
@@ -192,23 +194,19 @@ CustomDialogue *showPaymentViewV2(PosV2Controller &controller, QWidget *context)
     QWidget *host = CustomDialogue::hostWindow(context);
     const bool small = ResponsiveWidget::isSmallScreen(host);
     auto *view = new PaymentViewV2(controller, small);
-    CustomDialogue *surface = nullptr;
-    if (small) {
-        surface = CustomDialogue::showBottomSheet(context, view, {}, false);
-    } else {
-        const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
-        CustomDialogue::Frame frame;
-        frame.dismissible = false;
-        frame.box = [margin](QSize window) {
-            return QSize(std::max(0, window.width() - 2 * margin),
-                         std::max(0, window.height() - 2 * margin));
-        };
-        surface = CustomDialogue::open(context ? context : host, view, frame);
-    }
+    const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
+    const auto box = [margin](QSize window) {
+        return QSize(std::max(0, window.width() - 2 * margin),
+                     std::max(0, window.height() - 2 * margin));
+    };
+    CustomDialogue *surface = DialogFrame::present(
+        view, {.box = box, .sheetWhenSmall = true, .dismissible = false}, host);
     // Esc leaves the panel as Cancel and the back arrow do, wherever its focus is; a tap beside
     // it still does not.
-    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), surface);
-    leave->setContext(Qt::WindowShortcut);
-    QObject::connect(leave, &QShortcut::activated, view, [view] { navigateBack(view); });
+    const QPointer<QWidget> shown(view);
+    dialog_keys::onEscape(surface, [shown] {
+        if (shown)
+            navigateBack(shown);
+    });
     return surface;
 }

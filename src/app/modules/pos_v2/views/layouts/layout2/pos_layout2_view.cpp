@@ -7,6 +7,7 @@
 #include "app/modules/pos_v2/views/pos_product_grid.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/modules/pos_v2/widgets/cart_list_item_tile_l2.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/tile_grid.h"
 
@@ -51,7 +52,7 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller &controller
           new BottomTotalAea(controller, BottomTotalAea::Look::layout2Small,
                              [owner = QPointer<PosV2Controller>(&controller)] {
                                  if (owner)
-                                     pos_view::run(owner.data(), owner->saveStep1Handler());
+                                     startTask(owner->saveStep1Handler());
                              }),
           parent)
 {}

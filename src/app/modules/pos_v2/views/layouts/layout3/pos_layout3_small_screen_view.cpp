@@ -11,6 +11,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
@@ -201,7 +203,7 @@ void PosLayout3SmallScreenView::askCustomer(bool fromEdit)
     QPointer<PosV2Controller> owner = m_controller;
     m_controller->showCustomerDialog(true, [owner, fromEdit] {
         if (owner)
-            pos_view::run(owner.data(), owner->quickCustomerHandler(fromEdit));
+            startTask(owner->quickCustomerHandler(fromEdit));
     });
 }
 
@@ -275,7 +277,7 @@ void PosLayout3SmallScreenView::openAddMore()
     QWidget *row =
         ui::widget(ui::row({ui::Item(scan).grow(1), ui::Item(stock).grow(1)}, ui::space::normal),
                    QMargins(15, 0, 15, 20));
-    m_sheet = BottomSheetMobile::customBottomSheetMobile(this, {row});
+    m_sheet = DialogFrame::sheet({row}, this);
     QPointer<BottomSheetMobile> sheet = m_sheet;
     // The scan view opens over the sheet, which shows again once the scan view is closed.
     connect(scan, &TapArea::tapped, this, [owner, sheet] {
@@ -327,7 +329,7 @@ QWidget *PosLayout3SmallScreenView::bottomBar()
     collect.verticalPadding = 10;
     collect.onTap = [this] {
         if (m_controller)
-            pos_view::run(m_controller.data(), m_controller->saveStep1Handler());
+            startTask(m_controller->saveStep1Handler());
     };
     m_collect = new IconButtonV2(collect);
     m_collect->setObjectName(u"collectPayment"_s);

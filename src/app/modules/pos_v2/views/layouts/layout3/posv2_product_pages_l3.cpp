@@ -12,6 +12,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -85,7 +86,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     connect(m_searchBar, &TapArea::tapped, this, [this] {
         if (!m_controller)
             return;
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
+        startTask(m_controller->searchProductsHandler(QString()));
         openSearch(*m_controller);
     });
 

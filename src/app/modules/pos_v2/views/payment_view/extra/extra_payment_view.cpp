@@ -11,6 +11,7 @@
 #include "app/modules/pos_v2/widgets/number_entry.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/customer_dropdown_search.h"
@@ -116,7 +117,7 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
     date.required = false;
     date.textAlign = Qt::AlignLeft;
     date.hintText = u"dd-MM-yyyy HH:mm"_s;
-    date.ontap = [this] { QCoro::connect(changeDate(), this, [] {}); };
+    date.ontap = [this] { startTask(changeDate()); };
     m_date = new CustomInputFormField(std::move(date));
     m_date->setObjectName(u"extraDate"_s);
     connect(&controller.saleDateController, &FieldBase::valueChanged, m_date, [this, owner] {

@@ -3,6 +3,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -182,7 +183,7 @@ void CategoryWidegtMobile::fill()
         connect(cell, &TapArea::tapped, this, [this, owner, at] {
             if (!owner)
                 return;
-            pos_view::run(owner.data(), owner->categoryApiHandler(at));
+            startTask(owner->categoryApiHandler(at));
             if (m_isExpanded)
                 setExpanded(false);
         });

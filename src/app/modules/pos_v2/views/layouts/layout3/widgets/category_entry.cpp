@@ -3,6 +3,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/tile_grid.h"
@@ -83,7 +84,7 @@ TileGrid *categoryEntryList(PosV2Controller &controller)
             return;
         for (qsizetype i = 0; i < list->count(); ++i) {
             if (list->tileAt(i) == tile) {
-                pos_view::run(owner.data(), owner->categoryApiHandler(int(i)));
+                startTask(owner->categoryApiHandler(int(i)));
                 return;
             }
         }

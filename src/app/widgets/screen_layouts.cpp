@@ -1,0 +1,25 @@
+#include "app/widgets/screen_layouts.h"
+
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+
+QWidget *screenLayouts(ScreenLayouts::Layout large, ScreenLayouts::Layout small)
+{
+    if (!small)
+        return large ? large() : nullptr;
+    if (!large)
+        return small();
+    return new ResponsiveWidget(std::move(large), {}, std::move(small));
+}
+
+QWidget *screenPage(ScreenLayouts screen)
+{
+    if (screen.permissions.isEmpty() && !screen.administratorsOnly)
+        return screenLayouts(std::move(screen.large), std::move(screen.small));
+    return new PermissionCheckerView(
+        std::move(screen.permissions),
+        [large = std::move(screen.large), small = std::move(screen.small)] {
+            return screenLayouts(large, small);
+        },
+        screen.backArrow);
+}
