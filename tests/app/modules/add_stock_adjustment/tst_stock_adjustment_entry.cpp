@@ -111,13 +111,19 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(
             c.selectProductHandler(product(u"P2"_s, {variation(u"V3"_s, u"L2"_s, 1, 1)}))));
+        // The row took the product refused here before its variation was looked for: what it
+        // lacks is the variation. A product of no variations at all is not taken.
+        QCOMPARE(c.staticProductLine().product->id, u"P2"_s);
+        QVERIFY(!c.staticProductLine().variation);
         QVERIFY(!QCoro::waitFor(c.selectProductHandler(product(u"P3"_s, {}))));
+        QCOMPARE(c.staticProductLine().product->id, u"P2"_s);
         QVERIFY(!c.confirmAddProductHandler());
+        QCOMPARE(c.adjustmentLines.size(), 1);
         QCOMPARE(m_fixture->toasts().texts(),
                  (QStringList{u"This product is already added, Quantity Incremented"_s,
                               u"This product is not available at Main Shop"_s,
                               u"This product is not having any variations"_s,
-                              u"Please select a product"_s}));
+                              u"Please select variation"_s}));
     }
 
     // The voucher's location is its own: choosing another one leaves the session's alone, and the
@@ -172,8 +178,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("no lines") << u"1"_s << false << false
                                   << u"Can't continue with empty cart"_s;
-        QTest::newRow("a lone point")
-            << u"."_s << true << false << u"Enter a valid number in Physical Stock of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("physical \"%s\"", figure)
+                << QString::fromLatin1(figure) << true << false
+                << u"Enter a valid number in Physical Stock of line 1"_s;
         QTest::newRow("a day that does not exist")
             << u"1"_s << true << true << u"Enter a valid date in Date"_s;
     }
@@ -195,6 +203,8 @@ private Q_SLOTS:
         QVERIFY(m_fixture->server().requests().isEmpty() ||
                 m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s)
                     .isEmpty());
+        if (lines)
+            QCOMPARE(c.adjustmentLines.at(0).physicalQuantity, physical);
     }
 
     // An edit loads the stored voucher by its id, keeps its location and PATCHes it; a stored
