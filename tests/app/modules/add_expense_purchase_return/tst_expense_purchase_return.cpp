@@ -305,8 +305,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("quantity 0")
             << u"0"_s << QString() << true << u"Enter a quantity above 0 in line 1"_s;
-        QTest::newRow("a lone point")
-            << u"."_s << QString() << true << u"Enter a valid number in Qty of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("quantity \"%s\"", figure)
+                << QString::fromLatin1(figure) << QString() << true
+                << u"Enter a valid number in Qty of line 1"_s;
         QTest::newRow("31-02-2025")
             << u"1"_s << u"31-02-2025"_s << true << u"Enter a valid date in Date"_s;
         QTest::newRow("no supplier")

@@ -236,8 +236,10 @@ private Q_SLOTS:
         QTest::newRow("charges short of the expenses")
             << u"24.99"_s << false
             << u"Oops! The Total Additional Cost is not equal to Total Expenses"_s;
-        QTest::newRow("a lone point as charge")
-            << u"."_s << false << u"Enter a valid number in Applicable Charges of line 2"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("a charge \"%s\"", figure)
+                << QString::fromLatin1(figure) << false
+                << u"Enter a valid number in Applicable Charges of line 2"_s;
         QTest::newRow("a date without its minutes")
             << u"25"_s << true << u"Please Enter Valid Date"_s;
     }

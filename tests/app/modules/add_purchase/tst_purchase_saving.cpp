@@ -321,6 +321,12 @@ private Q_SLOTS:
             << u"qty -2"_s << u"Enter a quantity above 0 in line 1"_s;
         QTest::newRow("a lone point in the quantity")
             << u"qty ."_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("a lone minus in the quantity")
+            << u"qty -"_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("an exponent in the quantity")
+            << u"qty 1e5"_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("an exponent in the cost")
+            << u"cost 1e5"_s << u"Enter a valid number in Unit Cost (Before Tax) of line 1"_s;
         QTest::newRow("a lone point in the freight")
             << u"freight"_s << u"Enter a valid number in Freight Charges"_s;
         QTest::newRow("round-off of two points")
@@ -349,6 +355,8 @@ private Q_SLOTS:
             c->supplier.setValue(std::nullopt);
         else if (change.startsWith(u"qty "))
             c->setLineText(false, 0, &PurchaseLine::quantity, change.mid(4));
+        else if (change.startsWith(u"cost "))
+            c->setLineText(false, 0, &PurchaseLine::unitCostBeforeTax, change.mid(5));
         else if (change == u"freight")
             c->freightChargesController.setValue(u"."_s);
         else if (change == u"round")
@@ -378,6 +386,11 @@ private Q_SLOTS:
             QVERIFY(!c->isLoading());
         if (change != u"empty")
             QCOMPARE(c->itemLines.size(), 1);
+        // The figure stays as typed, to be mended.
+        if (change.startsWith(u"qty "))
+            QCOMPARE(c->itemLines.at(0).quantity, change.mid(4));
+        if (change.startsWith(u"cost "))
+            QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, change.mid(5));
     }
 
     // An edit: PATCH with the stored id, location and time of day, the batch it bought kept, and

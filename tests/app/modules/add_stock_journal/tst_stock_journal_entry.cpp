@@ -342,9 +342,10 @@ private Q_SLOTS:
         QTest::newRow("a line without its batch")
             << true << u"1"_s << QString() << false << true
             << u"Please add product and variation for line 0"_s;
-        QTest::newRow("a lone point as quantity")
-            << true << u"."_s << QString() << false << false
-            << u"Enter a valid number in Quantity of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("quantity \"%s\"", figure)
+                << true << QString::fromLatin1(figure) << QString() << false << false
+                << u"Enter a valid number in Quantity of line 1"_s;
         QTest::newRow("a lone point as price") << true << u"1"_s << u"."_s << false << false
                                                << u"Enter a valid number in Unit Price of line 1"_s;
         QTest::newRow("quantity 0") << true << u"0"_s << QString() << false << false

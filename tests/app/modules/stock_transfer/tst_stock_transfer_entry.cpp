@@ -338,8 +338,10 @@ private Q_SLOTS:
             << u"quantity"_s << u"0"_s << u"Enter a quantity above 0 in Qty of line 1"_s;
         QTest::newRow("a blank quantity")
             << u"quantity"_s << QString() << u"Enter a quantity above 0 in Qty of line 1"_s;
-        QTest::newRow("a lone point")
-            << u"quantity"_s << u"."_s << u"Enter a quantity above 0 in Qty of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("a quantity \"%s\"", figure)
+                << u"quantity"_s << QString::fromLatin1(figure)
+                << u"Enter a valid number in Qty of line 1"_s;
         QTest::newRow("a cost that is no number")
             << u"cost"_s << u"."_s << u"Enter a valid number in Unit Cost of line 1"_s;
         QTest::newRow("no From") << u"from"_s << QString() << u"Select the location in From"_s;

@@ -15,6 +15,7 @@
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/purchase_dropdown_search.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/save_keys.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QLineEdit>
@@ -253,6 +254,11 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
             QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
     }});
     save->setObjectName(u"landedCostSave"_s);
+    // Alt+Enter saves from every field, as on the other entries.
+    bindSaveKeys(this, [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+    });
 
     const auto table = [](EntryTableBase *lines) {
         lines->setMinimumHeight(200);
