@@ -19,11 +19,11 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/save_keys.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/totals_bar.h"
 
 #include <QApplication>
-#include <QShortcut>
 
 #include <QCoroTask>
 
@@ -229,18 +229,24 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
          .items = [c] { return c->itemLines.size(); },
          .quantity = [c] { return c->qtyTotal(); },
          .decimalPoints = c->decimalPoints},
-        [c] { c->saveButtonHandler(); }, [] { PageStack::back(); });
+        [this] { save(); }, [] { PageStack::back(); });
 
     setBody(ui::widget(
         ui::column({headerPanel, ui::Item(linesCard).grow(1), m_totals}, ui::space::normal),
         ui::pagePadding(this)));
-    auto *save = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-    connect(save, &QShortcut::activated, c, [c] { c->saveButtonHandler(); });
-    auto *saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
-    connect(saveEnter, &QShortcut::activated, c, [c] { c->saveButtonHandler(); });
+    bindSaveKeys(this, [this] { save(); });
     bindBusy(c->isLoading);
     ArrowFocus::install(this);
     setDefaultFocus(m_header->inputOf(&c->dateController));
+}
+
+void AddSTOLargeScreenView::save()
+{
+    // A figure typed in the cell the keys are on is worked out before it is sent.
+    if (m_lines)
+        m_lines->settleTyping();
+    if (m_controller)
+        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
 }
 
 void AddSTOLargeScreenView::focusCell(qsizetype line, Column column, int delayMs)
