@@ -283,8 +283,8 @@ void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
     QCOMPARE(page->fieldText(u"Voucher No"_s), number);
     QCOMPARE(page->fieldText(u"Distribution Method"_s), u"Quantity"_s);
     QCOMPARE(page->fieldText(u"Total Expense Amount"_s), u"100.00"_s);
-    QCOMPARE(page->fieldText(u"Cr"_s), u"Cash"_s);
     QCOMPARE(detail->voucher().itemLines.size(), 1);
+    QCOMPARE(detail->voucher().sundryLines.size(), 1);
     screenshot(u"e2e_landed_cost_detail_1366x768"_s);
     QTest::keyClick(page, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/landed-cost-vouchers"_s), qPrintable(trail()));

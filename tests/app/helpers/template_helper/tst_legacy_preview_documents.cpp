@@ -273,8 +273,8 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         template_test::TemplateSession session;
         TemplateModel t = legacyTemplate(u"Barcode"_s, format,
-                                         R"([{"id":"n","type":"text","title":"$itemName"},)"
-                                         R"({"id":"p","type":"text","title":"MRP $mrpPrice"}])");
+                                         R"([{"id":"n","type":"text","value":"$itemName"},)"
+                                         R"({"id":"p","type":"text","value":"MRP $mrpPrice"}])");
         t.noOfItemPerPage = perPage;
         t.noOfItemPerRow = 2;
         t.width = 38;
@@ -307,7 +307,7 @@ private Q_SLOTS:
             qint64 labels = 0;
             for (const qint64 count : counts)
                 labels += count;
-            QCOMPARE(shown.count(u"MRP 12.50"_s), int(labels));
+            QVERIFY2(shown.count(u"MRP 12.50"_s) == int(labels), qPrintable(shown.join(u'|')));
             QCOMPARE(shown.count(u"Label 1"_s), int(counts.first()));
         }
     }

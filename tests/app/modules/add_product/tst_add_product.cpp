@@ -567,12 +567,16 @@ private Q_SLOTS:
     {
         ProductModel combo = storedProduct();
         combo.isCombo = true;
+        ProductModel part;
+        part.name = u"Filter Coffee"_s;
+        ProductVariationModel first;
+        first.purchasePriceExc = 100;
+        first.mrpInc = 150;
+        first.salePriceInc = 140;
+        part.variationLines = QList<ProductVariationModel>{first};
         product_model::ComboLine line;
-        line.productName = u"Filter Coffee"_s;
+        line.product = part;
         line.quantity = 2;
-        line.purchasePriceExc = 100;
-        line.unitMrp = 150;
-        line.unit_price = 140;
         combo.comboLines.append(line);
         AppNavigator navigator;
         AddProductView *view = showNewForm(navigator, {1366, 900}, combo);

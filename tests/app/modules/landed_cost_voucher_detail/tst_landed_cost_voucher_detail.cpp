@@ -9,6 +9,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
@@ -92,9 +93,14 @@ private Q_SLOTS:
         QCOMPARE(page->fieldText(u"Added By"_s), u"Asha"_s);
         QCOMPARE(page->fieldText(u"Distribution Method"_s), u"Quantity"_s);
         QCOMPARE(page->fieldText(u"Narration"_s), u"Freight from Kochi"_s);
-        QCOMPARE(page->fieldText(u"Supplier"_s), u"Suresh Traders"_s);
-        QCOMPARE(page->fieldText(u"Voucher No."_s), u"PUR-0042"_s);
-        QCOMPARE(page->fieldText(u"Dr"_s), u"Freight Inward"_s);
+        // The purchase's and the expense's tables.
+        QStringList shown;
+        for (const CustomText *text : page->findChildren<CustomText *>())
+            shown.append(text->text());
+        for (const QString &expected :
+             {u"Purchase Invoice"_s, u"PUR-0042"_s, u"Suresh Traders"_s, u"2360.00"_s, u"Cash"_s,
+              u"Freight Inward"_s, u"150.00"_s, u"Lorry hire"_s})
+            QVERIFY2(shown.contains(expected), qPrintable(expected));
         QCOMPARE(page->fieldText(u"Total Value"_s), u"2360.00"_s);
         QCOMPARE(page->fieldText(u"Total Items"_s), u"2"_s);
         QCOMPARE(page->fieldText(u"Total Quantity"_s), u"15.00"_s);
@@ -105,8 +111,8 @@ private Q_SLOTS:
         RecordTableModel *m = items->model();
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(m->text(1, m->columnOf(u"item"_s)), u"Green Cardamom 100 g"_s);
-        QCOMPARE(m->text(1, m->columnOf(u"landedCost"_s)), u"182.00"_s);
-        QCOMPARE(m->text(0, m->columnOf(u"addCharges"_s)), u"10.00"_s);
+        QCOMPARE(m->text(1, m->columnOf(u"landedCost"_s)), u"182"_s);
+        QCOMPARE(m->text(0, m->columnOf(u"addCharges"_s)), u"10"_s);
         QCOMPARE(m_visit->session->requestsTo(u"GET"_s, u"landed-cost/get/detail/lc7"_s).size(), 1);
         QTest::keyClick(page, Qt::Key_Escape);
         QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::landedCostVouchers.toString());

@@ -43,16 +43,16 @@ grid::RecordColumns<ItemLine> itemColumns()
 {
     using namespace grid::look;
     grid::RecordColumns<ItemLine> c;
-    c.serial(8);
+    c.serial(6);
     c.add(
-        u"SKU"_s, u"sku"_s, 15,
+        u"SKU"_s, u"sku"_s, 12,
         [](const ItemLine &l) { return productText(l, &ProductModel::sku); }, centre);
-    c.add(u"Item"_s, u"item"_s, 35,
+    c.add(u"Item"_s, u"item"_s, 30,
           [](const ItemLine &l) { return productText(l, &ProductModel::name); });
-    c.add(u"Quantity"_s, u"quantity"_s, 12, &ItemLine::quantity, money);
-    c.add(u"Unit Cost Exc"_s, u"purchasePriceExc"_s, 15, &ItemLine::purchasePriceExc, money);
-    c.add(u"Applicable Charges / Unit"_s, u"addCharges"_s, 18, &ItemLine::addCharges, money);
-    c.add(u"Landing Cost / Unit"_s, u"landedCost"_s, 18, &ItemLine::landedCost, money | right);
+    c.add(u"Quantity"_s, u"quantity"_s, 10, &ItemLine::quantity, money);
+    c.add(u"Unit Cost Exc"_s, u"purchasePriceExc"_s, 13, &ItemLine::purchasePriceExc, money);
+    c.add(u"Applicable Charges / Unit"_s, u"addCharges"_s, 14, &ItemLine::addCharges, money);
+    c.add(u"Landing Cost / Unit"_s, u"landedCost"_s, 14, &ItemLine::landedCost, money | right);
     return c;
 }
 
