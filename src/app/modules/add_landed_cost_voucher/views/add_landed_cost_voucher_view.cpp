@@ -15,7 +15,6 @@
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/purchase_dropdown_search.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/save_keys.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QLineEdit>
@@ -255,7 +254,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     }});
     save->setObjectName(u"landedCostSave"_s);
     // Alt+Enter saves from every field, as on the other entries.
-    bindSaveKeys(this, [this] {
+    entry_screen::bindSaveKeys(this, [this] {
         if (m_controller)
             QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
     });

@@ -19,7 +19,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/save_keys.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/totals_bar.h"
 
@@ -234,7 +233,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
     setBody(ui::widget(
         ui::column({headerPanel, ui::Item(linesCard).grow(1), m_totals}, ui::space::normal),
         ui::pagePadding(this)));
-    bindSaveKeys(this, [this] { save(); });
+    entry_screen::bindSaveKeys(this, [this] { save(); });
     bindBusy(c->isLoading);
     ArrowFocus::install(this);
     setDefaultFocus(m_header->inputOf(&c->dateController));

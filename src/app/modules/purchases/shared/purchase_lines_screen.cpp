@@ -17,7 +17,6 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/save_keys.h"
 #include "app/widgets/totals_bar.h"
 
 #include <QTimer>
@@ -321,7 +320,7 @@ void PurchaseLinesScreen::finish(QWidget *header, const FormGroup &charges, QWid
         ui::pagePadding(this)));
     bindBusy(m_core->isLoading);
     ArrowFocus::install(this);
-    bindSaveKeys(this, settledSave(save));
+    entry_screen::bindSaveKeys(this, settledSave(save));
     setDefaultFocus(m_header->inputOf(&m_core->purchaseDateController));
 }
 

@@ -6,7 +6,6 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/save_keys.h"
 #include "app/widgets/totals_bar.h"
 
 namespace {
@@ -36,7 +35,7 @@ void StockEntryScreen::assemble(FormView *header, EntryTableBase *lines, TotalsB
     header->setColumns(4);
     lines->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
     bar->setFixedHeight(barHeight);
-    bindSaveKeys(this, [this] {
+    entry_screen::bindSaveKeys(this, [this] {
         // A figure typed in the cell the keys are on is worked out before it is sent.
         if (m_lines)
             m_lines->settleTyping();

@@ -16,7 +16,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/save_keys.h"
 #include "app/widgets/totals_bar.h"
 
 #include <QCoroTask>
@@ -214,7 +213,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
                                      .currencySymbol = &AddStockTransferController::currencySymbol},
                                     [this] { save(); });
     // Alt+Enter saves from every field, as on the other entries.
-    bindSaveKeys(this, [this] { save(); });
+    entry_screen::bindSaveKeys(this, [this] { save(); });
 
     setBody(ui::widget(ui::column({headerPanel, ui::Item(ui::bordered(m_lines)).grow(1), m_totals},
                                   ui::space::normal),
