@@ -5,6 +5,7 @@
 // writer's order), an edit updated by its id at its own location, and the opener told on close.
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/add_landed_cost_voucher/controllers/landed_cost_distribution.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -282,6 +283,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"POST"_s, u"landed-cost/create"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent.first().body;
+        QCOMPARE(raw, golden_body::of(u"landed_cost_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(keysOf(body), landedKeys);
@@ -328,6 +332,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"PATCH"_s, u"landed-cost/update/LC9"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent.first().body;
+        QCOMPARE(raw, golden_body::of(u"landed_cost_edit"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("location").as_string())), u"L7"_s);

@@ -7,6 +7,7 @@
 #include "app/helpers/stock_events.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/utils/formatting.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
@@ -498,6 +499,51 @@ private Q_SLOTS:
         QCOMPARE(jsonText(body.at("ogPurchaseId")), u"PUR1"_s);
         QCOMPARE(jsonText(body.at("location")), u"L1"_s);
         QCOMPARE(lastToast(), u"Purchase Return Updated successfully"_s);
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: an LGST return
+    // of two rates typed line by line with a discount and freight, the IGST return of a stored
+    // purchase (a plain line and a line of two batches) with one quantity lowered, and its edit.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<int>("from"); // 0 typed, 1 from a purchase, 2 an edit
+        QTest::newRow("purchase_return_lgst") << 0;
+        QTest::newRow("purchase_return_from_purchase") << 1;
+        QTest::newRow("purchase_return_edit") << 2;
+    }
+    void recordedBodies()
+    {
+        QFETCH(int, from);
+        std::unique_ptr<AddPurchaseReturnController> c;
+        if (from == 0) {
+            c = opened();
+            c->supplier.setValue(supplier());
+            c->gstType = u"LGST"_s;
+            c->purchaseDateController.setValue(QDate(2025, 3, 5));
+            c->refNoController.setValue(u"DN/4"_s);
+            QVERIFY(add(*c, product(u"P1"_s), u"2"_s));
+            QVERIFY(add(*c, product(u"P2"_s, 100, 5, u"2002"_s), u"3"_s, u"40.5"_s));
+            c->discountController.setValue(u"2.5"_s);
+            c->freightChargesController.setValue(u"5"_s);
+        } else {
+            PurchaseModel p = returnedPurchase();
+            if (from == 2) {
+                p.id = u"RET1"_s;
+                p.isPurchaseReturn = true;
+                p.ogPurchaseId = u"PUR1"_s;
+                p.voucherNo = u"PR-0002"_s;
+                p.voucherSeries = u"VS-OLD"_s;
+            }
+            c = opened(route_args::AddPurchaseReturn{from == 2, p, {}});
+            c->purchaseDateController.setValue(QDate(2025, 3, 5));
+            c->setLineText(false, 0, &PurchaseLine::quantity, u"1"_s);
+            c->subTotalAmountHandler(false, 0);
+        }
+        QVERIFY(!saved(*c, from == 2 ? u"PATCH"_s : u"POST"_s).empty());
+        QByteArray raw = m_fixture->server().requests().last().body;
+        if (from != 2)
+            raw = golden_body::maskedMinute(raw, u"purchaseDate"_s);
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
     }
 
     // A purchase's line whose product was stored without its tax scheme takes the catalogue's

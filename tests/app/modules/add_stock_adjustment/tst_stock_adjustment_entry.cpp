@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -155,6 +156,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+        QCOMPARE(raw, golden_body::of(u"stock_adjustment_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(keysOfVoucher(body), voucherKeys);
@@ -243,6 +247,9 @@ private Q_SLOTS:
         QCOMPARE(saved, whole);
         QCOMPARE(sent.size(), whole ? 1 : 0);
         if (whole) {
+            // The whole body, byte for byte, as recorded before the entry changed shape.
+            const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+            QCOMPARE(raw, golden_body::of(u"stock_adjustment_edit"_s, raw));
             const boost::json::object body =
                 boost::json::parse(sent.first().body.toStdString()).as_object();
             QCOMPARE(QString::fromStdString(std::string(body.at("voucherNo").as_string())),

@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
@@ -287,6 +288,9 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         QVERIFY(QCoro::waitFor(c->saveHandler()));
         QCOMPARE(sent(u"POST"_s).size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent(u"POST"_s).first().body;
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent(u"POST"_s).first().body.toStdString()).as_object();
         QCOMPARE(keysOf(body), transferKeys);
@@ -434,6 +438,9 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"PATCH"_s, u"stockTransfer"_s, 200, R"({"success":true})");
         m_fixture->toasts().clear();
         QVERIFY(QCoro::waitFor(c.saveHandler()));
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent(u"PATCH"_s).first().body;
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_edit"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent(u"PATCH"_s).first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("_id").as_string())), u"T1"_s);

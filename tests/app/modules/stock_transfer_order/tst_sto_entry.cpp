@@ -15,6 +15,7 @@
 #include "app/widgets/totals_bar.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
@@ -419,6 +420,9 @@ private Q_SLOTS:
         const FakeServer::Request *sent =
             m_session->server().lastRequest(u"PATCH"_s, u"stock-transfer-order/update/O1"_s);
         QVERIFY(sent);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent->body, u"date"_s, true);
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_order_edit"_s, raw));
         const QJsonObject body = QJsonDocument::fromJson(sent->body).object();
         QCOMPARE(body.value(u"_id"_s).toString(), u"O1"_s);
         QCOMPARE(body.value(u"voucherNo"_s).toString(), u"STO-7"_s);
