@@ -2,8 +2,8 @@
 
 #include "app/core/toast_center.h"
 #include "app/data/api/services/landed_cost_voucher_services.h"
+#include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/route_arguments.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 
