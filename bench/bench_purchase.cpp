@@ -118,8 +118,10 @@ void fillReturn(AddPurchaseReturnController &controller)
     controller.itemLines.assign(lines);
 }
 
-// A return's line is worked out on Enter, not as it is typed: with range(0) set, each stroke is
-// that Enter in the quantity of the last of 500 lines; else a digit typed, then taken back.
+// A return's line is worked out on Enter or as its cell is left, not as it is typed: with
+// range(0) 1, each stroke is that Enter in the quantity of the last of 500 lines; with 2, a digit
+// typed (then taken back) and the cell left by Tab, the line and the bill worked out on leaving;
+// else a digit typed, then taken back.
 template<typename View>
 void typeOrEnterInLastLine(benchmark::State &state, View &view,
                            const std::function<QString()> &total)
@@ -135,7 +137,8 @@ void typeOrEnterInLastLine(benchmark::State &state, View &view,
         state.SkipWithError("the last line is not in view");
         return;
     }
-    const bool enter = state.range(0) != 0;
+    const bool enter = state.range(0) == 1;
+    const bool leave = state.range(0) == 2;
     bool typing = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -150,6 +153,8 @@ void typeOrEnterInLastLine(benchmark::State &state, View &view,
         } else {
             entry_bench::press(edit, Qt::Key_Backspace, QString());
         }
+        if (leave)
+            entry_bench::press(edit, Qt::Key_Tab, u"\t"_s);
         typing = !typing;
         QCoreApplication::processEvents();
         view.repaint();
@@ -202,10 +207,10 @@ void ExpenseReturnKeystrokeIn500(benchmark::State &state)
 } // namespace
 
 BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReturnKeystrokeIn500)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReturnBodyOf500)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExpenseKeystrokeIn500)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExpenseReturnKeystrokeIn500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpenseReturnKeystrokeIn500)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -284,7 +284,8 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     AddPurchaseReturnController *c = entry();
     QVERIFY(c);
     QCOMPARE(screen->title(), u"Add Purchase Return"_s);
-    QCOMPARE(c->itemLines.size(), 2);
+    // The lines wait for the catalogue's tax schemes of products stored without them.
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, returnWaitMs);
     QCOMPARE(c->itemLines.at(0).quantity, u"4.00"_s);
     QCOMPARE(c->itemLines.at(1).quantity, u"3.00"_s);
     QTRY_COMPARE_WITH_TIMEOUT(screen->cart()->count(), 2, returnWaitMs);
@@ -522,7 +523,7 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
     AddPurchaseReturnController *c = entry();
     QVERIFY(c && c->isEdit());
     QCOMPARE(screen->title(), u"Edit Purchase Return"_s);
-    QCOMPARE(c->itemLines.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, returnWaitMs);
     QCOMPARE(c->itemLines.at(0).quantity, u"1.00"_s);
     QCOMPARE(c->itemLines.at(1).quantity, u"2.00"_s);
     QCOMPARE(c->itemLines.at(1).variations.size(), 1);
@@ -569,7 +570,7 @@ void TestE2ePurchaseReturn::escLeavesTheSearchAndTheEntry()
 {
     AddPurchaseReturnMobileViewView *screen = returnOf(u"PUL-0004"_s);
     QVERIFY2(screen, qPrintable(trail()));
-    QVERIFY(!entry()->itemLines.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!entry()->itemLines.isEmpty(), returnWaitMs);
     const qsizetype before = m_server.requests().size();
 
     tap(screen->addButton());

@@ -2479,6 +2479,10 @@ void TestE2eSignIn::purchaseByKeyboard()
     QCOMPARE(body[u"type"_s].toString(), u"Purchase"_s);
     QCOMPARE(body[u"supplier"_s].toObject()[u"name"_s].toString(), u"Malabar Agro Suppliers"_s);
     QCOMPARE(body[u"itemLines"_s].toArray().size(), 2);
+    // A line entered directly names the one stock line here it was filled from.
+    const QJsonArray cardamom = body[u"itemLines"_s].toArray().at(0)[u"variations"_s].toArray();
+    QCOMPARE(cardamom.size(), 1);
+    QCOMPARE(cardamom.at(0)[u"_id"_s].toString(), u"6650a60e000000000000000a"_s);
     QCOMPARE(body[u"paymentLines"_s].toArray().size(), 2);
     QCOMPARE(body[u"amoundPaid"_s].toDouble(), 150.0);
     QVERIFY(!body[u"voucherSeries"_s].toString().isEmpty());

@@ -2,14 +2,17 @@
 // driven as a user does: Inventory → "Stock Journal" lists the journals; "New Voucher" opens the
 // entry, whose header and lines are typed by keyboard and saved with Alt+Enter; the saved
 // journal heads the list, and its delivery challan opens from the row's menu. Purchases →
-// "Landed Cost (V)" lists the vouchers; a voucher is typed, spread by quantity and saved, and
-// the list loads again when the entry closes. Esc goes back each time.
+// "Landed Cost (V)" lists the vouchers; a voucher is typed, spread by quantity and saved, the
+// list loads again when the entry closes, and the saved voucher's row opens its page. Esc goes
+// back each time.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_stock_journal/views/add_stock_journal_view.h"
+#include "app/modules/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
+#include "app/modules/landed_cost_voucher_detail/views/landed_cost_voucher_detail_view.h"
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
 #include "app/modules/layout/views/side_menu.h"
@@ -22,6 +25,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "e2e/demo_server_process.h"
@@ -257,6 +261,33 @@ void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
             return false;
         }(),
         stepWaitMs);
+
+    // The voucher just saved heads the list; a click on its row opens its page with its
+    // purchase, item and expense, and Esc goes back to the list.
+    auto *vouchers = Container::find<LandedCostVouchersController>();
+    QTRY_VERIFY_WITH_TIMEOUT(vouchers && !vouchers->vouchers.isEmpty() &&
+                                 list->table()->model()->rowCount() > 0,
+                             stepWaitMs);
+    const QString number = vouchers->vouchers.at(0).voucherNo.value_or(QString());
+    GridTableView *view = list->table()->view();
+    const QRect row = view->visualRect(view->model()->index(0, 2));
+    heldClick(view->viewport(), row.center());
+    QVERIFY2(reachesRoute(u"/landed-cost-voucher-detail"_s), qPrintable(trail()));
+    LandedCostVoucherDetailLargeView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, shown<LandedCostVoucherDetailLargeView>()),
+                              qPrintable(trail()), stepWaitMs);
+    auto *detail = Container::find<LandedCostVoucherDetailController>();
+    QVERIFY(detail);
+    QTRY_VERIFY2_WITH_TIMEOUT(detail->hasLoaded() && !detail->isLoading(), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(page->fieldText(u"Voucher No"_s), number);
+    QCOMPARE(page->fieldText(u"Distribution Method"_s), u"Quantity"_s);
+    QCOMPARE(page->fieldText(u"Total Expense Amount"_s), u"100.00"_s);
+    QCOMPARE(detail->voucher().itemLines.size(), 1);
+    QCOMPARE(detail->voucher().sundryLines.size(), 1);
+    screenshot(u"e2e_landed_cost_detail_1366x768"_s);
+    QTest::keyClick(page, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/landed-cost-vouchers"_s), qPrintable(trail()));
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }

@@ -1,8 +1,8 @@
 // The stock transfer orders in the whole program against the demo server, driven as a user
 // does: Inventory → "Stock Transfer" lists the location's orders; a tab, a sort by a column's
 // header, the pager and a typed filter each ask the server; a voucher number opens the order,
-// which exports its lines; "Add New" drafts two lines from the keyboard, Save says the order
-// cannot be stored yet, and leaving asks first. Esc goes back.
+// which exports its lines; "Add New" drafts two lines from the keyboard, Alt+Enter saves the
+// order and the list shows it, and leaving a draft asks first. Esc goes back.
 //
 // The steps depend on each other's order; each checks what the user sees and the query the
 // server received.
@@ -36,6 +36,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -283,14 +285,47 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QTRY_COMPARE_WITH_TIMEOUT(form->totals()->valueText(1), u"3.00"_s, stepWaitMs);
     screenshot(u"e2e_sto_entry_1366x768"_s);
 
+    // Alt+Enter from the entry row's cell sends the order; the entry closes on the list, which
+    // reads the server again (still filtered by the number typed before, so the new draft's row
+    // is not among the ones shown).
     m_toasts->clear();
-    QTest::keyClick(form, Qt::Key_Return, Qt::AltModifier);
+    const qsizetype sentBefore = m_server.requests().size();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    form->focusCell(EntryTableBase::footLine, Column::sku);
+    QVERIFY2(focusedOn(Column::sku), qPrintable(trail()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(
-        m_toasts->contains(AlertType::warning,
-                           AddStockTransferOrderController::notStoredYet.toString()),
+        m_toasts->contains(AlertType::success, AddStockTransferOrderController::saved.toString()),
         qPrintable(trail()), stepWaitMs);
-    QCOMPARE(c->itemLines.size(), 2);
+    QJsonObject posted;
+    for (const DemoServerProcess::Request &r : m_server.requests().mid(sentBefore))
+        if (r.method == u"POST" && r.path == u"stock-transfer-order/create")
+            posted = r.body.toObject();
+    QCOMPARE(posted.value(u"itemLines"_s).toArray().size(), 2);
+    QCOMPARE(posted.value(u"destinationBranch"_s)[u"locationId"_s][u"name"_s].toString(),
+             u"Kochi Branch"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(listQueries().size() > loads && controller() &&
+                                 !controller()->orders.isLoading(),
+                             stepWaitMs);
+    screenshot(u"e2e_sto_saved_1366x768"_s);
 
+    // A new draft with a line asks before it is left.
+    QVERIFY(clickAction(list(), u"Add New"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(found(form, visibleIn<AddSTOLargeScreenView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    c = Container::find<AddStockTransferOrderController>();
+    QVERIFY(c);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    form->focusCell(EntryTableBase::footLine, Column::sku);
+    QVERIFY2(focusedOn(Column::sku), qPrintable(trail()));
+    QTest::keyClicks(QApplication::focusWidget(), u"STO-MAT"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stepWaitMs);
     QTest::keyClick(form, Qt::Key_Escape);
     CustomDialogue *question = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), stepWaitMs);
@@ -298,8 +333,6 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QVERIFY(yes);
     heldClick(yes);
     QTRY_VERIFY2_WITH_TIMEOUT(list() != nullptr, qPrintable(trail()), stepWaitMs);
-    // The list is read again when the entry closes.
-    QTRY_VERIFY_WITH_TIMEOUT(listQueries().size() > loads, stepWaitMs);
     QTest::keyClick(list(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(navigator()->currentRoute() == u"/layout"_s, qPrintable(trail()),
                               stepWaitMs);

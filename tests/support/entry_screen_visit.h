@@ -8,11 +8,13 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "support/product_lookup_fake.h"
 #include "support/session_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -47,6 +49,27 @@ inline void type(const QString &text, int key = Qt::Key_Return)
     QTest::keyClicks(focused(), text);
     if (key)
         QTest::keyClick(focused(), Qt::Key(key));
+}
+
+// What a cell of `table` shows (`line`, `column`): a shown figure's text or an input's; empty
+// while the row is not built.
+inline QString shownIn(EntryTableBase *table, qsizetype line, int column)
+{
+    QWidget *cell = table->cellInput(line, column);
+    if (auto *edit = qobject_cast<QLineEdit *>(cell))
+        return edit->text();
+    if (auto *text = qobject_cast<CustomText *>(cell))
+        return text->text();
+    if (auto *value = cell ? cell->findChild<CustomText *>(QStringLiteral("shownValue")) : nullptr)
+        return value->text();
+    return {};
+}
+
+// Alt+Enter, with the main Enter or the keypad's, pressed where the keys are.
+inline void pressSaveKeys(bool keypad = false)
+{
+    QTest::keyClick(focused(), keypad ? Qt::Key_Enter : Qt::Key_Return,
+                    keypad ? Qt::AltModifier | Qt::KeypadModifier : Qt::AltModifier);
 }
 
 // The dialogues a case left open, closed: the next case starts with none over its screen.

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 
 namespace golden_body {
@@ -28,6 +29,20 @@ inline QByteArray of(const QString &name, const QByteArray &actual)
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return in.readAll().chopped(1);
+}
+
+// `raw` with the hour and minute of the date under `key` written as "--:--", and its day as
+// "----------" as well when `day`: an entry dates a new document at the minute it opened (an
+// undated one on its day), which no test fixes.
+inline QByteArray maskedMinute(const QByteArray &raw, const QString &key, bool day = false)
+{
+    const QString opening = u'"' + key + QStringLiteral("\":\"");
+    const QRegularExpression moment(QRegularExpression::escape(opening) +
+                                    QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T\\d\\d:\\d\\d"));
+    QString text = QString::fromUtf8(raw);
+    text.replace(moment, opening + (day ? QStringLiteral("----------") : QStringLiteral("\\1")) +
+                             QStringLiteral("T--:--"));
+    return text.toUtf8();
 }
 
 } // namespace golden_body

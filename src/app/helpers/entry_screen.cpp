@@ -17,6 +17,8 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/picker/picker_field.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
 
@@ -28,7 +30,11 @@ namespace entry_screen {
 
 std::optional<double> number(const QString &text)
 {
-    const NumberRead<double> read = getDoubleFromInputController(text);
+    static const QRegularExpression figure(u"\\A-?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)\\z"_s);
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && !figure.match(trimmed).hasMatch())
+        return std::nullopt;
+    const NumberRead<double> read = getDoubleFromInputController(trimmed);
     return read.ok() ? std::optional<double>(read.value()) : std::nullopt;
 }
 
@@ -98,6 +104,37 @@ QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
     if (!match.product)
         co_return false;
     co_return co_await choose(*match.product);
+}
+
+// The flag is read only before the first suspension: the guard follows it by a weak pointer.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+QCoro::Task<QList<ProductModel>> withTaxSchemes(QList<ProductModel> products, Rx<bool> &busy)
+{
+    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
+    if (!inventory)
+        co_return products;
+    BusyGuard guard(busy);
+    // One look-up per code, however many lines hold it.
+    QHash<QString, QList<ProductModel>> found;
+    for (ProductModel &product : products) {
+        const QString sku = product.sku.value_or(QString()).trimmed();
+        if (product.taxScheme || sku.isEmpty())
+            continue;
+        if (!found.contains(sku)) {
+            const std::optional<QList<ProductModel>> known =
+                co_await inventory->searchProductWithSkuHandler(sku);
+            found.insert(sku, known.value_or(QList<ProductModel>{}));
+        }
+        for (const ProductModel &known : found.value(sku)) {
+            if (known.id != product.id || !known.taxScheme)
+                continue;
+            product.taxScheme = known.taxScheme;
+            if (!product.taxId || product.taxId->isEmpty())
+                product.taxId = known.taxId;
+            break;
+        }
+    }
+    co_return products;
 }
 
 ProductSearchPages::ProductSearchPages(QObject &owner, RxList<ProductModel> &products,

@@ -36,7 +36,10 @@ class SearchPicker;
 
 namespace entry_screen {
 
-// A cell's text as a number: blank is 0, a text that is no number (a lone point) is none.
+// A cell's text as a number: blank is 0; a figure is digits with at most one point, after a
+// minus for what the entry itself writes (a return's stepped quantity). Anything else (a lone
+// point or minus, "1e5", "+5") is none: the save names it rather than reading what the cell does
+// not show.
 std::optional<double> number(const QString &text);
 // The same where a blank cell is no figure either (it was cleared, not left at 0).
 inline std::optional<double> strictNumber(const QString &text)
@@ -83,6 +86,13 @@ QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy);
 // when `owner` (the screen's controller) went meanwhile.
 QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
                               std::function<QCoro::Task<bool>(ProductModel)> choose);
+
+// `products` as the catalogue knows them where they came without their tax scheme (a stored
+// document's lines may hold its products trimmed): each such product takes the scheme, and the
+// tax code it lacks, of the product of its code with its own id that the inventory's look-up
+// finds. A product the look-up does not find, or that has no scheme there either, stays as it
+// came. `busy` is set meanwhile.
+QCoro::Task<QList<ProductModel>> withTaxSchemes(QList<ProductModel> products, Rx<bool> &busy);
 
 // The product search of an entry screen's panel over the screen's own state: only the latest
 // search's results are shown (an overtaken reply is dropped and leaves the busy flag to the

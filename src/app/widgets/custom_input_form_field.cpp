@@ -58,6 +58,13 @@ public:
         connect(this, &QPlainTextEdit::textChanged, this, &WrappingFieldEdit::fitHeight);
     }
 
+    // As tall as `lines` whatever it holds, up to its limit (a description's box of five).
+    void setShownLines(int lines)
+    {
+        m_minLines = std::max(1, lines);
+        fitHeight();
+    }
+
     void setAlignment(Qt::Alignment align)
     {
         QTextOption option = document()->defaultTextOption();
@@ -150,7 +157,11 @@ protected:
 
 private:
     int shown() const { return limited(wrappedLines()); }
-    int limited(int lines) const { return m_maxLines > 0 ? std::min(lines, m_maxLines) : lines; }
+    int limited(int lines) const
+    {
+        lines = std::max(lines, m_minLines);
+        return m_maxLines > 0 ? std::min(lines, std::max(m_maxLines, m_minLines)) : lines;
+    }
     int heightFor(int lines) const
     {
         // The hint stands in the first line: a larger hint makes that line taller.
@@ -177,6 +188,7 @@ private:
     }
 
     int m_maxLines;
+    int m_minLines = 1;
     std::function<void()> m_onEnter;
     QString m_hint;
     int m_hintSize = 0; // 0: the font's
@@ -358,6 +370,12 @@ QWidget *CustomInputFormField::input() const
 int CustomInputFormField::shownLines() const
 {
     return m_lines ? static_cast<const WrappingFieldEdit *>(m_lines)->wrappedLines() : 1;
+}
+
+void CustomInputFormField::setShownLines(int lines)
+{
+    if (auto *wrapping = qobject_cast<WrappingFieldEdit *>(m_lines))
+        wrapping->setShownLines(lines);
 }
 
 QString CustomInputFormField::text() const

@@ -68,6 +68,8 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // A field of several lines as tall as `lines` from the start, however little it holds.
+    void setShownLines(int lines);
     // The editor that takes the focus and the keys: the line edit of a one-line field, else the
     // wrapping text editor (each of the two accessors below is null for the other kind).
     QWidget *input() const;

@@ -7,6 +7,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ constexpr int cellGap = 8;
 constexpr QMargins lineMargins{8, 4, 8, 4};
 const char *const lineKey = "entryLine";
 const char *const columnKey = "entryColumn";
+// Set on a cell's edit by typing, cleared when the cell is left.
+const char *const typedKey = "entryTyped";
 
 qsizetype lineOf(const QObject *input)
 {
@@ -297,7 +300,8 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
         edit->setEnabled(c.cell.enabled);
         if (c.write)
             connect(edit, &QLineEdit::textEdited, this,
-                    [write = c.write, edited = c.cell.onEdited, line](const QString &typed) {
+                    [edit, write = c.write, edited = c.cell.onEdited, line](const QString &typed) {
+                        edit->setProperty(typedKey, true);
                         write(line, typed);
                         if (edited)
                             edited(line);
@@ -524,8 +528,34 @@ void EntryTableBase::focusCell(qsizetype line, int column)
         Qt::QueuedConnection);
 }
 
+void EntryTableBase::leftCell(QObject *edit)
+{
+    if (!edit->property(typedKey).toBool())
+        return;
+    edit->setProperty(typedKey, false);
+    const qsizetype line = lineOf(edit);
+    const QList<EntryColumn> &columns = columnsOf(line);
+    const int column = columnOf(edit);
+    // A line taken out meanwhile has nothing to work out.
+    if (column < 0 || column >= columns.size() || (line != footLine && line >= m_count()))
+        return;
+    if (const auto &left = columns[column].cell.onLeft)
+        left(line);
+}
+
+void EntryTableBase::settleTyping()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused) && focused->property(lineKey).isValid())
+        leftCell(focused);
+}
+
 bool EntryTableBase::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut && watched->property(lineKey).isValid()) {
+        leftCell(watched);
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress || !watched->property(lineKey).isValid())
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -542,6 +572,8 @@ bool EntryTableBase::eventFilter(QObject *watched, QEvent *event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+        // What was typed is worked out before the cell's own Enter (a confirm reads it).
+        leftCell(watched);
         const EntryColumn &c = columnsOf(line)[column];
         if (!c.cell.onEnter || !c.cell.onEnter(line))
             moveOn(line, column);

@@ -28,6 +28,10 @@ struct EntryCell
     // A number or text cell: after each typed change has gone into the line (the line's other
     // figures follow the typing).
     std::function<void(qsizetype line)> onEdited = {};
+    // A number or text cell typed in: once the keys leave it (Tab, Enter before its own hook, a
+    // click elsewhere) or the screen saves from it (settleTyping), the line and the bill worked
+    // out from what was typed, so that what is shown is what a save sends.
+    std::function<void(qsizetype line)> onLeft = {};
     // Text under a picker or text cell (a batch's variation, a price's cost) or under a shown
     // value (what the value is made of), none when empty; read again whenever the line changes.
     std::function<QStringList(qsizetype line)> note = {};
@@ -104,6 +108,10 @@ public:
     // to be built after a change is waited for.
     void focusCell(qsizetype line, int column);
     void setArrowKeys(ArrowKeys keys) { m_arrows = keys; }
+    // The cell being typed in, if it was typed in since the keys came to it, left as the keys
+    // leave it (its onLeft run): a save run from a cell by a shortcut sends what the row then
+    // shows.
+    void settleTyping();
     // The height of a line's row (a batch's variation under its product makes it taller).
     void setLineHeight(std::function<int(qsizetype line)> height);
 
@@ -132,6 +140,8 @@ private:
     int previousEditable(qsizetype line, int before) const;
     void placeCells(QWidget *row, const QList<QWidget *> &cells) const;
     void fitLines();
+    // The cell of `edit` left: its onLeft, once for what was typed in it.
+    void leftCell(QObject *edit);
 
     QList<EntryColumn> m_columns;
     QList<EntryColumn> m_footColumns;

@@ -79,3 +79,42 @@ test('the entry numbers orders from its own series', async t => {
     assert.equal(series.length, 1);
     assert.equal(series[0].isDefault, true);
 });
+
+test('the entry creates an order as a numbered draft and changes it keeping its number', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const ends = {
+        sourceBranch: { locationId: { _id: KOZHIKODE, name: 'Kozhikode Main' }, ledgerAccId: null },
+        destinationBranch: { locationId: { _id: KOCHI, name: 'Kochi Branch' }, ledgerAccId: null },
+    };
+    const line = { product: { _id: '6650b8020000000000000002', name: 'Coir Door Mat' }, qty: 3,
+                   unitMrp: 150, unit_price: 130, unit_price_inc_tax: 100, unit_price_exc_tax: 100,
+                   item_tax: 0, variationLines: [] };
+    const body = { ...ends, _id: null, voucherNo: null, status: null, itemLines: [line],
+                   voucherSeries: '6650b8050000000000000001', date: '2026-12-01T09:41:00.000',
+                   narration: 'Festival stock', finalTotal: 300 };
+    const made = await api(server, 'POST', 'stock-transfer-order/create', { token, body });
+    assert.equal(made.status, 201, made.text);
+    assert.equal(made.body.success, true);
+    const order = made.body.data;
+    assert.equal(order.status, 'Draft');
+    assert.match(order.voucherNo, /^STO-\d{4}$/);
+    const listed = await page(server, token, `pageNo=0&limit=25&location=${KOZHIKODE}`);
+    assert.equal(listed.totalDocs, 41);
+    assert.equal(listed.docs[0]._id, order._id, 'the newest first');
+
+    const changed = await api(server, 'PATCH', `stock-transfer-order/update/${order._id}`,
+                              { token, body: { ...body, _id: order._id, voucherNo: null,
+                                               status: 'Completed', narration: 'Two more' } });
+    assert.equal(changed.status, 200, changed.text);
+    assert.equal(changed.body.data.voucherNo, order.voucherNo);
+    assert.equal(changed.body.data.status, 'Draft');
+    assert.equal(changed.body.data.narration, 'Two more');
+
+    const refused = await api(server, 'POST', 'stock-transfer-order/create',
+                              { token, body: { ...body, destinationBranch: null } });
+    assert.equal(refused.status, 400);
+    const empty = await api(server, 'POST', 'stock-transfer-order/create',
+                            { token, body: { ...body, itemLines: [] } });
+    assert.equal(empty.status, 400);
+});

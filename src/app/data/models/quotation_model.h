@@ -99,7 +99,9 @@ struct QuotationModel
     std::optional<QString> voucherSeries;
     std::optional<JobSheetModel> jobSheetData; // the job sheet a repair estimate was made from
     std::optional<QString> jobSheetNo;
-    QList<stage_item_model::DataLine> dataLines;
+    // Empty (null) in a quotation made in code, which the save sends so; a read one without
+    // them holds an empty list.
+    std::optional<QList<stage_item_model::DataLine>> dataLines;
 
     static constexpr auto fields()
     {
@@ -125,7 +127,7 @@ struct QuotationModel
             field("shippingAddress", &M::shippingAddress),
             field("voucherSeries", &M::voucherSeries), field("jobSheetNo", &M::jobSheetNo),
             field("jobSheetData", &M::jobSheetData),
-            field("dataLines", &M::dataLines, codec::emptyWhenAbsent),
+            field("dataLines", &M::dataLines, job_sheet_model::none<stage_item_model::DataLine>()),
             field("uId", &M::uId, codec::readOnly));
     }
     CODEC_RECORD(QuotationModel);

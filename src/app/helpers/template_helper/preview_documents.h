@@ -29,10 +29,20 @@ struct PreviewDocument
     bool ok() const { return error.isEmpty(); }
 };
 
-// "Invoice", "JobSheet", "PurchaseVoucher" and "Voucher" by their builders below. "Barcode"
-// labels have no preview of this engine yet: no pages.
+// "Invoice", "JobSheet", "PurchaseVoucher", "Voucher" and "Barcode" by their builders below.
 PreviewDocument getPreviewTemplate(const TemplateModel &templateModel,
                                    const PrintDocument &document);
+
+// The labels of `items` as the version-1 label template prints them, each as many times as its
+// count asks, its nodes a column from the top: on "A4", "A5" and "A6" a 950 high sheet of
+// `noOfItemPerPage` square cells in `noOfItemPerRow` columns a page (the last filled up with
+// empty boxes of the label's size), inside paddings of `horizontalPadding` and
+// `verticalPadding`; on "Roll80" and "Roll57" one sheet of every label; on "Custom" a box of
+// `width` × 8 by `height` × 5 for each label, `margin` around it. Any other paper gives no
+// pages. No label at all, a sheet without its count of labels, or a label size a "Custom" box
+// needs and lacks is an error and no pages.
+PreviewDocument getPreviewBarcodeTemplate(const TemplateModel &templateModel,
+                                          const QList<BarcodeItemModel> &items);
 
 // Sheets of `itemLinePerPage` lines (10 when absent or 0), "continued..." on all but the last;
 // a document without lines is one sheet; on "Roll80" and "Roll57" one strip with every line.

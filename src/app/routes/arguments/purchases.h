@@ -34,11 +34,13 @@ struct AddExpensePurchase
 };
 
 // "/add-expense-purchase-return": a stored return to edit (`isEdit`), an expense purchase to
-// return goods of, or neither (a return made up line by line).
+// return goods of, or neither (a return made up line by line). `callback` runs when the screen's
+// controller goes, saved or not: the opening list's reload.
 struct AddExpensePurchaseReturn
 {
     bool isEdit = false;
     std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
 };
 
 // "/add-purchase-return": a stored return to edit (`isEdit`), a purchase to return goods of, or

@@ -314,9 +314,15 @@ private Q_SLOTS:
 
     // A job sheet made in code has every field empty: its lists are written as null (the
     // notes, which the writer always writes as a list, excepted), while a read one without them
-    // holds empty lists.
+    // holds empty lists. A quotation's custom-field lines go the same way.
     void jobSheetMadeInCodeIsEmpty()
     {
+        QVERIFY(codec::write(QuotationModel{}).at("dataLines").is_null());
+        QVERIFY(codec::write(codec::read<QuotationModel>(codec::parseObject(
+                                 R"({"dueAmount":0,"date":"2024-01-01T00:00:00.000"})")))
+                    .at("dataLines")
+                    .as_array()
+                    .empty());
         const boost::json::object made = codec::write(JobSheetModel{});
         for (const char *key :
              {"checkList", "attachments", "followUpLogs", "logs", "accessories", "dataLines"}) {

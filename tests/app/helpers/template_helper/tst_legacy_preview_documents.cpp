@@ -6,7 +6,9 @@
 #include "../design_studio/preview_probe.h"
 
 #include <QRegularExpression>
+
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -217,8 +219,6 @@ private Q_SLOTS:
         QTest::newRow("job-sheet label")
             << u"JobSheetLabel"_s << PrintDocument(QList<BarcodeJobSheetModel>());
         QTest::newRow("no type") << QString() << PrintDocument(saleOfItems(3));
-        // The labels' own preview is the label engine's.
-        QTest::newRow("labels") << u"Barcode"_s << PrintDocument(QList<BarcodeItemModel>());
     }
 
     void typesWithoutPages()
@@ -232,6 +232,84 @@ private Q_SLOTS:
         const PreviewDocument preview = TemplateHelper::getPreviewTemplate(t, document);
         QVERIFY(preview.ok());
         QVERIFY(preview.pages.empty());
+    }
+
+    // Version-1 labels, each item's as often as its count: sheets of their count of square cells
+    // a page (the last filled up with empty boxes), one roll of every label, a box a label on
+    // "Custom"; an unknown paper shows none; no label, or a sheet that does not say how many a
+    // page holds, is refused.
+    void labels_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<std::optional<qint64>>("perPage");
+        QTest::addColumn<QList<qint64>>("counts");
+        QTest::addColumn<QList<int>>("cells"); // of each page
+        QTest::addColumn<int>("blanks");       // on the last page
+        QTest::addColumn<bool>("refused");
+        const std::optional<qint64> four(4);
+        QTest::newRow("A4, 3 and 2 at 4 a page")
+            << u"A4"_s << four << QList<qint64>{3, 2} << QList<int>{4, 4} << 3 << false;
+        QTest::newRow("A5, exactly a page")
+            << u"A5"_s << four << QList<qint64>{4} << QList<int>{4} << 0 << false;
+        QTest::newRow("Roll80") << u"Roll80"_s << std::optional<qint64>() << QList<qint64>{3, 2}
+                                << QList<int>{5} << 0 << false;
+        QTest::newRow("Custom, a box a label")
+            << u"Custom"_s << std::optional<qint64>() << QList<qint64>{2, 1} << QList<int>{1, 1, 1}
+            << 0 << false;
+        QTest::newRow("Roll58") << u"Roll58"_s << four << QList<qint64>{2} << QList<int>{} << 0
+                                << false;
+        QTest::newRow("no label") << u"A4"_s << four << QList<qint64>{0} << QList<int>{} << 0
+                                  << true;
+        QTest::newRow("A4 of no count a page")
+            << u"A4"_s << std::optional<qint64>() << QList<qint64>{2} << QList<int>{} << 0 << true;
+    }
+    void labels()
+    {
+        QFETCH(QString, format);
+        QFETCH(std::optional<qint64>, perPage);
+        QFETCH(QList<qint64>, counts);
+        QFETCH(QList<int>, cells);
+        QFETCH(int, blanks);
+        QFETCH(bool, refused);
+        template_test::TemplateSession session;
+        TemplateModel t = legacyTemplate(u"Barcode"_s, format,
+                                         R"([{"id":"n","type":"text","value":"$itemName"},)"
+                                         R"({"id":"p","type":"text","value":"MRP $mrpPrice"}])");
+        t.noOfItemPerPage = perPage;
+        t.noOfItemPerRow = 2;
+        t.width = 38;
+        t.height = 25;
+        QList<BarcodeItemModel> items;
+        for (qsizetype i = 0; i < counts.size(); ++i) {
+            BarcodeItemModel item;
+            item.itemName = u"Label %1"_s.arg(i + 1);
+            item.mrpPrice = 12.5;
+            item.labelCount = counts.at(i);
+            items.append(item);
+        }
+        const PreviewDocument preview = TemplateHelper::getPreviewTemplate(t, items);
+        QCOMPARE(preview.ok(), !refused);
+        QCOMPARE(int(preview.pages.size()), int(cells.size()));
+        QStringList shown;
+        for (size_t page = 0; page < preview.pages.size(); ++page) {
+            const auto grid = first<preview::Grid>(preview.pages.at(page));
+            QVERIFY(grid);
+            QCOMPARE(int(grid->cells.size()), cells.at(int(page)));
+            shown += texts(preview.pages.at(page));
+        }
+        if (!preview.pages.empty()) {
+            const auto last = first<preview::Grid>(preview.pages.back());
+            QCOMPARE(
+                int(std::count_if(last->cells.cbegin(), last->cells.cend(),
+                                  [](const pdf::ElementPtr &c) { return texts(c).isEmpty(); })),
+                blanks);
+            // Each label's own name and price, as often as it was asked for.
+            qint64 labels = 0;
+            for (const qint64 count : counts)
+                labels += count;
+            QVERIFY2(shown.count(u"MRP 12.50"_s) == int(labels), qPrintable(shown.join(u'|')));
+            QCOMPARE(shown.count(u"Label 1"_s), int(counts.first()));
+        }
     }
 
     // The designer keeps what it showed: no pages, and the reason.

@@ -184,15 +184,23 @@ private Q_SLOTS:
     }
 
     // A line's product changed to another empties its batch until it is confirmed again, which
-    // gives it the new product's first batch; the same product changes nothing.
+    // gives it the new product's first batch; the line keeps its own code and figures; the same
+    // product changes nothing.
     void editProduct()
     {
         auto c = opened();
         placed(*c, u"P1"_s, u"2"_s);
         c->editProduct(product(u"P1"_s), 0);
         QCOMPARE(c->itemLines.at(0).variations.size(), 1);
+        const PurchaseLine before = c->itemLines.at(0);
         c->editProduct(product(u"P2"_s), 0);
         QVERIFY(c->itemLines.at(0).variations.isEmpty());
+        const PurchaseLine &after = c->itemLines.at(0);
+        QCOMPARE(after.sku, before.sku);
+        for (QString PurchaseLine::*figure :
+             {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
+              &PurchaseLine::unitCostIncTax, &PurchaseLine::itemTax, &PurchaseLine::lineTotal})
+            QCOMPARE(after.*figure, before.*figure);
         QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
         QVERIFY(confirmed(*c, false, 0));
         QCOMPARE(c->itemLines.at(0).variations.first().id, std::optional<QString>(u"P2-v"_s));

@@ -4,6 +4,7 @@
 // and what the screen does with the server's answer.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -198,6 +199,58 @@ private Q_SLOTS:
         QCOMPARE(jsonNumber(sentBatch.at("purchaseQty")), 3.0);
         QCOMPARE(jsonText(sentBatch.at("location")), u"L2"_s);
         QCOMPARE(m_fixture->toasts().texts().last(), u"Purchase Updated successfully"_s);
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: two lines of
+    // two rates with a discount, freight and a split over two projects; an edit of a stored one
+    // with a quantity raised.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("expense_purchase_lgst") << false;
+        QTest::newRow("expense_purchase_edit") << true;
+    }
+    void recordedBodies()
+    {
+        QFETCH(bool, edit);
+        std::unique_ptr<AddExpensePurchaseController> c;
+        if (edit) {
+            PurchaseModel stored = storedAt(u"E7"_s, u"EP-7"_s, u"IGST"_s,
+                                            QDateTime(QDate(2025, 1, 2), QTime(9, 30)), {});
+            stored.addedBy = u"U1"_s;
+            stored.createdAt = stored.purchaseDate;
+            stored.freightCharges = 10;
+            purchase_model::ItemLine line;
+            line.product = product(u"P1"_s);
+            ProductVariationModel batch = product(u"P1"_s).variationLines->first();
+            batch.purchaseQty = 3;
+            line.variations = QList<ProductVariationModel>{batch};
+            line.unitPriceExcTax = 100;
+            line.itemTax = 18;
+            line.unitMrp = 150;
+            line.unitPrice = 130;
+            stored.itemLines = QList<purchase_model::ItemLine>{line};
+            stored.projectLines = {split(u"J1"_s, 364)};
+            c = std::make_unique<AddExpensePurchaseController>();
+            c->onInit(route_args::AddExpensePurchase{true, stored, {}});
+            c->setLineText(false, 0, &PurchaseLine::quantity, u"4"_s);
+            c->subTotalAmountHandler(false, 0);
+        } else {
+            c = ready({u"P1"_s, u"P2"_s}, u"2"_s, u"50"_s);
+            QVERIFY(c);
+            c->setLineText(false, 1, &PurchaseLine::unitCostBeforeTax, u"40.5"_s);
+            c->subTotalAmountHandler(false, 1);
+            c->refNoController.setValue(u"BILL-12"_s);
+            c->discountController.setValue(u"2.5"_s);
+            c->freightChargesController.setValue(u"5"_s);
+            c->projectLines.assign({split(u"J1"_s, 100), split(u"J2"_s, 100)});
+        }
+        QVERIFY(c);
+        QVERIFY(!saved(*c, edit ? u"PATCH"_s : u"POST"_s).empty());
+        // Dated at the opening's minute, an edit too.
+        const QByteArray raw = golden_body::maskedMinute(m_fixture->server().requests().last().body,
+                                                         u"purchaseDate"_s);
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
     }
 
     // Nothing is sent, and the field or rule at fault is named.

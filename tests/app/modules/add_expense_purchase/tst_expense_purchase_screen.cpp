@@ -21,6 +21,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace purchase_test;
@@ -170,6 +172,87 @@ private Q_SLOTS:
         // A discount shows in the bar as it is typed.
         c->discountController.setValue(u"18"_s);
         QTRY_COMPARE(bar->totalText(), u"₹ 100.00/-"_s);
+    }
+
+    // A line's cost with tax retyped and left by Tab works the line and the bar out at once;
+    // saved then, the purchase sends what they show, and the split is asked for that amount.
+    void savedAsShown()
+    {
+        AddExpensePurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddExpensePurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        QVERIFY(addOneLine(*c));
+        c->setLineText(false, 0, &PurchaseLine::quantity, u"2"_s);
+        EntryTableBase *table = screen->lines();
+        table->focusCell(0, int(Column::costInc));
+        QVERIFY(focusIsOn(table, 0, Column::costInc));
+        type(u"59"_s, Qt::Key_Tab);
+        QTRY_COMPARE(screen->totals()->totalText(), u"₹ 118.00/-"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, int(Column::lineTotal)), u"118.00"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, int(Column::cost)), u"50.00"_s);
+        QCOMPARE(screen->totals()->valueText(1), u"18.00"_s);
+        m_visit->split.saves = true;
+        entry_screen::pressSaveKeys();
+        QTRY_COMPARE(m_visit->split.asked, 1);
+        QCOMPARE(m_visit->split.amount, 118.0);
+        entry_screen::closeDialogues();
+        const boost::json::object body = savedBody(*m_visit->session, *c, u"expense-purchase"_s);
+        QVERIFY(!body.empty());
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 118.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), 18.0);
+        const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
+        QCOMPARE(jsonNumber(line.at("unit_price_exc_tax")), 50.0);
+        QCOMPARE(jsonNumber(line.at("unit_price_inc_tax")), 59.0);
+    }
+
+    // Alt+Enter, with either Enter key, goes on to the split from every kind of field.
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field : {"date", "reference", "supplier", "discount", "entry code",
+                                  "entry item", "line item", "line quantity"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("line quantity, keypad Enter") << u"line quantity"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        AddExpensePurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddExpensePurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        oneLine();
+        EntryTableBase *table = screen->lines();
+        QWidget *input = nullptr;
+        if (field == u"date")
+            input = screen->header()->inputOf(&c->purchaseDateController);
+        else if (field == u"reference")
+            input = screen->header()->inputOf(&c->refNoController);
+        else if (field == u"supplier")
+            input = screen->header()->inputOf(&c->supplier);
+        else if (field == u"discount")
+            input = screen->charges()->inputOf(&c->discountController);
+        if (input) {
+            input->setFocus();
+            QTRY_VERIFY(focused() && (focused() == input || input->isAncestorOf(focused())));
+        } else {
+            const qsizetype line = field.startsWith(u"entry") ? EntryTableBase::footLine : 0;
+            const Column column = field.endsWith(u"code")   ? Column::sku
+                                  : field.endsWith(u"item") ? Column::item
+                                                            : Column::qty;
+            table->focusCell(line, int(column));
+            QVERIFY(focusIsOn(table, line, column));
+        }
+        if (field == u"line quantity")
+            type(u"3"_s, 0);
+        m_visit->split.saves = false;
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_COMPARE(m_visit->split.asked, 1);
+        // The quantity being typed went with the save: three units of 118.
+        QCOMPARE(m_visit->split.amount, field == u"line quantity" ? 354.0 : 118.0);
     }
 
     // Save without a supplier says so and opens nothing; with one, the split of the whole amount

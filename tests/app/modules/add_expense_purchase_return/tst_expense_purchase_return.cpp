@@ -4,6 +4,7 @@
 // split over projects) with the refusals before anything is sent.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -296,6 +297,51 @@ private Q_SLOTS:
         QCOMPARE(toasts.texts(), QStringList{u"Purchase Return Updated successfully"_s});
     }
 
+    // The whole body, byte for byte, as recorded before the entry changed shape: a return of a
+    // purchase typed in two lines with a discount, freight and a split; the edit of a stored
+    // return of three lines with one quantity lowered.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("expense_purchase_return_lgst") << false;
+        QTest::newRow("expense_purchase_return_edit") << true;
+    }
+    void recordedBodies()
+    {
+        QFETCH(bool, edit);
+        PurchaseModel stored = storedPurchase();
+        std::unique_ptr<AddExpensePurchaseReturnController> c;
+        if (edit) {
+            stored.id = u"R1"_s;
+            stored.ogPurchaseId = u"E1"_s;
+            stored.voucherNo = u"EPR-2"_s;
+            c = ready({}, u"100"_s, route_args::AddExpensePurchaseReturn{true, stored});
+            QVERIFY(c);
+            c->setLineText(false, 0, &PurchaseLine::quantity, u"1"_s);
+            c->subTotalAmountHandler(false, 0);
+        } else {
+            stored.itemLines = QList<purchase_model::ItemLine>{};
+            c = ready({{u"P1"_s, u"4"_s}, {u"P2"_s, u"1.5"_s}}, u"40.5"_s,
+                      route_args::AddExpensePurchaseReturn{false, stored});
+            QVERIFY(c);
+            c->supplier.setValue(supplier());
+            c->purchaseDateController.setValue(QDate(2025, 3, 5));
+            c->discountController.setValue(u"2.5"_s);
+            c->freightChargesController.setValue(u"5"_s);
+            transaction_model::ProjectLine split;
+            ProjectModel project;
+            project.id = u"J1"_s;
+            split.project = project;
+            split.amount = 100;
+            c->projectLines.assign({split});
+        }
+        QVERIFY(!saved(*c, edit ? u"PATCH"_s : u"POST"_s).empty());
+        // Dated at the opening's minute, an edit too.
+        const QByteArray raw = golden_body::maskedMinute(m_fixture->server().requests().last().body,
+                                                         u"purchaseDate"_s);
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
+    }
+
     // What is refused before anything is sent, naming what to mend.
     void refusals_data()
     {
@@ -305,8 +351,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("quantity 0")
             << u"0"_s << QString() << true << u"Enter a quantity above 0 in line 1"_s;
-        QTest::newRow("a lone point")
-            << u"."_s << QString() << true << u"Enter a valid number in Qty of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("quantity \"%s\"", figure)
+                << QString::fromLatin1(figure) << QString() << true
+                << u"Enter a valid number in Qty of line 1"_s;
         QTest::newRow("31-02-2025")
             << u"1"_s << u"31-02-2025"_s << true << u"Enter a valid date in Date"_s;
         QTest::newRow("no supplier")

@@ -17,6 +17,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace purchase_test;
@@ -217,6 +219,68 @@ private Q_SLOTS:
             QVERIFY(
                 qobject_cast<AddExpensePurchaseReturnView *>(m_visit->navigator->currentWidget()));
         }
+    }
+
+    // A line's quantity retyped and left by Tab works the line and the bar out; Alt+Enter, with
+    // either Enter key, from every kind of field saves through the split, sending what they show
+    // (a quantity still being typed included).
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field : {"date", "reference", "supplier", "discount", "entry code",
+                                  "entry item", "line item", "line quantity"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("line quantity, keypad Enter") << u"line quantity"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        m_visit->session->server().onJson(u"POST"_s, u"expense-purchase/return"_s, 200,
+                                          R"({"success":true})");
+        AddExpensePurchaseReturnLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddExpensePurchaseReturnController *c = controller();
+        c->supplier.setValue(supplier());
+        oneLine();
+        EntryTableBase *table = screen->lines();
+        table->focusCell(0, int(Column::qty));
+        QVERIFY(focusIsOn(table, 0, Column::qty));
+        type(u"2"_s, Qt::Key_Tab);
+        QTRY_COMPARE(screen->totals()->totalText(), u"₹ 236.00/-"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), u"236.00"_s);
+
+        QWidget *input = nullptr;
+        if (field == u"date")
+            input = screen->header()->inputOf(&c->purchaseDateController);
+        else if (field == u"reference")
+            input = screen->header()->inputOf(&c->refNoController);
+        else if (field == u"supplier")
+            input = screen->header()->inputOf(&c->supplier);
+        else if (field == u"discount")
+            input = screen->charges()->inputOf(&c->discountController);
+        if (input) {
+            input->setFocus();
+            QTRY_VERIFY(focused() && (focused() == input || input->isAncestorOf(focused())));
+        } else {
+            const qsizetype line = field.startsWith(u"entry") ? EntryTableBase::footLine : 0;
+            const Column column = field.endsWith(u"code")   ? Column::sku
+                                  : field.endsWith(u"item") ? Column::item
+                                                            : Column::qty;
+            table->focusCell(line, int(column));
+            QVERIFY(focusIsOn(table, line, column));
+        }
+        const bool typing = field == u"line quantity";
+        if (typing)
+            type(u"3"_s, 0);
+        m_visit->split.saves = true;
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_COMPARE(returnsSent(), 1);
+        QCOMPARE(m_visit->split.amount, typing ? 354.0 : 236.0);
+        const boost::json::object body = lastBody(*m_visit->session);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), typing ? 354.0 : 236.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), typing ? 54.0 : 36.0);
     }
 
     // The small layout's cards show the selling price, its foot the total with two decimals.

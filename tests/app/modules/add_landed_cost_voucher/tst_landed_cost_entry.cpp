@@ -5,6 +5,7 @@
 // writer's order), an edit updated by its id at its own location, and the opener told on close.
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/add_landed_cost_voucher/controllers/landed_cost_distribution.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -236,8 +237,10 @@ private Q_SLOTS:
         QTest::newRow("charges short of the expenses")
             << u"24.99"_s << false
             << u"Oops! The Total Additional Cost is not equal to Total Expenses"_s;
-        QTest::newRow("a lone point as charge")
-            << u"."_s << false << u"Enter a valid number in Applicable Charges of line 2"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("a charge \"%s\"", figure)
+                << QString::fromLatin1(figure) << false
+                << u"Enter a valid number in Applicable Charges of line 2"_s;
         QTest::newRow("a date without its minutes")
             << u"25"_s << true << u"Please Enter Valid Date"_s;
     }
@@ -280,6 +283,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"POST"_s, u"landed-cost/create"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent.first().body;
+        QCOMPARE(raw, golden_body::of(u"landed_cost_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(keysOf(body), landedKeys);
@@ -326,6 +332,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"PATCH"_s, u"landed-cost/update/LC9"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent.first().body;
+        QCOMPARE(raw, golden_body::of(u"landed_cost_edit"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("location").as_string())), u"L7"_s);

@@ -13,6 +13,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
 #include "platform/translator.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +276,34 @@ private Q_SLOTS:
         QCOMPARE(m_closed, 1);
     }
 
+    // A save the server refused keeps nothing of its attempt: the retry sends the prices and
+    // the opening stock as they stand on the form after the user's corrections.
+    void retryAfterRefusalSendsWhatIsTyped()
+    {
+        auto form = newForm();
+        fillRequired(*form);
+        form->purchasePriceInput = u"100"_s;
+        form->mrpInput = u"150"_s;
+        form->salePriceInput = u"140"_s;
+        form->openingStockInput = u"4"_s;
+        m_session.server().onJson(u"POST"_s, u"product"_s, 500,
+                                  R"({"success":false,"message":"SKU taken"})");
+        QVERIFY(!QCoro::waitFor(form->save()));
+        form->purchasePriceInput = u"90"_s;
+        form->mrpInput = u"160"_s;
+        form->salePriceInput = u"145"_s;
+        form->openingStockInput = u"6"_s;
+        m_session.server().onJson(u"POST"_s, u"product"_s, 200, R"({"success":true,"data":{}})");
+        QVERIFY(QCoro::waitFor(form->save()));
+        const QList<FakeServer::Request> sent = m_session.requestsTo(u"POST"_s, u"product"_s);
+        QCOMPARE(sent.size(), 2);
+        const QByteArray body = sent.last().body;
+        for (const char *expected : {R"("purchasePriceExc":90.0)", R"("mrpInc":160.0)",
+                                     R"("salePriceInc":145.0)", R"("openingStock":6.0)"})
+            QVERIFY2(body.contains(expected), body);
+        QCOMPARE(QString::fromUtf8(body).count(u"\"purchasePriceExc\""_s), 1);
+    }
+
     // An edit asks for no SKU, adds no line, patches the product's id; a second Save while the
     // first waits is ignored; the caller's record is never touched.
     void editPatchesACopy()
@@ -459,6 +489,114 @@ private Q_SLOTS:
         name = qobject_cast<QLineEdit *>(view->informationView()->inputOf(&c->nameInput));
         QVERIFY(name);
         QCOMPARE(name->text(), edit ? u"Green TeaGinger Tea"_s : u"Ginger Tea"_s);
+    }
+
+    // A new product's prices stand under "Price Details"; the description is five lines tall on
+    // a large window and three on a small one; a combo's lines and a variable product's masters
+    // are tables under their headings; "Active" operated hands the keys to "Featured", then on to
+    // "Expense Only" and "POS Hidden" (the small layout from "Expense Only" only).
+    void formDetails_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("descriptionLines");
+        QTest::newRow("large") << 1366 << 5;
+        QTest::newRow("small") << 700 << 3;
+    }
+    void formDetails()
+    {
+        QFETCH(int, width);
+        QFETCH(int, descriptionLines);
+        const bool small = width < 768;
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator, {width, 900});
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->isSmallLayout() == small);
+        QStringList sections;
+        for (const CustomText *title : view->informationView()->sectionTitles())
+            if (title)
+                sections.append(title->text());
+        QCOMPARE(sections, QStringList{u"Price Details"_s});
+        auto *description =
+            qobject_cast<QPlainTextEdit *>(view->additionalView()->inputOf(&c->descriptionInput));
+        QVERIFY(description);
+        const int lineHeight = description->fontMetrics().lineSpacing();
+        QVERIFY2(description->height() >= descriptionLines * lineHeight &&
+                     description->height() < (descriptionLines + 1) * lineHeight + 10,
+                 qPrintable(QString::number(description->height())));
+
+        c->enableVariations = true;
+        QTRY_VERIFY(c->product().isVariable);
+        const auto shownTexts = [&] {
+            QStringList texts;
+            for (const CustomText *t : view->layoutView()->findChildren<CustomText *>())
+                if (t->isVisibleTo(view->layoutView()))
+                    texts.append(t->text());
+            return texts;
+        };
+        QTRY_VERIFY(shownTexts().contains(u"Item Lines"_s));
+        QVERIFY(shownTexts().contains(u"Fixed"_s));
+
+        QApplication::setActiveWindow(&navigator);
+        const auto operate = [&](const CheckField *field) {
+            FormView *switches = nullptr;
+            for (FormView *form : view->layoutView()->findChildren<FormView *>())
+                if (form->inputOf(field))
+                    switches = form;
+            QWidget *input = switches ? switches->inputOf(field) : nullptr;
+            if (!input)
+                return static_cast<QWidget *>(nullptr);
+            input->setFocus();
+            QTest::keyClick(input, Qt::Key_Space);
+            return static_cast<QWidget *>(switches);
+        };
+        QWidget *featured = nullptr;
+        if (!small) {
+            QWidget *switches = operate(&c->active);
+            QVERIFY(switches);
+            featured = qobject_cast<FormView *>(switches)->inputOf(&c->featured);
+            QTRY_VERIFY(featured->hasFocus());
+            operate(&c->featured);
+            QTRY_VERIFY(qobject_cast<FormView *>(switches)->inputOf(&c->expenseOnly)->hasFocus());
+        }
+        QWidget *switches = operate(&c->expenseOnly);
+        QVERIFY(switches);
+        QTRY_VERIFY(qobject_cast<FormView *>(switches)->inputOf(&c->posHidden)->hasFocus());
+    }
+
+    // A combo product's lines as a table of seven columns, on the large layout.
+    void comboTable()
+    {
+        ProductModel combo = storedProduct();
+        combo.isCombo = true;
+        ProductModel part;
+        part.name = u"Filter Coffee"_s;
+        ProductVariationModel first;
+        first.purchasePriceExc = 100;
+        first.mrpInc = 150;
+        first.salePriceInc = 140;
+        part.variationLines = QList<ProductVariationModel>{first};
+        product_model::ComboLine line;
+        line.product = part;
+        line.quantity = 2;
+        combo.comboLines.append(line);
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator, {1366, 900}, combo);
+        QVERIFY(view);
+        QTRY_VERIFY(view->layoutView() && !view->layoutView()->isSmallLayout());
+        QStringList texts;
+        QTRY_VERIFY([&] {
+            texts.clear();
+            for (const CustomText *t : view->layoutView()->findChildren<CustomText *>())
+                texts.append(t->text());
+            return texts.contains(u"Filter Coffee"_s);
+        }());
+        for (const QString &expected :
+             {u"S/n"_s, u"Item"_s, u"Qty"_s, u"Purchase"_s, u"MRP"_s, u"Sale"_s, u"2.00"_s,
+              u"100.00"_s, u"150.00"_s, u"140.00"_s})
+            QVERIFY2(texts.contains(expected), qPrintable(expected));
+        QVERIFY(view->layoutView()->findChild<QWidget *>(u"removeComboLine"_s));
+        QVERIFY(view->layoutView()->findChild<QWidget *>(u"addComboLine"_s));
     }
 
     // The large layout's type choice sets stock management with it; the small one's leaves it.

@@ -4,6 +4,7 @@
 // with the server's answer.
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "purchase_test_support.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
@@ -321,6 +322,12 @@ private Q_SLOTS:
             << u"qty -2"_s << u"Enter a quantity above 0 in line 1"_s;
         QTest::newRow("a lone point in the quantity")
             << u"qty ."_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("a lone minus in the quantity")
+            << u"qty -"_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("an exponent in the quantity")
+            << u"qty 1e5"_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("an exponent in the cost")
+            << u"cost 1e5"_s << u"Enter a valid number in Unit Cost (Before Tax) of line 1"_s;
         QTest::newRow("a lone point in the freight")
             << u"freight"_s << u"Enter a valid number in Freight Charges"_s;
         QTest::newRow("round-off of two points")
@@ -349,6 +356,8 @@ private Q_SLOTS:
             c->supplier.setValue(std::nullopt);
         else if (change.startsWith(u"qty "))
             c->setLineText(false, 0, &PurchaseLine::quantity, change.mid(4));
+        else if (change.startsWith(u"cost "))
+            c->setLineText(false, 0, &PurchaseLine::unitCostBeforeTax, change.mid(5));
         else if (change == u"freight")
             c->freightChargesController.setValue(u"."_s);
         else if (change == u"round")
@@ -378,6 +387,11 @@ private Q_SLOTS:
             QVERIFY(!c->isLoading());
         if (change != u"empty")
             QCOMPARE(c->itemLines.size(), 1);
+        // The figure stays as typed, to be mended.
+        if (change.startsWith(u"qty "))
+            QCOMPARE(c->itemLines.at(0).quantity, change.mid(4));
+        if (change.startsWith(u"cost "))
+            QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, change.mid(5));
     }
 
     // An edit: PATCH with the stored id, location and time of day, the batch it bought kept, and
@@ -439,6 +453,68 @@ private Q_SLOTS:
         QCOMPARE(jsonText(batch.at("_id")), u"B7"_s);
         QCOMPARE(jsonText(batch.at("location")), u"L2"_s);
         QCOMPARE(m_fixture->toasts().texts().last(), u"Purchase Updated successfully"_s);
+    }
+
+    // The whole body, byte for byte, as recorded before the entry changed shape: two rates with
+    // a discount, freight, a round-off and a payment; an untaxed one of a new batch; an IGST edit
+    // of a stored purchase.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("purchase_lgst") << u"LGST"_s << false;
+        QTest::newRow("purchase_untaxed_batch") << QString() << false;
+        QTest::newRow("purchase_igst_edit") << u"IGST"_s << true;
+    }
+    void recordedBodies()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, edit);
+        std::unique_ptr<AddPurchaseController> c;
+        if (edit) {
+            PurchaseModel stored = storedAt(u"p1"_s, u"PUR-0001"_s, type,
+                                            QDateTime(QDate(2025, 1, 9), QTime(9, 41)), {});
+            stored.voucherSeries = u"VS0"_s;
+            stored.refNo = u"INV/3"_s;
+            purchase_model::ItemLine line;
+            const ProductModel p = product(u"P1"_s);
+            line.product = p;
+            ProductVariationModel bought = p.variationLines->first();
+            bought.purchaseQty = 2;
+            line.variations = QList<ProductVariationModel>{bought};
+            line.qty = 2;
+            line.unitPriceExcTax = 100;
+            line.itemTax = 18;
+            line.unitMrp = 150;
+            line.unitPrice = 130;
+            stored.itemLines = QList<purchase_model::ItemLine>{line};
+            c = std::make_unique<AddPurchaseController>();
+            c->onInit(route_args::AddPurchase{true, stored, {}});
+            c->location = m_fixture->session().selectedLocation();
+            c->setLineText(false, 0, &PurchaseLine::quantity, u"3"_s);
+            c->subTotalAmountHandler(false, 0);
+        } else {
+            c = ready({{u"P1"_s, u"2"_s, u"100"_s, 18, u"1001"_s,
+                        type.isEmpty() ? u"Batch"_s : u"Normal"_s},
+                       {u"P2"_s, u"3"_s, u"40.5"_s, 5, u"2002"_s}},
+                      type);
+            QVERIFY(c);
+            c->refNoController.setValue(u"INV/9"_s);
+            c->discountController.setValue(u"2.5"_s);
+            c->freightChargesController.setValue(u"5"_s);
+            c->roundOffController.setValue(u"0.1"_s);
+            TransactionModel paid;
+            paid.name = u"Cash"_s;
+            paid.amount = 100;
+            c->paymentLines.append(paid);
+        }
+        QVERIFY(c);
+        QVERIFY(!saved(*c, edit ? u"PATCH"_s : u"POST"_s).empty());
+        // An edit keeps its stored time of day; a new one is dated at the opening's minute.
+        QByteArray raw = m_fixture->server().requests().last().body;
+        if (!edit)
+            raw = golden_body::maskedMinute(raw, u"purchaseDate"_s);
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
     }
 
     // A new purchase of a batch product buys into a new batch: no id goes with it.

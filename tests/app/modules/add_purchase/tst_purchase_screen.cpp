@@ -28,10 +28,13 @@
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QCoroTask>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace purchase_test;
@@ -413,6 +416,111 @@ private Q_SLOTS:
         QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
         QTRY_VERIFY(sheet());
         QVERIFY(!m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
+    }
+
+    // A line's cost with tax retyped and left by Tab, its quantity stepped by keys, then Save:
+    // the purchase sent carries, figure for figure, what the line and the bar show then.
+    void savedAsShown_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Tab") << u"tab"_s;
+        QTest::newRow("a click elsewhere") << u"click"_s;
+    }
+    void savedAsShown()
+    {
+        QFETCH(QString, leave);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        c->gstType = u"LGST"_s;
+        QVERIFY(c->selectProductHandler(product(u"P1"_s)));
+        c->setLineText(true, -1, &PurchaseLine::quantity, u"2"_s);
+        QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
+        EntryTableBase *table = screen->lines();
+        const int costInc = screen->column(Column::costInc);
+        table->focusCell(0, costInc);
+        QVERIFY(focusIsOn(table, 0, costInc));
+        type(u"236"_s, 0);
+        if (leave == u"tab") {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        } else {
+            QWidget *reference = screen->header()->inputOf(&c->refNoController);
+            QTest::mouseClick(reference, Qt::LeftButton);
+            QTRY_VERIFY(reference->hasFocus());
+        }
+        TotalsBar *bar = screen->totals()->bar();
+        QTRY_COMPARE(bar->totalText(), u"₹ 472.00/-"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), u"472"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::cost)), u"200"_s);
+        m_visit->session->server().onJson(u"POST"_s, u"purchase"_s, 200, R"({"success":true})");
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler()));
+        const QByteArray raw =
+            m_visit->session->server().lastRequest(u"POST"_s, u"purchase"_s)->body;
+        const boost::json::object body = boost::json::parse(raw.toStdString()).as_object();
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 472.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), 72.0);
+        const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
+        QCOMPARE(jsonNumber(line.at("unit_price_exc_tax")), 200.0);
+        QCOMPARE(jsonNumber(line.at("unit_price_inc_tax")), 236.0);
+    }
+
+    // Alt+Enter, with either Enter key, goes on to the payments from every kind of field: the
+    // header's date, reference, supplier and tax type, the charges, the entry row's code, item and
+    // a figure, a line's item and a figure.
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field : {"date", "reference", "supplier", "tax", "round off", "entry code",
+                                  "entry item", "entry cost", "line item", "line cost with tax"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("line cost with tax, keypad Enter") << u"line cost with tax"_s << true;
+        QTest::newRow("date, keypad Enter") << u"date"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        c->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
+        EntryTableBase *table = screen->lines();
+        QWidget *input = nullptr;
+        if (field == u"date")
+            input = screen->header()->inputOf(&c->purchaseDateController);
+        else if (field == u"reference")
+            input = screen->header()->inputOf(&c->refNoController);
+        else if (field == u"supplier")
+            input = screen->header()->inputOf(&c->supplier);
+        else if (field == u"tax")
+            input = screen->taxHeader()->inputOf(&c->gstChoice);
+        else if (field == u"round off")
+            input = screen->charges()->inputOf(&c->roundOffController);
+        if (input) {
+            input->setFocus();
+            QTRY_VERIFY(focused() && (focused() == input || input->isAncestorOf(focused())));
+        } else {
+            const qsizetype line = field.startsWith(u"entry") ? EntryTableBase::footLine : 0;
+            const Column column = field.endsWith(u"code")   ? Column::sku
+                                  : field.endsWith(u"item") ? Column::item
+                                  : field.endsWith(u"tax")  ? Column::costInc
+                                                            : Column::cost;
+            table->focusCell(line, screen->column(column));
+            QVERIFY(focusIsOn(table, line, screen->column(column)));
+        }
+        if (field == u"line cost with tax")
+            type(u"20"_s, 0);
+        int asked = 0;
+        connect(c, &AddPurchaseController::paymentsRequested, this, [&asked] { ++asked; });
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_VERIFY(sheet());
+        QCOMPARE(asked, 1);
+        // The figure typed in the cell was worked out before the payments opened.
+        if (field == u"line cost with tax")
+            QCOMPARE(c->itemLines.at(0).lineTotal, u"20"_s);
     }
 
     // The payments sheet by keyboard: an account picked, its amount typed and Enter adds the

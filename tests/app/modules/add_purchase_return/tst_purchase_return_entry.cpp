@@ -6,6 +6,8 @@
 #include "app/core/event_hub.h"
 #include "app/helpers/stock_events.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/utils/formatting.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
@@ -474,6 +476,11 @@ private Q_SLOTS:
         auto c = opened(route_args::AddPurchaseReturn{false, returnedPurchase(), {}});
         boost::json::object body = saved(*c);
         QVERIFY(body.at("_id").is_null());
+        // No date typed: the opening's day at its hour and minute, to the minute.
+        const QTime minute(c->openedAt.time().hour(), c->openedAt.time().minute());
+        QCOMPARE(jsonText(body.at("purchaseDate")),
+                 QDateTime(c->openedAt.date(), minute).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+        QVERIFY(jsonText(body.at("purchaseDate")).endsWith(u":00.000"_s));
         QCOMPARE(jsonText(body.at("ogPurchaseId")), u"PUR1"_s);
         QCOMPARE(jsonText(body.at("location")), u"L2"_s);
         const boost::json::array &towelBatches =
@@ -494,6 +501,104 @@ private Q_SLOTS:
         QCOMPARE(lastToast(), u"Purchase Return Updated successfully"_s);
     }
 
+    // The whole body, byte for byte, as recorded before the entry changed shape: an LGST return
+    // of two rates typed line by line with a discount and freight, the IGST return of a stored
+    // purchase (a plain line and a line of two batches) with one quantity lowered, and its edit.
+    void recordedBodies_data()
+    {
+        QTest::addColumn<int>("from"); // 0 typed, 1 from a purchase, 2 an edit
+        QTest::newRow("purchase_return_lgst") << 0;
+        QTest::newRow("purchase_return_from_purchase") << 1;
+        QTest::newRow("purchase_return_edit") << 2;
+    }
+    void recordedBodies()
+    {
+        QFETCH(int, from);
+        std::unique_ptr<AddPurchaseReturnController> c;
+        if (from == 0) {
+            c = opened();
+            c->supplier.setValue(supplier());
+            c->gstType = u"LGST"_s;
+            c->purchaseDateController.setValue(QDate(2025, 3, 5));
+            c->refNoController.setValue(u"DN/4"_s);
+            QVERIFY(add(*c, product(u"P1"_s), u"2"_s));
+            QVERIFY(add(*c, product(u"P2"_s, 100, 5, u"2002"_s), u"3"_s, u"40.5"_s));
+            c->discountController.setValue(u"2.5"_s);
+            c->freightChargesController.setValue(u"5"_s);
+        } else {
+            PurchaseModel p = returnedPurchase();
+            if (from == 2) {
+                p.id = u"RET1"_s;
+                p.isPurchaseReturn = true;
+                p.ogPurchaseId = u"PUR1"_s;
+                p.voucherNo = u"PR-0002"_s;
+                p.voucherSeries = u"VS-OLD"_s;
+            }
+            c = opened(route_args::AddPurchaseReturn{from == 2, p, {}});
+            c->purchaseDateController.setValue(QDate(2025, 3, 5));
+            c->setLineText(false, 0, &PurchaseLine::quantity, u"1"_s);
+            c->subTotalAmountHandler(false, 0);
+        }
+        QVERIFY(!saved(*c, from == 2 ? u"PATCH"_s : u"POST"_s).empty());
+        QByteArray raw = m_fixture->server().requests().last().body;
+        if (from != 2)
+            raw = golden_body::maskedMinute(raw, u"purchaseDate"_s);
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
+    }
+
+    // A purchase's line whose product was stored without its tax scheme takes the catalogue's
+    // before it is shown, whatever tax the line was stored with: the line, the bar and the return
+    // sent carry the same tax. A product the catalogue does not know shows and sends none.
+    void aStoredProductTakesItsScheme_data()
+    {
+        QTest::addColumn<double>("storedTax");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("stored with its tax") << 18.0 << true << 36.0;
+        QTest::newRow("stored without it") << 0.0 << true << 36.0;
+        QTest::newRow("unknown to the catalogue") << 18.0 << false << 0.0;
+    }
+    void aStoredProductTakesItsScheme()
+    {
+        QFETCH(double, storedTax);
+        QFETCH(bool, known);
+        QFETCH(double, tax);
+        ProductModel trimmed = product(u"P1"_s);
+        trimmed.taxScheme.reset();
+        trimmed.taxId.reset();
+        purchase_model::ItemLine line =
+            storedItemLine(trimmed, 2, 100, {trimmed.variationLines->first()}, {{u"P1-v"_s, 2}});
+        line.itemTax = storedTax;
+        PurchaseModel bought = storedAt(u"PUR9"_s, u"PUR-0009"_s, u"LGST"_s,
+                                        QDateTime(QDate(2025, 2, 3), QTime(9, 15)), {line});
+        bought.discount = 0;
+        bought.freightCharges = 0;
+        m_lookup.skuReply = known ? QList{product(u"P1"_s)} : QList<ProductModel>{};
+        auto c = opened(route_args::AddPurchaseReturn{false, bought, {}});
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        QVERIFY(!c->isLoading());
+        QCOMPARE(m_lookup.skusAsked, QStringList{u"SKU-P1"_s});
+        const QString shownTax = formatting::amount(tax, 2);
+        QCOMPARE(c->itemLines.at(0).itemTax, shownTax);
+        QCOMPARE(c->itemLines.at(0).lineTotal, formatting::amount(200 + tax, 2));
+        QCOMPARE(c->totalTax(), tax);
+        const boost::json::object body = saved(*c);
+        QCOMPARE(jsonNumber(body.at("taxValue")), tax);
+        QCOMPARE(jsonNumber(body.at("taxableValue")), 200.0);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 200 + tax);
+        const boost::json::object &taxData = body.at("taxData").as_object();
+        QCOMPARE(jsonNumber(taxData.at("totalTaxAmount")), tax);
+        // The halves of the line's rate, of nothing when the scheme stayed unknown.
+        const boost::json::array &taxLines = taxData.at("taxLines").as_array();
+        QCOMPARE(taxLines.size(), 2u);
+        for (const boost::json::value &half : taxLines)
+            QCOMPARE(jsonNumber(half.at("amount")), tax / 2);
+        const boost::json::object &sent = body.at("itemLines").as_array().at(0).as_object();
+        QCOMPARE(jsonNumber(sent.at("item_tax")), tax / 2);
+        // The line's product goes with the scheme it was shown with.
+        QCOMPARE(sent.at("product").at("taxScheme").is_null(), !known);
+    }
+
     // What stops a save before anything is sent.
     void refusals_data()
     {
@@ -509,6 +614,10 @@ private Q_SLOTS:
                                      << u"Enter a quantity above 0 in line 2"_s;
         QTest::newRow("a cleared quantity") << u""_s << u"2"_s << u"05-03-2025"_s << true
                                             << u"Enter a valid number in Qty of line 2"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("quantity \"%s\"", figure)
+                << QString::fromLatin1(figure) << u"2"_s << u"05-03-2025"_s << true
+                << u"Enter a valid number in Qty of line 2"_s;
         QTest::newRow("no such day")
             << u"3"_s << u"2"_s << u"31-02-2025"_s << true << u"Enter a valid date in Date"_s;
         QTest::newRow("no supplier")
@@ -535,6 +644,10 @@ private Q_SLOTS:
         QVERIFY(saved(*c).empty());
         QCOMPARE(lastToast(), refusal);
         QVERIFY(!c->isLoading());
+        // Nothing of the return is lost: the lines, and the figure as it was typed.
+        QCOMPARE(c->itemLines.size(), 2);
+        QCOMPARE(c->itemLines.at(1).quantity, quantity);
+        QCOMPARE(c->itemLines.at(0).quantity, u"2.00"_s);
     }
 
     // The server refuses: its text, then the return's own failure; every line stays for

@@ -1,7 +1,7 @@
 // The purchase return as a clerk meets it on a large window: opened from a purchase's "Purchase
 // Return" and a return's "Edit" with the purchase's lines, the layout by width, the gate of its
-// right, a figure worked out only on Enter, the totals bar, Alt+Enter, the question on leaving,
-// and how it looks.
+// right, a figure worked out as its cell is left, the totals bar, Alt+Enter, the question on
+// leaving, and how it looks.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/location_dropdown.h"
@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 using namespace purchase_test;
@@ -436,24 +437,33 @@ private Q_SLOTS:
         }
     }
 
-    // A quantity or cost typed changes nothing until Enter; Enter works the line out, the
-    // caption tells what its total is made of and the bar follows.
-    void figureOnEnter_data()
+    // A quantity or cost typed changes nothing while it is typed; leaving its cell, by Enter,
+    // Tab or a click elsewhere, works the line out, the caption tells what its total is made of
+    // and the bar follows.
+    void figureOnLeaving_data()
     {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("leave");
         QTest::addColumn<QString>("lineTotal");
         QTest::addColumn<QString>("barTotal");
         QTest::addColumn<QString>("note");
-        QTest::newRow("3 at the purchase's 100")
-            << u"3"_s << QString() << u"354.00"_s << u"₹ 708.00/-"_s << u"300.00 exc"_s;
-        QTest::newRow("3 at 2.5") << u"3"_s << u"2.5"_s << u"8.85"_s << u"₹ 362.85/-"_s
-                                  << u"7.50 exc"_s;
+        QTest::newRow("3 at the purchase's 100, Enter")
+            << u"3"_s << QString() << u"enter"_s << u"354.00"_s << u"₹ 708.00/-"_s
+            << u"300.00 exc"_s;
+        QTest::newRow("3 at 2.5, Enter")
+            << u"3"_s << u"2.5"_s << u"enter"_s << u"8.85"_s << u"₹ 362.85/-"_s << u"7.50 exc"_s;
+        QTest::newRow("3 at 2.5, Tab")
+            << u"3"_s << u"2.5"_s << u"tab"_s << u"8.85"_s << u"₹ 362.85/-"_s << u"7.50 exc"_s;
+        QTest::newRow("3 at the purchase's 100, a click elsewhere")
+            << u"3"_s << QString() << u"click"_s << u"354.00"_s << u"₹ 708.00/-"_s
+            << u"300.00 exc"_s;
     }
-    void figureOnEnter()
+    void figureOnLeaving()
     {
         QFETCH(QString, quantity);
         QFETCH(QString, cost);
+        QFETCH(QString, leave);
         QFETCH(QString, lineTotal);
         QFETCH(QString, barTotal);
         QFETCH(QString, note);
@@ -461,26 +471,127 @@ private Q_SLOTS:
             open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
         QVERIFY(screen);
         EntryTableBase *table = screen->lines();
+        TotalsBar *bar = screen->totals()->bar();
         const auto typeInto = [&](Column column, const QString &text) {
             auto *edit = qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(column)));
             QVERIFY(edit);
             edit->setFocus();
             QTRY_VERIFY(edit->hasFocus());
+            const QString before = controller()->itemLines.at(0).lineTotal;
+            const QString barBefore = bar->totalText();
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, text);
-            QCOMPARE(controller()->itemLines.at(0).lineTotal, u"236.00"_s);
-            QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 590.00/-"_s);
+            QCOMPARE(controller()->itemLines.at(0).lineTotal, before);
+            QCOMPARE(bar->totalText(), barBefore);
         };
         if (!cost.isEmpty())
             typeInto(Column::cost, cost);
         typeInto(Column::qty, quantity);
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(controller()->itemLines.at(0).lineTotal, lineTotal);
-        QTRY_COMPARE(screen->totals()->bar()->totalText(), barTotal);
+        if (leave == u"enter") {
+            QTest::keyClick(focused(), Qt::Key_Return);
+        } else if (leave == u"tab") {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        } else {
+            QWidget *reference = screen->header()->inputOf(&controller()->refNoController);
+            QTest::mouseClick(reference, Qt::LeftButton);
+            QTRY_VERIFY(reference->hasFocus());
+        }
+        QTRY_COMPARE(controller()->itemLines.at(0).lineTotal, lineTotal);
+        QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), lineTotal);
+        QTRY_COMPARE(bar->totalText(), barTotal);
         QStringList notes;
         for (const CustomText *n : table->lineList()->findChildren<CustomText *>(u"shownNote"_s))
             notes.append(n->text());
         QVERIFY2(notes.contains(note), qPrintable(notes.join(u", "_s)));
+    }
+
+    // A quantity retyped and left by Tab, then Save: the return sent carries, figure for
+    // figure, what the line and the bar show at that moment.
+    void savedAsShown()
+    {
+        AddPurchaseReturnLargescreenView *screen =
+            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(screen);
+        EntryTableBase *table = screen->lines();
+        table->focusCell(1, screen->column(Column::qty));
+        QVERIFY(focusIsOn(table, 1, screen->column(Column::qty)));
+        type(u"1"_s, Qt::Key_Tab);
+        TotalsBar *bar = screen->totals()->bar();
+        QTRY_COMPARE(bar->totalText(), u"₹ 354.00/-"_s);
+        const QString shownLine =
+            entry_screen::shownIn(table, 1, screen->column(Column::lineTotal));
+        QCOMPARE(shownLine, u"118.00"_s);
+        const boost::json::object body =
+            savedBody(*m_visit->session, *controller(), u"purchase/return"_s);
+        QVERIFY(!body.empty());
+        QCOMPARE(formatting::amount(jsonNumber(body.at("finalTotal")), 2),
+                 bar->totalText().section(u' ', 1).section(u'/', 0, 0));
+        QCOMPARE(formatting::amount(jsonNumber(body.at("taxValue")), 2), bar->valueText(2));
+        const boost::json::object &line = body.at("itemLines").as_array().at(1).as_object();
+        const boost::json::object &batch = line.at("variations").as_array().at(0).as_object();
+        QCOMPARE(formatting::amount(jsonNumber(line.at("unit_price_inc_tax")) *
+                                        jsonNumber(batch.at("purchaseQty")),
+                                    2),
+                 shownLine);
+    }
+
+    // Alt+Enter, with either Enter key, saves from every kind of field: the header's date,
+    // reference, supplier and tax type, the charges, the entry row's code, item and quantity,
+    // and a line's item and quantity; a figure typed in the cell goes with the save.
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field : {"date", "reference", "supplier", "tax", "discount", "entry code",
+                                  "entry item", "entry quantity", "line item", "line quantity"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("line quantity, keypad Enter") << u"line quantity"_s << true;
+        QTest::newRow("supplier, keypad Enter") << u"supplier"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        AddPurchaseReturnLargescreenView *screen =
+            open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        QVERIFY(screen);
+        AddPurchaseReturnController *c = controller();
+        EntryTableBase *table = screen->lines();
+        QWidget *input = nullptr;
+        if (field == u"date")
+            input = screen->header()->inputOf(&c->purchaseDateController);
+        else if (field == u"reference")
+            input = screen->header()->inputOf(&c->refNoController);
+        else if (field == u"supplier")
+            input = screen->header()->inputOf(&c->supplier);
+        else if (field == u"tax")
+            input = screen->taxHeader()->inputOf(&c->gstChoice);
+        else if (field == u"discount")
+            input = screen->charges()->inputOf(&c->discountController);
+        else if (field.startsWith(u"entry") || field.startsWith(u"line")) {
+            const qsizetype line = field.startsWith(u"entry") ? EntryTableBase::footLine : 0;
+            const Column column = field.endsWith(u"code")   ? Column::sku
+                                  : field.endsWith(u"item") ? Column::item
+                                                            : Column::qty;
+            table->focusCell(line, screen->column(column));
+            QVERIFY(focusIsOn(table, line, screen->column(column)));
+        }
+        if (input) {
+            input->setFocus();
+            QTRY_VERIFY(focused() && (focused() == input || input->isAncestorOf(focused())));
+        }
+        if (field == u"line quantity")
+            type(u"20"_s, 0);
+        m_visit->session->server().onJson(u"POST"_s, u"purchase/return"_s, 200,
+                                          R"({"success":true})");
+        m_visit->session->server().clearRequests();
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_COMPARE(m_visit->session->requestsTo(u"POST"_s, u"purchase/return"_s).size(), 1);
+        if (field == u"line quantity") {
+            const QByteArray body =
+                m_visit->session->requestsTo(u"POST"_s, u"purchase/return"_s).first().body;
+            QVERIFY2(body.contains("\"purchaseQty\":20.0"), body);
+        }
     }
 
     // At three decimals the total has three, the tax two.

@@ -417,6 +417,8 @@ private Q_SLOTS:
         QCOMPARE(jsonText(body.at("status")), u"final"_s);
         QCOMPARE(jsonText(body.at("voucherSeries")), u"VS-Q1"_s);
         QVERIFY(body.at("voucherNo").is_null());
+        // No custom fields were filled: the key goes as null, as every key the save leaves.
+        QVERIFY(body.at("dataLines").is_null());
         QCOMPARE(jsonText(body.at("customer").as_object().at("_id")), u"c1"_s);
         const boost::json::object &tax = body.at("taxData").as_object();
         QCOMPARE(jsonText(tax.at("taxMode")), u"GST"_s);

@@ -178,7 +178,9 @@ private Q_SLOTS:
         for (const char *expected :
              {"\"isSaleReturn\":true", "\"status\":\"final\"", "\"paymentStatus\":\"paid\"",
               "\"saleType\":\"Return\"", "\"finalTotal\":200.0,", "\"isPaid\":true",
-              "\"isQuotation\":false", "\"_id\":null,"})
+              "\"isQuotation\":false", "\"_id\":null,",
+              // A line of the entry row has no hidden flag of its own.
+              "\"itemLines\":[{\"isHidden\":null,"})
             QVERIFY2(raw.contains(expected), raw.constData());
         QCOMPARE(text(body.at("business")), u"b1"_s);
         QCOMPARE(text(body.at("location")), u"L1"_s);

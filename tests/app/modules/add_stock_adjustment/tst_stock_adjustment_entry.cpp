@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/add_stock_adjustment/stock_adjustment_events.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -111,13 +112,19 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(
             c.selectProductHandler(product(u"P2"_s, {variation(u"V3"_s, u"L2"_s, 1, 1)}))));
+        // The row took the product refused here before its variation was looked for: what it
+        // lacks is the variation. A product of no variations at all is not taken.
+        QCOMPARE(c.staticProductLine().product->id, u"P2"_s);
+        QVERIFY(!c.staticProductLine().variation);
         QVERIFY(!QCoro::waitFor(c.selectProductHandler(product(u"P3"_s, {}))));
+        QCOMPARE(c.staticProductLine().product->id, u"P2"_s);
         QVERIFY(!c.confirmAddProductHandler());
+        QCOMPARE(c.adjustmentLines.size(), 1);
         QCOMPARE(m_fixture->toasts().texts(),
                  (QStringList{u"This product is already added, Quantity Incremented"_s,
                               u"This product is not available at Main Shop"_s,
                               u"This product is not having any variations"_s,
-                              u"Please select a product"_s}));
+                              u"Please select variation"_s}));
     }
 
     // The voucher's location is its own: choosing another one leaves the session's alone, and the
@@ -149,6 +156,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+        QCOMPARE(raw, golden_body::of(u"stock_adjustment_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(keysOfVoucher(body), voucherKeys);
@@ -172,8 +182,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("no lines") << u"1"_s << false << false
                                   << u"Can't continue with empty cart"_s;
-        QTest::newRow("a lone point")
-            << u"."_s << true << false << u"Enter a valid number in Physical Stock of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("physical \"%s\"", figure)
+                << QString::fromLatin1(figure) << true << false
+                << u"Enter a valid number in Physical Stock of line 1"_s;
         QTest::newRow("a day that does not exist")
             << u"1"_s << true << true << u"Enter a valid date in Date"_s;
     }
@@ -195,6 +207,8 @@ private Q_SLOTS:
         QVERIFY(m_fixture->server().requests().isEmpty() ||
                 m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s)
                     .isEmpty());
+        if (lines)
+            QCOMPARE(c.adjustmentLines.at(0).physicalQuantity, physical);
     }
 
     // An edit loads the stored voucher by its id, keeps its location and PATCHes it; a stored
@@ -233,6 +247,9 @@ private Q_SLOTS:
         QCOMPARE(saved, whole);
         QCOMPARE(sent.size(), whole ? 1 : 0);
         if (whole) {
+            // The whole body, byte for byte, as recorded before the entry changed shape.
+            const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+            QCOMPARE(raw, golden_body::of(u"stock_adjustment_edit"_s, raw));
             const boost::json::object body =
                 boost::json::parse(sent.first().body.toStdString()).as_object();
             QCOMPARE(QString::fromStdString(std::string(body.at("voucherNo").as_string())),

@@ -6,6 +6,7 @@
 #include "app/modules/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/add_stock_journal/controllers/journal_batch.h"
 #include "app/modules/add_stock_journal/stock_journal_events.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -284,6 +285,9 @@ private Q_SLOTS:
             m_fixture->requestsTo(u"POST"_s, u"inventory/stock-journal/create"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(announced, 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+        QCOMPARE(raw, golden_body::of(u"stock_journal_new"_s, raw));
         const QString body = QString::fromUtf8(sent.first().body);
         static const QRegularExpression shape(
             uR"(^\{"_id":null,"business":null,"voucherNo":"","consumedLocation":"L1","generatedLocation":"L2","date":"2024-03-05T\d\d:\d\d:00\.000","voucherSeries":"VS1","narration":"Moved","totalConsumedQuantity":3(\.0)?,"totalGeneratedQuantity":1(\.0)?,"totalConsumedValue":10(\.0)?,"totalGeneratedValue":6(\.0)?,"itemLines":\[\{"actionType":"Consumed","product":\{.*\},"variation":\{.*"_id":"B".*\},"quantity":3(\.0)?,"unitPrice":3\.33,"unitPurchaseCostExc":null,"subTotal":10(\.0)?\},\{"actionType":"Generated".*\}\],"addedBy":null\}$)"_s);
@@ -342,9 +346,10 @@ private Q_SLOTS:
         QTest::newRow("a line without its batch")
             << true << u"1"_s << QString() << false << true
             << u"Please add product and variation for line 0"_s;
-        QTest::newRow("a lone point as quantity")
-            << true << u"."_s << QString() << false << false
-            << u"Enter a valid number in Quantity of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("quantity \"%s\"", figure)
+                << true << QString::fromLatin1(figure) << QString() << false << false
+                << u"Enter a valid number in Quantity of line 1"_s;
         QTest::newRow("a lone point as price") << true << u"1"_s << u"."_s << false << false
                                                << u"Enter a valid number in Unit Price of line 1"_s;
         QTest::newRow("quantity 0") << true << u"0"_s << QString() << false << false
@@ -410,6 +415,9 @@ private Q_SLOTS:
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"PATCH"_s, u"inventory/stock-journal/update/J9"_s);
         QCOMPARE(sent.size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s);
+        QCOMPARE(raw, golden_body::of(u"stock_journal_edit"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent.first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("_id").as_string())), u"J9"_s);

@@ -238,6 +238,38 @@ private Q_SLOTS:
         QCOMPARE(PageStack::arguments(routes::expensePurchaseDetail)->id, u"e1"_s);
     }
 
+    // A return made of a purchase, or an edit of one, hands the return entry the list's reload,
+    // which runs when that entry closes, as the purchases' lists do.
+    void aReturnReloadsTheList_data()
+    {
+        QTest::addColumn<bool>("returns");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("isEdit");
+        QTest::newRow("a purchase returned") << false << u"Purchase Return"_s << false;
+        QTest::newRow("a return edited") << true << u"Edit"_s << true;
+    }
+    void aReturnReloadsTheList()
+    {
+        QFETCH(bool, returns);
+        QFETCH(QString, action);
+        QFETCH(bool, isEdit);
+        QVERIFY(open(returns));
+        const PurchaseModel record = expensePurchase(1, returns);
+        for (const MenuOption &option : shown()->rowMenu(record)) {
+            if (option.title == action)
+                option.onTap();
+        }
+        QCOMPARE(PageStack::current(), routes::addExpensePurchaseReturn.toString());
+        const std::optional<route_args::AddExpensePurchaseReturn> given =
+            PageStack::arguments(routes::addExpensePurchaseReturn);
+        QVERIFY(given);
+        QCOMPARE(given->isEdit, isEdit);
+        QVERIFY(given->callback);
+        const qsizetype before = searches();
+        given->callback();
+        QTRY_COMPARE(searches(), before + 1);
+    }
+
     // An expense purchase: the question, DELETE with its id and no body, the message, a reload.
     // A return: the right before anything, then the MPIN and the question, and a silent reload.
     void deletes_data()

@@ -1,9 +1,11 @@
 // The landed cost vouchers over the fake server: one request once the changes pause, the sort
 // and the column filters the server applies (a filter's own "&", "=" and "#" kept in its
 // value), the last filter taken away reloading once, the delete behind its question, a tapped
-// row opening the voucher's page, and the entry that reloads the list when it closes.
+// row opening the voucher's page with the voucher, and the entry that reloads the list when it
+// closes.
 #include "app/core/container.h"
 #include "app/modules/landed_cost_voucher_detail/landed_cost_voucher_detail_screens.h"
+#include "app/modules/landed_cost_voucher_detail/views/landed_cost_voucher_detail_view.h"
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/modules/landed_cost_vouchers/landed_cost_vouchers_screens.h"
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
@@ -154,14 +156,13 @@ private Q_SLOTS:
                      QStringList{u"Voucher Has Been Deleted Successfully"_s});
         QTRY_COMPARE(queries().size(), 2);
 
+        session().server().onJson(u"GET"_s, u"landed-cost/get/detail/lc0"_s, 200,
+                                  R"({"success":true,"data":{"_id":"lc0","voucherNo":"LC-0"}})");
         c->openDetail(c->vouchers.at(0));
-        bool shown = false;
-        QTRY_VERIFY([&] {
-            for (CustomText *text : m_visit->navigator->findChildren<CustomText *>())
-                shown = shown || (text->text() == u"LandedCostVoucherDetailView is working"_s &&
-                                  text->isVisible());
-            return shown;
-        }());
+        LandedCostVoucherDetailLargeView *page = nullptr;
+        QTRY_VERIFY(
+            found(page, m_visit->navigator->findChild<LandedCostVoucherDetailLargeView *>()));
+        QTRY_COMPARE(page->fieldText(u"Voucher No"_s), u"LC-0"_s);
     }
 };
 

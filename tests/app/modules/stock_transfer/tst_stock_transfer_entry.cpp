@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
+#include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
@@ -287,6 +288,9 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         QVERIFY(QCoro::waitFor(c->saveHandler()));
         QCOMPARE(sent(u"POST"_s).size(), 1);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent(u"POST"_s).first().body;
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_new"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent(u"POST"_s).first().body.toStdString()).as_object();
         QCOMPARE(keysOf(body), transferKeys);
@@ -338,8 +342,10 @@ private Q_SLOTS:
             << u"quantity"_s << u"0"_s << u"Enter a quantity above 0 in Qty of line 1"_s;
         QTest::newRow("a blank quantity")
             << u"quantity"_s << QString() << u"Enter a quantity above 0 in Qty of line 1"_s;
-        QTest::newRow("a lone point")
-            << u"quantity"_s << u"."_s << u"Enter a quantity above 0 in Qty of line 1"_s;
+        for (const char *figure : {".", "-", "1e5"})
+            QTest::addRow("a quantity \"%s\"", figure)
+                << u"quantity"_s << QString::fromLatin1(figure)
+                << u"Enter a valid number in Qty of line 1"_s;
         QTest::newRow("a cost that is no number")
             << u"cost"_s << u"."_s << u"Enter a valid number in Unit Cost of line 1"_s;
         QTest::newRow("no From") << u"from"_s << QString() << u"Select the location in From"_s;
@@ -432,6 +438,9 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"PATCH"_s, u"stockTransfer"_s, 200, R"({"success":true})");
         m_fixture->toasts().clear();
         QVERIFY(QCoro::waitFor(c.saveHandler()));
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = sent(u"PATCH"_s).first().body;
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_edit"_s, raw));
         const boost::json::object body =
             boost::json::parse(sent(u"PATCH"_s).first().body.toStdString()).as_object();
         QCOMPARE(QString::fromStdString(std::string(body.at("_id").as_string())), u"T1"_s);

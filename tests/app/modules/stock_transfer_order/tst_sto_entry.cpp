@@ -1,6 +1,6 @@
 // The stock transfer order's draft: the header a new or edited order opens with, the entry
 // row a product fills, the refusals, the lines' quantities and batches, the totals, Save's
-// checks, and the screen's leave guard.
+// checks and the order sent, and the screen's leave guard.
 #include "app/modules/add_stock_transfer_order/add_stock_transfer_order_screens.h"
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 #include "app/modules/add_stock_transfer_order/views/add_stock_transfer_order_view.h"
@@ -9,16 +9,24 @@
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/totals_bar.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
+#include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
 
 #include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -306,38 +314,212 @@ private Q_SLOTS:
         QCOMPARE(toasts().texts().last(), u"Item Removed"_s);
     }
 
-    // Save checks the locations first, then the lines; an order that passes is kept and the
-    // user is told it cannot be stored yet. Nothing is sent.
+    // Save checks the locations first, then the lines and their figures; a new order that
+    // passes is created: its branches, date at the minute, series, lines with their one batch
+    // moving the line's quantity, and its totals; the entry closes and says so. A refused one
+    // sends nothing and keeps its lines.
     void saveChecks_data()
     {
         QTest::addColumn<bool>("destination");
         QTest::addColumn<bool>("lines");
+        QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("told");
         QTest::newRow("no destination, no lines")
-            << false << false << u"Please select a source & destination location first"_s;
-        QTest::newRow("no lines") << true << false << u"Can't continue with empty cart"_s;
-        QTest::newRow("complete") << true << true
-                                  << AddStockTransferOrderController::notStoredYet.toString();
+            << false << false << QString()
+            << u"Please select a source & destination location first"_s;
+        QTest::newRow("no lines") << true << false << QString()
+                                  << u"Can't continue with empty cart"_s;
+        QTest::newRow("a lone point")
+            << true << true << u"."_s << u"Enter a valid number in Qty of line 1"_s;
+        QTest::newRow("complete") << true << true << u"3"_s
+                                  << AddStockTransferOrderController::saved.toString();
     }
     void saveChecks()
     {
         QFETCH(bool, destination);
         QFETCH(bool, lines);
+        QFETCH(QString, quantity);
         QFETCH(QString, told);
-        auto c = controller(route_args::AddStockTransferOrder{});
+        m_session->server().onJson(u"POST"_s, u"stock-transfer-order/create"_s, 200,
+                                   R"({"success":true,"data":{}})");
+        int closed = 0;
+        auto c = controller(route_args::AddStockTransferOrder{.callback = [&] { ++closed; }});
         if (destination)
             c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        c->narrationController.setValue(u"Festival stock"_s);
         if (lines) {
             QVERIFY(c->selectProductHandler(mat()));
             QVERIFY(c->confirmAddProductHandler(true));
+            c->setLineText(0, &StoLine::quantity, quantity);
+            c->subTotalAmountHandler(false, 0);
         }
         toasts().clear();
-        const qsizetype sent = m_session->server().requests().size();
-        QCOMPARE(c->saveButtonHandler(), lines && destination);
+        m_session->server().clearRequests();
+        const bool complete = told == AddStockTransferOrderController::saved;
+        QCOMPARE(QCoro::waitFor(c->saveButtonHandler()), complete);
         QCOMPARE(toasts().texts(), QStringList{told});
-        QCOMPARE(toasts().first().first, lines ? AlertType::warning : AlertType::error);
-        QCOMPARE(c->itemLines.size(), lines ? 1 : 0);
-        QCOMPARE(m_session->server().requests().size(), sent);
+        QCOMPARE(toasts().first().first, complete ? AlertType::success : AlertType::error);
+        const QList<FakeServer::Request> sent =
+            m_session->requestsTo(u"POST"_s, u"stock-transfer-order/create"_s);
+        QCOMPARE(sent.size(), complete ? 1 : 0);
+        if (!complete) {
+            QCOMPARE(c->itemLines.size(), lines ? 1 : 0);
+            QCOMPARE(m_session->server().requests().size(), 0);
+            return;
+        }
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QVERIFY(body.value(u"_id"_s).isNull());
+        QCOMPARE(body.value(u"sourceBranch"_s)[u"locationId"_s][u"_id"_s].toString(), u"L1"_s);
+        QCOMPARE(body.value(u"destinationBranch"_s)[u"locationId"_s][u"_id"_s].toString(), u"L2"_s);
+        QCOMPARE(body.value(u"business"_s).toString(), u"b1"_s);
+        QCOMPARE(body.value(u"narration"_s).toString(), u"Festival stock"_s);
+        QCOMPARE(body.value(u"voucherSeries"_s).toString(), u"S1"_s);
+        const QString date = body.value(u"date"_s).toString();
+        QVERIFY2(date.startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s)) &&
+                     date.endsWith(u":00.000"_s),
+                 qPrintable(date));
+        // Untaxed as a new order is: 3 at 100.
+        QCOMPARE(body.value(u"taxableValue"_s).toDouble(), 300.0);
+        QCOMPARE(body.value(u"taxValue"_s).toDouble(), 0.0);
+        QCOMPARE(body.value(u"finalTotal"_s).toDouble(), 300.0);
+        const QJsonArray items = body.value(u"itemLines"_s).toArray();
+        QCOMPARE(items.size(), 1);
+        const QJsonObject item = items.at(0).toObject();
+        QCOMPARE(item.value(u"product"_s)[u"_id"_s].toString(), u"P1"_s);
+        QCOMPARE(item.value(u"qty"_s).toDouble(), 3.0);
+        QCOMPARE(item.value(u"unit_price_exc_tax"_s).toDouble(), 100.0);
+        QCOMPARE(item.value(u"unitMrp"_s).toDouble(), 150.0);
+        QCOMPARE(item.value(u"unit_price"_s).toDouble(), 130.0);
+        const QJsonArray batches = item.value(u"variationLines"_s).toArray();
+        QCOMPARE(batches.size(), 1);
+        QCOMPARE(batches.at(0)[u"quantity"_s].toDouble(), 3.0);
+        QCOMPARE(batches.at(0)[u"id"_s][u"_id"_s].toString(), u"V1"_s);
+        c.reset();
+        QCOMPARE(closed, 1);
+    }
+
+    // An edited order is changed in place under its own id, keeping its number and status.
+    void anEditIsPatched()
+    {
+        m_session->server().onJson(u"PATCH"_s, u"stock-transfer-order/update/O1"_s, 200,
+                                   R"({"success":true,"data":{}})");
+        StockTransferOrder stored;
+        stored.id = u"O1"_s;
+        stored.voucherNo = u"STO-7"_s;
+        stored.status = u"Pending Approval"_s;
+        stored.sourceBranch = sto::Branch{stoLocation(u"L1"_s, u"Main Shop"_s), u"LED1"_s};
+        stored.destinationBranch = sto::Branch{stoLocation(u"L2"_s, u"Kochi"_s), {}};
+        sto::ItemLine line;
+        line.product = mat();
+        line.qty = 2;
+        line.unitPriceExcTax = 100;
+        stored.itemLines = {line};
+        auto c = controller(
+            route_args::AddStockTransferOrder{.isEditMode = true, .order = stored.toJson()});
+        QVERIFY(QCoro::waitFor(c->saveButtonHandler()));
+        const FakeServer::Request *sent =
+            m_session->server().lastRequest(u"PATCH"_s, u"stock-transfer-order/update/O1"_s);
+        QVERIFY(sent);
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent->body, u"date"_s, true);
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_order_edit"_s, raw));
+        const QJsonObject body = QJsonDocument::fromJson(sent->body).object();
+        QCOMPARE(body.value(u"_id"_s).toString(), u"O1"_s);
+        QCOMPARE(body.value(u"voucherNo"_s).toString(), u"STO-7"_s);
+        QCOMPARE(body.value(u"status"_s).toString(), u"Pending Approval"_s);
+        QCOMPARE(body.value(u"sourceBranch"_s)[u"ledgerAccId"_s].toString(), u"LED1"_s);
+        QCOMPARE(body.value(u"itemLines"_s).toArray().at(0)[u"qty"_s].toDouble(), 2.0);
+        QCOMPARE(toasts().texts().last(), AddStockTransferOrderController::updated.toString());
+    }
+
+    // The server refuses: the order stays with its lines, to be sent again.
+    void aRefusedSaveKeepsTheOrder()
+    {
+        m_session->server().onJson(u"POST"_s, u"stock-transfer-order/create"_s, 400,
+                                   R"({"success":false,"response":"Stock locked"})");
+        auto c = controller(route_args::AddStockTransferOrder{});
+        c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        QVERIFY(!QCoro::waitFor(c->saveButtonHandler()));
+        QCOMPARE(c->itemLines.size(), 1);
+        QVERIFY(!c->isLoading());
+        QVERIFY(toasts().texts().contains(u"Stock locked"_s));
+    }
+
+    // The screen: a line's quantity retyped shows its line and the bar's quantity at once, and
+    // Alt+Enter, with either Enter key, saves from every kind of field (a quantity still being
+    // typed going with it), sending what they show.
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field : {"date", "entry code", "entry item", "line item", "line quantity"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("line quantity, keypad Enter") << u"line quantity"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        auto visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                fixture.server().onJson(u"POST"_s, u"stock-transfer-order/create"_s, 200,
+                                        R"({"success":true,"data":{}})");
+                PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
+                return true;
+            },
+            routes::stockTransferOrder));
+        QVERIFY(visit->resize());
+        PageStack::push(routes::addStockTransferOrder, {});
+        AddStockTransferOrderView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddStockTransferOrderView *>()));
+        AddSTOLargeScreenView *form = nullptr;
+        QTRY_VERIFY(found(form, page->form()));
+        auto *c = Container::find<AddStockTransferOrderController>();
+        QVERIFY(c);
+        c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        using Column = AddSTOLargeScreenView::Column;
+        EntryTableBase *table = form->lines();
+        table->focusCell(0, int(Column::qty));
+        QVERIFY(entry_screen::focusIsOn(table, 0, int(Column::qty)));
+        entry_screen::type(u"4"_s, Qt::Key_Tab);
+        QTRY_COMPARE(form->totals()->valueText(1), u"4.00"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, int(Column::lineTotal)), u"400"_s);
+        if (field == u"date") {
+            QWidget *date = form->header()->inputOf(&c->dateController);
+            date->setFocus();
+            QTRY_VERIFY(entry_screen::focused() && (entry_screen::focused() == date ||
+                                                    date->isAncestorOf(entry_screen::focused())));
+        } else {
+            const qsizetype line = field.startsWith(u"entry") ? EntryTableBase::footLine : 0;
+            const Column column = field.endsWith(u"code")   ? Column::sku
+                                  : field.endsWith(u"item") ? Column::item
+                                                            : Column::qty;
+            table->focusCell(line, int(column));
+            QVERIFY(entry_screen::focusIsOn(table, line, int(column)));
+        }
+        if (field == u"line quantity")
+            entry_screen::type(u"6"_s, 0);
+        visit->session->server().clearRequests();
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_COMPARE(visit->session->requestsTo(u"POST"_s, u"stock-transfer-order/create"_s).size(),
+                     1);
+        const QJsonObject body =
+            QJsonDocument::fromJson(
+                visit->session->requestsTo(u"POST"_s, u"stock-transfer-order/create"_s)
+                    .first()
+                    .body)
+                .object();
+        const double quantity = field == u"line quantity" ? 6 : 4;
+        QCOMPARE(body.value(u"itemLines"_s).toArray().at(0)[u"qty"_s].toDouble(), quantity);
+        QCOMPARE(body.value(u"finalTotal"_s).toDouble(), quantity * 100);
+        PermissionCheckerView::setDefaultChecker({});
     }
 
     // The screen: the right for a new order, then the back arrow with lines asks first, "No"

@@ -59,6 +59,8 @@ protected:
     QString blankFigure() const override { return QStringLiteral("0"); }
     QString entryQuantity() const override { return QStringLiteral("1"); }
     QString incrementRefusal(const PurchaseLine &line) const override;
+    // Another product chosen on a line leaves its code and figures as the line has them.
+    bool keepsCodeOnProductChange() const override { return true; }
     // The line stays and says why a second one-touch payment is refused.
     bool keepsQuickPaymentOnFailure() const override { return true; }
 

@@ -69,6 +69,8 @@ void AddExpensePurchaseReturnController::onInit(
         purchaseData.isPurchaseReturn = false;
         purchaseData.isPaid = false;
     }
+    if (arguments && arguments->callback)
+        onCloseCallback = arguments->callback;
     totalsTrigger.refresh();
 }
 

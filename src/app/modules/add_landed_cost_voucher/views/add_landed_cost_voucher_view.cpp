@@ -253,6 +253,11 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
             QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
     }});
     save->setObjectName(u"landedCostSave"_s);
+    // Alt+Enter saves from every field, as on the other entries.
+    entry_screen::bindSaveKeys(this, [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+    });
 
     const auto table = [](EntryTableBase *lines) {
         lines->setMinimumHeight(200);

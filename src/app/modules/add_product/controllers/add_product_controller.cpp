@@ -674,7 +674,8 @@ QCoro::Task<bool> AddProductController::save()
         line.salePriceInc = sale;
         record.variationLines = QList<ProductVariationModel>{line};
     }
-    product = record;
+    // The record is this attempt's alone: kept on the form, the line made of this attempt's
+    // prices would stand in for what is typed before the next one.
     QPointer self(this);
     BusyGuard busy(isSaving);
     const QByteArray body = QByteArray::fromStdString(productModelToJson(record));

@@ -18,6 +18,7 @@
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_expansion_tile.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_picker.h"
@@ -42,6 +43,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The caption of the prices of a new product, on either layout.
+constexpr QStringView priceDetails = u"Price Details";
 
 ContainerWrapper *panel(QWidget *body, const QString &title, const QString &note)
 {
@@ -72,6 +76,37 @@ void clear(QLayout *layout)
             clear(inner);
         delete item;
     }
+}
+
+// A row of a table of `stretch` column shares; texts are added as cells of their own.
+QHBoxLayout *tableRow(const QList<QWidget *> &cells, const QList<int> &stretch)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(4, 2, 4, 2);
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        row->addWidget(cells.at(i), stretch.value(i, 1));
+    return row;
+}
+
+QWidget *cellText(const QString &text, bool heading = false)
+{
+    return new CustomText(text, CustomText::style(13, heading ? 600 : 400));
+}
+
+// The header of a table: its titles on the tinted band.
+QWidget *tableHeader(const QStringList &titles, const QList<int> &stretch)
+{
+    QList<QWidget *> cells;
+    for (const QString &title : titles)
+        cells.append(cellText(title, true));
+    return ui::tintedBox(tableRow(cells, stretch));
+}
+
+// A text of several lines as tall as `lines` from the start.
+void showLines(FormView *form, const FieldBase *field, int lines)
+{
+    if (auto *editor = qobject_cast<CustomInputFormField *>(form->editorOf(field)))
+        editor->setShownLines(lines);
 }
 
 void showField(FormView *form, const FieldBase *field, bool shown)
@@ -119,6 +154,20 @@ void AddProductLayout::follow()
     });
     rebuildImages();
     rebuildMasters();
+}
+
+void AddProductLayout::chainSwitches(FormView *switches,
+                                     QList<std::pair<const CheckField *, const CheckField *>> chain)
+{
+    for (const auto &[from, to] : chain) {
+        // Operated by the user (the switch has the keys), not set by the program.
+        connect(from, &FieldBase::valueChanged, switches, [switches, from, to] {
+            QWidget *operated = switches->inputOf(from);
+            QWidget *next = switches->inputOf(to);
+            if (operated && next && operated->hasFocus())
+                next->setFocus(Qt::TabFocusReason);
+        });
+    }
 }
 
 QWidget *AddProductLayout::uploadTile()
@@ -202,16 +251,21 @@ void AddProductLayout::rebuildMasters()
     const ProductModel &p = c->product();
     if (!p.isVariable || c->isEdit())
         return;
+    // "S/n", "Name", "Item Lines", "Fixed" and the row's button.
+    const QList<int> stretch{1, 2, 2, 2, 1};
+    m_variationList->addWidget(
+        tableHeader({u"S/n"_s, u"Name"_s, u"Item Lines"_s, u"Fixed"_s, QString()}, stretch));
     const QList<VariationModel> masters = p.variations.value_or(QList<VariationModel>{});
     for (qsizetype i = 0; i < masters.size(); ++i) {
         const VariationModel &m = masters.at(i);
+        auto *remove = iconButton(
+            u"delete"_s, [c, i] { c->removeVariationLine(i); }, true);
+        remove->setObjectName(u"removeVariation"_s);
         m_variationList->addLayout(
-            ui::row({new CustomText(QString::number(i + 1) + u". "_s + m.name.value_or(QString()) +
-                                    u"  "_s + m.itemLines.join(u',') + u"  "_s +
-                                    (m.isFixed.value_or(false) ? u"true"_s : u"false"_s)),
-                     ui::stretch(),
-                     iconButton(
-                         u"delete"_s, [c, i] { c->removeVariationLine(i); }, true)}));
+            tableRow({cellText(QString::number(i + 1)), cellText(m.name.value_or(QString())),
+                      cellText(m.itemLines.join(u',')),
+                      cellText(m.isFixed.value_or(false) ? u"true"_s : u"false"_s), remove},
+                     stretch));
     }
     auto *picker = new VariationDropDownSearch;
     picker->setObjectName(u"variationPicker"_s);
@@ -222,7 +276,7 @@ void AddProductLayout::rebuildMasters()
     picker->onSelected([c](const VariationModel &m) {
         QTimer::singleShot(0, c, [c, m] { c->addVariationItem(m); });
     });
-    m_variationList->addWidget(picker);
+    m_variationList->addLayout(tableRow({cellText(u"#"_s), picker}, {1, 7}));
 }
 
 AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *controller,
@@ -245,7 +299,7 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
     if (arabic)
         information.add(c->arabicNameInput);
     if (prices)
-        information.add(c->purchasePriceInput);
+        information.addSection(priceDetails.toString()).add(c->purchasePriceInput);
     if (mrp)
         information.add(c->mrpInput);
     if (prices)
@@ -267,6 +321,7 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
     additionalFields.add(c->brand);
     m_additional = new FormView(additionalFields);
     m_additional->setMaxColumns(2);
+    showLines(m_additional, &c->descriptionInput, 5);
 
     m_stockSwitch = new FormView({c->manageStock});
     m_stockSwitch->setMaxColumns(1);
@@ -346,6 +401,9 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
     m_information->setNextFocus(lastShown, m_additional->inputOf(&c->descriptionInput));
     m_additional->setNextFocus(&c->brand, m_stockSwitch->inputOf(&c->manageStock));
 
+    chainSwitches(switches, {{&c->active, &c->featured},
+                             {&c->featured, &c->expenseOnly},
+                             {&c->expenseOnly, &c->posHidden}});
     for (const CheckField *field : {&c->enableExpiry, &c->manageStock})
         connect(field, &FieldBase::valueChanged, this, &AddProductLargeScreenView::followSwitches);
     followSwitches();
@@ -396,6 +454,26 @@ void AddProductLargeScreenView::rebuildMasters()
     AddProductController *c = m_controller;
     if (!c->product().isCombo.value_or(false))
         return;
+    // "S/n", "Item", "Qty", "Purchase", "MRP", "Sale" and the row's button.
+    const QList<int> stretch{1, 4, 2, 2, 2, 2, 1};
+    m_comboList->addWidget(tableHeader(
+        {u"S/n"_s, u"Item"_s, u"Qty"_s, u"Purchase"_s, u"MRP"_s, u"Sale"_s, QString()}, stretch));
+    const QList<product_model::ComboLine> &lines = c->comboLineList();
+    const auto figure = [](const std::optional<double> &value) {
+        return cellText(formatting::twoDecimals(value.value_or(0)));
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const product_model::ComboLine &line = lines.at(i);
+        auto *remove = iconButton(
+            u"delete"_s, [c, i] { c->removeProduct(i); }, true);
+        remove->setObjectName(u"removeComboLine"_s);
+        m_comboList->addLayout(tableRow({cellText(QString::number(i + 1)),
+                                         cellText(line.productName.value_or(QString())),
+                                         figure(line.quantity), figure(line.purchasePriceExc),
+                                         figure(line.unitMrp), figure(line.unit_price), remove},
+                                        stretch));
+    }
+    // The entry line: the product, its quantity, and the done button.
     auto *picker = new ProductDropDownSearch;
     picker->setObjectName(u"comboProduct"_s);
     picker->onSelected([c](const ProductModel &picked) { c->selectProductHandler(picked, 1); });
@@ -404,18 +482,9 @@ void AddProductLargeScreenView::rebuildMasters()
     auto *done =
         iconButton(u"done"_s, [c] { QTimer::singleShot(0, c, [c] { c->addProductHandler(); }); });
     done->setObjectName(u"addComboLine"_s);
-    m_comboList->addLayout(ui::row({picker, quantity, done}));
-    const QList<product_model::ComboLine> &lines = c->comboLineList();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const product_model::ComboLine &line = lines.at(i);
-        m_comboList->addLayout(
-            ui::row({new CustomText(QString::number(i + 1) + u". "_s +
-                                    line.productName.value_or(QString()) + u"  "_s +
-                                    formatting::twoDecimals(line.quantity.value_or(0))),
-                     ui::stretch(),
-                     iconButton(
-                         u"delete"_s, [c, i] { c->removeProduct(i); }, true)}));
-    }
+    m_comboList->addLayout(
+        tableRow({cellText(u"#"_s), picker, quantity, new QWidget, new QWidget, new QWidget, done},
+                 stretch));
 }
 
 CustomDialogue *AddProductLargeScreenView::openOpeningStock()
@@ -456,7 +525,7 @@ AddProductMobileView::AddProductMobileView(AddProductController *controller, QWi
         information.add(c->arabicNameInput);
     information.add(c->skuInput).add(c->unit).add(c->category);
     if (prices)
-        information.add(c->purchasePriceInput);
+        information.addSection(priceDetails.toString()).add(c->purchasePriceInput);
     if (prices && !settings.inventorySettings.isMrpDisabled)
         information.add(c->mrpInput);
     if (prices)
@@ -473,6 +542,7 @@ AddProductMobileView::AddProductMobileView(AddProductController *controller, QWi
     m_additional = new FormView(additionalFields);
     m_additional->setMaxColumns(1);
     m_additional->setSmallScreenLook(true);
+    showLines(m_additional, &c->descriptionInput, 3);
 
     m_stockSwitch = new FormView({c->manageStock});
     m_stockSwitch->setMaxColumns(1);
@@ -555,6 +625,7 @@ AddProductMobileView::AddProductMobileView(AddProductController *controller, QWi
     m_additional->setNextFocus(&c->descriptionInput, unitInput);
     m_information->setNextFocus(&c->category, m_additional->inputOf(&c->brand));
     m_additional->setNextFocus(&c->taxScheme, m_stockFields->inputOf(&c->managementMode));
+    chainSwitches(switches, {{&c->active, &c->featured}, {&c->expenseOnly, &c->posHidden}});
     follow();
 }
 

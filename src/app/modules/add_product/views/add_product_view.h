@@ -3,9 +3,13 @@
 #include "app/core/rx.h"
 #include "app/widgets/form_screen.h"
 
+#include <QList>
 #include <QPointer>
 
+#include <utility>
+
 class AddProductController;
+class CheckField;
 class CustomDialogue;
 class FormView;
 class QFrame;
@@ -37,6 +41,9 @@ protected:
     QWidget *uploadTile();
     // The chips of the badges and the tags, each with its remove button.
     void rebuildChips();
+    // A switch of `switches` operated by the user hands the keys to the one after it.
+    void chainSwitches(FormView *switches,
+                       QList<std::pair<const CheckField *, const CheckField *>> chain);
 
     AddProductController *m_controller;
     FormView *m_information = nullptr;

@@ -59,7 +59,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         {c->purchaseDateController, c->refNoController, c->refDateController, c->supplier}, 4,
         addButtons());
     buildLines();
-    m_totals = new AddPurchaseBottomTotalArea(controller, [this] { openPayments(); });
+    m_totals = new AddPurchaseBottomTotalArea(controller, settledSave([this] { openPayments(); }));
     finish(header, {c->discountController, c->freightChargesController, c->roundOffController},
            m_totals, [this] { openPayments(); });
     connect(c, &AddPurchaseController::paymentsRequested, this, [this] {

@@ -102,10 +102,41 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
     }
     refNoController.load(stored.refNo.value_or(QString()));
     gstType = stored.gstType.value_or(QString());
+    QList<purchase_model::ItemLine> lines;
+    QList<ProductModel> products;
+    bool trimmed = false;
     for (const purchase_model::ItemLine &line :
          stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
         if (!line.product)
             continue;
+        lines.append(line);
+        products.append(*line.product);
+        trimmed = trimmed || !line.product->taxScheme;
+    }
+    if (!trimmed) {
+        placeStored(lines);
+        return;
+    }
+    // A line's product stored without its tax scheme would show and send no tax: the lines wait
+    // for the catalogue's schemes before they are shown.
+    const auto complete = [](QPointer<AddPurchaseReturnController> self,
+                             QList<purchase_model::ItemLine> lines,
+                             QList<ProductModel> products) -> QCoro::Task<> {
+        const QList<ProductModel> known =
+            co_await entry_screen::withTaxSchemes(std::move(products), self->isLoading);
+        if (!self)
+            co_return;
+        for (qsizetype i = 0; i < lines.size() && i < known.size(); ++i)
+            lines[i].product = known.at(i);
+        self->placeStored(lines);
+        self->totalsTrigger.refresh();
+    };
+    QCoro::connect(complete(QPointer(this), std::move(lines), std::move(products)), this, [] {});
+}
+
+void AddPurchaseReturnController::placeStored(const QList<purchase_model::ItemLine> &lines)
+{
+    for (const purchase_model::ItemLine &line : lines) {
         const QList<ProductVariationModel> variations =
             line.variations.value_or(QList<ProductVariationModel>{});
         // A purchase is sent with its quantity in its batches alone, and may come back so.
@@ -120,10 +151,12 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
             }
             quantity = decimal_sum::sum(counted);
         }
+        // The line shows the tax its save sends: its product's rate on its cost, worked out as
+        // the save works it out, not the figure the document was stored with.
+        const double cost = line.unitPriceExcTax.value_or(0);
         addProductHandlerForEdit(*line.product, variations, line.variationLines,
-                                 line.unitMrp.value_or(0), line.unitPrice.value_or(0),
-                                 line.unitPriceExcTax.value_or(0), quantity,
-                                 line.itemTax.value_or(0));
+                                 line.unitMrp.value_or(0), line.unitPrice.value_or(0), cost,
+                                 quantity, lineUnitTax(*line.product, cost));
     }
 }
 

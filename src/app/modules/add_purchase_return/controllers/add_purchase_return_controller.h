@@ -95,6 +95,8 @@ private:
     // Fewer than two stored batches and not variable: the line's figures make its one batch.
     static bool directEntry(const ProductModel &product);
     void loadStored(const PurchaseModel &stored);
+    // The stored lines into the return, their products as complete as they could be made.
+    void placeStored(const QList<purchase_model::ItemLine> &lines);
 
     int m_failedLines = 0;
 };

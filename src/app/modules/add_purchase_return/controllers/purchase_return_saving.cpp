@@ -31,7 +31,6 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     }
 
     const QString type = gstType();
-    const bool taxed = purchase_document::taxed(type);
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
     QList<purchase_model::ItemLine> lines;
@@ -50,7 +49,7 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         const double mrp = read.figures.mrp;
         const double price = read.figures.price;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
-        const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
+        const double unitTax = lineUnitTax(product, c);
         const double lineTax = unitTax * q;
         if (entry_screen::isGst(type))
             summary.add(product.taxId, rate, c * q, lineTax);

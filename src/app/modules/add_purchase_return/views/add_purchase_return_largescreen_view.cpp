@@ -28,7 +28,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(
         if (c)
             c->saveButtonHandler();
     };
-    m_totals = new AddPurchaseReturnBottomTotalArea(controller, save);
+    m_totals = new AddPurchaseReturnBottomTotalArea(controller, settledSave(save));
     finish(header, {controller.discountController, controller.freightChargesController}, m_totals,
            save);
 }

@@ -197,6 +197,14 @@ QCoro::Task<bool> AddStockAdjustmentController::selectProductHandler(ProductMode
         refuse(u"This product is not having any variations"_s);
         co_return false;
     }
+    // The row holds the product before its variation is settled, so that a variation refused
+    // here is what the row is said to lack. The last product's variation goes with it: kept, a
+    // line of this product would count another's stock.
+    staticProductLine.update([&](CountLine &line) {
+        line.product = product;
+        line.variation.reset();
+        line.productName = product.name.value_or(QString());
+    });
     QPointer self(this);
     const std::optional<ProductVariationModel> variation = co_await variationAtLocation(product);
     if (!self || !variation)

@@ -8,13 +8,17 @@
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/helpers/voucher_series_dropdown.h"
+#include "app/modules/stock_transfer_order/services/sto_services.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 
 #include <QDebug>
 #include <QPointer>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -435,29 +439,110 @@ void AddStockTransferOrderController::setLineText(qsizetype index, QString StoLi
 
 // ---- Saving
 
-bool AddStockTransferOrderController::saveButtonHandler()
+AddStockTransferOrderController::Built AddStockTransferOrderController::buildOrder() const
 {
     const auto chosen = [](const std::optional<LocationModel> &l) {
         return l && !l->id.value_or(QString()).isEmpty();
     };
-    if (!chosen(sourceLocation()) || !chosen(destinationLocation())) {
-        refuse(u"Please select a source & destination location first"_s);
-        return false;
-    }
-    if (itemLines.isEmpty()) {
-        refuse(u"Can't continue with empty cart"_s);
-        return false;
-    }
-    if (isLoading()) {
-        refuse(u"Please wait while loading"_s);
-        return false;
-    }
+    if (!chosen(sourceLocation()) || !chosen(destinationLocation()))
+        return {{}, u"Please select a source & destination location first"_s};
+    if (itemLines.isEmpty())
+        return {{}, u"Can't continue with empty cart"_s};
+    if (isLoading())
+        return {{}, u"Please wait while loading"_s};
+    if (dateController.isEntryInvalid() || !dateController().isValid())
+        return {{}, u"Enter a valid date in Date"_s};
+
+    StockTransferOrder record = order;
+    if (!isEditMode())
+        record = StockTransferOrder{};
+    if (const SessionState *session = SessionState::instance())
+        record.business = session->business().id;
+    const auto branch = [](const LocationModel &location,
+                           const std::optional<stock_transfer_order::Branch> &stored) {
+        stock_transfer_order::Branch b;
+        b.locationId = location;
+        // The branch's ledger account stays with the branch it was stored for.
+        if (stored && stored->locationId && stored->locationId->id == location.id)
+            b.ledgerAccId = stored->ledgerAccId;
+        return b;
+    };
+    record.sourceBranch = branch(*sourceLocation(), order.sourceBranch);
+    record.destinationBranch = branch(*destinationLocation(), order.destinationBranch);
+    const QTime now = QTime::currentTime();
+    record.date =
+        DateTimeValue::local(QDateTime(dateController(), QTime(now.hour(), now.minute())));
+    record.narration = narrationController();
+    record.voucherSeries =
+        voucherSeries().isEmpty() ? order.voucherSeries : std::optional(voucherSeries());
+    record.gstType = gstType;
+
+    std::vector<double> taxables;
+    std::vector<double> taxes;
+    std::vector<double> totals;
+    record.itemLines.clear();
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
-        if (!entry_screen::number(itemLines.at(i).quantity)) {
-            refuse(entry_screen::lineRefusal(qtyCaption, i));
-            return false;
+        const StoLine &line = itemLines.at(i);
+        if (!line.product)
+            return {{}, u"Please Select Item Properly"_s};
+        // The figures as the line shows them: a quantity of none or less is none to move.
+        const std::pair<QStringView, QString StoLine::*> figures[] = {
+            {qtyCaption, &StoLine::quantity},
+            {u"Unit Cost (Before Tax)", &StoLine::unitCostBeforeTax},
+            {u"MRP", &StoLine::unitMrp},
+            {u"Unit Selling Price", &StoLine::unitPrice}};
+        for (const auto &[caption, member] : figures)
+            if (!entry_screen::number(line.*member))
+                return {{}, entry_screen::lineRefusal(caption, i)};
+        const double q = movedQuantity(line.quantity);
+        const double c = entry_screen::numberOrZero(line.unitCostBeforeTax);
+        const double t = taxOnExc(line.product, c);
+        stock_transfer_order::ItemLine sent;
+        sent.product = line.product;
+        sent.qty = q;
+        sent.unitMrp = entry_screen::numberOrZero(line.unitMrp);
+        sent.unitPrice = entry_screen::numberOrZero(line.unitPrice);
+        sent.unitPriceExcTax = c;
+        sent.unitPriceIncTax = c + t;
+        sent.itemTax = t;
+        sent.variationLines = line.variationLines;
+        // A line of one batch moves that batch by the line's quantity, however it was typed
+        // since the line was placed.
+        if (!needsBatchChoice(*line.product) && sent.variationLines.size() == 1) {
+            VariationLine &batch = sent.variationLines.first();
+            batch.quantity = q;
+            if (batch.id) {
+                batch.id->inStock = q;
+                batch.id->purchaseQty = q;
+            }
         }
+        record.itemLines.append(std::move(sent));
+        taxables.push_back(c * q);
+        taxes.push_back(t * q);
+        totals.push_back((c + t) * q);
     }
-    snackbarV2(AlertType::warning, notStoredYet.toString());
-    return true;
+    record.taxableValue = decimal_sum::sum(taxables);
+    record.taxValue = decimal_sum::sum(taxes);
+    record.subTotal = decimal_sum::sum(totals);
+    record.finalTotal = record.subTotal;
+    record.discount = record.discount.value_or(0);
+    record.freightCharges = record.freightCharges.value_or(0);
+    record.roundOffAmount = record.roundOffAmount.value_or(0);
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddStockTransferOrderController::saveButtonHandler()
+{
+    const bool editing = isEditMode();
+    const QString id = order.id.value_or(QString());
+    return entry_screen::saveDocument(
+        this, isLoading,
+        {.build = [this] { return entry_screen::encodedBody(buildOrder()); },
+         .send =
+             [editing, id](QByteArray body) {
+                 return editing ? STOServices::patchVoucher(std::move(body), id)
+                                : STOServices::postVoucher(std::move(body));
+             },
+         .saved = {},
+         .message = (editing ? updated : saved).toString()});
 }

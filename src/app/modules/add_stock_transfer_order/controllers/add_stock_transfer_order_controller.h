@@ -15,15 +15,15 @@
 // A stock transfer order while it is drafted: a date, a series, the source and destination
 // locations, a narration and the lines, each with the batch lines that say which variation
 // moves and how much. Products come in through the entry row (by SKU or by name) and are
-// appended from it. Save checks the order; no request of the system stores one yet, so it says
-// so and keeps everything. Holds no widget.
+// appended from it. Save checks the order and sends it, a new one to be created and an edited
+// one changed; the server sets its number and status. Holds no widget.
 class AddStockTransferOrderController : public QObject
 {
     Q_OBJECT
 public:
     static inline constexpr QStringView voucherType = u"Stock Transfer Order";
-    static inline constexpr QStringView notStoredYet =
-        u"Stock transfer orders cannot be stored yet: the order is kept on this page";
+    static inline constexpr QStringView saved = u"Stock Transfer Order Saved Successfully";
+    static inline constexpr QStringView updated = u"Stock Transfer Order Updated Successfully";
 
     explicit AddStockTransferOrderController(QObject *parent = nullptr);
     ~AddStockTransferOrderController() override;
@@ -88,9 +88,17 @@ public:
     void setLineText(qsizetype index, QString StoLine::*member, const QString &text);
 
     // ---- Saving
-    // Checks the locations, the lines and the busy flag; then the warning that the order
-    // cannot be stored yet. False when refused.
-    bool saveButtonHandler();
+    // The order as it would be sent, or the first refusal's text: the locations, the lines,
+    // the busy flag, then each line's figures.
+    struct Built
+    {
+        std::optional<StockTransferOrder> record;
+        QString refusal;
+    };
+    Built buildOrder() const;
+    // Sends the order built; once the server took it the screen closes and says so, and the
+    // list it was opened from reloads. False where nothing was saved: the screen keeps all.
+    QCoro::Task<bool> saveButtonHandler();
 
     QString title() const;
 

@@ -23,7 +23,6 @@
 #include "app/widgets/totals_bar.h"
 
 #include <QApplication>
-#include <QShortcut>
 
 #include <QCoroTask>
 
@@ -229,18 +228,24 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
          .items = [c] { return c->itemLines.size(); },
          .quantity = [c] { return c->qtyTotal(); },
          .decimalPoints = c->decimalPoints},
-        [c] { c->saveButtonHandler(); }, [] { PageStack::back(); });
+        [this] { save(); }, [] { PageStack::back(); });
 
     setBody(ui::widget(
         ui::column({headerPanel, ui::Item(linesCard).grow(1), m_totals}, ui::space::normal),
         ui::pagePadding(this)));
-    auto *save = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-    connect(save, &QShortcut::activated, c, [c] { c->saveButtonHandler(); });
-    auto *saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
-    connect(saveEnter, &QShortcut::activated, c, [c] { c->saveButtonHandler(); });
+    entry_screen::bindSaveKeys(this, [this] { save(); });
     bindBusy(c->isLoading);
     ArrowFocus::install(this);
     setDefaultFocus(m_header->inputOf(&c->dateController));
+}
+
+void AddSTOLargeScreenView::save()
+{
+    // A figure typed in the cell the keys are on is worked out before it is sent.
+    if (m_lines)
+        m_lines->settleTyping();
+    if (m_controller)
+        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
 }
 
 void AddSTOLargeScreenView::focusCell(qsizetype line, Column column, int delayMs)

@@ -12,8 +12,8 @@ class TotalsBar;
 
 // The entry form of a stock transfer order: the header of date, series and the two locations,
 // the lines ending in the entry row, the narration and the totals with Cancel and Save. Arrow
-// Up and Down walk the fields, Alt+Enter saves; a way back other than Cancel asks first when
-// lines would be lost.
+// Up and Down walk the fields, Alt+Enter saves from any of them; a way back other than Cancel
+// asks first when lines would be lost.
 class AddSTOLargeScreenView : public ScreenBase
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
     // The back arrow, Esc and the system's back: at once without lines, else after the
     // question.
     void requestLeave();
+    // Save, the bar's and Alt+Enter's: what is typed in the cell the keys are on goes with it.
+    void save();
 
 private:
     QPointer<AddStockTransferOrderController> m_controller;

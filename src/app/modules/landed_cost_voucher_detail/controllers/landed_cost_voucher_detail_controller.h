@@ -1,14 +1,45 @@
 #pragma once
 
+#include "app/core/rx.h"
+#include "app/data/api/api_result.h"
+#include "app/data/models/landed_cost_voucher_model.h"
+
 #include <QObject>
 
-// The voucher's page holds nothing yet; its controller is there so the route registers what
-// its binding names, and the page can grow into it.
+#include <QCoroTask>
+
+#include <optional>
+
+// "/landed-cost-voucher-detail": the voucher tapped in the list, loaded whole by the id the page
+// was opened with: the purchases it was made over, their items with the charge each unit took
+// and the cost it lands at, and the expenses spread over them. Only the latest load counts, and
+// a failed one keeps what was shown. Holds no widget.
 class LandedCostVoucherDetailController : public QObject
 {
     Q_OBJECT
 public:
-    explicit LandedCostVoucherDetailController(QObject *parent = nullptr)
-        : QObject(parent)
-    {}
+    static inline constexpr QStringView idRequired = u"Id is required";
+
+    LandedCostVoucherDetailController();
+
+    Rx<bool> isLoading{false};
+    Rx<LandedCostVoucherModel> voucher;
+    // Why the latest load failed; none once one came back.
+    Rx<std::optional<api::Error>> failure;
+    const int decimalPoints;
+
+    // The voucher again (the page's refresh).
+    QCoro::Task<> getData();
+    bool hasLoaded() const { return m_loaded; }
+    // The entry on this voucher; the page shows it again once the entry closes.
+    void editHandler();
+
+    // What the voucher's lines add up to.
+    double totalPurchaseAmount() const;
+    double totalItemQuantity() const;
+    double totalExpenseAmount() const;
+
+private:
+    quint64 m_serial = 0;
+    bool m_loaded = false;
 };

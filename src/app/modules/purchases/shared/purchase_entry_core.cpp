@@ -92,6 +92,12 @@ double PurchaseEntryCore::tax(const std::optional<ProductModel> &product, double
     return purchase_document::unitTax(product, gstType(), cost, inclusive);
 }
 
+double PurchaseEntryCore::lineUnitTax(const ProductModel &product, double cost) const
+{
+    const QString type = gstType();
+    return purchase_document::taxed(type) ? purchase_document::unitTax(product, type, cost) : 0;
+}
+
 std::optional<ProductVariationModel> PurchaseEntryCore::firstHere(const ProductModel &product) const
 {
     const QString here = location().id.value_or(QString());
@@ -242,12 +248,14 @@ void PurchaseEntryCore::editProduct(const ProductModel &product, qsizetype index
     if (!row || (row->product && row->product->id == product.id))
         return;
     // The line now holds the new product: its batches are settled again on confirming, and it
-    // shows the new product's name and code.
+    // shows the new product's name; its figures stay as typed.
+    const bool keepCode = keepsCodeOnProductChange();
     updateLine(false, index, [&](PurchaseLine &line) {
         line.product = product;
         line.variations.clear();
         line.productName = product.name.value_or(QString());
-        line.sku = product.sku.value_or(QString());
+        if (!keepCode)
+            line.sku = product.sku.value_or(QString());
     });
     totalsTrigger.refresh();
 }

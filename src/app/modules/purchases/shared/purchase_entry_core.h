@@ -99,7 +99,8 @@ public:
     // Read as a number: "1.000" is one unit, and the last unit's minus takes the line away.
     void decrement(qsizetype index);
     void removeProduct(qsizetype index);
-    // A placed line's product replaced by another (its batches to be settled again).
+    // A placed line's product replaced by another (its batches to be settled again); the line
+    // shows the new product's name, and its code unless the entry keeps the line's own.
     void editProduct(const ProductModel &product, qsizetype index);
     void resetStaticProductLine();
     // A row's text as its cell writes it.
@@ -141,6 +142,9 @@ public:
     };
 
 protected:
+    // Whether a line whose product is replaced keeps its own code (the expense purchase) rather
+    // than showing the new product's.
+    virtual bool keepsCodeOnProductChange() const { return false; }
     // The entry's own refusal of one more unit on a line; empty when it may.
     virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
     // The row a confirm acts on; nothing, with the reason shown, while it holds no product.
@@ -166,6 +170,9 @@ protected:
                     const std::function<void(PurchaseLine &)> &change);
     double textSum(QString PurchaseLine::*member) const;
     double tax(const std::optional<ProductModel> &product, double cost, bool inclusive) const;
+    // The tax of one unit of `product` at `cost` before tax under the document's tax type: what
+    // a line shows and what its save sends, from the one rule.
+    double lineUnitTax(const ProductModel &product, double cost) const;
     // A stored line with its figures written as this entry writes them.
     PurchaseLine storedLine(const ProductModel &product,
                             const QList<ProductVariationModel> &variations, double mrp,

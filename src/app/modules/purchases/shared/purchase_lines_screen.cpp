@@ -19,7 +19,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/totals_bar.h"
 
-#include <QShortcut>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -189,17 +188,27 @@ void PurchaseLinesScreen::buildLines()
             return false;
         });
     };
+    // A figure typed is worked into its row and the bill as the keys leave it, however they do.
+    const auto settle = [c](bool entry, bool inclusive) {
+        return std::function<void(qsizetype)>([c, entry, inclusive](qsizetype line) {
+            if (inclusive)
+                c->convertIncExcAmountHandler(entry, line);
+            c->subTotalAmountHandler(entry, line);
+        });
+    };
     // A figure worked out on Enter where typing works nothing out; else Enter only moves on.
     const auto figureCell = [&](Column which, bool entry, const QString &hint) {
         EntryCell shape = cell(which, {.hint = hint, .filter = numbers});
         if (onEnter)
             shape.onEnter = recompute(entry);
+        shape.onLeft = settle(entry, false);
         return shape;
     };
     // The cost with tax: worked back into the cost before tax, or (as typed) the row's total; the
     // line's confirmation where no price follows it.
     const auto costIncCell = [&](bool entry, std::function<bool(qsizetype)> confirm) {
         EntryCell shape = cell(Column::costInc, {.hint = u"0"_s, .filter = numbers});
+        shape.onLeft = settle(entry, true);
         if (!prices)
             shape.onEnter = std::move(confirm);
         else if (onEnter)
@@ -235,6 +244,7 @@ void PurchaseLinesScreen::buildLines()
                          figureCell(Column::mrp, entry, u"0"_s));
         EntryCell last = cell(Column::price, {.hint = u"0"_s, .filter = numbers});
         last.onEnter = std::move(confirm);
+        last.onLeft = settle(entry, false);
         columns.text(purchase_line::priceCaption.toString(), read(&PurchaseLine::unitPrice),
                      figure(entry, &PurchaseLine::unitPrice), last);
     };
@@ -310,13 +320,17 @@ void PurchaseLinesScreen::finish(QWidget *header, const FormGroup &charges, QWid
         ui::pagePadding(this)));
     bindBusy(m_core->isLoading);
     ArrowFocus::install(this);
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, save);
-    }
+    entry_screen::bindSaveKeys(this, settledSave(save));
     setDefaultFocus(m_header->inputOf(&m_core->purchaseDateController));
+}
+
+std::function<void()> PurchaseLinesScreen::settledSave(std::function<void()> save)
+{
+    return [lines = QPointer<EntryTableBase>(m_lines), save = std::move(save)] {
+        if (lines)
+            lines->settleTyping();
+        save();
+    };
 }
 
 bool PurchaseLinesScreen::shows(Column which) const
@@ -405,7 +419,7 @@ TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QSt
         .decimalPoints = c->decimalPoints,
         .currencySymbol = &PurchaseEntryCore::currencySymbol,
     };
-    TotalsBar *totals = layout(std::move(source), save, nullptr);
+    TotalsBar *totals = layout(std::move(source), settledSave(save), nullptr);
     totals->setObjectName(totalsName);
     totals->setFixedHeight(70);
     finish(header, {c->discountController, c->freightChargesController}, totals, std::move(save));

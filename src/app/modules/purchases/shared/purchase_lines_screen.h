@@ -83,6 +83,9 @@ protected:
     void finish(QWidget *header, const FormGroup &charges, QWidget *totals,
                 std::function<void()> save);
     void focusCell(qsizetype line, Column column, int delayMs = 0);
+    // `save` after the figure typed in the cell the keys are on is worked into its row and the
+    // bill: what a save from the bar's button or Alt+Enter sends is what the screen shows.
+    std::function<void()> settledSave(std::function<void()> save);
 
     using TotalsLayout = TotalsBar *(*)(entry_totals::Source source, std::function<void()> save,
                                         QWidget *parent);

@@ -25,7 +25,7 @@ void edit(const PurchaseModel &purchase, std::function<void()> reload, const Pur
     if (purchase.isPurchaseReturn) {
         if (family.expense)
             PageStack::push(routes::addExpensePurchaseReturn,
-                            {.isEdit = true, .purchase = purchase});
+                            {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
         else
             PageStack::push(routes::addPurchaseReturn,
                             {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
@@ -56,7 +56,8 @@ void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload,
                     const PurchaseFamily &family)
 {
     if (family.expense)
-        PageStack::push(routes::addExpensePurchaseReturn, {.isEdit = false, .purchase = purchase});
+        PageStack::push(routes::addExpensePurchaseReturn,
+                        {.isEdit = false, .purchase = purchase, .callback = std::move(reload)});
     else
         PageStack::push(routes::addPurchaseReturn,
                         {.isEdit = false, .purchase = purchase, .callback = std::move(reload)});
@@ -65,7 +66,7 @@ void purchaseReturn(const PurchaseModel &purchase, std::function<void()> reload,
 void newReturn(std::function<void()> reload, const PurchaseFamily &family)
 {
     if (family.expense)
-        PageStack::push(routes::addExpensePurchaseReturn);
+        PageStack::push(routes::addExpensePurchaseReturn, {.callback = std::move(reload)});
     else
         PageStack::push(routes::addPurchaseReturn, {.callback = std::move(reload)});
 }

@@ -304,7 +304,9 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
     for (qsizetype i = 0; i < productLines.size(); ++i) {
         const TransferLine &line = productLines.at(i);
         const std::optional<double> quantity = entry_screen::number(line.quantity);
-        if (!quantity || line.quantity.trimmed().isEmpty() || *quantity <= 0)
+        if (!quantity)
+            return {{}, entry_screen::lineRefusal(qtyCaption, i)};
+        if (line.quantity.trimmed().isEmpty() || *quantity <= 0)
             return {{},
                     u"Enter a quantity above 0 in "_s + qtyCaption + u" of line "_s +
                         QString::number(i + 1)};

@@ -8,9 +8,6 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/totals_bar.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-
 namespace {
 
 constexpr int barHeight = 70;
@@ -38,11 +35,12 @@ void StockEntryScreen::assemble(FormView *header, EntryTableBase *lines, TotalsB
     header->setColumns(4);
     lines->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
     bar->setFixedHeight(barHeight);
-    for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-        auto *saveKey = new QShortcut(QKeySequence(keys), this);
-        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(saveKey, &QShortcut::activated, this, [this] { save(); });
-    }
+    entry_screen::bindSaveKeys(this, [this] {
+        // A figure typed in the cell the keys are on is worked out before it is sent.
+        if (m_lines)
+            m_lines->settleTyping();
+        save();
+    });
     setBody(ui::widget(
         ui::column({header, ui::Item(ui::bordered(lines)).grow(1), bar}, ui::space::normal),
         ui::pagePadding(this)));

@@ -99,8 +99,16 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
         };
     };
     int place = 0;
+    // A figure typed is worked into its line and the total as the keys leave it, however they do.
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchAt[place++];
+        return shape;
+    };
+    const auto figure = [this](bool entry, EntryCell shape) {
+        shape.onLeft = [this, entry](qsizetype line) {
+            if (m_controller)
+                m_controller->subTotalAmountHandler(entry, line);
+        };
         return shape;
     };
     const auto number = [](const QString &text) {
@@ -123,22 +131,25 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
             focusCell(line, Column::qty);
         },
         &TransferLine::productName, next({.hint = u"Select Product"_s}));
-    rows.text(u"Qty"_s, &TransferLine::quantity,
-              next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(false)}));
-    rows.text(u"MRP"_s, &TransferLine::unitMrp,
-              next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(false)}));
-    rows.text(u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
-              next({.hint = u"0"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
-                        if (!m_controller)
-                            return true;
-                        m_controller->subTotalAmountHandler(false, line);
-                        if (QWidget *focused = focusWidget())
-                            focused->clearFocus();
-                        const bool last = line + 1 >= m_controller->productLines.size();
-                        focusCell(last ? EntryTableBase::footLine : line + 1, Column::sku,
-                                  skuPauseMs);
-                        return true;
-                    }}));
+    rows.text(
+        u"Qty"_s, &TransferLine::quantity,
+        figure(false, next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(false)})));
+    rows.text(
+        u"MRP"_s, &TransferLine::unitMrp,
+        figure(false, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(false)})));
+    rows.text(
+        u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
+        figure(false, next({.hint = u"0"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
+                                if (!m_controller)
+                                    return true;
+                                m_controller->subTotalAmountHandler(false, line);
+                                if (QWidget *focused = focusWidget())
+                                    focused->clearFocus();
+                                const bool last = line + 1 >= m_controller->productLines.size();
+                                focusCell(last ? EntryTableBase::footLine : line + 1, Column::sku,
+                                          skuPauseMs);
+                                return true;
+                            }})));
     rows.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
     rows.widget(
         u"Remove"_s,
@@ -172,11 +183,11 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
         },
         &TransferLine::productName, next({.hint = u"Select Product"_s}));
     entry.text(u"Qty"_s, &TransferLine::quantity,
-               next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(true)}));
+               figure(true, next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(true)})));
     entry.text(u"MRP"_s, &TransferLine::unitMrp,
-               next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)}));
+               figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
     entry.text(u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
-               next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)}));
+               figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
     entry.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
     entry.widget(
         u"Add"_s,
@@ -201,6 +212,8 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
                                      .grandTotal = [c] { return c->grandTotal(); },
                                      .currencySymbol = &AddStockTransferController::currencySymbol},
                                     [this] { save(); });
+    // Alt+Enter saves from every field, as on the other entries.
+    entry_screen::bindSaveKeys(this, [this] { save(); });
 
     setBody(ui::widget(ui::column({headerPanel, ui::Item(ui::bordered(m_lines)).grow(1), m_totals},
                                   ui::space::normal),
@@ -217,6 +230,9 @@ void AddStockTransferForm::focusCell(qsizetype line, Column column, int delayMs)
 
 void AddStockTransferForm::save()
 {
+    // A figure typed in the cell the keys are on is worked out before it is sent.
+    if (m_lines)
+        m_lines->settleTyping();
     if (m_controller)
         QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
 }

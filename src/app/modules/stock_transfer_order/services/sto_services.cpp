@@ -1,6 +1,7 @@
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/session_location.h"
 #include "app/data/api/url_encode.h"
 
@@ -23,6 +24,18 @@ QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id)
     query.append({u"location"_s, api::selectedLocationId()});
     co_return api::failureToast(co_await api::get<StockTransferOrder>(path, std::move(query)),
                                 api::FailureToast::followedBy(fetchFailed.toString()));
+}
+
+QCoro::Task<api::Result<bool>> postVoucher(QByteArray body)
+{
+    return catalogue_calls::succeeded(u"POST"_s, u"stock-transfer-order/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> patchVoucher(QByteArray body, QString id)
+{
+    return catalogue_calls::succeeded(
+        u"PATCH"_s, u"stock-transfer-order/update/"_s + catalogue_calls::segment(id),
+        std::move(body));
 }
 
 } // namespace STOServices

@@ -5,8 +5,8 @@
 
 #include <QCoroTask>
 
-// The two reads of stock transfer orders; no request of the system stores one. A failure
-// shows the client's own toast, then "STO Fetching Failed".
+// The reads of stock transfer orders and the writes of the order entry. A failed read shows the
+// client's own toast, then "STO Fetching Failed"; a failed write the client's toast alone.
 namespace STOServices {
 
 inline constexpr QStringView fetchFailed = u"STO Fetching Failed";
@@ -16,5 +16,9 @@ inline constexpr QStringView fetchFailed = u"STO Fetching Failed";
 QCoro::Task<api::Result<api::Page<StockTransferOrder>>> getAllVouchers(QString query);
 // GET "stock-transfer-order/get/<id>?location=<the location selected now>".
 QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id);
+// POST "stock-transfer-order/create" with a new order's body; PATCH
+// "stock-transfer-order/update/<id>" with an edited one's. True when the server took it.
+QCoro::Task<api::Result<bool>> postVoucher(QByteArray body);
+QCoro::Task<api::Result<bool>> patchVoucher(QByteArray body, QString id);
 
 } // namespace STOServices
