@@ -127,7 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QList<grid::GridFilterRow>, filters);
         QFETCH(QString, query);
-        QVERIFY(open(returns));
+        auto *view = open(returns);
+        QVERIFY(view);
         PurchaseListController *c = shown();
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25&type=%1&location=L1"_s.arg(
                                   returns ? u"Return"_s : u"Purchase"_s));
@@ -141,7 +142,7 @@ private Q_SLOTS:
         if (filters.isEmpty())
             c->filter.apply();
         else
-            c->gridAsked({.page = 4, .pageSize = 25, .filters = filters});
+            view->table()->setFilterRows(filters);
         QTRY_COMPARE(searches(), before + 1);
         QTest::qWait(PurchaseListController::reloadPause + 200);
         QCOMPARE(searches(), before + 1);
