@@ -123,10 +123,10 @@ private Q_SLOTS:
                      c->getData(0, 50);
                  }),
                  u"pageNo=0&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
-        QCOMPARE(after([c] { c->getData(1, 50); }),
-                 u"pageNo=1&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
+        QCOMPARE(after([c] { c->getData(1, 25); }),
+                 u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
         QCOMPARE(after([c] { c->getList(); }),
-                 u"pageNo=1&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
+                 u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
     }
 
     // The cells and sums, the delete after its question, and a tapped row's page.
