@@ -151,7 +151,10 @@ private Q_SLOTS:
         QCOMPARE(value(u"search"_s), u"a&b=c"_s);
         QCOMPARE(value(u"sort"_s), u"name:ascending"_s);
         QCOMPARE(value(u"filter"_s), u"sku:Search:A1,sku:Search:A2,all:Search:tea"_s);
-        QCOMPARE(m_c->appliedFilters().size(), 3);
+        // The list keeps what it sent: the next request knows the filters are not new.
+        QCOMPARE(m_c->products.sorting(),
+                 (api::Query{{u"sort"_s, u"name:ascending"_s},
+                             {u"filter"_s, u"sku:Search:A1,sku:Search:A2,all:Search:tea"_s}}));
 
         // Reset: every category, no search.
         m_c->filter.reset();
@@ -172,7 +175,7 @@ private Q_SLOTS:
         FakeServer::Request sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"0"_s);
         QCOMPARE(sent.query.queryItemValue(u"filter"_s, QUrl::FullyDecoded), u"sku:Search:A1"_s);
-        QVERIFY(m_c->filterWasApplied());
+        QCOMPARE(m_c->products.sorting(), (api::Query{{u"filter"_s, u"sku:Search:A1"_s}}));
 
         grid()->requestPage(2);
         QCOMPARE(nextReload().query.queryItemValue(u"pageNo"_s), u"1"_s);
@@ -180,8 +183,7 @@ private Q_SLOTS:
         sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"1"_s);
         QVERIFY(!sent.query.hasQueryItem(u"filter"_s));
-        QVERIFY(m_c->appliedFilters().isEmpty());
-        QVERIFY(!m_c->filterWasApplied());
+        QVERIFY(m_c->products.sorting().isEmpty());
 
         grid()->setFilterRows({search(u"sku"_s, u"A1"_s)});
         QCOMPARE(nextReload().query.queryItemValue(u"pageNo"_s), u"0"_s);

@@ -10,6 +10,7 @@
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/widgets/purchase_card.h"
+#include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -163,7 +164,10 @@ private Q_SLOTS:
                  }),
                  query);
         if (!filters.isEmpty())
-            QCOMPARE(c->appliedFilters().size(), 3);
+            // The list keeps what it sent: the next request knows the filters are not new.
+            QCOMPARE(c->purchases.sorting(),
+                     (api::Query{{u"filter"_s, u"voucherNo:Search:a,voucherNo:Search:c,"
+                                               u"supplier:Search:b"_s}}));
     }
 
     // A change of the column filters and the panel's "Filter" ask the first page; taking the
@@ -185,7 +189,7 @@ private Q_SLOTS:
                  u"pageNo=0&limit=25&type=Purchase&filter=voucherNo%3ASearch%3A7&location=L1"_s);
         QCOMPARE(after([&] { grid->setFilterRows({}); }),
                  u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
-        QCOMPARE(c->appliedFilters(), QList<grid::GridFilterRow>{});
+        QVERIFY(c->purchases.sorting().isEmpty());
         after([c] { c->getData(1, 25); });
         QCOMPARE(after([grid] {
                      grid->setSort(grid::GridSort{u"finalTotal"_s, grid::SortOrder::ascending});
@@ -286,10 +290,10 @@ private Q_SLOTS:
                 out.append(o.title);
             return out;
         };
-        QCOMPARE(titles(shown()->rowMenu(samplePurchase(1))),
+        QCOMPARE(titles(purchase_menus::rowMenu(shown(), samplePurchase(1))),
                  (QStringList{u"View"_s, u"Edit"_s, u"Delete"_s, u"Print Label"_s,
                               u"Purchase Return"_s, u"Print/Share"_s}));
-        QCOMPARE(titles(shown()->cardSheet(samplePurchase(1))),
+        QCOMPARE(titles(purchase_menus::cardSheet(shown(), samplePurchase(1))),
                  (QStringList{u"View"_s, u"Edit"_s, u"Print Label"_s, u"Purchase Return"_s,
                               u"Print/Share"_s, u"Print/Share (80MM)"_s}));
         PageStack::back();
@@ -300,9 +304,10 @@ private Q_SLOTS:
             p.isPurchaseReturn = true;
             p.type = u"Return"_s;
         });
-        QCOMPARE(titles(shown()->rowMenu(aReturn)),
+        QCOMPARE(titles(purchase_menus::rowMenu(shown(), aReturn)),
                  (QStringList{u"View"_s, u"Edit"_s, u"Delete"_s, u"Print/Share"_s}));
-        QVERIFY(!titles(shown()->cardSheet(aReturn)).contains(u"Purchase Return"_s));
+        QVERIFY(
+            !titles(purchase_menus::cardSheet(shown(), aReturn)).contains(u"Purchase Return"_s));
     }
 
     // A purchase: the question, then DELETE with its id, the message and a reload. A return:
