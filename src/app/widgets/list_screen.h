@@ -23,8 +23,6 @@ struct ListScreenOptions
     bool body = true;
     // A server's pages: what the grid's sort, filters, page and page size ask of the list.
     grid::ServerPaging paging = {};
-    // A server's pages whose controller decides what each request of the grid loads.
-    DataGrid::PageOwner asks = {};
 };
 
 // What bindList leaves on a list screen: the exports' options and the actions' handlers.
@@ -63,12 +61,9 @@ template<typename R, typename L>
 ListScreenBinding *bindList(ScreenBase *screen, RecordGrid<R> *grid, L *list,
                             ListScreenOptions options = {})
 {
-    if constexpr (std::is_same_v<L, api::PagedList<R>>) {
-        if (options.asks)
-            grid->follow(list, std::move(options.asks));
-        else
-            grid->follow(list, std::move(options.paging));
-    } else
+    if constexpr (std::is_same_v<L, api::PagedList<R>>)
+        grid->follow(list, std::move(options.paging));
+    else
         grid->follow(list);
     return new ListScreenBinding(screen, grid, std::move(options));
 }

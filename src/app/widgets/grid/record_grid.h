@@ -90,25 +90,31 @@ public:
     }
 
     // A server's pages: the grid shows the list's page and hands its requests to the list as
-    // `paging` says. The grid starts without a sort or filter, and so does the list's next load.
+    // `paging` says; its first showing loads the list once. The grid starts without a sort or
+    // filter, and so does the list's next load.
     void follow(api::PagedList<R> *list, grid::ServerPaging paging = {})
     {
+        stopFollowing();
         auto rule = std::make_shared<grid::ServerPageRule>(std::move(paging));
         rule->restart(*list);
         const QPointer<api::PagedList<R>> guarded(list);
-        followPages(
-            list,
-            [guarded, rule](const grid::GridPageRequest &request) {
-                if (guarded)
-                    rule->ask(*guarded, request);
-            },
-            false);
-    }
-    // The same for a screen that decides what each request loads; it also decides when the
-    // list first loads.
-    void follow(api::PagedList<R> *list, PageOwner asks)
-    {
-        followPages(list, std::move(asks), true);
+        setPageOwner([guarded, rule](const grid::GridPageRequest &request) {
+            if (guarded)
+                rule->ask(*guarded, request);
+        });
+        setReload([guarded] {
+            if (guarded)
+                guarded->reload();
+        });
+        setStart([guarded] {
+            if (guarded)
+                guarded->loadOnce();
+        });
+        followLoading(list);
+        m_following =
+            QObject::connect(list, &RxBase::changed, this, [this, list] { showList(*list); });
+        if (list->hasLoaded())
+            showList(*list);
     }
 
     // The record of a row of the page on screen; nullptr when there is none.
@@ -198,26 +204,6 @@ private:
         }
         setReload({});
         setStart({});
-    }
-
-    void followPages(api::PagedList<R> *list, PageOwner asks, bool screenLoads)
-    {
-        stopFollowing();
-        const QPointer<api::PagedList<R>> guarded(list);
-        setPageOwner(std::move(asks));
-        setReload([guarded] {
-            if (guarded)
-                guarded->reload();
-        });
-        setStart([guarded, screenLoads] {
-            if (guarded && !screenLoads)
-                guarded->loadOnce();
-        });
-        followLoading(list);
-        m_following =
-            QObject::connect(list, &RxBase::changed, this, [this, list] { showList(*list); });
-        if (list->hasLoaded())
-            showList(*list);
     }
 
     void followLoading(api::ListBase *list)
