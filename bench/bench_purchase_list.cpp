@@ -110,19 +110,19 @@ void ScrolledFrame(benchmark::State &state)
     list_bench::scrolledFrames(state, screen.window, screen.grid);
 }
 
-// A keystroke in a column filter: the list works out the query it will send once the typing
-// pauses (the server filters), which is all the UI thread does until the reply comes.
+// A keystroke in a column filter: the grid hands its filters to the list, which works out the
+// query it will send once the typing pauses (the server filters), which is all the UI thread
+// does until the reply comes.
 void FilterKeystroke(benchmark::State &state)
 {
     PurchaseListController controller({.type = u"Purchase"_s, .title = u"Purchases"_s});
+    RecordGrid<PurchaseModel> grid(controller.columns());
+    grid.follow(&controller.purchases, ServerPaging{.keepsPage = true});
     int key = 0;
     for (auto _ : state) {
         ++key;
-        controller.gridAsked(
-            {.page = 1,
-             .pageSize = 0,
-             .filters = {{u"voucherNo"_s, u"Search"_s, QString::number(key % 1000)}}});
-        benchmark::DoNotOptimize(controller.getPayLoad());
+        grid.setFilterRows({{u"voucherNo"_s, u"Search"_s, QString::number(key % 1000)}});
+        benchmark::DoNotOptimize(controller.purchases.query());
     }
 }
 

@@ -487,9 +487,7 @@ void TestE2eExpensePurchase::theListFindsOpensPrintsAndDeletes()
              qPrintable(searched.last().query));
 
     c->searchController.setValue(QString());
-    c->gridAsked({.page = 1,
-                  .pageSize = 25,
-                  .sort = grid::GridSort{u"voucherNo"_s, grid::SortOrder::ascending}});
+    list->table()->setSort(grid::GridSort{u"voucherNo"_s, grid::SortOrder::ascending});
     QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 25 &&
                                   c->purchases.at(0).voucherNo == std::optional(u"EXP-0001"_s),
                               qPrintable(trail()), waitMs);

@@ -21,9 +21,8 @@ struct ListScreenOptions
     const api::ListFilter *filter = nullptr;
     // The grid becomes the screen's body (a screen of tabs places its grids itself).
     bool body = true;
-    // A server's pages: the grid's requests go here instead of to the list, for a screen whose
-    // controller decides what a request loads (RecordGrid::follow).
-    DataGrid::PageOwner asks = {};
+    // A server's pages: what the grid's sort, filters, page and page size ask of the list.
+    grid::ServerPaging paging = {};
 };
 
 // What bindList leaves on a list screen: the exports' options and the actions' handlers.
@@ -52,16 +51,18 @@ private:
 // The one call of a list screen: `grid` follows the controller's `list` (its loading, empty
 // and error states, Retry and the screen's refresh load the list again) and becomes the body;
 // the title bar gets "Filter" for the options' filter and the exports, whose totals are the
-// columns that sum.
+// columns that sum. Over a server's pages the grid's sort, filters, page and size are the
+// list's query; over a list loaded whole they are the grid's own.
 //
 //     auto *grid = new RecordGrid<DayRegisterModel>(DayRegisterController::columns());
 //     m_list = bindList(this, grid, &c->registers, {.filter = &c->filter});
+//     m_list = bindList(this, grid, &c->vouchers, {.paging = {.keepsPage = true}});
 template<typename R, typename L>
 ListScreenBinding *bindList(ScreenBase *screen, RecordGrid<R> *grid, L *list,
                             ListScreenOptions options = {})
 {
     if constexpr (std::is_same_v<L, api::PagedList<R>>)
-        grid->follow(list, std::move(options.asks));
+        grid->follow(list, std::move(options.paging));
     else
         grid->follow(list);
     return new ListScreenBinding(screen, grid, std::move(options));

@@ -247,7 +247,6 @@ private Q_SLOTS:
     void conditionTitlesNameTheComparisons();
     void columnsWithoutMenu();
     void checksFollowTheControllersSelection();
-    void aScreenDecidesWhatTheGridLoads();
     void aScreenDecidesWhatThePagerLoads();
     void largeHeldListsAreMadeOffTheUiThread();
     void aBurstOfLargeListsIsMadeTwice();
@@ -926,26 +925,6 @@ void TestRecordGrid::checksFollowTheControllersSelection()
     QCOMPARE(state(1).toInt(), int(Qt::Unchecked));
     shown = false;
     QVERIFY(!state(1).isValid());
-}
-
-// A grid that hands its requests to the screen loads nothing by itself and sends the user's
-// sort to the screen, which loads as it decides.
-void TestRecordGrid::aScreenDecidesWhatTheGridLoads()
-{
-    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 3, 25, 3));
-    api::PagedList<Register> list(&countedPage, {});
-    GridWindow w;
-    QList<GridPageRequest> asked;
-    w.grid->follow(&list, [&asked](const GridPageRequest &request) { asked.append(request); });
-    w.show();
-    QTest::qWait(100);
-    QVERIFY(m_server->requests().isEmpty());
-    w.grid->setSort(GridSort{u"open"_s, SortOrder::ascending});
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().sort, std::optional(GridSort{u"open"_s, SortOrder::ascending}));
-    QVERIFY(m_server->requests().isEmpty());
-    list.ask(0, 25, sortQuery(asked.first()));
-    QTRY_COMPARE(w.grid->model()->rowCount(), 3);
 }
 
 // A pager whose screen decides what a page loads hands the choice over, "All" as 0, and moves

@@ -124,6 +124,9 @@ public:
     void ask(qint64 pageNo, qint64 limit, Query sorting, Query params);
     // The sort and column filters of the page asked for now.
     const Query &sorting() const { return m_sorting; }
+    // The sort and column filters of the next load, without starting one (a grid made anew,
+    // which shows neither).
+    void setSorting(Query sorting) { m_sorting = std::move(sorting); }
 
     // The query of the page asked for now: the fixed keys, the page, its size, the sort and
     // filters, then the screen's own keys.
@@ -237,20 +240,37 @@ private:
     QList<R> m_records;
 };
 
-// A list loaded whole, paged, sorted and filtered where it is shown.
+// A list loaded whole, paged, sorted and filtered where it is shown (a report of a period). The
+// screen's own keys (setParams, a filter panel's) go to the server with every load.
 template<typename R>
 class RecordList : public ListBase
 {
 public:
     using Source = std::function<QCoro::Task<Result<QList<R>>>()>;
+    // A service that takes the screen's keys.
+    using QuerySource = std::function<QCoro::Task<Result<QList<R>>>(Query)>;
 
     explicit RecordList(Source source, FailureToast failure = FailureToast::on(),
+                        QObject *parent = nullptr)
+        : RecordList(QuerySource([source = std::move(source)](Query) { return source(); }),
+                     std::move(failure), parent)
+    {}
+    explicit RecordList(QuerySource source, FailureToast failure = FailureToast::on(),
                         QObject *parent = nullptr)
         : ListBase(parent)
         , m_source(std::move(source))
     {
         this->failure = std::move(failure);
     }
+    // GET path?query, the `fixed` keys then the screen's, read off the UI thread.
+    explicit RecordList(QString path, Query fixed = {}, QObject *parent = nullptr)
+        : RecordList(QuerySource([path = std::move(path), fixed = std::move(fixed)](Query query) {
+                         Query all = fixed;
+                         all.append(query);
+                         return api::list<R>(path, std::move(all));
+                     }),
+                     FailureToast::on(), parent)
+    {}
 
     const QList<R> &get() const { return m_records; }
     const QList<R> &operator()() const { return m_records; }
@@ -275,8 +295,8 @@ private:
     QCoro::Task<> fetch(quint64 serial)
     {
         QPointer self(this);
-        const Source source = m_source;
-        Result<QList<R>> answer = co_await source();
+        const QuerySource source = m_source;
+        Result<QList<R>> answer = co_await source(params());
         if (!self || !isLatest(serial))
             co_return;
         if (!answer) {
@@ -287,7 +307,7 @@ private:
         settle(std::nullopt);
     }
 
-    Source m_source;
+    QuerySource m_source;
     QList<R> m_records;
 };
 

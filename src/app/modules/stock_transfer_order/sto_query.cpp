@@ -35,4 +35,14 @@ QString filter(const QList<grid::GridFilterRow> &filters)
     return grid::filterParameter(encoded);
 }
 
+api::Query sorting(const grid::GridPageRequest &request)
+{
+    api::Query keys;
+    if (const QString sorted = sort(request.sort); !sorted.isEmpty())
+        keys.append({u"sort"_s, sorted});
+    if (const QString filtered = filter(request.filters); !filtered.isEmpty())
+        keys.append({u"filter"_s, filtered});
+    return keys;
+}
+
 } // namespace sto_query

@@ -20,5 +20,7 @@ QString sort(const std::optional<grid::GridSort> &sort);
 // "field:type:value" items, each type and value encoded, joined with ","; grouped by field as
 // every server-filtered grid groups them.
 QString filter(const QList<grid::GridFilterRow> &filters);
+// The grid's "sort" and "filter" as the list writes them, each left out when empty.
+api::Query sorting(const grid::GridPageRequest &request);
 
 } // namespace sto_query

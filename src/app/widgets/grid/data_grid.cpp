@@ -424,7 +424,7 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     m_filterTimer = new QTimer(this);
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(filterDelayMs);
-    connect(m_filterTimer, &QTimer::timeout, this, [this] { requestPage(1); });
+    connect(m_filterTimer, &QTimer::timeout, this, &DataGrid::requestForQuery);
 
     for (GridFilterHeader *header : {m_view->filterHeader(), m_view->frozenFilterHeader()}) {
         connect(header, &QHeaderView::sectionClicked, this, &DataGrid::sortClicked);
@@ -721,7 +721,7 @@ void DataGrid::setFilterRows(QList<GridFilterRow> filters)
     }
     syncFilterEditors();
     m_filterTimer->stop();
-    requestPage(1);
+    requestForQuery();
 }
 
 void DataGrid::syncFilterEditors()
@@ -751,7 +751,7 @@ void DataGrid::setSort(std::optional<GridSort> sort)
     const bool frozen = column >= 0 && m_model->columns()[column].frozen;
     m_view->filterHeader()->setSortIndicator(frozen ? -1 : column, order);
     m_view->frozenFilterHeader()->setSortIndicator(frozen ? column : -1, order);
-    requestPage(1);
+    requestForQuery();
 }
 
 void DataGrid::sortClicked(int column)
@@ -784,10 +784,18 @@ void DataGrid::filterEdited(int column, const QString &op, const QString &value,
     m_filterTimer->start();
 }
 
+void DataGrid::requestForQuery()
+{
+    m_forQuery = true;
+    requestPage(1);
+    m_forQuery = false;
+}
+
 GridPageRequest DataGrid::makeRequest(int page) const
 {
     GridPageRequest request;
     request.page = page;
+    request.forQuery = m_forQuery;
     request.pageSize = m_pageSize;
     request.sort = m_sort;
     for (const FilterSlot &slot : m_filters)

@@ -263,6 +263,8 @@ private:
     void syncFilterEditors();
     void triggerAction(int row, int action);
     grid::GridPageRequest makeRequest(int page) const;
+    // The first page asked again because the sort or the filters were set.
+    void requestForQuery();
 
     struct FilterSlot
     {
@@ -293,6 +295,7 @@ private:
     // A click that ticked a box of the check column chooses no row.
     bool m_clickTicked = false;
     bool m_everShown = false;
+    bool m_forQuery = false;
     bool m_loaded = false;
     LoadState m_loadState = LoadState::idle;
     std::shared_ptr<GridState::Data> m_state;

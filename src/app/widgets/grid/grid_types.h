@@ -297,6 +297,9 @@ struct GridPageRequest
     int pageSize = 0; // 0: one page of every row
     std::optional<GridSort> sort = {};
     QList<GridFilterRow> filters = {}; // in the order the user set them
+    // Asked because the sort or the filters were set (the first page again), not by the pager:
+    // a server's list may find nothing new in it (the same filter typed again).
+    bool forQuery = false;
 };
 
 // A page source's answer.

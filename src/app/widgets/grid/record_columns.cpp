@@ -15,8 +15,14 @@ void grid::detail::applyLooks(GridColumn &column, look::Looks looks)
         column.type = ColumnType::date;
         column.pattern = QStringLiteral("dd-MM-yyyy");
     }
+    if (looks & paisa) {
+        column.type = ColumnType::number;
+        column.pattern = QStringLiteral("0.00");
+    }
     if (looks & total)
         column.footer = FooterKind::sum;
+    if (looks & totalLabel)
+        column.footer = FooterKind::label;
     column.frozen = looks & frozen;
     column.hidden = looks & hidden;
     column.noMenu = looks & noMenu;

@@ -54,7 +54,9 @@ enum Look : unsigned {
     total = 32,  // the page's sum under the column, and in the exports
     frozen = 64, // kept in view at the start while the grid scrolls sideways
     hidden = 128,
-    noMenu = 256, // neither sorted nor filtered (a value the server does not hold)
+    noMenu = 256,      // neither sorted nor filtered (a value the server does not hold)
+    paisa = 512,       // "1234.50": an amount to the paisa, two decimals, not grouped
+    totalLabel = 1024, // "Total" under the column, beside the sums
 };
 Q_DECLARE_FLAGS(Looks, Look)
 } // namespace look

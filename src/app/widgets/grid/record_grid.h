@@ -6,6 +6,7 @@
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_query.h"
 #include "app/widgets/grid/record_columns.h"
+#include "app/widgets/grid/server_paging.h"
 
 #include <memory>
 #include <optional>
@@ -16,10 +17,11 @@
 // A data grid over records of one type: the grid keeps the records of the page on screen with
 // their rows and says which record was activated, never a row index. It follows a list the
 // controller owns: a server's pages (api::PagedList: the grid's page, page size, sort and column
-// filters go to the list, which asks the server and drops late replies), a list loaded whole
-// (api::RecordList, paged, sorted and filtered here), or an observable list of the controller's
-// own. A followed list's load shows as the grid's loading state, its failure as the error state
-// with Retry (rows already shown stay), its empty page as the empty state.
+// filters go to the list as grid::ServerPaging says, and the list asks the server and drops late
+// replies), a list loaded whole (api::RecordList, paged, sorted and filtered here), or an
+// observable list of the controller's own. A followed list's load shows as the grid's loading
+// state, its failure as the error state with Retry (rows already shown stay), its empty page as
+// the empty state.
 //
 //     auto *grid = new RecordGrid<DayRegisterModel>(DayRegisterController::columns());
 //     grid->follow(&controller->registers);
@@ -59,7 +61,9 @@ public:
         showRecords(list->get(), false);
     }
 
-    // A list loaded whole: its first load when the grid is first shown, Retry loads it again.
+    // A list loaded whole: its first load when the grid is first shown, Retry loads it again. A
+    // load with new keys of the screen's (another period) shows its first page; the same keys
+    // again (a refresh, a record edited) keep the page the user is on.
     void follow(api::RecordList<R> *list)
     {
         stopFollowing();
@@ -74,37 +78,38 @@ public:
                 guarded->loadOnce();
         });
         followLoading(list);
-        m_following = QObject::connect(list, &RxBase::changed, this, [this, list] {
-            if (list->error())
+        auto shownKeys = std::make_shared<api::Query>(list->params());
+        m_following = QObject::connect(list, &RxBase::changed, this, [this, list, shownKeys] {
+            if (list->error()) {
                 showFailure(api::failureText(*list->error()));
-            else
-                showRecords(list->get(), true);
+                return;
+            }
+            const bool sameKeys = *shownKeys == list->params();
+            *shownKeys = list->params();
+            showRecords(list->get(), sameKeys);
         });
         showRecords(list->get(), false);
     }
 
-    // A server's pages: the grid shows the list's page and hands its requests to the list, or
-    // to `asks` for a screen that decides what a request loads (its reload waits for the typing
-    // to end, a cleared filter keeps the page).
-    void follow(api::PagedList<R> *list, PageOwner asks = {})
+    // A server's pages: the grid shows the list's page and hands its requests to the list as
+    // `paging` says; its first showing loads the list once. The grid starts without a sort or
+    // filter, and so does the list's next load.
+    void follow(api::PagedList<R> *list, grid::ServerPaging paging = {})
     {
         stopFollowing();
+        auto rule = std::make_shared<grid::ServerPageRule>(std::move(paging));
+        rule->restart(*list);
         const QPointer<api::PagedList<R>> guarded(list);
-        const bool screenLoads = bool(asks);
-        if (!asks) {
-            asks = [guarded](const grid::GridPageRequest &request) {
-                if (guarded)
-                    guarded->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
-            };
-        }
-        // A screen that decides what a request loads also decides when the list first loads.
-        setPageOwner(std::move(asks));
+        setPageOwner([guarded, rule](const grid::GridPageRequest &request) {
+            if (guarded)
+                rule->ask(*guarded, request);
+        });
         setReload([guarded] {
             if (guarded)
                 guarded->reload();
         });
-        setStart([guarded, screenLoads] {
-            if (guarded && !screenLoads)
+        setStart([guarded] {
+            if (guarded)
                 guarded->loadOnce();
         });
         followLoading(list);

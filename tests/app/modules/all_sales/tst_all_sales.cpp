@@ -41,7 +41,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Setter = std::function<void(AllSalesController &)>;
+// What a case does: to the controller's fields, and to the grid as a user does.
+using Setter = std::function<void(AllSalesController &, RecordGrid<SaleModel> &)>;
 
 QList<SaleModel> pageOf(int count, int first = 1)
 {
@@ -153,29 +154,24 @@ private Q_SLOTS:
         QTest::addColumn<Setter>("set");
         QTest::addColumn<QString>("query");
         QTest::newRow("returns with profit, a column filter")
-            << Setter([](AllSalesController &c) {
+            << Setter([](AllSalesController &c, RecordGrid<SaleModel> &grid) {
                    c.type = u"Return"_s;
-                   c.gridRequest({.page = 1,
-                                  .pageSize = 25,
-                                  .filters = {{u"invoiceNo"_s, u"Contains"_s, u"A1"_s}}});
+                   grid.setFilterRows({{u"invoiceNo"_s, u"Contains"_s, u"A1"_s}});
                })
             << u"pageNo=0&limit=25&type=Return&profitReport=true&filter=invoiceNo%3AContains%3AA1"
                u"&location=L1"_s;
-        QTest::newRow("every type, without profit") << Setter([](AllSalesController &c) {
+        QTest::newRow("every type, without profit") << Setter([](AllSalesController &c, auto &) {
             c.type = u"All"_s;
             c.profitReport = false;
             c.filterHandler(false);
         }) << u"pageNo=0&limit=25&location=L1"_s;
         QTest::newRow("total amount descending")
-            << Setter([](AllSalesController &c) {
-                   c.gridRequest(
-                       {.page = 1,
-                        .pageSize = 25,
-                        .sort = grid::GridSort{u"totalAmount"_s, grid::SortOrder::descending}});
+            << Setter([](AllSalesController &, RecordGrid<SaleModel> &grid) {
+                   grid.setSort(grid::GridSort{u"totalAmount"_s, grid::SortOrder::descending});
                })
             << u"pageNo=0&limit=25&type=Sales&profitReport=true&sort=totalAmount%3Adescending"
                u"&location=L1"_s;
-        QTest::newRow("every key of the panel") << Setter([](AllSalesController &c) {
+        QTest::newRow("every key of the panel") << Setter([](AllSalesController &c, auto &) {
             c.searchController = u"A&B=#1"_s;
             AccountModel customer;
             customer.id = u"c&1"_s;
@@ -198,7 +194,7 @@ private Q_SLOTS:
                                                    u"&payment=Due&from=01-06-2024&to=30-06-2024&"
                                                    u"staff=u7&addedBy=u8&category=k1%2Ck2"
                                                    u"&paymentAccount=a1&location=L1%2CL2"_s;
-        QTest::newRow("no location chosen") << Setter([](AllSalesController &c) {
+        QTest::newRow("no location chosen") << Setter([](AllSalesController &c, auto &) {
             c.selectedLocations.clear();
             c.filterHandler(false);
         }) << u"pageNo=0&limit=25&type=Sales&profitReport=true&location="_s;
@@ -207,10 +203,11 @@ private Q_SLOTS:
     {
         QFETCH(Setter, set);
         QFETCH(QString, query);
-        QVERIFY(open());
+        AllSalesView *view = open();
+        QVERIFY(view);
         QCOMPARE(gets(), 1);
         QCOMPARE(m_session.lastQuery(), firstPage);
-        QCOMPARE(after([&] { set(*controller()); }), query);
+        QCOMPARE(after([&] { set(*controller(), *view->table()); }), query);
     }
 
     // Loads asked for within the wait are one request, with the query of the last as it stood

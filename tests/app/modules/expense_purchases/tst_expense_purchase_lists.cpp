@@ -7,6 +7,7 @@
 #include "app/modules/expense_purchases/expense_purchases_controller.h"
 #include "app/modules/expense_purchases/expense_purchases_screens.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/purchases.h"
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QList<grid::GridFilterRow>, filters);
         QFETCH(QString, query);
-        QVERIFY(open(returns));
+        auto *view = open(returns);
+        QVERIFY(view);
         PurchaseListController *c = shown();
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25&type=%1&location=L1"_s.arg(
                                   returns ? u"Return"_s : u"Purchase"_s));
@@ -141,7 +143,7 @@ private Q_SLOTS:
         if (filters.isEmpty())
             c->filter.apply();
         else
-            c->gridAsked({.page = 4, .pageSize = 25, .filters = filters});
+            view->table()->setFilterRows(filters);
         QTRY_COMPARE(searches(), before + 1);
         QTest::qWait(PurchaseListController::reloadPause + 200);
         QCOMPARE(searches(), before + 1);
@@ -230,10 +232,10 @@ private Q_SLOTS:
         QFETCH(QStringList, sheet);
         QVERIFY(open(returns));
         const PurchaseModel record = expensePurchase(1, returns);
-        QCOMPARE(titles(shown()->rowMenu(record)), menu);
-        QCOMPARE(titles(shown()->cardSheet(record)), sheet);
+        QCOMPARE(titles(purchase_menus::rowMenu(shown(), record)), menu);
+        QCOMPARE(titles(purchase_menus::cardSheet(shown(), record)), sheet);
         // "View" opens the expense purchase's own page with its id.
-        shown()->rowMenu(record).first().onTap();
+        purchase_menus::rowMenu(shown(), record).first().onTap();
         QCOMPARE(PageStack::current(), routes::expensePurchaseDetail.toString());
         QCOMPARE(PageStack::arguments(routes::expensePurchaseDetail)->id, u"e1"_s);
     }

@@ -2,6 +2,7 @@
 #include "app/core/event_hub.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/stock_events.h"
+#include "app/modules/inventry/views/inventry_view.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
 #include "inventry_test_support.h"
@@ -31,12 +32,6 @@ QStringList productRows(int count, int from = 1)
     return rows;
 }
 
-grid::GridPageRequest asked(int page, QList<GridFilterRow> filters = {},
-                            std::optional<grid::GridSort> sort = {})
-{
-    return {.page = page, .pageSize = 25, .sort = std::move(sort), .filters = std::move(filters)};
-}
-
 GridFilterRow search(const QString &field, const QString &value)
 {
     return {field, u"Search"_s, value};
@@ -50,6 +45,20 @@ class TstInventryController : public QObject
 
     InventorySession m_session;
     InventryController *m_c = nullptr;
+    std::unique_ptr<InventryLargescreenView> m_screen;
+
+    // The grid of the large layout over the controller's list, shown, once the reload that
+    // building the screen asks for is in: what the user sorts and filters.
+    RecordGrid<ProductModel> *grid()
+    {
+        if (!m_screen) {
+            m_screen = std::make_unique<InventryLargescreenView>();
+            m_screen->resize(1366, 768);
+            m_screen->show();
+            nextReload();
+        }
+        return m_screen->table();
+    }
 
     QList<FakeServer::Request> listRequests() const
     {
@@ -89,6 +98,7 @@ private Q_SLOTS:
             dialog->reject();
             QCoreApplication::processEvents();
         }
+        m_screen.reset();
         m_c = nullptr;
         m_session.stop();
     }
@@ -125,9 +135,9 @@ private Q_SLOTS:
         m_c->categoryField.setValue(u"c1"_s);
         m_c->searchController.setValue(u"a&b=c"_s);
         m_c->filterHandler();
-        m_c->gridAsked(asked(
-            1, {search(u"sku"_s, u"A1"_s), search(u"sku"_s, u"A2"_s), search(u"all"_s, u"tea"_s)},
-            grid::GridSort{u"name"_s, grid::SortOrder::ascending}));
+        grid()->setSort(grid::GridSort{u"name"_s, grid::SortOrder::ascending});
+        grid()->setFilterRows(
+            {search(u"sku"_s, u"A1"_s), search(u"sku"_s, u"A2"_s), search(u"all"_s, u"tea"_s)});
         const FakeServer::Request sent = nextReload();
         QStringList keys;
         for (const auto &[key, value] : sent.query.queryItems())
@@ -141,7 +151,10 @@ private Q_SLOTS:
         QCOMPARE(value(u"search"_s), u"a&b=c"_s);
         QCOMPARE(value(u"sort"_s), u"name:ascending"_s);
         QCOMPARE(value(u"filter"_s), u"sku:Search:A1,sku:Search:A2,all:Search:tea"_s);
-        QCOMPARE(m_c->appliedFilters().size(), 3);
+        // The list keeps what it sent: the next request knows the filters are not new.
+        QCOMPARE(m_c->products.sorting(),
+                 (api::Query{{u"sort"_s, u"name:ascending"_s},
+                             {u"filter"_s, u"sku:Search:A1,sku:Search:A2,all:Search:tea"_s}}));
 
         // Reset: every category, no search.
         m_c->filter.reset();
@@ -155,36 +168,40 @@ private Q_SLOTS:
     // reloads the page shown, without it; the same filter typed again filters again.
     void columnFiltersAndThePage()
     {
+        grid();
         m_c->getData(2, 25);
         QCOMPARE(nextReload().query.queryItemValue(u"pageNo"_s), u"2"_s);
-        m_c->gridAsked(asked(1, {search(u"sku"_s, u"A1"_s)}));
+        grid()->setFilterRows({search(u"sku"_s, u"A1"_s)});
         FakeServer::Request sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"0"_s);
         QCOMPARE(sent.query.queryItemValue(u"filter"_s, QUrl::FullyDecoded), u"sku:Search:A1"_s);
-        QVERIFY(m_c->filterWasApplied());
+        QCOMPARE(m_c->products.sorting(), (api::Query{{u"filter"_s, u"sku:Search:A1"_s}}));
 
-        m_c->gridAsked(asked(2, {search(u"sku"_s, u"A1"_s)}));
+        grid()->requestPage(2);
         QCOMPARE(nextReload().query.queryItemValue(u"pageNo"_s), u"1"_s);
-        m_c->gridAsked(asked(1));
+        grid()->setFilterRows({});
         sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"1"_s);
         QVERIFY(!sent.query.hasQueryItem(u"filter"_s));
-        QVERIFY(m_c->appliedFilters().isEmpty());
-        QVERIFY(!m_c->filterWasApplied());
+        QVERIFY(m_c->products.sorting().isEmpty());
 
-        m_c->gridAsked(asked(1, {search(u"sku"_s, u"A1"_s)}));
+        grid()->setFilterRows({search(u"sku"_s, u"A1"_s)});
         QCOMPARE(nextReload().query.queryItemValue(u"pageNo"_s), u"0"_s);
     }
 
     // A sort reloads the page shown with it.
     void sortKeepsThePage()
     {
+        grid();
         m_c->getData(3, 25);
         nextReload();
-        m_c->gridAsked(asked(1, {}, grid::GridSort{u"inStock"_s, grid::SortOrder::descending}));
+        grid()->setSort(grid::GridSort{u"inStock"_s, grid::SortOrder::descending});
         const FakeServer::Request sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"3"_s);
         QCOMPARE(sent.query.queryItemValue(u"sort"_s, QUrl::FullyDecoded), u"inStock:descending"_s);
+        // A refresh asks the same page, sorted as it is.
+        m_c->getProducts();
+        QCOMPARE(nextReload().rawQuery, u"pageNo=3&limit=25&sort=inStock%3Adescending"_s);
     }
 
     // A slower reply of an earlier request never replaces the page of a later one.

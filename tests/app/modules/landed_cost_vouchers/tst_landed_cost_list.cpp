@@ -91,7 +91,8 @@ private Q_SLOTS:
     void cleanup() { m_visit.reset(); }
 
     // One request once the list has waited, then the sort and the filters as the server reads
-    // them; a filter's value keeps its own separators.
+    // them; a filter's value keeps its own separators. A sort and the last filter taken away keep
+    // the page, new filters go back to the first; a refresh asks the page shown as it stands.
     void theServerSortsAndFilters()
     {
         QVERIFY(open());
@@ -100,23 +101,23 @@ private Q_SLOTS:
         QCOMPARE(queries().size(), 1);
         LandedCostVouchersController *c = controller();
         QTRY_COMPARE(c->vouchers.size(), 3);
+        LandedCostVouchersLargeView *view =
+            m_visit->navigator->findChild<LandedCostVouchersLargeView *>();
+        QVERIFY(view);
+        RecordGrid<LandedCostVoucherModel> *grid = view->table();
         QCOMPARE(after([c] { c->getData(2, 25); }), u"pageNo=2&limit=25&location=L1"_s);
         const grid::GridSort descending{u"voucherNo"_s, grid::SortOrder::descending};
-        QCOMPARE(after([&] { c->gridAsked({.page = 3, .pageSize = 25, .sort = descending}); }),
+        QCOMPARE(after([&] { grid->setSort(descending); }),
                  u"pageNo=2&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
         const QList<grid::GridFilterRow> search{{u"voucherNo"_s, u"Search"_s, u"LC"_s}};
         QCOMPARE(
-            after([&] {
-                c->gridAsked({.page = 3, .pageSize = 25, .sort = descending, .filters = search});
-            }),
+            after([&] { grid->setFilterRows(search); }),
             u"pageNo=0&limit=25&sort=voucherNo%3Adescending&filter=voucherNo%3ASearch%3ALC&location=L1"_s);
         const QList<grid::GridFilterRow> odd{{u"narration"_s, u"Search"_s, u"a&b=c#d"_s}};
         QCOMPARE(
-            after([&] {
-                c->gridAsked({.page = 1, .pageSize = 25, .sort = descending, .filters = odd});
-            }),
+            after([&] { grid->setFilterRows(odd); }),
             u"pageNo=0&limit=25&sort=voucherNo%3Adescending&filter=narration%3ASearch%3Aa%26b%3Dc%23d&location=L1"_s);
-        QCOMPARE(after([&] { c->gridAsked({.page = 1, .pageSize = 25, .sort = descending}); }),
+        QCOMPARE(after([&] { grid->setFilterRows({}); }),
                  u"pageNo=0&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
         // A burst of changes asks once, as things stand at the last.
         QCOMPARE(after([c] {
@@ -124,6 +125,10 @@ private Q_SLOTS:
                      c->getData(0, 50);
                  }),
                  u"pageNo=0&limit=50&sort=voucherNo%3Adescending&location=L1"_s);
+        QCOMPARE(after([c] { c->getData(1, 25); }),
+                 u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
+        QCOMPARE(after([c] { c->getList(); }),
+                 u"pageNo=1&limit=25&sort=voucherNo%3Adescending&location=L1"_s);
     }
 
     // The cells and sums, the delete after its question, and a tapped row's page.

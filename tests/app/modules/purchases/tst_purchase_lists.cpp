@@ -10,6 +10,7 @@
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/widgets/purchase_card.h"
+#include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -99,7 +100,8 @@ private Q_SLOTS:
     // Calls in a burst send one request, with the state as it stood at the last of them.
     void aBurstSendsOneRequest()
     {
-        QVERIFY(open(routes::purchases));
+        PurchaseListLargeView *view = open(routes::purchases);
+        QVERIFY(view);
         PurchaseListController *c = shown();
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
         const qsizetype before = searches();
@@ -113,9 +115,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         c->searchController.setValue(QString());
         c->supplierController.setValue(supplier);
-        c->gridAsked({.page = 1,
-                      .pageSize = 25,
-                      .sort = grid::GridSort{u"date"_s, grid::SortOrder::descending}});
+        view->table()->setSort(grid::GridSort{u"date"_s, grid::SortOrder::descending});
         QTRY_COMPARE(searches(), before + 1);
         QTest::qWait(PurchaseListController::reloadPause + 200);
         QCOMPARE(searches(), before + 1);
@@ -151,25 +151,33 @@ private Q_SLOTS:
         QFETCH(QString, search);
         QFETCH(QList<grid::GridFilterRow>, filters);
         QFETCH(QString, query);
-        QVERIFY(open(returns ? routes::purchaseReturns.name : routes::purchases.name));
+        PurchaseListLargeView *view =
+            open(returns ? routes::purchaseReturns.name : routes::purchases.name);
+        QVERIFY(view);
         PurchaseListController *c = shown();
         QCOMPARE(after([&] {
                      c->searchController.setValue(search);
                      if (filters.isEmpty())
                          c->getList();
                      else
-                         c->gridAsked({.page = 1, .pageSize = 25, .filters = filters});
+                         view->table()->setFilterRows(filters);
                  }),
                  query);
         if (!filters.isEmpty())
-            QCOMPARE(c->appliedFilters().size(), 3);
+            // The list keeps what it sent: the next request knows the filters are not new.
+            QCOMPARE(c->purchases.sorting(),
+                     (api::Query{{u"filter"_s, u"voucherNo:Search:a,voucherNo:Search:c,"
+                                               u"supplier:Search:b"_s}}));
     }
 
     // A change of the column filters and the panel's "Filter" ask the first page; taking the
-    // last filter away reloads without it.
+    // last filter away reloads without it; a sort and a refresh keep the page, a new page size
+    // starts at the first.
     void pagesAndColumnFilters()
     {
-        QVERIFY(open(routes::purchases));
+        PurchaseListLargeView *view = open(routes::purchases);
+        QVERIFY(view);
+        RecordGrid<PurchaseModel> *grid = view->table();
         PurchaseListController *c = shown();
         QCOMPARE(after([c] { c->getData(2, 25); }),
                  u"pageNo=2&limit=25&type=Purchase&location=L1"_s);
@@ -177,11 +185,20 @@ private Q_SLOTS:
                  u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
         after([c] { c->getData(2, 25); });
         const QList<grid::GridFilterRow> one{{u"voucherNo"_s, u"Search"_s, u"7"_s}};
-        QCOMPARE(after([&] { c->gridAsked({.page = 3, .pageSize = 25, .filters = one}); }),
+        QCOMPARE(after([&] { grid->setFilterRows(one); }),
                  u"pageNo=0&limit=25&type=Purchase&filter=voucherNo%3ASearch%3A7&location=L1"_s);
-        QCOMPARE(after([&] { c->gridAsked({.page = 1, .pageSize = 25}); }),
+        QCOMPARE(after([&] { grid->setFilterRows({}); }),
                  u"pageNo=0&limit=25&type=Purchase&location=L1"_s);
-        QCOMPARE(c->appliedFilters(), QList<grid::GridFilterRow>{});
+        QVERIFY(c->purchases.sorting().isEmpty());
+        after([c] { c->getData(1, 25); });
+        QCOMPARE(after([grid] {
+                     grid->setSort(grid::GridSort{u"finalTotal"_s, grid::SortOrder::ascending});
+                 }),
+                 u"pageNo=1&limit=25&type=Purchase&sort=finalTotal%3Aascending&location=L1"_s);
+        QCOMPARE(after([c] { c->getList(); }),
+                 u"pageNo=1&limit=25&type=Purchase&sort=finalTotal%3Aascending&location=L1"_s);
+        QCOMPARE(after([c] { c->getData(0, 50); }),
+                 u"pageNo=0&limit=50&type=Purchase&sort=finalTotal%3Aascending&location=L1"_s);
     }
 
     // The grid's cells, colours, footers and the workbook as openpyxl reads it.
@@ -273,10 +290,10 @@ private Q_SLOTS:
                 out.append(o.title);
             return out;
         };
-        QCOMPARE(titles(shown()->rowMenu(samplePurchase(1))),
+        QCOMPARE(titles(purchase_menus::rowMenu(shown(), samplePurchase(1))),
                  (QStringList{u"View"_s, u"Edit"_s, u"Delete"_s, u"Print Label"_s,
                               u"Purchase Return"_s, u"Print/Share"_s}));
-        QCOMPARE(titles(shown()->cardSheet(samplePurchase(1))),
+        QCOMPARE(titles(purchase_menus::cardSheet(shown(), samplePurchase(1))),
                  (QStringList{u"View"_s, u"Edit"_s, u"Print Label"_s, u"Purchase Return"_s,
                               u"Print/Share"_s, u"Print/Share (80MM)"_s}));
         PageStack::back();
@@ -287,9 +304,10 @@ private Q_SLOTS:
             p.isPurchaseReturn = true;
             p.type = u"Return"_s;
         });
-        QCOMPARE(titles(shown()->rowMenu(aReturn)),
+        QCOMPARE(titles(purchase_menus::rowMenu(shown(), aReturn)),
                  (QStringList{u"View"_s, u"Edit"_s, u"Delete"_s, u"Print/Share"_s}));
-        QVERIFY(!titles(shown()->cardSheet(aReturn)).contains(u"Purchase Return"_s));
+        QVERIFY(
+            !titles(purchase_menus::cardSheet(shown(), aReturn)).contains(u"Purchase Return"_s));
     }
 
     // A purchase: the question, then DELETE with its id, the message and a reload. A return:

@@ -15,6 +15,7 @@
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -134,6 +135,11 @@ private Q_SLOTS:
             << u"sortPage"_s << u"pageNo=3&limit=25&location=L1&sort=finalTotal:descending"_s;
         QTest::newRow("filter on page 3 goes to the first page")
             << u"filterPage"_s << base + u"&filter=voucherNo:Search:12"_s;
+        QTest::newRow("the last filter taken away on page 3 keeps it")
+            << u"filterGonePage"_s << u"pageNo=3&limit=25&location=L1"_s;
+        QTest::newRow("a refresh on page 3, sorted")
+            << u"refreshPage"_s << u"pageNo=3&limit=25&location=L1&sort=finalTotal:descending"_s;
+        QTest::newRow("a page size") << u"size"_s << u"pageNo=0&limit=50&location=L1"_s;
     }
     void eachStepSendsItsQuery()
     {
@@ -149,6 +155,19 @@ private Q_SLOTS:
             QTRY_COMPARE(queries().size(), 2);
             QTRY_COMPARE(c->orders.pageNo(), 3);
         }
+        const auto settle = [&](qsizetype count) {
+            QTRY_COMPARE(queries().size(), count);
+            QTRY_VERIFY(!c->orders.isLoading());
+        };
+        if (step == u"filterGonePage") {
+            grid()->setFilterRows({{u"voucherNo"_s, u"Search"_s, u"12"_s}});
+            settle(3);
+            c->getData(3, 25);
+            settle(4);
+        } else if (step == u"refreshPage") {
+            grid()->setSort(grid::GridSort{u"finalTotal"_s, grid::SortOrder::descending});
+            settle(3);
+        }
         const qsizetype before = queries().size();
         if (step == u"tab")
             c->statusChanged(2);
@@ -156,10 +175,19 @@ private Q_SLOTS:
             c->statusChanged(1);
         else if (step.startsWith(u"sort"_s))
             grid()->setSort(grid::GridSort{u"finalTotal"_s, grid::SortOrder::descending});
+        else if (step == u"filterGonePage")
+            grid()->setFilterRows({});
         else if (step.startsWith(u"filter"_s))
             grid()->setFilterRows({{u"voucherNo"_s, u"Search"_s, u"12"_s}});
         else if (step == u"hostile")
             grid()->setFilterRows({{u"voucherNo"_s, u"Search"_s, u"1&2=3#4+5%"_s}});
+        else if (step == u"refreshPage")
+            c->getStageItems();
+        else if (step == u"size") {
+            QComboBox *sizes = grid()->pager()->perPage();
+            sizes->setCurrentIndex(sizes->findText(u"50"_s));
+            Q_EMIT sizes->activated(sizes->currentIndex());
+        }
         if (!step.isEmpty())
             QTRY_COMPARE(queries().size(), before + 1);
         QCOMPARE(queries().last(), query);

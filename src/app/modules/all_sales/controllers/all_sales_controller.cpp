@@ -121,14 +121,19 @@ QString balanceAmounts(const SaleModel &sale)
 AllSalesController::AllSalesController()
     : sales(
           [](api::Query query) {
-              // The locations are part of the query taken when the load was asked for; the
-              // service sends them last.
+              // The locations are part of the query taken when the load was asked for, among
+              // the panel's keys; the service sends them last, after the grid's sort and filter.
               QString locations;
-              if (!query.isEmpty() && query.last().first == u"location")
-                  locations = query.takeLast().second;
+              const auto at = std::find_if(query.cbegin(), query.cend(), [](const auto &key) {
+                  return key.first == u"location";
+              });
+              if (at != query.cend()) {
+                  locations = at->second;
+                  query.removeAt(at - query.cbegin());
+              }
               return PosServices::getSales(locations, std::move(query));
           },
-          {.delayMs = loadDelayMs})
+          {.ownKeysFirst = true, .delayMs = loadDelayMs})
     , searchController(u"Invoice No"_s, rule::hint(u"Search (No)"_s))
     , type(u"Type"_s,
            rule::choices(
@@ -148,7 +153,7 @@ AllSalesController::AllSalesController()
     const SessionState *session = SessionState::instance();
     profitReport =
         session && session->handlePermissionCheck({all_sales::profitPermission.toString()});
-    sales.setParamsOnMove([this] { return getPayLoad(); });
+    sales.setParamsOnMove([this] { return ownKeys(); });
     // Ticks are of the page they were made on: any page that comes in starts with none.
     connect(&sales, &RxBase::changed, this, [this] {
         if (!selectedIds.isEmpty())
@@ -177,7 +182,7 @@ void AllSalesController::resetLocations()
 
 void AllSalesController::getSales()
 {
-    sales.setParams(getPayLoad(), true);
+    sales.setParams(ownKeys(), true);
 }
 
 void AllSalesController::getData(qint64 pageNo, qint64 limit)
@@ -195,10 +200,10 @@ void AllSalesController::filterHandler(bool reset)
         selectedCategories.clear();
         selectedPaymentAccounts.clear();
     }
-    sales.setParams(getPayLoad(), false);
+    sales.setParams(ownKeys(), false);
 }
 
-api::Query AllSalesController::getPayLoad()
+api::Query AllSalesController::ownKeys() const
 {
     api::Query query;
     const auto add = [&query](const QString &key, const QString &value) {
@@ -220,43 +225,9 @@ api::Query AllSalesController::getPayLoad()
         addedByController() ? addedByController()->id.value_or(QString()) : QString());
     add(u"category"_s, idsOf(selectedCategories()));
     add(u"paymentAccount"_s, idsOf(selectedPaymentAccounts()));
-    grid::GridPageRequest grid{.sort = m_sort, .filters = m_activeFilters};
-    query.append(grid::sortQuery(grid));
     // Always, even empty: the server reads no locations as none chosen.
     query.append({u"location"_s, idsOf(selectedLocations())});
     return query;
-}
-
-void AllSalesController::gridRequest(const grid::GridPageRequest &request)
-{
-    const std::optional<grid::GridSort> sort =
-        request.sort && request.sort->order != grid::SortOrder::none ? request.sort : std::nullopt;
-    if (request.filters != m_activeFilters) {
-        m_activeFilters = request.filters;
-        if (!m_activeFilters.isEmpty()) {
-            m_hasGridFilter = true;
-            m_sort = sort;
-            filterHandler(false);
-            return;
-        }
-        // The last column filter removed: the page shown, once, without it.
-        if (std::exchange(m_hasGridFilter, false)) {
-            m_sort = sort;
-            getSales();
-            return;
-        }
-    }
-    if (sort != m_sort) {
-        m_sort = sort;
-        getSales();
-        return;
-    }
-    const qint64 page = std::max(0, request.page - 1);
-    const bool sameSize = request.pageSize <= 0
-                              ? sales.showsAll()
-                              : !sales.showsAll() && request.pageSize == sales.limit();
-    if (page != sales.pageNo() || !sameSize)
-        getData(page, request.pageSize);
 }
 
 bool AllSalesController::setProfitReport(bool on)

@@ -19,10 +19,9 @@
 // "/all-sales": the sales and returns of the chosen locations in one grid, a server page at a
 // time. Every load (a page move, a sort, a column filter, the panel's Filter or Reset, a reload)
 // is sent 500 ms after the last of a burst, with the query as it stood when that last one was
-// asked for: the page, its size, the panel's keys, then the grid's sort and column filters.
-//
-// The grid reports what the user asked of it through gridRequest(); a sort keeps the page shown,
-// a new column filter goes back to the first page, the same filter typed again asks nothing.
+// asked for: the page, its size, the panel's keys, the grid's sort and column filters, then the
+// locations. The grid's sort keeps the page shown, a new column filter goes back to the first
+// page, the same filter typed again asks nothing (the document lists' rule of the grid).
 class AllSalesController : public QObject
 {
     Q_OBJECT
@@ -58,11 +57,6 @@ public:
     Rx<bool> isSelectionMode{false};
     RxList<QString> selectedIds;
 
-    // The grid's column filters of the last query, and whether the grid held any since the
-    // last load without them.
-    const QList<grid::GridFilterRow> &activeFilters() const { return m_activeFilters; }
-    bool hasGridFilter() const { return m_hasGridFilter; }
-
     // The 29 columns, drawn cells and the row's menu button among them.
     grid::RecordColumns<SaleModel> getTableHead();
 
@@ -73,10 +67,6 @@ public:
     // The first page as the panel's fields stand; `reset` empties them first, back to the type
     // "Sales" and the session's location alone.
     void filterHandler(bool reset);
-    // The keys of the next request after its page and size, in the server's order.
-    api::Query getPayLoad();
-    // What the grid asks: a page, a size, its sort and its column filters.
-    void gridRequest(const grid::GridPageRequest &request);
     // The switch's flip: false when the user may not see profit figures (told so).
     bool setProfitReport(bool on);
 
@@ -104,9 +94,8 @@ Q_SIGNALS:
 
 private:
     void resetLocations();
+    // The panel's keys of the next request, in the server's order, the locations last.
+    api::Query ownKeys() const;
 
     FormGroup m_form;
-    QList<grid::GridFilterRow> m_activeFilters;
-    std::optional<grid::GridSort> m_sort;
-    bool m_hasGridFilter = false;
 };

@@ -86,12 +86,9 @@ AllSalesView::AllSalesView(QWidget *parent)
 
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getSales(); }, {.onLarge = false});
     m_list = bindList(this, m_table, &c->sales,
-                      {.title = all_sales::title.toString(), .exportsOnSmall = false});
-    // The controller says what a sort, a filter and a page move ask of the server.
-    m_table->setPageOwner([guarded = QPointer(c)](const grid::GridPageRequest &request) {
-        if (guarded)
-            guarded->gridRequest(request);
-    });
+                      {.title = all_sales::title.toString(),
+                       .exportsOnSmall = false,
+                       .paging = {.keepsPage = true}});
     addAction(all_sales::importSales.toString(), u"excel"_s,
               [this] {
                   if (SalesImport *import = provided::find<SalesImport>())

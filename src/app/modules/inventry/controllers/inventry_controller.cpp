@@ -15,7 +15,6 @@
 #include "app/modules/inventry/inventry_constants.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
-#include "app/widgets/grid/grid_query.h"
 
 #include <QTimer>
 
@@ -37,7 +36,7 @@ QString recordName(const std::optional<QString> &name)
 
 InventryController::InventryController(QObject *parent)
     : QObject(parent)
-    , products(&ProductServices::searchProductsV2, {.ownKeysFirst = true})
+    , products(&ProductServices::searchProductsV2, {.ownKeysFirst = true, .delayMs = reloadPause})
     , searchController(u"Search"_s)
     , categoryField(u"Category"_s, rule::hint(u"Category"_s))
     , filter([this](bool reset) { filterHandler(reset); },
@@ -46,7 +45,6 @@ InventryController::InventryController(QObject *parent)
     , brandForm{brandField}
     , brands(&ProductServices::getBrands, api::FailureToast::off())
     , categories([] { return CategoryServices::getCategory(); }, api::FailureToast::off())
-    , m_reloadTimer(new QTimer(this))
     , m_searchTimer(new QTimer(this))
 {
     // The services have told their failures already.
@@ -55,9 +53,8 @@ InventryController::InventryController(QObject *parent)
     canViewPurchaseCost =
         session && session->handlePermissionCheck({inventry::costPermission.toString()});
 
-    m_reloadTimer->setSingleShot(true);
-    m_reloadTimer->setInterval(reloadPause);
-    connect(m_reloadTimer, &QTimer::timeout, this, &InventryController::reloadNow);
+    // Every page move sends the panel's keys as they stand.
+    products.setParamsOnMove([this] { return ownKeys(); });
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(searchPause);
     connect(m_searchTimer, &QTimer::timeout, this, &InventryController::searchNow);
@@ -179,80 +176,28 @@ api::Query InventryController::ownKeys() const
     return keys;
 }
 
-api::Query InventryController::sortKeys() const
-{
-    return grid::sortQuery({.sort = m_sort, .filters = m_filters});
-}
-
-api::Query InventryController::getPayLoad() const
-{
-    api::Query query{{u"pageNo"_s, QString::number(m_pageNo)},
-                     {u"limit"_s, QString::number(m_limit > 0 ? m_limit : products.totalDocs())}};
-    query.append(ownKeys());
-    query.append(sortKeys());
-    return query;
-}
-
 void InventryController::getProducts()
 {
-    m_asked = {m_pageNo, m_limit, sortKeys(), ownKeys()};
-    m_appliedFilters = m_filters;
-    m_reloadTimer->start();
-}
-
-void InventryController::reloadNow()
-{
-    products.ask(m_asked.pageNo, m_asked.limit, m_asked.sorting, m_asked.params);
+    products.setParams(ownKeys(), true);
 }
 
 void InventryController::getData(int page, int size)
 {
-    m_pageNo = std::max(0, page);
-    m_limit = size;
-    getProducts();
-}
-
-void InventryController::gridAsked(const grid::GridPageRequest &request)
-{
-    const QList<grid::GridFilterRow> &current = request.filters;
-    if (!current.isEmpty())
-        m_filterWasApplied = true;
-    if (request.sort != m_sort) {
-        m_sort = request.sort;
-        m_filters = current;
-        getProducts();
-        return;
-    }
-    if (!current.isEmpty() && current != m_appliedFilters) {
-        m_filters = current;
-        m_pageNo = 0;
-        getProducts();
-        return;
-    }
-    if (current.isEmpty() && m_filterWasApplied) {
-        m_filterWasApplied = false;
-        m_filters.clear();
-        getProducts();
-        return;
-    }
-    getData(request.page - 1, request.pageSize);
+    products.goTo(page, size);
 }
 
 void InventryController::startScreen()
 {
-    m_sort.reset();
-    m_filters.clear();
-    m_appliedFilters.clear();
-    m_filterWasApplied = false;
+    products.setSorting({});
     getProducts();
 }
 
 void InventryController::filterHandler(bool isReset)
 {
-    // Reset has emptied the fields: every category, no search.
+    // Reset has emptied the fields: every category, no search. What the panel narrows to may
+    // have fewer pages than the page shown.
     Q_UNUSED(isReset);
-    m_pageNo = 0;
-    getProducts();
+    products.setParams(ownKeys());
 }
 
 QCoro::Task<> InventryController::deleteHandler(QString id)

@@ -29,10 +29,10 @@ class QTimer;
 // business's categories (the start-up step "Categories", the category screen and every category
 // picker), and the product look-ups that every entry screen uses by interface.
 //
-// The list is reloaded only after its changes have paused (reloadPause): a page, a sort, a
-// column filter and the filter panel all go through getProducts, and a burst of them sends one
-// request with the state as it stood last. The look-ups have a pause of their own, so a search
-// typed on an entry screen never drops a reload the list is waiting for, nor the other way round.
+// A load of the list waits for its changes to pause (reloadPause): a burst of page moves, sorts,
+// column filters and the filter panel sends one request with the state as it stood last. The
+// look-ups have a pause of their own, so a search typed on an entry screen never drops a reload
+// the list is waiting for, nor the other way round.
 class InventryController
     : public QObject
     , public ProductSearchSource
@@ -72,22 +72,13 @@ public:
     // What the list's server calls the grid's comparisons.
     static grid::ConditionTitles conditionTitles();
 
-    // Reloads the list once the changes pause, with the state as it stands at this call.
+    // The page on screen again, with the panel's keys as they stand.
     void getProducts();
-    // The query of the list as it stands.
-    api::Query getPayLoad() const;
     // The pager: page `page` (from 0) of `size` products; a size of 0 or less is every product.
     void getData(int page, int size);
-    // What the grid asks: a new sort reloads the page, a new or changed column filter the first
-    // page, and taking away the last filter reloads the page without it; any other request is the
-    // grid's pager.
-    void gridAsked(const grid::GridPageRequest &request);
-    // A product screen was built: its grid starts without a sort or column filters, and the list
-    // is reloaded.
+    // A product screen was built: it shows no sort or column filters, and the list is reloaded
+    // without them.
     void startScreen();
-    // The column filters of the last query the list sent, in the order of "filter".
-    const QList<grid::GridFilterRow> &appliedFilters() const { return m_appliedFilters; }
-    bool filterWasApplied() const { return m_filterWasApplied; }
 
     void filterHandler(bool isReset = false);
     // Asks, deletes the product and reloads.
@@ -159,31 +150,13 @@ Q_SIGNALS:
     void categoryChooserRequested();
 
 private:
-    // The panel's keys, and the grid's sort and column filters, as the query writes them.
+    // The panel's keys as the query writes them: the category (none for every one), the search.
     api::Query ownKeys() const;
-    api::Query sortKeys() const;
-    void reloadNow();
     void searchNow();
     void fillCategoryChoices();
     void fillBrandChoices();
 
-    QTimer *m_reloadTimer;
     QTimer *m_searchTimer;
-    // The request that getProducts asked for, sent when the pause ends.
-    struct Asked
-    {
-        qint64 pageNo = 0;
-        qint64 limit = 25;
-        api::Query sorting;
-        api::Query params;
-    };
-    Asked m_asked;
-    qint64 m_pageNo = 0;
-    qint64 m_limit = 25;
-    std::optional<grid::GridSort> m_sort;
-    QList<grid::GridFilterRow> m_filters;
-    QList<grid::GridFilterRow> m_appliedFilters;
-    bool m_filterWasApplied = false;
 
     QString m_pendingText;
     QPointer<QLineEdit> m_pendingField;

@@ -112,12 +112,8 @@ InventryLargescreenView::InventryLargescreenView(QWidget *parent)
         if (guarded)
             guarded->getProducts();
     });
-    m_list =
-        bindList(this, m_table, &c->products,
-                 {.filter = &c->filter, .asks = [guarded](const grid::GridPageRequest &request) {
-                      if (guarded)
-                          guarded->gridAsked(request);
-                  }});
+    m_list = bindList(this, m_table, &c->products,
+                      {.filter = &c->filter, .paging = {.keepsPage = true}});
     // The workbook is the grid as shown, without a row of totals.
     m_list->exportOptions.totalFields.clear();
     addAction(u"New Product"_s, u"plus"_s,

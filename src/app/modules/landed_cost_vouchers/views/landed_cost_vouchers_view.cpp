@@ -1,12 +1,9 @@
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
 
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
-
-#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -23,43 +20,32 @@ QWidget *landedCostVouchersPage(LandedCostVouchersController *controller)
                                 [] { return new LandedCostVouchersSmallView; });
 }
 
-LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *controller,
+LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *c,
                                                          QWidget *parent)
     : ScreenBase(listTitle.toString(), parent)
-    , m_controller(controller)
     , m_table(new RecordGrid<LandedCostVoucherModel>(LandedCostVouchersController::columns()))
 {
     setObjectName(u"landedCostVouchersLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QPointer guarded(controller);
-    m_table->setConditionTitles(LandedCostVouchersController::conditionTitles());
+    // "Search" is what the server calls a cell that contains the text.
+    m_table->setConditionTitles({.contains = u"Search"_s});
     m_table->setFilterRowVisible(true);
-    // A tap on a row opens its voucher.
     m_table->setMode(RecordTableModel::Mode::select);
+    // The controller may go before the page that shows it.
+    const QPointer guarded(c);
     addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
         if (guarded)
             guarded->getList();
     });
-    m_list = bindList(this, m_table, &controller->vouchers,
-                      {.asks = [guarded](const grid::GridPageRequest &r) {
-                          if (guarded)
-                              guarded->gridAsked(r);
-                      }});
+    bindList(this, m_table, &c->vouchers, {.paging = {.keepsPage = true}});
     addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
         if (guarded)
-            guarded->newVoucher();
+            guarded->openEntry();
     });
-    m_table->onRecordActivated(this, [guarded](const LandedCostVoucherModel &voucher) {
-        if (guarded)
-            guarded->openDetail(voucher);
-    });
-    m_table->onAction(u"edit"_s, this, [guarded](const LandedCostVoucherModel &voucher) {
-        if (guarded)
-            guarded->editVoucher(voucher);
-    });
-    m_table->onAction(u"remove"_s, this, [guarded](const LandedCostVoucherModel &voucher) {
-        if (guarded)
-            QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
+    m_table->onRecordActivated(this, &LandedCostVouchersController::openDetail);
+    m_table->onAction(u"edit"_s, c, [c](const LandedCostVoucherModel &v) { c->openEntry(v); });
+    m_table->onAction(u"remove"_s, c, [c](const LandedCostVoucherModel &v) {
+        QCoro::connect(c->deleteHandler(v), c, [](bool) {});
     });
     setDefaultFocus(m_table->view());
 }

@@ -4,14 +4,11 @@
 #include "app/data/models/purchase_model.h"
 #include "app/modules/purchases/purchase_family.h"
 #include "app/widgets/grid/record_columns.h"
-#include "app/widgets/option_menu.h"
 
 #include <QObject>
 #include <QSet>
 
 #include <QCoroTask>
-
-class QTimer;
 
 // What a list of purchase vouchers is: the server's "type" of its rows, its title, its grid and
 // the entries of a row's menu. The purchase list, the return list and the two expense lists are
@@ -26,10 +23,9 @@ struct PurchaseListKind
 };
 
 // One page of the selected location's purchase vouchers of one kind, the filter panel's
-// supplier, voucher number and period, and the grid's sort and column filters. The list is
-// asked again only once its changes pause (reloadPause): a page move, a sort, a column filter
-// and the panel all go through getList, and a burst of them sends one request with the state as
-// it stood at the last. Only the latest request's reply is shown (the list's own rule).
+// supplier, voucher number and period, and the grid's sort and column filters. A load waits for
+// the changes to pause (reloadPause): a burst of page moves, sorts, column filters and the panel
+// sends one request with the state as it stood at the last. Only the latest reply is shown.
 class PurchaseListController : public QObject
 {
     Q_OBJECT
@@ -55,15 +51,10 @@ public:
     // "Search" is what the server calls a cell that contains the text.
     static grid::ConditionTitles conditionTitles();
 
-    // Reloads once the changes pause, with the query as it stands at this call.
+    // The page on screen again, with the panel's fields as they stand.
     void getList();
-    api::Query getPayLoad() const;
     // The pager: page `page` (from 0) of `size` records; 0 or less is every record.
     void getData(int page, int size);
-    // What the grid asks: a new sort reloads the page, a changed column filter the first page,
-    // and taking away the last filter reloads without it; anything else is the grid's pager.
-    void gridAsked(const grid::GridPageRequest &request);
-    const QList<grid::GridFilterRow> &appliedFilters() const { return m_appliedFilters; }
     // "Filter" and "Reset" (which has emptied the fields) ask the first page of what the panel
     // now narrows to.
     void filterHandler(bool isReset);
@@ -73,47 +64,19 @@ public:
     // once it is deleted.
     QCoro::Task<> deleteHandler(PurchaseModel purchase);
 
-    // What the small window's totals show: sums over the page on hand.
-    double totalTaxableValue() const;
-    double totalTaxValue() const;
-    double totalDiscountValue() const;
-    double grandTotalValue() const;
-    double totalDueValue() const;
+    // What the small window's totals show: a figure summed over the page on hand, an absent one
+    // counting 0.
+    double sumOf(std::optional<double> PurchaseModel::*figure) const;
 
-    // A row's menu and a card's sheet, in order: the purchase list's "View", "Edit", "Delete",
-    // "Print Label", "Purchase Return", "Print/Share"; the expense purchase list's "View",
-    // "Edit", "Purchase Return", "Print/Share", "Delete"; the return lists' "View", "Edit",
-    // "Delete", "Print/Share". A card's sheet adds "Print/Share (80MM)" and leaves out "Delete"
-    // (and the expense lists' "Print Label").
-    QList<MenuOption> rowMenu(const PurchaseModel &purchase);
-    QList<MenuOption> cardSheet(const PurchaseModel &purchase);
     // The entry screen of `purchase` (the return entry for a return), which reloads the list
     // when it closes.
     void editHandler(const PurchaseModel &purchase);
 
 private:
-    QList<MenuOption> viewAndEdit(const PurchaseModel &purchase);
-    MenuOption returnOption(const PurchaseModel &purchase);
+    // "type", then the panel's keys that are set, as the server reads them.
     api::Query ownKeys() const;
-    api::Query sortKeys() const;
-    void reloadNow();
 
     PurchaseListKind m_kind;
-    QTimer *m_reloadTimer;
-    struct Asked
-    {
-        qint64 pageNo = 0;
-        qint64 limit = 25;
-        api::Query sorting;
-        api::Query params;
-    };
-    Asked m_asked;
-    qint64 m_pageNo = 0;
-    qint64 m_limit = 25;
-    std::optional<grid::GridSort> m_sort;
-    QList<grid::GridFilterRow> m_filters;
-    QList<grid::GridFilterRow> m_appliedFilters;
-    bool m_hadFilters = false;
     QSet<QString> m_deleting;
 };
 

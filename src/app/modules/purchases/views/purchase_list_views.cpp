@@ -3,6 +3,7 @@
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
 #include "app/modules/purchases/widgets/purchase_card.h"
+#include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -70,10 +71,7 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller,
             guarded->getList();
     });
     m_list = bindList(this, m_table, &c->purchases,
-                      {.filter = &c->filter, .asks = [guarded](const grid::GridPageRequest &r) {
-                           if (guarded)
-                               guarded->gridAsked(r);
-                       }});
+                      {.filter = &c->filter, .paging = {.keepsPage = true}});
     // The workbook's "Total:" row sums the amounts a voucher is judged by.
     m_list->exportOptions.totalFields = {u"taxableValue"_s, u"taxValue"_s, u"discount"_s,
                                          u"dueAmount"_s, u"finalTotal"_s};
@@ -91,7 +89,8 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller,
 
 void PurchaseListLargeView::openRowMenu(const PurchaseModel &purchase)
 {
-    if (QMenu *menu = openOptionMenu(m_table->view(), m_controller->rowMenu(purchase)))
+    if (QMenu *menu =
+            openOptionMenu(m_table->view(), purchase_menus::rowMenu(m_controller, purchase)))
         menu->move(QCursor::pos());
 }
 
@@ -142,9 +141,11 @@ void PurchaseListMobileView::showTotals()
 {
     if (!m_controller)
         return;
-    const QList<double> values{m_controller->totalTaxableValue(), m_controller->totalTaxValue(),
-                               m_controller->totalDiscountValue(), m_controller->grandTotalValue(),
-                               m_controller->totalDueValue()};
+    using M = PurchaseModel;
+    const QList<double> values{m_controller->sumOf(&M::taxableValue),
+                               m_controller->sumOf(&M::taxValue), m_controller->sumOf(&M::discount),
+                               m_controller->sumOf(&M::finalTotal),
+                               m_controller->sumOf(&M::dueAmount)};
     for (qsizetype i = 0; i < m_totals.size(); ++i)
         m_totals[i]->setText(formatting::twoDecimals(values.value(i)));
 }

@@ -3,6 +3,7 @@
 #include "app/helpers/location_helper.h"
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -153,5 +154,5 @@ QStringList PurchaseCardMobile::badgeTexts(const PurchaseModel &purchase)
 void PurchaseCardMobile::openSheet()
 {
     if (m_controller)
-        openOptionSheet(this, m_controller->cardSheet(m_purchase));
+        openOptionSheet(this, purchase_menus::cardSheet(m_controller, m_purchase));
 }

@@ -36,14 +36,8 @@ StockTransferOrderController::StockTransferOrderController(QObject *parent)
 {
     // The service has told its failure already, with its own text after the client's.
     orders.failure = api::FailureToast::off();
-    // The server says which page it answered.
-    connect(&orders, &RxBase::changed, this, [this] {
-        if (orders.error())
-            return;
-        m_pageNo = orders.pageNo();
-        if (orders.limit() > 0)
-            m_limit = orders.limit();
-    });
+    // The location is read at every load, the tab's status with it.
+    orders.setParamsOnMove([this] { return ownKeys(); });
     getStageItems();
 }
 
@@ -128,37 +122,14 @@ api::Query StockTransferOrderController::ownKeys() const
     return keys;
 }
 
-api::Query StockTransferOrderController::sortKeys() const
-{
-    api::Query keys;
-    if (const QString sort = sto_query::sort(m_sort); !sort.isEmpty())
-        keys.append({u"sort"_s, sort});
-    if (const QString filter = sto_query::filter(m_filters); !filter.isEmpty())
-        keys.append({u"filter"_s, filter});
-    return keys;
-}
-
-QString StockTransferOrderController::getPayLoad() const
-{
-    api::Query query{{u"pageNo"_s, QString::number(m_pageNo)},
-                     {u"limit"_s, QString::number(m_limit)}};
-    query.append(ownKeys());
-    query.append(sortKeys());
-    return sto_query::text(query);
-}
-
 void StockTransferOrderController::getStageItems()
 {
-    if (!m_filters.isEmpty())
-        m_appliedFilters = m_filters;
-    orders.ask(m_pageNo, m_limit, sortKeys(), ownKeys());
+    orders.setParams(ownKeys(), true);
 }
 
 void StockTransferOrderController::getData(int page, int limit)
 {
-    m_pageNo = std::max(0, page);
-    m_limit = limit > 0 ? limit : 25;
-    getStageItems();
+    orders.goTo(page, limit);
 }
 
 void StockTransferOrderController::statusChanged(int index)
@@ -167,32 +138,6 @@ void StockTransferOrderController::statusChanged(int index)
         return;
     selectedStatusIndex = index;
     getStageItems();
-}
-
-void StockTransferOrderController::gridAsked(const grid::GridPageRequest &request)
-{
-    const QList<grid::GridFilterRow> &current = request.filters;
-    if (!current.isEmpty())
-        m_hadFilter = true;
-    if (request.sort != m_sort) {
-        m_sort = request.sort;
-        m_filters = current;
-        getStageItems();
-        return;
-    }
-    if (!current.isEmpty() && current != m_appliedFilters) {
-        m_filters = current;
-        m_pageNo = 0;
-        getStageItems();
-        return;
-    }
-    if (current.isEmpty() && m_hadFilter) {
-        m_hadFilter = false;
-        m_filters.clear();
-        getStageItems();
-        return;
-    }
-    getData(request.page - 1, request.pageSize);
 }
 
 void StockTransferOrderController::openDetails(const StockTransferOrder &order)

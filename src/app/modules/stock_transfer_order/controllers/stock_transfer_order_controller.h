@@ -9,8 +9,8 @@
 
 // One page of the selected location's stock transfer orders of the chosen status tab, with the
 // grid's sort and column filters, all applied by the server. A new tab or sort keeps the page
-// the user is on; a changed filter goes back to the first page. Only the latest request's
-// reply is shown, and only it ends the busy state (the list's own rule).
+// the user is on; new filters go back to the first page. Only the latest request's reply is
+// shown, and only it ends the busy state (the list's own rule).
 class StockTransferOrderController : public QObject
 {
     Q_OBJECT
@@ -31,15 +31,12 @@ public:
     // other status and for none.
     static QColor statusColour(const std::optional<QString> &status);
 
-    // The query of the next request: pageNo, limit, location, status, sort, filter.
-    QString getPayLoad() const;
+    // The page on screen again: pageNo, limit, location, status, then the grid's sort and filter
+    // (sto_query::sorting).
     void getStageItems();
-    // The pager: page `page` (from 0) of `limit` orders.
+    // The pager: page `page` (from 0) of `limit` orders, 0 for every order.
     void getData(int page, int limit);
     void statusChanged(int index);
-    // What the grid asks: a sort, a change of its filters, or a page.
-    void gridAsked(const grid::GridPageRequest &request);
-    const QList<grid::GridFilterRow> &appliedFilters() const { return m_appliedFilters; }
 
     // "/stock-transfer-order-details" of the order; "/add-stock-transfer-order" for a new
     // order, which reloads this list when it closes.
@@ -47,13 +44,6 @@ public:
     void addNew();
 
 private:
+    // The location selected now and the tab's status, encoded as the server reads them.
     api::Query ownKeys() const;
-    api::Query sortKeys() const;
-
-    qint64 m_pageNo = 0;
-    qint64 m_limit = 25;
-    std::optional<grid::GridSort> m_sort;
-    QList<grid::GridFilterRow> m_filters;
-    QList<grid::GridFilterRow> m_appliedFilters;
-    bool m_hadFilter = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
+#include "app/modules/stock_transfer_order/sto_query.h"
 #include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
@@ -46,11 +47,9 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
         if (guarded)
             guarded->getStageItems();
     });
-    m_list = bindList(this, m_table, &c->orders,
-                      {.exports = false, .asks = [guarded](const grid::GridPageRequest &r) {
-                           if (guarded)
-                               guarded->gridAsked(r);
-                       }});
+    m_list =
+        bindList(this, m_table, &c->orders,
+                 {.exports = false, .paging = {.keepsPage = true, .writes = &sto_query::sorting}});
     addAction(u"Add New"_s, u"plus"_s, [guarded] {
         if (guarded)
             guarded->addNew();
