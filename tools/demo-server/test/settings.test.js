@@ -29,9 +29,8 @@ async function saveProfile(server, token, data) {
     return { status: res.status, body: await res.json() };
 }
 
-// The demo business keeps price groups on: the save that matters here turns strict batching on.
 const inventory = {
-    isPriceGroupEnabled: true, isStrictBatchingEnabled: true, isProductImageEnabled: false,
+    isPriceGroupEnabled: true, isStrictBatchingEnabled: false, isProductImageEnabled: false,
     isMrpDisabled: false, isStockTransferEnabled: true,
 };
 
@@ -54,7 +53,7 @@ test('a told answer replaces the next save, and only that one', async t => {
         assert.equal(answered.status, c.told.status ?? 200, c.name);
         assert.deepEqual(answered.body, c.told.body, c.name);
         const unchanged = (await signIn(server)).check.businessSettings.inventorySettings;
-        assert.equal(unchanged.isStrictBatchingEnabled, false, `${c.name}: nothing was saved`);
+        assert.equal(unchanged.isPriceGroupEnabled, false, `${c.name}: nothing was saved`);
     }
 
     const saved = await api(server, 'PATCH', path, { token, body: { inventorySettings: inventory } });
