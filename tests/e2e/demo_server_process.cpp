@@ -114,7 +114,8 @@ bool DemoServerProcess::launch(const QStringList &arguments)
         },
         startWaitMs);
     if (!started || m_port == 0) {
-        m_error = u"the demo server did not get ready: "_s + console();
+        // What it wrote on both channels: the cause of a failed start is often only on one.
+        m_error = u"the demo server did not get ready: "_s + QString::fromUtf8(out) + console();
         stop();
         return false;
     }

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <optional>
 
@@ -95,3 +96,25 @@ private:
     QByteArray m_stderr;
     int m_port = 0;
 };
+
+// Whether this run must have its whole-program steps: on a CI machine ("CI" set, and not
+// "false" or "0") a demo that cannot start is a failure, elsewhere (a machine without Node.js)
+// the runner is skipped.
+inline bool demoRequired()
+{
+    const QByteArray ci = qgetenv("CI").trimmed().toLower();
+    return !ci.isEmpty() && ci != "false" && ci != "0";
+}
+
+// Starts `server` for a runner's initTestCase: on failure the runner fails under CI, with what
+// the server wrote, and is skipped elsewhere.
+#define DEMO_SERVER_START_OR_END(server)                                                           \
+    do {                                                                                           \
+        if (!(server).start()) {                                                                   \
+            const QString why =                                                                    \
+                QStringLiteral("The demo server cannot run here: ") + (server).errorString();      \
+            if (demoRequired())                                                                    \
+                QFAIL(qPrintable(why));                                                            \
+            QSKIP(qPrintable(why));                                                                \
+        }                                                                                          \
+    } while (false)

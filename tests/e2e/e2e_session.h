@@ -498,10 +498,10 @@ inline QString screenshot(QWidget *window, const QString &name, const QString &o
 }
 
 // The base of a runner that starts signed in: the demo server, the program signed in on it at
-// 1366 × 768 once the first sync is done, and what the program said from its start on. The runner
-// is skipped where the demo cannot run here. What a runner needs around that it does in the
-// hooks: before the demo starts (what the server's process inherits), once the program is at
-// the layout, and before the program and the demo end.
+// 1366 × 768 once the first sync is done, and what the program said from its start on. Where the
+// demo cannot run the runner fails on CI and is skipped elsewhere. What a runner needs around that
+// it does in the hooks: before the demo starts (what the server's process inherits), once the
+// program is at the layout, and before the program and the demo end.
 class SignedIn : public QObject
 {
     Q_OBJECT
@@ -526,9 +526,7 @@ private Q_SLOTS:
         starting();
         if (QTest::currentTestFailed())
             return;
-        if (!m_server.start())
-            QSKIP(qPrintable(QStringLiteral("The demo server cannot run here: ") +
-                             m_server.errorString()));
+        DEMO_SERVER_START_OR_END(m_server);
         m_toasts = std::make_unique<ToastRecorder>();
         QString failure;
         m_window = signedInWindow(m_server, failure);

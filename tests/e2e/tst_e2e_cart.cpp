@@ -1,5 +1,6 @@
-// The mobile cart in the whole program against the demo server, driven as a user does: two
-// batches from the product page, a code shown to the camera, a discount, a new customer typed
+// The mobile cart in the whole program against the demo server, driven as a user does: the
+// dashboard's Scan with a code typed (no camera needed), two batches from the product page, a
+// code shown to the camera, a discount, a new customer typed
 // into "Bill To", the payment page's QR read back by zbarimg, and Esc back to the cart.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
@@ -24,6 +25,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/qr_code_box.h"
 #include "app/widgets/scanner/code_frame_source.h"
+#include "app/widgets/scanner/scan_qr_code_view.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
@@ -86,6 +88,7 @@ class TestE2eCart : public e2e::SignedIn
     Q_OBJECT
 
 private Q_SLOTS:
+    void aCodeTypedOnTheScanPage();
     void twoBatchesFromTheProductPage();
     void aCodeShownToTheCamera();
     void aDiscountOfTenPercent();
@@ -127,11 +130,66 @@ void TestE2eCart::ending()
     scanner::setFrameSourceFactory({});
 }
 
+// The dashboard's "Scan" at 1366 × 768 and no camera picture: a code is typed as a USB scanner
+// types it, with Enter. One of no product says so and the page stays for the next; "TILL-04"
+// read twice in a row (a scanner's double read) opens its product page once.
+void TestE2eCart::aCodeTypedOnTheScanPage()
+{
+    QVERIFY(e2e::clickMenu(m_window.get(), u"Dashboard"_s));
+    TapArea *scan = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return (scan = e2e::visibleIn<TapArea>(m_window.get(), u"quick:Scan"_s)); },
+                 e2e::stepWaitMs),
+             qPrintable(trail()));
+    e2e::heldClick(scan);
+    ScanQrCodeView *page = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     page = qobject_cast<ScanQrCodeView *>(navigator()->currentWidget());
+                     // The field holds the window's focus: the keys go there once it is active.
+                     return page && page->codeField() &&
+                            m_window->focusWidget() == page->codeField()->lineEdit();
+                 },
+                 e2e::stepWaitMs),
+             qPrintable(trail()));
+    e2e::activate(m_window.get());
+    QLineEdit *code = page->codeField()->lineEdit();
+    const auto asked = [this](const QString &sku) {
+        qsizetype n = 0;
+        for (const DemoServerProcess::Request &r : m_server.requests())
+            n += r.path == u"product/search"_s && r.query.contains(u"sku="_s + sku) ? 1 : 0;
+        return n;
+    };
+
+    QTest::keyClicks(code, u"NO-SUCH-CODE"_s);
+    QTest::keyClick(code, Qt::Key_Return);
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"No product found"_s),
+                              qPrintable(trail()), e2e::stepWaitMs);
+    QCOMPARE(asked(u"NO-SUCH-CODE"_s), 1);
+    QCOMPARE(navigator()->currentWidget(), page);
+    QCOMPARE(m_window->focusWidget(), code);
+    screenshot(u"e2e_scan_no_product"_s);
+
+    // The code left selected is typed over.
+    for (int read = 0; read < 2; ++read) {
+        QTest::keyClicks(code, u"TILL-04"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+    }
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return qobject_cast<ProductInfoView *>(navigator()->currentWidget()); },
+                 e2e::stepWaitMs),
+             qPrintable(trail()));
+    QTest::qWait(500);
+    QCOMPARE(navigator()->routes().count(u"/product-info"_s), 1);
+    QVERIFY(!navigator()->routes().contains(u"/scan-product"_s));
+    // The scan page asked once, the product page once for itself.
+    QTRY_COMPARE(asked(u"TILL-04"_s), 2);
+}
+
 // "TILL-04" has two batches at Kozhikode: each "Add to cart" is a line, the badge counts them
 // and the cart button opens the cart.
 void TestE2eCart::twoBatchesFromTheProductPage()
 {
-    PageStack::push(routes::productInfo, {.sku = u"TILL-04"_s});
     // The page is made again as the product and then its details come: its buttons count once
     // they show.
     ProductInfoView *page = nullptr;

@@ -64,8 +64,7 @@ class TestE2eRecordGrid : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!m_server.start())
-            QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+        DEMO_SERVER_START_OR_END(m_server);
         AppConfig config;
         config.baseUrl = m_server.baseUrl();
         config.apiKey = m_server.apiKey();

@@ -516,8 +516,7 @@ bool TestE2eSignIn::backAtLayout()
 
 void TestE2eSignIn::initTestCase()
 {
-    if (!m_server.start())
-        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    DEMO_SERVER_START_OR_END(m_server);
     m_toasts = std::make_unique<ToastRecorder>();
 
     // The desktop's notification service is a double on a bus of the test's own, reached by

@@ -75,8 +75,17 @@ FakeServer::FakeServer(QObject *parent)
                                    "application/json", 0};
         auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
         auto send = [shared, answer] {
-            shared->write(answer.body, answer.contentType,
-                          QHttpServerResponder::StatusCode(answer.status));
+            if (answer.headers.isEmpty()) {
+                shared->write(answer.body, answer.contentType,
+                              QHttpServerResponder::StatusCode(answer.status));
+                return;
+            }
+            shared->writeStatusLine(QHttpServerResponder::StatusCode(answer.status));
+            shared->writeHeader("Content-Type", answer.contentType);
+            shared->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+            for (const auto &[key, value] : answer.headers)
+                shared->writeHeader(key, value);
+            shared->writeBody(answer.body);
         };
         if (answer.delayMs > 0)
             QTimer::singleShot(answer.delayMs, this, send);

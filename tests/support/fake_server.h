@@ -27,6 +27,8 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         int delayMs = 0; // answer after this long (time-out tests)
+        // More headers of the answer (caching headers), after its type and length.
+        QList<QPair<QByteArray, QByteArray>> headers = {};
     };
 
     struct Request

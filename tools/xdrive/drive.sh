@@ -46,9 +46,9 @@ fail() {
   shot failed 0
   exit 1
 }
-# Waits up to 30 s for a line matching the pattern in the run's log.
+# Waits up to 30 s (or the seconds given) for a line matching the pattern in the run's log.
 await() {
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 $((${2:-30} * 5))); do
     grep -q -E "$1" "$log" && return 0
     sleep 0.2
   done
@@ -71,7 +71,8 @@ start_program() {
      exec bash "$0/scripts/run" --data-dir "$1"' "$here" "$data" >"$log" 2>&1 &
   run=$!
   trap stop_program EXIT
-  await '^Fake receipt printer on'
+  # scripts/run builds first: a tree built already only checks itself, which takes a while.
+  await '^Fake receipt printer on' 600
   for _ in $(seq 1 150); do
     window=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1) &&
       [ -n "$window" ] && break

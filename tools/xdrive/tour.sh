@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The README's tour through the real program, driven with xdotool, taking the pictures the README
-# and docs show: scripts/screenshots runs it once in light and once in dark, each run with a fresh
+# The README's tour through the real program, driven with xdotool, taking every picture the
+# README shows: scripts/screenshots runs it once in light and once in dark, each run with a fresh
 # HOME, keyring and demo data. Light: the sign-in, the main layout, the tables board, the POS
 # search, a cart of three lines, the payment panel, a cash sale and its receipt at the fake
-# printer, closing the day register and opening the next. Dark: the main layout, the tables
-# board and the POS in a small window. The steps check what the demo server and the fake
-# printer received, so a run that went wrong stops instead of leaving a wrong picture.
+# printer, closing the day register and opening the next (typed over its selected 0), the sales
+# list, a sale's page, a return of it being entered, the quotations, the orders board, the
+# purchases, the inventory, the product form, the stock transfers and the classic POS with a
+# line. Dark: the main layout, the tables board and the POS in a small window. The steps check
+# what the demo server and the fake printer received, so a run that went wrong stops instead of
+# leaving a wrong picture.
 #
 #   DISPLAY=:57 tools/xdrive/tour.sh light|dark OUT_DIR
 #
@@ -43,27 +46,27 @@ if [ "$theme" = light ]; then
   click 1218 26 # "POS" in the top bar
   await 'GET /api/v1/product/search'
   sleep 2
-  click 116 195 # "Beverages": the first category of the demo has no products
+  click 116 435 # "Beverages": the first categories of the demo have no products here
   sleep 2
   click 476 32 # the product search
   typed tea
   shot pos_search.png 2
-  click 400 100 # "Malabar Tea Dust 500 g"
-  sleep 2
-  click 600 241 # its stock line
+  key Escape # the search's list closes; the category's cards stay
   sleep 1
+  click 319 160 # the "Malabar Tea Dust 500 g" card
+  sleep 3
+  key Return # its stock line here, offered chosen
+  sleep 3
   click 1318 307 # + on the cart line: two of them
-  sleep 1
-  click 487 160 # the "Green Gram 500 g" card
-  sleep 2
-  click 600 241 # its stock line
-  sleep 1
-  click 319 330 # the "Sunflower Oil 500 g" card, one stock line: straight into the cart
-  shot pos.png 2
+  sleep 3
+  click 319 330 # the "Green Gram 500 g" card, one stock line: straight into the cart
+  sleep 3
+  click 817 330 # the "Sunflower Oil 500 g" card, the same
+  shot pos.png 3
 
   before=$(seen 'POST /api/v1/sale 20')
   click 1134 726 # "Save Bill"
-  sleep 2
+  sleep 4
   click 245 171 # the customer field, over the walk-in customer
   typed Rahul
   sleep 2
@@ -81,19 +84,88 @@ if [ "$theme" = light ]; then
 
   click 1138 32 # "Close": the POS goes, and the day register is closed
   sleep 2
-  key ctrl+a
+  # The balance shows selected: typing replaces it.
   typed 938
   shot day_register_close.png 1
-  click 760 413 # "Save"
+  click 760 435 # "Save"
   await 'POST /api/v1/dayRegister/close 20'
   sleep 1
   click 1218 26 # the POS again: without an open register it asks for one
-  sleep 2
-  key ctrl+a
+  sleep 3
+  click 682 386 # into the field: a press selects its 0 too
   typed 2000
   shot day_register_open.png 1
-  click 760 413 # "Save"
+  click 760 435 # "Save"
   await 'POST /api/v1/dayRegister/open 20'
+  sleep 2
+
+  # The side menu: a group's name opens it; opening one closes the others.
+  before=$(seen 'GET /api/v1/sale 20')
+  click 78 325 # "Sales"
+  sleep 1
+  click 73 362 # "Sales" → "Sales"
+  for _ in $(seq 1 150); do
+    [ "$(seen 'GET /api/v1/sale 20')" -gt "$before" ] && break
+    sleep 0.2
+  done
+  shot sales.png 3
+  click 778 140 # the newest sale's "View"
+  await 'GET /api/v1/sale/detail 20'
+  shot sale_detail.png 3
+  key Escape
+  sleep 2
+  click 778 276 # its "•••"
+  sleep 1
+  click 820 419 # "Sale Return": the return entry with the sale's lines
+  shot sales_return.png 4
+  key Escape
+  sleep 2
+  click 86 449 # "Sales" → "Quotation"
+  await 'GET /api/v1/quotation'
+  shot quotations.png 3
+  click 73 391 # "Sales" → "Order": the orders board
+  await 'GET /api/v1/order'
+  shot orders.png 4
+  key Escape
+  sleep 2
+  click 95 551 # "Purchases"
+  sleep 1
+  click 98 408 # "Purchases" → "All Purchases"
+  await 'GET /api/v1/purchase/search'
+  shot purchases.png 3
+  click 92 568 # "Inventory"
+  sleep 1
+  click 93 454 # "Inventory" → "All Products"
+  await 'GET /api/v1/product/search/v2'
+  shot inventory.png 3
+  click 1099 81 # "New Product"
+  await 'GET /api/v1/product/sku'
+  shot product_form.png 3
+  key Escape
+  sleep 2
+  click 114 686 # "Inventory" → "Stock Transfers (V)"
+  await 'GET /api/v1/stockTransfer'
+  shot stock_transfers.png 3
+  key Escape
+  sleep 2
+
+  click 1130 26 # "Sale" in the top bar: the classic POS
+  sleep 5
+  click 47 208 # its code cell
+  typed 1003
+  key Return # the product's stock lines: its one line here is chosen with Enter
+  sleep 2
+  key Return
+  sleep 2
+  typed 2 # the quantity, then Enter through the price and the discount to the next line
+  key Return
+  sleep 1
+  key Return
+  sleep 1
+  key Return
+  sleep 1
+  key Return
+  shot pos_classic.png 2
 else
   sign_in
   sleep 3

@@ -10,6 +10,10 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/title_strip.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,6 +24,27 @@ QCoro::Task<bool> answered(bool close)
 }
 
 // The one value of a number dialog, held by the dialog: nothing typed outlives it.
+// Selects the whole text of a line edit once a press has placed its cursor.
+class SelectOnPress : public QObject
+{
+public:
+    explicit SelectOnPress(QLineEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::MouseButtonPress)
+            QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->selectAll(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit *m_edit;
+};
+
 struct NumberEntry : QObject
 {
     NumberEntry(const QString &caption, const QString &invalid)
@@ -130,10 +155,14 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
     if (options.then)
         after = [then = std::move(options.then)](const QVariant &) { then(); };
     CustomDialogue *dialog = CustomDialogue::open(context, frame, std::move(shape), after);
-    // The first field takes the keys, as in any form.
+    // The first field takes the keys, as in any form, with what it holds selected: typing
+    // replaces a prefilled value instead of running on after it.
     if (auto *form = qobject_cast<FormView *>(body)) {
-        if (QWidget *input = form->firstInput())
-            input->setFocus(Qt::PopupFocusReason);
+        if (QWidget *input = form->firstInput()) {
+            input->setFocus(Qt::TabFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(input))
+                edit->selectAll();
+        }
     }
     return dialog;
 }
@@ -151,8 +180,13 @@ CustomDialogue *DialogFrame::askNumber(const QString &title, const QString &capt
         *typed = entry->number().value_or(0);
         return entry->form.validate();
     };
-    return show(title, body, atOnce(check),
-                {.width = 348, .then = [then = std::move(then), typed] { then(*typed); }}, context);
+    CustomDialogue *dialog =
+        show(title, body, atOnce(check),
+             {.width = 348, .then = [then = std::move(then), typed] { then(*typed); }}, context);
+    // A press into the figure selects it too: the prefilled 0 gives way to what is typed.
+    if (auto *edit = qobject_cast<QLineEdit *>(body->firstInput()))
+        edit->installEventFilter(new SelectOnPress(edit));
+    return dialog;
 }
 
 CustomDialogue *DialogFrame::present(QWidget *view, DialogSurface surface, QWidget *context)

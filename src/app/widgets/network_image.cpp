@@ -5,27 +5,95 @@
 
 #include <QApplication>
 #include <QCache>
-#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every picture fetched, kept by its address in memory and on disk. A product's picture address
-// changes when the picture does, so an address once fetched is never fetched again: the grids and
-// cart tiles are rebuilt after every product added, and each rebuild asking the server again (or
-// trusting whatever cache headers it sends) fetched the same pictures over and over. Widgets that
-// ask for an address already on its way wait for that one fetch.
+qint64 &diskLimit()
+{
+    static qint64 bytes = NetworkImage::defaultDiskCacheLimit;
+    return bytes;
+}
+
+// The pictures on disk: at most the limit, the oldest going first once it is passed. A picture
+// is taken as it is for as long as its server's caching headers say, and never for more than a
+// day: an address whose picture changed in place shows the new one by the next day.
+class PictureDiskCache : public QNetworkDiskCache
+{
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    static QDateTime freshUntil(const QNetworkCacheMetaData &meta)
+    {
+        const QDateTime dayAhead = QDateTime::currentDateTimeUtc().addDays(1);
+        const QDateTime told = meta.expirationDate();
+        return told.isValid() && told < dayAhead ? told : dayAhead;
+    }
+
+    QIODevice *prepare(const QNetworkCacheMetaData &meta) override
+    {
+        return QNetworkDiskCache::prepare(bounded(meta));
+    }
+    void updateMetaData(const QNetworkCacheMetaData &meta) override
+    {
+        QNetworkDiskCache::updateMetaData(bounded(meta));
+    }
+    // The cache trims itself before a picture is added; trimmed after too, the pictures on disk
+    // never stay above the bound.
+    void insert(QIODevice *device) override
+    {
+        QNetworkDiskCache::insert(device);
+        expire();
+    }
+
+private:
+    static QNetworkCacheMetaData bounded(QNetworkCacheMetaData meta)
+    {
+        meta.setExpirationDate(freshUntil(meta));
+        return meta;
+    }
+};
+
+QString cacheFolder(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u'/' + name;
+}
+
+PictureDiskCache *pictureDiskCache()
+{
+    static QPointer<PictureDiskCache> cache;
+    if (!cache) {
+        cache = new PictureDiskCache(NetworkImage::network());
+        NetworkImage::network()->setCache(cache);
+    }
+    // Followed at each use: the cache folder moves with the test mode of the paths.
+    const QString folder = cacheFolder(u"picture-cache"_s);
+    if (cache->cacheDirectory() != folder && cache->cacheDirectory() != folder + u'/') {
+        cache->setCacheDirectory(folder);
+        // The pictures of earlier versions, kept without a bound, go.
+        QDir(cacheFolder(u"pictures"_s)).removeRecursively();
+    }
+    if (cache->maximumCacheSize() != diskLimit())
+        cache->setMaximumCacheSize(diskLimit());
+    return cache;
+}
+
+// Every picture fetched, kept by its address in memory for the run and on disk (see
+// PictureDiskCache). The grids and cart tiles are rebuilt after every product added: an address
+// already in memory is never asked for again in a run, and widgets that ask for an address
+// already on its way wait for that one fetch.
 class PictureStore : public QObject
 {
     Q_OBJECT
@@ -38,30 +106,39 @@ public:
         return *store;
     }
 
-    // The picture when it is at hand, in memory or on disk.
+    // The picture when it is at hand: in memory, or on disk and still fresh.
     std::optional<QImage> cached(const QString &url)
     {
         if (const QImage *image = m_memory.object(url))
             return *image;
-        const QString file = diskFile(url);
-        if (file.isEmpty())
+        if (!fromServer(url))
             return std::nullopt;
+        PictureDiskCache *cache = pictureDiskCache();
+        const QNetworkCacheMetaData meta = cache->metaData(QUrl(url));
+        if (!meta.isValid() ||
+            PictureDiskCache::freshUntil(meta) <= QDateTime::currentDateTimeUtc())
+            return std::nullopt;
+        const std::unique_ptr<QIODevice> data(cache->data(QUrl(url)));
         QImage image;
-        if (!QFile::exists(file) || !image.load(file))
+        if (!data || !image.load(data.get(), nullptr))
             return std::nullopt;
         remember(url, image);
         return image;
     }
 
-    // Starts the fetch of `url` unless one is on its way; `fetched` tells its end.
+    // Starts the fetch of `url` unless one is on its way; `fetched` tells its end. Only a
+    // picture not at hand is fetched (cached() said so): from the server, whatever the disk
+    // holds, which the answer replaces.
     void fetch(const QString &url)
     {
         if (m_running.contains(url))
             return;
+        if (fromServer(url))
+            pictureDiskCache();
         QNetworkRequest request{QUrl(url)};
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, fromServer(url));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply *reply = NetworkImage::network()->get(request);
@@ -70,15 +147,12 @@ public:
             reply->deleteLater();
             m_running.remove(url);
             QImage image;
-            QByteArray bytes;
-            if (reply->error() == QNetworkReply::NoError) {
-                bytes = reply->readAll();
-                image.loadFromData(bytes);
-            }
-            if (!image.isNull()) {
+            if (reply->error() == QNetworkReply::NoError)
+                image.loadFromData(reply->readAll());
+            if (!image.isNull())
                 remember(url, image);
-                keepOnDisk(url, bytes);
-            }
+            else if (fromServer(url))
+                pictureDiskCache()->remove(QUrl(url)); // what is not a picture is not kept
             Q_EMIT fetched(url, image);
         });
     }
@@ -99,26 +173,10 @@ private:
     }
 
     // Only pictures from a server are kept on disk: an inline data address is its own copy.
-    static QString diskFile(const QString &url)
+    static bool fromServer(const QString &url)
     {
         const QString scheme = QUrl(url).scheme();
-        if (scheme != u"http" && scheme != u"https")
-            return {};
-        const QByteArray name =
-            QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex();
-        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/pictures/"_s +
-               QString::fromLatin1(name);
-    }
-
-    static void keepOnDisk(const QString &url, const QByteArray &bytes)
-    {
-        const QString path = diskFile(url);
-        if (path.isEmpty())
-            return;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-            file.commit();
+        return scheme == u"http" || scheme == u"https";
     }
 
     QCache<QString, QImage> m_memory{64 * 1024};
@@ -133,6 +191,16 @@ QNetworkAccessManager *NetworkImage::network()
     if (!client)
         client = new QNetworkAccessManager(qApp);
     return client;
+}
+
+void NetworkImage::setDiskCacheLimit(qint64 bytes)
+{
+    diskLimit() = bytes;
+}
+
+QNetworkDiskCache *NetworkImage::diskCache()
+{
+    return pictureDiskCache();
 }
 
 void NetworkImage::forgetPicturesInMemory()

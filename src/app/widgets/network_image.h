@@ -6,11 +6,14 @@
 #include <QWidget>
 
 class QNetworkAccessManager;
+class QNetworkDiskCache;
 
 // A picture from a web address, always at its own proportions: a shimmer-less grey placeholder
 // while it loads, the given fallback icon when it cannot be loaded. Every picture fetched is kept
-// in memory and on disk by its address, so a grid rebuilt or scrolled back and forth, or the next
-// start of the program, shows it without asking the server again; only a new address is fetched.
+// in memory for the run and on disk by its address, so a grid rebuilt or scrolled back and forth,
+// or the next start of the program, shows it without asking the server again. On disk the
+// pictures take at most `defaultDiskCacheLimit` (the oldest go first), and each is asked for
+// again once its server's caching headers or a day, whichever is shorter, have passed.
 class NetworkImage : public QWidget
 {
     Q_OBJECT
@@ -31,8 +34,13 @@ public:
     // at 0.6 of the widget's shorter side.
     void setFallbackIconSize(int side);
 
+    static constexpr qint64 defaultDiskCacheLimit = 64LL * 1024 * 1024;
+
     // The client every web picture is loaded with, made on first use.
     static QNetworkAccessManager *network();
+    // The pictures kept on disk, and their bound in bytes.
+    static QNetworkDiskCache *diskCache();
+    static void setDiskCacheLimit(qint64 bytes);
     // Drops the pictures kept in memory (those on disk stay): as a new start of the program.
     static void forgetPicturesInMemory();
 

@@ -276,6 +276,10 @@ private Q_SLOTS:
         host.box->addStretch(1);
         host.show(size);
         QTest::qWait(50);
+        const QString missing = look_test::missingFrom(
+            &host.window, {u"Ritu Sharma"_s, u"CUS-0042"_s, u"Client Info"_s, u"Kerala"_s},
+            {u"customerCardBalance"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         look_test::saveScreenshot(
             &host.window, u"customer_details_card_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                               .arg(size.width())

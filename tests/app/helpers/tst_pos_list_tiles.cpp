@@ -321,6 +321,12 @@ private Q_SLOTS:
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        {
+            const QString missing =
+                look_test::missingFrom(&window, {u"Kerala Matta Rice 5 kg"_s, u"Gift Wrapping"_s,
+                                                 u"Loose Sugar"_s, u"2.5"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(&window,
                                   u"pos_list_tiles_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

@@ -407,6 +407,10 @@ private Q_SLOTS:
         QWidget *shown = CustomDialogue::topmost()
                              ? static_cast<QWidget *>(CustomDialogue::topmost())
                              : m_navigator.get();
+        {
+            const QString missing = look_test::missingFrom(shown, {u"GH-S"_s, u"GH-XL"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(shown,
                                   u"select_variation_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

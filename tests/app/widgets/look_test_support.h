@@ -6,12 +6,18 @@
 #include "app/core/container.h"
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/widgets/custom_text.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QMetaProperty>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace look_test {
 
@@ -93,6 +99,71 @@ inline void addLookRows()
                 << dark << size;
         }
     }
+}
+
+// The texts `root` shows: those of its shown widgets that have one (labels, the kit's texts,
+// buttons, fields), with their accessible names.
+inline QStringList shownTexts(const QWidget *root)
+{
+    QStringList texts;
+    const auto take = [&texts](const QWidget *w) {
+        if (!w->isVisible())
+            return;
+        if (const auto *custom = qobject_cast<const CustomText *>(w)) {
+            if (!custom->text().isEmpty())
+                texts.append(custom->text());
+        } else if (const int at = w->metaObject()->indexOfProperty("text"); at >= 0) {
+            const QString text = w->metaObject()->property(at).read(w).toString();
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+        if (!w->accessibleName().isEmpty())
+            texts.append(w->accessibleName());
+    };
+    // The cells of a shown list or grid, as far as a screen holds them.
+    const auto cells = [&texts](const QAbstractItemView *view) {
+        const QAbstractItemModel *model = view->isVisible() ? view->model() : nullptr;
+        if (!model)
+            return;
+        for (int row = 0; row < std::min(model->rowCount(), 200); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString text = model->index(row, column).data().toString();
+                if (!text.isEmpty())
+                    texts.append(text);
+            }
+    };
+    take(root);
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        take(w);
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(w))
+            cells(view);
+    }
+    return texts;
+}
+
+// What a look test checks of what its picture shows: every text of `texts` on a shown widget
+// of `root` (a text holding it counts) and every name of `names` a shown widget's. Empty when
+// all are there, else what is missing, for the failure's message:
+//     const QString missing = look_test::missingFrom(page, {u"Total"_s}, {u"saveButton"_s});
+//     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+inline QString missingFrom(const QWidget *root, const QStringList &texts,
+                           const QStringList &names = {})
+{
+    const QStringList shown = shownTexts(root);
+    for (const QString &text : texts) {
+        if (std::none_of(shown.cbegin(), shown.cend(),
+                         [&](const QString &s) { return s.contains(text); }))
+            return QStringLiteral("no text \"") + text + QStringLiteral("\" among: ") +
+                   shown.join(QStringLiteral(" | "));
+    }
+    for (const QString &name : names) {
+        const QList<QWidget *> named = root->findChildren<QWidget *>(name);
+        if ((root->objectName() != name || !root->isVisible()) &&
+            std::none_of(named.cbegin(), named.cend(),
+                         [](const QWidget *w) { return w->isVisible(); }))
+            return QStringLiteral("no shown widget named ") + name;
+    }
+    return {};
 }
 
 // Writes the widget's picture to $ORVANE_TEST_OUTPUT/<name>.png when that folder is named.

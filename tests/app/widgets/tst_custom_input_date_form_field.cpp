@@ -352,6 +352,10 @@ private Q_SLOTS:
                 screen.time->setText({});
                 screen.time->validate();
                 QApplication::processEvents();
+                // The dates as typed, and the emptied time field's message.
+                QCOMPARE(screen.date->text(), u"05-03-2024"_s);
+                QVERIFY(screen.date->isVisible() && screen.mobile->isVisible());
+                QVERIFY(!screen.time->validator().isEmpty());
                 look_test::saveScreenshot(
                     &screen.window, u"date-fields-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                         .arg(size.width())

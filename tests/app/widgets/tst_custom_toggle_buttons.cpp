@@ -119,6 +119,14 @@ private Q_SLOTS:
         page.resize(340, 120);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        {
+            // The two pairs are painted, the second with "Service" chosen.
+            const QList<CustomToggleButtons *> pairs = page.findChildren<CustomToggleButtons *>();
+            QCOMPARE(pairs.size(), 2);
+            for (const CustomToggleButtons *pair : pairs)
+                QVERIFY(pair->isVisible() && pair->width() >= 300 && pair->height() > 20);
+            QCOMPARE(pairs.at(1)->value(), u"Service"_s);
+        }
         look_test::saveScreenshot(&page,
                                   dark ? u"toggle-buttons-dark"_s : u"toggle-buttons-light"_s);
     }

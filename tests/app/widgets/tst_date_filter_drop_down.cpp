@@ -190,11 +190,21 @@ private Q_SLOTS:
         dropDown.setGeometry(20, 20, 220, 40);
         window.show();
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        {
+            QVERIFY(dropDown.isVisible());
+            QCOMPARE(dropDown.placeholderText(), u"Select Date"_s);
+            QCOMPARE(dropDown.currentIndex(), -1);
+        }
         look_test::saveScreenshot(&window, u"date_filter_"_s + name);
         DateRangeDialog dialog(QDate(2024, 3, 13), &window);
         dialog.resize(size.width() / 3, int(size.height() / 1.8));
         dialog.show();
         QTest::keyClicks(dialog.fromField(), u"01032024"_s);
+        QVERIFY(dialog.fromField()->isVisible());
+        {
+            const QString missing = look_test::missingFrom(&dialog, {u"01-03-2024"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(&dialog, u"date_range_"_s + name);
     }
 };

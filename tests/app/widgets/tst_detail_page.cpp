@@ -394,6 +394,11 @@ private Q_SLOTS:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QTest::qWait(50);
+        {
+            const QString missing =
+                look_test::missingFrom(page, {u"V-12"_s, u"Ravi Traders"_s, u"708.00"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(page, u"detail_page_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                             .arg(size.width())
                                             .arg(size.height()));

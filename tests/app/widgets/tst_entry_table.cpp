@@ -372,6 +372,11 @@ private Q_SLOTS:
         m_sketch->lines.assign({{u"Rice 5kg"_s, 1, 420, {}}, {u"Sugar 1kg"_s, 2, 48, 5}});
         m_sketch->window.resize(size);
         QTest::qWait(50);
+        {
+            const QString missing =
+                look_test::missingFrom(&m_sketch->window, {u"Rice 5kg"_s, u"Sugar 1kg"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(&m_sketch->window,
                                   u"entry_table_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

@@ -5,6 +5,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
+#include <QNetworkDiskCache>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <QPainter>
@@ -39,6 +42,42 @@ QString colourAt(const QImage &canvas, QPoint at)
     if (colour.blue() > 200 && colour.red() < 60 && colour.green() < 60)
         return u"blue"_s;
     return colour.name();
+}
+
+// A PNG of noise, which does not compress: about `side` × `side` × 3 bytes.
+QByteArray noisePng(int side, quint32 seed)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The bytes of the files the disk cache holds.
+qint64 bytesOnDisk()
+{
+    qint64 total = 0;
+    QDirIterator it(NetworkImage::diskCache()->cacheDirectory(), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+int fetchesOf(const FakeServer &server, const QString &name)
+{
+    int n = 0;
+    for (const FakeServer::Request &r : server.requests())
+        n += r.path.endsWith(u"/pictures/"_s + name) ? 1 : 0;
+    return n;
 }
 
 } // namespace
@@ -113,8 +152,7 @@ private Q_SLOTS:
     void fetchesEachAddressOnce()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/pictures"_s)
-            .removeRecursively();
+        NetworkImage::diskCache()->clear();
         FakeServer server;
         QVERIFY(server.start());
         QImage image(8, 8, QImage::Format_RGB32);
@@ -160,6 +198,85 @@ private Q_SLOTS:
         NetworkImage retried(gone, {});
         QTRY_COMPARE(retried.state(), NetworkImage::State::failed);
         QCOMPARE(fetches(u"gone.png"_s), 2);
+    }
+
+    // The pictures on disk stay within their bound: past it the oldest go first, and the
+    // newest is always there.
+    void diskKeepsItsBound()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        NetworkImage::diskCache()->clear();
+        const qint64 limit = 100 * 1024;
+        NetworkImage::setDiskCacheLimit(limit);
+        FakeServer server;
+        QVERIFY(server.start());
+        // Ten pictures of about 19 KB: twice what the bound holds.
+        QStringList urls;
+        for (int n = 0; n < 10; ++n) {
+            const QString name = u"p%1.png"_s.arg(n);
+            server.on(u"GET"_s, u"pictures/"_s + name,
+                      {200, noisePng(80, quint32(n)), "image/png"});
+            urls.append(server.baseUrl() + u"/pictures/"_s + name);
+        }
+        for (const QString &url : std::as_const(urls)) {
+            NetworkImage image(url, {});
+            QTRY_COMPARE(image.state(), NetworkImage::State::loaded);
+            QVERIFY2(bytesOnDisk() <= limit, qPrintable(QString::number(bytesOnDisk())));
+        }
+        QNetworkDiskCache *cache = NetworkImage::diskCache();
+        QVERIFY(cache->metaData(QUrl(urls.last())).isValid());
+        QVERIFY(!cache->metaData(QUrl(urls.first())).isValid());
+        // Kept or not, in order: nothing kept before a picture that went.
+        bool gone = false;
+        for (auto it = urls.crbegin(); it != urls.crend(); ++it) {
+            const bool kept = cache->metaData(QUrl(*it)).isValid();
+            QVERIFY2(!(gone && kept), qPrintable(*it));
+            gone = gone || !kept;
+        }
+        NetworkImage::setDiskCacheLimit(NetworkImage::defaultDiskCacheLimit);
+    }
+
+    // A picture on disk is taken as it is for as long as its server says, and for a day at
+    // most; once that has passed, the next start asks for it again.
+    void diskRefreshesAfterItsHeadersOrADay_data()
+    {
+        QTest::addColumn<QByteArray>("cacheControl");
+        QTest::addColumn<qint64>("freshForSeconds");
+        QTest::addColumn<int>("fetchesAfterRestart");
+        QTest::newRow("an hour") << QByteArray("max-age=3600") << qint64(3600) << 1;
+        QTest::newRow("a year: a day") << QByteArray("max-age=31536000") << qint64(86400) << 1;
+        QTest::newRow("nothing said: a day") << QByteArray() << qint64(86400) << 1;
+        QTest::newRow("stale at once") << QByteArray("max-age=0") << qint64(0) << 2;
+    }
+    void diskRefreshesAfterItsHeadersOrADay()
+    {
+        QFETCH(QByteArray, cacheControl);
+        QFETCH(qint64, freshForSeconds);
+        QFETCH(int, fetchesAfterRestart);
+        QStandardPaths::setTestModeEnabled(true);
+        NetworkImage::diskCache()->clear();
+        FakeServer server;
+        QVERIFY(server.start());
+        FakeServer::Reply reply{200, noisePng(8, 1), "image/png"};
+        if (!cacheControl.isEmpty())
+            reply.headers = {{"Cache-Control", cacheControl}};
+        server.on(u"GET"_s, u"pictures/shop.png"_s, reply);
+        const QString url = server.baseUrl() + u"/pictures/shop.png"_s;
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        {
+            NetworkImage first(url, {});
+            QTRY_COMPARE(first.state(), NetworkImage::State::loaded);
+        }
+        const QDateTime until = NetworkImage::diskCache()->metaData(QUrl(url)).expirationDate();
+        QVERIFY2(until.isValid(), "the picture is kept on disk");
+        const qint64 fresh = before.secsTo(until);
+        QVERIFY2(fresh >= freshForSeconds - 60 && fresh <= freshForSeconds + 60,
+                 qPrintable(QString::number(fresh)));
+
+        NetworkImage::forgetPicturesInMemory();
+        NetworkImage afterRestart(url, {});
+        QTRY_COMPARE(afterRestart.state(), NetworkImage::State::loaded);
+        QCOMPARE(fetchesOf(server, u"shop.png"_s), fetchesAfterRestart);
     }
 };
 

@@ -333,6 +333,10 @@ private Q_SLOTS:
         values.from = 76;
         values.to = 100;
         Bar b(values, width);
+        {
+            const QString missing = look_test::missingFrom(&b.window, {u"240"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         saveScreenshot(&b.window,
                        u"pagination_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(width));
     }

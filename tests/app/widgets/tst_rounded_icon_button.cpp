@@ -182,6 +182,13 @@ private Q_SLOTS:
             row.resize(200, 60);
             row.show();
             QApplication::processEvents();
+            // Three round buttons side by side, none squeezed out of its circle.
+            const QList<QWidget *> buttons =
+                row.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(buttons.size(), 3);
+            for (const QWidget *button : buttons)
+                QVERIFY(button->isVisible() && button->width() > 20 &&
+                        qAbs(button->width() - button->height()) <= 2);
             look_test::saveScreenshot(&row, dark ? u"rounded-icon-buttons-dark"_s
                                                  : u"rounded-icon-buttons-light"_s);
         }

@@ -180,6 +180,12 @@ private Q_SLOTS:
         shown.box->addStretch();
         shown.show(size);
         QTest::qWait(20);
+        {
+            const QString missing =
+                look_test::missingFrom(&shown.window, {u"Enable Negative Stock"_s, u"Enable MPIN"_s,
+                                                       u"Voucher Series"_s, u"Stages"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         saveScreenshot(&shown.window,
                        u"settings-blocks-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                            .arg(size.width())

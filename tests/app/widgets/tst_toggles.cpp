@@ -310,6 +310,11 @@ private Q_SLOTS:
         column->addStretch();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        {
+            const QString missing = look_test::missingFrom(
+                &page, {u"Order Mode"_s, u"Show Variations Info:"_s, u"Digital Menu"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(
             &page, u"toggles-%1-%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(windowWidth));
     }

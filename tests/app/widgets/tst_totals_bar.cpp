@@ -167,6 +167,10 @@ private Q_SLOTS:
         bar->resize(size.width(), 70);
         bar->show();
         QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+        {
+            const QString missing = look_test::missingFrom(bar.get(), {u"Items:"_s, u"145.00"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(
             bar.get(), u"totals_bar_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()));
     }

@@ -82,10 +82,37 @@ const PRIVATE_KEYS = {
 // Deep enough for a category's parent's parent; stops reference loops in hand-edited data.
 const MAX_DEPTH = 4;
 
+// Documents whose lines hold their products whole. A line's product goes out with its tax
+// scheme, as the server nests it: a return started from the document is taxed by it. A product
+// stored without one (or with only its id) takes the stored product's, and its HSN code too
+// when it has none.
+const LINE_PRODUCTS = { sales: 'itemLines', purchases: 'itemLines', expensePurchases: 'itemLines' };
+
+function withTaxSchemes(store, lines) {
+    if (!Array.isArray(lines)) return lines;
+    return lines.map(line => {
+        const product = line && line.product;
+        if (!product || typeof product !== 'object' ||
+            (product.taxScheme && typeof product.taxScheme === 'object')) {
+            return line;
+        }
+        const stored = store.find('products', product._id);
+        const id = typeof product.taxScheme === 'string' ? product.taxScheme
+            : stored && stored.taxScheme;
+        const scheme = typeof id === 'string' ? store.find('taxSchemes', id) : null;
+        if (!scheme) return line;
+        const taxId = product.taxId ?? (stored && stored.taxId);
+        return { ...line, product: { ...product, taxScheme: expand(store, 'taxSchemes', scheme),
+                                     ...(taxId !== undefined ? { taxId } : {}) } };
+    });
+}
+
 function expand(store, collection, row, depth = 0) {
     if (row === null || row === undefined) return row;
     const out = { ...row };
     for (const key of PRIVATE_KEYS[collection] || []) delete out[key];
+    const linesKey = LINE_PRODUCTS[collection];
+    if (linesKey && linesKey in out) out[linesKey] = withTaxSchemes(store, out[linesKey]);
     const refs = REFS[collection] || {};
     for (const [key, target] of Object.entries(refs)) {
         if (!(key in out)) continue;

@@ -1,13 +1,15 @@
 'use strict';
 
-// What the expense purchase entry writes: purchases of goods for the business's own use, kept
-// apart from the purchases of stock (their lists and stock never meet), numbered "EXP-0001" on,
+// What the expense purchase entry writes: purchases of goods for the business's own use, listed
+// apart from the purchases of stock but bringing their goods into stock as a purchase does (a
+// return sends them back from the batches it names), numbered "EXP-0001" on,
 // with what is still due on them; read back one at a time and a page at a time, and deleted with
 // their own right.
 
 const { ok, created, badRequest } = require('../lib/reply');
 const { purchasePage } = require('../lib/purchase-pages');
 const { nowIso } = require('../lib/store');
+const { book, withBatchIds, snapshot } = require('../lib/stock-books');
 const {
     out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
 } = require('../lib/helpers');
@@ -31,6 +33,13 @@ function numberOf(ctx, prefix = 'EXP') {
     return `${prefix}-${String(n).padStart(4, '0')}`;
 }
 
+// The stock of a stored purchase or return moves once it is stored: what `before` moved is
+// undone, what the stored row moves now is made.
+function booked(ctx, before, saved) {
+    book(ctx, 'purchase', before, ctx.store.find(COLLECTION, saved._id));
+    return saved;
+}
+
 // A return is paid by the goods it sends back: nothing is ever due on it.
 const returnMarks = { type: 'Return', isPurchaseReturn: true, isPaid: true, paymentStatus: 'paid',
     dueAmount: 0 };
@@ -40,8 +49,8 @@ module.exports = [
         method: 'POST',
         path: 'expense-purchase',
         handler: async ctx => {
-            const body = objectBody(ctx);
-            return created(createOwn(ctx, COLLECTION, body, {
+            const body = withBatchIds(objectBody(ctx));
+            return created(booked(ctx, null, createOwn(ctx, COLLECTION, body, {
                 location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
                 addedBy: ctx.user._id,
                 type: 'Purchase',
@@ -49,19 +58,19 @@ module.exports = [
                 voucherNo: numberOf(ctx),
                 purchaseDate: body.purchaseDate || nowIso(),
                 ...dues(body),
-            }), 'Expense purchase created');
+            })), 'Expense purchase created');
         },
     },
     {
         method: 'PATCH',
         path: 'expense-purchase',
         handler: async ctx => {
-            const body = objectBody(ctx);
+            const body = withBatchIds(objectBody(ctx));
             const id = bodyId(body);
-            const stored = ownRow(ctx, COLLECTION, id, 'Expense purchase');
-            return ok(updateOwn(ctx, COLLECTION, id, {
+            const stored = snapshot(ownRow(ctx, COLLECTION, id, 'Expense purchase'));
+            return ok(booked(ctx, stored, updateOwn(ctx, COLLECTION, id, {
                 ...body, voucherNo: stored.voucherNo, addedBy: stored.addedBy, ...dues(body),
-            }, 'Expense purchase'), 'Expense purchase updated');
+            }, 'Expense purchase')), 'Expense purchase updated');
         },
     },
     {
@@ -70,13 +79,13 @@ module.exports = [
         path: 'expense-purchase/return',
         handler: async ctx => {
             const body = objectBody(ctx);
-            return created(createOwn(ctx, COLLECTION, body, {
+            return created(booked(ctx, null, createOwn(ctx, COLLECTION, body, {
                 location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
                 addedBy: ctx.user._id,
                 voucherNo: numberOf(ctx, 'EXR'),
                 purchaseDate: body.purchaseDate || nowIso(),
                 ...returnMarks,
-            }), 'Expense purchase return created');
+            })), 'Expense purchase return created');
         },
     },
     {
@@ -85,11 +94,11 @@ module.exports = [
         handler: async ctx => {
             const body = objectBody(ctx);
             const id = bodyId(body);
-            const stored = ownRow(ctx, COLLECTION, id, 'Expense purchase return');
+            const stored = snapshot(ownRow(ctx, COLLECTION, id, 'Expense purchase return'));
             if (!stored.isPurchaseReturn) throw badRequest('Expense purchase return not found');
-            return ok(updateOwn(ctx, COLLECTION, id, {
+            return ok(booked(ctx, stored, updateOwn(ctx, COLLECTION, id, {
                 ...body, voucherNo: stored.voucherNo, addedBy: stored.addedBy, ...returnMarks,
-            }, 'Expense purchase return'), 'Expense purchase return updated');
+            }, 'Expense purchase return')), 'Expense purchase return updated');
         },
     },
     {
@@ -110,7 +119,8 @@ module.exports = [
         path: 'expense-purchase/:id',
         handler: async ctx => {
             requirePermission(ctx, 'Delete Expense Purchase');
-            removeOwn(ctx, COLLECTION, ctx.params.id, 'Expense purchase');
+            book(ctx, 'purchase', removeOwn(ctx, COLLECTION, ctx.params.id, 'Expense purchase'),
+                 null);
             return ok(null, 'Expense purchase deleted');
         },
     },
@@ -123,7 +133,7 @@ module.exports = [
             const id = bodyId(objectBody(ctx));
             const row = ownRow(ctx, COLLECTION, id, 'Expense purchase return');
             if (!row.isPurchaseReturn) throw badRequest('Not an expense purchase return');
-            removeOwn(ctx, COLLECTION, id, 'Expense purchase return');
+            book(ctx, 'purchase', removeOwn(ctx, COLLECTION, id, 'Expense purchase return'), null);
             return ok(null, 'Expense purchase return deleted');
         },
     },

@@ -1,13 +1,15 @@
 'use strict';
 
 // What the purchase entry writes: purchases and purchase returns, numbered from their voucher
-// series and kept with what is still due on them (a return, paid by the goods it sends back,
-// takes them from the stored batches it names and raises its purchase's returned total); the unpaid purchases of a supplier, which the
+// series and kept with what is still due on them (a purchase brings its batches into stock, a
+// return, paid by the goods it sends back, takes them from the stored batches it names and
+// raises its purchase's returned total); the unpaid purchases of a supplier, which the
 // payment screens list. The purchase lists (purchase/search, purchase/single) read the same rows.
 
 const { ok, created } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { seriesNumber } = require('../lib/voucher-series');
+const { book, withBatchIds, snapshot } = require('../lib/stock-books');
 const {
     listOut, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
 } = require('../lib/helpers');
@@ -59,30 +61,6 @@ function withCounts(body) {
     return { ...body, itemLines };
 }
 
-function productIdOf(line) {
-    const p = line && line.product;
-    return p && typeof p === 'object' ? p._id : p;
-}
-
-// What a return sends back leaves the stored batches it names (`sign` -1 puts it back, when a
-// return is changed or removed).
-function returnStock(ctx, lines, sign = 1) {
-    for (const line of Array.isArray(lines) ? lines : []) {
-        const product = ctx.store.find('products', productIdOf(line));
-        if (!product || product.business !== ctx.business._id) continue;
-        const sent = Array.isArray(line.variations) ? line.variations : [];
-        let changed = false;
-        const variationLines = (product.variationLines || []).map(batch => {
-            const qty = sent.filter(v => v && batch && v._id === batch._id)
-                .reduce((sum, v) => sum + (Number(v.purchaseQty) || 0), 0);
-            if (!qty) return batch;
-            changed = true;
-            return { ...batch, inStock: round2((Number(batch.inStock) || 0) - sign * qty) };
-        });
-        if (changed) ctx.store.update('products', product._id, { variationLines });
-    }
-}
-
 // The purchase a return returns carries the total returned of it (its "RETURN" mark).
 function addReturned(ctx, purchaseId, amount) {
     const purchase = typeof purchaseId === 'string' && ctx.store.find('purchases', purchaseId);
@@ -94,7 +72,8 @@ function addReturned(ctx, purchaseId, amount) {
 }
 
 function createPurchase(ctx, isReturn) {
-    const body = withCounts(objectBody(ctx));
+    const given = objectBody(ctx);
+    const body = withCounts(isReturn ? given : withBatchIds(given));
     const counter = isReturn ? 'PR' : 'PUR';
     return createOwn(ctx, 'purchases', body, {
         location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
@@ -109,7 +88,8 @@ function createPurchase(ctx, isReturn) {
 }
 
 function updatePurchase(ctx, what, isReturn = false) {
-    const body = withCounts(objectBody(ctx));
+    const given = objectBody(ctx);
+    const body = withCounts(isReturn ? given : withBatchIds(given));
     const id = bodyId(body);
     const stored = ownRow(ctx, 'purchases', id, what);
     return updateOwn(ctx, 'purchases', id, {
@@ -122,15 +102,12 @@ function saveReturn(ctx, editing) {
     const body = objectBody(ctx);
     // A copy: the stored row is changed in place by the update.
     const before = editing
-        ? JSON.parse(JSON.stringify(ownRow(ctx, 'purchases', bodyId(body), 'Purchase return')))
+        ? snapshot(ownRow(ctx, 'purchases', bodyId(body), 'Purchase return'))
         : null;
     const saved = editing ? updatePurchase(ctx, 'Purchase return', true)
         : createPurchase(ctx, true);
-    if (before) {
-        returnStock(ctx, before.itemLines, -1);
-        addReturned(ctx, before.ogPurchaseId, -(Number(before.finalTotal) || 0));
-    }
-    returnStock(ctx, saved.itemLines);
+    book(ctx, 'purchase', before, ctx.store.find('purchases', saved._id));
+    if (before) addReturned(ctx, before.ogPurchaseId, -(Number(before.finalTotal) || 0));
     addReturned(ctx, saved.ogPurchaseId, Number(saved.finalTotal) || 0);
     return saved;
 }
@@ -157,19 +134,29 @@ module.exports = [
     {
         method: 'POST',
         path: 'purchase',
-        handler: async ctx => created(createPurchase(ctx, false), 'Purchase created'),
+        handler: async ctx => {
+            const saved = createPurchase(ctx, false);
+            book(ctx, 'purchase', null, ctx.store.find('purchases', saved._id));
+            return created(saved, 'Purchase created');
+        },
     },
     {
         method: 'PATCH',
         path: 'purchase',
-        handler: async ctx => ok(updatePurchase(ctx, 'Purchase'), 'Purchase updated'),
+        handler: async ctx => {
+            const before = snapshot(ownRow(ctx, 'purchases', bodyId(objectBody(ctx)), 'Purchase'));
+            const saved = updatePurchase(ctx, 'Purchase');
+            book(ctx, 'purchase', before, ctx.store.find('purchases', saved._id));
+            return ok(saved, 'Purchase updated');
+        },
     },
     {
         method: 'DELETE',
         path: 'purchase/:id',
         handler: async ctx => {
             requirePermission(ctx, 'Delete Purchase');
-            removeOwn(ctx, 'purchases', ctx.params.id, 'Purchase');
+            const removed = removeOwn(ctx, 'purchases', ctx.params.id, 'Purchase');
+            book(ctx, 'purchase', removed, null);
             return ok(null, 'Purchase deleted');
         },
     },
@@ -188,9 +175,8 @@ module.exports = [
         path: 'purchase/return',
         handler: async ctx => {
             const id = bodyId(objectBody(ctx));
-            const stored = ownRow(ctx, 'purchases', id, 'Purchase return');
-            removeOwn(ctx, 'purchases', id, 'Purchase return');
-            returnStock(ctx, stored.itemLines, -1);
+            const stored = removeOwn(ctx, 'purchases', id, 'Purchase return');
+            book(ctx, 'purchase', stored, null);
             addReturned(ctx, stored.ogPurchaseId, -(Number(stored.finalTotal) || 0));
             return ok(null, 'Purchase return deleted');
         },

@@ -6,6 +6,7 @@
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
+const { book, snapshot } = require('../lib/stock-books');
 const allSales = require('../lib/all-sales');
 const { seriesNumber } = require('../lib/voucher-series');
 const {
@@ -149,6 +150,7 @@ module.exports = [
         handler: async ctx => {
             allSales.checkCustomer(ctx, objectBody(ctx));
             const sale = createSale(ctx, 'sale');
+            book(ctx, 'sale', null, ctx.store.find('sales', sale._id));
             invoiceOrder(ctx, sale, objectBody(ctx));
             finishDraft(ctx, objectBody(ctx));
             return created(sale, 'Sale created');
@@ -159,9 +161,10 @@ module.exports = [
         path: 'sale',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const stored = ctx.store.find('sales', bodyId(body)) || {};
+            const stored = snapshot(ctx.store.find('sales', bodyId(body))) || {};
             const owed = settlement({ ...stored, ...body });
             const sale = updateOwn(ctx, 'sales', bodyId(body), { ...body, ...owed }, 'Sale');
+            book(ctx, 'sale', stored, ctx.store.find('sales', sale._id));
             invoiceOrder(ctx, sale, body);
             return ok(sale, 'Sale updated');
         },
@@ -171,7 +174,9 @@ module.exports = [
         path: 'sale',
         handler: async ctx => {
             requirePermission(ctx, 'Delete Sales');
-            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale');
+            const removed = removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale');
+            book(ctx, 'sale', removed, null);
+            settleReturned(ctx, removed);
             return ok(null, 'Sale deleted');
         },
     },
@@ -182,7 +187,11 @@ module.exports = [
             requirePermission(ctx, 'Delete Sales');
             const list = ids(objectBody(ctx));
             list.forEach(id => ownRow(ctx, 'sales', id, 'Sale'));
-            list.forEach(id => ctx.store.remove('sales', id));
+            for (const id of list) {
+                const removed = ctx.store.remove('sales', id);
+                book(ctx, 'sale', removed, null);
+                settleReturned(ctx, removed);
+            }
             return ok(null, `${list.length} sales deleted`);
         },
     },
@@ -191,6 +200,7 @@ module.exports = [
         path: 'sale/return',
         handler: async ctx => {
             const saved = createSale(ctx, 'return');
+            book(ctx, 'sale', null, ctx.store.find('sales', saved._id));
             settleReturned(ctx, saved);
             return created(saved, 'Sale return created');
         },
@@ -200,8 +210,9 @@ module.exports = [
         path: 'sale/return',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const before = { ...ownRow(ctx, 'sales', bodyId(body), 'Sale return') };
+            const before = snapshot(ownRow(ctx, 'sales', bodyId(body), 'Sale return'));
             const saved = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return');
+            book(ctx, 'sale', before, ctx.store.find('sales', saved._id));
             settleReturned(ctx, before, saved);
             return ok(saved, 'Sale return updated');
         },
@@ -211,8 +222,8 @@ module.exports = [
         path: 'sale/return',
         handler: async ctx => {
             const id = bodyId(objectBody(ctx));
-            const before = { ...ownRow(ctx, 'sales', id, 'Sale return') };
-            removeOwn(ctx, 'sales', id, 'Sale return');
+            const before = removeOwn(ctx, 'sales', id, 'Sale return');
+            book(ctx, 'sale', before, null);
             settleReturned(ctx, before);
             return ok(null, 'Sale return deleted');
         },

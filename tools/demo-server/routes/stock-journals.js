@@ -2,11 +2,14 @@
 
 // What the stock journal and landed cost entries write: a voucher is read whole by its id,
 // created with its number from the business's series of its kind (else a counter), changed
-// keeping its number when the client sends none, and removed. The lists read the same rows.
+// keeping its number when the client sends none, and removed; a journal moves the stock it
+// consumes and generates, a landed cost the cost of the batches it names. The lists read the
+// same rows.
 
 const { ok, created } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { seriesNumber } = require('../lib/voucher-series');
+const { book, snapshot } = require('../lib/stock-books');
 const { out, ownRow, objectBody, createOwn, updateOwn, removeOwn } = require('../lib/helpers');
 
 function numberOf(ctx, body, type, prefix, location) {
@@ -23,7 +26,7 @@ function numberOf(ctx, body, type, prefix, location) {
 }
 
 // The routes of one kind of voucher under its paths.
-function voucherRoutes({ collection, what, type, prefix, get, create, update, remove, at }) {
+function voucherRoutes({ collection, what, type, prefix, get, create, update, remove, at, kind }) {
     return [
         {
             method: 'GET',
@@ -37,11 +40,13 @@ function voucherRoutes({ collection, what, type, prefix, get, create, update, re
             path: create,
             handler: async ctx => {
                 const body = objectBody(ctx);
-                return created(createOwn(ctx, collection, body, {
+                const saved = createOwn(ctx, collection, body, {
                     voucherNo: numberOf(ctx, body, type, prefix, body[at]),
                     date: body.date || nowIso(),
                     addedBy: ctx.user._id,
-                }), `${what} created`);
+                });
+                book(ctx, kind, null, ctx.store.find(collection, saved._id));
+                return created(saved, `${what} created`);
             },
         },
         {
@@ -50,18 +55,20 @@ function voucherRoutes({ collection, what, type, prefix, get, create, update, re
             handler: async ctx => {
                 const body = objectBody(ctx);
                 const stored = ownRow(ctx, collection, ctx.params.id, what);
-                return ok(updateOwn(ctx, collection, ctx.params.id,
-                                    { ...body, voucherNo: body.voucherNo || stored.voucherNo,
-                                      addedBy: stored.addedBy },
-                                    what),
-                          `${what} updated`);
+                const before = snapshot(stored);
+                const saved = updateOwn(ctx, collection, ctx.params.id,
+                                        { ...body, voucherNo: body.voucherNo || stored.voucherNo,
+                                          addedBy: stored.addedBy },
+                                        what);
+                book(ctx, kind, before, stored);
+                return ok(saved, `${what} updated`);
             },
         },
         {
             method: 'DELETE',
             path: remove,
             handler: async ctx => {
-                removeOwn(ctx, collection, ctx.params.id, what);
+                book(ctx, kind, removeOwn(ctx, collection, ctx.params.id, what), null);
                 return ok(null, `${what} deleted`);
             },
         },
@@ -71,13 +78,13 @@ function voucherRoutes({ collection, what, type, prefix, get, create, update, re
 module.exports = [
     ...voucherRoutes({
         collection: 'stockJournals', what: 'Stock journal', type: 'Stock Journal Voucher',
-        prefix: 'SJV', at: 'consumedLocation', get: 'inventory/stock-journal/get/:id',
+        prefix: 'SJV', at: 'consumedLocation', kind: 'journal', get: 'inventory/stock-journal/get/:id',
         create: 'inventory/stock-journal/create', update: 'inventory/stock-journal/update/:id',
         remove: 'inventory/stock-journal/delete/:id',
     }),
     ...voucherRoutes({
         collection: 'landedCostVouchers', what: 'Landed cost voucher',
-        type: 'Landed Cost Voucher', prefix: 'LC', at: 'location',
+        type: 'Landed Cost Voucher', prefix: 'LC', at: 'location', kind: 'landedCost',
         get: 'landed-cost/get/detail/:id', create: 'landed-cost/create',
         update: 'landed-cost/update/:id', remove: 'landed-cost/delete/:id',
     }),

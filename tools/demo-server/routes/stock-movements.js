@@ -1,6 +1,7 @@
 'use strict';
 
-// What the stock transfer and physical stock entries write. A transfer's change or removal names
+// What the stock transfer and physical stock entries write, with the stock they move (a transfer
+// out of its location into the other, a count by what was found over the books). A transfer's change or removal names
 // the transfer in its body; one the business does not hold is answered with "success" false,
 // as the client reads it. A new count is numbered from the location's "Physical Stock Voucher"
 // series. The lists (stockTransfer, physical-stock-voucher/get/all) read the same rows.
@@ -8,6 +9,7 @@
 const { ok, created, fail } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { seriesNumber } = require('../lib/voucher-series');
+const { book, snapshot } = require('../lib/stock-books');
 const { out, ownRow, objectBody, createOwn, updateOwn, removeOwn } = require('../lib/helpers');
 
 function ownTransfer(ctx, body) {
@@ -38,11 +40,13 @@ module.exports = [
         handler: async ctx => {
             const body = objectBody(ctx);
             const n = ctx.store.nextNumber(`ST:${ctx.business._id}`) + 1;
-            return created(createOwn(ctx, 'stockTransfers', body, {
+            const saved = createOwn(ctx, 'stockTransfers', body, {
                 voucherNo: body.voucherNo || `ST-${String(n).padStart(4, '0')}`,
                 date: body.date || nowIso(),
                 addedBy: null,
-            }), 'Stock transfer created');
+            });
+            book(ctx, 'transfer', null, ctx.store.find('stockTransfers', saved._id));
+            return created(saved, 'Stock transfer created');
         },
     },
     {
@@ -52,10 +56,12 @@ module.exports = [
             const body = objectBody(ctx);
             const stored = ownTransfer(ctx, body);
             if (!stored) return fail(200, 'Stock transfer not found');
-            return ok(updateOwn(ctx, 'stockTransfers', stored._id,
-                                { ...body, voucherNo: body.voucherNo || stored.voucherNo },
-                                'Stock transfer'),
-                      'Stock transfer updated');
+            const before = snapshot(stored);
+            const saved = updateOwn(ctx, 'stockTransfers', stored._id,
+                                    { ...body, voucherNo: body.voucherNo || stored.voucherNo },
+                                    'Stock transfer');
+            book(ctx, 'transfer', before, stored);
+            return ok(saved, 'Stock transfer updated');
         },
     },
     {
@@ -64,7 +70,8 @@ module.exports = [
         handler: async ctx => {
             const stored = ownTransfer(ctx, objectBody(ctx));
             if (!stored) return fail(200, 'Stock transfer not found');
-            removeOwn(ctx, 'stockTransfers', stored._id, 'Stock transfer');
+            book(ctx, 'transfer', removeOwn(ctx, 'stockTransfers', stored._id, 'Stock transfer'),
+                 null);
             return ok(null, 'Stock transfer deleted');
         },
     },
@@ -81,11 +88,13 @@ module.exports = [
         path: 'inventory/physical-stock-voucher/create',
         handler: async ctx => {
             const body = objectBody(ctx);
-            return created(createOwn(ctx, 'physicalStockVouchers', body, {
+            const saved = createOwn(ctx, 'physicalStockVouchers', body, {
                 voucherNo: countNumber(ctx, body),
                 date: body.date || nowIso(),
                 addedBy: ctx.user._id,
-            }), 'Physical stock voucher created');
+            });
+            book(ctx, 'count', null, ctx.store.find('physicalStockVouchers', saved._id));
+            return created(saved, 'Physical stock voucher created');
         },
     },
     {
@@ -95,17 +104,20 @@ module.exports = [
             const body = objectBody(ctx);
             const stored = ownRow(ctx, 'physicalStockVouchers', ctx.params.id,
                                   'Physical stock voucher');
-            return ok(updateOwn(ctx, 'physicalStockVouchers', ctx.params.id,
-                                { ...body, voucherNo: body.voucherNo || stored.voucherNo },
-                                'Physical stock voucher'),
-                      'Physical stock voucher updated');
+            const before = snapshot(stored);
+            const saved = updateOwn(ctx, 'physicalStockVouchers', ctx.params.id,
+                                    { ...body, voucherNo: body.voucherNo || stored.voucherNo },
+                                    'Physical stock voucher');
+            book(ctx, 'count', before, stored);
+            return ok(saved, 'Physical stock voucher updated');
         },
     },
     {
         method: 'DELETE',
         path: 'inventory/physical-stock-voucher/delete/:id',
         handler: async ctx => {
-            removeOwn(ctx, 'physicalStockVouchers', ctx.params.id, 'Physical stock voucher');
+            book(ctx, 'count', removeOwn(ctx, 'physicalStockVouchers', ctx.params.id,
+                                         'Physical stock voucher'), null);
             return ok(null, 'Physical stock voucher deleted');
         },
     },

@@ -42,6 +42,36 @@ test('the day report follows the stored sales of the day and location', LIMIT, a
     assert.equal(after.sevenDaysSalesReport[6].sales, before.sevenDaysSalesReport[6].sales + 500);
 });
 
+test('a fresh demo\'s dashboard shows the seven days ending today and its top lists', LIMIT,
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const now = new Date();
+    const pad = n => String(n).padStart(2, '0');
+    const today = `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+    const report = await call(server, token, 'GET',
+                              `app/dashboard/report?from=${ddmmyyyy(today)}&to=${ddmmyyyy(today)}` +
+                              `&location=${KOZHIKODE}`);
+    const week = report.sevenDaysSalesReport;
+    assert.equal(week.length, 7);
+    assert.equal(week[6].date, today);
+    assert.ok(week[6].sales > 0, 'today has sales');
+    assert.ok(week.filter(d => d.sales > 0).length >= 5, JSON.stringify(week));
+    assert.ok(report.totalSales.sales > 0);
+    const { topCustomers, topProducts } = report.sevenDaysTopData;
+    assert.ok(topCustomers.length >= 3, JSON.stringify(topCustomers));
+    assert.ok(topCustomers.every(c => c.name && c.totalAmount > 0));
+    assert.ok(topProducts.length >= 4, JSON.stringify(topProducts));
+    assert.ok(topProducts.every(p => p.productName && p.quantity > 0));
+    // The week's sales were made before the start: a sale made now is the newest of the list.
+    const made = await call(server, token, 'POST', 'sale', {
+        location: KOZHIKODE, saleType: 'Sales', status: 'final', finalTotal: 10, itemLines: [],
+        saleDate: new Date(now.getTime() - now.getTimezoneOffset() * 60000).toISOString()
+            .replace('Z', '') });
+    const first = await call(server, token, 'GET', `sale?type=Sales&pageNo=0&limit=1&location=${KOZHIKODE}`);
+    assert.equal(first.docs[0]._id, made._id);
+});
+
 test('the search finds a sale by its number and answers null for nothing', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);

@@ -86,8 +86,11 @@ test('a sale made from a draft takes the draft off the list', LIMIT, async t => 
     const before = await listed();
     const [first, second] = before;
 
-    // The client dates its sales to the minute: one billed just before, in the same minute.
-    const saleDate = '2026-12-19T14:34:00.000';
+    // The client dates its sales to the minute: one billed just before, in the same minute (this
+    // one, later than any sample's).
+    const now = new Date();
+    const saleDate = new Date(now.getTime() - now.getTimezoneOffset() * 60000).toISOString()
+        .slice(0, 16) + ':00.000';
     const earlier = await api(server, 'POST', 'sale', {
         token, body: { location: KOZHIKODE, status: 'final', saleDate, paymentLines: [] },
     });

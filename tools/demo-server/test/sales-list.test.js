@@ -25,7 +25,9 @@ test('the sales list filters by number, payment and period', LIMIT, async t => {
     const { token } = await signIn(server);
 
     const all = await page(server, token, 'search=&customer=&payment=&from=&to=');
-    assert.equal(all.docs[0].invoiceNo, 'INV-D0001', 'the newest first');
+    const dates = all.docs.map(s => String(s.saleDate));
+    assert.deepEqual(dates, [...dates].sort().reverse(), 'the newest first');
+    assert.equal(all.docs.find(s => /^INV-D/.test(s.invoiceNo)).invoiceNo, 'INV-D0001');
     assert.ok(all.totalDocs >= 30);
 
     const one = await page(server, token, 'search=d0008');

@@ -8,18 +8,28 @@
 
 #include <QPointer>
 
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
 void registerScanProductScreens()
 {
-    AppPages::provideScreen(routes::scanProduct,
-                            [] {
-                                const QPointer<ScanProductController> c =
-                                    Container::find<ScanProductController>();
-                                auto *view = new ScanQrCodeView([c](const QStringList &codes) {
-                                    if (c)
-                                        c->searchProductWithSku(codes.first());
-                                });
-                                view->setAccepts(&ScanProductController::opensProduct);
-                                return view;
-                            },
-                            {ControllerKind::of<ScanProductController>()});
+    AppPages::provideScreen(
+        routes::scanProduct,
+        [] {
+            const QPointer<ScanProductController> c = Container::find<ScanProductController>();
+            auto *view = new ScanQrCodeView([c](const QStringList &codes) {
+                if (c)
+                    c->searchProductWithSku(codes.first());
+            });
+            view->setAccepts(&ScanProductController::opensProduct);
+            // Without a camera (a desktop, a large window) a code is typed, or a USB scanner
+            // types it.
+            view->setCodeEntry(u"Type or scan a code"_s, [c](const QString &code) {
+                if (c)
+                    QCoro::connect(c->searchTypedCode(code), c.data(), [] {});
+            });
+            return view;
+        },
+        {ControllerKind::of<ScanProductController>()});
 }

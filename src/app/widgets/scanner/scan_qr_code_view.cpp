@@ -4,11 +4,13 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/scanner/code_frame_source.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -189,8 +191,13 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
     m_preview = new ScannerPreview(m_body);
     m_panel = new ScannerPanel(m_body);
     m_panel->setObjectName(u"scannerPanel"_s);
-    auto *controls = new QHBoxLayout(m_panel);
-    controls->setContentsMargins(16, 16, 16, 16);
+    m_panelColumn = new QVBoxLayout(m_panel);
+    m_panelColumn->setContentsMargins(16, 16, 16, 16);
+    m_panelColumn->setSpacing(12);
+    auto *controls = new QHBoxLayout;
+    controls->setContentsMargins(0, 0, 0, 0);
+    m_panelColumn->addLayout(controls);
+    m_panelColumn->addStretch(1);
     controls->addStretch(1);
     m_torchButton = scannerControl(u":/assets/icons/flash_off.svg"_s, u"torch"_s, m_panel);
     controls->addWidget(m_torchButton, 0, Qt::AlignTop);
@@ -220,6 +227,38 @@ void ScanQrCodeView::setTorch(bool on)
     static_cast<RoundedIconButton *>(m_torchButton)
         ->setIconAsset(on ? u":/assets/icons/flash_on.svg"_s : u":/assets/icons/flash_off.svg"_s);
     m_source->setTorch(on);
+}
+
+void ScanQrCodeView::setCodeEntry(const QString &hint,
+                                  std::function<void(const QString &code)> onCode)
+{
+    if (m_codeField)
+        return;
+    CustomInputFormField::Options options;
+    options.hintText = hint;
+    options.maxLine = 1;
+    options.textAlign = Qt::AlignLeft;
+    options.required = false;
+    options.fieldName = hint;
+    // The focus stays for the next code; a field's Enter would move it on.
+    options.onEditingComplete = [](QWidget *, QWidget *) {};
+    m_codeField = new CustomInputFormField(std::move(options), m_panel);
+    m_codeField->setObjectName(u"codeField"_s);
+    // Wide enough for a long barcode (an EAN-13, a batch's code) and the hint.
+    m_codeField->setMinimumWidth(320);
+    m_codeField->setMaximumWidth(480);
+    QLineEdit *edit = m_codeField->lineEdit();
+    edit->setAccessibleName(hint);
+    // Enter stays in the field (a scanner sends the next code after it), its code selected.
+    connect(edit, &QLineEdit::returnPressed, this, [this, edit, onCode = std::move(onCode)] {
+        const QString code = edit->text();
+        edit->selectAll();
+        if (onCode && !m_done)
+            onCode(code);
+    });
+    m_panelColumn->insertWidget(0, m_codeField, 0, Qt::AlignHCenter);
+    if (isVisible())
+        edit->setFocus(Qt::OtherFocusReason);
 }
 
 void ScanQrCodeView::handleDetection(const QList<std::optional<QString>> &codes)
@@ -256,6 +295,8 @@ void ScanQrCodeView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     placeLayers();
+    if (m_codeField)
+        m_codeField->lineEdit()->setFocus(Qt::OtherFocusReason);
     if (!m_started) {
         m_started = true;
         m_source->start();

@@ -12,8 +12,10 @@
 
 class CodeFrameSource;
 class CustomAppBar;
+class CustomInputFormField;
 class QAbstractButton;
 class QPainter;
+class QVBoxLayout;
 
 // The veil over the camera picture with a clear, rounded scan window in the middle, framed by
 // a dashed white line.
@@ -87,6 +89,11 @@ public:
     // The torch as the page starts with it (a screen that keeps the torch's state between
     // visits).
     void setTorch(bool on);
+    // A code field above the camera's controls, which takes the keys when the page shows: a
+    // code typed, or typed by a barcode scanner, and Enter go to `onCode` as typed, without a
+    // camera. The field keeps the code, selected, so that the next one typed replaces it.
+    void setCodeEntry(const QString &hint, std::function<void(const QString &code)> onCode);
+    CustomInputFormField *codeField() const { return m_codeField; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,6 +115,8 @@ private:
     QWidget *m_body;
     ScannerPreview *m_preview;
     QWidget *m_panel;
+    QVBoxLayout *m_panelColumn;
+    CustomInputFormField *m_codeField = nullptr;
     QAbstractButton *m_torchButton;
     QAbstractButton *m_switchButton;
 };

@@ -244,6 +244,12 @@ private Q_SLOTS:
             ++at;
         }
         window.show(size);
+        // Every tile of the palette shows its title.
+        QStringList titles;
+        for (const WidgetLibararyContainer &tile : widgetList)
+            titles.append(tile.title);
+        const QString missing = look_test::missingFrom(&window.window, titles);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         look_test::saveScreenshot(&window.window,
                                   u"design_palette_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

@@ -112,6 +112,37 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.contains(R"("openingBalance":1500.5)"));
     }
 
+    // What is typed replaces the prefilled 0, whether the field got the keys as the dialog
+    // opened or by a press into it: "500" sends 500, never "0.0500".
+    void typingReplacesThePrefilledBalance_data()
+    {
+        QTest::addColumn<bool>("pressFirst");
+        QTest::newRow("as it opens") << false;
+        QTest::newRow("after a press into the field") << true;
+    }
+    void typingReplacesThePrefilledBalance()
+    {
+        QFETCH(bool, pressFirst);
+        m_session.server().onJson(u"POST"_s, u"dayRegister/open"_s, 200,
+                                  R"({"data":{"_id":"new","location":"L1"}})");
+        QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_window.get());
+        QLineEdit *balance = balanceOf(dialog);
+        QVERIFY(balance);
+        QTRY_VERIFY(balance->hasFocus());
+        if (pressFirst) {
+            QTest::mouseClick(balance, Qt::LeftButton, {}, balance->rect().center());
+            QTRY_COMPARE(balance->selectedText(), u"0.0"_s);
+        }
+        QTest::keyClicks(balance, u"500"_s);
+        QCOMPARE(balance->text(), u"500"_s);
+        QTest::keyClick(balance, Qt::Key_Return);
+        QTRY_VERIFY(!dialog);
+        QTRY_COMPARE(m_session.requestsTo(u"POST"_s, u"dayRegister/open"_s).size(), 1);
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"dayRegister/open"_s)
+                    .first()
+                    .body.contains(R"("openingBalance":500.0)"));
+    }
+
     // Letters do not go in; a text that is still no number is refused under the field, with no
     // toast and nothing sent; Enter saves as the button does.
     void aBalanceThatIsNoNumberStaysInTheDialog()

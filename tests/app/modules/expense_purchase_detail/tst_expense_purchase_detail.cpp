@@ -330,6 +330,11 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
         QVERIFY(open(size));
+        {
+            const QString missing =
+                look_test::missingFrom(m_visit.navigator.get(), {u"EXP-0001"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_visit::picture(m_visit.navigator.get(), u"expense_purchase_detail"_s, dark, size);
     }
 };

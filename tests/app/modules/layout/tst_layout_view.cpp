@@ -313,6 +313,33 @@ private Q_SLOTS:
         QVERIFY(!SideMenuState::instance()->inventoryMenuController());
     }
 
+    // A group opens and closes from its name as from its arrow: the whole header is the button.
+    void aGroupOpensAndClosesFromItsNameOrItsArrow_data()
+    {
+        QTest::addColumn<bool>("onTheName");
+        QTest::newRow("the name") << true;
+        QTest::newRow("the arrow") << false;
+    }
+    void aGroupOpensAndClosesFromItsNameOrItsArrow()
+    {
+        QFETCH(bool, onTheName);
+        SideMenu *menu = visibleMenu();
+        SideMenuItem *sales = menu->item(u"Sales"_s);
+        QVERIFY(sales);
+        QWidget *header = sales->header();
+        // The name starts after the icon's disc (8 + 8 + 33 + 12); the arrow ends 16 from the
+        // right edge.
+        const QPoint at = onTheName ? QPoint(75, header->height() / 2)
+                                    : QPoint(header->width() - 25, header->height() / 2);
+        QVERIFY(!SideMenuState::instance()->salesMenuController());
+        QTest::mouseClick(header, Qt::LeftButton, {}, at);
+        QVERIFY(SideMenuState::instance()->salesMenuController());
+        QTRY_VERIFY(sales->subItems().first()->isVisible());
+        QTest::mouseClick(header, Qt::LeftButton, {}, at);
+        QVERIFY(!SideMenuState::instance()->salesMenuController());
+        QTRY_VERIFY(!sales->subItems().first()->isVisible());
+    }
+
     void subEntriesOfTheCurrentGroupAreHighlighted()
     {
         SideMenu *menu = visibleMenu();
@@ -680,6 +707,10 @@ private Q_SLOTS:
         if (drawer)
             m_session->scaffoldKey.openDrawer();
         QTRY_VERIFY(!layout()->content()->navigator()->fade());
+        {
+            const QString missing = look_test::missingFrom(m_window, {u"/sales"_s, u"Account"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(m_window, QString::fromLatin1(QTest::currentDataTag()));
     }
 };

@@ -334,6 +334,11 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString tag = (dark ? u"dark-"_s : u"light-"_s) + QString::number(size.width());
+        {
+            const QString missing =
+                look_test::missingFrom(&window, {u"TEA-500"_s, u"Colour : Red"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(&window, u"pos-cart-tiles-"_s + tag);
     }
 };

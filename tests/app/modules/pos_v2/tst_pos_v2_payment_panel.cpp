@@ -745,6 +745,13 @@ private Q_SLOTS:
             c->paymentTabIndex.set(tab);
             CustomDialogue *panel = showPaymentViewV2(*c, m_window.get());
             QTest::qWait(50);
+            QVERIFY(panel->isVisible());
+            // What each tab shows of its own: the quick buttons, the keyed payment, the extras.
+            const QString own = tab == 0   ? u"Cash Sale"_s
+                                : tab == 1 ? u"Payment Due:"_s
+                                           : u"Customer:"_s;
+            const QString missing = look_test::missingFrom(panel, {own});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
             look_test::saveScreenshot(panel,
                                       u"pos-payment-tab"_s + QString::number(tab) + u"-"_s + tag);
             delete panel;

@@ -367,10 +367,19 @@ private Q_SLOTS:
                              ? static_cast<QWidget *>(priceEditingBottomSheet(c, 0, m_window.get()))
                              : showPriceEditDialogue(c, 0, m_window.get());
         QTest::qWait(50);
+        {
+            const QString missing = look_test::missingFrom(price, {u"70"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(price, u"pos-price-"_s + tag);
         delete price;
         CustomDialogue *discount = showDiscountDialogue(c, m_window.get());
         QTest::qWait(50);
+        QVERIFY(discount->isVisible());
+        {
+            const QString missing = look_test::missingFrom(discount, {u"Discount"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(discount, u"pos-discount-"_s + tag);
     }
 };

@@ -14,6 +14,7 @@
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/custom_expansion_tile.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/line_data_widget.h"
 #include "app/widgets/look_test_support.h"
@@ -23,6 +24,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
@@ -285,6 +287,60 @@ private Q_SLOTS:
             PageStack::arguments(routes::productInfo);
         QVERIFY(handed);
         QCOMPARE(handed->sku, u"SONA-5KG"_s);
+        // The page's own look-up ends before it goes: none is left to fail in the next test.
+        QTRY_VERIFY(controller() && !controller()->isLoading());
+        PageStack::back();
+        QCOMPARE(PageStack::current(), routes::inventry.toString());
+    }
+
+    // Without a camera a code is typed into the page (or a USB scanner types it): a product's
+    // code gives way to its information, one of no product says so and the page stays for the
+    // next code, and a scanner's code and Enter sent twice while the look-up runs open one page.
+    void typedCodes_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("a product's code")
+            << found(rice.arg(u"false"_s)) << 1 << routes::productInfo.toString() << QStringList{};
+        QTest::newRow("twice at once: one page")
+            << found(rice.arg(u"false"_s)) << 2 << routes::productInfo.toString() << QStringList{};
+        QTest::newRow("no such product") << found(QString()) << 1 << routes::scanProduct.toString()
+                                         << QStringList{u"No product found"_s};
+    }
+    void typedCodes()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, enters);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, reply, 150);
+        PageStack::push(routes::inventry);
+        PageStack::push(routes::scanProduct);
+        auto *scanner = m_navigator->findChild<ScanQrCodeView *>();
+        QVERIFY(scanner && scanner->codeField());
+        QTRY_VERIFY(scanner->codeField()->lineEdit()->hasFocus());
+        const qsizetype before = searches().size();
+        for (int n = 0; n < enters; ++n) {
+            QTest::keyClicks(scanner->codeField()->lineEdit(), u"SONA-5KG"_s);
+            QTest::keyClick(scanner->codeField()->lineEdit(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(searches().size(), before + 1);
+        QCOMPARE(searches().last().query.queryItemValue(u"sku"_s), u"SONA-5KG"_s);
+        QTRY_COMPARE(PageStack::current(), shown);
+        QTRY_COMPARE(m_session->toasts().texts().join(u" | "_s), said.join(u" | "_s));
+        if (shown == routes::scanProduct.toString()) {
+            QLineEdit *edit = scanner->codeField()->lineEdit();
+            QCOMPARE(edit->selectedText(), u"SONA-5KG"_s);
+            QVERIFY(edit->hasFocus());
+        } else {
+            QCOMPARE(PageStack::arguments(routes::productInfo)->sku, u"SONA-5KG"_s);
+            // The information page asks once more, for itself; nothing else came.
+            QTRY_VERIFY(controller() && !controller()->isLoading());
+            QTest::qWait(300);
+            QCOMPARE(searches().size(), before + 2);
+        }
         PageStack::back();
         QCOMPARE(PageStack::current(), routes::inventry.toString());
     }
@@ -306,6 +362,12 @@ private Q_SLOTS:
         m_navigator->resize(size);
         QVERIFY(open(u"SONA-5KG"_s));
         QTRY_VERIFY(controller()->product().id);
+        {
+            const QString missing =
+                look_test::missingFrom(m_navigator.get(), {u"Sona Masoori"_s, u"SKU: SONA-5KG"_s},
+                                       {u"largePicture"_s, u"cartButton"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(m_navigator.get(),
                                   u"product-info-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

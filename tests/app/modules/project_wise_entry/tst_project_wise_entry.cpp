@@ -259,6 +259,11 @@ private Q_SLOTS:
                        [](bool) {});
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(150);
+        {
+            const QString missing =
+                look_test::missingFrom(CustomDialogue::topmost(), {u"J1"_s, u"J2"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_test::saveScreenshot(CustomDialogue::topmost(), u"project_wise_entry_%1_%2x%3"_s
                                                                  .arg(dark ? u"dark"_s : u"light"_s)
                                                                  .arg(size.width())

@@ -422,6 +422,11 @@ private Q_SLOTS:
         look_test::useTheme(1, dark);
         m_visit.answer(purchaseWithBatches());
         QVERIFY(open(u"p1"_s, size));
+        {
+            const QString missing = look_test::missingFrom(
+                m_visit.navigator.get(), {u"PUR-0001"_s, u"Western Ghats Spice"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_visit::picture(m_visit.navigator.get(), u"purchase_detail"_s, dark, size);
     }
 };

@@ -483,6 +483,11 @@ private Q_SLOTS:
         m_window.navigator->resize(size);
         PageStack::push(routes::purchases);
         QTRY_VERIFY(searches() > 0 && shown() && !shown()->purchases.isLoading());
+        {
+            const QString missing =
+                look_test::missingFrom(m_window.navigator.get(), {u"PUR-0001"_s, u"PUR-0004"_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         look_visit::picture(m_window.navigator.get(), u"purchases"_s, dark, size);
     }
 };

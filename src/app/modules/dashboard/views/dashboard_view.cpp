@@ -276,7 +276,10 @@ DashboardLargeScreenView::DashboardLargeScreenView(DashboardController *c, QWidg
         QMargins(20, 12, 20, 12));
     auto *management = new DashboardWidgetWrapper(
         u"Revenue Management"_s, DashboardWidgetWrapper::emptyTrailing(40), managementBody, 250);
-    auto *right = ui::column({management});
+    // The shortcuts of the small dashboard stand here too, under the management panel: the
+    // scanner page ("Scan") has no other way in on a large window.
+    auto *right =
+        ui::column({management, new DashboardQuickAccessOptionsWidget(true)}, ui::space::large);
     const SessionState *session = SessionState::instance();
     const std::optional<OrvanePartnerModel> partner =
         session ? session->business().parentResellerPartner : std::nullopt;
