@@ -4,6 +4,7 @@
 #include "app/modules/scan_product/controllers/scan_product_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/scanner/scan_qr_code_view.h"
 
 #include <QPointer>
@@ -27,7 +28,7 @@ void registerScanProductScreens()
             // types it.
             view->setCodeEntry(u"Type or scan a code"_s, [c](const QString &code) {
                 if (c)
-                    QCoro::connect(c->searchTypedCode(code), c.data(), [] {});
+                    startTask(c->searchTypedCode(code));
             });
             return view;
         },

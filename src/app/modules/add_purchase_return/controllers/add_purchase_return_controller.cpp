@@ -11,6 +11,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -131,7 +132,7 @@ void AddPurchaseReturnController::loadStored(const PurchaseModel &stored)
         self->placeStored(lines);
         self->totalsTrigger.refresh();
     };
-    QCoro::connect(complete(QPointer(this), std::move(lines), std::move(products)), this, [] {});
+    startTask(complete(QPointer(this), std::move(lines), std::move(products)));
 }
 
 void AddPurchaseReturnController::placeStored(const QList<purchase_model::ItemLine> &lines)

@@ -6,6 +6,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -43,7 +44,7 @@ LandedCostVoucherDetailController::LandedCostVoucherDetailController()
         return;
     }
     voucher.update([&](LandedCostVoucherModel &v) { v.id = arguments->id.trimmed(); });
-    QCoro::connect(getData(), this, [] {});
+    startTask(getData());
 }
 
 QCoro::Task<> LandedCostVoucherDetailController::getData()
@@ -78,7 +79,7 @@ void LandedCostVoucherDetailController::editHandler()
     const QPointer<LandedCostVoucherDetailController> self(this);
     const auto reload = [self] {
         if (self)
-            QCoro::connect(self->getData(), self.data(), [] {});
+            startTask(self->getData());
     };
     PageStack::push(routes::addLandedCostVoucher, {.isEdit = true, .id = id, .onClose = reload});
 }

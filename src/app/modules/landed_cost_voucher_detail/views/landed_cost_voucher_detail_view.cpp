@@ -3,6 +3,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/modules/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/responsive_widget.h"
@@ -67,8 +68,7 @@ LandedCostVoucherDetailLargeView::LandedCostVoucherDetailLargeView(QWidget *pare
     setDefaultFocus(this);
     addAction(u"Refresh"_s, u"refresh"_s, c, &LandedCostVoucherDetailController::getData);
     addAction(u"Edit"_s, u"edit"_s, [c] { c->editHandler(); });
-    connect(this, &ScreenBase::refreshRequested, c,
-            [c] { QCoro::connect(c->getData(), c, [] {}); });
+    connect(this, &ScreenBase::refreshRequested, c, [c] { startTask(c->getData()); });
     setBuilder([this](DetailPage &page, bool) { build(page); });
     connect(&c->voucher, &RxBase::changed, this, &DetailPage::rebuild);
     connect(&c->isLoading, &RxBase::changed, this, &LandedCostVoucherDetailLargeView::showState);

@@ -2,6 +2,7 @@
 
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -56,8 +57,7 @@ QList<MenuOption> rowMenu(PurchaseListController *list, const PurchaseModel &pur
     const PurchaseFamily &family = *list->kind().family;
     const MenuOption remove{u"Delete"_s, u"delete"_s, [guarded, purchase] {
                                 if (guarded)
-                                    QCoro::connect(guarded->deleteHandler(purchase), guarded.data(),
-                                                   [] {});
+                                    startTask(guarded->deleteHandler(purchase));
                             }};
     QList<MenuOption> menu = viewAndEdit(list, purchase);
     const bool aPurchase = !purchase.isPurchaseReturn && !list->kind().returns;
