@@ -134,7 +134,8 @@ TestE2eStockBooks::Shown TestE2eStockBooks::shownStock()
             page = qobject_cast<ProductDetailView *>(currentPage());
             auto *c = Container::find<ProductDetailController>();
             batches = page ? e2e::visibleIn<DataGrid>(page) : nullptr;
-            return page && c && !c->isLoading() && batches && batches->model()->rowCount() >= 2;
+            return page && c && !c->product.isLoading() && batches &&
+                   batches->model()->rowCount() >= 2;
         },
         e2e::stepWaitMs);
     if (!opened)

@@ -257,7 +257,7 @@ private Q_SLOTS:
         QFETCH(bool, isEdit);
         QVERIFY(open(returns));
         const PurchaseModel record = expensePurchase(1, returns);
-        for (const MenuOption &option : shown()->rowMenu(record)) {
+        for (const MenuOption &option : purchase_menus::rowMenu(shown(), record)) {
             if (option.title == action)
                 option.onTap();
         }

@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(handed);
         QCOMPARE(handed->sku, u"SONA-5KG"_s);
         // The page's own look-up ends before it goes: none is left to fail in the next test.
-        QTRY_VERIFY(controller() && !controller()->isLoading());
+        QTRY_VERIFY(controller() && !controller()->product.isLoading());
         PageStack::back();
         QCOMPARE(PageStack::current(), routes::inventry.toString());
     }
@@ -337,7 +337,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(PageStack::arguments(routes::productInfo)->sku, u"SONA-5KG"_s);
             // The information page asks once more, for itself; nothing else came.
-            QTRY_VERIFY(controller() && !controller()->isLoading());
+            QTRY_VERIFY(controller() && !controller()->product.isLoading());
             QTest::qWait(300);
             QCOMPARE(searches().size(), before + 2);
         }
