@@ -95,6 +95,12 @@ IconButtonV2 *payment_buttons::quickSaleButton(PosV2Controller &controller, bool
     auto *button = panelButton(roles.success, roles.onPrimary, o);
     button->setParent(parent);
     button->setObjectName(bank ? u"bankSale"_s : u"cashSale"_s);
+    // An icon alone does not say which of the two takes the whole total; the name does, for a
+    // hovering cashier and for a screen reader.
+    if (iconOnly) {
+        button->setToolTip(mode);
+        button->setAccessibleName(mode);
+    }
     QObject::connect(button, &IconButtonV2::tapped, button,
                      [owner, mode] { quickSale(owner, mode, true); });
     return button;
@@ -113,6 +119,10 @@ IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool ico
     auto *button = panelButton(roles.text, roles.surface, o);
     button->setParent(parent);
     button->setObjectName(u"draft"_s);
+    if (iconOnly) {
+        button->setToolTip(u"Draft"_s);
+        button->setAccessibleName(u"Draft"_s);
+    }
     QObject::connect(button, &IconButtonV2::tapped, button, [owner] {
         if (owner)
             startTask(owner->draftHandler());
