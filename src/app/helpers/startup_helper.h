@@ -20,9 +20,9 @@ struct ItemLine
     QString name;
     QString status;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
-        using M = ItemLine;
         return codec::fields(codec::field("name", &M::name, codec::byDefault(u"")),
                              codec::field("status", &M::status, codec::byDefault(u"")));
     }
@@ -40,10 +40,10 @@ struct StartupControllerModel
     QList<QString> errors;
     QList<ItemLine> itemLines;
 
+    template<typename M = StartupControllerModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StartupControllerModel;
         return codec::fields(field("isLoading", &M::isLoading),
                              field("isCompleted", &M::isCompleted), field("isError", &M::isError),
                              field("errors", &M::errors, codec::emptyWhenAbsent),

@@ -508,13 +508,19 @@ private:
 //
 // A record names each key once, in a table of key, member and the exceptions to its rule:
 //
+//     template<typename M = TaxSchemeModel>
 //     static constexpr auto fields()
 //     {
 //         using codec::field;
-//         using M = TaxSchemeModel;
 //         return codec::fields(field("_id", &M::id), field("value", &M::value),
 //                              field("createdAt", &M::createdAt, codec::localDate));
 //     }
+//
+// The table is a template, its members named through M, so that it is built only in the units
+// that read or write the record (for a CODEC_RECORD, the one unit of its CODEC_RECORD_DEFINE).
+// The body of a plain member function is compiled where the class stands: every unit that
+// included a sale's header built the tables of the sale and of all it nests, about 6 s of CPU
+// each, in 140 units. scripts/checks refuses a table in a header that is not a template.
 //
 // The member's type picks the rule; a plain type is required, an optional one may be absent:
 //   QString / std::optional<QString>               text

@@ -15,10 +15,10 @@ struct AccountGroupModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = AccountGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = AccountGroupModel;
         return codec::fields(field("business", &M::business), field("name", &M::name),
                              field("description", &M::description), field("isChild", &M::isChild),
                              field("parant", &M::parant), field("_id", &M::id),

@@ -18,10 +18,10 @@ struct Address
     std::optional<QString> stateCode; // GST state code
     std::optional<qint64> pinCode;
 
+    template<typename M = Address>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Address;
         return codec::fields(field("address", &M::address), field("address2", &M::address2),
                              field("country", &M::country), field("state", &M::state),
                              field("stateCode", &M::stateCode), field("pinCode", &M::pinCode));
@@ -71,10 +71,10 @@ struct AccountModel
     bool isCostCentreEnabled = false;
     std::optional<QString> pan;
 
+    template<typename M = AccountModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = AccountModel;
         return codec::fields(
             field("locations", &M::locations, codec::emptyWhenAbsent),
             field("balance", &M::balance), field("uId", &M::uId),

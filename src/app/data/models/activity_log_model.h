@@ -20,10 +20,10 @@ struct ActivityLogModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = ActivityLogModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ActivityLogModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("date", &M::date, codec::localDate),
                              field("description", &M::description), field("refType", &M::refType),

@@ -16,10 +16,10 @@ struct BillListReportModel
     std::optional<double> finalTotal;
     std::optional<QString> type;
 
+    template<typename M = BillListReportModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BillListReportModel;
         return codec::fields(field("_id", &M::id), field("billNo", &M::billNo),
                              field("date", &M::date), field("customerId", &M::customerId),
                              field("customerName", &M::customerName),

@@ -11,10 +11,10 @@ struct BomProductLine
     std::optional<double> quantity;
     std::optional<double> rate;
 
+    template<typename M = BomProductLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BomProductLine;
         return codec::fields(field("item", &M::item), field("quantity", &M::quantity),
                              field("rate", &M::rate));
     }
@@ -38,10 +38,10 @@ struct BillOfMaterialModel
     QList<BomProductLine> rawMaterials;
     QList<BomProductLine> byproducts;
 
+    template<typename M = BillOfMaterialModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BillOfMaterialModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("name", &M::name),
             field("uId", &M::uId), field("outProduct", &M::outProduct), field("outQty", &M::outQty),

@@ -13,10 +13,10 @@ struct ItemLine
     std::optional<ProductModel> item;
     std::optional<double> quantity;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(field("item", &M::item), field("quantity", &M::quantity));
     }
     CODEC_RECORD(ItemLine);
@@ -43,10 +43,10 @@ struct BookingModel
     std::optional<QString> paymentStatus;
     std::optional<QString> additionalNotes;
 
+    template<typename M = BookingModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BookingModel;
         return codec::fields(
             field("business", &M::business), field("_id", &M::id), field("location", &M::location),
             field("bookingId", &M::bookingId), field("customer", &M::customer),

@@ -12,10 +12,10 @@ struct BrandModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = BrandModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BrandModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("image", &M::image), field("business", &M::business),
                              field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt));

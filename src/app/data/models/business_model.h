@@ -14,10 +14,10 @@ struct Playground
     std::optional<QString> parentBusiness; // id of the real business
     std::optional<QString> name;
 
+    template<typename M = Playground>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Playground;
         return codec::fields(field("isForPlayground", &M::isForPlayground),
                              field("parentBusiness", &M::parentBusiness), field("name", &M::name));
     }
@@ -38,10 +38,10 @@ struct Address
     std::optional<QString> stateCode;
     std::optional<QString> pinCode;
 
+    template<typename M = Address>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Address;
         return codec::fields(field("address1", &M::address1), field("address2", &M::address2),
                              field("city", &M::city), field("country", &M::country),
                              field("state", &M::state), field("stateCode", &M::stateCode),
@@ -69,10 +69,10 @@ struct OrvanePartnerModel
     std::optional<QString> logoLight; // logo for light backgrounds
     std::optional<QString> logoDark;  // logo for dark backgrounds
 
+    template<typename M = OrvanePartnerModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = OrvanePartnerModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("isActive", &M::isActive), field("companyName", &M::companyName),
                              field("contactNo", &M::contactNo), field("contactNo2", &M::contactNo2),
@@ -110,10 +110,10 @@ struct BusinessModel
     std::optional<CurrencyModel> currency;
     std::optional<Playground> playground; // absent for an ordinary business
 
+    template<typename M = BusinessModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BusinessModel;
         return codec::fields(
             field("_id", &M::id), field("logo", &M::logo),
             field("showLocationDataOnInvoice", &M::showLocationDataOnInvoice),

@@ -36,10 +36,10 @@ public:
     QString technician;
     QString attachments;
 
+    template<typename M = RepairLabels>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairLabels;
         return codec::fields(
             field("repair", &M::repair), field("jobSheet", &M::jobSheet),
             field("problemReportedByCustomer", &M::problemReportedByCustomer),
@@ -64,9 +64,9 @@ public:
     QList<CustomFieldWidgetModel> additional;
     QList<CustomFieldWidgetModel> general;
 
+    template<typename M = FormFieldLines>
     static constexpr auto fields()
     {
-        using M = FormFieldLines;
         return codec::fields(codec::field("additional", &M::additional),
                              codec::field("general", &M::general));
     }
@@ -79,9 +79,9 @@ public:
     std::optional<bool> isApprovalRequired;
     std::optional<QString> defaultStatus;
 
+    template<typename M = SpareParts>
     static constexpr auto fields()
     {
-        using M = SpareParts;
         return codec::fields(codec::field("isApprovalRequired", &M::isApprovalRequired),
                              codec::field("defaultStatus", &M::defaultStatus));
     }
@@ -93,9 +93,10 @@ class BundleEntry
 public:
     std::optional<bool> isEnabled;
 
+    template<typename M = BundleEntry>
     static constexpr auto fields()
     {
-        return codec::fields(codec::field("isEnabled", &BundleEntry::isEnabled));
+        return codec::fields(codec::field("isEnabled", &M::isEnabled));
     }
     CODEC_RECORD(BundleEntry);
 };
@@ -111,9 +112,9 @@ public:
         std::optional<bool> isEnabled;
         std::optional<bool> isRequired;
 
+        template<typename M = Feature>
         static constexpr auto fields()
         {
-            using M = Feature;
             return codec::fields(codec::field("isEnabled", &M::isEnabled),
                                  codec::field("isRequired", &M::isRequired));
         }
@@ -153,10 +154,10 @@ public:
     // A key missing from `features`, or whose isEnabled is not true, counts as switched off.
     bool isFeatureEnabled(QStringView key) const;
 
+    template<typename M = RepairModuleSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairModuleSettings;
         return codec::fields(
             field("defaultStatus", &M::defaultStatus), field("labels", &M::labels),
             field("formFieldLines", &M::formFieldLines), field("spareParts", &M::spareParts),
@@ -172,10 +173,10 @@ public:
     std::optional<FormFieldLines> companyFormLines = FormFieldLines();
     QList<LeadSourceModel> leadSources;
 
+    template<typename M = CRMModuleSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CRMModuleSettings;
         return codec::fields(field("contactFormLines", &M::contactFormLines),
                              field("companyFormLines", &M::companyFormLines),
                              field("leadSources", &M::leadSources, codec::emptyWhenAbsent));
@@ -192,10 +193,10 @@ public:
     bool isMrpDisabled = false;
     bool isStockTransferEnabled = false;
 
+    template<typename M = InventorySettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = InventorySettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(field("isPriceGroupEnabled", &M::isPriceGroupEnabled, no),
                              field("isStrictBatchingEnabled", &M::isStrictBatchingEnabled, no),
@@ -210,7 +211,11 @@ public:
 class VoucherSettings
 {
 public:
-    static constexpr auto fields() { return codec::fields(); }
+    template<typename M = VoucherSettings>
+    static constexpr auto fields()
+    {
+        return codec::fields();
+    }
     CODEC_RECORD(VoucherSettings);
 };
 
@@ -225,10 +230,10 @@ public:
     bool isMPINEnabled = false;
     bool isPlaygroundEnabled = false;
 
+    template<typename M = GeneralSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = GeneralSettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(
             field("isArabicEnabled", &M::isArabicEnabled, no), field("upiId", &M::upiId),
@@ -246,10 +251,10 @@ class BarcodeLabelSettings
 public:
     std::optional<QString> itemCostSecretCode;
 
+    template<typename M = BarcodeLabelSettings>
     static constexpr auto fields()
     {
-        return codec::fields(
-            codec::field("itemCostSecretCode", &BarcodeLabelSettings::itemCostSecretCode));
+        return codec::fields(codec::field("itemCostSecretCode", &M::itemCostSecretCode));
     }
     CODEC_RECORD(BarcodeLabelSettings);
 };
@@ -258,7 +263,11 @@ public:
 class PurchaseSettings
 {
 public:
-    static constexpr auto fields() { return codec::fields(); }
+    template<typename M = PurchaseSettings>
+    static constexpr auto fields()
+    {
+        return codec::fields();
+    }
     CODEC_RECORD(PurchaseSettings);
 };
 
@@ -270,10 +279,10 @@ public:
     bool isGSTEnabled = false;
 
     // GST goes out before VAT although the record declares VAT first.
+    template<typename M = TaxSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaxSettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(field("isTaxFirstEnabled", &M::isTaxFirstEnabled, no),
                              field("isGSTEnabled", &M::isGSTEnabled, no),
@@ -289,10 +298,10 @@ public:
     bool isZOZEnabled = true;
     bool isAccountGroupEnabled = false;
 
+    template<typename M = AccountingSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = AccountingSettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(field("isCostCenterEnabled", &M::isCostCenterEnabled, no),
                              field("isZOZEnabled", &M::isZOZEnabled, codec::byDefault(true)),
@@ -313,10 +322,10 @@ public:
     // The invoice message text (key "template"; `template` is reserved in C++).
     std::optional<QString> template_;
 
+    template<typename M = WhatsAppSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = WhatsAppSettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(field("isLocalAppEnabled", &M::isLocalAppEnabled, no),
                              field("isCloudApiEnabled", &M::isCloudApiEnabled, no),
@@ -333,10 +342,10 @@ class NotificationSettings
 public:
     WhatsAppSettings whatsApp;
 
+    template<typename M = NotificationSettings>
     static constexpr auto fields()
     {
-        return codec::fields(
-            codec::field("whatsApp", &NotificationSettings::whatsApp, codec::emptyWhenAbsent));
+        return codec::fields(codec::field("whatsApp", &M::whatsApp, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(NotificationSettings);
 };
@@ -355,10 +364,10 @@ public:
         bool isSalePersonEnabled = false;
         bool isLineWiseStaffEnabled = false;
 
+        template<typename M = PosSettings>
         static constexpr auto fields()
         {
             using codec::field;
-            using M = PosSettings;
             constexpr auto no = codec::byDefault(false);
             return codec::fields(field("setMrpAsMainPrice", &M::setMrpAsMainPrice, no),
                                  field("isSalePersonEnabled", &M::isSalePersonEnabled, no),
@@ -381,10 +390,10 @@ public:
     AccountingSettings accountingSettings;
     NotificationSettings notificationSettings;
 
+    template<typename M = BusinessSettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BusinessSettings;
         constexpr auto section = codec::emptyWhenAbsent;
         return codec::fields(field("repairModuleSettings", &M::repairModuleSettings),
                              field("crmModuleSettings", &M::crmModuleSettings, section),

@@ -21,10 +21,10 @@ struct CategoryModel
     // Null when the server left it out; still written as a list, which the server expects.
     std::optional<QList<CategoryModel>> children;
 
+    template<typename M = CategoryModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CategoryModel;
         return codec::fields(
             field("_id", &M::id), field("uId", &M::uId), field("business", &M::business),
             field("name", &M::name), field("description", &M::description),

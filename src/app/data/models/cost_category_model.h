@@ -11,10 +11,10 @@ struct CostCategoryModel
     std::optional<QString> description;
     std::optional<bool> isActive;
 
+    template<typename M = CostCategoryModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CostCategoryModel;
         return codec::fields(field("business", &M::business), field("_id", &M::id),
                              field("name", &M::name), field("description", &M::description),
                              field("isActive", &M::isActive));

@@ -14,10 +14,10 @@ struct CostCentreModel
     std::optional<QString> description;
     std::optional<bool> isActive;
 
+    template<typename M = CostCentreModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CostCentreModel;
         return codec::fields(field("business", &M::business), field("_id", &M::id),
                              field("name", &M::name), field("parentCategory", &M::parentCategory),
                              field("description", &M::description),

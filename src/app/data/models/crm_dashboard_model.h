@@ -16,10 +16,10 @@ struct CrmDashboardModel
     std::optional<qint64> totalClosedLostLeads;
     std::optional<qint64> totalOpenLeads;
 
+    template<typename M = CrmDashboardModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CrmDashboardModel;
         return codec::fields(field("totalContacts", &M::totalContacts),
                              field("totalPipeLines", &M::totalPipeLines),
                              field("totalLeads", &M::totalLeads),

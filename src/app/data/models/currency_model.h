@@ -21,10 +21,10 @@ struct CurrencyModel
     // Used when amounts are written in words.
     std::optional<QString> smallestUnitName;
 
+    template<typename M = CurrencyModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CurrencyModel;
         return codec::fields(field("_id", &M::id), field("smallestUnitName", &M::smallestUnitName),
                              field("name", &M::name), field("shortName", &M::shortName),
                              field("symbol", &M::symbol),

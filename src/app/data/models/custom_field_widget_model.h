@@ -8,9 +8,9 @@ struct OptionModel
     std::optional<QString> label; // the caption shown
     std::optional<QString> value; // the value stored
 
+    template<typename M = OptionModel>
     static constexpr auto fields()
     {
-        using M = OptionModel;
         return codec::fields(codec::field("label", &M::label), codec::field("value", &M::value));
     }
     CODEC_RECORD(OptionModel);
@@ -41,10 +41,10 @@ struct CustomFieldWidgetModel
     bool enabledInFilterMenu = false;
     bool showInListView = false;
 
+    template<typename M = CustomFieldWidgetModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CustomFieldWidgetModel;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(
             field("_id", &M::id), field("title", &M::title), field("sortIndex", &M::sortIndex),

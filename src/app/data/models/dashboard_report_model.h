@@ -16,10 +16,10 @@ struct TopCustomer
     std::optional<qint64> phone;
     std::optional<double> totalAmount;
 
+    template<typename M = TopCustomer>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TopCustomer;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("phone", &M::phone), field("totalAmount", &M::totalAmount));
     }
@@ -36,10 +36,10 @@ struct TopProduct
     QList<QString> image;
     std::optional<double> totalAmount;
 
+    template<typename M = TopProduct>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TopProduct;
         return codec::fields(field("_id", &M::id), field("productName", &M::productName),
                              field("quantity", &M::quantity), field("sku", &M::sku),
                              field("image", &M::image, codec::emptyWhenAbsent),
@@ -56,10 +56,10 @@ struct ExpenseLine
     std::optional<QString> toAccountName;
     std::optional<double> percentage;
 
+    template<typename M = ExpenseLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ExpenseLine;
         return codec::fields(
             field("totalPayments", &M::totalPayments), field("toAccount", &M::toAccount),
             field("toAccountName", &M::toAccountName), field("percentage", &M::percentage));

@@ -16,10 +16,10 @@ struct DayRegisterModel
     std::optional<double> closingBalance;
     std::optional<UserModel> addedBy;
 
+    template<typename M = DayRegisterModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = DayRegisterModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("startDate", &M::startDate, codec::localDate),

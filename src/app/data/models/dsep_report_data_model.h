@@ -21,10 +21,10 @@ struct PrimaryTable
     double adjustment = 0;
     double advanceBalance = 0;
 
+    template<typename M = PrimaryTable>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PrimaryTable;
         return codec::fields(
             field("id", &M::id), field("name", &M::name), field("totalAmount", &M::totalAmount),
             field("isCredit", &M::isCredit), field("dueAmount", &M::dueAmount),
@@ -45,10 +45,10 @@ struct PaymentAccount
     double totalCredit = 0;
     double totalDebit = 0;
 
+    template<typename M = PaymentAccount>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PaymentAccount;
         return codec::fields(field("id", &M::id), field("name", &M::name),
                              field("openingBalance", &M::openingBalance),
                              field("closingBalance", &M::closingBalance),
@@ -65,10 +65,10 @@ struct DsepReportDataModel
     QList<dsep_report_data_model::PrimaryTable> primaryTable;
     QList<dsep_report_data_model::PaymentAccount> paymentAccounts;
 
+    template<typename M = DsepReportDataModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = DsepReportDataModel;
         return codec::fields(field("primaryTable", &M::primaryTable),
                              field("paymentAccounts", &M::paymentAccounts));
     }

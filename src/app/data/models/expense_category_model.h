@@ -14,10 +14,10 @@ struct ExpenseCategoryModel
     std::optional<AccountModel> parentAccount; // the ledger the category belongs under
     codec::Box<ExpenseCategoryModel> parentCategory;
 
+    template<typename M = ExpenseCategoryModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ExpenseCategoryModel;
         constexpr auto sent = codec::writeOnly;
         return codec::fields(field("_id", &M::id, sent), field("title", &M::title, sent),
                              field("description", &M::description, sent),

@@ -24,10 +24,10 @@ struct FinancialYearModel
     std::optional<QString> auditDate; // kept as text, never parsed
     std::optional<QString> auditUser;
 
+    template<typename M = FinancialYearModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = FinancialYearModel;
         return codec::fields(
             field("name", &M::name), field("_id", &M::id), field("uId", &M::uId),
             field("sortIndex", &M::sortIndex), field("description", &M::description),

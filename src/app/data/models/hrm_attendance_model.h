@@ -16,10 +16,10 @@ struct ProjectLine
     std::optional<double> amount;
     std::optional<QString> note;
 
+    template<typename M = ProjectLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectLine;
         return codec::fields(field("project", &M::project), field("amount", &M::amount),
                              field("note", &M::note));
     }
@@ -35,10 +35,10 @@ struct WorkForceLine
     std::optional<double> totalAmount;
     std::optional<QString> note;
 
+    template<typename M = WorkForceLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = WorkForceLine;
         return codec::fields(field("title", &M::title), field("noOfEmployees", &M::noOfEmployees),
                              field("averageSalary", &M::averageSalary),
                              field("totalAmount", &M::totalAmount), field("note", &M::note));
@@ -82,10 +82,10 @@ struct HrmAttendanceModel
     std::optional<double> salaryXvalue;
     std::optional<double> salaryPerMinute;
 
+    template<typename M = HrmAttendanceModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HrmAttendanceModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("addedBy", &M::addedBy), field("user", &M::user),

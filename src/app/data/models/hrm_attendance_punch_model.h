@@ -18,10 +18,10 @@ struct HrmAttendancePunchModel
     std::optional<HrmUserModel> userData;
     std::optional<QString> mode;
 
+    template<typename M = HrmAttendancePunchModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HrmAttendancePunchModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("mode", &M::mode), field("location", &M::location),
                              field("user", &M::user), field("type", &M::type),

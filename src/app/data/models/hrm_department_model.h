@@ -10,10 +10,10 @@ struct HrmDepartmentModel
     std::optional<QString> description;
     std::optional<QString> icon;
 
+    template<typename M = HrmDepartmentModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HrmDepartmentModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("description", &M::description), field("icon", &M::icon));
     }

@@ -12,10 +12,10 @@ struct OverTimeTariff
     std::optional<bool> ignoreAfterOut = false;
     QList<double> rates;
 
+    template<typename M = OverTimeTariff>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = OverTimeTariff;
         return codec::fields(field("cycle", &M::cycle), field("ignoreBeforeIn", &M::ignoreBeforeIn),
                              field("ignoreAfterOut", &M::ignoreAfterOut),
                              field("rates", &M::rates, codec::emptyWhenAbsent));
@@ -44,10 +44,10 @@ struct HrmShiftModel
     std::optional<hrm_shift_model::OverTimeTariff> overTimeTariff =
         hrm_shift_model::OverTimeTariff();
 
+    template<typename M = HrmShiftModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HrmShiftModel;
         return codec::fields(
             field("_id", &M::id), field("locations", &M::locations, codec::emptyWhenAbsent),
             field("name", &M::name), field("inTime", &M::inTime), field("outTime", &M::outTime),

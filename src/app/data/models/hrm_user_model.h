@@ -18,10 +18,10 @@ struct EntAddress
     std::optional<QString> stateCode;
     std::optional<qint64> pinCode;
 
+    template<typename M = EntAddress>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = EntAddress;
         return codec::fields(field("address1", &M::address1), field("address2", &M::address2),
                              field("country", &M::country), field("state", &M::state),
                              field("stateCode", &M::stateCode), field("pinCode", &M::pinCode));
@@ -39,10 +39,10 @@ struct Attachment
     std::optional<QString> publicNote;
     std::optional<QString> type;
 
+    template<typename M = Attachment>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Attachment;
         return codec::fields(field("file", &M::file), field("isVerified", &M::isVerified),
                              field("status", &M::status), field("privateNote", &M::privateNote),
                              field("type", &M::type), field("publicNote", &M::publicNote));
@@ -85,10 +85,10 @@ struct HrmUserModel
     std::optional<double> salary;
     std::optional<QString> salaryType; // "Monthly", "Daily", "Hourly", "Shift", "Agent"
 
+    template<typename M = HrmUserModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HrmUserModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business),
             field("locations", &M::locations, codec::emptyWhenAbsent),

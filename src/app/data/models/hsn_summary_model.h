@@ -26,10 +26,10 @@ struct HsnSummaryModel
     std::optional<QString> partyGstin;
     std::optional<DateTimeValue> date;
 
+    template<typename M = HsnSummaryModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = HsnSummaryModel;
         return codec::fields(
             field("hsn", &M::hsn), field("type", &M::type),
             field("totalQuantity", &M::totalQuantity),

@@ -19,10 +19,10 @@ struct JobSheetBundleModel
     std::optional<AccountModel> customer;
     QList<JobSheetModel> itemLines;
 
+    template<typename M = JobSheetBundleModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = JobSheetBundleModel;
         constexpr auto out = codec::writeOnly;
         return codec::fields(
             field("_id", &M::id, out), field("bundleId", &M::bundleId, out),

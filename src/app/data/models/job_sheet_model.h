@@ -21,10 +21,10 @@ struct Accessories
     std::optional<QString> sn;
     std::optional<QString> note;
 
+    template<typename M = Accessories>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Accessories;
         return codec::fields(field("_id", &M::id), field("name", &M::name), field("sn", &M::sn),
                              field("note", &M::note));
     }
@@ -37,10 +37,10 @@ struct CheckList
     std::optional<QString> title;
     std::optional<bool> value; // empty until ticked
 
+    template<typename M = CheckList>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CheckList;
         return codec::fields(field("title", &M::title), field("value", &M::value));
     }
     CODEC_RECORD(CheckList);
@@ -102,10 +102,10 @@ struct JobSheetModel
     // Sent apart by the quality-check screen, never with the job sheet.
     QList<job_sheet_model::CheckList> qualityCheckList;
 
+    template<typename M = JobSheetModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = JobSheetModel;
         constexpr auto list = codec::emptyWhenAbsent;
         using job_sheet_model::none;
         return codec::fields(

@@ -20,10 +20,10 @@ struct OrderItem
     std::optional<bool> isCancelled;
     std::optional<QString> id;
 
+    template<typename M = OrderItem>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = OrderItem;
         return codec::fields(
             field("name", &M::name), field("quantity", &M::quantity),
             field("productId", &M::productId), field("variationId", &M::variationId),
@@ -54,10 +54,10 @@ struct KotModel
     QList<kot_model::OrderItem> orderItems;
     QList<boost::json::value> notes; // each held as it came
 
+    template<typename M = KotModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = KotModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("location", &M::location), field("order", &M::order),
                              field("isCancelled", &M::isCancelled),

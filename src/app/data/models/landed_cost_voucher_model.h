@@ -19,10 +19,10 @@ struct VoucherLine
     std::optional<double> amount;
     std::optional<QString> narration;
 
+    template<typename M = VoucherLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VoucherLine;
         return codec::fields(field("voucherId", &M::voucherId), field("voucherNo", &M::voucherNo),
                              field("voucherType", &M::voucherType),
                              field("purchaseVoucherId", &M::purchaseVoucherId),
@@ -42,10 +42,10 @@ struct ItemLine
     std::optional<double> addCharges;
     std::optional<double> landedCost; // purchasePriceExc plus addCharges
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("product", &M::product),
             field("variations", &M::variations, codec::emptyWhenAbsent),
@@ -75,10 +75,10 @@ struct LandedCostVoucherModel
     std::optional<double> totalItems;
     std::optional<double> totalQty;
 
+    template<typename M = LandedCostVoucherModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = LandedCostVoucherModel;
         return codec::fields(
             field("_id", &M::id), field("location", &M::location),
             field("date", &M::date, codec::localDate), field("voucherNo", &M::voucherNo),

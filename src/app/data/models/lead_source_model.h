@@ -11,10 +11,10 @@ public:
     std::optional<QString> description;
     std::optional<QString> logo;
 
+    template<typename M = LeadSourceModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = LeadSourceModel;
         return codec::fields(field("_id", &M::id), field("title", &M::title),
                              field("description", &M::description), field("logo", &M::logo));
     }

@@ -12,10 +12,10 @@ struct From
     std::optional<QString> name;
     std::optional<QString> id;
 
+    template<typename M = From>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = From;
         return codec::fields(field("name", &M::name), field("_id", &M::id));
     }
     CODEC_RECORD(From);
@@ -27,10 +27,10 @@ struct VariationDatum
     std::optional<QString> name;
     std::optional<QString> value;
 
+    template<typename M = VariationDatum>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VariationDatum;
         return codec::fields(field("name", &M::name), field("value", &M::value));
     }
     CODEC_RECORD(VariationDatum);
@@ -51,10 +51,10 @@ struct ItemLine
     QList<VariationDatum> variationData;
     std::optional<QString> type;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("sku", &M::sku), field("subSku", &M::subSku), field("productId", &M::productId),
             field("name", &M::name), field("sellLineNote", &M::sellLineNote),
@@ -73,10 +73,10 @@ struct ProjectLine
     std::optional<double> amount;
     boost::json::value narration;
 
+    template<typename M = ProjectLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectLine;
         return codec::fields(field("projectId", &M::projectId), field("name", &M::name),
                              field("amount", &M::amount), field("narration", &M::narration));
     }
@@ -117,10 +117,10 @@ struct LedgerAioItemModel
     std::optional<double> inward;
     std::optional<double> outward;
 
+    template<typename M = LedgerAioItemModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = LedgerAioItemModel;
         return codec::fields(
             field("_id", &M::id), field("type", &M::type), field("paymentType", &M::paymentType),
             field("description", &M::description), field("date", &M::date, codec::localDate),

@@ -20,10 +20,10 @@ struct Address
     std::optional<QString> country;   // "Country"
     std::optional<qint64> pincode;
 
+    template<typename M = Address>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Address;
         return codec::fields(field("buildingNo", &M::buildingNo), field("address1", &M::address1),
                              field("address2", &M::address2), field("landmark", &M::landmark),
                              field("State", &M::state), field("Country", &M::country),
@@ -65,10 +65,10 @@ struct LocationModel
     // Shown as the location's "ID: " on location cards.
     std::optional<QString> uId;
 
+    template<typename M = LocationModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = LocationModel;
         return codec::fields(
             field("address", &M::address), field("invoiceNoSeq", &M::invoiceNoSeq),
             field("skuSeq", &M::skuSeq), field("rInvoiceNoSeq", &M::rInvoiceNoSeq),

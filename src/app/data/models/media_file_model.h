@@ -13,10 +13,10 @@ struct MediaFileModel
     std::optional<QString> id;
     std::optional<QString> createdAt;
 
+    template<typename M = MediaFileModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = MediaFileModel;
         return codec::fields(field("name", &M::name), field("path", &M::path),
                              field("memeType", &M::memeType), field("business", &M::business),
                              field("_id", &M::id), field("createdAt", &M::createdAt));

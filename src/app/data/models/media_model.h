@@ -19,10 +19,10 @@ struct MediaModel
     std::optional<DateTimeValue> updatedAt;
     std::optional<qint64> v; // "__v"
 
+    template<typename M = MediaModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = MediaModel;
         return codec::fields(field("name", &M::name), field("path", &M::path),
                              field("memeType", &M::memeType), field("business", &M::business),
                              field("extension", &M::extension),

@@ -8,9 +8,9 @@ struct MultiSelectItem
     QString key;              // the label shown
     boost::json::value value; // what the choice stands for, as a rule a record id
 
+    template<typename M = MultiSelectItem>
     static constexpr auto fields()
     {
-        using M = MultiSelectItem;
         return codec::fields(codec::field("key", &M::key), codec::field("value", &M::value));
     }
     boost::json::object toJson() const { return codec::write(*this); }

@@ -24,10 +24,10 @@ struct MyPortalDashboardDataModel
     std::optional<qint64> totalWorkingHours;
     std::optional<qint64> targetWorkingHours;
 
+    template<typename M = MyPortalDashboardDataModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = MyPortalDashboardDataModel;
         return codec::fields(
             field("totalPresentDays", &M::totalPresentDays),
             field("totalAbsentDays", &M::totalAbsentDays),

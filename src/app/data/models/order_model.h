@@ -38,10 +38,10 @@ struct OrderModel
     std::optional<UserModel> staff;
     QList<QString> kotNos;
 
+    template<typename M = OrderModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = OrderModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business),
             field("invoiceId", &M::invoiceId), field("location", &M::location),

@@ -14,10 +14,10 @@ struct PaginationModel
     std::optional<qint64> to;
     QList<boost::json::value> docs; // empty when the reply has none
 
+    template<typename M = PaginationModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PaginationModel;
         return codec::fields(field("totalPages", &M::totalPages), field("totalDocs", &M::totalDocs),
                              field("limit", &M::limit), field("pageNo", &M::pageNo),
                              field("from", &M::from), field("to", &M::to),

@@ -16,10 +16,10 @@ struct AdjustmentLine
     std::optional<double> diffQuantity;
     std::optional<double> unitPurchaseCostExc;
 
+    template<typename M = AdjustmentLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = AdjustmentLine;
         return codec::fields(field("product", &M::product), field("variation", &M::variation),
                              field("physicalQuantity", &M::physicalQuantity),
                              field("bookQuantity", &M::bookQuantity),
@@ -45,10 +45,10 @@ struct PhysicalStockVoucher
     std::optional<QString> addedBy;
     std::optional<QString> voucherSeries;
 
+    template<typename M = PhysicalStockVoucher>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PhysicalStockVoucher;
         return codec::fields(field("business", &M::business), field("voucherNo", &M::voucherNo),
                              field("location", &M::location),
                              field("date", &M::date, codec::localDate),

@@ -18,10 +18,10 @@ struct PlutoExportTemplateModel
     QList<QString> additionalColumns;
     QList<double> additionalColumnsWidth;
 
+    template<typename M = PlutoExportTemplateModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PlutoExportTemplateModel;
         return codec::fields(
             field("id", &M::id), field("name", &M::name), field("tableType", &M::tableType),
             field("selectedHeaders", &M::selectedHeaders, codec::emptyWhenAbsent),

@@ -10,10 +10,10 @@ struct PriceGroupModel
     std::optional<QString> description;
     std::optional<bool> isActive;
 
+    template<typename M = PriceGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PriceGroupModel;
         return codec::fields(field("_id", &M::id), field("title", &M::title),
                              field("description", &M::description),
                              field("isActive", &M::isActive));

@@ -26,10 +26,10 @@ struct PrinterModel
     std::optional<QString> vendorId;
     std::optional<QString> productId;
 
+    template<typename M = PrinterModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PrinterModel;
         return codec::fields(field("name", &M::name), field("type", &M::type),
                              field("isForInvoice", &M::isForInvoice),
                              field("isForKot", &M::isForKot, codec::byDefault(false)),

@@ -19,10 +19,10 @@ struct Location
     std::optional<qint64> inStock;
     std::optional<QString> id;
 
+    template<typename M = Location>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Location;
         return codec::fields(field("location", &M::location), field("inStock", &M::inStock),
                              field("_id", &M::id));
     }
@@ -78,10 +78,10 @@ struct ProductModel
     std::optional<bool> isExpiryDateMandatory;
     std::optional<bool> isExpiryDateEnabled;
 
+    template<typename M = ProductModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProductModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("locations", &M::locations), field("sku", &M::sku), field("name", &M::name),
@@ -126,10 +126,10 @@ struct ComboLine
     std::optional<double> purchasePriceExc;
     std::optional<QString> productName;
 
+    template<typename M = ComboLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ComboLine;
         return codec::fields(field("product", &M::product), field("variation_id", &M::variation_id),
                              field("quantity", &M::quantity), field("unitMrp", &M::unitMrp),
                              field("unit_price", &M::unit_price), field("item_tax", &M::item_tax),

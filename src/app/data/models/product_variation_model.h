@@ -14,10 +14,10 @@ struct VariationModel
     std::optional<DateTimeValue> updatedAt;
     std::optional<QString> uId;
 
+    template<typename M = VariationModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VariationModel;
         return codec::fields(field("_id", &M::id), field("uId", &M::uId),
                              field("business", &M::business), field("name", &M::name),
                              field("itemLines", &M::itemLines, codec::emptyWhenAbsent),
@@ -37,10 +37,10 @@ struct Variation
     std::optional<VariationModel> id;
     std::optional<QString> value;
 
+    template<typename M = Variation>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Variation;
         return codec::fields(field("id", &M::id), field("value", &M::value));
     }
     CODEC_RECORD(Variation);
@@ -52,10 +52,10 @@ struct PriceGroupLines
     std::optional<QString> group; // the price group's id
     std::optional<double> price;
 
+    template<typename M = PriceGroupLines>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PriceGroupLines;
         return codec::fields(field("group", &M::group), field("price", &M::price));
     }
     CODEC_RECORD(PriceGroupLines);
@@ -92,10 +92,10 @@ struct ProductVariationModel
     std::optional<QString> product; // the owning product's id
     std::optional<QList<product_variation_model::PriceGroupLines>> priceGroupLines;
 
+    template<typename M = ProductVariationModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProductVariationModel;
         return codec::fields(
             field("variation1", &M::variation1), field("location", &M::location),
             field("variation2", &M::variation2), field("variation3", &M::variation3),

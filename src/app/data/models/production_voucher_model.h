@@ -17,10 +17,10 @@ struct Variation
     std::optional<double> quantity;
     std::optional<double> availableStock;
 
+    template<typename M = Variation>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Variation;
         return codec::fields(field("variation", &M::variation), field("quantity", &M::quantity));
     }
     CODEC_RECORD(Variation);
@@ -38,10 +38,10 @@ struct EdLine
     std::optional<ProductVariationModel> variation;
     bool variationsPending = false;
 
+    template<typename M = EdLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = EdLine;
         return codec::fields(field("item", &M::item),
                              field("variations", &M::variations, codec::emptyWhenAbsent),
                              field("quantity", &M::quantity), field("wastage", &M::wastage),
@@ -80,10 +80,10 @@ struct ProductionVoucherModel
     QList<production_voucher_model::EdLine> generatedLines;
     std::optional<QString> addedBy;
 
+    template<typename M = ProductionVoucherModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProductionVoucherModel;
         return codec::fields(
             field("business", &M::business), field("_id", &M::id),
             field("sourceLocation", &M::sourceLocation, codec::required),

@@ -15,10 +15,10 @@ struct IncomeDatum
     std::optional<QString> toAccountName;
     std::optional<QString> type;
 
+    template<typename M = IncomeDatum>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = IncomeDatum;
         return codec::fields(field("toAccount", &M::toAccount),
                              field("toAccountName", &M::toAccountName),
                              field("totalReceipts", &M::totalReceipts), field("type", &M::type),
@@ -35,10 +35,10 @@ struct PaymentsDatum
     std::optional<QString> toAccountName;
     std::optional<QString> type;
 
+    template<typename M = PaymentsDatum>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PaymentsDatum;
         return codec::fields(field("totalPayments", &M::totalPayments),
                              field("toAccount", &M::toAccount), field("type", &M::type),
                              field("toAccountName", &M::toAccountName),
@@ -57,10 +57,10 @@ struct ExpensePurchasesDatum
     std::optional<DateTimeValue> date;
     std::optional<QString> saleType;
 
+    template<typename M = ExpensePurchasesDatum>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ExpensePurchasesDatum;
         return codec::fields(field("totalPurchases", &M::totalPurchases),
                              field("totalDiscounts", &M::totalDiscounts),
                              field("totalPurchaseRoundOff", &M::totalPurchaseRoundOff),
@@ -80,10 +80,10 @@ struct Sales
     std::optional<double> totalSellRoundOff;
     QList<boost::json::value> data;
 
+    template<typename M = Sales>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Sales;
         return codec::fields(field("totalSales", &M::totalSales),
                              field("totalSellReturn", &M::totalSellReturn),
                              field("totalDiscounts", &M::totalDiscounts),
@@ -103,10 +103,10 @@ struct Purchases
     std::optional<double> totalPurchaseCostFromSales;
     QList<ExpensePurchasesDatum> data;
 
+    template<typename M = Purchases>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Purchases;
         return codec::fields(field("totalPurchases", &M::totalPurchases),
                              field("totalPurchaseReturn", &M::totalPurchaseReturn),
                              field("totalPurchaseDiscounts", &M::totalPurchaseDiscounts),
@@ -127,10 +127,10 @@ struct ExpensePurchases
     std::optional<double> totalExpenseFreightCharges;
     QList<ExpensePurchasesDatum> data;
 
+    template<typename M = ExpensePurchases>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ExpensePurchases;
         return codec::fields(
             field("totalExpensePurchases", &M::totalExpensePurchases),
             field("totalExpensePurchaseReturn", &M::totalExpensePurchaseReturn),
@@ -147,10 +147,10 @@ struct Income
     std::optional<double> totalReceived;
     QList<IncomeDatum> data;
 
+    template<typename M = Income>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Income;
         return codec::fields(field("totalReceived", &M::totalReceived),
                              field("data", &M::data, codec::emptyWhenAbsent));
     }
@@ -162,10 +162,10 @@ struct Payments
     std::optional<double> totalPayments;
     QList<PaymentsDatum> data;
 
+    template<typename M = Payments>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Payments;
         return codec::fields(field("totalPayments", &M::totalPayments),
                              field("data", &M::data, codec::emptyWhenAbsent));
     }
@@ -178,10 +178,10 @@ struct Expenses
     std::optional<Payments> payments;
     std::optional<ExpensePurchases> expensePurchases;
 
+    template<typename M = Expenses>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Expenses;
         return codec::fields(field("total", &M::total), field("payments", &M::payments),
                              field("expensePurchases", &M::expensePurchases));
     }
@@ -204,10 +204,10 @@ struct ProfitLossModel
     std::optional<double> netProfitWoOpeningBalance;
     std::optional<double> openingBalance;
 
+    template<typename M = ProfitLossModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProfitLossModel;
         return codec::fields(
             field("sales", &M::sales), field("purchases", &M::purchases),
             field("expenses", &M::expenses), field("income", &M::income), field("cogs", &M::cogs),

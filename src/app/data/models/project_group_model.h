@@ -14,10 +14,10 @@ struct ProjectGroupModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = ProjectGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectGroupModel;
         return codec::fields(field("business", &M::business), field("name", &M::name),
                              field("description", &M::description), field("isChild", &M::isChild),
                              field("parant", &M::parant), field("_id", &M::id),

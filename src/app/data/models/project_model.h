@@ -18,10 +18,10 @@ struct Stage
     std::optional<bool> isCompleted;
     std::optional<QList<project_stage_group_model::StageGroupTask>> tasks;
 
+    template<typename M = Stage>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Stage;
         return codec::fields(field("stage", &M::stage), field("percentage", &M::percentage),
                              field("isCompleted", &M::isCompleted), field("tasks", &M::tasks));
     }
@@ -51,10 +51,10 @@ struct ProjectModel
     bool isActive = false;
     QList<project_model::Stage> stages;
 
+    template<typename M = ProjectModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("customer", &M::customer), field("name", &M::name), field("group", &M::group),

@@ -12,10 +12,10 @@ struct CheckList
     std::optional<QString> title;
     std::optional<bool> isCompleted;
 
+    template<typename M = CheckList>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CheckList;
         return codec::fields(field("title", &M::title), field("isCompleted", &M::isCompleted));
     }
     CODEC_RECORD(CheckList);
@@ -34,10 +34,10 @@ struct StageGroupTask
     std::optional<QString> parentTask; // the parent task's id, never a nested task
     std::optional<double> completionPercentage;
 
+    template<typename M = StageGroupTask>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StageGroupTask;
         return codec::fields(field("title", &M::title), field("isChild", &M::isChild),
                              field("isCompleted", &M::isCompleted), field("priority", &M::priority),
                              field("description", &M::description),
@@ -65,10 +65,10 @@ struct StageLine
     std::optional<double> percentage;
     QList<StageGroupTask> tasks;
 
+    template<typename M = StageLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StageLine;
         return codec::fields(field("stage", &M::stage), field("percentage", &M::percentage),
                              field("tasks", &M::tasks, codec::emptyWhenAbsent));
     }
@@ -86,10 +86,10 @@ struct ProjectStageGroupModel
     std::optional<bool> isPrivate;
     QList<project_stage_group_model::StageLine> stageLines;
 
+    template<typename M = ProjectStageGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectStageGroupModel;
         return codec::fields(field("business", &M::business), field("_id", &M::id),
                              field("name", &M::name), field("isPrivate", &M::isPrivate),
                              field("stageLines", &M::stageLines, codec::emptyWhenAbsent));

@@ -10,10 +10,10 @@ struct ProjectStageModel
     std::optional<QString> addedBy; // the user's id, never a nested user
     std::optional<QString> description;
 
+    template<typename M = ProjectStageModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectStageModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("addedBy", &M::addedBy), field("description", &M::description));
     }

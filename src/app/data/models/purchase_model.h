@@ -17,10 +17,10 @@ struct VariationLinePurchase
     QString id;
     double quantity = 0;
 
+    template<typename M = VariationLinePurchase>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VariationLinePurchase;
         return codec::fields(field("id", &M::id), field("quantity", &M::quantity));
     }
     CODEC_RECORD(VariationLinePurchase);
@@ -41,10 +41,10 @@ struct ItemLine
     std::optional<double> itemTax;
     QList<VariationLinePurchase> variationLines;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("product", &M::product), field("variations", &M::variations, codec::skipIds),
             field("_id", &M::id), field("qty", &M::qty), field("unit_price", &M::unitPrice),
@@ -98,10 +98,10 @@ struct PurchaseModel
     std::optional<sale_model::TaxData> taxData;
     std::optional<QString> voucherSeries;
 
+    template<typename M = PurchaseModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PurchaseModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("addedBy", &M::addedBy), field("purchaseReturnTotal", &M::purchaseReturnTotal),

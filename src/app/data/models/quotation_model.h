@@ -38,10 +38,10 @@ struct ItemLine
     std::optional<QString> id;
     std::optional<TaxSchemeModel> taxScheme;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("isHidden", &M::isHidden), field("product", &M::product),
             field("variation_id", &M::variation_id), field("quantity", &M::quantity),
@@ -103,10 +103,10 @@ struct QuotationModel
     // them holds an empty list.
     std::optional<QList<stage_item_model::DataLine>> dataLines;
 
+    template<typename M = QuotationModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = QuotationModel;
         constexpr auto local = codec::localDate;
         return codec::fields(
             field("_id", &M::id), field("addedBy", &M::addedBy), field("business", &M::business),

@@ -12,10 +12,10 @@ struct Recurrence
     std::optional<qint64> interval;
     std::optional<DateTimeValue> endDate;
 
+    template<typename M = Recurrence>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Recurrence;
         return codec::fields(field("frequency", &M::frequency), field("interval", &M::interval),
                              field("endDate", &M::endDate, codec::localDate));
     }
@@ -41,10 +41,10 @@ struct ReminderModel
     std::optional<QString> status;
     std::optional<UserModel> addedBy;
 
+    template<typename M = ReminderModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ReminderModel;
         return codec::fields(
             field("_id", &M::id), field("toUsers", &M::toUsers, codec::emptyWhenAbsent),
             field("title", &M::title), field("description", &M::description),

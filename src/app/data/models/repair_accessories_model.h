@@ -13,10 +13,10 @@ struct RepairAccessoriesModel
     std::optional<bool> isActive;
     QList<RepairDeviceModel> devices; // the device types it applies to
 
+    template<typename M = RepairAccessoriesModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairAccessoriesModel;
         return codec::fields(
             field("_id", &M::id), field("name", &M::name), field("isSnRequired", &M::isSnRequired),
             field("isActive", &M::isActive), field("devices", &M::devices, codec::emptyWhenAbsent));

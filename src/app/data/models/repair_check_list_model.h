@@ -11,10 +11,10 @@ struct RepairCheckListModel
     QList<QString> checkLines;
     QList<QString> qualityCheckLines;
 
+    template<typename M = RepairCheckListModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairCheckListModel;
         return codec::fields(
             field("_id", &M::id), field("name", &M::name),
             field("checkLines", &M::checkLines, codec::emptyWhenAbsent),

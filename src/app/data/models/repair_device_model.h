@@ -17,10 +17,10 @@ struct RepairDeviceModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = RepairDeviceModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairDeviceModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("description", &M::description), field("type", &M::type),
                              field("business", &M::business), field("createdAt", &M::createdAt),
@@ -43,10 +43,10 @@ struct RepairDeviceModelModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = RepairDeviceModelModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairDeviceModelModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("description", &M::description), field("brand", &M::brand),
                              field("business", &M::business), field("device", &M::device),

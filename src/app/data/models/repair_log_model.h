@@ -20,10 +20,10 @@ struct Change
     std::optional<QString> oldRefId;
     std::optional<QString> newRefId;
 
+    template<typename M = Change>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Change;
         return codec::fields(field("fieldName", &M::fieldName), field("oldValue", &M::oldValue),
                              field("newValue", &M::newValue), field("type", &M::type),
                              field("isObjectId", &M::isObjectId), field("oldRefId", &M::oldRefId),
@@ -49,10 +49,10 @@ struct RepairLogModel
     QList<MediaModel> attachments;
     std::optional<QString> id;
 
+    template<typename M = RepairLogModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairLogModel;
         return codec::fields(
             field("date", &M::date, codec::localDate), field("user", &M::user),
             field("title", &M::title), field("description", &M::description),

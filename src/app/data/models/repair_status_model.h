@@ -16,10 +16,10 @@ struct Attachments
     qint64 max = 0;
     bool isCameraOnly = false;
 
+    template<typename M = Attachments>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Attachments;
         return codec::fields(field("isEnabled", &M::isEnabled),
                              field("isMandatory", &M::isMandatory), field("min", &M::min),
                              field("max", &M::max),
@@ -60,10 +60,10 @@ struct RepairStatusModel
     std::optional<bool> isAutoAssigedOnInvoicing; // spelt as the server spells it
     std::optional<repair_status_model::Attachments> attachments;
 
+    template<typename M = RepairStatusModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairStatusModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("color", &M::color), field("sortOrder", &M::sortOrder),
                              field("type", &M::type), field("isCompleted", &M::isCompleted),

@@ -9,10 +9,10 @@ struct RepairSuggestionModel
     std::optional<QString> type;
     std::optional<QString> title;
 
+    template<typename M = RepairSuggestionModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = RepairSuggestionModel;
         return codec::fields(field("_id", &M::id), field("type", &M::type),
                              field("title", &M::title));
     }

@@ -26,10 +26,10 @@ struct ItemProfitData
     double grossProfit = 0;
     double netProfit = 0;
 
+    template<typename M = ItemProfitData>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemProfitData;
         return codec::fields(field("taxInput", &M::taxInput), field("taxPayable", &M::taxPayable),
                              field("purchaseCost", &M::purchaseCost),
                              field("grossProfit", &M::grossProfit),
@@ -60,10 +60,10 @@ struct ItemLine
     std::optional<QString> staff; // the staff member credited with the line
     std::optional<ItemProfitData> profitData;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("isHidden", &M::isHidden), field("product", &M::product),
             field("variation_id", &M::variationId), field("quantity", &M::quantity),
@@ -86,10 +86,10 @@ struct TaxLine
     std::optional<double> amount;
     std::optional<double> percentage;
 
+    template<typename M = TaxLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaxLine;
         return codec::fields(field("title", &M::title), field("amount", &M::amount),
                              field("percentage", &M::percentage));
     }
@@ -104,10 +104,10 @@ struct TaxIdSummary
     std::optional<double> taxableAmount;
     std::optional<double> taxAmount;
 
+    template<typename M = TaxIdSummary>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaxIdSummary;
         return codec::fields(field("taxId", &M::taxId), field("taxPercentage", &M::taxPercentage),
                              field("taxableAmount", &M::taxableAmount),
                              field("taxAmount", &M::taxAmount));
@@ -130,10 +130,10 @@ struct TaxData
     std::optional<QString> taxMode;           // "VAT" for "Domestic", "GST" otherwise
     std::optional<QString> eWayBillNo;
 
+    template<typename M = TaxData>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaxData;
         return codec::fields(field("totalTaxableAmount", &M::totalTaxableAmount),
                              field("totalTaxAmount", &M::totalTaxAmount),
                              field("taxIdSummary", &M::taxIdSummary, codec::emptyWhenAbsent),
@@ -158,10 +158,10 @@ struct ShippingAddress
     std::optional<QString> pincode;
     std::optional<QString> stateCode;
 
+    template<typename M = ShippingAddress>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ShippingAddress;
         return codec::fields(field("address1", &M::address1), field("address2", &M::address2),
                              field("city", &M::city), field("state", &M::state),
                              field("country", &M::country), field("pincode", &M::pincode),
@@ -177,10 +177,10 @@ struct PurchaseOrder
     std::optional<DateTimeValue> date;
     std::optional<QString> note;
 
+    template<typename M = PurchaseOrder>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PurchaseOrder;
         return codec::fields(field("voucherNo", &M::voucherNo),
                              field("date", &M::date, codec::localDate), field("note", &M::note));
     }
@@ -196,10 +196,10 @@ struct SaleReturnLines
     std::optional<QString> date;
     std::optional<QString> addedBy;
 
+    template<typename M = SaleReturnLines>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SaleReturnLines;
         return codec::fields(field("id", &M::id), field("amount", &M::amount),
                              field("voucherNo", &M::voucherNo), field("date", &M::date),
                              field("addedBy", &M::addedBy));
@@ -216,10 +216,10 @@ struct ProfitData
     std::optional<double> totalNetProfit;
     std::optional<double> taxPayable;
 
+    template<typename M = ProfitData>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProfitData;
         return codec::fields(field("totalTaxInput", &M::totalTaxInput),
                              field("totalPurchaseCostInc", &M::totalPurchaseCostInc),
                              field("totalGrossProfit", &M::totalGrossProfit),
@@ -290,10 +290,10 @@ struct SaleModel
     std::optional<sale_model::ProfitData> profitData;
     codec::Box<JobSheetModel> jobSheetData; // the job sheet invoiced
 
+    template<typename M = SaleModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SaleModel;
         return codec::fields(
             field("_id", &M::id), field("addedBy", &M::addedBy), field("business", &M::business),
             field("order", &M::order), field("draftId", &M::draftId),

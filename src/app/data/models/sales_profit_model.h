@@ -27,10 +27,10 @@ struct ItemWise
     std::optional<double> netProfit;
     std::optional<double> netProfitInPercentage;
 
+    template<typename M = ItemWise>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemWise;
         return codec::fields(
             field("_id", &M::id), field("taxId", &M::taxId),
             field("taxPercentage", &M::taxPercentage), field("sku", &M::sku),
@@ -68,10 +68,10 @@ struct BillWise
     std::optional<double> taxPayable;
     QList<ItemWise> itemWise;
 
+    template<typename M = BillWise>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BillWise;
         return codec::fields(
             field("voucherNo", &M::voucherNo), field("_id", &M::id),
             field("date", &M::date, codec::localDate), field("taxableValue", &M::taxableValue),
@@ -106,10 +106,10 @@ struct SalesProfitModel
     std::optional<double> totalTaxPayable;
     QList<sales_profit_model::BillWise> billWise;
 
+    template<typename M = SalesProfitModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SalesProfitModel;
         return codec::fields(
             field("totalSales", &M::totalSales), field("totalDiscounts", &M::totalDiscounts),
             field("totalTaxableValue", &M::totalTaxableValue),

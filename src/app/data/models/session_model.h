@@ -22,10 +22,10 @@ struct SessionModel
     // The session the sign-in check uses; at most one after any sign-in step.
     bool isDefault = false;
 
+    template<typename M = SessionModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SessionModel;
         return codec::fields(
             field("userId", &M::userId), field("userType", &M::userType), field("name", &M::name),
             field("sessionName", &M::sessionName), field("locationName", &M::locationName),

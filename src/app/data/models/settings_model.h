@@ -21,9 +21,9 @@ public:
         std::optional<qint64> posLayout;
         std::optional<QString> productDropdownSearchDesign;
 
+        template<typename M = PosSettings>
         static constexpr auto fields()
         {
-            using M = PosSettings;
             return codec::fields(codec::field("posLayout", &M::posLayout),
                                  codec::field("productDropdownSearchDesign",
                                               &M::productDropdownSearchDesign,
@@ -40,9 +40,9 @@ public:
         std::optional<bool> isPosPrinterActive;
         std::optional<bool> isPdfPrinterActive;
 
+        template<typename M = Printer>
         static constexpr auto fields()
         {
-            using M = Printer;
             return codec::fields(codec::field("isPosPrinterActive", &M::isPosPrinterActive),
                                  codec::field("isPdfPrinterActive", &M::isPdfPrinterActive));
         }
@@ -54,10 +54,11 @@ public:
     public:
         std::optional<bool> isNegativeStock;
 
+        template<typename M = Production>
         static constexpr auto fields()
         {
-            return codec::fields(codec::field("isNegativeStock", &Production::isNegativeStock,
-                                              codec::byDefault(false)));
+            return codec::fields(
+                codec::field("isNegativeStock", &M::isNegativeStock, codec::byDefault(false)));
         }
         CODEC_RECORD(Production);
     };
@@ -68,10 +69,11 @@ public:
     public:
         std::optional<bool> isBotActive;
 
+        template<typename M = WhatsApp>
         static constexpr auto fields()
         {
             return codec::fields(
-                codec::field("isBotActive", &WhatsApp::isBotActive, codec::byDefault(false)));
+                codec::field("isBotActive", &M::isBotActive, codec::byDefault(false)));
         }
         CODEC_RECORD(WhatsApp);
     };
@@ -84,10 +86,10 @@ public:
         std::optional<bool> isApiActive;
         std::optional<QString> customTemplate;
 
+        template<typename M = Sms>
         static constexpr auto fields()
         {
             using codec::field;
-            using M = Sms;
             return codec::fields(field("isCustomActive", &M::isCustomActive),
                                  field("isApiActive", &M::isApiActive),
                                  field("customTemplate", &M::customTemplate));
@@ -101,9 +103,9 @@ public:
         std::optional<WhatsApp> whatsApp;
         std::optional<Sms> sms;
 
+        template<typename M = Notification>
         static constexpr auto fields()
         {
-            using M = Notification;
             return codec::fields(codec::field("whatsApp", &M::whatsApp),
                                  codec::field("sms", &M::sms));
         }
@@ -120,10 +122,10 @@ public:
         std::optional<bool> isAddJobSheetApi;
         std::optional<QString> localTemplateAddJobSheet;
 
+        template<typename M = RepairNotification>
         static constexpr auto fields()
         {
             using codec::field;
-            using M = RepairNotification;
             constexpr auto no = codec::byDefault(false);
             return codec::fields(field("isStatusChangeLocal", &M::isStatusChangeLocal, no),
                                  field("isAddJobSheetLocal", &M::isAddJobSheetLocal, no),
@@ -139,9 +141,10 @@ public:
     public:
         std::optional<RepairNotification> repairNotification;
 
+        template<typename M = Repair>
         static constexpr auto fields()
         {
-            return codec::fields(codec::field("repairNotification", &Repair::repairNotification));
+            return codec::fields(codec::field("repairNotification", &M::repairNotification));
         }
         CODEC_RECORD(Repair);
     };
@@ -158,10 +161,10 @@ public:
     std::optional<Production> production;
     std::optional<PosSettings> posSettings;
 
+    template<typename M = SettingsModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SettingsModel;
         return codec::fields(
             field("logoPath", &M::logoPath), field("posSettings", &M::posSettings),
             field("defaultPosPrinterDesign", &M::defaultPosPrinterDesign),

@@ -16,10 +16,10 @@ struct Item
     std::optional<QString> name;
     QList<boost::json::value> images; // each held as it came
 
+    template<typename M = Item>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Item;
         return codec::fields(field("_id", &M::id), field("sku", &M::sku), field("name", &M::name),
                              field("images", &M::images, codec::emptyWhenAbsent));
     }
@@ -33,10 +33,10 @@ struct Customer
     std::optional<QString> name;
     std::optional<qint64> phone;
 
+    template<typename M = Customer>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Customer;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("phone", &M::phone));
     }
@@ -63,10 +63,10 @@ struct SpareRequestModel
     QList<SpareLogModel> logs;
     std::optional<QString> id;
 
+    template<typename M = SpareRequestModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SpareRequestModel;
         return codec::fields(
             field("date", &M::date, codec::localDate), field("jobSheetNo", &M::jobSheetNo),
             field("jobSheetId", &M::jobSheetId), field("item", &M::item),

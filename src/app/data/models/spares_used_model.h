@@ -24,10 +24,10 @@ struct OriginalSpareModel
     std::optional<bool> isRejected;
     std::optional<UserModel> rejectedBy; // a bare id reads as empty
 
+    template<typename M = OriginalSpareModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = OriginalSpareModel;
         return codec::fields(field("note", &M::note), field("partNumber", &M::partNumber),
                              field("partName", &M::partName), field("quantity", &M::quantity),
                              field("condition", &M::condition),
@@ -50,10 +50,10 @@ struct SpareLogModel
     std::optional<DateTimeValue> timestamp;
     std::optional<QString> comments;
 
+    template<typename M = SpareLogModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SpareLogModel;
         return codec::fields(
             field("action", &M::action), field("performedBy", &M::performedBy, codec::recordOrId),
             field("quantity", &M::quantity), field("timestamp", &M::timestamp, codec::localDate),
@@ -82,10 +82,10 @@ struct SparesUsedModel
     std::optional<UserModel> allottedBy;
     std::optional<OriginalSpareModel> originalSpare;
 
+    template<typename M = SparesUsedModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SparesUsedModel;
         return codec::fields(
             field("_id", &M::id), field("item", &M::item), field("variation", &M::variation),
             field("qty", &M::qty), field("cost", &M::cost), field("salePrice", &M::salePrice),

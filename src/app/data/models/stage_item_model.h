@@ -34,10 +34,10 @@ struct DataLine
     std::optional<LeadSourceModel> leadSource;
     std::optional<QString> templateText; // "template"
 
+    template<typename M = DataLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = DataLine;
         return codec::fields(field("_id", &M::id), field("customFieldId", &M::customFieldId),
                              field("customFieldType", &M::customFieldType), field("key", &M::key),
                              field("value", &M::value), field("group", &M::group),
@@ -56,10 +56,10 @@ struct StageChangeLog
     std::optional<DateTimeValue> date;
     std::optional<QString> comment;
 
+    template<typename M = StageChangeLog>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StageChangeLog;
         return codec::fields(field("oldStage", &M::oldStage), field("newStage", &M::newStage),
                              field("user", &M::user), field("date", &M::date, codec::localDate),
                              field("comment", &M::comment));
@@ -85,10 +85,10 @@ struct CrmFollowUpLogModel
     std::optional<QString> direction;
     std::optional<QString> description;
 
+    template<typename M = CrmFollowUpLogModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CrmFollowUpLogModel;
         return codec::fields(
             field("_id", &M::id), field("location", &M::location),
             field("addedBy", &M::addedBy, codec::required), field("customer", &M::customer),
@@ -115,10 +115,10 @@ struct CrmNoteModel
     std::optional<QString> parentContact;
     codec::Box<StageItemModel> parentStage;
 
+    template<typename M = CrmNoteModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CrmNoteModel;
         return codec::fields(
             field("_id", &M::id), field("title", &M::title), field("parent", &M::parent),
             field("parentJob", &M::parentJob), field("isPrivate", &M::isPrivate),
@@ -151,10 +151,10 @@ struct CrmContactModel
     QList<CrmFollowUpLogModel> callLogs;
     QList<MeetingModel> meetings;
 
+    template<typename M = CrmContactModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CrmContactModel;
         return codec::fields(field("_id", &M::id), field("uId", &M::uId),
                              field("business", &M::business), field("firstName", &M::firstName),
                              field("lastName", &M::lastName), field("company", &M::company),
@@ -186,10 +186,10 @@ struct Participants
     std::optional<CrmContactModel> crmContact;
     std::optional<AccountModel> customer;
 
+    template<typename M = Participants>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Participants;
         return codec::fields(field("type", &M::type), field("status", &M::status),
                              field("user", &M::user), field("crmContact", &M::crmContact),
                              field("customer", &M::customer));
@@ -225,10 +225,10 @@ struct MeetingModel
     QList<meeting_model::Participants> participants;
     QList<MediaModel> attachments;
 
+    template<typename M = MeetingModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = MeetingModel;
         return codec::fields(
             field("_id", &M::id), field("location", &M::location), field("business", &M::business),
             field("refType", &M::refType), field("refId", &M::refId),
@@ -258,10 +258,10 @@ struct StageModel
     std::optional<QString> id;
     QList<StageItemModel> stageItemLines;
 
+    template<typename M = StageModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StageModel;
         return codec::fields(field("parent", &M::parent), field("name", &M::name),
                              field("type", &M::type), field("color", &M::color),
                              field("sortIndex", &M::sortIndex), field("_id", &M::id),
@@ -294,10 +294,10 @@ struct PipeLineModel
     std::optional<DateTimeValue> updatedAt;
     std::optional<qint64> v; // "__v"
 
+    template<typename M = PipeLineModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = PipeLineModel;
         return codec::fields(
             field("business", &M::business), field("location", &M::location),
             field("name", &M::name), field("pluralName", &M::pluralName),
@@ -342,10 +342,10 @@ struct StageItemModel
     std::optional<UserModel> addedBy;
     std::optional<StageModel> parentStage;
 
+    template<typename M = StageItemModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StageItemModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("parent", &M::parent), field("sortIndex", &M::sortIndex),
                              field("tags", &M::tags, codec::emptyWhenAbsent),

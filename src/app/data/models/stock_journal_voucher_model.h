@@ -17,10 +17,10 @@ struct ItemLine
     std::optional<double> unitPurchaseCostExc;
     std::optional<double> subTotal;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(field("actionType", &M::actionType), field("product", &M::product),
                              field("variation", &M::variation), field("quantity", &M::quantity),
                              field("unitPrice", &M::unitPrice),
@@ -50,10 +50,10 @@ struct StockJournalVoucherModel
     QList<stock_journal_voucher_model::ItemLine> itemLines;
     std::optional<QString> addedBy;
 
+    template<typename M = StockJournalVoucherModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockJournalVoucherModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business),
             field("voucherNo", &M::voucherNo), field("consumedLocation", &M::consumedLocation),

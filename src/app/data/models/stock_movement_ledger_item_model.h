@@ -19,10 +19,10 @@ struct StockMovementLedgerItemVariation
     std::optional<QString> variation3Key;
     std::optional<QString> variation3Value;
 
+    template<typename M = StockMovementLedgerItemVariation>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockMovementLedgerItemVariation;
         return codec::fields(
             field("subSku", &M::subSku), field("variationId", &M::variationId),
             field("debitQuantity", &M::debitQuantity), field("creditQuantity", &M::creditQuantity),
@@ -57,10 +57,10 @@ struct StockMovementLedgerItemModel
     std::optional<double> unitTax;
     std::optional<double> totalAmount;
 
+    template<typename M = StockMovementLedgerItemModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockMovementLedgerItemModel;
         return codec::fields(
             field("date", &M::date), field("product", &M::product), field("sku", &M::sku),
             field("productId", &M::productId), field("variations", &M::variations),

@@ -22,10 +22,10 @@ struct StockSummaryModel
     std::optional<double> saleOut;
     QList<QString> errors;
 
+    template<typename M = StockSummaryModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockSummaryModel;
         return codec::fields(
             field("_id", &M::id), field("name", &M::name), field("sku", &M::sku),
             field("openingStock", &M::openingStock), field("quantityIn", &M::quantityIn),

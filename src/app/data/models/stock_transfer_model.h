@@ -22,10 +22,10 @@ struct ItemLine
     std::optional<double> unitPriceExcTax;
     std::optional<double> itemTax; // per unit
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("product", &M::product), field("toVariation_id", &M::toVariationId),
             field("variation_id", &M::variationId), field("quantity", &M::quantity),
@@ -44,10 +44,10 @@ struct SundryLine
     std::optional<double> type;
     std::optional<double> amount;
 
+    template<typename M = SundryLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SundryLine;
         return codec::fields(field("account", &M::account), field("value", &M::value),
                              field("type", &M::type), field("amount", &M::amount));
     }
@@ -76,10 +76,10 @@ struct StockTransferModel
     QList<stock_transfer_model::SundryLine> sundryLines;
     std::optional<QString> id;
 
+    template<typename M = StockTransferModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockTransferModel;
         return codec::fields(
             field("business", &M::business), field("location", &M::location),
             field("date", &M::date), field("addedBy", &M::addedBy),

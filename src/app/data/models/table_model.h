@@ -14,10 +14,10 @@ struct TableGroupModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = TableGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TableGroupModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("name", &M::name), field("location", &M::location),
                              field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt));
@@ -38,10 +38,10 @@ struct TableModel
     std::optional<qint64> chairs;
     QList<OrderModel> orders;
 
+    template<typename M = TableModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TableModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("location", &M::location), field("name", &M::name),
                              field("shape", &M::shape), field("chairs", &M::chairs),

@@ -13,10 +13,10 @@ struct TaskGroupModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = TaskGroupModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaskGroupModel;
         return codec::fields(field("business", &M::business), field("name", &M::name),
                              field("percentage", &M::percentage), field("_id", &M::id),
                              field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt));

@@ -19,10 +19,10 @@ struct CheckList
     std::optional<QString> title;
     std::optional<bool> isCompleted;
 
+    template<typename M = CheckList>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CheckList;
         return codec::fields(field("title", &M::title), field("isCompleted", &M::isCompleted));
     }
     CODEC_RECORD(CheckList);
@@ -40,10 +40,10 @@ struct TaskStageModel
     std::optional<qint64> sortIndex;
     QList<TaskModel> taskLines;
 
+    template<typename M = TaskStageModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaskStageModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name), field("type", &M::type),
                              field("color", &M::color), field("sortIndex", &M::sortIndex),
                              field("taskLines", &M::taskLines, codec::emptyWhenAbsent));
@@ -80,10 +80,10 @@ struct TaskModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = TaskModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaskModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("title", &M::title), field("isChild", &M::isChild),

@@ -15,10 +15,10 @@ struct TaxSchemeModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = TaxSchemeModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TaxSchemeModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("value", &M::value), field("isGeneral", &M::isGeneral),
                              field("isMargin", &M::isMargin),

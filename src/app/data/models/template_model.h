@@ -19,10 +19,10 @@ struct ExternalImage
     std::optional<QString> name;
     std::optional<QString> devicePath;
 
+    template<typename M = ExternalImage>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ExternalImage;
         return codec::fields(field("url", &M::url), field("name", &M::name),
                              field("devicePath", &M::devicePath));
     }
@@ -91,10 +91,10 @@ struct TemplateModel
     // The version the template's tree belongs to: an absent version counts as 1.
     bool isVersion2() const { return version.value_or(1) >= 2; }
 
+    template<typename M = TemplateModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TemplateModel;
         return codec::fields(
             field("_id", &M::id), field("locations", &M::locations, codec::emptyWhenAbsent),
             field("title", &M::title), field("pageFormat", &M::pageFormat),

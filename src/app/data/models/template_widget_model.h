@@ -57,10 +57,10 @@ struct TemplateWidgetModel
     std::optional<bool> isTaxPage;
     std::optional<bool> isArabic;
 
+    template<typename M = TemplateWidgetModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TemplateWidgetModel;
         return codec::fields(
             field("id", &M::id), field("title", &M::title), field("title2", &M::title2),
             field("type", &M::type), field("Size", &M::size),

@@ -106,10 +106,10 @@ struct TemplateWidgetModelV2
     std::optional<QString> posTextWidth;
     QList<QString> valuesList;
 
+    template<typename M = TemplateWidgetModelV2>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TemplateWidgetModelV2;
         const auto noNodes = codec::byDefault([] { return QList<TemplateWidgetModelV2>(); });
         return codec::fields(
             field("id", &M::id), field("title", &M::title), field("type", &M::type),

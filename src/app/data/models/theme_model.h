@@ -11,9 +11,9 @@ public:
     std::optional<QString> color1;
     std::optional<QString> color2;
 
+    template<typename M = GradientThemeModel>
     static constexpr auto fields()
     {
-        using M = GradientThemeModel;
         return codec::fields(codec::field("color1", &M::color1),
                              codec::field("color2", &M::color2));
     }
@@ -25,9 +25,10 @@ class Gradients
 public:
     std::optional<GradientThemeModel> gradient1;
 
+    template<typename M = Gradients>
     static constexpr auto fields()
     {
-        return codec::fields(codec::field("gradient1", &Gradients::gradient1));
+        return codec::fields(codec::field("gradient1", &M::gradient1));
     }
     CODEC_RECORD(Gradients);
 };
@@ -47,10 +48,10 @@ public:
     std::optional<Gradients> gradients;
 
     // The border colour is stored ahead of the dark surfaces, unlike the field order.
+    template<typename M = ThemeColorModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ThemeColorModel;
         return codec::fields(
             field("primaryColor", &M::primaryColor), field("appbarBgColor", &M::appbarBgColor),
             field("bgColor", &M::bgColor), field("borderColor", &M::borderColor),
@@ -77,10 +78,10 @@ public:
     std::optional<QString> otherWidgetBgColor;
     std::optional<QString> subTitleColor;
 
+    template<typename M = NavBarTheme>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = NavBarTheme;
         return codec::fields(field("bgColor", &M::bgColor),
                              field("selectedIconColor", &M::selectedIconColor),
                              field("unSelectedIconColor", &M::unSelectedIconColor),
@@ -107,10 +108,10 @@ public:
     std::optional<NavBarTheme> navBarLightTheme;
     std::optional<NavBarTheme> navBarDarkTheme;
 
+    template<typename M = ThemeModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ThemeModel;
         return codec::fields(field("id", &M::id), field("name", &M::name),
                              field("lightTheme", &M::lightTheme), field("darkTheme", &M::darkTheme),
                              field("navBarLightTheme", &M::navBarLightTheme),

@@ -17,10 +17,10 @@ struct CostCentreLine
     std::optional<double> amount;
     std::optional<QString> narration;
 
+    template<typename M = CostCentreLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = CostCentreLine;
         return codec::fields(field("costCentre", &M::costCentre), field("amount", &M::amount),
                              field("narration", &M::narration));
     }
@@ -34,10 +34,10 @@ struct ProjectLine
     std::optional<double> amount;
     std::optional<QString> narration;
 
+    template<typename M = ProjectLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ProjectLine;
         return codec::fields(field("project", &M::project), field("amount", &M::amount),
                              field("narration", &M::narration));
     }
@@ -56,10 +56,10 @@ struct BbbmLine
     QString voucherType; // "Sales" for a receipt against a sale
     std::optional<QString> childTransaction;
 
+    template<typename M = BbbmLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = BbbmLine;
         return codec::fields(field("voucher_Id", &M::voucherId), field("voucher_No", &M::voucherNo),
                              field("amountDue", &M::amountDue), field("amountPaid", &M::amountPaid),
                              field("_id", &M::id), field("voucherType", &M::voucherType),
@@ -99,10 +99,10 @@ struct TransactionModel
     QList<transaction_model::ProjectLine> projectLines;
     QList<transaction_model::CostCentreLine> costCentreLines;
 
+    template<typename M = TransactionModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TransactionModel;
         return codec::fields(
             field("business", &M::business), field("_id", &M::id),
             field("narration", &M::narration), field("name", &M::name), field("type", &M::type),

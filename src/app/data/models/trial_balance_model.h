@@ -11,10 +11,10 @@ struct SubItem
     double creditBalance = 0;
     double debitBalance = 0;
 
+    template<typename M = SubItem>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SubItem;
         return codec::fields(field("name", &M::name), field("creditBalance", &M::creditBalance),
                              field("debitBalance", &M::debitBalance));
     }
@@ -32,10 +32,10 @@ struct TrialBalanceModel
     double debitBalance = 0;
     QList<trial_balance_model::SubItem> subItems;
 
+    template<typename M = TrialBalanceModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TrialBalanceModel;
         return codec::fields(field("groupName", &M::groupName),
                              field("creditBalance", &M::creditBalance),
                              field("debitBalance", &M::debitBalance),

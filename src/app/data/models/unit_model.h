@@ -12,10 +12,10 @@ struct UnitModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = UnitModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = UnitModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("shortName", &M::shortName),
                              field("isDecimalsAllowed", &M::isDecimalsAllowed),

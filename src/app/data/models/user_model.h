@@ -40,10 +40,10 @@ struct UserModel
     // Carried with the user; permission tests use the role's list instead.
     QList<QString> permissions;
 
+    template<typename M = UserModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = UserModel;
         return codec::fields(
             field("balance", &M::balance), field("password", &M::password, codec::writeOnly),
             field("_id", &M::id), field("isProfileCompleted", &M::isProfileCompleted),

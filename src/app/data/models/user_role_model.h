@@ -16,10 +16,10 @@ struct UserRoleModel
     std::optional<QString> id;
     QList<QString> voucherSeries;
 
+    template<typename M = UserRoleModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = UserRoleModel;
         constexpr auto list = codec::emptyWhenAbsent;
         return codec::fields(field("_id", &M::id), field("description", &M::description),
                              field("name", &M::name), field("permissions", &M::permissions, list),

@@ -15,10 +15,10 @@ public:
     // The user's MPIN: held on the server and in memory only, never in the local store.
     std::optional<QString> mpin;
 
+    template<typename M = SecuritySettings>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = SecuritySettings;
         constexpr auto no = codec::byDefault(false);
         return codec::fields(field("isMPINEnabled", &M::isMPINEnabled, no),
                              field("isBiometricEnabled", &M::isBiometricEnabled, no),
@@ -44,10 +44,10 @@ public:
         std::optional<QString> defaultBankAcc;
         std::optional<QString> defaultCashAcc;
 
+        template<typename M = PosSettings>
         static constexpr auto fields()
         {
             using codec::field;
-            using M = PosSettings;
             constexpr auto no = codec::byDefault(false);
             return codec::fields(
                 field("isProductImageEnabled", &M::isProductImageEnabled, no),
@@ -66,10 +66,10 @@ public:
     std::optional<QString> appTheme = QString();
     SecuritySettings security;
 
+    template<typename M = UserSettingsModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = UserSettingsModel;
         return codec::fields(field("posSettings", &M::posSettings, codec::emptyWhenAbsent),
                              field("appTheme", &M::appTheme),
                              field("security", &M::security, codec::emptyWhenAbsent));

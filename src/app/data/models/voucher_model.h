@@ -23,10 +23,10 @@ struct VoucherModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = VoucherModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VoucherModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("voucherNo", &M::voucherNo), field("description", &M::description),

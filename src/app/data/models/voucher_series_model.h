@@ -25,10 +25,10 @@ struct VoucherSeriesModel
     std::optional<bool> isDefault;
     std::optional<QList<QString>> financialYears; // financial year ids
 
+    template<typename M = VoucherSeriesModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VoucherSeriesModel;
         return codec::fields(
             field("_id", &M::id), field("business", &M::business), field("location", &M::location),
             field("name", &M::name), field("type", &M::type),

@@ -13,10 +13,10 @@ struct WarrantyModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
+    template<typename M = WarrantyModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = WarrantyModel;
         return codec::fields(field("_id", &M::id), field("name", &M::name),
                              field("value", &M::value), field("type", &M::type),
                              field("business", &M::business), field("createdAt", &M::createdAt),

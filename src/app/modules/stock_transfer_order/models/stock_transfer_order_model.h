@@ -21,10 +21,10 @@ struct TransportDetails
     std::optional<QString> trackingId;
     std::optional<double> charges;
 
+    template<typename M = TransportDetails>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = TransportDetails;
         return codec::fields(field("transporterName", &M::transporterName),
                              field("vehicleNumber", &M::vehicleNumber),
                              field("trackingId", &M::trackingId), field("charges", &M::charges));
@@ -39,10 +39,10 @@ struct Branch
     std::optional<LocationModel> locationId;
     std::optional<QString> ledgerAccId; // the branch's ledger account
 
+    template<typename M = Branch>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = Branch;
         return codec::fields(field("locationId", &M::locationId),
                              field("ledgerAccId", &M::ledgerAccId));
     }
@@ -56,10 +56,10 @@ struct VariationLine
     std::optional<double> quantity;
     std::optional<double> maxAvailableQuantity; // carried as it came
 
+    template<typename M = VariationLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = VariationLine;
         return codec::fields(field("id", &M::id), field("quantity", &M::quantity),
                              field("maxAvailableQuantity", &M::maxAvailableQuantity));
     }
@@ -78,10 +78,10 @@ struct ItemLine
     std::optional<double> itemTax;
     QList<VariationLine> variationLines;
 
+    template<typename M = ItemLine>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = ItemLine;
         return codec::fields(
             field("product", &M::product), field("qty", &M::qty), field("unitMrp", &M::unitMrp),
             field("unit_price", &M::unitPrice), field("unit_price_inc_tax", &M::unitPriceIncTax),
@@ -137,10 +137,10 @@ struct StockTransferOrder
 
     // "gstType" and "voucherSeries" come last: an order read and written again keeps its tax
     // type and its series, which an edit of it needs.
+    template<typename M = StockTransferOrder>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = StockTransferOrder;
         return codec::fields(
             field("sourceBranch", &M::sourceBranch),
             field("destinationBranch", &M::destinationBranch),

@@ -22,10 +22,10 @@ struct UserDeviceModel
     std::optional<QString> deviceId; // carried only
     std::optional<DateTimeValue> dateRequestedAt;
 
+    template<typename M = UserDeviceModel>
     static constexpr auto fields()
     {
         using codec::field;
-        using M = UserDeviceModel;
         return codec::fields(field("_id", &M::id), field("business", &M::business),
                              field("userId", &M::userId), field("user", &M::user),
                              field("status", &M::status), field("isWhitelisted", &M::isWhitelisted),
