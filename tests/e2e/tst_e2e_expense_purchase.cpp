@@ -396,7 +396,7 @@ void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
     auto stored = QCoro::waitFor(ExpensePurchaseServices::getPurchaseData({{u"id"_s, m_id}}));
     QVERIFY2(stored, qPrintable(trail()));
     QVERIFY(PageStack::push(routes::addExpensePurchaseReturn,
-                            route_args::AddExpensePurchaseReturn{false, *stored}));
+                            route_args::AddExpensePurchaseReturn{false, *stored, {}}));
     using ReturnColumn = AddExpensePurchaseReturnLargescreenView::Column;
     QTRY_VERIFY2_WITH_TIMEOUT(returnScreen(), qPrintable(trail()), waitMs);
     AddExpensePurchaseReturnLargescreenView *s = returnScreen();

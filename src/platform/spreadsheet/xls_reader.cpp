@@ -737,7 +737,7 @@ ReadResult read(const QByteArray &bytes, const ReadLimits &limits, const RowHand
         // name another writer spelt in capitals. The same stream in a container of our own
         // making, in regular sectors and under the usual name, reads.
         const bool workbookFound = isBiff8(stream);
-        if (child.finished && workbookFound && child.message.startsWith('E') &&
+        if (stream && child.finished && workbookFound && child.message.startsWith('E') &&
             child.message != refusal(FREEXL_INSUFFICIENT_MEMORY)) {
             child = readInChildProcess(compoundfile::containerFor(*stream), limits);
         }

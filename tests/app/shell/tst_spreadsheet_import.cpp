@@ -20,7 +20,7 @@ bool mapped(const QByteArray &library)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-std::optional<QList<ImportedSheet>> importFile(const QString &path)
+std::optional<QList<ImportedSheet>> importFile(QString path)
 {
     ExcelToJson importer;
     importer.pick = [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };

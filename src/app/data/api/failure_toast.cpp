@@ -42,7 +42,7 @@ void api::failureToast(const Error &error, const FailureToast &how)
     if (how.isOff() || error.kind == ErrorKind::cancelled)
         return;
     const std::optional<QString> &own = how.ownText();
-    if (how.isFollowed()) {
+    if (how.isFollowed() && own) {
         snackbarV2(AlertType::error, failureText(error));
         snackbarV2(AlertType::error, *own);
         return;

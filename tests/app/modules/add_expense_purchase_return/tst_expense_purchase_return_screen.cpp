@@ -107,9 +107,10 @@ private Q_SLOTS:
         PurchaseModel stored;
         stored.id = u"R1"_s;
         stored.supplier = supplier();
-        AddExpensePurchaseReturnView *view = push(
-            edit ? std::optional(route_args::AddExpensePurchaseReturn{true, stored}) : std::nullopt,
-            {width, 900});
+        AddExpensePurchaseReturnView *view =
+            push(edit ? std::optional(route_args::AddExpensePurchaseReturn{true, stored, {}})
+                      : std::nullopt,
+                 {width, 900});
         QVERIFY(view);
         auto *large = qobject_cast<AddExpensePurchaseReturnLargescreenView *>(view->layoutView());
         auto *small = qobject_cast<AddExpensePurchaseReturnMobileView *>(view->layoutView());

@@ -485,11 +485,11 @@ private Q_SLOTS:
         QTRY_VERIFY(searches() > 0 && shown() && !shown()->purchases.isLoading());
         {
             // The small layout's cards are made after the page's rows arrive, a turn later.
-            QString missing;
-            QTRY_VERIFY2((missing = look_test::missingFrom(m_window.navigator.get(),
-                                                           {u"PUR-0001"_s, u"PUR-0004"_s}))
-                             .isEmpty(),
-                         qPrintable(missing));
+            const auto missing = [this] {
+                return look_test::missingFrom(m_window.navigator.get(),
+                                              {u"PUR-0001"_s, u"PUR-0004"_s});
+            };
+            QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         }
         look_visit::picture(m_window.navigator.get(), u"purchases"_s, dark, size);
     }
