@@ -244,7 +244,8 @@ endfunction()
 # orvane_add_test_runner(area SOURCES tst_a.cpp ... DEPENDS ... [NO_WIDGETS] [TIMEOUT s]
 #                        [LABELS ...] [UNITY batch])
 # May be called again for the same area from another folder: the files and libraries add up.
-# A runner compiles its files in unity batches of ORVANE_TEST_UNITY; UNITY on any call for the
+# A runner compiles its files in unity batches of ORVANE_TEST_UNITY (orvane_batch_test_runners:
+# a folder whose files mark ORVANE_UNITY_OWN_FOLDER batches on its own); UNITY on any call for the
 # area sets another size for the whole runner (0: file by file).
 # A file that still ends in QTEST_MAIN (or has its own main) is built as a test of its own, with
 # a warning, so a branch that adds one still builds.
@@ -255,6 +256,7 @@ function(orvane_add_test_runner area)
     orvane_test_executable(${runner} "${ARG_NO_WIDGETS}")
     target_link_libraries(${runner} PRIVATE orvane_test_main)
     orvane_unity(${runner} "${ORVANE_TEST_UNITY}")
+    set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_RUNNERS ${runner})
     # All runners side by side, whichever folder named the area first.
     set_target_properties(${runner} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   endif()
@@ -292,6 +294,63 @@ function(orvane_add_test_runner area)
       add_test(NAME ${test} COMMAND ${runner} ${class})
       orvane_test_properties(${test} "${ARG_TIMEOUT}" "${area};${ARG_LABELS}")
     endforeach()
+  endforeach()
+endfunction()
+
+# The runners' unity batches, made once every folder has added its files (tests/CMakeLists.txt
+# calls this last). A runner's files batch together in the order they were added, the runner's
+# batch size at a time, except a folder marked ORVANE_UNITY_OWN_FOLDER on its files: its files
+# batch only with each other, as a feature's sources do (orvane_unity_by_folder), because their
+# file-local helpers share names with another folder's of the same runner. Batching every folder
+# on its own would compile most of the one-file folders alone: a test unit's headers cost about
+# three times what one more file in a batch does.
+function(orvane_batch_test_runners)
+  get_property(runners GLOBAL PROPERTY ORVANE_TEST_RUNNERS)
+  foreach(runner IN LISTS runners)
+    get_target_property(unity ${runner} UNITY_BUILD)
+    if(NOT unity)
+      continue()
+    endif()
+    get_target_property(batch ${runner} UNITY_BUILD_BATCH_SIZE)
+    get_target_property(sources ${runner} SOURCES)
+    set(groups)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+        continue()
+      endif()
+      get_source_file_property(alone ${source} TARGET_DIRECTORY ${runner}
+        SKIP_UNITY_BUILD_INCLUSION)
+      if(alone)
+        continue()
+      endif()
+      get_source_file_property(own ${source} TARGET_DIRECTORY ${runner} ORVANE_UNITY_OWN_FOLDER)
+      if(own)
+        get_filename_component(folder ${source} ABSOLUTE)
+        get_filename_component(folder ${folder} DIRECTORY)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER "${folder}" group)
+      else()
+        set(group ${runner})
+      endif()
+      list(APPEND groups ${group})
+      list(APPEND by_${group} ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES groups)
+    foreach(group IN LISTS groups)
+      set(index 0)
+      set(count 0)
+      foreach(source IN LISTS by_${group})
+        set_source_files_properties(${source} TARGET_DIRECTORY ${runner}
+          PROPERTIES UNITY_GROUP "${group}_${index}")
+        math(EXPR count "${count} + 1")
+        if(count EQUAL batch)
+          math(EXPR index "${index} + 1")
+          set(count 0)
+        endif()
+      endforeach()
+      unset(by_${group})
+    endforeach()
+    set_target_properties(${runner} PROPERTIES UNITY_BUILD_MODE GROUP)
   endforeach()
 endfunction()
 
