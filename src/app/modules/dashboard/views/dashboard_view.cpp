@@ -210,8 +210,7 @@ DashboardView::DashboardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"dashboardView"_s);
-    const SessionState *session = SessionState::instance();
-    const bool allowed = session && session->handlePermissionCheck({u"View Dashboard"_s});
+    const bool allowed = SessionState::granted({u"View Dashboard"_s});
     auto *c = Container::find<DashboardController>();
     QWidget *content = nullptr;
     if (!allowed || !c) {

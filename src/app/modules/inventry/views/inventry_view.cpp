@@ -7,8 +7,8 @@
 #include "app/modules/inventry/views/list_states.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -26,12 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace inventry {
-
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
 
 void openProduct(const ProductModel &product)
 {
@@ -57,7 +51,7 @@ InventryView::InventryView(QWidget *parent)
               return new ResponsiveWidget([] { return new InventryLargescreenView; }, {},
                                           [] { return new InventryMobileView; });
           },
-          false, &inventry::holdsOneOf, parent)
+          false, {}, parent)
 {}
 
 namespace {
@@ -136,7 +130,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget *parent)
     });
     m_table->onAction(u"delete"_s, this, [this, guarded](const ProductModel &product) {
         if (guarded)
-            QCoro::connect(guarded->deleteHandler(product.id.value_or(QString())), this, [] {});
+            startTask(guarded->deleteHandler(product.id.value_or(QString())));
     });
     setDefaultFocus(m_table->view());
     c->startScreen();

@@ -6,7 +6,6 @@
 #include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_text.h"
@@ -25,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
 
 void bindSupplier(PurchaseListController *c)
 {
@@ -168,5 +161,5 @@ QWidget *purchaseListPage(PurchaseListController *controller, const QStringList 
                                         {},
                                         [guarded] { return new PurchaseListMobileView(guarded); });
         },
-        false, &granted);
+        false);
 }

@@ -24,7 +24,7 @@ QWidget *stockJournalsPage(StockJournalsController *controller)
                 [guarded] { return new StockJournalLargeScreenView(guarded); }, {},
                 [] { return new SwitchToDesktopModView; });
         },
-        true, &StockJournalsController::holdsAny);
+        true);
 }
 
 StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,

@@ -3,7 +3,6 @@
 #include "app/core/container.h"
 #include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
 #include "app/modules/stock_transfer_order/sto_query.h"
-#include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/permission_checker_view.h"
@@ -12,16 +11,6 @@
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderController *controller,
                                                          QWidget *parent)
@@ -70,5 +59,5 @@ QWidget *stockTransferOrderPage()
                 },
                 {}, [] { return new SwitchToDesktopModView; });
         },
-        false, &granted);
+        false);
 }
