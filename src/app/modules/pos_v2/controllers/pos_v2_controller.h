@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/busy_count.h"
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
@@ -79,7 +80,9 @@ public:
     Rx<bool> isOrderMode{false};
     Rx<bool> isEditOrder{false};
     std::optional<QString> draftId;
-    Rx<bool> isLoading{false};
+    // Held by each load under way (a search, a look-up, a customer made, a save) while any runs,
+    // so the first to end does not open the save guard under the others.
+    BusyCount isLoading;
     Rx<bool> isCategoryLoading{false};
 
     // ---- The bill
@@ -331,22 +334,6 @@ Q_SIGNALS:
     void saveOrderDialogRequested();
 
 private:
-    // One running load (a search, a lookup, a customer made, a save): `isLoading` holds while
-    // any is running, so the first to end does not open the save guard under the others.
-    class Loading
-    {
-    public:
-        explicit Loading(PosV2Controller &owner);
-        ~Loading() { release(); }
-        Loading(const Loading &) = delete;
-        Loading &operator=(const Loading &) = delete;
-        // Ends this load now instead of at the end of its scope.
-        void release();
-
-    private:
-        QPointer<PosV2Controller> m_owner;
-    };
-
     QString amountText(double value) const { return fixedText(value); }
     QString fixedText(double value) const;
     double taxContained(const std::optional<ProductModel> &product, double price) const;
@@ -380,7 +367,6 @@ private:
     std::optional<UnbilledOrder> m_unbilledOrder;
     // A sale sent whose answer never came: the next save of the same bill looks for it first.
     std::optional<entry_save::Unanswered> m_unanswered;
-    int m_loadsRunning = 0;
     quint64 m_searchRequest = 0;
     quint64 m_categoryRequest = 0;
     std::map<QString, std::vector<std::unique_ptr<TextField>>, std::less<>> m_dependencies;
