@@ -34,6 +34,8 @@ class QWidget;
 
 // "/pos-v2": the one holder of the bill being rung up. Holds no widgets; the layouts read its
 // observables and call its handlers, and what it needs of the UI it asks for with signals.
+// Its members stand in pos_v2_controller.cpp, pos_checkout.cpp (the checkout),
+// pos_cash_drawer.cpp (the drawer) and pos_v2_permissions.cpp (the rights the till asks).
 class PosV2Controller
     : public QObject
     , public PaymentLinesSource
