@@ -3,7 +3,7 @@
 #include "app/modules/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
@@ -128,6 +128,6 @@ void LandedCostVoucherDetailLargeView::build(DetailPage &page)
 
 QWidget *landedCostVoucherDetailPage()
 {
-    return new ResponsiveWidget([] { return new LandedCostVoucherDetailLargeView; }, {},
-                                [] { return new SwitchToDesktopModView; });
+    return screenLayouts([] { return new LandedCostVoucherDetailLargeView; },
+                         [] { return new SwitchToDesktopModView; });
 }

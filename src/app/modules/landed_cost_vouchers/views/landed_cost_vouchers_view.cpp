@@ -3,7 +3,7 @@
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/list_screen.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +17,8 @@ constexpr QStringView listTitle = u"Landed Cost Vouchers";
 QWidget *landedCostVouchersPage(LandedCostVouchersController *controller)
 {
     const QPointer guarded(controller);
-    return new ResponsiveWidget([guarded] { return new LandedCostVouchersLargeView(guarded); }, {},
-                                [] { return new LandedCostVouchersSmallView; });
+    return screenLayouts([guarded] { return new LandedCostVouchersLargeView(guarded); },
+                         [] { return new LandedCostVouchersSmallView; });
 }
 
 LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *c,

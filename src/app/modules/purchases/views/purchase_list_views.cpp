@@ -13,9 +13,8 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -154,12 +153,8 @@ QStringList PurchaseListMobileView::totalsTexts() const
 QWidget *purchaseListPage(PurchaseListController *controller, const QStringList &permissions)
 {
     const QPointer guarded(controller);
-    return new PermissionCheckerView(
-        permissions,
-        [guarded] {
-            return new ResponsiveWidget([guarded] { return new PurchaseListLargeView(guarded); },
-                                        {},
-                                        [guarded] { return new PurchaseListMobileView(guarded); });
-        },
-        false);
+    return screenPage({.permissions = permissions,
+                       .large = [guarded] { return new PurchaseListLargeView(guarded); },
+                       .small = [guarded] { return new PurchaseListMobileView(guarded); },
+                       .backArrow = false});
 }

@@ -5,8 +5,7 @@
 #include "app/modules/stock_transfer_order/sto_query.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
@@ -49,15 +48,12 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
 
 QWidget *stockTransferOrderPage()
 {
-    return new PermissionCheckerView(
-        QStringList{StockTransferOrderController::viewPermission.toString()},
-        [] {
-            return new ResponsiveWidget(
-                [] {
-                    return new StockTransferOrderLargeView(
-                        Container::find<StockTransferOrderController>());
-                },
-                {}, [] { return new SwitchToDesktopModView; });
-        },
-        false);
+    return screenPage({.permissions = {StockTransferOrderController::viewPermission.toString()},
+                       .large =
+                           [] {
+                               return new StockTransferOrderLargeView(
+                                   Container::find<StockTransferOrderController>());
+                           },
+                       .small = [] { return new SwitchToDesktopModView; },
+                       .backArrow = false});
 }
