@@ -14,7 +14,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tile_grid.h"
 
@@ -97,8 +97,8 @@ CategoryView::CategoryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::managePermission.toString()},
           [] {
-              return new ResponsiveWidget([] { return new CategoryLargeScreenView; }, {},
-                                          [] { return new CategoryMobileScreenView; });
+              return screenLayouts([] { return new CategoryLargeScreenView; },
+                                   [] { return new CategoryMobileScreenView; });
           },
           true, {}, parent)
 {}

@@ -17,7 +17,7 @@
 #include "app/widgets/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QCheckBox>
@@ -48,8 +48,8 @@ InventryView::InventryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::viewPermission.toString()},
           [] {
-              return new ResponsiveWidget([] { return new InventryLargescreenView; }, {},
-                                          [] { return new InventryMobileView; });
+              return screenLayouts([] { return new InventryLargescreenView; },
+                                   [] { return new InventryMobileView; });
           },
           false, {}, parent)
 {}
