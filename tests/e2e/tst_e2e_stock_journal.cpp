@@ -278,8 +278,8 @@ void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
                               qPrintable(trail()), stepWaitMs);
     auto *detail = Container::find<LandedCostVoucherDetailController>();
     QVERIFY(detail);
-    QTRY_VERIFY2_WITH_TIMEOUT(detail->hasLoaded() && !detail->isLoading(), qPrintable(trail()),
-                              stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(detail->voucher.hasLoaded() && !detail->voucher.isLoading(),
+                              qPrintable(trail()), stepWaitMs);
     QCOMPARE(page->fieldText(u"Voucher No"_s), number);
     QCOMPARE(page->fieldText(u"Distribution Method"_s), u"Quantity"_s);
     QCOMPARE(page->fieldText(u"Total Expense Amount"_s), u"100.00"_s);

@@ -48,6 +48,15 @@ QString accounts(const TransactionModel &payment)
 
 } // namespace
 
+QWidget *paymentBadge(const QString &status, bool paid, bool small, bool dueRedWhenSmall)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    const QColor tone =
+        paid ? roles.success : (small && dueRedWhenSmall ? roles.danger : roles.warning);
+    return DetailPage::badge(status.toUpper(), tone, small, small ? QSize(70, 22) : QSize(97, 30),
+                             u"paymentStatus"_s);
+}
+
 int businessDecimals()
 {
     const SessionState *session = SessionState::instance();

@@ -86,6 +86,12 @@ void addPayments(DetailPage &page, const QList<TransactionModel> &payments, int 
 void addVoucher(api::SingleRecordBase &document, const QString &kind, const AccountModel &party,
                 VoucherEntry::Options options, QWidget *context);
 
+// The payment status badge among a document's figures ("PAID", "DUE", upper case), its colour
+// following whether the document is paid, not the text: green once paid, else amber, or red on
+// a small window where `dueRedWhenSmall` (a sale's due bill); on a light ground on a large
+// window, filled on a small one.
+QWidget *paymentBadge(const QString &status, bool paid, bool small, bool dueRedWhenSmall = false);
+
 // The business's decimals for a document's amounts (2 without a session).
 int businessDecimals();
 // What the payment lines paid: the sum of their amounts, 0 without any.

@@ -192,7 +192,7 @@ CustomDialogue *DialogFrame::askNumber(const QString &title, const QString &capt
 CustomDialogue *DialogFrame::present(QWidget *view, DialogSurface surface, QWidget *context)
 {
     QWidget *host = CustomDialogue::hostWindow(context);
-    if (surface.sheetWhenSmall && isMobileScreen(host))
+    if (surface.sheetAtEveryWidth || (surface.sheetWhenSmall && isMobileScreen(host)))
         return CustomDialogue::showBottomSheet(host, view, std::move(surface.then),
                                                surface.dismissible);
     CustomDialogue::Frame frame;

@@ -47,6 +47,9 @@ struct DialogSurface
     std::function<QSize(QSize window)> box = {};
     // Below 768 logical pixels of width, a sheet as large as the window instead of the box.
     bool sheetWhenSmall = false;
+    // The sheet as large as the window at every width, for a view worked at full size wherever
+    // it is opened (a line's batches, a purchase's payment lines); `box` is then not used.
+    bool sheetAtEveryWidth = false;
     bool dismissible = true;
     // Runs with the value the view closed its surface with (CustomDialogue::closeWith), once the
     // surface has gone; not when it was closed without one.

@@ -1,3 +1,4 @@
+#include "app/core/busy_count.h"
 #include "app/core/busy_guard.h"
 #include "support/test_main.h"
 
@@ -6,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +121,43 @@ private Q_SLOTS:
         busy.release();
         QVERIFY(!flag());
         flag = true;
+    }
+
+    // Loads that overlap on one shared flag: it stays up until the last of them ends, in
+    // whichever order they end, where a second BusyGuard would have let the first clear it.
+    void countHoldsUntilTheLastLoadEnds_data()
+    {
+        QTest::addColumn<bool>("firstEndsFirst");
+        QTest::newRow("the first load ends first") << true;
+        QTest::newRow("the last load ends first") << false;
+    }
+    void countHoldsUntilTheLastLoadEnds()
+    {
+        QFETCH(bool, firstEndsFirst);
+        BusyCount flag;
+        int changes = 0;
+        connect(&flag, &RxBase::changed, this, [&changes] { ++changes; });
+        auto first = std::make_unique<BusyCount::Hold>(flag);
+        auto second = std::make_unique<BusyCount::Hold>(flag);
+        QVERIFY(flag());
+        (firstEndsFirst ? first : second)->release();
+        QVERIFY(flag());
+        (firstEndsFirst ? second : first).reset();
+        QVERIFY(!flag());
+        (firstEndsFirst ? first : second).reset(); // released already: counts nothing twice
+        QVERIFY(!flag());
+        QCOMPARE(changes, 2);
+        BusyCount::Hold again(flag);
+        QVERIFY(flag());
+    }
+
+    // The screen was closed while its loads ran: a hold must not write to the gone flag.
+    void countGoneMeanwhile()
+    {
+        auto flag = std::make_unique<BusyCount>();
+        BusyCount::Hold busy(*flag);
+        flag.reset();
+        busy.release();
     }
 
     void observeFollowsEveryValue()

@@ -266,36 +266,39 @@ private Q_SLOTS:
     }
 
     // A view with its own title and buttons, presented: the box its surface asks for, within the
-    // window, or the window's sheet on a small window where it asks for one.
+    // window, or the window's sheet where it asks for one (on a small window, or at every width).
     void presentedViewFollowsTheWindow_data()
     {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<int>("form"); // 0: a share, 1: fixed, 2: the view's own size
-        QTest::addColumn<bool>("sheetWhenSmall");
+        // 0: never a sheet, 1: a sheet on a small window, 2: a sheet at every width.
+        QTest::addColumn<int>("sheet");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QSize>("box");
-        QTest::newRow("share") << QSize(1000, 800) << 0 << true << u"customDialogue"_s
+        QTest::newRow("share") << QSize(1000, 800) << 0 << 1 << u"customDialogue"_s
                                << QSize(750, 400);
         QTest::newRow("share, small window, sheet")
-            << QSize(700, 900) << 0 << true << u"customBottomSheet"_s << QSize(700, 900);
+            << QSize(700, 900) << 0 << 1 << u"customBottomSheet"_s << QSize(700, 900);
         QTest::newRow("share, small window, box")
-            << QSize(700, 900) << 0 << false << u"customDialogue"_s << QSize(525, 450);
+            << QSize(700, 900) << 0 << 0 << u"customDialogue"_s << QSize(525, 450);
+        QTest::newRow("share, large window, sheet at every width")
+            << QSize(1000, 800) << 0 << 2 << u"customBottomSheet"_s << QSize(1000, 800);
         QTest::newRow("fixed, larger than the window")
-            << QSize(1000, 500) << 1 << false << u"customDialogue"_s << QSize(900, 500);
+            << QSize(1000, 500) << 1 << 0 << u"customDialogue"_s << QSize(900, 500);
         // An empty size: the label's own.
         QTest::newRow("the view's own size")
-            << QSize(1000, 800) << 2 << false << u"customDialogue"_s << QSize();
+            << QSize(1000, 800) << 2 << 0 << u"customDialogue"_s << QSize();
     }
     void presentedViewFollowsTheWindow()
     {
         QFETCH(QSize, window);
         QFETCH(int, form);
-        QFETCH(bool, sheetWhenSmall);
+        QFETCH(int, sheet);
         QFETCH(QString, kind);
         QFETCH(QSize, box);
         host(window);
         auto *view = new QLabel(u"Orders"_s);
-        DialogSurface surface{.sheetWhenSmall = sheetWhenSmall};
+        DialogSurface surface{.sheetWhenSmall = sheet == 1, .sheetAtEveryWidth = sheet == 2};
         if (form == 0)
             surface.box = DialogFrame::share(0.75, 0.5);
         else if (form == 1)

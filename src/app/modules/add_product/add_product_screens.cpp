@@ -4,7 +4,6 @@
 #include "app/modules/add_product/views/add_product_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/widgets/permission_checker_view.h"
 
 #include <QWidget>
 
@@ -13,11 +12,8 @@ using namespace Qt::StringLiterals;
 void registerAddProductScreens()
 {
     AppPages::provideScreen(routes::addProduct,
-                            [] {
-                                return new PermissionCheckerView(
-                                    {u"Inventory Management"_s, u"Add New Product"_s},
-                                    [] { return new AddProductView; }, true);
-                            },
+                            {.permissions = {u"Inventory Management"_s, u"Add New Product"_s},
+                             .large = [] { return new AddProductView; }},
                             {ControllerKind::of<AddProductController>()});
     // Nothing leads here: editing is "/add-product" with the product.
     AppPages::provideScreen(routes::editProduct, [] { return new QWidget; },

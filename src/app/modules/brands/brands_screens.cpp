@@ -8,15 +8,16 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
-#include "app/widgets/permission_checker_view.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *guarded(std::function<QWidget *()> page, bool backArrow)
+ScreenLayouts guarded(ScreenLayouts::Layout page, bool backArrow)
 {
-    return new PermissionCheckerView({u"Inventory Management"_s}, std::move(page), backArrow);
+    return {.permissions = {u"Inventory Management"_s},
+            .large = std::move(page),
+            .backArrow = backArrow};
 }
 
 } // namespace
@@ -31,11 +32,10 @@ void registerBrandsScreens()
             brands->getBarndsHandler();
         return brands != nullptr;
     });
-    AppPages::provideScreen(routes::brands,
-                            [] { return guarded([] { return new BrandsView; }, true); }, {kind});
-    AppPages::provideScreen(routes::addNewBrand,
-                            [] { return guarded([] { return new AddNewBrandView; }, true); },
+    AppPages::provideScreen(routes::brands, guarded([] { return new BrandsView; }, true), {kind});
+    AppPages::provideScreen(routes::addNewBrand, guarded([] { return new AddNewBrandView; }, true),
                             {ControllerKind::of<AddNewBrandController>()});
     // The side menu shows the list in its content area, without a route.
-    PageStack::provide(u"BrandsView", [] { return guarded([] { return new BrandsView; }, false); });
+    PageStack::provide(u"BrandsView",
+                       [] { return screenPage(guarded([] { return new BrandsView; }, false)); });
 }

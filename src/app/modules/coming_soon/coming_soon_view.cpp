@@ -5,6 +5,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -120,8 +121,8 @@ ComingSoonView::ComingSoonView(QWidget *parent)
     setObjectName(u"comingSoonView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new ComingSoonLargeScreenView; }, {},
-                                           [] { return new ComingSoonSmallScreenView; }, this));
+    column->addWidget(screenLayouts([] { return new ComingSoonLargeScreenView; },
+                                    [] { return new ComingSoonSmallScreenView; }));
 }
 
 ComingSoonPanel *ComingSoonView::panel() const

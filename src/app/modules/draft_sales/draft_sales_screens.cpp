@@ -5,17 +5,13 @@
 #include "app/modules/draft_sales/views/draft_sales_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/widgets/permission_checker_view.h"
 
 void registerDraftSalesScreens()
 {
     // The list loads once the screen is allowed, so a refused user sends nothing. The back
     // arrow serves the page the point of sale's "Drafts" pushes over itself.
     AppPages::provideScreen(routes::draftSales,
-                            [] {
-                                return new PermissionCheckerView(
-                                    {draft_sales::viewPermission.toString()},
-                                    [] { return new DraftSalesView; });
-                            },
+                            {.permissions = {draft_sales::viewPermission.toString()},
+                             .large = [] { return new DraftSalesView; }},
                             {ControllerKind::of<DraftSalesController>()});
 }

@@ -8,6 +8,7 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/file_picker.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,7 @@ QCoro::Task<> pickAndOpen(QPointer<QWidget> context)
 class Import : public SalesImport
 {
 public:
-    void salesImport(QWidget *context) override
-    {
-        QCoro::connect(pickAndOpen(context), qApp, [] {});
-    }
+    void salesImport(QWidget *context) override { startTask(pickAndOpen(context)); }
 };
 
 } // namespace

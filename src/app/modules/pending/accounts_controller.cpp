@@ -3,6 +3,7 @@
 #include "app/data/api/paged.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -29,12 +30,12 @@ void AccountsController::loadPaymentAccounts()
         session ? session->selectedLocation().id.value_or(QString()) : QString();
     const quint64 request = ++m_paymentRequest;
     api::Query query{{u"location"_s, location}, {u"type"_s, u"Cash-in-hand,Bank Accounts"_s}};
-    QCoro::connect(api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)), this,
-                   [this, request](api::Result<api::Page<AccountModel>> found) {
-                       if (request != m_paymentRequest || !found)
-                           return;
-                       paymentAccounts.assign(std::move(found->records));
-                   });
+    startTask(api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)), this,
+              [this, request](api::Result<api::Page<AccountModel>> found) {
+                  if (request != m_paymentRequest || !found)
+                      return;
+                  paymentAccounts.assign(std::move(found->records));
+              });
 }
 
 VoucherSeriesController::VoucherSeriesController(QObject *parent)
@@ -46,9 +47,9 @@ VoucherSeriesController::VoucherSeriesController(QObject *parent)
 void VoucherSeriesController::getData()
 {
     Q_EMIT reloadRequested(QStringLiteral("getData"));
-    QCoro::connect(SettingsServices::getVoucherSeries(), this,
-                   [this](api::Result<QList<VoucherSeriesModel>> series) {
-                       if (series)
-                           voucherSeries.assign(std::move(*series));
-                   });
+    startTask(SettingsServices::getVoucherSeries(), this,
+              [this](api::Result<QList<VoucherSeriesModel>> series) {
+                  if (series)
+                      voucherSeries.assign(std::move(*series));
+              });
 }

@@ -5,17 +5,14 @@
 #include "app/modules/sale_returns/views/sale_returns_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/widgets/permission_checker_view.h"
 
 void registerSaleReturnsScreens()
 {
     // The menu shows the page from a fresh controller, which loads its first page once the
     // screen is allowed; a refused user sends nothing.
     AppPages::provideScreen(routes::saleReturns,
-                            [] {
-                                return new PermissionCheckerView(
-                                    {sale_returns::viewPermission.toString()},
-                                    [] { return new SaleReturnsView; }, false);
-                            },
+                            {.permissions = {sale_returns::viewPermission.toString()},
+                             .large = [] { return new SaleReturnsView; },
+                             .backArrow = false},
                             {ControllerKind::of<SaleReturnsController>()});
 }

@@ -9,7 +9,6 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
-#include "app/widgets/permission_checker_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,13 +23,10 @@ void registerVariationsScreens()
             variations->getData();
         return variations != nullptr;
     });
-    AppPages::provideScreen(routes::variations,
-                            [] {
-                                return new PermissionCheckerView(
-                                    {u"Inventory Management"_s}, [] { return new VariationsView; },
-                                    true);
-                            },
-                            {ControllerKind::of<AddVariationController>(), kind});
+    AppPages::provideScreen(
+        routes::variations,
+        {.permissions = {u"Inventory Management"_s}, .large = [] { return new VariationsView; }},
+        {ControllerKind::of<AddVariationController>(), kind});
     PageStack::provide(addVariationPage, [](const VariationModel *edited) -> QWidget * {
         return new AddVariationView(edited ? std::optional(*edited) : std::nullopt);
     });

@@ -147,7 +147,7 @@ private Q_SLOTS:
                                           voucherReply);
         LandedCostVoucherDetailLargeView *page = open(u"lc7"_s);
         QVERIFY(page);
-        QTRY_VERIFY(controller()->hasLoaded());
+        QTRY_VERIFY(controller()->voucher.hasLoaded());
         QVERIFY(page->actionTitles().contains(u"Edit"_s));
         controller()->editHandler();
         QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::addLandedCostVoucher.toString());

@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
+#include "app/utils/formatting.h"
 #include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
@@ -121,28 +122,6 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // Two decimals from the exact binary value, an exact half away from zero.
-    void amountsHaveTwoDecimals_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a whole number") << 236.0 << u"236.00"_s;
-        QTest::newRow("an exact half") << 0.125 << u"0.13"_s;
-        QTest::newRow("a negative half") << -0.125 << u"-0.13"_s;
-        QTest::newRow("held just below a half") << 1.005 << u"1.00"_s;
-        QTest::newRow("held just below, once more") << 2.675 << u"2.67"_s;
-        QTest::newRow("rounded up") << 12.346 << u"12.35"_s;
-        QTest::newRow("carried into the units") << 9.999 << u"10.00"_s;
-        QTest::newRow("a tiny negative is no sign") << -0.001 << u"0.00"_s;
-        QTest::newRow("zero") << 0.0 << u"0.00"_s;
-    }
-    void amountsHaveTwoDecimals()
-    {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(AddStockTransferController::amountText(value), text);
-    }
-
     // The entry row after a batch is taken is worth one unit; Enter in the quantity values it
     // for the quantity; the totals leave the entry row out.
     void theEntryRowIsValued_data()
@@ -183,8 +162,8 @@ private Q_SLOTS:
         QCOMPARE(c.grandTotal(), 0.0);
         QVERIFY(c.confirmAddProductHandler());
         QCOMPARE(c.productLines.size(), 1);
-        QCOMPARE(AddStockTransferController::amountText(c.grandTotal()), total);
-        QCOMPARE(AddStockTransferController::amountText(c.totalTax()), tax);
+        QCOMPARE(formatting::twoDecimals(c.grandTotal()), total);
+        QCOMPARE(formatting::twoDecimals(c.totalTax()), tax);
         QCOMPARE(c.staticProductLine().quantity, u"0"_s);
         QVERIFY(!c.staticProductLine().product);
     }
@@ -272,7 +251,7 @@ private Q_SLOTS:
         c.removeProduct(0);
         QCOMPARE(c.productLines.size(), 2);
         QCOMPARE(c.productLines.at(0).productName, u"Product P2"_s);
-        QCOMPARE(AddStockTransferController::amountText(c.grandTotal()), u"236.00"_s);
+        QCOMPARE(formatting::twoDecimals(c.grandTotal()), u"236.00"_s);
         c.editProduct(1, product(u"P9"_s, 5, {batch(u"X"_s, u"L1"_s, 1)}));
         QCOMPARE(c.productLines.at(1).variation->id, u"P3-b"_s);
         QCOMPARE(c.productLines.at(1).lineTotal, u"118.00"_s);

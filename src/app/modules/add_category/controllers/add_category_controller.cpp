@@ -8,6 +8,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/picture_check.h"
 
 #include <QPointer>
@@ -55,7 +56,7 @@ AddCategoryController::AddCategoryController(
         isEdit = true;
         id = arguments->id;
     }
-    QCoro::connect(load(id), this, [] {});
+    startTask(load(id));
 }
 
 AddCategoryController::~AddCategoryController()

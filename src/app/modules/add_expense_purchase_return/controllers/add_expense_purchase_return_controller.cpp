@@ -9,6 +9,7 @@
 #include "app/routes/page_stack.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -138,7 +139,7 @@ bool AddExpensePurchaseReturnController::selectProductHandler(const ProductModel
         return false;
     }
     if (picksBatch(product)) {
-        QCoro::connect(selectVariationHandler(product, false), this, [](bool) {});
+        startTask(selectVariationHandler(product, false));
         return true;
     }
     addProductHandler(product, batches.first());

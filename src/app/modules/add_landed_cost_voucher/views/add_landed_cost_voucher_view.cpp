@@ -5,6 +5,7 @@
 #include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
@@ -250,13 +251,13 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
     auto *save = new SaveButton({.onTap = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+            startTask(m_controller->saveHandler());
     }});
     save->setObjectName(u"landedCostSave"_s);
     // Alt+Enter saves from every field, as on the other entries.
     entry_screen::bindSaveKeys(this, [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+            startTask(m_controller->saveHandler());
     });
 
     const auto table = [](EntryTableBase *lines) {

@@ -11,6 +11,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/picture_check.h"
 #include "platform/translator.h"
 
@@ -91,7 +92,7 @@ AddProductController::AddProductController(const std::optional<route_args::AddPr
     }
     followFields();
     if (load)
-        QCoro::connect(getInitials(), this, [] {});
+        startTask(getInitials());
     const ProductModel &record = product();
     if (record.isCombo.value_or(false)) {
         for (const product_model::ComboLine &line : record.comboLines) {
@@ -238,8 +239,8 @@ QCoro::Task<> AddProductController::getInitials()
                 skuInput = QString::number(*sku);
         }
     }
-    QCoro::connect(getBarndsHandler(), this, [] {});
-    QCoro::connect(getTaxScemes(), this, [] {});
+    startTask(getBarndsHandler());
+    startTask(getTaxScemes());
 }
 
 QCoro::Task<> AddProductController::getBarndsHandler()
@@ -423,7 +424,7 @@ QCoro::Task<> AddProductController::pickProductImages()
     if (confirm)
         yes = co_await confirm(u"Are you sure want this\n   image uploaded ?"_s);
     if (self && yes)
-        QCoro::connect(imageUploadHandler(), this, [] {});
+        startTask(imageUploadHandler());
 }
 
 QCoro::Task<> AddProductController::imageUploadHandler()

@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -180,8 +181,7 @@ QWidget *AddProductLayout::uploadTile()
     upload->setFocusPolicy(Qt::StrongFocus);
     ui::setLayout(upload, ui::column({new CustomText(u"Click To Upload"_s)}));
     upload->layout()->setAlignment(Qt::AlignCenter);
-    connect(upload, &TapArea::tapped, this,
-            [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
+    connect(upload, &TapArea::tapped, this, [c] { startTask(c->pickProductImages()); });
     return upload;
 }
 
@@ -657,7 +657,7 @@ AddProductView::AddProductView(QWidget *parent)
 
     addAction(u"Scan SKU"_s, u"qr"_s, [guarded] {
         if (guarded)
-            QCoro::connect(guarded->scanBarcodeSku(), guarded.data(), [] {});
+            startTask(guarded->scanBarcodeSku());
     });
     const SessionState *session = SessionState::instance();
     if (session && session->businessSettings().generalSettings.isArabicEnabled) {
@@ -665,7 +665,7 @@ AddProductView::AddProductView(QWidget *parent)
         const bool service = Translator::current().isAvailable();
         addAction(service ? u"Translate"_s : u"No Translation Service"_s, u"ai"_s, [guarded] {
             if (guarded)
-                QCoro::connect(guarded->translate(), guarded.data(), [] {});
+                startTask(guarded->translate());
         });
     }
     addAction(u"Add Category"_s, u"plus"_s, [] {

@@ -22,6 +22,8 @@
 // "/add-purchase": one supplier's bill while it is entered, or a stored purchase while it is
 // edited. Adds to the entry it shares with the expense purchase the batch-wise entry, the price
 // groups, the voucher series and number, the reference date, the round-off and the import.
+// Its members stand in add_purchase_controller.cpp, purchase_saving.cpp (the save) and
+// purchase_import.cpp (the lines from a spreadsheet).
 class AddPurchaseController : public PurchaseEntry
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 
@@ -48,7 +49,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     importLook.icon = u":/assets/icons/excel.svg"_s;
     importLook.onTap = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->importExcelHandler(), this, [] {});
+            startTask(m_controller->importExcelHandler());
     };
     m_import = new IconButtonV2(importLook);
     m_import->setObjectName(u"purchaseImport"_s);

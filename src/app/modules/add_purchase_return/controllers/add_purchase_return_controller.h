@@ -28,6 +28,8 @@
 // same line record and texts, but a return's own rules: figures in fixed form and read strictly
 // (a blank cell is no figure), products with two stored batches or more returned from batches
 // picked among them, no payments (a return is saved as paid) and no round-off. Holds no widget.
+// Its members stand in add_purchase_return_controller.cpp and purchase_return_saving.cpp (the
+// save).
 class AddPurchaseReturnController : public PurchaseEntryCore
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -109,5 +110,5 @@ void AddPurchaseReturnController::saveButtonHandler()
         snackbarV2(AlertType::error, u"Please select a supplier first"_s);
         return;
     }
-    QCoro::connect(saveSaleHandler(), this, [](bool) {});
+    startTask(saveSaleHandler());
 }

@@ -12,6 +12,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -99,7 +100,7 @@ BottomSheetMobile *AddPurchaseReturnMobileViewView::openConfirmationSheet()
     // reply: the screen is gone by then.
     connect(confirmButton, &IconButtonV2::tapped, sheet, [c, sheet] {
         if (c)
-            QCoro::connect(c->saveSaleHandler(), sheet, [sheet](bool saved) {
+            startTask(c->saveSaleHandler(), sheet, [sheet](bool saved) {
                 if (saved)
                     static_cast<QDialog *>(sheet)->accept();
             });

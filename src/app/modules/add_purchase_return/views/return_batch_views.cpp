@@ -127,7 +127,7 @@ void SelectVariationPurchaseReturnView::pickBatch(bool isStatic, qsizetype index
     QPointer<AddPurchaseReturnController> c = m_controller;
     if (!c)
         return;
-    QCoro::connect(
+    startTask(
         selectVariationHandlerView(
             m_product, m_product.variationLines.value_or(QList<ProductVariationModel>{}), this),
         this, [c, isStatic, index](const std::optional<ProductVariationModel> &picked) {

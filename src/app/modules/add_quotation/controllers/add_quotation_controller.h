@@ -23,6 +23,7 @@
 // "/add-quotation": a customer's quotation while it is written, line by line, or a stored one
 // while it is edited. Holds no widget: the layout shows its values and calls its handlers. The
 // footer's total is never kept: it is the lines' texts added up whenever it is read.
+// Its members stand in add_quotation_controller.cpp and quotation_saving.cpp (the save).
 class AddQuotationController : public QObject
 {
     Q_OBJECT

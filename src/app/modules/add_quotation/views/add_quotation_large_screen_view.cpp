@@ -165,7 +165,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
         const QString sku = m_controller->skuController().trimmed();
         if (sku.isEmpty())
             return;
-        QCoro::connect(m_controller->searchProductWithSku(sku), this, [this](bool found) {
+        startTask(m_controller->searchProductWithSku(sku), this, [this](bool found) {
             if (found && m_entry && m_controller)
                 if (QWidget *name = m_entry->inputOf(&m_controller->productNameController))
                     name->setFocus(Qt::TabFocusReason);

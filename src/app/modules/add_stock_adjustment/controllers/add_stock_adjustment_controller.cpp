@@ -12,6 +12,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -110,7 +111,7 @@ void AddStockAdjustmentController::onInit(
     resetStaticProductLine();
     if (arguments && arguments->isEditMode) {
         isEditMode = true;
-        QCoro::connect(getData(arguments->id), this, [] {});
+        startTask(getData(arguments->id));
         return;
     }
     const std::optional<VoucherSeriesModel> series = getVoucherSeriesHelper(voucherType.toString());

@@ -78,8 +78,8 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
         [this](qsizetype line, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->changeProductHandler(line, product), this,
-                           [this, line](bool) { focusCell(line, Column::physical); });
+            startTask(m_controller->changeProductHandler(line, product), this,
+                      [this, line](bool) { focusCell(line, Column::physical); });
         },
         &CountLine::productName, next());
     rows.text(u"Physical Stock"_s, &CountLine::physicalQuantity,
@@ -121,7 +121,7 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->selectProductHandler(product), this, [this](bool filled) {
+            startTask(m_controller->selectProductHandler(product), this, [this](bool filled) {
                 // A product already counted went to its line: the next one is chosen by name.
                 focusCell(EntryTableBase::footLine, filled ? Column::physical : Column::item,
                           filled ? 0 : afterButtonMs);

@@ -103,11 +103,10 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
         return [this, isStatic](qsizetype line, const QString &type) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->changeTypeHandler(isStatic, line, type), this,
-                           [this, isStatic, line](bool) {
-                               focusCell(isStatic ? EntryTableBase::footLine : line,
-                                         Column::product);
-                           });
+            startTask(m_controller->changeTypeHandler(isStatic, line, type), this,
+                      [this, isStatic, line](bool) {
+                          focusCell(isStatic ? EntryTableBase::footLine : line, Column::product);
+                      });
         };
     };
     const auto priceEnter = [this](bool isStatic) {
@@ -141,8 +140,8 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
         [this](qsizetype line, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->changeProductHandler(line, product), this,
-                           [this, line](bool) { focusCell(line, Column::quantity); });
+            startTask(m_controller->changeProductHandler(line, product), this,
+                      [this, line](bool) { focusCell(line, Column::quantity); });
         },
         &JournalLine::productName, next());
     rows.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, false, false));
@@ -168,8 +167,8 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->selectProductHandler(product), this,
-                           [this](bool) { focusCell(EntryTableBase::footLine, Column::quantity); });
+            startTask(m_controller->selectProductHandler(product), this,
+                      [this](bool) { focusCell(EntryTableBase::footLine, Column::quantity); });
         },
         &JournalLine::productName, next());
     entry.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, true, false));

@@ -6,8 +6,8 @@
 #include "app/modules/add_stock_transfer_order/controllers/add_stock_transfer_order_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/confirmation_helper.h"
@@ -33,12 +33,6 @@ namespace {
 // After a line is appended or confirmed the focus rests a moment, then moves on.
 constexpr int focusPauseMs = 200;
 constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2, 2};
-
-bool mayEnter(const QStringList &names)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(names);
-}
 
 } // namespace
 
@@ -245,7 +239,7 @@ void AddSTOLargeScreenView::save()
     if (m_lines)
         m_lines->settleTyping();
     if (m_controller)
-        QCoro::connect(m_controller->saveButtonHandler(), this, [](bool) {});
+        startTask(m_controller->saveButtonHandler());
 }
 
 void AddSTOLargeScreenView::focusCell(qsizetype line, Column column, int delayMs)
@@ -259,11 +253,10 @@ void AddSTOLargeScreenView::requestLeave()
         PageStack::back();
         return;
     }
-    QCoro::connect(ConfirmationHelper::confirmationPopup(
-                       u"All unsaved data will be cleared"_s,
-                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
-                       ConfirmationHelper::closeWithNo(), this),
-                   qApp, [](const std::optional<bool> &) {});
+    startTask(ConfirmationHelper::confirmationPopup(
+        u"All unsaved data will be cleared"_s,
+        ConfirmationHelper::yesThen([] { PageStack::back(); }), ConfirmationHelper::closeWithNo(),
+        this));
 }
 
 AddStockTransferOrderView::AddStockTransferOrderView(QWidget *parent)
@@ -280,7 +273,7 @@ AddStockTransferOrderView::AddStockTransferOrderView(QWidget *parent)
             return new ResponsiveWidget([c] { return new AddSTOLargeScreenView(c); }, {},
                                         [] { return new SwitchToDesktopModView; });
         },
-        true, &mayEnter);
+        true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 

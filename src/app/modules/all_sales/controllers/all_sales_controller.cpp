@@ -150,9 +150,7 @@ AllSalesController::AllSalesController()
              customerController, period, staffController,
              addedByController}
 {
-    const SessionState *session = SessionState::instance();
-    profitReport =
-        session && session->handlePermissionCheck({all_sales::profitPermission.toString()});
+    profitReport = SessionState::granted({all_sales::profitPermission.toString()});
     sales.setParamsOnMove([this] { return ownKeys(); });
     // Ticks are of the page they were made on: any page that comes in starts with none.
     connect(&sales, &RxBase::changed, this, [this] {
@@ -232,8 +230,7 @@ api::Query AllSalesController::ownKeys() const
 
 bool AllSalesController::setProfitReport(bool on)
 {
-    const SessionState *session = SessionState::instance();
-    if (!session || !session->handlePermissionCheck({all_sales::profitPermission.toString()})) {
+    if (!SessionState::granted({all_sales::profitPermission.toString()})) {
         snackbarV2(AlertType::error, guarded::notAuthorized());
         return false;
     }

@@ -9,6 +9,7 @@
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/widgets/sale_actions.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
@@ -30,11 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void run(QCoro::Task<> task)
-{
-    QCoro::connect(std::move(task), qApp, [] {});
-}
 
 QList<UserModel> businessUsers()
 {
@@ -159,7 +155,7 @@ void AllSalesView::openMenu(const SaleModel &sale)
         sale,
         [guarded = QPointer(c), sale] {
             if (guarded)
-                run(guarded->deleteSaleHandler(sale));
+                startTask(guarded->deleteSaleHandler(sale));
         },
         this);
     if (isSmall())
@@ -178,7 +174,7 @@ void AllSalesView::showBatchDialog()
                                      .iconColor = ThemeHelper::roles().danger,
                                      .borderColor = ThemeHelper::roles().danger,
                                      .icon = u":/assets/icons/delete.svg"_s,
-                                     .onTap = [c] { run(c->bulkDeleteHandler()); }});
+                                     .onTap = [c] { startTask(c->bulkDeleteHandler()); }});
     remove->setObjectName(u"bulkDelete"_s);
     remove->setAccessibleName(all_sales::bulkDelete.toString());
     QWidget *line = ui::tintedBox(ui::row({ui::Item(question).grow(1), remove}));

@@ -15,6 +15,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/screen_base.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QDesktopServices>
@@ -286,9 +287,10 @@ LoginView::LoginView(QWidget *parent)
     QPointer<AuthController> controller = Container::find<AuthController>();
     if (!controller)
         controller = Container::put(new AuthController);
-    ui::setLayout(this, ui::column({new ResponsiveWidget(
-                            [controller] { return new LoginLargeScreen(controller); }, {},
-                            [controller] { return new LoginMobileView(controller); }, this)}));
+    ui::setLayout(
+        this,
+        ui::column({screenLayouts([controller] { return new LoginLargeScreen(controller); },
+                                  [controller] { return new LoginMobileView(controller); })}));
 }
 
 LoginForm *LoginView::form() const

@@ -11,7 +11,7 @@
 #include "app/widgets/action_binding.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QPushButton>
 
@@ -118,10 +118,9 @@ VerifyOtpView::VerifyOtpView(QWidget *parent)
 {
     setObjectName(u"VerifyOtpView"_s);
     QPointer<AuthController> controller = m_controller;
-    ui::setLayout(this,
-                  ui::column({new ResponsiveWidget(
-                      [controller] { return new VerifyOtpLargeView(controller); }, {},
-                      [controller] { return new VerifyOtpSmallScreenView(controller); }, this)}));
+    ui::setLayout(this, ui::column({screenLayouts(
+                            [controller] { return new VerifyOtpLargeView(controller); },
+                            [controller] { return new VerifyOtpSmallScreenView(controller); })}));
 }
 
 VerifyOtpForm *VerifyOtpView::form() const

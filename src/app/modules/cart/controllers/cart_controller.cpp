@@ -17,6 +17,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -118,11 +119,11 @@ void CartController::onInit()
     if (const DayRegisterStore *registers = DayRegisterStore::instance())
         saleData.dayRegister = registers->dayRegister();
     QPointer self(this);
-    QCoro::connect(bill_to::defaultPosCustomer(), this,
-                   [self](const std::optional<AccountModel> &found) {
-                       if (self && found)
-                           self->defaultCustomer = *found;
-                   });
+    startTask(bill_to::defaultPosCustomer(), this,
+              [self](const std::optional<AccountModel> &found) {
+                  if (self && found)
+                      self->defaultCustomer = *found;
+              });
 }
 
 // ---- Lines
@@ -402,8 +403,7 @@ void CartController::applyDefaultCustomer()
 
 QCoro::Task<> CartController::saveCartHandler()
 {
-    const SessionState *session = SessionState::instance();
-    if (!session || !session->handlePermissionCheck({u"Add Sale"_s})) {
+    if (!SessionState::granted({u"Add Sale"_s})) {
         refuse(u"You Are Not Authorized For This"_s);
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/modules/cart/controllers/cart_controller.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/scanner/scan_qr_code_view.h"
@@ -44,7 +45,7 @@ void ScanProductCartView::handleDetection(const QList<std::optional<QString>> &c
         return;
     m_lookingUp = true;
     QPointer self(this);
-    QCoro::connect(m_controller->searchProductWithSku(code), this, [self] {
+    startTask(m_controller->searchProductWithSku(code), this, [self] {
         if (self)
             self->m_lookingUp = false;
     });

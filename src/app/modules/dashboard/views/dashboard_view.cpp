@@ -21,7 +21,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
@@ -210,15 +210,14 @@ DashboardView::DashboardView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"dashboardView"_s);
-    const SessionState *session = SessionState::instance();
-    const bool allowed = session && session->handlePermissionCheck({u"View Dashboard"_s});
+    const bool allowed = SessionState::granted({u"View Dashboard"_s});
     auto *c = Container::find<DashboardController>();
     QWidget *content = nullptr;
     if (!allowed || !c) {
         content = makeDashboardGreeting();
     } else {
-        content = new ResponsiveWidget([c] { return new DashboardLargeScreenView(c); }, {},
-                                       [c] { return new DashboardMobileView(c); });
+        content = screenLayouts([c] { return new DashboardLargeScreenView(c); },
+                                [c] { return new DashboardMobileView(c); });
     }
     ui::setLayout(this, ui::column({content}, 0));
 }

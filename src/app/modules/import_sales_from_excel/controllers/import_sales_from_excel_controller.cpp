@@ -18,6 +18,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QFile>
@@ -90,7 +91,7 @@ ImportSalesFromExcelController::ImportSalesFromExcelController()
     connect(&productController, &FieldBase::valueChanged, this, [this] {
         const std::optional<ProductModel> &chosen = productController();
         if (chosen && chosen->id != selectedProduct.id)
-            QCoro::connect(selectProductHandler(*chosen), this, [] {});
+            startTask(selectProductHandler(*chosen));
     });
     onInit();
 }
@@ -113,7 +114,7 @@ void ImportSalesFromExcelController::onInit()
     dayRegister = open;
     taxTreatmentMode = defaultPOSTaxTreatmentMode();
     if (const auto args = PageStack::arguments(routes::importSalesFromExcel))
-        QCoro::connect(getHeadersFromExcel(args->file), this, [] {});
+        startTask(getHeadersFromExcel(args->file));
     if (isTaxFirstEnabled()) {
         if (isVATEnabled())
             gstType = u"Domestic"_s;
@@ -273,7 +274,7 @@ void ImportSalesFromExcelController::genarateDataHandler()
         return refuse(import_sales::selectQuantityColumn);
     if (customerColumn() == quantityColumn())
         return refuse(import_sales::differentColumns);
-    QCoro::connect(generateSaleData(), this, [] {});
+    startTask(generateSaleData());
 }
 
 sale_rows::Settings ImportSalesFromExcelController::settings() const
@@ -436,12 +437,10 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler()
         savedSaleList.append(sale);
         savedAt.append(k);
         const std::optional<qint64> phone = stored.customer ? stored.customer->phone : std::nullopt;
-        QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
-                           phone, stored.invoiceNo.value_or(QString()),
-                           stored.customer ? stored.customer->name.value_or(QString()) : QString(),
-                           stored.uId, stored.finalTotal, stored.discount,
-                           stored.subTotal.value_or(0), false, stored),
-                       qApp, [] {});
+        startTask(PosHelpers::sendLocalWhatsAppMessage(
+            phone, stored.invoiceNo.value_or(QString()),
+            stored.customer ? stored.customer->name.value_or(QString()) : QString(), stored.uId,
+            stored.finalTotal, stored.discount, stored.subTotal.value_or(0), false, stored));
         const QString done = line(position, import_sales::saved);
         successList.append(done);
         snackbarV2(AlertType::success, done);

@@ -13,7 +13,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/tile_grid.h"
@@ -85,8 +85,8 @@ ImportSalesFromExcelView::ImportSalesFromExcelView(QWidget *parent)
     if (isGSTEnabled())
         m_first.add(c->gstType);
     m_second.add(c->customerValueType).add(c->customerColumn).add(c->quantityColumn);
-    setBody(new ResponsiveWidget([this] { return buildLarge(); }, {},
-                                 [] { return new SwitchToDesktopModView(true); }));
+    setBody(screenLayouts([this] { return buildLarge(); },
+                          [] { return new SwitchToDesktopModView(true); }));
     bindBusy(c->isLoading);
 }
 

@@ -49,9 +49,7 @@ InventryController::InventryController(QObject *parent)
 {
     // The services have told their failures already.
     products.failure = api::FailureToast::off();
-    const SessionState *session = SessionState::instance();
-    canViewPurchaseCost =
-        session && session->handlePermissionCheck({inventry::costPermission.toString()});
+    canViewPurchaseCost = SessionState::granted({inventry::costPermission.toString()});
 
     // Every page move sends the panel's keys as they stand.
     products.setParamsOnMove([this] { return ownKeys(); });

@@ -33,6 +33,9 @@ class QTimer;
 // column filters and the filter panel sends one request with the state as it stood last. The
 // look-ups have a pause of their own, so a search typed on an entry screen never drops a reload
 // the list is waiting for, nor the other way round.
+//
+// Its members stand in inventry_controller.cpp, inventry_categories.cpp (the categories) and
+// inventry_lookups.cpp (the look-ups the entry screens use).
 class InventryController
     : public QObject
     , public ProductSearchSource

@@ -1,6 +1,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 
 #include "app/data/api/services/product_services.h"
+#include "app/utils/start_task.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -46,21 +47,21 @@ void InventryController::searchNow()
         return;
     }
     QPointer<QLineEdit> field = m_pendingField;
-    QCoro::connect(ProductServices::searchProducts(m_pendingText), this,
-                   [this, search, field](api::Result<QList<ProductModel>> found) {
-                       if (search != m_search)
-                           return;
-                       isSearching = false;
-                       if (!found)
-                           return;
-                       searchResults.assign(std::move(*found));
-                       // The box computes its options when its text changes: the same text set
-                       // again makes it read the new results.
-                       if (field) {
-                           const QString text = field->text();
-                           field->setText(QString());
-                           field->setText(text);
-                           field->setCursorPosition(int(text.size()));
-                       }
-                   });
+    startTask(ProductServices::searchProducts(m_pendingText), this,
+              [this, search, field](api::Result<QList<ProductModel>> found) {
+                  if (search != m_search)
+                      return;
+                  isSearching = false;
+                  if (!found)
+                      return;
+                  searchResults.assign(std::move(*found));
+                  // The box computes its options when its text changes: the same text set
+                  // again makes it read the new results.
+                  if (field) {
+                      const QString text = field->text();
+                      field->setText(QString());
+                      field->setText(text);
+                      field->setCursorPosition(int(text.size()));
+                  }
+              });
 }

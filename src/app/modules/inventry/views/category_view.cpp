@@ -8,12 +8,13 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tile_grid.h"
 
@@ -42,7 +43,7 @@ void addCategoryActions(ScreenBase *screen, InventryController *c)
     screen->addAction(u"Import"_s, u"excel"_s,
                       [screen, guarded] {
                           if (guarded)
-                              QCoro::connect(guarded->importCategoriesHandler(), screen, [] {});
+                              startTask(guarded->importCategoriesHandler());
                       },
                       {.fold = u"more"_s});
     screen->addAction(u"New Category"_s, u"plus"_s,
@@ -96,10 +97,10 @@ CategoryView::CategoryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::managePermission.toString()},
           [] {
-              return new ResponsiveWidget([] { return new CategoryLargeScreenView; }, {},
-                                          [] { return new CategoryMobileScreenView; });
+              return screenLayouts([] { return new CategoryLargeScreenView; },
+                                   [] { return new CategoryMobileScreenView; });
           },
-          true, &inventry::holdsOneOf, parent)
+          true, {}, parent)
 {}
 
 CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
@@ -126,7 +127,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
     });
     m_table->onAction(u"delete"_s, this, [this, guarded](const CategoryModel &category) {
         if (guarded)
-            QCoro::connect(guarded->deleteCategorys(category.id.value_or(QString())), this, [] {});
+            startTask(guarded->deleteCategorys(category.id.value_or(QString())));
     });
     bindBusy(c->isLoading);
     setDefaultFocus(m_table->view());

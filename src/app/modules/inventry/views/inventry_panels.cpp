@@ -3,6 +3,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/inventry_constants.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
@@ -82,8 +83,7 @@ CustomDialogue *showBatchUpdatePanel(InventryController &c, QWidget *context)
          .onSave =
              [guarded, panel, close] {
                  if (guarded && *panel)
-                     QCoro::connect(guarded->updateButtonHandlerForBulkUpdate(), panel->data(),
-                                    close);
+                     startTask(guarded->updateButtonHandlerForBulkUpdate(), panel->data(), close);
              },
          .onCancel =
              [guarded, close] {

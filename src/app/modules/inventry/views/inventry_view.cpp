@@ -7,8 +7,8 @@
 #include "app/modules/inventry/views/list_states.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -17,7 +17,7 @@
 #include "app/widgets/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QCheckBox>
@@ -26,12 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace inventry {
-
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
 
 void openProduct(const ProductModel &product)
 {
@@ -54,10 +48,10 @@ InventryView::InventryView(QWidget *parent)
     : PermissionCheckerView(
           {inventry::viewPermission.toString()},
           [] {
-              return new ResponsiveWidget([] { return new InventryLargescreenView; }, {},
-                                          [] { return new InventryMobileView; });
+              return screenLayouts([] { return new InventryLargescreenView; },
+                                   [] { return new InventryMobileView; });
           },
-          false, &inventry::holdsOneOf, parent)
+          false, {}, parent)
 {}
 
 namespace {
@@ -136,7 +130,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget *parent)
     });
     m_table->onAction(u"delete"_s, this, [this, guarded](const ProductModel &product) {
         if (guarded)
-            QCoro::connect(guarded->deleteHandler(product.id.value_or(QString())), this, [] {});
+            startTask(guarded->deleteHandler(product.id.value_or(QString())));
     });
     setDefaultFocus(m_table->view());
     c->startScreen();

@@ -72,8 +72,6 @@ private:
 };
 
 namespace inventry {
-// The session's test of the screens' rights (administrators pass).
-bool holdsOneOf(const QStringList &permissions);
 // The product's page ("/product-detail").
 void openProduct(const ProductModel &product);
 // The product form ("/add-product"), new or on `product`; the list reloads when it goes.

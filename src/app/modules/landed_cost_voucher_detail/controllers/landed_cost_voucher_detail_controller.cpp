@@ -6,7 +6,6 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
-#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -35,53 +34,31 @@ double sumOf(const QList<L> &lines, F figure)
 } // namespace
 
 LandedCostVoucherDetailController::LandedCostVoucherDetailController()
-    : decimalPoints(businessDecimals())
+    : voucher([this] { return LandedCostVoucherServices::getVoucherData(m_id); })
+    , decimalPoints(businessDecimals())
 {
+    // The service tells its own failure.
+    voucher.failure = api::FailureToast::off();
     const std::optional<route_args::LandedCostVoucherDetail> arguments =
         PageStack::arguments(routes::landedCostVoucherDetail);
     if (!arguments || arguments->id.trimmed().isEmpty()) {
         snackbarV2(AlertType::error, idRequired.toString());
         return;
     }
-    voucher.update([&](LandedCostVoucherModel &v) { v.id = arguments->id.trimmed(); });
-    startTask(getData());
-}
-
-QCoro::Task<> LandedCostVoucherDetailController::getData()
-{
-    const QString id = voucher().id.value_or(QString());
-    if (id.isEmpty())
-        co_return;
-    QPointer self(this);
-    const quint64 serial = ++m_serial;
-    isLoading = true;
-    QCoro::Task<api::Result<LandedCostVoucherModel>> loading =
-        LandedCostVoucherServices::getVoucherData(id);
-    api::Result<LandedCostVoucherModel> answer = co_await std::move(loading);
-    // A later load, or the page gone: this answer is nobody's.
-    if (!self || serial != m_serial)
-        co_return;
-    if (answer) {
-        m_loaded = true;
-        failure = std::nullopt;
-        voucher = std::move(*answer);
-    } else {
-        failure = answer.error();
-    }
-    isLoading = false;
+    m_id = arguments->id.trimmed();
+    voucher.reload();
 }
 
 void LandedCostVoucherDetailController::editHandler()
 {
-    const QString id = voucher().id.value_or(QString());
-    if (id.isEmpty())
+    if (m_id.isEmpty())
         return;
     const QPointer<LandedCostVoucherDetailController> self(this);
     const auto reload = [self] {
         if (self)
-            startTask(self->getData());
+            self->voucher.reload();
     };
-    PageStack::push(routes::addLandedCostVoucher, {.isEdit = true, .id = id, .onClose = reload});
+    PageStack::push(routes::addLandedCostVoucher, {.isEdit = true, .id = m_id, .onClose = reload});
 }
 
 double LandedCostVoucherDetailController::totalPurchaseAmount() const

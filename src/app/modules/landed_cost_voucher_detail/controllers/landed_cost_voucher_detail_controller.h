@@ -1,14 +1,9 @@
 #pragma once
 
-#include "app/core/rx.h"
-#include "app/data/api/api_result.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/landed_cost_voucher_model.h"
 
 #include <QObject>
-
-#include <QCoroTask>
-
-#include <optional>
 
 // "/landed-cost-voucher-detail": the voucher tapped in the list, loaded whole by the id the page
 // was opened with: the purchases it was made over, their items with the charge each unit took
@@ -22,15 +17,9 @@ public:
 
     LandedCostVoucherDetailController();
 
-    Rx<bool> isLoading{false};
-    Rx<LandedCostVoucherModel> voucher;
-    // Why the latest load failed; none once one came back.
-    Rx<std::optional<api::Error>> failure;
+    api::SingleRecord<LandedCostVoucherModel> voucher;
     const int decimalPoints;
 
-    // The voucher again (the page's refresh).
-    QCoro::Task<> getData();
-    bool hasLoaded() const { return m_loaded; }
     // The entry on this voucher; the page shows it again once the entry closes.
     void editHandler();
 
@@ -40,6 +29,5 @@ public:
     double totalExpenseAmount() const;
 
 private:
-    quint64 m_serial = 0;
-    bool m_loaded = false;
+    QString m_id;
 };

@@ -1,12 +1,9 @@
 #include "app/modules/landed_cost_voucher_detail/views/landed_cost_voucher_detail_view.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/modules/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/utils/formatting.h"
-#include "app/utils/start_task.h"
-#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
@@ -66,31 +63,9 @@ LandedCostVoucherDetailLargeView::LandedCostVoucherDetailLargeView(QWidget *pare
     setObjectName(u"landedCostVoucherDetail"_s);
     LandedCostVoucherDetailController *c = m_controller;
     setDefaultFocus(this);
-    addAction(u"Refresh"_s, u"refresh"_s, c, &LandedCostVoucherDetailController::getData);
-    addAction(u"Edit"_s, u"edit"_s, [c] { c->editHandler(); });
-    connect(this, &ScreenBase::refreshRequested, c, [c] { startTask(c->getData()); });
+    bindRecord(c->voucher, {.emptyText = LandedCostVoucherDetailController::idRequired.toString()});
+    setActions({{u"Edit"_s, u"edit"_s, bar, {}, [c] { c->editHandler(); }}});
     setBuilder([this](DetailPage &page, bool) { build(page); });
-    connect(&c->voucher, &RxBase::changed, this, &DetailPage::rebuild);
-    connect(&c->isLoading, &RxBase::changed, this, &LandedCostVoucherDetailLargeView::showState);
-    connect(&c->failure, &RxBase::changed, this, &LandedCostVoucherDetailLargeView::showState);
-    statePanel()->setEmptyLook(GridStatePanel::emptyImage.toString(),
-                               LandedCostVoucherDetailController::idRequired.toString());
-    showState();
-}
-
-void LandedCostVoucherDetailLargeView::showState()
-{
-    LandedCostVoucherDetailController *c = m_controller;
-    if (!c)
-        return;
-    if (c->isLoading() && !c->hasLoaded())
-        showLoading();
-    else if (c->failure() && !c->hasLoaded())
-        showError(api::failureText(*c->failure()));
-    else if (!c->voucher().id)
-        showEmpty();
-    else
-        showContent();
 }
 
 void LandedCostVoucherDetailLargeView::build(DetailPage &page)
@@ -153,6 +128,6 @@ void LandedCostVoucherDetailLargeView::build(DetailPage &page)
 
 QWidget *landedCostVoucherDetailPage()
 {
-    return new ResponsiveWidget([] { return new LandedCostVoucherDetailLargeView; }, {},
-                                [] { return new SwitchToDesktopModView; });
+    return screenLayouts([] { return new LandedCostVoucherDetailLargeView; },
+                         [] { return new SwitchToDesktopModView; });
 }

@@ -17,7 +17,6 @@ public:
 
 private:
     void build(DetailPage &page);
-    void showState();
 
     QPointer<LandedCostVoucherDetailController> m_controller;
 };

@@ -1,8 +1,9 @@
 #include "app/modules/landed_cost_vouchers/views/landed_cost_vouchers_view.h"
 
 #include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/list_screen.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
@@ -16,8 +17,8 @@ constexpr QStringView listTitle = u"Landed Cost Vouchers";
 QWidget *landedCostVouchersPage(LandedCostVouchersController *controller)
 {
     const QPointer guarded(controller);
-    return new ResponsiveWidget([guarded] { return new LandedCostVouchersLargeView(guarded); }, {},
-                                [] { return new LandedCostVouchersSmallView; });
+    return screenLayouts([guarded] { return new LandedCostVouchersLargeView(guarded); },
+                         [] { return new LandedCostVouchersSmallView; });
 }
 
 LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *c,
@@ -44,9 +45,8 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersContr
     });
     m_table->onRecordActivated(this, &LandedCostVouchersController::openDetail);
     m_table->onAction(u"edit"_s, c, [c](const LandedCostVoucherModel &v) { c->openEntry(v); });
-    m_table->onAction(u"remove"_s, c, [c](const LandedCostVoucherModel &v) {
-        QCoro::connect(c->deleteHandler(v), c, [](bool) {});
-    });
+    m_table->onAction(u"remove"_s, c,
+                      [c](const LandedCostVoucherModel &v) { startTask(c->deleteHandler(v)); });
     setDefaultFocus(m_table->view());
 }
 

@@ -7,6 +7,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QApplication>
@@ -129,9 +130,8 @@ MoreView::MoreView(QWidget *parent)
     setObjectName(u"moreView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new MoreLargeScreenView(controller()); }, {},
-                                           [] { return new MoreSmallScreenView(controller()); },
-                                           this));
+    column->addWidget(screenLayouts([] { return new MoreLargeScreenView(controller()); },
+                                    [] { return new MoreSmallScreenView(controller()); }));
 }
 
 QWidget *MoreView::current() const

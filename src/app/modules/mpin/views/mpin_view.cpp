@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
@@ -131,7 +132,7 @@ MpinView::MpinView(QWidget *parent)
 
     connect(m_close, &QToolButton::clicked, this, [this] {
         if (m_controller)
-            QCoro::connect(m_controller->onTapClose(), this, [] {});
+            startTask(m_controller->onTapClose());
     });
     connect(m_pin, &PinField::digitTyped, this, [this](const QString &digit) {
         if (m_controller)
@@ -196,7 +197,7 @@ QPushButton *MpinView::buildNumber(const QString &number, bool isClearButton, bo
         button->setToolTip(u"Submit"_s);
         connect(button, &QPushButton::clicked, this, [this] {
             if (m_controller)
-                QCoro::connect(m_controller->onTapSubmit(), this, [] {});
+                startTask(m_controller->onTapSubmit());
         });
     } else {
         button->setText(number);

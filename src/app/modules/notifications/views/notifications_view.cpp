@@ -15,7 +15,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/settings_button.h"
 
 #include <QPushButton>
@@ -162,5 +162,5 @@ NotificationsView::NotificationsView(QWidget *parent)
 {
     setObjectName(u"notificationsView"_s);
     controller<NotificationsController>();
-    setBody(new ResponsiveWidget([] { return page(false); }, {}, [] { return page(true); }));
+    setBody(screenLayouts([] { return page(false); }, [] { return page(true); }));
 }

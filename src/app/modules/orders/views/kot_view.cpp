@@ -8,7 +8,7 @@
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QPointer>
 
@@ -86,8 +86,7 @@ KotView::KotView(QWidget *parent)
     setObjectName(u"kotView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(new ResponsiveWidget([c] { return largeKotHeader(c); }, {},
-                                   [c] { return smallKotHeader(c); }));
+    setHeader(screenLayouts([c] { return largeKotHeader(c); }, [c] { return smallKotHeader(c); }));
     m_cards = bindCards(
         this, &c->kots,
         CardMakers<KotModel>{

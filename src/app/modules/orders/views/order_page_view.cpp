@@ -9,7 +9,7 @@
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/segmented_control_with_actions.h"
 
 #include <QPointer>
@@ -96,8 +96,8 @@ OrderPageView::OrderPageView(QWidget *parent)
     setObjectName(u"orderPageView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(new ResponsiveWidget([c] { return largeOrderHeader(c); }, {},
-                                   [c] { return smallOrderHeader(c); }));
+    setHeader(
+        screenLayouts([c] { return largeOrderHeader(c); }, [c] { return smallOrderHeader(c); }));
     m_cards = bindCards(
         this, &c->orders,
         CardMakers<OrderModel>{

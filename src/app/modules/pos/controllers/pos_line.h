@@ -13,6 +13,7 @@
 // builds the line's amounts from them, so a line's figures can never drift from what its row
 // shows, and a line and its texts can never part when another line is added or removed. The entry
 // row under the table is a line of the same kind, not yet in the sale.
+// Its members stand in pos_controller.cpp, beside the controller that edits the lines.
 struct PosLine
 {
     std::optional<ProductModel> product;

@@ -11,6 +11,7 @@
 #include "app/modules/pos/controllers/pos_support.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -123,7 +124,7 @@ void PosController::selectProductHandler(const ProductModel &product)
     if (!saleable(product))
         return;
     if (product.isVariable || product.variationLines->size() > 1) {
-        QCoro::connect(selectVariationHandler(product), this, [] {});
+        startTask(selectVariationHandler(product));
         return;
     }
     if (const std::optional<ProductVariationModel> batch = batchHere(product))
@@ -357,15 +358,13 @@ void PosController::editProduct(const ProductModel &product, qsizetype index)
     }
     if (product.isVariable || product.variationLines->size() > 1) {
         QPointer self(this);
-        QCoro::connect(
-            selectVariationHandler(
-                product,
-                [self](const ProductModel &p, qsizetype i, const ProductVariationModel &batch) {
-                    if (self)
-                        self->editProductConfirmHandler(p, i, batch);
-                },
-                index),
-            this, [] {});
+        startTask(selectVariationHandler(
+            product,
+            [self](const ProductModel &p, qsizetype i, const ProductVariationModel &batch) {
+                if (self)
+                    self->editProductConfirmHandler(p, i, batch);
+            },
+            index));
     } else if (const std::optional<ProductVariationModel> batch = batchHere(product)) {
         editProductConfirmHandler(product, index, *batch);
     }

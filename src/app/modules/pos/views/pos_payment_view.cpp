@@ -259,7 +259,7 @@ void PosPaymentView::pickDate(CustomInputFormField *field, PosController::Focus 
             ? c->changeSaleDate()
             : c->pickDocumentDate(field == m_purchaseOrderDate ? c->purchaseOrderDateController
                                                                : c->deliveryNoteDateController);
-    QCoro::connect(std::move(chosen), this, [this, next](bool picked) {
+    startTask(std::move(chosen), this, [this, next](bool picked) {
         if (!picked || !m_controller)
             return;
         if (next == Focus::dialogDate)

@@ -404,7 +404,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     }
     Q_EMIT closePanelRequested();
-    Loading busy(*this);
+    BusyCount::Hold busy(isLoading);
 
     QString failure;
     std::optional<SaleModel> sale = buildSale(false, order ? &*order : nullptr, &failure);
@@ -489,7 +489,7 @@ QCoro::Task<> PosV2Controller::draftHandler()
         co_return;
     }
     Q_EMIT closePanelRequested();
-    Loading busy(*this);
+    BusyCount::Hold busy(isLoading);
     QString failure;
     const std::optional<SaleModel> draft = buildSale(true, nullptr, &failure);
     if (!draft) {
@@ -586,7 +586,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
 
     QPointer self(this);
     if (!saved) {
-        Loading busy(*this);
+        BusyCount::Hold busy(isLoading);
         const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
         const bool updating = isEditOrder() || m_unbilledOrder;
         api::Result<OrderModel> reply = api::Error{};

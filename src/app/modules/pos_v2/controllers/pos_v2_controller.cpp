@@ -144,21 +144,6 @@ PosV2Controller::PosV2Controller(QObject *parent)
 
 PosV2Controller::~PosV2Controller() = default;
 
-PosV2Controller::Loading::Loading(PosV2Controller &owner)
-    : m_owner(&owner)
-{
-    ++owner.m_loadsRunning;
-    owner.isLoading.set(true);
-}
-
-void PosV2Controller::Loading::release()
-{
-    PosV2Controller *owner = m_owner.data();
-    m_owner.clear();
-    if (owner && --owner->m_loadsRunning == 0)
-        owner->isLoading.set(false);
-}
-
 SaleModel PosV2Controller::freshSale()
 {
     SaleModel sale;
@@ -543,7 +528,7 @@ double PosV2Controller::grandTotal() const
 QCoro::Task<> PosV2Controller::searchProductsHandler(QString query)
 {
     const quint64 request = ++m_searchRequest;
-    Loading loading(*this);
+    BusyCount::Hold loading(isLoading);
     QPointer self(this);
     api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
     if (!self)
@@ -567,7 +552,7 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
         co_return false;
     }
     QPointer self(this);
-    Loading loading(*this);
+    BusyCount::Hold loading(isLoading);
     const std::optional<QList<ProductModel>> found =
         co_await inventory->searchProductWithSkuHandler(sku);
     if (!self)
@@ -610,7 +595,7 @@ QCoro::Task<> PosV2Controller::scanBarcodeSku(QWidget *context)
 
 void PosV2Controller::selectProductHandler(const ProductModel &product, bool clearSearch)
 {
-    Loading loading(*this);
+    BusyCount::Hold loading(isLoading);
     if (clearSearch)
         productDropDownController.setValue(QString());
     const auto done = [this, &loading] {
@@ -923,7 +908,7 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
     account.address = address;
 
     QPointer self(this);
-    Loading loading(*this);
+    BusyCount::Hold loading(isLoading);
     QByteArray body = QByteArray::fromStdString(accountModelToJson(account));
     api::Result<AccountModel> created = co_await MasterServices::createAccount(std::move(body));
     if (!self)
@@ -958,9 +943,9 @@ QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
                      : QStringLiteral("Phone No must hold digits only"));
         co_return;
     }
-    std::optional<Loading> loading;
+    std::optional<BusyCount::Hold> loading;
     if (!fromEdit)
-        loading.emplace(*this);
+        loading.emplace(isLoading);
     AccountModel account;
     account.name = customerNameController.value();
     account.phone = *number;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/busy_count.h"
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
@@ -33,6 +34,8 @@ class QWidget;
 
 // "/pos-v2": the one holder of the bill being rung up. Holds no widgets; the layouts read its
 // observables and call its handlers, and what it needs of the UI it asks for with signals.
+// Its members stand in pos_v2_controller.cpp, pos_checkout.cpp (the checkout),
+// pos_cash_drawer.cpp (the drawer) and pos_v2_permissions.cpp (the rights the till asks).
 class PosV2Controller
     : public QObject
     , public PaymentLinesSource
@@ -79,7 +82,9 @@ public:
     Rx<bool> isOrderMode{false};
     Rx<bool> isEditOrder{false};
     std::optional<QString> draftId;
-    Rx<bool> isLoading{false};
+    // Held by each load under way (a search, a look-up, a customer made, a save) while any runs,
+    // so the first to end does not open the save guard under the others.
+    BusyCount isLoading;
     Rx<bool> isCategoryLoading{false};
 
     // ---- The bill
@@ -331,22 +336,6 @@ Q_SIGNALS:
     void saveOrderDialogRequested();
 
 private:
-    // One running load (a search, a lookup, a customer made, a save): `isLoading` holds while
-    // any is running, so the first to end does not open the save guard under the others.
-    class Loading
-    {
-    public:
-        explicit Loading(PosV2Controller &owner);
-        ~Loading() { release(); }
-        Loading(const Loading &) = delete;
-        Loading &operator=(const Loading &) = delete;
-        // Ends this load now instead of at the end of its scope.
-        void release();
-
-    private:
-        QPointer<PosV2Controller> m_owner;
-    };
-
     QString amountText(double value) const { return fixedText(value); }
     QString fixedText(double value) const;
     double taxContained(const std::optional<ProductModel> &product, double price) const;
@@ -380,7 +369,6 @@ private:
     std::optional<UnbilledOrder> m_unbilledOrder;
     // A sale sent whose answer never came: the next save of the same bill looks for it first.
     std::optional<entry_save::Unanswered> m_unanswered;
-    int m_loadsRunning = 0;
     quint64 m_searchRequest = 0;
     quint64 m_categoryRequest = 0;
     std::map<QString, std::vector<std::unique_ptr<TextField>>, std::less<>> m_dependencies;

@@ -1,6 +1,7 @@
 #include "app/modules/price_groups/views/price_groups_view.h"
 
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
@@ -53,6 +54,6 @@ PriceGroupsView::PriceGroupsView(QWidget *parent)
     });
     m_grid->onAction(u"delete"_s, this, [guarded](const PriceGroupModel &group) {
         if (guarded)
-            QCoro::connect(guarded->deleteHandler(group.id.value_or(QString())), qApp, [] {});
+            startTask(guarded->deleteHandler(group.id.value_or(QString())));
     });
 }

@@ -228,8 +228,7 @@ void PrintLabelsPage::chooseBatch(const ProductModel &product)
                                              CustomText::style(16, 600)),
                               ui::divider(), ui::Item(ui::scrolling(entries)).grow(1)}),
                   {16, 16, 16, 16});
-    const QWidget *frame = window();
-    CustomDialogue::showDialogue(this, view, {}, frame->width() * 8 / 10, frame->height() * 9 / 10);
+    DialogFrame::present(view, {.box = DialogFrame::share(0.8, 0.9)}, this);
 }
 
 PrintLabelsLargeView::PrintLabelsLargeView(QWidget *parent)

@@ -49,15 +49,6 @@ QString orNa(const std::optional<QString> &text)
     return text.value_or(QString()).isEmpty() ? u"N/A"_s : *text;
 }
 
-// The voucher's payment status in capitals, coloured by whether it is paid, not by its text.
-QWidget *paymentBadge(const PurchaseModel &p, bool small)
-{
-    const ThemeRoles roles = ThemeHelper::roles();
-    return DetailPage::badge(p.paymentStatus.value_or(QString()).toUpper(),
-                             p.isPaid ? roles.success : roles.warning, small,
-                             small ? QSize(70, 22) : QSize(97, 30), u"paymentStatus"_s);
-}
-
 } // namespace
 
 PurchaseDetailView::PurchaseDetailView(QWidget *parent)
@@ -170,21 +161,25 @@ void PurchaseDetailView::buildLarge(DetailPage &page)
                                  amount0(p.finalTotal));
     detail_blocks::addTaxSummary(page, p.gstType, p.taxData, decimals);
 
-    page.addFigures({{u"Final"_s,
-                      {{{u"Total Qty"_s, formatting::plainNumber(c->totalQuantity())},
-                        {u"Discount"_s, amount(p.discount), &ThemeRoles::warning},
-                        {u"Taxable Amount"_s, amount(p.taxableValue)}},
-                       {{u"Tax Amount"_s, amount(p.taxValue)},
-                        {u"Grand Total"_s, amount0(p.finalTotal), &ThemeRoles::success},
-                        {}}}},
-                     {u"Payments"_s,
-                      {{{u"Payable Amount"_s, amount0(p.finalTotal), &ThemeRoles::primary},
-                        {u"Paid Amount"_s, amount0(c->paidAmount()), &ThemeRoles::success},
-                        {u"Due Amount "_s, amount0(p.dueAmount), &ThemeRoles::warning}},
-                       {{u"Returned"_s, amount0(p.purchaseReturnTotal), &ThemeRoles::warning},
-                        {u"Payment Status"_s, p.paymentStatus.value_or(QString()).toUpper(),
-                         nullptr, [p] { return paymentBadge(p, false); }},
-                        {}}}}});
+    page.addFigures(
+        {{u"Final"_s,
+          {{{u"Total Qty"_s, formatting::plainNumber(c->totalQuantity())},
+            {u"Discount"_s, amount(p.discount), &ThemeRoles::warning},
+            {u"Taxable Amount"_s, amount(p.taxableValue)}},
+           {{u"Tax Amount"_s, amount(p.taxValue)},
+            {u"Grand Total"_s, amount0(p.finalTotal), &ThemeRoles::success},
+            {}}}},
+         {u"Payments"_s,
+          {{{u"Payable Amount"_s, amount0(p.finalTotal), &ThemeRoles::primary},
+            {u"Paid Amount"_s, amount0(c->paidAmount()), &ThemeRoles::success},
+            {u"Due Amount "_s, amount0(p.dueAmount), &ThemeRoles::warning}},
+           {{u"Returned"_s, amount0(p.purchaseReturnTotal), &ThemeRoles::warning},
+            {u"Payment Status"_s, p.paymentStatus.value_or(QString()).toUpper(), nullptr,
+             [p] {
+                 return detail_blocks::paymentBadge(p.paymentStatus.value_or(QString()), p.isPaid,
+                                                    false);
+             }},
+            {}}}}});
     detail_blocks::addPayments(page, p.paymentLines.value_or(QList<TransactionModel>()), decimals,
                                false);
 }
@@ -246,17 +241,20 @@ void PurchaseDetailView::buildSmall(DetailPage &page)
         }
     }
 
-    page.addFigures({{u"Final"_s,
-                      {{{u"Total Qty"_s, formatting::plainNumber(c->totalQuantity())},
-                        {u"Discount"_s, fixed2(p.discount)},
-                        {u"Total Tax Amount"_s, fixed2(p.taxValue)},
-                        {u"Grand Total"_s, zero2(p.finalTotal), &ThemeRoles::success}}}},
-                     {u"Payments"_s,
-                      {{{u"Payable Amount"_s, zero2(p.finalTotal)},
-                        {u"Paid Amount"_s, zero2(c->paidAmount())},
-                        {u"Due Amount"_s, zero2(p.dueAmount), &ThemeRoles::warning},
-                        {u"Payment Status"_s, p.paymentStatus.value_or(QString()).toUpper(),
-                         nullptr, [p] { return paymentBadge(p, true); }}}}}});
+    page.addFigures(
+        {{u"Final"_s,
+          {{{u"Total Qty"_s, formatting::plainNumber(c->totalQuantity())},
+            {u"Discount"_s, fixed2(p.discount)},
+            {u"Total Tax Amount"_s, fixed2(p.taxValue)},
+            {u"Grand Total"_s, zero2(p.finalTotal), &ThemeRoles::success}}}},
+         {u"Payments"_s,
+          {{{u"Payable Amount"_s, zero2(p.finalTotal)},
+            {u"Paid Amount"_s, zero2(c->paidAmount())},
+            {u"Due Amount"_s, zero2(p.dueAmount), &ThemeRoles::warning},
+            {u"Payment Status"_s, p.paymentStatus.value_or(QString()).toUpper(), nullptr, [p] {
+                 return detail_blocks::paymentBadge(p.paymentStatus.value_or(QString()), p.isPaid,
+                                                    true);
+             }}}}}});
     detail_blocks::addPayments(page, p.paymentLines.value_or(QList<TransactionModel>()), decimals,
                                true);
 }

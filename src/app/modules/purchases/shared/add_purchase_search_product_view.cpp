@@ -157,7 +157,7 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
         if (!c)
             return;
         c->subTotalAmountHandler(true, -1);
-        QCoro::connect(c->confirmAddProductHandler(true, index), this, [c](bool) {
+        startTask(c->confirmAddProductHandler(true, index), this, [c](bool) {
             if (c)
                 c->totalsTrigger.refresh();
         });

@@ -4,6 +4,7 @@
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/screen_base.h"
 
@@ -55,7 +56,8 @@ std::pair<QWidget *, QWidget *> buttons(ScreenBase *view, Actions actions,
 
 QCoro::Task<Result> open(ScreenBase *view, std::shared_ptr<Result> result, QWidget *context)
 {
-    QPointer<QDialog> sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
+    QPointer<QDialog> sheet =
+        DialogFrame::present(view, {.sheetAtEveryWidth = true, .dismissible = false}, context);
     co_await awaitDialog(sheet);
     co_return *result;
 }

@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -505,7 +506,7 @@ void PurchaseEntryCore::leaveSearch()
     searchController.setValue(QString());
     selectedCategory = CategoryModel{};
     selectedCategoryId = u"all"_s;
-    QCoro::connect(searchProductsHandler(), this, [] {});
+    startTask(searchProductsHandler());
 }
 
 // ---- Totals

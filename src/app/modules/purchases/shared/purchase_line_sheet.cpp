@@ -157,7 +157,7 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
             return;
         c->subTotalAmountHandler(false, line);
         QPointer<BottomSheetMobile> open = sheet;
-        QCoro::connect(c->confirmAddProductHandler(false, line), c.data(), [open](bool) {
+        startTask(c->confirmAddProductHandler(false, line), c.data(), [open](bool) {
             if (open)
                 static_cast<QDialog *>(open.data())->accept();
         });

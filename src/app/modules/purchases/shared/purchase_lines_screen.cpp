@@ -10,6 +10,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -293,8 +294,7 @@ void PurchaseLinesScreen::buildLines()
             return iconButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
                               u"Add line"_s, [this] {
                                   if (m_core)
-                                      QCoro::connect(m_core->confirmAddProductHandler(true, -1),
-                                                     this, [](bool) {});
+                                      startTask(m_core->confirmAddProductHandler(true, -1));
                               });
         },
         cell(Column::action));
@@ -384,8 +384,8 @@ void PurchaseLinesScreen::confirmEntry()
         m_core->convertIncExcAmountHandler(true, -1);
     if (m_shape.workOutOnEnter || !m_shape.prices)
         m_core->subTotalAmountHandler(true, -1);
-    QCoro::connect(m_core->confirmAddProductHandler(true, -1), this,
-                   [this](bool) { settled(EntryTableBase::footLine); });
+    startTask(m_core->confirmAddProductHandler(true, -1), this,
+              [this](bool) { settled(EntryTableBase::footLine); });
 }
 
 void PurchaseLinesScreen::confirmLine(qsizetype line)
@@ -396,8 +396,8 @@ void PurchaseLinesScreen::confirmLine(qsizetype line)
         m_core->convertIncExcAmountHandler(false, line);
     if (m_shape.workOutOnEnter || !m_shape.prices)
         m_core->subTotalAmountHandler(false, line);
-    QCoro::connect(m_core->confirmAddProductHandler(false, line), this,
-                   [this, line](bool) { settled(line + 1); });
+    startTask(m_core->confirmAddProductHandler(false, line), this,
+              [this, line](bool) { settled(line + 1); });
 }
 
 TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QString &totalsName,

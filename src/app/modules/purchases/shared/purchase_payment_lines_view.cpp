@@ -7,6 +7,7 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/layout_builder.h"
@@ -161,7 +162,8 @@ CustomDialogue *PurchasePaymentLinesView::open(PurchaseEntry &controller, QWidge
                                                Texts texts)
 {
     auto *view = new PurchasePaymentLinesView(controller, std::move(texts));
-    CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
+    CustomDialogue *sheet =
+        DialogFrame::present(view, {.sheetAtEveryWidth = true, .dismissible = false}, context);
     view->focusAccount(refocusMs);
     return sheet;
 }

@@ -6,7 +6,6 @@
 #include "app/modules/purchases/widgets/purchase_menus.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_text.h"
@@ -14,9 +13,8 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -25,12 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
 
 void bindSupplier(PurchaseListController *c)
 {
@@ -161,12 +153,8 @@ QStringList PurchaseListMobileView::totalsTexts() const
 QWidget *purchaseListPage(PurchaseListController *controller, const QStringList &permissions)
 {
     const QPointer guarded(controller);
-    return new PermissionCheckerView(
-        permissions,
-        [guarded] {
-            return new ResponsiveWidget([guarded] { return new PurchaseListLargeView(guarded); },
-                                        {},
-                                        [guarded] { return new PurchaseListMobileView(guarded); });
-        },
-        false, &granted);
+    return screenPage({.permissions = permissions,
+                       .large = [guarded] { return new PurchaseListLargeView(guarded); },
+                       .small = [guarded] { return new PurchaseListMobileView(guarded); },
+                       .backArrow = false});
 }

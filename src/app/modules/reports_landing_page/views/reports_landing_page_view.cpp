@@ -7,6 +7,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QFontMetrics>
@@ -189,9 +190,8 @@ ReportsLandingPageView::ReportsLandingPageView(QWidget *parent)
     setObjectName(u"reportsLandingPageView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(
-        new ResponsiveWidget([] { return new ReportsLargeScreenView(reportsController()); }, {},
-                             [] { return new ReportsMobileView(reportsController()); }, this));
+    column->addWidget(screenLayouts([] { return new ReportsLargeScreenView(reportsController()); },
+                                    [] { return new ReportsMobileView(reportsController()); }));
 }
 
 QWidget *ReportsLandingPageView::current() const

@@ -143,8 +143,7 @@ QCoro::Task<> SaleDetailController::deleteSaleHandler()
     // The right is asked with the call, after the question (the user is told then, and the
     // question stays for No).
     const auto remove = [id]() -> QCoro::Task<api::Result<bool>> {
-        const SessionState *session = SessionState::instance();
-        if (!session || !session->handlePermissionCheck({u"Delete Sales"_s})) {
+        if (!SessionState::granted({u"Delete Sales"_s})) {
             snackbarV2(AlertType::error, guarded::notAuthorized());
             co_return false;
         }

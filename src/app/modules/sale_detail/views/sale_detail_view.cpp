@@ -50,16 +50,6 @@ QString saleKind(const SaleModel &sale)
     return u"N/A"_s;
 }
 
-// The sale's payment status in capitals, its colour following whether it is paid, not the text:
-// on a light ground on a large window, filled on a small one.
-QWidget *paymentBadge(const SaleModel &s, bool small)
-{
-    const ThemeRoles roles = ThemeHelper::roles();
-    const QColor tone = s.isPaid ? roles.success : (small ? roles.danger : roles.warning);
-    return DetailPage::badge(s.paymentStatus.toUpper(), tone, small,
-                             small ? QSize(70, 22) : QSize(97, 30), u"paymentStatus"_s);
-}
-
 // The project and repair fields: links to their pages when the sale is for one, else "N/A".
 Field projectField(const SaleModel &s, const QString &label, const QString &none)
 {
@@ -211,7 +201,7 @@ void SaleDetailView::buildLarge(DetailPage &page)
             {u"Due Amount "_s, amount(s.dueAmount), &ThemeRoles::warning}},
            {{u"Returned"_s, amount(s.saleReturnTotal.value_or(0)), &ThemeRoles::warning},
             {u"Payment Status"_s, s.paymentStatus.toUpper(), nullptr,
-             [s] { return paymentBadge(s, false); }},
+             [s] { return detail_blocks::paymentBadge(s.paymentStatus, s.isPaid, false, true); }},
             {u"Round Off"_s, amount(s.roundOffAmount), &ThemeRoles::warning}}}}});
     detail_blocks::addPayments(page, s.paymentLines.value_or(QList<TransactionModel>()), decimals,
                                false);
@@ -291,8 +281,10 @@ void SaleDetailView::buildSmall(DetailPage &page)
                       {{{u"Payable Amount"_s, fixed2(s.finalTotal)},
                         {u"Paid Amount"_s, fixed2(c->paidAmount())},
                         {u"Due Amount"_s, fixed2(s.dueAmount), &ThemeRoles::warning},
-                        {u"Payment Status"_s, s.paymentStatus.toUpper(), nullptr,
-                         [s] { return paymentBadge(s, true); }}}}}});
+                        {u"Payment Status"_s, s.paymentStatus.toUpper(), nullptr, [s] {
+                             return detail_blocks::paymentBadge(s.paymentStatus, s.isPaid, true,
+                                                                true);
+                         }}}}}});
     detail_blocks::addPayments(page, s.paymentLines.value_or(QList<TransactionModel>()), decimals,
                                true);
     detail_blocks::addTaxSummary(page, s.gstType, s.taxData, decimals);

@@ -7,6 +7,7 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QGuiApplication>
@@ -55,8 +56,7 @@ void sale_actions::preview(const SaleModel &sale)
 
 void sale_actions::sharePdf(const SaleModel &sale, bool download)
 {
-    QCoro::connect(PosHelpers::sharePdfHandler(sale, QString(), {.isDownloadMode = download}), qApp,
-                   [](const PosHelpers::ShareResult &) {});
+    startTask(PosHelpers::sharePdfHandler(sale, QString(), {.isDownloadMode = download}));
 }
 
 void sale_actions::whatsApp(const SaleModel &sale)
@@ -64,11 +64,9 @@ void sale_actions::whatsApp(const SaleModel &sale)
     const std::optional<qint64> phone = sale.customer ? sale.customer->phone : std::nullopt;
     if (!phone)
         return;
-    QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
-                                                        sale.customer->name.value_or(QString()),
-                                                        sale.uId, sale.finalTotal, sale.discount,
-                                                        sale.subTotal.value_or(0), true, sale),
-                   qApp, [] {});
+    startTask(PosHelpers::sendLocalWhatsAppMessage(
+        phone, sale.invoiceNo.value_or(QString()), sale.customer->name.value_or(QString()),
+        sale.uId, sale.finalTotal, sale.discount, sale.subTotal.value_or(0), true, sale));
 }
 
 void sale_actions::saleReturn(const SaleModel &sale)
@@ -119,11 +117,10 @@ QList<MenuOption> sale_actions::saleMenu(const SaleModel &sale, std::function<vo
                                          QWidget *context)
 {
     // Each entry's coroutine is started here and runs on after the menu has gone.
-    const auto run = [](QCoro::Task<> task) { QCoro::connect(std::move(task), qApp, [] {}); };
     QPointer<QWidget> window(context);
     return {{u"View"_s, u"visibility"_s, [sale] { view(sale); }},
-            {u"Edit"_s, u"edit"_s, [sale, run] { run(edit(sale, true)); }},
-            {u"Edit (POS)"_s, u"edit"_s, [sale, run] { run(edit(sale, false)); }},
+            {u"Edit"_s, u"edit"_s, [sale] { startTask(edit(sale, true)); }},
+            {u"Edit (POS)"_s, u"edit"_s, [sale] { startTask(edit(sale, false)); }},
             {u"Print Invoice"_s, u"print"_s, [sale, window] { printDialog(sale, window); }},
             {u"Sale Return"_s, u"receipt_long"_s, [sale] { saleReturn(sale); }},
             {u"Delete"_s, u"delete"_s, std::move(remove)},

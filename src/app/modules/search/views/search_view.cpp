@@ -8,7 +8,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QGridLayout>
@@ -116,8 +116,8 @@ SearchView::SearchView(QWidget *parent)
 {
     setObjectName(u"searchView"_s);
     auto *c = controller<SearchAppController>();
-    setBody(new ResponsiveWidget([c] { return searchPage(c, false); }, {},
-                                 [c] { return searchPage(c, true); }));
+    setBody(
+        screenLayouts([c] { return searchPage(c, false); }, [c] { return searchPage(c, true); }));
 }
 
 QLineEdit *SearchView::searchField() const

@@ -5,7 +5,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QScrollArea>
 
@@ -40,6 +40,5 @@ SearchResultView::SearchResultView(QWidget *parent)
     setObjectName(u"searchResultView"_s);
     setTitleAlignment(Qt::AlignCenter);
     auto *c = controller<SearchResultController>();
-    setBody(
-        new ResponsiveWidget([c] { return cards(c, false); }, {}, [c] { return cards(c, true); }));
+    setBody(screenLayouts([c] { return cards(c, false); }, [c] { return cards(c, true); }));
 }

@@ -12,6 +12,7 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/picture_check.h"
 #include "app/widgets/snackbar.h"
 
@@ -170,7 +171,7 @@ SettingsController::SettingsController(QObject *parent)
         bool isNumber = false;
         const qint64 design = invoiceTemplate().toLongLong(&isNumber);
         if (isNumber)
-            QCoro::connect(setInvoiceDesign(design), this, [] {});
+            startTask(setInvoiceDesign(design));
     });
     if (auto *store = PrintTemplateStore::instance()) {
         connect(&store->invoiceDesign, &RxBase::changed, this,
@@ -347,7 +348,7 @@ void SettingsController::setTheme(const QString &themeId)
     userStateController->settings.update([&theme](SettingsModel &s) { s.theme = theme; });
     if (auto *look = ThemeHelper::controller())
         look->getThemeDefaultData(theme);
-    QCoro::connect(SettingsHelper::saveSettings(), this, [](bool) {});
+    startTask(SettingsHelper::saveSettings());
     appTheme.load(theme.id.value_or(QString()));
     snackbarV2(AlertType::success, theme.name.value_or(QString()) + u" Applied"_s);
 }

@@ -71,6 +71,9 @@ struct WhatsappTemplateValueModel
 // of each save; a switch writes its copy and saves its section at once, a text input reaches the
 // copy only through its section's "Save", and only when it is not empty. The device's own
 // settings (theme, negative stock) are written into the session's local record and stored.
+//
+// Its members stand in settings_controller.cpp, settings_pos.cpp (the POS section),
+// settings_printers.cpp (the printers) and settings_import.cpp (the imports).
 class SettingsController : public QObject
 {
     Q_OBJECT

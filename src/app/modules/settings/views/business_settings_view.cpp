@@ -4,6 +4,7 @@
 #include "app/modules/settings/views/settings_cards.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -48,11 +49,11 @@ QLayout *logoButtons(SettingsController *c, QWidget *context, bool small)
     pick.onTap = [owner, host] {
         if (!owner || !host)
             return;
-        QCoro::connect(pickFile(u"Business Logo"_s, logoExtensions, host), owner.data(),
-                       [owner](const std::optional<QString> &path) {
-                           if (owner && path)
-                               QCoro::connect(owner->pickLogoImage(*path), owner.data(), [] {});
-                       });
+        startTask(pickFile(u"Business Logo"_s, logoExtensions, host), owner.data(),
+                  [owner](const std::optional<QString> &path) {
+                      if (owner && path)
+                          startTask(owner->pickLogoImage(*path));
+                  });
     };
     auto *pickButton = new RoundedIconButton(pick);
     pickButton->setObjectName(u"pickLogo"_s);
@@ -62,7 +63,7 @@ QLayout *logoButtons(SettingsController *c, QWidget *context, bool small)
     refresh.bgColor = ThemeHelper::roles().success;
     refresh.onTap = [owner] {
         if (owner)
-            QCoro::connect(owner->refreshLogo(), owner.data(), [] {});
+            startTask(owner->refreshLogo());
     };
     auto *refreshButton = new RoundedIconButton(refresh);
     refreshButton->setObjectName(u"refreshLogo"_s);

@@ -29,8 +29,7 @@ QWidget *documentTiles(bool small)
                               [] { PageStack::push(routes::invoiceGallery, {.isV2 = true}); }}),
     };
     // Asked each time the page is made, so a change of the user's rights shows on the next visit.
-    const SessionState *session = SessionState::instance();
-    if (session && session->handlePermissionCheck({settings::modifySettings.toString()})) {
+    if (SessionState::granted({settings::modifySettings.toString()})) {
         tiles.append(
             new SettingsButtonV2({u"Voucher Series"_s, u":/assets/icons/numbers.svg"_s,
                                   roles.primary, [] { PageStack::push(routes::voucherSeries); }}));

@@ -6,6 +6,7 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
@@ -55,7 +56,7 @@ QWidget *lockedSettingsPanel(SettingsController *controller)
     unlockOptions.title = u"Enter MPIN"_s;
     unlockOptions.onTap = [owner] {
         if (owner)
-            QCoro::connect(owner->onReady(), owner.data(), [] {});
+            startTask(owner->onReady());
     };
     auto *unlock = new SaveButton(unlockOptions);
     unlock->setObjectName(u"settingsUnlock"_s);
@@ -108,7 +109,7 @@ void SettingsView::showEvent(QShowEvent *event)
         return;
     QTimer::singleShot(0, this, [this] {
         if (m_controller)
-            QCoro::connect(m_controller->onReady(), this, [] {});
+            startTask(m_controller->onReady());
     });
 }
 

@@ -3,7 +3,7 @@
 #include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock_transfer/shared/voucher_list_view.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QCoroTask>
@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 QWidget *stockAdjustmentsPage(StockAdjustmentsController *controller)
 {
     const QPointer guarded(controller);
-    return new ResponsiveWidget([guarded] { return new StockAdjustmentsLargescreenView(guarded); },
-                                {}, [] { return new SwitchToDesktopModView; });
+    return screenLayouts([guarded] { return new StockAdjustmentsLargescreenView(guarded); },
+                         [] { return new SwitchToDesktopModView; });
 }
 
 StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(

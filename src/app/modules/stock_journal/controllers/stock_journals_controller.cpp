@@ -41,12 +41,6 @@ QStringList StockJournalsController::viewPermissions()
     return {u"View All Stock Journals"_s, u"View All Own Stock Journals"_s};
 }
 
-bool StockJournalsController::holdsAny(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
 QString StockJournalsController::narrationOf(const StockJournalVoucherModel &voucher)
 {
     return voucher_pages::narrationOrNone(voucher.narration);

@@ -21,8 +21,6 @@ public:
     explicit StockJournalsController(QObject *parent = nullptr);
 
     static QStringList viewPermissions();
-    // Whether the signed-in user holds one of `permissions` (an administrator holds all).
-    static bool holdsAny(const QStringList &permissions);
     static grid::RecordColumns<StockJournalVoucherModel> columns();
     static QString narrationOf(const StockJournalVoucherModel &voucher);
     // "Main Store => N/A": a side whose location is absent, unknown or unnamed reads "N/A".

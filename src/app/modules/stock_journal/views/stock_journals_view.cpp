@@ -6,8 +6,7 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/option_menu.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QCoroTask>
@@ -17,14 +16,9 @@ using namespace Qt::StringLiterals;
 QWidget *stockJournalsPage(StockJournalsController *controller)
 {
     const QPointer guarded(controller);
-    return new PermissionCheckerView(
-        StockJournalsController::viewPermissions(),
-        [guarded] {
-            return new ResponsiveWidget(
-                [guarded] { return new StockJournalLargeScreenView(guarded); }, {},
-                [] { return new SwitchToDesktopModView; });
-        },
-        true, &StockJournalsController::holdsAny);
+    return screenPage({.permissions = StockJournalsController::viewPermissions(),
+                       .large = [guarded] { return new StockJournalLargeScreenView(guarded); },
+                       .small = [] { return new SwitchToDesktopModView; }});
 }
 
 StockJournalLargeScreenView::StockJournalLargeScreenView(StockJournalsController *controller,

@@ -11,8 +11,6 @@
 
 #include <QPointer>
 
-#include <cmath>
-#include <cstdio>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -52,27 +50,6 @@ QStringList AddStockTransferController::getPermissions(bool edit)
     return {edit ? u"Edit Stock Transfer"_s : u"Add Stock Transfer"_s};
 }
 
-QString AddStockTransferController::amountText(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    // The exact decimal expansion of the double: the digit after the hundredths alone decides,
-    // since what follows it can only add to the remainder. Below 1e-8 it rounds to zero.
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.80f", std::fabs(value));
-    const QByteArray text(digits);
-    const qsizetype point = text.indexOf('.');
-    if (point < 0 || point > 15)
-        return QString::number(value, 'f', 2);
-    qint64 cents = text.left(point).toLongLong() * 100 + (text.at(point + 1) - '0') * 10 +
-                   (text.at(point + 2) - '0');
-    if (text.at(point + 3) >= '5')
-        ++cents;
-    const bool negative = value < 0 && cents != 0;
-    return (negative ? u"-"_s : QString()) + QString::number(cents / 100) + u'.' +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
-}
-
 void AddStockTransferController::loadForEdit(const StockTransferModel &stored)
 {
     isEditMode = true;
@@ -98,9 +75,9 @@ void AddStockTransferController::loadForEdit(const StockTransferModel &stored)
         line.productName = item.product ? item.product->name.value_or(QString()) : QString();
         line.sku = item.product ? item.product->sku.value_or(QString()) : QString();
         line.quantity = formatting::plainNumber(item.quantity.value_or(0));
-        line.unitMrp = amountText(item.unitMrp.value_or(0));
-        line.unitPrice = amountText(item.unitPrice.value_or(0));
-        line.unitCostBeforeTax = amountText(item.unitPriceExcTax.value_or(0));
+        line.unitMrp = formatting::twoDecimals(item.unitMrp.value_or(0));
+        line.unitPrice = formatting::twoDecimals(item.unitPrice.value_or(0));
+        line.unitCostBeforeTax = formatting::twoDecimals(item.unitPriceExcTax.value_or(0));
         lines.append(std::move(line));
     }
     productLines.assign(std::move(lines));
@@ -180,11 +157,11 @@ void AddStockTransferController::addProductHandler(const ProductModel &product,
         line.productName = product.name.value_or(QString());
         line.sku = product.sku.value_or(QString());
         line.quantity = u"1"_s;
-        line.unitMrp = amountText(batch.mrpInc.value_or(0));
-        line.unitPrice = amountText(batch.salePriceInc.value_or(0));
-        line.unitCostBeforeTax = amountText(cost);
-        line.itemTax = amountText(tax);
-        line.lineTotal = amountText(cost + tax);
+        line.unitMrp = formatting::twoDecimals(batch.mrpInc.value_or(0));
+        line.unitPrice = formatting::twoDecimals(batch.salePriceInc.value_or(0));
+        line.unitCostBeforeTax = formatting::twoDecimals(cost);
+        line.itemTax = formatting::twoDecimals(tax);
+        line.lineTotal = formatting::twoDecimals(cost + tax);
     });
 }
 
@@ -198,8 +175,8 @@ bool AddStockTransferController::subTotalAmountHandler(bool isStatic, qsizetype 
     if (!quantity || !cost)
         return false;
     const double unitTax = taxRate(line.product) * *cost / 100;
-    const QString total = amountText((*cost + unitTax) * *quantity);
-    const QString tax = amountText(unitTax * *quantity);
+    const QString total = formatting::twoDecimals((*cost + unitTax) * *quantity);
+    const QString tax = formatting::twoDecimals(unitTax * *quantity);
     const auto write = [&](TransferLine &l) {
         l.lineTotal = total;
         l.itemTax = tax;

@@ -32,7 +32,7 @@ inline constexpr Route<EntryArguments> entryPage{u"AddStockTransferView"};
 // One stock transfer while it is entered or edited: batches moved from the From location to the
 // To location, each valued at its cost before tax plus the product's tax. Holds no widget: both
 // layouts show its values and call its handlers. Every amount written into a text has exactly
-// two decimals (amountText).
+// two decimals, rounded on its exact binary value (formatting::twoDecimals).
 class AddStockTransferController : public QObject
 {
     Q_OBJECT
@@ -43,9 +43,6 @@ public:
 
     // The right the page asks: "Edit Stock Transfer" for an edit, else "Add Stock Transfer".
     static QStringList getPermissions(bool edit);
-    // A computed amount as the page writes it: the nearest hundredth to the exact binary value,
-    // an exact half away from zero (0.125 gives "0.13"; 1.005, held just below, "1.00").
-    static QString amountText(double value);
 
     // ---- State
     Rx<bool> isLoading{false};

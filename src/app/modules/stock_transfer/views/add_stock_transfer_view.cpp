@@ -4,8 +4,8 @@
 #include "app/helpers/location_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
-#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -28,12 +28,6 @@ namespace {
 constexpr int skuPauseMs = 200;
 constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2};
 
-bool mayEnterTransfers(const QStringList &names)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(names);
-}
-
 } // namespace
 
 AddStockTransferView::AddStockTransferView(
@@ -55,7 +49,7 @@ AddStockTransferView::AddStockTransferView(
                 [controller] { return new AddStockTransferForm(*controller, false); }, {},
                 [controller] { return new AddStockTransferForm(*controller, true); });
         },
-        true, &mayEnterTransfers);
+        true);
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 
@@ -176,7 +170,7 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
         [this](qsizetype, const ProductModel &product) {
             if (!m_controller)
                 return;
-            QCoro::connect(m_controller->selectProductHandler(product), this, [this](bool taken) {
+            startTask(m_controller->selectProductHandler(product), this, [this](bool taken) {
                 if (taken)
                     focusCell(EntryTableBase::footLine, Column::qty);
             });
@@ -234,5 +228,5 @@ void AddStockTransferForm::save()
     if (m_lines)
         m_lines->settleTyping();
     if (m_controller)
-        QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+        startTask(m_controller->saveHandler());
 }

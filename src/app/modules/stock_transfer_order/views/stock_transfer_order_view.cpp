@@ -3,25 +3,13 @@
 #include "app/core/container.h"
 #include "app/modules/stock_transfer_order/controllers/stock_transfer_order_controller.h"
 #include "app/modules/stock_transfer_order/sto_query.h"
-#include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool granted(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderController *controller,
                                                          QWidget *parent)
@@ -60,15 +48,12 @@ StockTransferOrderLargeView::StockTransferOrderLargeView(StockTransferOrderContr
 
 QWidget *stockTransferOrderPage()
 {
-    return new PermissionCheckerView(
-        QStringList{StockTransferOrderController::viewPermission.toString()},
-        [] {
-            return new ResponsiveWidget(
-                [] {
-                    return new StockTransferOrderLargeView(
-                        Container::find<StockTransferOrderController>());
-                },
-                {}, [] { return new SwitchToDesktopModView; });
-        },
-        false, &granted);
+    return screenPage({.permissions = {StockTransferOrderController::viewPermission.toString()},
+                       .large =
+                           [] {
+                               return new StockTransferOrderLargeView(
+                                   Container::find<StockTransferOrderController>());
+                           },
+                       .small = [] { return new SwitchToDesktopModView; },
+                       .backArrow = false});
 }

@@ -6,6 +6,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
@@ -23,9 +24,8 @@ StockTransferOrderDetailsController::StockTransferOrderDetailsController()
 {
     // The service tells its own failure.
     order.failure = api::FailureToast::off();
-    connect(&order, &RxBase::changed, this, [this] { QCoro::connect(makeRows(), this, [] {}); });
-    connect(&showVariations, &RxBase::changed, this,
-            [this] { QCoro::connect(makeRows(), this, [] {}); });
+    connect(&order, &RxBase::changed, this, [this] { startTask(makeRows()); });
+    connect(&showVariations, &RxBase::changed, this, [this] { startTask(makeRows()); });
     const std::optional<route_args::StockTransferOrderDetails> arguments =
         PageStack::arguments(routes::stockTransferOrderDetails);
     if (!arguments || arguments->id.trimmed().isEmpty()) {

@@ -8,7 +8,7 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/grid/record_grid.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
 #include <QCheckBox>
@@ -112,6 +112,6 @@ void STODetailsLargeScreenView::build(DetailPage &page)
 
 QWidget *stockTransferOrderDetailsPage()
 {
-    return new ResponsiveWidget([] { return new STODetailsLargeScreenView; }, {},
-                                [] { return new SwitchToDesktopModView; });
+    return screenLayouts([] { return new STODetailsLargeScreenView; },
+                         [] { return new SwitchToDesktopModView; });
 }

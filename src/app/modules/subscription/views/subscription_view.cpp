@@ -14,7 +14,7 @@
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_layouts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -83,7 +83,7 @@ SubscriptionView::SubscriptionView(QWidget *parent)
     const auto small = [guard]() -> QWidget * {
         return guard ? new SubscriptionDetailsSmallView(*guard) : new QWidget;
     };
-    layout->addWidget(new ResponsiveWidget(large, {}, small, this));
+    layout->addWidget(screenLayouts(large, small));
 }
 
 SubscriptionDetailsLargeView::SubscriptionDetailsLargeView(SubscriptionController &controller,

@@ -8,6 +8,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
@@ -80,7 +81,7 @@ void BusinessLogo::load(const QString &url)
         return;
     }
     QPointer self(this);
-    QCoro::connect(
+    startTask(
         ApiReq::getLogoBytes(QUrl(url)), this, [self, url](const api::Result<QByteArray> &bytes) {
             QImage image;
             if (!bytes) {

@@ -6,6 +6,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -103,7 +104,7 @@ void TableManagementController::openTableForm(const std::optional<TableModel> &t
     QCoro::Task<std::optional<bool>> saved =
         table ? PageStack::pushForResult<bool>(routes::addTable, {*table})
               : PageStack::pushForResult<bool>(routes::addTable);
-    QCoro::connect(std::move(saved), this, [this](const std::optional<bool> &done) {
+    startTask(std::move(saved), this, [this](const std::optional<bool> &done) {
         if (done.value_or(false))
             refresh();
     });

@@ -6,6 +6,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
@@ -157,7 +158,7 @@ void ScanView::handleDetection(const QList<std::optional<QString>> &codes)
     QPointer<TileGrid> lines = m_lines;
     // The line arrives with the lookup's answer: the list is brought to its end then, not
     // before.
-    QCoro::connect(m_controller->scannedCodeHandler(code), this, [lines](bool added) {
+    startTask(m_controller->scannedCodeHandler(code), this, [lines](bool added) {
         if (added && lines)
             lines->scrollToEnd();
     });
