@@ -1,6 +1,6 @@
 'use strict';
 
-// Purchases and their returns, payment and receipt vouchers, stock transfers, physical stock,
+// Purchases and their returns, stock transfers, physical stock,
 // landed-cost and stock journal vouchers, bills of material and production vouchers, as their
 // list screens read them. Suppliers, locations, users, units and bills go out filled in.
 
@@ -37,16 +37,6 @@ module.exports = [
         handler: async ctx => ok(out(ctx, 'purchases', ownRow(ctx, 'purchases',
                                                               ctx.query.get('id'), 'Purchase')),
                                  'Purchase fetched'),
-    },
-    {
-        method: 'GET',
-        path: 'payment/search',
-        handler: async ctx => {
-            const type = ctx.query.get('type');
-            const location = atLocation(ctx.query);
-            return pageOf(ctx, 'vouchers', v => (!type || v.type === type) && location(v), 'date',
-                          'Vouchers');
-        },
     },
     {
         method: 'GET',

@@ -10,6 +10,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Any answer of the server is a voucher taken; nothing is told here, as the entry's save tells
+// a failure once, in its own words.
+QCoro::Task<api::Result<bool>> voucherSent(QString method, QString path, QByteArray body)
+{
+    return api::call<bool>(std::move(method), std::move(path), std::move(body),
+                           [](const boost::json::object &) { return true; });
+}
+
+} // namespace
+
 QCoro::Task<api::Result<api::Page<AccountModel>>> MasterServices::searchAccounts(QString location,
                                                                                  api::Query query)
 {
@@ -74,4 +86,40 @@ QCoro::Task<api::Result<bool>> MasterServices::importAccounts(QString filePath)
     if (!service_reply::isSuccess(*reply))
         co_return api::failureToast(api::Result<bool>(service_reply::refusal(u"POST"_s, *reply)));
     co_return true;
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::postPaymentVoucher(QByteArray voucher)
+{
+    return voucherSent(u"POST"_s, u"payment"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::patchPaymentVoucher(QByteArray voucher)
+{
+    return voucherSent(u"PATCH"_s, u"payment"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::postReceiptVoucher(QByteArray voucher)
+{
+    return voucherSent(u"POST"_s, u"receipt"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::patchReceiptVoucher(QByteArray voucher)
+{
+    return voucherSent(u"PATCH"_s, u"receipt"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::postJournalVoucher(QByteArray voucher)
+{
+    return voucherSent(u"POST"_s, u"journal"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::updateJournalVoucher(QByteArray voucher)
+{
+    return voucherSent(u"PATCH"_s, u"journal"_s, std::move(voucher));
+}
+
+QCoro::Task<api::Result<api::Page<VoucherModel>>>
+MasterServices::getPaymentVouchersV2(api::Query query)
+{
+    return api::page<VoucherModel>(u"payment/search"_s, std::move(query));
 }

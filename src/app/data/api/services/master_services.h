@@ -3,10 +3,11 @@
 #include "app/data/api/paged.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/voucher_model.h"
 
 #include <QByteArray>
 
-// The account search and the account form's save; the stock transfers.
+// The account search and the account form's save; the stock transfers; the accounting vouchers.
 class MasterServices
 {
 public:
@@ -28,4 +29,17 @@ public:
     static QCoro::Task<api::Result<bool>> updateStockTransfer(QByteArray transfer);
     // DELETE "stockTransfer" with {"_id": id}: true only when the server's "success" is true.
     static QCoro::Task<api::Result<bool>> deleteStockTransfer(QString id);
+
+    // POST and PATCH of a voucher's JSON to "payment", "receipt" and "journal" (an update names
+    // the voucher by the body's "_id", not the path): true whenever the server took it (200 or
+    // 201). A failure is the caller's to tell, once.
+    static QCoro::Task<api::Result<bool>> postPaymentVoucher(QByteArray voucher);
+    static QCoro::Task<api::Result<bool>> patchPaymentVoucher(QByteArray voucher);
+    static QCoro::Task<api::Result<bool>> postReceiptVoucher(QByteArray voucher);
+    static QCoro::Task<api::Result<bool>> patchReceiptVoucher(QByteArray voucher);
+    static QCoro::Task<api::Result<bool>> postJournalVoucher(QByteArray voucher);
+    static QCoro::Task<api::Result<bool>> updateJournalVoucher(QByteArray voucher);
+    // GET "payment/search?<query>": one page of the location's vouchers, its "voucherType" key
+    // first ("payment", "receipt", "journal").
+    static QCoro::Task<api::Result<api::Page<VoucherModel>>> getPaymentVouchersV2(api::Query query);
 };

@@ -1,0 +1,416 @@
+#include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
+
+#include "app/core/event_hub.h"
+#include "app/core/provided.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/session_location.h"
+#include "app/helpers/entry_screen.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/voucher_events.h"
+#include "app/helpers/voucher_series_dropdown.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace voucher_line {
+
+double round4(double value)
+{
+    return std::round(value * 10000.0) / 10000.0;
+}
+
+} // namespace voucher_line
+
+namespace {
+
+QString accountName(const AccountModel &account)
+{
+    return account.name.value_or(QString());
+}
+
+QDateTime atTheMinute(const QDateTime &moment)
+{
+    return QDateTime(moment.date(), QTime(moment.time().hour(), moment.time().minute()));
+}
+
+// The kind's latest vouchers at the selected location, as its list asks for its first page.
+QCoro::Task<api::Result<QList<VoucherModel>>> latestOfKind(QString type)
+{
+    api::Query query{{u"voucherType"_s, type},
+                     {u"pageNo"_s, u"0"_s},
+                     {u"limit"_s, u"25"_s},
+                     {u"location"_s, api::selectedLocationId()}};
+    api::Result<api::Page<VoucherModel>> page =
+        co_await MasterServices::getPaymentVouchersV2(std::move(query));
+    if (!page)
+        co_return page.error();
+    co_return page->records;
+}
+
+// A voucher as the unanswered-save rule tells it: its cash or bank account, total and lines.
+entry_save::Mark voucherMark(const VoucherModel &voucher, bool paysOut)
+{
+    entry_save::Mark mark;
+    const QList<TransactionModel> lines =
+        voucher.transactionLines.value_or(QList<TransactionModel>{});
+    if (!lines.isEmpty()) {
+        const std::optional<AccountModel> &own = paysOut ? lines.first().from : lines.first().to;
+        mark.party = own ? own->id.value_or(QString()) : QString();
+    }
+    mark.total = voucher.finalTotal.value_or(0);
+    mark.lines = lines.size();
+    if (voucher.createdAt && voucher.createdAt->isValid())
+        mark.createdAt = voucher.createdAt->dateTime();
+    return mark;
+}
+
+entry_save::Sending<VoucherModel> voucherSending(const VoucherKind &kind, bool edit)
+{
+    entry_save::Sending<VoucherModel> how;
+    how.edit = edit;
+    auto send = edit ? kind.patch : kind.post;
+    how.send = [send](VoucherModel voucher) -> QCoro::Task<api::Result<VoucherModel>> {
+        const QByteArray body = QByteArray::fromStdString(voucherModelToJson(voucher));
+        const api::Result<bool> taken = co_await send(body);
+        if (!taken)
+            co_return taken.error();
+        co_return voucher;
+    };
+    const bool paysOut = kind.paysOut;
+    how.mark = [paysOut](const VoucherModel &v) { return voucherMark(v, paysOut); };
+    const QString type = kind.type;
+    how.latest = [type] { return latestOfKind(type); };
+    how.nameOf = [](const VoucherModel &v) { return v.voucherNo.value_or(QString()); };
+    how.words = {u"voucher"_s, kind.name.toLower(), kind.listName.toLower() + u" list"_s};
+    return how;
+}
+
+} // namespace
+
+const VoucherKind &VoucherKind::payment()
+{
+    static const VoucherKind kind{
+        .type = u"payment"_s,
+        .seriesType = u"Payment Voucher"_s,
+        .name = u"Payment Voucher"_s,
+        .paysOut = true,
+        .addRights = {u"Add All Vouchers"_s, u"Add Payment Vouchers"_s},
+        .editRights = {u"Edit All Vouchers"_s, u"Edit Payment Vouchers"_s},
+        .largeTitle = u"Add New Payment"_s,
+        .largeEditTitle = u"Edit Payment"_s,
+        .smallTitle = u"Add Payment Voucher"_s,
+        .smallEditTitle = u"Edit Payment Voucher"_s,
+        .accountCaption = u"Payment Account"_s,
+        .numberCaption = u"Voucher No (auto)"_s,
+        .smallAccountCaption = u"To Account"_s,
+        .accountMarked = true,
+        .smallTotalTwoDecimals = false,
+        .post = &MasterServices::postPaymentVoucher,
+        .patch = &MasterServices::patchPaymentVoucher,
+        .listName = u"Payments"_s,
+    };
+    return kind;
+}
+
+const VoucherKind &VoucherKind::receipt()
+{
+    static const VoucherKind kind{
+        .type = u"receipt"_s,
+        .seriesType = u"Receipt Voucher"_s,
+        .name = u"Receipt Voucher"_s,
+        .paysOut = false,
+        .addRights = {u"Add All Vouchers"_s, u"Add Receipt Vouchers"_s},
+        .editRights = {u"Edit All Vouchers"_s, u"Edit Receipt Vouchers"_s},
+        .largeTitle = u"Add New Receipt"_s,
+        .largeEditTitle = u"Edit Receipt"_s,
+        .smallTitle = u"Add New Receipt"_s,
+        .smallEditTitle = u"Edit Receipt"_s,
+        .accountCaption = u"Payment Account"_s,
+        // Read-only as the payment's: the server numbers every voucher, so nothing typed here
+        // would be sent.
+        .numberCaption = u"Voucher No"_s,
+        .smallAccountCaption = u"From Account"_s,
+        .accountMarked = false,
+        .smallTotalTwoDecimals = true,
+        .post = &MasterServices::postReceiptVoucher,
+        .patch = &MasterServices::patchReceiptVoucher,
+        .listName = u"Receipts"_s,
+    };
+    return kind;
+}
+
+VoucherEntryController::VoucherEntryController(const VoucherKind &kind, QObject *parent)
+    : QObject(parent)
+    , openedAt(atTheMinute(QDateTime::currentDateTime()))
+    , paymentAccount(kind.accountCaption, accountName)
+    , m_kind(kind)
+{
+    if (const SessionState *session = SessionState::instance())
+        decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
+    paymentAccount.setRequired(kind.accountMarked);
+    voucherNoController.setLabel(kind.numberCaption);
+    offerSeries();
+    if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
+        connect(&source->voucherSeriesList(), &RxBase::changed, this,
+                &VoucherEntryController::offerSeries);
+}
+
+VoucherEntryController::~VoucherEntryController()
+{
+    if (const std::function<void()> onClose = std::exchange(m_onClose, {}))
+        onClose();
+}
+
+QStringList VoucherEntryController::getPermissions(const VoucherKind &kind, bool edit)
+{
+    return edit ? kind.editRights : kind.addRights;
+}
+
+// The kind's series at the selected location that the user's role allows; an edited voucher's
+// own series stays offered even when the role no longer lists it.
+void VoucherEntryController::offerSeries()
+{
+    QList<std::pair<QString, QString>> series;
+    for (const VoucherSeriesModel &s :
+         VoucherSeriesDropDown::getVoucherSeriesList(m_kind.seriesType))
+        series.append({s.id.value_or(QString()), s.name.value_or(QString())});
+    const QString own = editVoucher.voucherSeries.value_or(QString());
+    if (!own.isEmpty() && std::none_of(series.cbegin(), series.cend(),
+                                       [&own](const auto &s) { return s.first == own; }))
+        series.append({own, own});
+    voucherSeriesId.setChoices(series);
+}
+
+void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> &voucher,
+                                   std::function<void()> onClose)
+{
+    m_onClose = std::move(onClose);
+    if (edit && voucher) {
+        isEdit = true;
+        editVoucher = *voucher;
+        const VoucherModel &v = editVoucher;
+        dateController.load(v.date && v.date->isValid() ? atTheMinute(v.date->dateTime())
+                                                        : openedAt);
+        descriptionController.load(v.description.value_or(QString()));
+        voucherNoController.load(v.voucherNo.value_or(QString()));
+        const QList<TransactionModel> stored =
+            v.transactionLines.value_or(QList<TransactionModel>{});
+        if (!stored.isEmpty()) {
+            const std::optional<AccountModel> &own =
+                m_kind.paysOut ? stored.first().from : stored.first().to;
+            if (own)
+                paymentAccount.load(*own);
+        }
+        // Restored as stored, in order, opening none of the line steps: an amount keeps the
+        // digits it was saved with (10.125 stays 10.125), so saving the edit unchanged sends
+        // what the server holds.
+        QList<VoucherLine> restored;
+        for (const TransactionModel &t : stored) {
+            VoucherLine line;
+            line.account = m_kind.paysOut ? t.to : t.from;
+            line.amount = EntryFigure(t.amount.value_or(0));
+            line.narration = t.narration.value_or(QString());
+            line.isBbbmEnabled = t.isBbbmEnabled;
+            line.bbbmLines = t.bbbmLines;
+            line.isProjectWiseEnabled = t.isProjectWiseEnabled;
+            line.projectLines = t.projectLines;
+            line.costCentreLines = t.costCentreLines;
+            restored.append(std::move(line));
+        }
+        lines.assign(restored);
+        offerSeries();
+        voucherSeriesId.load(v.voucherSeries.value_or(QString()));
+        return;
+    }
+    dateController.load(openedAt);
+    const std::optional<VoucherSeriesModel> series = getVoucherSeriesHelper(m_kind.seriesType);
+    voucherSeriesId.load(series ? series->id.value_or(QString()) : QString());
+}
+
+// ---- Lines
+
+QCoro::Task<bool> VoucherEntryController::addNewLinetHandler()
+{
+    const VoucherLine typed = entryLine();
+    if (!typed.account || typed.amount.text.trimmed().isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select a account and amount"_s);
+        co_return false;
+    }
+    if (!typed.amount.isNumber()) {
+        snackbarV2(AlertType::error, entry_screen::notANumber(u"Amount"));
+        co_return false;
+    }
+    const double amount = typed.amount.value;
+    const qsizetype index = lines.size();
+    lines.append(typed);
+    entryLine.update([](VoucherLine &row) {
+        const std::optional<AccountModel> account = row.account;
+        row = VoucherLine{};
+        row.account = account;
+    });
+    Q_EMIT lineAdded();
+    if (lineSteps) {
+        QPointer self(this);
+        co_await lineSteps(index, amount, true);
+        if (!self)
+            co_return true;
+    }
+    co_return true;
+}
+
+QCoro::Task<> VoucherEntryController::editLinetHandler(qsizetype index)
+{
+    if (index < 0 || index >= lines.size() || !lineSteps)
+        co_return;
+    co_await lineSteps(index, lines.at(index).amount.value, false);
+}
+
+void VoucherEntryController::removeHandler(qsizetype index)
+{
+    if (index >= 0 && index < lines.size())
+        lines.removeAt(index);
+}
+
+void VoucherEntryController::setLineAccount(qsizetype index, const AccountModel &account)
+{
+    if (index >= 0 && index < lines.size())
+        lines.update([&](QList<VoucherLine> &all) { all[index].account = account; });
+}
+
+void VoucherEntryController::setLineAmount(qsizetype index, const QString &typed)
+{
+    if (index >= 0 && index < lines.size())
+        lines.update(
+            [&](QList<VoucherLine> &all) { all[index].amount = all[index].amount.typed(typed); });
+}
+
+void VoucherEntryController::setLineNarration(qsizetype index, const QString &typed)
+{
+    if (index >= 0 && index < lines.size())
+        lines.update([&](QList<VoucherLine> &all) { all[index].narration = typed; });
+}
+
+void VoucherEntryController::setEntryAccount(const AccountModel &account)
+{
+    entryLine.update([&](VoucherLine &row) { row.account = account; });
+}
+
+double VoucherEntryController::grandTotal() const
+{
+    QList<double> amounts;
+    for (const VoucherLine &line : lines.get())
+        amounts.append(line.amount.value);
+    return decimal_sum::sum(amounts);
+}
+
+QString VoucherEntryController::totalText() const
+{
+    return formatting::amount(grandTotal(), decimalPoints);
+}
+
+QString VoucherEntryController::smallTotalText() const
+{
+    return m_kind.smallTotalTwoDecimals ? formatting::amount(grandTotal(), 2) + u' ' : totalText();
+}
+
+QString VoucherEntryController::currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(u"₹"_s) : u"₹"_s;
+}
+
+QString VoucherEntryController::amountCaption()
+{
+    const SessionState *session = SessionState::instance();
+    const QString shortName = session ? session->currency().shortName.value_or(u"INR"_s) : u"INR"_s;
+    return u"Amount("_s + shortName + u".)"_s;
+}
+
+QString VoucherEntryController::largeTitle() const
+{
+    return isEdit() ? m_kind.largeEditTitle : m_kind.largeTitle;
+}
+
+QString VoucherEntryController::smallTitle() const
+{
+    return isEdit() ? m_kind.smallEditTitle : m_kind.smallTitle;
+}
+
+// ---- Saving
+
+std::optional<VoucherModel> VoucherEntryController::buildVoucher(QString *refusal) const
+{
+    const auto refuse = [refusal](QString text) {
+        *refusal = std::move(text);
+        return std::nullopt;
+    };
+    if (isLoading())
+        return refuse(u"Please wait while loading"_s);
+    const std::optional<AccountModel> &own = paymentAccount();
+    if (!own || own->id.value_or(QString()).isEmpty() || lines.isEmpty())
+        return refuse(u"Please select a payment account"_s);
+    const QDateTime date = dateController();
+    if (!date.isValid()) {
+        // A date typed in part asks for the rest; a whole one that is no real moment (the 31st
+        // of February) is named, and nothing goes out.
+        if (dateController.entryText().trimmed().size() < 16)
+            return refuse(u"Please enter a date and time"_s);
+        return refuse(u"Enter a valid date and time in Date"_s);
+    }
+    QList<TransactionModel> sent;
+    QList<double> amounts;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const VoucherLine &line = lines.at(i);
+        // A lone "." would go out as a silent 0: the line is named instead.
+        if (!line.amount.isNumber())
+            return refuse(entry_screen::lineRefusal(u"Amount", i));
+        TransactionModel t;
+        t.name = own->name;
+        t.amount = voucher_line::round4(line.amount.value);
+        t.from = m_kind.paysOut ? own : line.account;
+        t.to = m_kind.paysOut ? line.account : own;
+        t.narration = line.narration;
+        t.isBbbmEnabled = line.isBbbmEnabled.value_or(false);
+        t.bbbmLines = line.bbbmLines.value_or(QList<transaction_model::BbbmLine>{});
+        t.isProjectWiseEnabled = line.isProjectWiseEnabled.value_or(false);
+        t.projectLines = line.projectLines;
+        t.costCentreLines = line.costCentreLines;
+        amounts.append(*t.amount);
+        sent.append(std::move(t));
+    }
+    VoucherModel voucher;
+    if (isEdit())
+        voucher.id = editVoucher.id;
+    voucher.location = api::selectedLocationId();
+    voucher.description = descriptionController();
+    voucher.date = DateTimeValue::local(atTheMinute(date));
+    // The sum of the amounts as sent, so the voucher's total is always its lines' total.
+    voucher.finalTotal = voucher_line::round4(decimal_sum::sum(amounts));
+    voucher.transactionLines = sent;
+    voucher.voucherSeries = voucherSeriesId();
+    return voucher;
+}
+
+QCoro::Task<bool> VoucherEntryController::saveHandler()
+{
+    const bool editing = isEdit();
+    entry_save::Save<VoucherModel> save;
+    save.build = [this](QString *refusal) { return buildVoucher(refusal); };
+    save.sending = voucherSending(m_kind, editing);
+    save.sending.askOpen = askOpenSaved;
+    save.sending.askAgain = askCheckAgain;
+    save.announce = [editing](const entry_save::Sent<VoucherModel> &sent) {
+        EventHub::publish(VoucherSavedEvent{sent.document, editing});
+    };
+    save.message = m_kind.name + (editing ? u" has been updated"_s : u" has been saved"_s);
+    const std::optional<entry_save::Sent<VoucherModel>> sent =
+        co_await entry_save::save(this, isLoading, m_unanswered, std::move(save));
+    co_return sent.has_value();
+}

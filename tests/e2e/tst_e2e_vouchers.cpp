@@ -1,0 +1,289 @@
+// The payment and receipt vouchers in the whole program against the demo server, driven as a
+// clerk does: the dashboard's quick access "Payment" opens the entry, whose date, cash account
+// and lines are typed by mouse and keyboard and saved with Alt+Enter; the server numbers the
+// voucher and keeps it; "Receipt" takes money into the bank from a customer; the saved payment
+// opened again is patched, not posted anew; Esc leaves a half-typed voucher without a question.
+#include "app/core/container.h"
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/session_location.h"
+#include "app/main_window.h"
+#include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
+#include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
+#include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments_vouchers.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/tap_area.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using e2e::heldClick;
+using e2e::pickByClick;
+using e2e::pickByKeys;
+using e2e::pickerOf;
+using e2e::stepWaitMs;
+using Column = VoucherEntryLargeView::Column;
+
+class TestE2eVouchers : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPaymentIsTypedAndSaved();
+    void aReceiptComesIntoTheBank();
+    void theSavedPaymentIsPatched();
+    void escLeavesWithoutAQuestion();
+
+private:
+    void started() override;
+    template<typename W>
+    W *shown() const
+    {
+        return e2e::visibleIn<W>(m_window.get());
+    }
+    // Back on the dashboard, the quick access of that caption clicked: the entry it opens.
+    VoucherEntryLargeView *openFromQuickAccess(const QString &caption, const QString &route);
+    // One line typed into the entry row: the account picked by the keys, the amount, Enter, the
+    // narration, Enter.
+    bool typeLine(VoucherEntryLargeView *entry, const QString &typed, const QString &account,
+                  const QString &amount, const QString &narration);
+    QList<DemoServerProcess::Request> sent(const QString &method, const QString &path) const
+    {
+        return e2e::requestsTo(m_server.requests(), method, path);
+    }
+    QString m_step;
+};
+
+void TestE2eVouchers::started()
+{
+    // The pickers' options show in a window that is active, as a user's is.
+    e2e::activate(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+VoucherEntryLargeView *TestE2eVouchers::openFromQuickAccess(const QString &caption,
+                                                            const QString &route)
+{
+    while (navigator()->currentRoute() != u"/layout" && PageStack::back()) {
+    }
+    if (!e2e::reachesRoute(m_window.get(), u"/layout"_s))
+        return nullptr;
+    TapArea *tile = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                tile = m_window->findChild<TapArea *>(u"quick:"_s + caption);
+                return tile && tile->isVisible();
+            },
+            stepWaitMs))
+        return nullptr;
+    heldClick(tile);
+    if (!e2e::reachesRoute(m_window.get(), route))
+        return nullptr;
+    VoucherEntryLargeView *entry = nullptr;
+    QTest::qWaitFor([&] { return found(entry, shown<VoucherEntryLargeView>()); }, stepWaitMs);
+    e2e::activate(m_window.get());
+    return entry;
+}
+
+bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &typed,
+                               const QString &account, const QString &amount,
+                               const QString &narration)
+{
+    EntryTableBase *table = entry->lines();
+    const auto cell = [table](Column column) {
+        return table->cellInput(EntryTableBase::footLine, int(column));
+    };
+    m_step = u"account "_s + account;
+    heldClick(cell(Column::account));
+    if (!pickByKeys(pickerOf(cell(Column::account)), typed, account))
+        return false;
+    m_step = u"amount "_s + amount;
+    QWidget *amountCell = cell(Column::amount);
+    if (!QTest::qWaitFor([amountCell] { return amountCell && amountCell->hasFocus(); }, stepWaitMs))
+        return false;
+    QTest::keyClicks(amountCell, amount);
+    QTest::keyClick(amountCell, Qt::Key_Return);
+    m_step = u"narration "_s + narration;
+    QWidget *narrationCell = cell(Column::narration);
+    if (!QTest::qWaitFor([narrationCell] { return narrationCell && narrationCell->hasFocus(); },
+                         stepWaitMs))
+        return false;
+    QTest::keyClicks(narrationCell, narration);
+    auto *c = qobject_cast<VoucherEntryController *>(
+        Container::find<AddPaymentVoucherController>()
+            ? static_cast<QObject *>(Container::find<AddPaymentVoucherController>())
+            : static_cast<QObject *>(Container::find<AddReceiptVoucherController>()));
+    const qsizetype before = c ? c->lines.size() : -1;
+    QTest::keyClick(narrationCell, Qt::Key_Return);
+    m_step = u"added "_s + account;
+    return c && QTest::qWaitFor([&] { return c->lines.size() == before + 1; }, stepWaitMs);
+}
+
+// "Payment" from the dashboard: a payment of two lines out of the cash, dated as typed, posted
+// once with the lines' amounts and their total, numbered by the server.
+void TestE2eVouchers::aPaymentIsTypedAndSaved()
+{
+    m_server.clearRequests();
+    VoucherEntryLargeView *entry = openFromQuickAccess(u"Payment"_s, u"/add-payment-voucher"_s);
+    QVERIFY2(entry, qPrintable(trail()));
+    QCOMPARE(entry->title(), u"Add New Payment"_s);
+    auto *c = Container::find<AddPaymentVoucherController>();
+    QVERIFY(c);
+
+    auto *date = qobject_cast<QLineEdit *>(entry->header()->inputOf(&c->dateController));
+    QVERIFY(date);
+    e2e::typeOverField(date, QString());
+    QTest::keyClicks(date, u"010320240930"_s);
+    QCOMPARE(date->text(), u"01-03-2024 09:30"_s);
+    QWidget *narration = entry->accountRow()->inputOf(&c->descriptionController);
+    QVERIFY(narration);
+    heldClick(narration);
+    QTest::keyClicks(narration, u"March dues"_s);
+    SearchPickerBase *account = pickerOf(entry->accountRow()->inputOf(&c->paymentAccount));
+    QVERIFY(account);
+    QVERIFY2(pickByClick(account, u"Cash"_s, u"Cash"_s), qPrintable(trail()));
+    QTRY_VERIFY(c->paymentAccount().has_value());
+
+    QVERIFY2(typeLine(entry, u"Kerala"_s, u"Kerala Rice Mills"_s, u"1500.5"_s, u"Rice"_s),
+             qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(typeLine(entry, u"Shop"_s, u"Shop Rent"_s, u"12000"_s, u"March rent"_s),
+             qPrintable(m_step + u" "_s + trail()));
+    QTRY_COMPARE(entry->totals()->valueText(0), u"13500.50"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(u"POST"_s, u"payment"_s).size(), 1, stepWaitMs);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/layout"_s), qPrintable(trail()));
+    QTRY_VERIFY(m_toasts->texts().contains(u"Payment Voucher has been saved"_s));
+    QTRY_VERIFY(!Container::find<AddPaymentVoucherController>());
+
+    const QJsonObject body = sent(u"POST"_s, u"payment"_s).first().body.toObject();
+    QCOMPARE(body.value(u"date"_s).toString(), u"2024-03-01T09:30:00.000"_s);
+    QCOMPARE(body.value(u"description"_s).toString(), u"March dues"_s);
+    QCOMPARE(body.value(u"finalTotal"_s).toDouble(), 13500.5);
+    QCOMPARE(body.value(u"location"_s).toString(), api::selectedLocationId());
+    const QJsonArray lines = body.value(u"transactionLines"_s).toArray();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0)[u"from"_s][u"name"_s].toString(), u"Cash"_s);
+    QCOMPARE(lines.at(0)[u"to"_s][u"name"_s].toString(), u"Kerala Rice Mills"_s);
+    QCOMPARE(lines.at(1)[u"to"_s][u"name"_s].toString(), u"Shop Rent"_s);
+    QCOMPARE(lines.at(1)[u"narration"_s].toString(), u"March rent"_s);
+    QCOMPARE(sent(u"POST"_s, u"payment"_s).first().status, 201);
+}
+
+// "Receipt": the customer pays into the bank; the customer is each line's `from`.
+void TestE2eVouchers::aReceiptComesIntoTheBank()
+{
+    m_server.clearRequests();
+    VoucherEntryLargeView *entry = openFromQuickAccess(u"Receipt"_s, u"/add-receipt-voucher"_s);
+    QVERIFY2(entry, qPrintable(trail()));
+    QCOMPARE(entry->title(), u"Add New Receipt"_s);
+    auto *c = Container::find<AddReceiptVoucherController>();
+    QVERIFY(c);
+    SearchPickerBase *account = pickerOf(entry->accountRow()->inputOf(&c->paymentAccount));
+    QVERIFY2(pickByClick(account, u"Federal"_s, u"Federal Bank Current A/c"_s),
+             qPrintable(trail()));
+    QVERIFY2(typeLine(entry, u"Anjali"_s, u"Anjali Stores"_s, u"250.125"_s, u"Part payment"_s),
+             qPrintable(m_step + u" "_s + trail()));
+    // Save twice in a row: one receipt.
+    heldClick(entry->totals()->saveButton());
+    heldClick(entry->totals()->saveButton());
+    QTRY_VERIFY(m_toasts->texts().contains(u"Receipt Voucher has been saved"_s));
+    QCOMPARE(sent(u"POST"_s, u"receipt"_s).size(), 1);
+    const QJsonObject line =
+        sent(u"POST"_s, u"receipt"_s).first().body[u"transactionLines"_s][0].toObject();
+    QCOMPARE(line[u"from"_s][u"name"_s].toString(), u"Anjali Stores"_s);
+    QCOMPARE(line[u"to"_s][u"name"_s].toString(), u"Federal Bank Current A/c"_s);
+    QCOMPARE(line[u"amount"_s].toDouble(), 250.125);
+}
+
+// The payment saved first, opened again as its list and page open it: restored as stored and
+// patched under its own id, keeping its number.
+void TestE2eVouchers::theSavedPaymentIsPatched()
+{
+    m_server.clearRequests();
+    const api::Result<api::Page<VoucherModel>> page = QCoro::waitFor(
+        MasterServices::getPaymentVouchersV2({{u"voucherType"_s, u"payment"_s},
+                                              {u"pageNo"_s, u"0"_s},
+                                              {u"limit"_s, u"25"_s},
+                                              {u"location"_s, api::selectedLocationId()}}));
+    QVERIFY(page);
+    const auto saved =
+        std::find_if(page->records.cbegin(), page->records.cend(), [](const VoucherModel &v) {
+            return v.description.value_or(QString()) == u"March dues";
+        });
+    QVERIFY(saved != page->records.cend());
+    const QString number = saved->voucherNo.value_or(QString());
+    QVERIFY(!number.isEmpty());
+    int closed = 0;
+    PageStack::push(routes::addPaymentVoucher, {true, *saved, [&closed] { ++closed; }});
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-payment-voucher"_s), qPrintable(trail()));
+    VoucherEntryLargeView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<VoucherEntryLargeView>()), stepWaitMs);
+    QCOMPARE(entry->title(), u"Edit Payment"_s);
+    auto *c = Container::find<AddPaymentVoucherController>();
+    QVERIFY(c);
+    QCOMPARE(c->lines.size(), 2);
+    QCOMPARE(c->lines.at(0).amount.text, u"1500.5"_s);
+    e2e::activate(m_window.get());
+    entry->lines()->focusCell(1, int(Column::amount));
+    e2e::typeOverFocused(u"11000"_s, false);
+    QTRY_COMPARE(entry->totals()->valueText(0), u"12500.50"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(u"PATCH"_s, u"payment"_s).size(), 1, stepWaitMs);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Payment Voucher has been updated"_s));
+    QTRY_COMPARE(closed, 1);
+    const DemoServerProcess::Request patch = sent(u"PATCH"_s, u"payment"_s).first();
+    QCOMPARE(patch.status, 200);
+    QCOMPARE(patch.body[u"_id"_s].toString(), saved->id.value_or(QString()));
+    QVERIFY(patch.body[u"voucherNo"_s].isNull());
+    QCOMPARE(patch.body[u"finalTotal"_s].toDouble(), 12500.5);
+    QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
+}
+
+// "Payments" in the side menu, whose list is not built yet, offers a new payment; Esc leaves it
+// half typed, without a question and without sending anything.
+void TestE2eVouchers::escLeavesWithoutAQuestion()
+{
+    m_server.clearRequests();
+    QVERIFY2(e2e::clickMenu(m_window.get(), u"Payments"_s), qPrintable(trail()));
+    QAbstractButton *offer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(offer, shown<QAbstractButton>(u"placeholderOffer"_s)),
+                             stepWaitMs);
+    QCOMPARE(offer->text(), u"Add New Payment"_s);
+    heldClick(offer);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-payment-voucher"_s), qPrintable(trail()));
+    VoucherEntryLargeView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<VoucherEntryLargeView>()), stepWaitMs);
+    e2e::activate(m_window.get());
+    auto *c = Container::find<AddPaymentVoucherController>();
+    QWidget *amount = entry->lines()->cellInput(EntryTableBase::footLine, int(Column::amount));
+    heldClick(amount);
+    QTest::keyClicks(amount, u"75"_s);
+    QTRY_COMPARE(c->entryLine().amount.text, u"75"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<QAbstractButton>(m_window.get(), u"placeholderOffer"_s),
+                             stepWaitMs);
+    QVERIFY(!CustomDialogue::topmost());
+    QTRY_VERIFY(!Container::find<AddPaymentVoucherController>());
+    QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
+}
+
+ORVANE_TEST_MAIN(TestE2eVouchers)
+#include "tst_e2e_vouchers.moc"
