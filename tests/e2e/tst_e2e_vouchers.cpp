@@ -1,12 +1,13 @@
 // The payment and receipt vouchers in the whole program against the demo server, driven as a
-// clerk does: the dashboard's quick access "Payment" opens the entry, whose date, cash account
+// clerk does: "Payments" in the side menu offers a new payment, whose date, cash account
 // and lines are typed by mouse and keyboard and saved with Alt+Enter; the server numbers the
-// voucher and keeps it; "Receipt" takes money into the bank from a customer; the saved payment
+// voucher and keeps it; "Receipts" takes money into the bank from a customer; the saved payment
 // opened again is patched, not posted anew; Esc leaves a half-typed voucher without a question.
 #include "app/core/container.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
 #include "app/main_window.h"
+#include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
@@ -18,7 +19,7 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/picker/search_picker_base.h"
-#include "app/widgets/tap_area.h"
+#include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -50,21 +51,24 @@ private Q_SLOTS:
     void aReceiptComesIntoTheBank();
     void theSavedPaymentIsPatched();
     void escLeavesWithoutAQuestion();
+    void aJournalBalancesAndIsSaved();
 
 private:
     void started() override;
     template<typename W>
-    W *shown() const
+    W *shown(const QString &name = {}) const
     {
-        return e2e::visibleIn<W>(m_window.get());
+        return e2e::visibleIn<W>(m_window.get(), name);
     }
-    // Back on the dashboard, the quick access of that caption clicked: the entry it opens.
-    VoucherEntryLargeView *openFromQuickAccess(const QString &caption, const QString &route);
+    // The side menu's entry of that title, whose list is not built yet, and its offer of a new
+    // voucher clicked: the entry it opens.
+    VoucherEntryLargeView *openFromMenu(const QString &menu, const QString &offer,
+                                        const QString &route);
     // One line typed into the entry row: the account picked by the keys, the amount, Enter, the
     // narration, Enter.
     bool typeLine(VoucherEntryLargeView *entry, const QString &typed, const QString &account,
-                  const QString &amount, const QString &narration);
-    QList<DemoServerProcess::Request> sent(const QString &method, const QString &path) const
+                  const QString &amount, const QString &narration, const QString &side = {});
+    QList<DemoServerProcess::Request> sent(const QString &method, const QString &path)
     {
         return e2e::requestsTo(m_server.requests(), method, path);
     }
@@ -78,40 +82,47 @@ void TestE2eVouchers::started()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-VoucherEntryLargeView *TestE2eVouchers::openFromQuickAccess(const QString &caption,
-                                                            const QString &route)
+VoucherEntryLargeView *TestE2eVouchers::openFromMenu(const QString &menu, const QString &offer,
+                                                     const QString &route)
 {
-    while (navigator()->currentRoute() != u"/layout" && PageStack::back()) {
-    }
-    if (!e2e::reachesRoute(m_window.get(), u"/layout"_s))
+    if (!e2e::clickMenu(m_window.get(), menu))
         return nullptr;
-    TapArea *tile = nullptr;
+    QAbstractButton *button = nullptr;
     if (!QTest::qWaitFor(
             [&] {
-                tile = m_window->findChild<TapArea *>(u"quick:"_s + caption);
-                return tile && tile->isVisible();
+                return found(button, shown<QAbstractButton>(u"placeholderOffer"_s)) &&
+                       button->text() == offer;
             },
             stepWaitMs))
         return nullptr;
-    heldClick(tile);
+    heldClick(button);
     if (!e2e::reachesRoute(m_window.get(), route))
         return nullptr;
     VoucherEntryLargeView *entry = nullptr;
-    QTest::qWaitFor([&] { return found(entry, shown<VoucherEntryLargeView>()); }, stepWaitMs);
+    (void)QTest::qWaitFor([&] { return found(entry, shown<VoucherEntryLargeView>()); }, stepWaitMs);
     e2e::activate(m_window.get());
     return entry;
 }
 
 bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &typed,
                                const QString &account, const QString &amount,
-                               const QString &narration)
+                               const QString &narration, const QString &side)
 {
     EntryTableBase *table = entry->lines();
-    const auto cell = [table](Column column) {
-        return table->cellInput(EntryTableBase::footLine, int(column));
+    const auto cell = [table, entry](Column column) {
+        return table->cellInput(EntryTableBase::footLine, entry->columnOf(column));
     };
+    if (!side.isEmpty()) {
+        // A journal's side first, in the cell before the account.
+        m_step = u"side "_s + side;
+        QWidget *sideCell = table->cellInput(EntryTableBase::footLine, 1);
+        heldClick(sideCell);
+        if (!pickByKeys(pickerOf(sideCell), side.left(1), side))
+            return false;
+    } else {
+        heldClick(cell(Column::account));
+    }
     m_step = u"account "_s + account;
-    heldClick(cell(Column::account));
     if (!pickByKeys(pickerOf(cell(Column::account)), typed, account))
         return false;
     m_step = u"amount "_s + amount;
@@ -126,22 +137,26 @@ bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &type
                          stepWaitMs))
         return false;
     QTest::keyClicks(narrationCell, narration);
-    auto *c = qobject_cast<VoucherEntryController *>(
-        Container::find<AddPaymentVoucherController>()
-            ? static_cast<QObject *>(Container::find<AddPaymentVoucherController>())
-            : static_cast<QObject *>(Container::find<AddReceiptVoucherController>()));
+    VoucherEntryController *c = nullptr;
+    if (auto *payment = Container::find<AddPaymentVoucherController>())
+        c = payment;
+    else if (auto *receipt = Container::find<AddReceiptVoucherController>())
+        c = receipt;
+    else
+        c = Container::find<AddJournalController>();
     const qsizetype before = c ? c->lines.size() : -1;
     QTest::keyClick(narrationCell, Qt::Key_Return);
     m_step = u"added "_s + account;
     return c && QTest::qWaitFor([&] { return c->lines.size() == before + 1; }, stepWaitMs);
 }
 
-// "Payment" from the dashboard: a payment of two lines out of the cash, dated as typed, posted
+// A payment of two lines out of the cash, dated as typed, posted
 // once with the lines' amounts and their total, numbered by the server.
 void TestE2eVouchers::aPaymentIsTypedAndSaved()
 {
     m_server.clearRequests();
-    VoucherEntryLargeView *entry = openFromQuickAccess(u"Payment"_s, u"/add-payment-voucher"_s);
+    VoucherEntryLargeView *entry =
+        openFromMenu(u"Payments"_s, u"Add New Payment"_s, u"/add-payment-voucher"_s);
     QVERIFY2(entry, qPrintable(trail()));
     QCOMPARE(entry->title(), u"Add New Payment"_s);
     auto *c = Container::find<AddPaymentVoucherController>();
@@ -187,11 +202,12 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
     QCOMPARE(sent(u"POST"_s, u"payment"_s).first().status, 201);
 }
 
-// "Receipt": the customer pays into the bank; the customer is each line's `from`.
+// A receipt: the customer pays into the bank; the customer is each line's `from`.
 void TestE2eVouchers::aReceiptComesIntoTheBank()
 {
     m_server.clearRequests();
-    VoucherEntryLargeView *entry = openFromQuickAccess(u"Receipt"_s, u"/add-receipt-voucher"_s);
+    VoucherEntryLargeView *entry =
+        openFromMenu(u"Receipts"_s, u"Add New Receipt"_s, u"/add-receipt-voucher"_s);
     QVERIFY2(entry, qPrintable(trail()));
     QCOMPARE(entry->title(), u"Add New Receipt"_s);
     auto *c = Container::find<AddReceiptVoucherController>();
@@ -283,6 +299,60 @@ void TestE2eVouchers::escLeavesWithoutAQuestion()
     QVERIFY(!CustomDialogue::topmost());
     QTRY_VERIFY(!Container::find<AddPaymentVoucherController>());
     QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
+}
+
+// "Journal" in the side menu offers a new journal: a debit and two credits typed by the keys,
+// refused while they differ, saved once they balance.
+void TestE2eVouchers::aJournalBalancesAndIsSaved()
+{
+    m_server.clearRequests();
+    QVERIFY2(e2e::clickMenu(m_window.get(), u"Journal"_s), qPrintable(trail()));
+    QAbstractButton *offer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(offer, shown<QAbstractButton>(u"placeholderOffer"_s)),
+                             stepWaitMs);
+    QCOMPARE(offer->text(), u"Add New Journal"_s);
+    heldClick(offer);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-journal"_s), qPrintable(trail()));
+    VoucherEntryLargeView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<VoucherEntryLargeView>()), stepWaitMs);
+    QCOMPARE(entry->title(), u"Add New Journal"_s);
+    e2e::activate(m_window.get());
+    auto *c = Container::find<AddJournalController>();
+    QVERIFY(c);
+    QVERIFY2(
+        typeLine(entry, u"Kerala"_s, u"Kerala Rice Mills"_s, u"500"_s, u"Set off"_s, u"Debit"_s),
+        qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(typeLine(entry, u"Anjali"_s, u"Anjali Stores"_s, u"300"_s, u"Set off"_s, u"Credit"_s),
+             qPrintable(m_step + u" "_s + trail()));
+    QTRY_COMPARE(entry->totals()->valueText(0), u"300.00"_s);
+    QCOMPARE(entry->totals()->valueText(1), u"500.00"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Total Credit and Debit amounts should be equal"_s));
+    QVERIFY(sent(u"POST"_s, u"journal"_s).isEmpty());
+
+    // The entry row keeps the credit side and the account: only the amount is typed again.
+    QWidget *amount =
+        entry->lines()->cellInput(EntryTableBase::footLine, entry->columnOf(Column::amount));
+    heldClick(amount);
+    QTest::keyClicks(amount, u"200"_s);
+    QTest::keyClick(amount, Qt::Key_Return);
+    QWidget *narration =
+        entry->lines()->cellInput(EntryTableBase::footLine, entry->columnOf(Column::narration));
+    QTRY_VERIFY(narration->hasFocus());
+    QTest::keyClick(narration, Qt::Key_Return);
+    QTRY_COMPARE(c->lines.size(), 3);
+    QTRY_COMPARE(entry->totals()->valueText(0), u"500.00"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(sent(u"POST"_s, u"journal"_s).size(), 1, stepWaitMs);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Journal Voucher has been saved"_s));
+    const DemoServerProcess::Request posted = sent(u"POST"_s, u"journal"_s).first();
+    QCOMPARE(posted.status, 201);
+    QCOMPARE(posted.body[u"finalTotal"_s].toDouble(), 500.0);
+    const QJsonArray lines = posted.body[u"transactionLines"_s].toArray();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(2)[u"type"_s].toString(), u"journalCredit"_s);
+    QCOMPARE(lines.at(2)[u"to"_s][u"name"_s].toString(), u"Anjali Stores"_s);
+    QCOMPARE(lines.at(2)[u"from"_s][u"name"_s].toString(), u"Anjali Stores"_s);
 }
 
 ORVANE_TEST_MAIN(TestE2eVouchers)

@@ -12,7 +12,7 @@
 
 namespace route_args {
 
-// "/add-payment-voucher" and "/add-receipt-voucher": a saved voucher to edit (`isEdit`), or a
+// "/add-payment-voucher", "/add-receipt-voucher" and "/add-journal": a saved voucher to edit (`isEdit`), or a
 // new one; `onClose` runs once when the entry goes, saved or not (the list or page that opened
 // it loads again).
 struct AddPaymentVoucher
@@ -22,6 +22,12 @@ struct AddPaymentVoucher
     std::function<void()> onClose;
 };
 struct AddReceiptVoucher
+{
+    bool isEdit = false;
+    std::optional<VoucherModel> voucher;
+    std::function<void()> onClose;
+};
+struct AddJournal
 {
     bool isEdit = false;
     std::optional<VoucherModel> voucher;

@@ -333,37 +333,6 @@ TotalsBar *stockTransferOrder(Source source, std::function<void()> save,
         parent);
 }
 
-TotalsBar *voucher(Source source, std::function<void()> save, std::function<void()> cancel,
-                   QWidget *parent)
-{
-    const auto total = source.grandTotal;
-    const int decimals = source.decimalPoints;
-    return new TotalsBar(source.follows,
-                         {.figures = {{u"Total: "_s,
-                                       [total, decimals] {
-                                           return formatting::amount(total ? total() : 0, decimals);
-                                       }}},
-                          .button = TotalsBar::Button::saveButton,
-                          .onSave = std::move(save),
-                          .onCancel = std::move(cancel)},
-                         parent);
-}
-
-TotalsBar *journal(Source source, std::function<void()> save, std::function<void()> cancel,
-                   QWidget *parent)
-{
-    const auto side = [](std::function<double()> sum) {
-        return [sum = std::move(sum)] { return formatting::amount(sum ? sum() : 0, 2); };
-    };
-    return new TotalsBar(source.follows,
-                         {.figures = {{u"Total Credit: "_s, side(source.credit)},
-                                      {u"Total Debit: "_s, side(source.debit)}},
-                          .button = TotalsBar::Button::saveButton,
-                          .onSave = std::move(save),
-                          .onCancel = std::move(cancel)},
-                         parent);
-}
-
 QString totalText(const QString &symbol, double amount, int decimals)
 {
     return symbol + u' ' + formatting::amount(amount, decimals) + u"/-"_s;

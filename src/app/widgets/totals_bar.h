@@ -82,9 +82,6 @@ struct Source
     int decimalPoints = 2;
     // The currency symbol of the selected location, read when the total is drawn.
     std::function<QString()> currencySymbol = {};
-    // A journal's two sides.
-    std::function<double()> credit = {};
-    std::function<double()> debit = {};
 };
 
 // The sales return's: items, discount, tax, taxable value and the total, with the business's
@@ -115,13 +112,6 @@ TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *par
 TotalsBar *stockTransferOrder(Source source, std::function<void()> save,
                               std::function<void()> cancel, QWidget *parent = nullptr);
 
-// The accounting vouchers': "Total: " over the lines' amounts at exactly the source's decimals,
-// then "Cancel" and "Save" of one size.
-TotalsBar *voucher(Source source, std::function<void()> save, std::function<void()> cancel,
-                   QWidget *parent = nullptr);
-// The journal's: "Total Credit: " and "Total Debit: " at two decimals, then "Cancel" and "Save".
-TotalsBar *journal(Source source, std::function<void()> save, std::function<void()> cancel,
-                   QWidget *parent = nullptr);
 // The grand total as the bars write it: the symbol, a blank, the amount and "/-".
 QString totalText(const QString &symbol, double amount, int decimals);
 // The sum of the numbers a line's texts hold (a blank one, or one that is no number yet, counts

@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/voucher_events.h"
+#include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "support/test_main.h"
@@ -68,11 +69,12 @@ class TstVoucherEntry : public QObject
         c->start(edit.has_value(), edit, std::move(onClose));
         return c;
     }
-    // A line typed into the entry row and added.
+    // A line typed into the entry row and added (a journal's on that side).
     static bool add(VoucherEntryController &c, const AccountModel &to, const QString &amount,
-                    const QString &narration = {})
+                    const QString &narration = {}, QStringView side = voucher_line::debit)
     {
         c.setEntryAccount(to);
+        c.setEntrySide(side.toString());
         c.entryLine.update([&](VoucherLine &row) {
             row.amount = row.amount.typed(amount);
             row.narration = narration;
@@ -80,7 +82,7 @@ class TstVoucherEntry : public QObject
         return awaited(c.addNewLinetHandler());
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         m_fixture = std::make_unique<SessionFixture>();
@@ -97,6 +99,8 @@ private slots:
         m_fixture->server().onJson(u"PATCH"_s, u"payment"_s, 200, R"({"success":true,"data":{}})");
         m_fixture->server().onJson(u"POST"_s, u"receipt"_s, 201, R"({"success":true,"data":{}})");
         m_fixture->server().onJson(u"PATCH"_s, u"receipt"_s, 200, R"({"success":true,"data":{}})");
+        m_fixture->server().onJson(u"POST"_s, u"journal"_s, 201, R"({"success":true,"data":{}})");
+        m_fixture->server().onJson(u"PATCH"_s, u"journal"_s, 200, R"({"success":true,"data":{}})");
     }
     void cleanupTestCase()
     {
@@ -138,7 +142,8 @@ private slots:
         auto c = fresh<AddPaymentVoucherController>({}, [&closed] { ++closed; });
         QList<VoucherSavedEvent> announced;
         QObject listener;
-        EventHub::subscribe(&listener, [&](const VoucherSavedEvent &e) { announced.append(e); });
+        EventHub::subscribe<VoucherSavedEvent>(
+            &listener, [&](const VoucherSavedEvent &e) { announced.append(e); });
         c->paymentAccount.setValue(cash());
         c->dateController.setValue(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
         c->descriptionController.setValue(u"March"_s);
@@ -188,7 +193,8 @@ private slots:
         QVERIFY(awaited(c->saveHandler()));
         const auto sent = m_fixture->requestsTo(u"POST"_s, u"receipt"_s);
         QCOMPARE(sent.size(), 1);
-        const boost::json::value &line = bodyOf(sent.first()).at("transactionLines").at(0);
+        const boost::json::object body = bodyOf(sent.first());
+        const boost::json::value &line = body.at("transactionLines").at(0);
         QCOMPARE(line.at("from"), accountJson(customer()));
         QCOMPARE(line.at("to"), accountJson(bank()));
         QCOMPARE(line.at("name").as_string(), "Bank");
@@ -353,26 +359,192 @@ private slots:
 
     void permissions_data()
     {
-        QTest::addColumn<bool>("receipt");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("new payment")
-            << false << false << QStringList{u"Add All Vouchers"_s, u"Add Payment Vouchers"_s};
+            << u"payment"_s << false
+            << QStringList{u"Add All Vouchers"_s, u"Add Payment Vouchers"_s};
         QTest::newRow("payment edit")
-            << false << true << QStringList{u"Edit All Vouchers"_s, u"Edit Payment Vouchers"_s};
+            << u"payment"_s << true
+            << QStringList{u"Edit All Vouchers"_s, u"Edit Payment Vouchers"_s};
         QTest::newRow("new receipt")
-            << true << false << QStringList{u"Add All Vouchers"_s, u"Add Receipt Vouchers"_s};
+            << u"receipt"_s << false
+            << QStringList{u"Add All Vouchers"_s, u"Add Receipt Vouchers"_s};
         QTest::newRow("receipt edit")
-            << true << true << QStringList{u"Edit All Vouchers"_s, u"Edit Receipt Vouchers"_s};
+            << u"receipt"_s << true
+            << QStringList{u"Edit All Vouchers"_s, u"Edit Receipt Vouchers"_s};
+        QTest::newRow("new journal")
+            << u"journal"_s << false << QStringList{u"Add All Vouchers"_s, u"Add Journals"_s};
+        QTest::newRow("journal edit")
+            << u"journal"_s << true << QStringList{u"Edit All Vouchers"_s, u"Edit Journals"_s};
     }
     void permissions()
     {
-        QFETCH(bool, receipt);
+        QFETCH(QString, kind);
         QFETCH(bool, edit);
         QFETCH(QStringList, expected);
-        QCOMPARE(VoucherEntryController::getPermissions(
-                     receipt ? VoucherKind::receipt() : VoucherKind::payment(), edit),
-                 expected);
+        const VoucherKind &of = kind == u"journal"   ? VoucherKind::journal()
+                                : kind == u"receipt" ? VoucherKind::receipt()
+                                                     : VoucherKind::payment();
+        QCOMPARE(VoucherEntryController::getPermissions(of, edit), expected);
+    }
+
+    // A journal names each line's account on both sides and its side in `type`; its total is
+    // its debits.
+    void journalBody()
+    {
+        auto c = fresh<AddJournalController>();
+        QCOMPARE(c->voucherSeriesId(), QString()); // no "Journal Voucher" series here
+        c->dateController.setValue(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+        QVERIFY(add(*c, supplier(), u"100"_s, u"set off"_s));
+        QVERIFY(add(*c, customer(), u"60"_s, {}, voucher_line::credit));
+        QVERIFY(add(*c, customer(), u"40"_s, {}, voucher_line::credit));
+        QCOMPARE(c->totalDebit(), 100.0);
+        QCOMPARE(c->totalCredit(), 100.0);
+        QVERIFY(awaited(c->saveHandler()));
+        const auto sent = m_fixture->requestsTo(u"POST"_s, u"journal"_s);
+        QCOMPARE(sent.size(), 1);
+        const boost::json::object body = bodyOf(sent.first());
+        QCOMPARE(keysOf(body), voucherKeys);
+        QVERIFY(sent.first().body.contains(R"("finalTotal":100)"));
+        const boost::json::array &lines = body.at("transactionLines").as_array();
+        QCOMPARE(lines.size(), std::size_t(3));
+        const QList<std::pair<AccountModel, const char *>> expected{{supplier(), "journalDebit"},
+                                                                    {customer(), "journalCredit"},
+                                                                    {customer(), "journalCredit"}};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const boost::json::value &line = lines.at(i);
+            QCOMPARE(line.at("from"), accountJson(expected.at(qsizetype(i)).first));
+            QCOMPARE(line.at("to"), accountJson(expected.at(qsizetype(i)).first));
+            QCOMPARE(line.at("name").as_string(),
+                     expected.at(qsizetype(i)).first.name->toStdString());
+            QCOMPARE(line.at("type").as_string(), expected.at(qsizetype(i)).second);
+            QCOMPARE(line.at("projectLines"), boost::json::value(boost::json::array{}));
+            QVERIFY(line.at("isProjectWiseEnabled").is_null());
+        }
+        QVERIFY(m_fixture->toasts().texts().contains(u"Journal Voucher has been saved"_s));
+    }
+
+    // The sides are compared as they will be sent, each line rounded first, and as the lines
+    // stand at the save, not as they stood when a line was last added.
+    void journalBalance_data()
+    {
+        QTest::addColumn<QStringList>("debits");
+        QTest::addColumn<QStringList>("credits");
+        QTest::addColumn<QString>("retypedLast"); // the last line's amount typed again in place
+        QTest::addColumn<bool>("sideTurned");     // the first line turned to the other side
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("100 against 99.9")
+            << QStringList{u"100"_s} << QStringList{u"99.9"_s} << QString() << false << false;
+        QTest::newRow("100 against 99.99999")
+            << QStringList{u"100"_s} << QStringList{u"99.99999"_s} << QString() << false << true;
+        QTest::newRow("two halves of a ten-thousandth against one")
+            << QStringList{u"0.00005"_s, u"0.00005"_s} << QStringList{u"0.0001"_s} << QString()
+            << false << false;
+        QTest::newRow("an amount changed in place")
+            << QStringList{u"100"_s} << QStringList{u"100"_s} << u"90"_s << false << false;
+        QTest::newRow("a side turned in place")
+            << QStringList{u"100"_s, u"100"_s} << QStringList{u"200"_s} << QString() << true
+            << false;
+    }
+    void journalBalance()
+    {
+        QFETCH(QStringList, debits);
+        QFETCH(QStringList, credits);
+        QFETCH(QString, retypedLast);
+        QFETCH(bool, sideTurned);
+        QFETCH(bool, saved);
+        auto c = fresh<AddJournalController>();
+        for (const QString &amount : debits)
+            QVERIFY(add(*c, supplier(), amount));
+        for (const QString &amount : credits)
+            QVERIFY(add(*c, customer(), amount, {}, voucher_line::credit));
+        if (!retypedLast.isEmpty())
+            c->setLineAmount(c->lines.size() - 1, retypedLast);
+        if (sideTurned)
+            c->setLineSide(0, voucher_line::credit.toString());
+        QCOMPARE(awaited(c->saveHandler()), saved);
+        QCOMPARE(m_fixture->requestsTo(u"POST"_s, u"journal"_s).size(), saved ? 1 : 0);
+        if (!saved)
+            QCOMPARE(m_fixture->toasts().texts().value(0),
+                     u"Total Credit and Debit amounts should be equal"_s);
+    }
+
+    // A journal line moves an amount: none, or nothing at all, is no line.
+    void journalEntryRow_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("0") << u"0"_s;
+        QTest::newRow("empty") << QString();
+    }
+    void journalEntryRow()
+    {
+        QFETCH(QString, amount);
+        auto c = fresh<AddJournalController>();
+        QVERIFY(!add(*c, supplier(), amount));
+        QCOMPARE(c->lines.size(), 0);
+        QCOMPARE(m_fixture->toasts().texts().value(0), u"Please select a account and amount"_s);
+    }
+
+    // An edited journal comes back in order with its sides, allocations and splits, and goes
+    // out as a patch under its own id with no line ids.
+    void journalEditRestored()
+    {
+        VoucherModel stored;
+        stored.id = u"J1"_s;
+        stored.voucherNo = u"JRN-0004"_s;
+        stored.type = u"journal"_s;
+        stored.voucherSeries = u"JB"_s;
+        stored.date = DateTimeValue::local(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
+        QList<TransactionModel> lines;
+        const QList<std::tuple<AccountModel, QString, double>> shape{
+            {supplier(), u"journalDebit"_s, 70.0},
+            {bank(), u"journalDebit"_s, 30.0},
+            {customer(), u"journalCredit"_s, 99.5},
+            {cash(), u"journalCredit"_s, 0.5}};
+        for (const auto &[who, side, amount] : shape) {
+            TransactionModel t;
+            t.id = u"line-"_s + *who.id;
+            t.from = who;
+            t.to = who;
+            t.type = side;
+            t.amount = amount;
+            lines.append(t);
+        }
+        transaction_model::BbbmLine bill;
+        bill.voucherId = u"P7"_s;
+        bill.voucherNo = u"PUR-7"_s;
+        bill.amountPaid = 70;
+        lines[0].isBbbmEnabled = true;
+        lines[0].bbbmLines = QList<transaction_model::BbbmLine>{bill};
+        transaction_model::CostCentreLine share;
+        share.amount = 30;
+        lines[1].costCentreLines = {share};
+        stored.transactionLines = lines;
+
+        auto c = fresh<AddJournalController>(stored);
+        QCOMPARE(c->lines.size(), 4);
+        QStringList sides;
+        for (const VoucherLine &line : c->lines.get())
+            sides << line.sideText() + u' ' + line.accountName();
+        QCOMPARE(sides,
+                 (QStringList{u"Dr Rice Mills"_s, u"Dr Bank"_s, u"Cr Anjali"_s, u"Cr Cash"_s}));
+        QCOMPARE(c->voucherSeriesId(), u"JB"_s);
+        QCOMPARE(c->voucherNoController(), u"JRN-0004"_s);
+        QVERIFY(awaited(c->saveHandler()));
+        const auto sent = m_fixture->requestsTo(u"PATCH"_s, u"journal"_s);
+        QCOMPARE(sent.size(), 1);
+        const boost::json::object body = bodyOf(sent.first());
+        QCOMPARE(body.at("_id").as_string(), "J1");
+        QVERIFY(body.at("voucherNo").is_null());
+        const boost::json::array &out = body.at("transactionLines").as_array();
+        for (const boost::json::value &line : out)
+            QVERIFY(line.at("_id").is_null());
+        QCOMPARE(out.at(0).at("bbbmLines").as_array().size(), std::size_t(1));
+        QCOMPARE(out.at(0).at("isBbbmEnabled"), boost::json::value(true));
+        QCOMPARE(out.at(1).at("costCentreLines").as_array().size(), std::size_t(1));
+        QVERIFY(m_fixture->toasts().texts().contains(u"Journal Voucher has been updated"_s));
     }
 
     // A failed save keeps every line and tells the server's reason once.

@@ -4,6 +4,8 @@
 // below 768 pixels with its cards, line sheet and save sheet; the gate of the kind's rights; and
 // Esc back without a question.
 #include "app/core/container.h"
+#include "app/modules/add_journal/add_journal_screens.h"
+#include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/add_payment_voucher_screens.h"
 #include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
@@ -45,9 +47,21 @@ QByteArray accountDoc(const AccountModel &a)
            a.type->toUtf8() + "\",\"balance\":0}";
 }
 
-// Types `text` into `picker` and takes the option of that title with the keys.
+// The picker a cell's input belongs to.
+SearchPickerBase *pickerOf(QWidget *input)
+{
+    for (QWidget *up = input; up; up = up->parentWidget())
+        if (auto *picker = qobject_cast<SearchPickerBase *>(up))
+            return picker;
+    return input ? input->findChild<SearchPickerBase *>() : nullptr;
+}
+
+// Clicks into `picker`, types `text` and takes the option of that title with the keys.
 bool pickTyped(SearchPickerBase *picker, const QString &text, const QString &title)
 {
+    if (!picker)
+        return false;
+    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(picker->lineEdit(), text);
     bool offered = QTest::qWaitFor([&] {
         for (int i = 0; i < picker->optionCount(); ++i)
@@ -85,6 +99,7 @@ private Q_SLOTS:
         registerPendingScreens();
         registerAddPaymentVoucherScreens();
         registerAddReceiptVoucherScreens();
+        registerAddJournalScreens();
     }
     void init()
     {
@@ -133,12 +148,12 @@ private Q_SLOTS:
         EntryTableBase *table = screen->lines();
         table->focusCell(EntryTableBase::footLine, Column::account);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::account));
-        auto *picker = qobject_cast<SearchPickerBase *>(
-            table->cellInput(EntryTableBase::footLine, Column::account));
+        auto *picker = pickerOf(table->cellInput(EntryTableBase::footLine, Column::account));
         QVERIFY(picker);
         QVERIFY(pickTyped(picker, u"Rice"_s, u"Rice Mills"_s));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::amount));
-        QTest::keyClicks(focused(), u"12.5.3"_s);
+        // A second point is refused as it is typed.
+        QTest::keyClicks(focused(), u"12.5."_s);
         QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), u"12.5"_s);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::narration));
@@ -169,8 +184,7 @@ private Q_SLOTS:
         m_visit->session->server().clearRequests();
         EntryTableBase *table = screen->lines();
         table->focusCell(EntryTableBase::footLine, Column::account);
-        auto *picker = qobject_cast<SearchPickerBase *>(
-            table->cellInput(EntryTableBase::footLine, Column::account));
+        auto *picker = pickerOf(table->cellInput(EntryTableBase::footLine, Column::account));
         QVERIFY(picker);
         QTest::keyClicks(picker->lineEdit(), u"&location=x"_s);
         std::optional<FakeServer::Request> asked;
@@ -254,30 +268,87 @@ private Q_SLOTS:
     // Each kind asks its own pair of rights; an edit asks the edit pair.
     void gate_data()
     {
-        QTest::addColumn<bool>("receipt");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("new payment") << false << false << true;
-        QTest::newRow("payment edit") << false << true << false;
-        QTest::newRow("new receipt") << true << false << false;
+        QTest::newRow("new payment") << u"payment"_s << u"Add Payment Vouchers"_s << false << true;
+        QTest::newRow("payment edit") << u"payment"_s << u"Add Payment Vouchers"_s << true << false;
+        QTest::newRow("new receipt") << u"receipt"_s << u"Add Payment Vouchers"_s << false << false;
+        QTest::newRow("new journal") << u"journal"_s << u"Add Journals"_s << false << true;
+        QTest::newRow("journal edit") << u"journal"_s << u"Add Journals"_s << true << false;
     }
     void gate()
     {
-        QFETCH(bool, receipt);
+        QFETCH(QString, kind);
+        QFETCH(QString, right);
         QFETCH(bool, edit);
         QFETCH(bool, shown);
-        m_visit->session->signInAs({u"Add Payment Vouchers"_s});
+        m_visit->session->signInAs({right});
         VoucherModel stored;
         stored.id = u"V1"_s;
         VoucherEntryView *view = nullptr;
-        if (receipt) {
+        if (kind == u"receipt")
             PageStack::push(routes::addReceiptVoucher, {edit, stored, {}});
-        } else {
+        else if (kind == u"journal")
+            PageStack::push(routes::addJournal, {edit, stored, {}});
+        else
             PageStack::push(routes::addPaymentVoucher, {edit, stored, {}});
-        }
         QTRY_VERIFY((view = qobject_cast<VoucherEntryView *>(m_visit->navigator->currentWidget())));
         QTRY_VERIFY(view->gate());
         QCOMPARE(view->gate()->isGranted(), shown);
+    }
+
+    // The journal's large screen: the side before the account, no cash or bank account, and
+    // both sides' totals following the lines as they are typed, before any Enter.
+    void journalLarge()
+    {
+        VoucherEntryView *view = open(routes::addJournal, {1366, 768});
+        auto *screen = entry_screen::Visit::layoutOf<VoucherEntryLargeView>(view);
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), u"Add New Journal"_s);
+        QStringList titles;
+        for (const EntryColumn &column : screen->lines()->columns())
+            titles.append(column.title);
+        QCOMPARE(titles.mid(0, 5), (QStringList{u"S.No"_s, u"C/D"_s, u"Account"_s,
+                                                u"Amount (INR.)"_s, u"Narration"_s}));
+        QCOMPARE(screen->totals()->captionText(0), u"Total Credit: "_s);
+        QCOMPARE(screen->totals()->captionText(1), u"Total Debit: "_s);
+        QCOMPARE(screen->totals()->valueText(0), u"0.00"_s);
+        auto *c = Container::find<AddJournalController>();
+        QVERIFY(c);
+        QVERIFY(!screen->accountRow()->inputOf(&c->paymentAccount));
+
+        // The side is taken from its own cell by the keys, then the account.
+        EntryTableBase *table = screen->lines();
+        const int side = screen->columnOf(Column::serial) + 1;
+        table->focusCell(EntryTableBase::footLine, side);
+        auto *sides = pickerOf(table->cellInput(EntryTableBase::footLine, side));
+        QVERIFY(sides);
+        QVERIFY(pickTyped(sides, u"C"_s, u"Credit"_s));
+        QTRY_COMPARE(c->entryLine().side, u"journalCredit"_s);
+        QTRY_VERIFY(focusIsOn(table, EntryTableBase::footLine, screen->columnOf(Column::account)));
+        auto *picker =
+            pickerOf(table->cellInput(EntryTableBase::footLine, screen->columnOf(Column::account)));
+        QVERIFY(pickTyped(picker, u"Rice"_s, u"Rice Mills"_s));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->columnOf(Column::amount)));
+        QTest::keyClicks(focused(), u"250"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->columnOf(Column::narration)));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_COMPARE(c->lines.size(), 1);
+        QTRY_COMPARE(screen->totals()->valueText(0), u"250.00"_s);
+        QCOMPARE(screen->totals()->valueText(1), u"0.00"_s);
+        table->focusCell(0, screen->columnOf(Column::amount));
+        QTRY_VERIFY(focusIsOn(table, 0, screen->columnOf(Column::amount)));
+        entry_screen::type(u"300"_s, 0);
+        QTRY_COMPARE(screen->totals()->valueText(0), u"300.00"_s);
+        // Unbalanced: refused, nothing sent, the line kept.
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_VERIFY(m_visit->session->toasts().texts().contains(
+            u"Total Credit and Debit amounts should be equal"_s));
+        QVERIFY(m_visit->session->requestsTo(u"POST"_s, u"journal"_s).isEmpty());
+        QCOMPARE(c->lines.size(), 1);
     }
 
     // Cancel and Esc go back without a question, whatever was entered; the opener's function
@@ -305,7 +376,8 @@ private Q_SLOTS:
         else
             QTest::mouseClick(screen->totals()->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(!Container::find<AddReceiptVoucherController>());
-        QCOMPARE(closed, 1);
+        // The controller goes once the page has: its opener's function runs then.
+        QTRY_COMPARE(closed, 1);
         QVERIFY(!CustomDialogue::topmost());
     }
 
@@ -314,31 +386,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("receipt");
+        QTest::addColumn<QString>("kind");
         for (const bool dark : {false, true})
             for (const QSize size : {QSize(1366, 768), QSize(700, 900)})
-                for (const bool receipt : {false, true})
+                for (const char *kind : {"payment", "receipt", "journal"})
                     QTest::addRow("%s %dx%d %s", dark ? "dark" : "light", size.width(),
-                                  size.height(), receipt ? "receipt" : "payment")
-                        << dark << size << receipt;
+                                  size.height(), kind)
+                        << dark << size << QString::fromLatin1(kind);
     }
     void looks()
     {
         QFETCH(bool, dark);
         QFETCH(QSize, size);
-        QFETCH(bool, receipt);
+        QFETCH(QString, kind);
         SessionFixture::useTheme(1, dark);
-        VoucherEntryView *view =
-            receipt ? open(routes::addReceiptVoucher, size) : open(routes::addPaymentVoucher, size);
+        const bool journal = kind == u"journal";
+        VoucherEntryView *view = kind == u"receipt" ? open(routes::addReceiptVoucher, size)
+                                 : journal          ? open(routes::addJournal, size)
+                                                    : open(routes::addPaymentVoucher, size);
         QVERIFY(view);
-        VoucherEntryController *c = receipt ? static_cast<VoucherEntryController *>(
-                                                  Container::find<AddReceiptVoucherController>())
-                                            : Container::find<AddPaymentVoucherController>();
-        c->paymentAccount.setValue(cash());
+        VoucherEntryController *c =
+            kind == u"receipt" ? static_cast<VoucherEntryController *>(
+                                     Container::find<AddReceiptVoucherController>())
+            : journal
+                ? static_cast<VoucherEntryController *>(Container::find<AddJournalController>())
+                : Container::find<AddPaymentVoucherController>();
+        QVERIFY(c);
+        if (!journal)
+            c->paymentAccount.setValue(cash());
         c->descriptionController.setValue(u"March settlement"_s);
-        for (const auto &[who, amount] :
-             {std::pair{supplier(), u"1200"_s}, {customer(), u"350.75"_s}}) {
+        // A journal's second line is the credit side of the first.
+        for (const auto &[who, amount, side] :
+             {std::tuple{supplier(), u"1200"_s, voucher_line::debit},
+              {customer(), u"350.75"_s, journal ? voucher_line::credit : voucher_line::debit}}) {
             c->setEntryAccount(who);
+            c->setEntrySide(side.toString());
             c->entryLine.update([&](VoucherLine &row) {
                 row.amount = row.amount.typed(amount);
                 row.narration = u"Bill settled"_s;
@@ -351,14 +433,21 @@ private Q_SLOTS:
         if (small) {
             auto *screen = qobject_cast<VoucherEntrySmallView *>(layout);
             QVERIFY(screen);
-            QTRY_COMPARE(screen->total()->text(), receipt ? u"1550.75 "_s : u"1550.75"_s);
+            QTRY_COMPARE(screen->total()->text(),
+                         kind == u"receipt" ? u"1550.75 "_s : u"1550.75"_s);
+            if (!journal)
+                QCOMPARE(screen->accountPicker()->text(), u"Cash"_s);
         } else {
             auto *screen = qobject_cast<VoucherEntryLargeView *>(layout);
             QVERIFY(screen);
-            QTRY_COMPARE(screen->totals()->valueText(0), u"1550.75"_s);
+            if (journal) {
+                QTRY_COMPARE(screen->totals()->valueText(0), u"350.75"_s);
+                QCOMPARE(screen->totals()->valueText(1), u"1200.00"_s);
+            } else {
+                QTRY_COMPARE(screen->totals()->valueText(0), u"1550.75"_s);
+            }
         }
-        look_visit::picture(*m_visit, receipt ? u"receipt_voucher"_s : u"payment_voucher"_s, dark,
-                            size);
+        look_visit::picture(*m_visit, kind + u"_voucher"_s, dark, size);
         SessionFixture::useTheme(1, false);
     }
 };

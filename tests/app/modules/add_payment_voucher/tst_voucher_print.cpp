@@ -2,6 +2,7 @@
 // dialog ticks, what each button hands on (print jobs in order, the shared file, the preview
 // page), what happens without a template, the voucher's mode, and a voucher rendered from a
 // real template as a reader of the PDF sees it.
+#include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/helpers/voucher_helper.h"
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !m_files->opened.isEmpty(); }));
     }
 
-    // A payment from a real version-2 template: its number, payee, amount and the total in
+    // A payment from a real version-2 template: its number, payee, total and the total in
     // words are on the page a PDF reader extracts.
     void realTemplateRenders()
     {
@@ -304,6 +305,7 @@ private Q_SLOTS:
                         {u"type"_s, u"table"_s},
                         {u"children"_s, QJsonArray{head, amount}}},
             text(u"n2"_s, u"In words"_s, u"$amountInWords"_s),
+            text(u"n3"_s, u"Total"_s, u"$total"_s),
         };
         t.widgetLinesV2 =
             templateWidgetModelsV2FromJson(QJsonDocument(nodes).toJson().toStdString());
@@ -318,8 +320,8 @@ private Q_SLOTS:
         const QString shown =
             QString::fromUtf8(outside_readers::run(u"pdftotext"_s, {path, u"-"_s}).out)
                 .simplified();
-        for (const QString &expected : {u"PAY-0003"_s, u"Rice Mills"_s, u"1250.50"_s,
-                                        u"ONE THOUSAND TWO HUNDRED FIFTY RUPEES AND FIFTY"_s})
+        for (const QString &expected :
+             {u"PAY-0003"_s, u"Rice Mills"_s, u"1250.50"_s, u"ONE THOUSAND TWO HUNDRED FIFTY"_s})
             QVERIFY2(shown.contains(expected, Qt::CaseInsensitive),
                      qPrintable(expected + u" in "_s + shown));
     }

@@ -61,6 +61,7 @@ entry_save::Mark voucherMark(const VoucherModel &voucher, bool paysOut)
     const QList<TransactionModel> lines =
         voucher.transactionLines.value_or(QList<TransactionModel>{});
     if (!lines.isEmpty()) {
+        // A journal line names its account as both sides: either tells it.
         const std::optional<AccountModel> &own = paysOut ? lines.first().from : lines.first().to;
         mark.party = own ? own->id.value_or(QString()) : QString();
     }
@@ -115,6 +116,32 @@ const VoucherKind &VoucherKind::payment()
         .post = &MasterServices::postPaymentVoucher,
         .patch = &MasterServices::patchPaymentVoucher,
         .listName = u"Payments"_s,
+    };
+    return kind;
+}
+
+const VoucherKind &VoucherKind::journal()
+{
+    static const VoucherKind kind{
+        .type = u"journal"_s,
+        .seriesType = u"Journal Voucher"_s,
+        .name = u"Journal Voucher"_s,
+        .paysOut = true,
+        .sides = true,
+        .addRights = {u"Add All Vouchers"_s, u"Add Journals"_s},
+        .editRights = {u"Edit All Vouchers"_s, u"Edit Journals"_s},
+        .largeTitle = u"Add New Journal"_s,
+        .largeEditTitle = u"Edit Journal"_s,
+        .smallTitle = u"Add New Journal"_s,
+        .smallEditTitle = u"Edit Journal"_s,
+        .accountCaption = QString(),
+        .numberCaption = u"Voucher No"_s,
+        .smallAccountCaption = QString(),
+        .accountMarked = false,
+        .smallTotalTwoDecimals = true,
+        .post = &MasterServices::postJournalVoucher,
+        .patch = &MasterServices::updateJournalVoucher,
+        .listName = u"Journals"_s,
     };
     return kind;
 }
@@ -202,7 +229,7 @@ void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> 
         voucherNoController.load(v.voucherNo.value_or(QString()));
         const QList<TransactionModel> stored =
             v.transactionLines.value_or(QList<TransactionModel>{});
-        if (!stored.isEmpty()) {
+        if (!stored.isEmpty() && !m_kind.sides) {
             const std::optional<AccountModel> &own =
                 m_kind.paysOut ? stored.first().from : stored.first().to;
             if (own)
@@ -215,6 +242,8 @@ void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> 
         for (const TransactionModel &t : stored) {
             VoucherLine line;
             line.account = m_kind.paysOut ? t.to : t.from;
+            if (m_kind.sides)
+                line.side = t.type.value_or(voucher_line::debit.toString());
             line.amount = EntryFigure(t.amount.value_or(0));
             line.narration = t.narration.value_or(QString());
             line.isBbbmEnabled = t.isBbbmEnabled;
@@ -225,6 +254,12 @@ void VoucherEntryController::start(bool edit, const std::optional<VoucherModel> 
             restored.append(std::move(line));
         }
         lines.assign(restored);
+        // The entry row starts where the last line left off: its account and side.
+        if (m_kind.sides && !restored.isEmpty())
+            entryLine.update([&](VoucherLine &row) {
+                row.account = restored.last().account;
+                row.side = restored.last().side;
+            });
         offerSeries();
         voucherSeriesId.load(v.voucherSeries.value_or(QString()));
         return;
@@ -247,13 +282,20 @@ QCoro::Task<bool> VoucherEntryController::addNewLinetHandler()
         snackbarV2(AlertType::error, entry_screen::notANumber(u"Amount"));
         co_return false;
     }
+    // A journal line moves something from one side to the other: nothing is no line.
+    if (m_kind.sides && !(typed.amount.value > 0)) {
+        snackbarV2(AlertType::error, u"Please select a account and amount"_s);
+        co_return false;
+    }
     const double amount = typed.amount.value;
     const qsizetype index = lines.size();
     lines.append(typed);
     entryLine.update([](VoucherLine &row) {
         const std::optional<AccountModel> account = row.account;
+        const QString side = row.side;
         row = VoucherLine{};
         row.account = account;
+        row.side = side;
     });
     Q_EMIT lineAdded();
     if (lineSteps) {
@@ -297,6 +339,17 @@ void VoucherEntryController::setLineNarration(qsizetype index, const QString &ty
         lines.update([&](QList<VoucherLine> &all) { all[index].narration = typed; });
 }
 
+void VoucherEntryController::setLineSide(qsizetype index, const QString &side)
+{
+    if (index >= 0 && index < lines.size())
+        lines.update([&](QList<VoucherLine> &all) { all[index].side = side; });
+}
+
+void VoucherEntryController::setEntrySide(const QString &side)
+{
+    entryLine.update([&](VoucherLine &row) { row.side = side; });
+}
+
 void VoucherEntryController::setEntryAccount(const AccountModel &account)
 {
     entryLine.update([&](VoucherLine &row) { row.account = account; });
@@ -310,6 +363,26 @@ double VoucherEntryController::grandTotal() const
     return decimal_sum::sum(amounts);
 }
 
+// The sides follow every keystroke, as the lines' total does; the save checks them again from
+// the amounts as they will be sent.
+double VoucherEntryController::totalCredit() const
+{
+    QList<double> amounts;
+    for (const VoucherLine &line : lines.get())
+        if (line.isCredit())
+            amounts.append(line.amount.value);
+    return decimal_sum::sum(amounts);
+}
+
+double VoucherEntryController::totalDebit() const
+{
+    QList<double> amounts;
+    for (const VoucherLine &line : lines.get())
+        if (!line.isCredit())
+            amounts.append(line.amount.value);
+    return decimal_sum::sum(amounts);
+}
+
 QString VoucherEntryController::totalText() const
 {
     return formatting::amount(grandTotal(), decimalPoints);
@@ -317,7 +390,11 @@ QString VoucherEntryController::totalText() const
 
 QString VoucherEntryController::smallTotalText() const
 {
-    return m_kind.smallTotalTwoDecimals ? formatting::amount(grandTotal(), 2) + u' ' : totalText();
+    // A receipt's is followed by a blank; a journal's, debits and credits together, is not.
+    if (!m_kind.smallTotalTwoDecimals)
+        return totalText();
+    const QString amount = formatting::amount(grandTotal(), 2);
+    return m_kind.sides ? amount : amount + u' ';
 }
 
 QString VoucherEntryController::currencySymbol()
@@ -326,11 +403,11 @@ QString VoucherEntryController::currencySymbol()
     return session ? session->currency().symbol.value_or(u"₹"_s) : u"₹"_s;
 }
 
-QString VoucherEntryController::amountCaption()
+QString VoucherEntryController::amountCaption() const
 {
     const SessionState *session = SessionState::instance();
     const QString shortName = session ? session->currency().shortName.value_or(u"INR"_s) : u"INR"_s;
-    return u"Amount("_s + shortName + u".)"_s;
+    return (m_kind.sides ? u"Amount ("_s : u"Amount("_s) + shortName + u".)"_s;
 }
 
 QString VoucherEntryController::largeTitle() const
@@ -354,8 +431,24 @@ std::optional<VoucherModel> VoucherEntryController::buildVoucher(QString *refusa
     if (isLoading())
         return refuse(u"Please wait while loading"_s);
     const std::optional<AccountModel> &own = paymentAccount();
-    if (!own || own->id.value_or(QString()).isEmpty() || lines.isEmpty())
+    if (m_kind.sides) {
+        if (lines.isEmpty())
+            return refuse(u"Please select a account and amount"_s);
+        // Each side as it will be sent, its lines rounded first: what balances here balances on
+        // the server, and a total computed from the last Enter can never slip through.
+        QList<double> debit, credit;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const VoucherLine &line = lines.at(i);
+            if (!line.amount.isNumber())
+                return refuse(entry_screen::lineRefusal(u"Amount", i));
+            (line.isCredit() ? credit : debit).append(voucher_line::round4(line.amount.value));
+        }
+        if (voucher_line::round4(decimal_sum::sum(debit)) !=
+            voucher_line::round4(decimal_sum::sum(credit)))
+            return refuse(u"Total Credit and Debit amounts should be equal"_s);
+    } else if (!own || own->id.value_or(QString()).isEmpty() || lines.isEmpty()) {
         return refuse(u"Please select a payment account"_s);
+    }
     const QDateTime date = dateController();
     if (!date.isValid()) {
         // A date typed in part asks for the rest; a whole one that is no real moment (the 31st
@@ -372,17 +465,28 @@ std::optional<VoucherModel> VoucherEntryController::buildVoucher(QString *refusa
         if (!line.amount.isNumber())
             return refuse(entry_screen::lineRefusal(u"Amount", i));
         TransactionModel t;
-        t.name = own->name;
         t.amount = voucher_line::round4(line.amount.value);
-        t.from = m_kind.paysOut ? own : line.account;
-        t.to = m_kind.paysOut ? line.account : own;
+        if (m_kind.sides) {
+            // A journal line names its account on both sides and its side in `type`.
+            t.name = line.account ? line.account->name.value_or(QString()) : QString();
+            t.type = line.side;
+            t.from = line.account;
+            t.to = line.account;
+        } else {
+            t.name = own->name;
+            t.from = m_kind.paysOut ? own : line.account;
+            t.to = m_kind.paysOut ? line.account : own;
+        }
         t.narration = line.narration;
         t.isBbbmEnabled = line.isBbbmEnabled.value_or(false);
         t.bbbmLines = line.bbbmLines.value_or(QList<transaction_model::BbbmLine>{});
-        t.isProjectWiseEnabled = line.isProjectWiseEnabled.value_or(false);
-        t.projectLines = line.projectLines;
+        if (!m_kind.sides) {
+            t.isProjectWiseEnabled = line.isProjectWiseEnabled.value_or(false);
+            t.projectLines = line.projectLines;
+        }
         t.costCentreLines = line.costCentreLines;
-        amounts.append(*t.amount);
+        if (!m_kind.sides || !line.isCredit())
+            amounts.append(*t.amount);
         sent.append(std::move(t));
     }
     VoucherModel voucher;
@@ -391,7 +495,8 @@ std::optional<VoucherModel> VoucherEntryController::buildVoucher(QString *refusa
     voucher.location = api::selectedLocationId();
     voucher.description = descriptionController();
     voucher.date = DateTimeValue::local(atTheMinute(date));
-    // The sum of the amounts as sent, so the voucher's total is always its lines' total.
+    // The sum of the amounts as sent, so the voucher's total is always its lines' total (a
+    // journal's: its debits, which its credits equal).
     voucher.finalTotal = voucher_line::round4(decimal_sum::sum(amounts));
     voucher.transactionLines = sent;
     voucher.voucherSeries = voucherSeriesId();

@@ -29,6 +29,9 @@ struct VoucherKind
     // The voucher's own account pays out (a payment: it is each line's `from`), else it receives
     // (a receipt: each line's `to`, the line's account paying).
     bool paysOut = true;
+    // A journal: no cash or bank account of its own, each line debits or credits its account,
+    // and the two sides must balance.
+    bool sides = false;
     QStringList addRights;
     QStringList editRights;
     QString largeTitle, largeEditTitle, smallTitle, smallEditTitle;
@@ -45,6 +48,7 @@ struct VoucherKind
 
     static const VoucherKind &payment();
     static const VoucherKind &receipt();
+    static const VoucherKind &journal();
 };
 
 // The entry of a payment or a receipt voucher: the cash or bank account, the date, series and
@@ -111,11 +115,17 @@ public:
 
     // The lines' amounts as typed, added up (a text that is no number counts as its last number).
     double grandTotal() const;
+    // A journal's credit lines and its other lines, added up the same way.
+    double totalCredit() const;
+    double totalDebit() const;
+    void setLineSide(qsizetype index, const QString &side);
+    void setEntrySide(const QString &side);
     QString totalText() const;
     QString smallTotalText() const;
     // The location's currency symbol and short name (the amount cells' hint and header).
     static QString currencySymbol();
-    static QString amountCaption();
+    // "Amount(INR.)"; a journal's "Amount (INR.)".
+    QString amountCaption() const;
     QString largeTitle() const;
     QString smallTitle() const;
 

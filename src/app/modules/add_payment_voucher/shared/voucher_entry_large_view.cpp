@@ -3,6 +3,8 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
+#include "app/modules/add_payment_voucher/shared/voucher_side_picker.h"
+#include "app/modules/add_payment_voucher/shared/voucher_totals.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -12,7 +14,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/totals_bar.h"
+#include "app/widgets/picker/search_picker.h"
 
 #include <QCoroTask>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr int fieldTop = 28;
 constexpr int totalsHeight = 70;
 constexpr int stretchAt[] = {1, 4, 2, 4, 1};
+constexpr int journalStretchAt[] = {1, 1, 3, 2, 3, 1};
 
 std::function<SearchPicker<AccountModel> *()> accountCell()
 {
@@ -68,11 +71,18 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
         ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
     newAccountPlace->setFixedWidth(150);
 
-    bindPicker<CustomerDropDownSearch>(c->paymentAccount,
-                                       QStringList{u"Bank Accounts"_s, u"Cash-in-hand"_s});
-    m_accountRow = new FormView({c->descriptionController, c->paymentAccount});
-    m_accountRow->setColumns(2);
-    auto *accountRow = ui::row({ui::Item(m_accountRow).grow(1)}, 0);
+    const bool sides = c->kind().sides;
+    if (sides) {
+        // A journal has no cash or bank account: the narration takes two thirds of the row.
+        m_accountRow = new FormView({c->descriptionController});
+    } else {
+        bindPicker<CustomerDropDownSearch>(c->paymentAccount,
+                                           QStringList{u"Bank Accounts"_s, u"Cash-in-hand"_s});
+        m_accountRow = new FormView({c->descriptionController, c->paymentAccount});
+        m_accountRow->setColumns(2);
+    }
+    auto *accountRow = sides ? ui::row({ui::Item(m_accountRow).grow(2), ui::stretch(1)}, 0)
+                             : ui::row({ui::Item(m_accountRow).grow(1)}, 0);
     // A series chosen leads to the narration, an account chosen to the entry row.
     connect(&c->voucherSeriesId, &FieldBase::valueChanged, this, [this] {
         QWidget *series = m_header ? m_header->inputOf(&m_controller->voucherSeriesId) : nullptr;
@@ -93,7 +103,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
     // ---- The lines, and the entry row under them.
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchAt[place++];
+        shape.stretch = sides ? journalStretchAt[place++] : stretchAt[place++];
         return shape;
     };
     const QPointer<VoucherEntryController> o(c);
@@ -108,6 +118,16 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
 
     EntryColumns<VoucherLine> rows;
     rows.widget(u"S.No"_s, &serialCell, next());
+    if (sides)
+        rows.pickerFor<QString>(
+            u"C/D"_s, [] { return voucherSidePicker(); },
+            [this](qsizetype line, const QString &side) {
+                if (!m_controller)
+                    return;
+                m_controller->setLineSide(line, side);
+                focusLater(line, Column::account);
+            },
+            &VoucherLine::sideName, next());
     rows.pickerFor<AccountModel>(
         u"Account"_s, accountCell(),
         [o](qsizetype line, const AccountModel &account) {
@@ -115,7 +135,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
                 o->setLineAccount(line, account);
         },
         &VoucherLine::accountName, next({.hint = u"Select Account"_s}));
-    rows.figure(VoucherEntryController::amountCaption(), 0, &VoucherLine::amount,
+    rows.figure(c->amountCaption(), 0, &VoucherLine::amount,
                 next({.hint = VoucherEntryController::currencySymbol(), .onEnter = amountEnter}));
     rows.text(u"Narration"_s, &VoucherLine::narration,
               next({.hint = u"..."_s, .onEnter = [this](qsizetype line) {
@@ -140,6 +160,16 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
     place = 0;
     EntryColumns<VoucherLine> entry;
     entry.widget(u"S.No"_s, &serialCell, next());
+    if (sides)
+        entry.pickerFor<QString>(
+            u"C/D"_s, [] { return voucherSidePicker(); },
+            [this](qsizetype, const QString &side) {
+                if (!m_controller)
+                    return;
+                m_controller->setEntrySide(side);
+                focusLater(EntryTableBase::footLine, Column::account);
+            },
+            &VoucherLine::sideName, next());
     entry.pickerFor<AccountModel>(
         u"Account"_s, accountCell(),
         [o](qsizetype, const AccountModel &account) {
@@ -147,7 +177,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
                 o->setEntryAccount(account);
         },
         &VoucherLine::accountName, next({.hint = u"Select Account"_s}));
-    entry.figure(VoucherEntryController::amountCaption(), 0, &VoucherLine::amount,
+    entry.figure(c->amountCaption(), 0, &VoucherLine::amount,
                  next({.hint = VoucherEntryController::currencySymbol(), .onEnter = amountEnter}));
     entry.text(u"Narration"_s, &VoucherLine::narration,
                next({.hint = u"..."_s, .onEnter = [this](qsizetype) {
@@ -176,11 +206,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
         if (m_controller)
             QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
     };
-    m_totals = entry_totals::voucher({.follows = {&c->lines},
-                                      .items = [o] { return o ? o->lines.size() : 0; },
-                                      .grandTotal = [o] { return o ? o->grandTotal() : 0.0; },
-                                      .decimalPoints = c->decimalPoints},
-                                     save, [this] { goBack(); });
+    m_totals = voucherTotals(*c, save, [this] { goBack(); });
     m_totals->setFixedHeight(totalsHeight);
     entry_screen::bindSaveKeys(this, save);
 
@@ -192,10 +218,16 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
     setDefaultFocus(m_header->inputOf(&c->dateController));
 }
 
-void VoucherEntryLargeView::focusLater(qsizetype line, int column)
+int VoucherEntryLargeView::columnOf(Column column) const
+{
+    const bool sides = m_controller && m_controller->kind().sides;
+    return sides && column >= Column::account ? int(column) + 1 : int(column);
+}
+
+void VoucherEntryLargeView::focusLater(qsizetype line, Column column)
 {
     if (m_lines)
-        entry_screen::focusCellLater(m_lines, line, column, 0);
+        entry_screen::focusCellLater(m_lines, line, columnOf(column), 0);
 }
 
 // Enter in the entry row's narration, or its check button: the line added, and the keys back

@@ -18,7 +18,10 @@ class VoucherEntryLargeView : public ScreenBase
 {
     Q_OBJECT
 public:
+    // A payment's or receipt's columns; a journal has its side ("C/D") before the account, so
+    // its later columns stand one further (columnOf).
     enum Column { serial, account, amount, narration, action };
+    int columnOf(Column column) const;
 
     explicit VoucherEntryLargeView(VoucherEntryController &controller, QWidget *parent = nullptr);
 
@@ -30,7 +33,7 @@ public:
 
 private:
     void addEntryLine();
-    void focusLater(qsizetype line, int column);
+    void focusLater(qsizetype line, Column column);
 
     QPointer<VoucherEntryController> m_controller;
     FormView *m_header = nullptr;

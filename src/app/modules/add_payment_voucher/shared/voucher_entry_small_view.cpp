@@ -4,6 +4,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
+#include "app/modules/add_payment_voucher/shared/voucher_side_picker.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -73,6 +74,11 @@ VoucherEntrySmallView::VoucherEntrySmallView(VoucherEntryController &controller,
             m_controller->paymentAccount.setValue(chosen);
     });
     m_account = account;
+    // The account chosen elsewhere (the large layout before the window narrowed, an edit's) shows.
+    connect(&c->paymentAccount, &FieldBase::valueChanged, account, [this, account] {
+        if (m_controller && account->text() != m_controller->paymentAccount.displayText())
+            account->setText(m_controller->paymentAccount.displayText());
+    });
 
     auto *entryAccount = new CustomerDropDownSearch();
     entryAccount->setObjectName(u"entryAccountPicker"_s);
@@ -114,15 +120,39 @@ VoucherEntrySmallView::VoucherEntrySmallView(VoucherEntryController &controller,
                                       u"Add line"_s, [this] { addLine(); });
     m_add->setObjectName(u"addLineButton"_s);
 
-    auto *entryCard = ui::bordered(ui::widget(
-        ui::column({captioned(c->kind().smallAccountCaption, account), ui::divider(),
-                    captioned(u"Select Customer/Supplier"_s, entryAccount),
-                    ui::row({ui::Item(captioned(u"Narration (static)"_s, m_narration)).grow(3),
-                             ui::Item(captioned(u"Amount"_s, m_amount)).grow(2),
-                             ui::aligned(m_add, Qt::AlignBottom)},
-                            ui::space::normal)},
-                   ui::space::normal),
-        {10, 10, 10, 10}));
+    auto *typedRow = ui::row({ui::Item(captioned(u"Narration (static)"_s, m_narration)).grow(3),
+                              ui::Item(captioned(u"Amount"_s, m_amount)).grow(2),
+                              ui::aligned(m_add, Qt::AlignBottom)},
+                             ui::space::normal);
+    QWidget *entryCard = nullptr;
+    if (c->kind().sides) {
+        // A journal's row starts with the side; it has no cash or bank account.
+        account->setParent(this);
+        account->hide();
+        SearchPicker<QString> *side = voucherSidePicker({});
+        side->setObjectName(u"entrySidePicker"_s);
+        side->setText(c->entryLine().sideName());
+        side->onSelected([this](const QString &chosen) {
+            if (m_controller)
+                m_controller->setEntrySide(chosen);
+            if (m_entryAccount)
+                m_entryAccount->setFocus(Qt::TabFocusReason);
+        });
+        entryCard = ui::bordered(ui::widget(
+            ui::column(
+                {ui::row({ui::Item(captioned(u"Credit/Debit"_s, side)).grow(1),
+                          ui::Item(captioned(u"Select Customer/Supplier"_s, entryAccount)).grow(2)},
+                         ui::space::normal),
+                 typedRow},
+                ui::space::normal),
+            {10, 10, 10, 10}));
+    } else {
+        entryCard = ui::bordered(ui::widget(
+            ui::column({captioned(c->kind().smallAccountCaption, account), ui::divider(),
+                        captioned(u"Select Customer/Supplier"_s, entryAccount), typedRow},
+                       ui::space::normal),
+            {10, 10, 10, 10}));
+    }
     connect(&c->entryLine, &RxBase::changed, this, &VoucherEntrySmallView::showEntry);
 
     // ---- The lines.
@@ -203,7 +233,15 @@ QWidget *VoucherEntrySmallView::card(qsizetype line)
     auto narrationStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
     narrationStyle.color = ThemeHelper::roles().muted;
     auto *narration = new CustomText(l.narration, narrationStyle);
-    auto *amount = new CustomText(l.amount.text, CustomText::style(14, 600, Qt::AlignRight, 1));
+    auto amountStyle = CustomText::style(14, 600, Qt::AlignRight, 1);
+    QString amountText = l.amount.text;
+    if (m_controller->kind().sides) {
+        // A journal's card tells the side: a debit in green, a credit in red.
+        amountText = l.sideText() + u' ' + amountText;
+        amountStyle.color =
+            l.isCredit() ? ThemeHelper::roles().danger : ThemeHelper::roles().success;
+    }
+    auto *amount = new CustomText(amountText, amountStyle);
     const QPointer<VoucherEntryController> o(m_controller);
     QWidget *remove = entry_screen::removeLineCell([o, line] {
         if (o)
@@ -290,10 +328,25 @@ void VoucherEntrySmallView::openLineSheet(qsizetype line)
                       {0, 0, 0, 0});
     }
 
-    BottomSheetMobile *opened = BottomSheetMobile::customBottomSheetMobile(
-        this,
-        {note, captioned(u"Select Customer/Supplier"_s, account),
-         captioned(u"Narration"_s, narrationField), captioned(u"Amount"_s, amountField), buttons});
+    QList<QWidget *> parts{note, captioned(u"Select Customer/Supplier"_s, account),
+                           captioned(u"Narration"_s, narrationField)};
+    if (m_controller->kind().sides) {
+        SearchPicker<QString> *side = voucherSidePicker({});
+        side->setObjectName(u"lineSidePicker"_s);
+        side->setText(current.sideName());
+        side->onSelected([o, line](const QString &chosen) {
+            if (o)
+                o->setLineSide(line, chosen);
+        });
+        parts.append(ui::widget(ui::row({ui::Item(captioned(u"Credit/Debit"_s, side)).grow(1),
+                                         ui::Item(captioned(u"Amount"_s, amountField)).grow(1)},
+                                        ui::space::normal),
+                                {0, 0, 0, 0}));
+    } else {
+        parts.append(captioned(u"Amount"_s, amountField));
+    }
+    parts.append(buttons);
+    BottomSheetMobile *opened = BottomSheetMobile::customBottomSheetMobile(this, parts);
     opened->setObjectName(u"voucherLineSheet"_s);
     const QPointer<BottomSheetMobile> shown(opened);
     *apply = [o, line, shown, this] {

@@ -14,9 +14,19 @@
 // the splits of the amount over bills, projects and cost centres that the line's steps chose.
 // The account's name is what the line's picker shows, so a line never shows one account and
 // holds another.
+namespace voucher_line {
+
+// A journal line's side, as the server keeps it in the line's `type`.
+inline constexpr QStringView debit = u"journalDebit";
+inline constexpr QStringView credit = u"journalCredit";
+
+} // namespace voucher_line
+
 struct VoucherLine
 {
     std::optional<AccountModel> account;
+    // A journal's: debit unless credit (a payment's or receipt's lines have no side).
+    QString side = voucher_line::debit.toString();
     EntryFigure amount = EntryFigure::shown(QString());
     QString narration;
     std::optional<bool> isBbbmEnabled;
@@ -26,6 +36,14 @@ struct VoucherLine
     QList<transaction_model::CostCentreLine> costCentreLines;
 
     QString accountName() const { return account ? account->name.value_or(QString()) : QString(); }
+    bool isCredit() const { return side == voucher_line::credit; }
+    // "Dr" or "Cr", as the cells and cards show the side.
+    QString sideText() const { return isCredit() ? QStringLiteral("Cr") : QStringLiteral("Dr"); }
+    // "Debit" or "Credit", as the side's drop-down names it.
+    QString sideName() const
+    {
+        return isCredit() ? QStringLiteral("Credit") : QStringLiteral("Debit");
+    }
     bool operator==(const VoucherLine &) const = default;
 };
 
