@@ -4,9 +4,9 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_view.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
-#include "app/routes/route_arguments_vouchers.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;

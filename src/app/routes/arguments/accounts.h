@@ -8,12 +8,37 @@
 #include "app/data/models/voucher_model.h"
 #include "app/routes/route_names.h"
 
+#include <functional>
+#include <optional>
+
 namespace route_args {
 
 // "/ledger": the account whose ledger opens.
 struct Ledger
 {
     AccountModel account;
+};
+
+// "/add-payment-voucher", "/add-receipt-voucher" and "/add-journal": a saved voucher to edit
+// (`isEdit`), or a new one; `onClose` runs once when the entry goes, saved or not (the list or
+// page that opened it loads again).
+struct AddPaymentVoucher
+{
+    bool isEdit = false;
+    std::optional<VoucherModel> voucher;
+    std::function<void()> onClose;
+};
+struct AddReceiptVoucher
+{
+    bool isEdit = false;
+    std::optional<VoucherModel> voucher;
+    std::function<void()> onClose;
+};
+struct AddJournal
+{
+    bool isEdit = false;
+    std::optional<VoucherModel> voucher;
+    std::function<void()> onClose;
 };
 
 // "/voucher-details": the voucher, of which the screen reads its id.

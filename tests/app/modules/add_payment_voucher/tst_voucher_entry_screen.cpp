@@ -14,7 +14,7 @@
 #include "app/modules/add_receipt_voucher/add_receipt_voucher_screens.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/route_arguments_vouchers.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
