@@ -258,7 +258,10 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QCOMPARE(c->lines.size(), 2);
     QCOMPARE(c->lines.at(0).amount.text, u"1500.5"_s);
     e2e::activate(m_window.get());
-    entry->lines()->focusCell(1, int(Column::amount));
+    QWidget *second = entry->lines()->cellInput(1, entry->columnOf(Column::amount));
+    QVERIFY(second);
+    heldClick(second);
+    QTRY_VERIFY(second->hasFocus());
     e2e::typeOverFocused(u"11000"_s, false);
     QTRY_COMPARE(entry->totals()->valueText(0), u"12500.50"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
