@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-static PickerMember<CostCentreModel> costCentreMember(const QString &category)
+static PickerMember<CostCentreModel> costCentreMember(std::shared_ptr<QString> category)
 {
     return {.look = {.hint = u"Select Cost Centre"_s,
                      .titleLines = 2,
@@ -20,13 +20,24 @@ static PickerMember<CostCentreModel> costCentreMember(const QString &category)
             .search =
                 [category](QString trimmed) {
                     return CostCentreServices::getCostCenters(
-                        {{u"search"_s, trimmed}, {u"parentCategory"_s, category}});
+                        {{u"search"_s, trimmed}, {u"parentCategory"_s, *category}});
                 },
             .same = {}};
 }
 
 CostCentreDropDownSearch::CostCentreDropDownSearch(QString parentCategoryId, PickerOptions options,
                                                    QWidget *parent)
-    : SearchPicker(PickerKind::server, costCentreMember(parentCategoryId), std::move(options),
-                   parent)
+    : CostCentreDropDownSearch(std::make_shared<QString>(std::move(parentCategoryId)),
+                               std::move(options), parent)
 {}
+
+CostCentreDropDownSearch::CostCentreDropDownSearch(std::shared_ptr<QString> category,
+                                                   PickerOptions options, QWidget *parent)
+    : SearchPicker(PickerKind::server, costCentreMember(category), std::move(options), parent)
+    , m_category(std::move(category))
+{}
+
+void CostCentreDropDownSearch::setParentCategory(QString parentCategoryId)
+{
+    *m_category = std::move(parentCategoryId);
+}

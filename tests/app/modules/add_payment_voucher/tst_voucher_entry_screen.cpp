@@ -4,6 +4,7 @@
 // below 768 pixels with its cards, line sheet and save sheet; the gate of the kind's rights; and
 // Esc back without a question.
 #include "app/core/container.h"
+#include "app/data/models/business_settings.h"
 #include "app/modules/add_journal/add_journal_screens.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/add_payment_voucher_screens.h"
@@ -108,6 +109,9 @@ private Q_SLOTS:
                                routes::dashboard));
         m_series.series.assign(bothKinds());
         m_provided = voucher_series::provideSeries(&m_series);
+        // The lines' splits have tests of their own: here a line is added as typed.
+        m_visit->session->session().businessSettings.update(
+            [](BusinessSettings &s) { s.accountingSettings.isZOZEnabled = false; });
         m_visit->session->server().onJson(
             u"GET"_s, u"accounts/search/v2"_s, 200,
             page_reply::of({accountDoc(supplier()), accountDoc(cash()), accountDoc(bank())}, 3));

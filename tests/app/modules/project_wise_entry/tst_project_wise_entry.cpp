@@ -132,6 +132,10 @@ private Q_SLOTS:
         QTest::newRow("equal only once rounded")
             << QList{row(u"J1"_s, 33.333), row(u"J2"_s, 33.333), row(u"J3"_s, 33.333)} << 100.0
             << u"Remaining 0.00 of 100.00"_s << false;
+        QTest::newRow("0.1 and 0.2 of 0.3") << QList{row(u"J1"_s, 0.1), row(u"J2"_s, 0.2)} << 0.3
+                                            << u"Remaining 0.00 of 0.30"_s << true;
+        QTest::newRow("to the fourth decimal") << QList{row(u"J1"_s, 50), row(u"J2"_s, 49.99996)}
+                                               << 100.0 << u"Remaining 0.00 of 100.00"_s << true;
         QTest::newRow("a row without an amount")
             << QList{row(u"J1"_s, std::nullopt)} << 0.0 << u"Remaining 0.00 of 0.00"_s << true;
     }

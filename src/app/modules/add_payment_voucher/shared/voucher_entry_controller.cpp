@@ -72,6 +72,37 @@ entry_save::Mark voucherMark(const VoucherModel &voucher, bool paysOut)
     return mark;
 }
 
+// "The cost centres of line 2 come to 60.00, not 100.00": a split of the line that no longer
+// comes to its amount, both to four decimals.
+std::optional<QString> splitRefusal(const VoucherLine &line, qsizetype index, int decimals)
+{
+    const double amount = voucher_line::round4(line.amount.value);
+    const auto check = [&](const QString &what,
+                           const QList<double> &shares) -> std::optional<QString> {
+        const double total = voucher_line::round4(decimal_sum::sum(shares));
+        if (total == amount)
+            return std::nullopt;
+        return u"The "_s + what + u" of line "_s + QString::number(index + 1) + u" come to "_s +
+               formatting::amount(total, decimals) + u", not "_s +
+               formatting::amount(amount, decimals);
+    };
+    if (!line.costCentreLines.isEmpty()) {
+        QList<double> shares;
+        for (const transaction_model::CostCentreLine &s : line.costCentreLines)
+            shares.append(s.amount.value_or(0));
+        if (std::optional<QString> off = check(u"cost centres"_s, shares))
+            return off;
+    }
+    if (line.isProjectWiseEnabled.value_or(false)) {
+        QList<double> shares;
+        for (const transaction_model::ProjectLine &p : line.projectLines)
+            shares.append(p.amount.value_or(0));
+        if (std::optional<QString> off = check(u"projects"_s, shares))
+            return off;
+    }
+    return std::nullopt;
+}
+
 entry_save::Sending<VoucherModel> voucherSending(const VoucherKind &kind, bool edit)
 {
     entry_save::Sending<VoucherModel> how;
@@ -352,7 +383,12 @@ void VoucherEntryController::setEntrySide(const QString &side)
 
 void VoucherEntryController::setEntryAccount(const AccountModel &account)
 {
-    entryLine.update([&](VoucherLine &row) { row.account = account; });
+    entryLine.update([&](VoucherLine &row) {
+        // The entry row's cost-centre split was made for its account: another account drops it.
+        if (!row.account || row.account->id != account.id)
+            row.costCentreLines.clear();
+        row.account = account;
+    });
 }
 
 double VoucherEntryController::grandTotal() const
@@ -464,6 +500,10 @@ std::optional<VoucherModel> VoucherEntryController::buildVoucher(QString *refusa
         // A lone "." would go out as a silent 0: the line is named instead.
         if (!line.amount.isNumber())
             return refuse(entry_screen::lineRefusal(u"Amount", i));
+        // A split made before the line's amount was changed no longer tells where the amount
+        // went: the line is named until its split is made again.
+        if (const std::optional<QString> off = splitRefusal(line, i, decimalPoints))
+            return refuse(*off);
         TransactionModel t;
         t.amount = voucher_line::round4(line.amount.value);
         if (m_kind.sides) {

@@ -95,8 +95,9 @@ public:
     Rx<VoucherLine> entryLine;
 
     // The line's steps after it was added or edited (its project split, then its bills), and
-    // the cost-centre split of a row (footLine for the entry row) when its amount is completed:
-    // each true when it moved the keys on itself. Unset: no step.
+    // the cost-centre split of a row (footLine for the entry row) when its amount is completed,
+    // true when the keys go on to the row's narration (false: they stay on the amount). Unset:
+    // no step (voucher_line_steps gives them).
     std::function<QCoro::Task<>(qsizetype line, double amount, bool adding)> lineSteps;
     std::function<QCoro::Task<bool>(qsizetype line)> costCentreStep;
 

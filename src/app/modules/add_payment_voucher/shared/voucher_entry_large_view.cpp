@@ -6,6 +6,7 @@
 #include "app/modules/add_payment_voucher/shared/voucher_side_picker.h"
 #include "app/modules/add_payment_voucher/shared/voucher_totals.h"
 #include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
@@ -107,12 +108,15 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
         return shape;
     };
     const QPointer<VoucherEntryController> o(c);
-    // Enter in an amount: the row's cost-centre step, which moves the keys on itself when it
-    // opened its split; else on to the narration.
-    const auto amountEnter = [o](qsizetype line) {
+    // Enter in an amount: the row's cost-centre step, then on to the row's narration (after its
+    // split, when it opened one); the keys stay on the amount when the step refused.
+    const auto amountEnter = [this, o](qsizetype line) {
         if (!o || !o->costCentreStep)
             return false;
-        QCoro::connect(o->costCentreStep(line), o.data(), [](bool) {});
+        startTask(o->costCentreStep(line), this, [this, line](bool moveOn) {
+            if (moveOn)
+                focusLater(line, Column::narration);
+        });
         return true;
     };
 

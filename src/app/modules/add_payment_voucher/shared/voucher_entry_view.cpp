@@ -3,6 +3,7 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_small_view.h"
+#include "app/modules/add_payment_voucher/shared/voucher_line_steps.h"
 #include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
@@ -17,6 +18,8 @@ VoucherEntryView::VoucherEntryView(VoucherEntryController *controller, QWidget *
     ui::setLayout(this, ui::column({}, 0));
     if (!m_controller)
         return;
+    // The splits' dialogs stand over this screen's window.
+    voucher_line_steps::install(*m_controller, this);
     rx::observe(this, {&m_controller->isEdit}, &VoucherEntryView::rebuild);
     rebuild();
 }

@@ -5,6 +5,7 @@
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -77,10 +78,11 @@ QString ProjectWiseEntryController::remainingText(double amount) const
            formatting::amount(amount, 2);
 }
 
+// To four decimals, as the other splits of a line compare: 0.1 and 0.2 make 0.3.
 bool ProjectWiseEntryController::projectWiseSaveButtonHandler(double amount) const
 {
-    const double terms[] = {amount, -allotted()};
-    if (decimal_sum::sum(terms) != 0) {
+    const auto round4 = [](double value) { return std::round(value * 10000.0) / 10000.0; };
+    if (round4(allotted()) != round4(amount)) {
         snackbarV2(AlertType::error, u"Amount paying is not fully used / Over used"_s);
         return false;
     }

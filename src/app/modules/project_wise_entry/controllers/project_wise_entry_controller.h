@@ -39,8 +39,8 @@ public:
 
     // What is left of `amount` once the rows are taken: "Remaining 40.00 of 100.00".
     QString remainingText(double amount) const;
-    // True when the rows add up to exactly `amount`; otherwise "Amount paying is not fully used
-    // / Over used" is told.
+    // True when the rows add up to `amount` (both to four decimals); otherwise "Amount paying is
+    // not fully used / Over used" is told.
     bool projectWiseSaveButtonHandler(double amount) const;
 
 private:
