@@ -28,10 +28,10 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
     const purchases = await getData(server, token,
                                     `purchase/search?pageNo=0&limit=100&location=${KOZHIKODE}`);
     // The purchase lists' own samples ("PUL-", "PRL-") come after these in their own test, the
-    // label screens' purchase ("PLB-"), the purchase return's ("PRT-") and the landed cost's
-    // ("PLC-") in theirs.
+    // label screens' purchase ("PLB-"), the purchase return's ("PRT-"), the landed cost's
+    // ("PLC-") and the open bills of the vouchers' supplier ("PVB-") in theirs.
     assert.deepEqual(purchases.docs.map(p => p.voucherNo)
-        .filter(no => !/^P([UR]L|LB|RT|LC)-/.test(no)),
+        .filter(no => !/^P([UR]L|LB|RT|LC|VB)-/.test(no)),
                      ['PR-0001', 'PUR-0001'], 'newest first');
     assert.ok(purchases.docs.every(p => isObject(p.supplier) &&
                                         typeof p.isPaid === 'boolean' &&

@@ -34,7 +34,9 @@ test('the account search filters by text, kinds and location, a page at a time',
     const every = await page(server, token, `accounts/search/v2?location=&search=&type=&limit=1000`);
     assert.deepEqual(new Set(every.docs.map(a => a.type)),
                      new Set(['sundry-debtors', 'sundry-creditors', 'Bank Accounts', 'Cash-in-hand',
-                              'Indirect Expenses']));
+                              'Indirect Expenses', 'Expenses (Direct/Mfg.)',
+                              'Expenses (Indirect/Admin.)', 'Indirect Income', 'Direct Expenses',
+                              'Direct Income', 'Misc. Expenses', 'Fixed Assets']));
     assert.ok(every.docs.some(a => a.balance < 0), 'accounts that owe');
     assert.ok(every.docs.some(a => a.balance === null), 'accounts without a balance');
     assert.ok(every.docs.some(a => a.type === 'sundry-debtors' && a.phone === null),

@@ -49,7 +49,7 @@ test('account, price group and cost centre lists', async t => {
     assert.deepEqual(kochi.docs.map(c => c.name), ['Kochi Shop Upkeep']);
     const categories = await getData(server, token, 'cost-centre/category/get/all?limit=1');
     assert.equal(categories.docs.length, 1);
-    assert.equal(categories.totalDocs, 32, 'two written and thirty generated');
+    assert.equal(categories.totalDocs, 34, 'two written, thirty generated and two of the vouchers');
 });
 
 test('project lists, one project and the project masters', async t => {

@@ -138,3 +138,41 @@ test('a payment settling bills lowers their dues, and its edit gives them back f
               { token, body: { ...paying(before.dueAmount), _id: paid.body.data._id } });
     assert.ok(!(await open()).some(p => p._id === BILL), 'paid in full, no longer open');
 });
+
+test('the vouchers\' supplier and customer have open bills, and a receipt lowers a sale\'s due',
+     LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const data = async path => (await api(server, 'GET', path, { token })).body.data;
+    const purchases = await data(
+        `purchase?from=&to=&type=Purchase&supplier=${RICE_MILLS}&due=1&location=${KOZHIKODE}`);
+    assert.deepEqual(purchases.docs.map(p => [p.voucherNo, p.dueAmount]),
+                     [['PVB-0003', 800.5], ['PVB-0002', 1500], ['PVB-0001', 1000]]);
+    const due = async () => (await data(
+        `sale?payment=Due&customer=${ANJALI}&type=Sales&location=${KOZHIKODE}`)).docs;
+    assert.deepEqual((await due()).map(s => [s.invoiceNo, s.dueAmount]).sort(),
+                     [['IVB-0001', 400], ['IVB-0002', 250]]);
+
+    const bank = (await data(`accounts/search/v2?location=${KOZHIKODE}&search=Federal&type=`))
+        .docs[0];
+    const anjali = await data(`accounts/detail?id=${ANJALI}`);
+    const sale = (await due()).find(s => s.invoiceNo === 'IVB-0002');
+    const received = await api(server, 'POST', 'receipt', { token, body: {
+        _id: null, business: null, location: KOZHIKODE, voucherNo: null, description: '',
+        type: null, date: '2026-03-20T10:00:00.000', finalTotal: 250, gstType: null,
+        addedBy: null, createdAt: null, updatedAt: null, voucherSeries: '',
+        transactionLines: [{
+            name: bank.name, amount: 250, from: anjali, to: bank, narration: '',
+            isBbbmEnabled: true, projectLines: [], costCentreLines: [],
+            bbbmLines: [{ voucher_Id: sale._id, voucher_No: sale.invoiceNo, amountDue: 250,
+                          amountPaid: 250, _id: null, voucherType: 'Sales',
+                          childTransaction: null }],
+        }],
+    } });
+    assert.equal(received.status, 201, JSON.stringify(received.body));
+    assert.deepEqual((await due()).map(s => s.invoiceNo), ['IVB-0001'], 'paid in full, no longer due');
+
+    const centres = await data(`cost-centre/get/all?location=${KOZHIKODE}&search=&parentCategory=` +
+                               '6650c1080000000000000002');
+    assert.deepEqual(centres.docs.map(c => c.name).sort(), ['Scooter KL-11-C-88', 'Van KL-11-B-204']);
+});
