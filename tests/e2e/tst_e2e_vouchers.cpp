@@ -1,16 +1,21 @@
 // The payment and receipt vouchers in the whole program against the demo server, driven as a
 // clerk does: "Payments" in the side menu offers a new payment, whose date, cash account
-// and lines are typed by mouse and keyboard and saved with Alt+Enter; the server numbers the
+// and lines are typed by mouse and keyboard and saved with Alt+Enter; each line added opens its
+// project split, and a party's its open bills, split or left by the clerk; the server numbers the
 // voucher and keeps it; "Receipts" takes money into the bank from a customer; the saved payment
-// opened again is patched, not posted anew; Esc leaves a half-typed voucher without a question.
+// opened again is patched, not posted anew, once the project split of a line whose amount changed
+// is made again; Esc leaves a half-typed voucher without a question.
 #include "app/core/container.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
 #include "app/main_window.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
+#include "app/modules/add_payment_voucher/shared/bill_wise_entry_view.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/project_wise_entry/controllers/project_wise_entry_controller.h"
+#include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
@@ -19,6 +24,7 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -72,6 +78,25 @@ private:
     {
         return e2e::requestsTo(m_server.requests(), method, path);
     }
+    // The view of the dialog on top once it is one of that kind.
+    template<typename V>
+    V *dialogShown() const
+    {
+        V *view = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                CustomDialogue *top = CustomDialogue::topmost();
+                view = top ? qobject_cast<V *>(top->view()) : nullptr;
+                return view && view->isVisible();
+            },
+            stepWaitMs);
+        return view;
+    }
+    // The line's project split: each project picked by the keys with its amount typed and
+    // Enter, then Save; none, Cancel.
+    bool splitOverProjects(const QList<std::pair<QString, QString>> &rows);
+    // The line's open bills: an amount typed over each bill's in turn, then Save; none, Esc.
+    bool settleBills(const QStringList &amounts);
     QString m_step;
 };
 
@@ -150,6 +175,71 @@ bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &type
     return c && QTest::qWaitFor([&] { return c->lines.size() == before + 1; }, stepWaitMs);
 }
 
+bool TestE2eVouchers::splitOverProjects(const QList<std::pair<QString, QString>> &rows)
+{
+    m_step = u"projects"_s;
+    auto *view = dialogShown<ProjectWiseEntryLargeView>();
+    if (!view)
+        return false;
+    e2e::activate(view->window());
+    using ProjectColumn = ProjectWiseEntryLargeView::Column;
+    for (const auto &[project, amount] : rows) {
+        m_step = u"project "_s + project;
+        const qsizetype before = view->controller()->projectLineList().size();
+        QWidget *cell =
+            view->lines()->cellInput(EntryTableBase::footLine, int(ProjectColumn::project));
+        if (!cell)
+            return false;
+        heldClick(cell);
+        if (!pickByKeys(pickerOf(cell), project.left(4), project))
+            return false;
+        QWidget *amountCell =
+            view->lines()->cellInput(EntryTableBase::footLine, int(ProjectColumn::amount));
+        if (!QTest::qWaitFor([amountCell] { return amountCell && amountCell->hasFocus(); },
+                             stepWaitMs))
+            return false;
+        QTest::keyClicks(amountCell, amount);
+        QTest::keyClick(amountCell, Qt::Key_Return);
+        if (!QTest::qWaitFor(
+                [&] { return view->controller()->projectLineList().size() == before + 1; },
+                stepWaitMs))
+            return false;
+    }
+    const QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
+    heldClick(rows.isEmpty() ? view->cancelButton() : view->saveButton());
+    return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
+}
+
+bool TestE2eVouchers::settleBills(const QStringList &amounts)
+{
+    m_step = u"bills"_s;
+    auto *view = dialogShown<BillWiseEntryView>();
+    if (!view)
+        return false;
+    e2e::activate(view->window());
+    BillWiseEntryController *c = view->controller();
+    if (!QTest::qWaitFor([c] { return !c->isLoading() && !c->pendingBills.isEmpty(); }, stepWaitMs))
+        return false;
+    const QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
+    if (amounts.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view,
+                        Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
+    }
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        m_step = u"bill "_s + QString::number(i + 1);
+        QWidget *cell = view->bills()->cellInput(i, int(BillWiseEntryView::Column::paying));
+        if (!cell)
+            return false;
+        heldClick(cell);
+        if (!QTest::qWaitFor([cell] { return cell->hasFocus(); }, stepWaitMs))
+            return false;
+        e2e::typeOverFocused(amounts.at(i), false);
+    }
+    heldClick(view->saveButton());
+    return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
+}
+
 // A payment of two lines out of the cash, dated as typed, posted
 // once with the lines' amounts and their total, numbered by the server.
 void TestE2eVouchers::aPaymentIsTypedAndSaved()
@@ -176,10 +266,19 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
     QVERIFY2(pickByClick(account, u"Cash"_s, u"Cash"_s), qPrintable(trail()));
     QTRY_VERIFY(c->paymentAccount().has_value());
 
+    // The supplier's line: no projects, two of its open bills settled.
     QVERIFY2(typeLine(entry, u"Kerala"_s, u"Kerala Rice Mills"_s, u"1500.5"_s, u"Rice"_s),
              qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(splitOverProjects({}), qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(settleBills({u"800.5"_s, u"700"_s}), qPrintable(m_step + u" "_s + trail()));
+    e2e::activate(m_window.get());
+    // The rent: all of it for one project, and no bills to settle.
     QVERIFY2(typeLine(entry, u"Shop"_s, u"Shop Rent"_s, u"12000"_s, u"March rent"_s),
              qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(splitOverProjects({{u"Nair wedding supplies"_s, u"12000"_s}}),
+             qPrintable(m_step + u" "_s + trail()));
+    QVERIFY(!dialogShown<BillWiseEntryView>());
+    e2e::activate(m_window.get());
     QTRY_COMPARE(entry->totals()->valueText(0), u"13500.50"_s);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
@@ -199,6 +298,18 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
     QCOMPARE(lines.at(0)[u"to"_s][u"name"_s].toString(), u"Kerala Rice Mills"_s);
     QCOMPARE(lines.at(1)[u"to"_s][u"name"_s].toString(), u"Shop Rent"_s);
     QCOMPARE(lines.at(1)[u"narration"_s].toString(), u"March rent"_s);
+    const QJsonArray bills = lines.at(0)[u"bbbmLines"_s].toArray();
+    QCOMPARE(bills.size(), 2);
+    QCOMPARE(bills.at(0)[u"voucher_No"_s].toString(), u"PVB-0003"_s);
+    QCOMPARE(bills.at(0)[u"amountPaid"_s].toDouble(), 800.5);
+    QCOMPARE(bills.at(1)[u"amountPaid"_s].toDouble(), 700.0);
+    QVERIFY(lines.at(0)[u"isBbbmEnabled"_s].toBool());
+    QVERIFY(!lines.at(0)[u"isProjectWiseEnabled"_s].toBool());
+    QVERIFY(lines.at(1)[u"isProjectWiseEnabled"_s].toBool());
+    const QJsonArray projects = lines.at(1)[u"projectLines"_s].toArray();
+    QCOMPARE(projects.size(), 1);
+    QCOMPARE(projects.at(0)[u"project"_s][u"name"_s].toString(), u"Nair wedding supplies"_s);
+    QCOMPARE(projects.at(0)[u"amount"_s].toDouble(), 12000.0);
     QCOMPARE(sent(u"POST"_s, u"payment"_s).first().status, 201);
 }
 
@@ -217,6 +328,10 @@ void TestE2eVouchers::aReceiptComesIntoTheBank()
              qPrintable(trail()));
     QVERIFY2(typeLine(entry, u"Anjali"_s, u"Anjali Stores"_s, u"250.125"_s, u"Part payment"_s),
              qPrintable(m_step + u" "_s + trail()));
+    // Neither split: the customer's unpaid sales are shown and left with Esc.
+    QVERIFY2(splitOverProjects({}), qPrintable(m_step + u" "_s + trail()));
+    QVERIFY2(settleBills({}), qPrintable(m_step + u" "_s + trail()));
+    e2e::activate(m_window.get());
     // Save twice in a row: one receipt.
     heldClick(entry->totals()->saveButton());
     heldClick(entry->totals()->saveButton());
@@ -227,6 +342,8 @@ void TestE2eVouchers::aReceiptComesIntoTheBank()
     QCOMPARE(line[u"from"_s][u"name"_s].toString(), u"Anjali Stores"_s);
     QCOMPARE(line[u"to"_s][u"name"_s].toString(), u"Federal Bank Current A/c"_s);
     QCOMPARE(line[u"amount"_s].toDouble(), 250.125);
+    QVERIFY(!line[u"isBbbmEnabled"_s].toBool());
+    QVERIFY(line[u"bbbmLines"_s].toArray().isEmpty());
 }
 
 // The payment saved first, opened again as its list and page open it: restored as stored and
@@ -264,6 +381,28 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QTRY_VERIFY(second->hasFocus());
     e2e::typeOverFocused(u"11000"_s, false);
     QTRY_COMPARE(entry->totals()->valueText(0), u"12500.50"_s);
+    // The rent's project split was made for 12000: the save names it and sends nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(
+        m_toasts->texts().contains(u"The projects of line 2 come to 12000.00, not 11000.00"_s));
+    QVERIFY(sent(u"PATCH"_s, u"payment"_s).isEmpty());
+    // The line's narration Enter opens its split again: the old row taken out, the new amount in.
+    QWidget *narration = entry->lines()->cellInput(1, entry->columnOf(Column::narration));
+    heldClick(narration);
+    QTRY_VERIFY(narration->hasFocus());
+    QTest::keyClick(narration, Qt::Key_Return);
+    auto *projects = dialogShown<ProjectWiseEntryLargeView>();
+    QVERIFY2(projects, qPrintable(trail()));
+    QTRY_COMPARE(projects->controller()->projectLineList().size(), 1);
+    QWidget *row = nullptr;
+    QTRY_VERIFY((row = projects->lines()->lineList()->tileAt(0)));
+    QList<QAbstractButton *> rowButtons = row->findChildren<QAbstractButton *>();
+    QVERIFY(!rowButtons.isEmpty());
+    heldClick(rowButtons.last());
+    QTRY_COMPARE(projects->controller()->projectLineList().size(), 0);
+    QVERIFY2(splitOverProjects({{u"Nair wedding supplies"_s, u"11000"_s}}),
+             qPrintable(m_step + u" "_s + trail()));
+    e2e::activate(m_window.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(sent(u"PATCH"_s, u"payment"_s).size(), 1, stepWaitMs);
     QTRY_VERIFY(m_toasts->texts().contains(u"Payment Voucher has been updated"_s));
@@ -273,6 +412,10 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QCOMPARE(patch.body[u"_id"_s].toString(), saved->id.value_or(QString()));
     QVERIFY(patch.body[u"voucherNo"_s].isNull());
     QCOMPARE(patch.body[u"finalTotal"_s].toDouble(), 12500.5);
+    QCOMPARE(patch.body[u"transactionLines"_s][1][u"projectLines"_s][0][u"amount"_s].toDouble(),
+             11000.0);
+    // The bills settled when it was first saved go out again as they were.
+    QCOMPARE(patch.body[u"transactionLines"_s][0][u"bbbmLines"_s].toArray().size(), 2);
     QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
 }
 

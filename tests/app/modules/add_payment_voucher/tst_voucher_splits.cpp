@@ -192,6 +192,9 @@ private Q_SLOTS:
         QTest::newRow("600 of 1000, held")
             << QStringList{u"600"_s} << true << u"Remaining 400.0 of 1000.00"_s << QString()
             << QList<double>{600};
+        QTest::newRow("1200 of 1000, held")
+            << QStringList{u"500"_s, u"700"_s} << true << u"Remaining -200.0 of 1000.00"_s
+            << u"Amount paying is not fully used / Over used"_s << QList<double>{};
         QTest::newRow("600 and 400.00004")
             << QStringList{u"600"_s, u"400.00004"_s} << false << u"Remaining -0.00004 of 1000.00"_s
             << QString() << QList<double>{600, 400};
@@ -402,6 +405,11 @@ private Q_SLOTS:
         QTest::newRow("projects, amount lowered")
             << false << u"projects"_s << u"90"_s
             << u"The projects of line 1 come to 100.00, not 90.00"_s;
+        QTest::newRow("bills above the amount lowered")
+            << false << u"bills"_s << u"50"_s
+            << u"The bills of line 1 come to 100.00, more than 50.00"_s;
+        QTest::newRow("bills short of the amount raised")
+            << false << u"bills"_s << u"150"_s << QString();
         QTest::newRow("a journal's cost centres")
             << true << u"costCentres"_s << u"80"_s
             << u"The cost centres of line 1 come to 100.00, not 80.00"_s;
@@ -421,9 +429,12 @@ private Q_SLOTS:
         c->paymentAccount.setValue(cash());
         const AccountModel rent = account(u"R1"_s, u"Rent"_s, u"Indirect Expenses"_s);
         VoucherLine line = lineOf(rent, 100);
-        if (split == u"costCentres")
+        if (split == u"costCentres") {
             line.costCentreLines = {share(u"K1"_s, 60), share(u"K2"_s, 40)};
-        else {
+        } else if (split == u"bills") {
+            line.isBbbmEnabled = true;
+            line.bbbmLines = QList{settled(u"B1"_s, u"PUR-1"_s, 500, 100)};
+        } else {
             transaction_model::ProjectLine p;
             p.amount = 100;
             line.projectLines = {p};

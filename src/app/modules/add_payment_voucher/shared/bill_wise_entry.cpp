@@ -179,8 +179,11 @@ BillWiseEntryController::saveDueBillsAmountHandler(bool ignoreUsageAlert) const
     for (qsizetype i = 0; i < bills.size(); ++i)
         if (!bills.at(i).paying.isNumber())
             return refuse(entry_screen::lineRefusal(u"Paying", i));
-    if (voucher_line::round4(m_lineAmount) != voucher_line::round4(amountUsed()) &&
-        !ignoreUsageAlert)
+    // Held, Save keeps an allocation short of the line (the rest stays on account); never one
+    // above it, which would settle more than the money paid.
+    const double line = voucher_line::round4(m_lineAmount);
+    const double used = voucher_line::round4(amountUsed());
+    if (used > line || (used != line && !ignoreUsageAlert))
         return refuse(u"Amount paying is not fully used / Over used"_s);
     QList<BbbmLine> allocation;
     for (qsizetype i = 0; i < bills.size(); ++i) {

@@ -81,8 +81,8 @@ public:
     // at two.
     QString dueText(const PendingBill &bill) const;
 
-    // The allocation, once the amounts add up to the line's (to four decimals) or the user chose
-    // to keep them as they are; none, with the reason told, otherwise.
+    // The allocation, once the amounts add up to the line's (to four decimals) or, short of it,
+    // the user chose to keep them as they are; none, with the reason told, otherwise.
     std::optional<QList<BbbmLine>> saveDueBillsAmountHandler(bool ignoreUsageAlert = false) const;
 
 private:

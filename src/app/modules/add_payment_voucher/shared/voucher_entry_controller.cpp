@@ -93,6 +93,17 @@ std::optional<QString> splitRefusal(const VoucherLine &line, qsizetype index, in
         if (std::optional<QString> off = check(u"cost centres"_s, shares))
             return off;
     }
+    // Bills may take less than the line (the rest is paid on account), never more.
+    if (line.isBbbmEnabled.value_or(false) && line.bbbmLines) {
+        QList<double> paid;
+        for (const transaction_model::BbbmLine &b : *line.bbbmLines)
+            paid.append(b.amountPaid);
+        const double total = voucher_line::round4(decimal_sum::sum(paid));
+        if (total > amount)
+            return u"The bills of line "_s + QString::number(index + 1) + u" come to "_s +
+                   formatting::amount(total, decimals) + u", more than "_s +
+                   formatting::amount(amount, decimals);
+    }
     if (line.isProjectWiseEnabled.value_or(false)) {
         QList<double> shares;
         for (const transaction_model::ProjectLine &p : line.projectLines)

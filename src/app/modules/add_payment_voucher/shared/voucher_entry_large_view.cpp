@@ -145,7 +145,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
               next({.hint = u"..."_s, .onEnter = [this](qsizetype line) {
                         if (!m_controller)
                             return true;
-                        QCoro::connect(m_controller->editLinetHandler(line), this, [] {});
+                        startTask(m_controller->editLinetHandler(line));
                         focusLater(line + 1 < m_controller->lines.size() ? line + 1
                                                                          : EntryTableBase::footLine,
                                    Column::account);
@@ -208,7 +208,7 @@ VoucherEntryLargeView::VoucherEntryLargeView(VoucherEntryController &controller,
     // ---- The total, Cancel and Save.
     const auto save = [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+            startTask(m_controller->saveHandler());
     };
     m_totals = voucherTotals(*c, save, [this] { goBack(); });
     m_totals->setFixedHeight(totalsHeight);

@@ -6,6 +6,7 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_controller.h"
 #include "app/modules/add_payment_voucher/shared/voucher_side_picker.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
@@ -346,14 +348,14 @@ void VoucherEntrySmallView::openLineSheet(qsizetype line)
         parts.append(captioned(u"Amount"_s, amountField));
     }
     parts.append(buttons);
-    BottomSheetMobile *opened = BottomSheetMobile::customBottomSheetMobile(this, parts);
+    BottomSheetMobile *opened = DialogFrame::sheet(parts, this);
     opened->setObjectName(u"voucherLineSheet"_s);
     const QPointer<BottomSheetMobile> shown(opened);
     *apply = [o, line, shown, this] {
         if (shown)
             shown->close();
         if (o)
-            QCoro::connect(o->editLinetHandler(line), this, [] {});
+            startTask(o->editLinetHandler(line));
     };
     connect(updateButton, &SaveButton::tapped, opened, [apply] { (*apply)(); });
 }
@@ -373,8 +375,7 @@ void VoucherEntrySmallView::openSaveSheet()
     confirm.isExpanded = true;
     auto *confirmButton = new SaveButton(confirm);
     confirmButton->setObjectName(u"voucherConfirm"_s);
-    BottomSheetMobile *opened =
-        BottomSheetMobile::customBottomSheetMobile(this, {form, confirmButton});
+    BottomSheetMobile *opened = DialogFrame::sheet({form, confirmButton}, this);
     opened->setObjectName(u"voucherSaveSheet"_s);
     const QPointer<BottomSheetMobile> shown(opened);
     const QPointer<VoucherEntryController> o(m_controller);
@@ -382,6 +383,6 @@ void VoucherEntrySmallView::openSaveSheet()
         if (shown)
             shown->close();
         if (o)
-            QCoro::connect(o->saveHandler(), this, [](bool) {});
+            startTask(o->saveHandler());
     });
 }

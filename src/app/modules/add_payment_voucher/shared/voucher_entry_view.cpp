@@ -4,7 +4,6 @@
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_small_view.h"
 #include "app/modules/add_payment_voucher/shared/voucher_line_steps.h"
-#include "app/session/session_state.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -40,11 +39,7 @@ void VoucherEntryView::rebuild()
                 [controller] { return new VoucherEntryLargeView(*controller); }, {},
                 [controller] { return new VoucherEntrySmallView(*controller); });
         },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+        true);
     ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
 }
 
