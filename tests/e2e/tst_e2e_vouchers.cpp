@@ -277,7 +277,9 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
              qPrintable(m_step + u" "_s + trail()));
     QVERIFY2(splitOverProjects({{u"Nair wedding supplies"_s, u"12000"_s}}),
              qPrintable(m_step + u" "_s + trail()));
-    QVERIFY(!dialogShown<BillWiseEntryView>());
+    // Rent is no party: no bills are asked for.
+    QTest::qWait(300);
+    QVERIFY(!CustomDialogue::topmost());
     e2e::activate(m_window.get());
     QTRY_COMPARE(entry->totals()->valueText(0), u"13500.50"_s);
 

@@ -186,27 +186,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QList<double>>("paid");
+        // The bills are due 500, 700 and 300.
         QTest::newRow("600 of 1000")
-            << QStringList{u"600"_s} << false << u"Remaining 400.0 of 1000.00"_s
+            << QStringList{u"0"_s, u"600"_s} << false << u"Remaining 400.0 of 1000.00"_s
             << u"Amount paying is not fully used / Over used"_s << QList<double>{};
         QTest::newRow("600 of 1000, held")
-            << QStringList{u"600"_s} << true << u"Remaining 400.0 of 1000.00"_s << QString()
+            << QStringList{u"0"_s, u"600"_s} << true << u"Remaining 400.0 of 1000.00"_s << QString()
             << QList<double>{600};
         QTest::newRow("1200 of 1000, held")
             << QStringList{u"500"_s, u"700"_s} << true << u"Remaining -200.0 of 1000.00"_s
             << u"Amount paying is not fully used / Over used"_s << QList<double>{};
-        QTest::newRow("600 and 400.00004")
-            << QStringList{u"600"_s, u"400.00004"_s} << false << u"Remaining -0.00004 of 1000.00"_s
-            << QString() << QList<double>{600, 400};
+        QTest::newRow("400.00004 and 600")
+            << QStringList{u"400.00004"_s, u"600"_s} << false << u"Remaining -0.00004 of 1000.00"_s
+            << QString() << QList<double>{400, 600};
         QTest::newRow("a lone point names its bill")
             << QStringList{u"600"_s, u"."_s} << true << u"Remaining 400.0 of 1000.00"_s
             << u"Enter a valid number in Paying of line 2"_s << QList<double>{};
         QTest::newRow("more than the bill owes")
             << QStringList{u"600"_s, u"100"_s, u"300"_s} << false << u"Remaining 0.0 of 1000.00"_s
             << u"The amount paid on bill PUR-1 is more than its due 500.00"_s << QList<double>{};
-        QTest::newRow("a negative amount settles nothing")
-            << QStringList{u"400"_s, u"700"_s, u"-100"_s} << false << u"Remaining 0.0 of 1000.00"_s
-            << QString() << QList<double>{400, 700};
+        QTest::newRow("a bill left at 0 settles nothing")
+            << QStringList{u"400"_s, u"600"_s, u"0"_s} << false << u"Remaining 0.0 of 1000.00"_s
+            << QString() << QList<double>{400, 600};
     }
     void allocation()
     {

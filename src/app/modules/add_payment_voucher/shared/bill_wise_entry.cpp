@@ -146,7 +146,8 @@ double BillWiseEntryController::amountUsed() const
 
 QString BillWiseEntryController::remainingText() const
 {
-    return u"Remaining "_s + formatting::plainNumber(sumOf({m_lineAmount, -amountUsed()})) +
+    // Plus zero: an exact match shows "0.0", never "-0.0".
+    return u"Remaining "_s + formatting::plainNumber(sumOf({m_lineAmount, -amountUsed()}) + 0.0) +
            u" of "_s + formatting::amount(m_lineAmount, 2);
 }
 

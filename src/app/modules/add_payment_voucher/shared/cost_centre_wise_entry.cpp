@@ -98,7 +98,8 @@ double CostCentreWiseEntryController::allotted() const
 QString CostCentreWiseEntryController::remainingText(double lineAmount) const
 {
     const double terms[] = {lineAmount, -allotted()};
-    return u"Remaining "_s + formatting::plainNumber(decimal_sum::sum(terms)) + u" of "_s +
+    // Plus zero: an exact match shows "0.0", never "-0.0".
+    return u"Remaining "_s + formatting::plainNumber(decimal_sum::sum(terms) + 0.0) + u" of "_s +
            formatting::amount(lineAmount, 2);
 }
 
