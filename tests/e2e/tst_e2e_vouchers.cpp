@@ -12,6 +12,7 @@
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/add_payment_voucher_controller.h"
 #include "app/modules/add_payment_voucher/shared/bill_wise_entry_view.h"
+#include "app/modules/add_payment_voucher/shared/cost_centre_wise_entry_view.h"
 #include "app/modules/add_payment_voucher/shared/voucher_entry_large_view.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/project_wise_entry/controllers/project_wise_entry_controller.h"
@@ -21,6 +22,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/picker/search_picker_base.h"
@@ -72,8 +74,11 @@ private:
                                         const QString &route);
     // One line typed into the entry row: the account picked by the keys, the amount, Enter, the
     // narration, Enter.
+    // `afterAmount` handles what the amount's Enter opens (a cost-centre split) before the
+    // narration is typed.
     bool typeLine(VoucherEntryLargeView *entry, const QString &typed, const QString &account,
-                  const QString &amount, const QString &narration, const QString &side = {});
+                  const QString &amount, const QString &narration, const QString &side = {},
+                  const std::function<bool()> &afterAmount = {});
     QList<DemoServerProcess::Request> sent(const QString &method, const QString &path)
     {
         return e2e::requestsTo(m_server.requests(), method, path);
@@ -97,6 +102,11 @@ private:
     bool splitOverProjects(const QList<std::pair<QString, QString>> &rows);
     // The line's open bills: an amount typed over each bill's in turn, then Save; none, Esc.
     bool settleBills(const QStringList &amounts);
+    // The row's cost-centre split: the shares there taken out by their delete buttons, then a
+    // category and one of its cost centres picked by the keys with the amount typed and "Add",
+    // then Save.
+    bool splitOverCostCentres(const QString &category, const QString &centre,
+                              const QString &amount);
     QString m_step;
 };
 
@@ -131,7 +141,8 @@ VoucherEntryLargeView *TestE2eVouchers::openFromMenu(const QString &menu, const 
 
 bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &typed,
                                const QString &account, const QString &amount,
-                               const QString &narration, const QString &side)
+                               const QString &narration, const QString &side,
+                               const std::function<bool()> &afterAmount)
 {
     EntryTableBase *table = entry->lines();
     const auto cell = [table, entry](Column column) {
@@ -156,6 +167,11 @@ bool TestE2eVouchers::typeLine(VoucherEntryLargeView *entry, const QString &type
         return false;
     QTest::keyClicks(amountCell, amount);
     QTest::keyClick(amountCell, Qt::Key_Return);
+    if (afterAmount) {
+        if (!afterAmount())
+            return false;
+        e2e::activate(m_window.get());
+    }
     m_step = u"narration "_s + narration;
     QWidget *narrationCell = cell(Column::narration);
     if (!QTest::qWaitFor([narrationCell] { return narrationCell && narrationCell->hasFocus(); },
@@ -207,6 +223,53 @@ bool TestE2eVouchers::splitOverProjects(const QList<std::pair<QString, QString>>
     }
     const QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
     heldClick(rows.isEmpty() ? view->cancelButton() : view->saveButton());
+    return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
+}
+
+bool TestE2eVouchers::splitOverCostCentres(const QString &category, const QString &centre,
+                                           const QString &amount)
+{
+    m_step = u"cost centres"_s;
+    auto *view = dialogShown<CostCentreWiseEntryView>();
+    if (!view)
+        return false;
+    e2e::activate(view->window());
+    CostCentreWiseEntryController *state = view->state();
+    while (!state->dialogCostCentreLines.isEmpty()) {
+        m_step = u"a share taken out"_s;
+        const qsizetype before = state->dialogCostCentreLines.size();
+        QWidget *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = view->shares()->lineList()->tileAt(0)); },
+                             stepWaitMs))
+            return false;
+        const QList<QAbstractButton *> buttons = row->findChildren<QAbstractButton *>();
+        if (buttons.isEmpty())
+            return false;
+        heldClick(buttons.last());
+        if (!QTest::qWaitFor([&] { return state->dialogCostCentreLines.size() == before - 1; },
+                             stepWaitMs))
+            return false;
+    }
+    m_step = u"category "_s + category;
+    heldClick(view->categoryPicker()->lineEdit());
+    if (!pickByKeys(view->categoryPicker(), category.left(4), category))
+        return false;
+    m_step = u"cost centre "_s + centre;
+    if (!QTest::qWaitFor([view] { return view->centrePicker()->lineEdit()->hasFocus(); },
+                         stepWaitMs))
+        return false;
+    if (!pickByKeys(view->centrePicker(), centre.left(4), centre))
+        return false;
+    m_step = u"share "_s + amount;
+    QWidget *amountField = view->amountField()->input();
+    if (!QTest::qWaitFor([amountField] { return amountField->hasFocus(); }, stepWaitMs))
+        return false;
+    QTest::keyClicks(amountField, amount);
+    heldClick(view->addButton());
+    if (!QTest::qWaitFor([&] { return state->dialogCostCentreLines.size() == 1; }, stepWaitMs))
+        return false;
+    const QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
+    heldClick(view->saveButton());
     return QTest::qWaitFor([&] { return !dialog; }, stepWaitMs);
 }
 
@@ -272,8 +335,13 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
     QVERIFY2(splitOverProjects({}), qPrintable(m_step + u" "_s + trail()));
     QVERIFY2(settleBills({u"800.5"_s, u"700"_s}), qPrintable(m_step + u" "_s + trail()));
     e2e::activate(m_window.get());
-    // The rent: all of it for one project, and no bills to settle.
-    QVERIFY2(typeLine(entry, u"Shop"_s, u"Shop Rent"_s, u"12000"_s, u"March rent"_s),
+    // The rent: its amount's Enter asks for its cost centre, then all of it goes to one project,
+    // and there are no bills to settle.
+    QVERIFY2(typeLine(entry, u"Shop"_s, u"Shop Rent"_s, u"12000"_s, u"March rent"_s, {},
+                      [this] {
+                          return splitOverCostCentres(u"Counters"_s, u"Kozhikode Counter"_s,
+                                                      u"12000"_s);
+                      }),
              qPrintable(m_step + u" "_s + trail()));
     QVERIFY2(splitOverProjects({{u"Nair wedding supplies"_s, u"12000"_s}}),
              qPrintable(m_step + u" "_s + trail()));
@@ -312,6 +380,13 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
     QCOMPARE(projects.size(), 1);
     QCOMPARE(projects.at(0)[u"project"_s][u"name"_s].toString(), u"Nair wedding supplies"_s);
     QCOMPARE(projects.at(0)[u"amount"_s].toDouble(), 12000.0);
+    const QJsonArray shares = lines.at(1)[u"costCentreLines"_s].toArray();
+    QCOMPARE(shares.size(), 1);
+    QCOMPARE(shares.at(0)[u"costCentre"_s][u"name"_s].toString(), u"Kozhikode Counter"_s);
+    QCOMPARE(shares.at(0)[u"costCentre"_s][u"parentCategory"_s][u"name"_s].toString(),
+             u"Counters"_s);
+    QCOMPARE(shares.at(0)[u"amount"_s].toDouble(), 12000.0);
+    QVERIFY(lines.at(0)[u"costCentreLines"_s].toArray().isEmpty());
     QCOMPARE(sent(u"POST"_s, u"payment"_s).first().status, 201);
 }
 
@@ -383,12 +458,23 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QTRY_VERIFY(second->hasFocus());
     e2e::typeOverFocused(u"11000"_s, false);
     QTRY_COMPARE(entry->totals()->valueText(0), u"12500.50"_s);
-    // The rent's project split was made for 12000: the save names it and sends nothing.
+    // The rent's splits were made for 12000: the save names them and sends nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY(
+        m_toasts->texts().contains(u"The cost centres of line 2 come to 12000.00, not 11000.00"_s));
+    QVERIFY(sent(u"PATCH"_s, u"payment"_s).isEmpty());
+    // The amount's Enter opens its cost-centre split again: the old share out, the new one in.
+    heldClick(second);
+    QTRY_VERIFY(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Return);
+    QVERIFY2(splitOverCostCentres(u"Counters"_s, u"Kozhikode Counter"_s, u"11000"_s),
+             qPrintable(m_step + u" "_s + trail()));
+    e2e::activate(m_window.get());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY(
         m_toasts->texts().contains(u"The projects of line 2 come to 12000.00, not 11000.00"_s));
     QVERIFY(sent(u"PATCH"_s, u"payment"_s).isEmpty());
-    // The line's narration Enter opens its split again: the old row taken out, the new amount in.
+    // The line's narration Enter opens its project split again: the old row out, the new in.
     QWidget *narration = entry->lines()->cellInput(1, entry->columnOf(Column::narration));
     heldClick(narration);
     QTRY_VERIFY(narration->hasFocus());
@@ -415,6 +501,8 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QVERIFY(patch.body[u"voucherNo"_s].isNull());
     QCOMPARE(patch.body[u"finalTotal"_s].toDouble(), 12500.5);
     QCOMPARE(patch.body[u"transactionLines"_s][1][u"projectLines"_s][0][u"amount"_s].toDouble(),
+             11000.0);
+    QCOMPARE(patch.body[u"transactionLines"_s][1][u"costCentreLines"_s][0][u"amount"_s].toDouble(),
              11000.0);
     // The bills settled when it was first saved go out again as they were.
     QCOMPARE(patch.body[u"transactionLines"_s][0][u"bbbmLines"_s].toArray().size(), 2);
