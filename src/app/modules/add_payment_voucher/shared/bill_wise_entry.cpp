@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QDateTime dateOf(const std::optional<DateTimeValue> &value)
+QDateTime billDateOf(const std::optional<DateTimeValue> &value)
 {
     return value && value->isValid() ? value->dateTime() : QDateTime();
 }
@@ -27,7 +27,7 @@ PendingBill billOf(const PurchaseModel &purchase)
 {
     return {.id = purchase.id,
             .number = purchase.voucherNo,
-            .date = dateOf(purchase.purchaseDate),
+            .date = billDateOf(purchase.purchaseDate),
             .due = purchase.dueAmount};
 }
 
@@ -64,7 +64,7 @@ QCoro::Task<std::optional<QList<PendingBill>>> fetchBills(BillWiseKind kind, QSt
     co_return bills;
 }
 
-double sumOf(const std::vector<double> &terms)
+double billSum(const std::vector<double> &terms)
 {
     return decimal_sum::sum(terms);
 }
@@ -141,13 +141,13 @@ double BillWiseEntryController::amountUsed() const
     std::vector<double> terms;
     for (const PendingBill &bill : pendingBills.get())
         terms.push_back(bill.paying.value);
-    return sumOf(terms);
+    return billSum(terms);
 }
 
 QString BillWiseEntryController::remainingText() const
 {
     // Plus zero: an exact match shows "0.0", never "-0.0".
-    return u"Remaining "_s + formatting::plainNumber(sumOf({m_lineAmount, -amountUsed()}) + 0.0) +
+    return u"Remaining "_s + formatting::plainNumber(billSum({m_lineAmount, -amountUsed()}) + 0.0) +
            u" of "_s + formatting::amount(m_lineAmount, 2);
 }
 

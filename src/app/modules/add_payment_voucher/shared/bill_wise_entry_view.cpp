@@ -26,29 +26,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int stretchOf[] = {1, 2, 2, 2, 2};
-constexpr int cardHeight = 190;
+constexpr int billStretch[] = {1, 2, 2, 2, 2};
+constexpr int billCardHeight = 190;
 
-CustomText *cellText(const QString &text, Qt::Alignment align = Qt::AlignCenter)
+CustomText *billCell(const QString &text, Qt::Alignment align = Qt::AlignCenter)
 {
     return new CustomText(text, CustomText::style(13, 500, align));
 }
 
-QString dateText(const PendingBill &bill)
+QString billDate(const PendingBill &bill)
 {
     return bill.date.isValid() ? bill.date.toString(u"dd-MM-yyyy"_s) : QString();
 }
 
-QString numberText(const PendingBill &bill)
+QString billNumber(const PendingBill &bill)
 {
     return bill.number.value_or(QString());
 }
 
 // A card's row: its caption at the left, its value (text or field) at the right.
-QWidget *cardRow(const QString &caption, QWidget *value)
+QWidget *billCardRow(const QString &caption, QWidget *value)
 {
     return ui::widget(
-        ui::row({ui::Item(cellText(caption, Qt::AlignLeft | Qt::AlignVCenter)).grow(1),
+        ui::row({ui::Item(billCell(caption, Qt::AlignLeft | Qt::AlignVCenter)).grow(1),
                  ui::Item(value).grow(1)},
                 ui::space::normal));
 }
@@ -141,14 +141,14 @@ BillWiseEntryView::BillWiseEntryView(BillWiseEntryController *controller, QWidge
     // ---- The bills.
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchOf[place++];
+        shape.stretch = billStretch[place++];
         return shape;
     };
     EntryColumns<PendingBill> rows;
     rows.widget(
-        u"S.No"_s, [](qsizetype line) { return cellText(QString::number(line + 1)); }, next());
-    rows.shown(u"Date"_s, &dateText, next());
-    rows.shown(u"Invoice"_s, &numberText, next());
+        u"S.No"_s, [](qsizetype line) { return billCell(QString::number(line + 1)); }, next());
+    rows.shown(u"Date"_s, &billDate, next());
+    rows.shown(u"Invoice"_s, &billNumber, next());
     rows.shown(
         u"Due"_s, [c](const PendingBill &bill) { return c->dueText(bill); }, next());
     rows.figure(u"Paying"_s, 0, &PendingBill::paying,
@@ -220,7 +220,7 @@ BillWiseEntryMobileView::BillWiseEntryMobileView(BillWiseEntryController *contro
     m_bills->setObjectName(u"billWiseCards"_s);
     m_bills->setFrameShape(QFrame::NoFrame);
     m_bills->setColumns(1);
-    m_bills->setRowHeight([](qsizetype) { return cardHeight; });
+    m_bills->setRowHeight([](qsizetype) { return billCardHeight; });
     // A card follows its own bill: fetching again puts the amounts back without making the
     // cards anew, and typing keeps the field's focus.
     m_bills->follow<PendingBill>(
@@ -236,7 +236,7 @@ BillWiseEntryMobileView::BillWiseEntryMobileView(BillWiseEntryController *contro
             look.onChanged = [c, index](const QString &typed) { c->setPaying(index, typed); };
             auto *field = new CustomInputFormField(look);
             field->setObjectName(u"billPaying"_s);
-            auto *dueValue = cellText(c->dueText(bill), Qt::AlignRight | Qt::AlignVCenter);
+            auto *dueValue = billCell(c->dueText(bill), Qt::AlignRight | Qt::AlignVCenter);
             rx::observe(field, {&c->pendingBills}, [c, index, field, dueValue] {
                 if (index >= c->pendingBills.size())
                     return;
@@ -247,9 +247,10 @@ BillWiseEntryMobileView::BillWiseEntryMobileView(BillWiseEntryController *contro
             });
             const auto right = Qt::AlignRight | Qt::AlignVCenter;
             return ui::bordered(ui::widget(
-                ui::column({cardRow(u"Invoice No:"_s, cellText(numberText(bill), right)),
-                            cardRow(u"Date:"_s, cellText(dateText(bill), right)),
-                            cardRow(u"Due Payment:"_s, dueValue), cardRow(u"Payment:"_s, field)},
+                ui::column({billCardRow(u"Invoice No:"_s, billCell(billNumber(bill), right)),
+                            billCardRow(u"Date:"_s, billCell(billDate(bill), right)),
+                            billCardRow(u"Due Payment:"_s, dueValue),
+                            billCardRow(u"Payment:"_s, field)},
                            ui::space::tight),
                 {ui::space::normal, ui::space::tight, ui::space::normal, ui::space::tight}));
         },

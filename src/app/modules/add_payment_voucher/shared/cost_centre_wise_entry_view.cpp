@@ -24,23 +24,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int stretchOf[] = {1, 2, 2, 2};
+constexpr int shareStretch[] = {1, 2, 2, 2};
 
-CustomText *cellText(const QString &text, Qt::Alignment align = Qt::AlignCenter)
+CustomText *shareCell(const QString &text, Qt::Alignment align = Qt::AlignCenter)
 {
     return new CustomText(text, CustomText::style(13, 500, align));
 }
 
-QString centreName(const transaction_model::CostCentreLine &line)
+QString shareCentreName(const transaction_model::CostCentreLine &line)
 {
     return line.costCentre ? line.costCentre->name.value_or(QString()) : QString();
 }
 
 // A control under its caption, which is followed by a colon.
-QWidget *captioned(const QString &caption, QWidget *control)
+QWidget *shareCaptioned(const QString &caption, QWidget *control)
 {
     return ui::widget(ui::column(
-        {cellText(caption + u':', Qt::AlignLeft | Qt::AlignVCenter), control}, ui::space::tight));
+        {shareCell(caption + u':', Qt::AlignLeft | Qt::AlignVCenter), control}, ui::space::tight));
 }
 
 } // namespace
@@ -104,22 +104,23 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(CostCentreWiseEntryController *
             m_amount->setText(s->costCentreAmountText());
     });
 
-    auto *entryRow = ui::row({ui::Item(captioned(u"Select Cost Category"_s, m_category)).grow(2),
-                              ui::Item(captioned(u"Select Cost Centre"_s, m_centre)).grow(2),
-                              ui::Item(captioned(u"Amount"_s, m_amount)).grow(1),
-                              ui::Item(captioned(QString(), add), Qt::AlignBottom)},
-                             ui::space::normal);
+    auto *entryRow =
+        ui::row({ui::Item(shareCaptioned(u"Select Cost Category"_s, m_category)).grow(2),
+                 ui::Item(shareCaptioned(u"Select Cost Centre"_s, m_centre)).grow(2),
+                 ui::Item(shareCaptioned(u"Amount"_s, m_amount)).grow(1),
+                 ui::Item(shareCaptioned(QString(), add), Qt::AlignBottom)},
+                ui::space::normal);
 
     // ---- The shares.
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = stretchOf[place++];
+        shape.stretch = shareStretch[place++];
         return shape;
     };
     EntryColumns<transaction_model::CostCentreLine> rows;
     rows.widget(
-        u"S.No"_s, [](qsizetype line) { return cellText(QString::number(line + 1)); }, next());
-    rows.shown(u"Cost Centre"_s, &centreName, next());
+        u"S.No"_s, [](qsizetype line) { return shareCell(QString::number(line + 1)); }, next());
+    rows.shown(u"Cost Centre"_s, &shareCentreName, next());
     rows.shown(
         u"Amount"_s,
         [s](const transaction_model::CostCentreLine &line) { return s->amountText(line); }, next());

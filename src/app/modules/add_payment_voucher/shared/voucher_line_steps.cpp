@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Entry = QPointer<VoucherEntryController>;
-using Context = QPointer<QWidget>;
+using StepEntry = QPointer<VoucherEntryController>;
+using StepContext = QPointer<QWidget>;
 
-bool validLine(const Entry &entry, qsizetype index)
+bool stepLineValid(const StepEntry &entry, qsizetype index)
 {
     return entry && index >= 0 && index < entry->lines.size();
 }
@@ -34,16 +34,16 @@ bool settlesBills(const VoucherEntryController &entry, const VoucherLine &line)
 
 // The project split first, then the bills. The split dialogs edit copies: the line changes only
 // by what a save hands back, so a row added and then cancelled never reaches the server.
-QCoro::Task<> runLineSteps(Entry entry, Context context, qsizetype index, double amount,
+QCoro::Task<> runLineSteps(StepEntry entry, StepContext context, qsizetype index, double amount,
                            bool adding)
 {
-    if (!validLine(entry, index) || !context)
+    if (!stepLineValid(entry, index) || !context)
         co_return;
     if (const ProjectSplit *projects = provided::find<ProjectSplit>()) {
         RxList<transaction_model::ProjectLine> copy;
         copy.assign(entry->lines.at(index).projectLines);
         const bool saved = co_await projects->split(copy, amount, context);
-        if (!validLine(entry, index) || !context)
+        if (!stepLineValid(entry, index) || !context)
             co_return;
         if (saved)
             entry->lines.update([&](QList<VoucherLine> &all) {
@@ -61,7 +61,7 @@ QCoro::Task<> runLineSteps(Entry entry, Context context, qsizetype index, double
     const BillWiseKind kind{.receipt = !entry->kind().paysOut};
     std::optional<QList<transaction_model::BbbmLine>> allocation = co_await bill_wise::split(
         kind, line, amount, entry->openedAt, entry->decimalPoints, adding, context);
-    if (!validLine(entry, index) || !allocation)
+    if (!stepLineValid(entry, index) || !allocation)
         co_return;
     entry->lines.update([&](QList<VoucherLine> &all) {
         all[index].isBbbmEnabled = true;
@@ -77,7 +77,7 @@ CostCentreWiseEntryController *costCentreState(VoucherEntryController &entry)
     return state ? state : new CostCentreWiseEntryController(entry.decimalPoints, &entry);
 }
 
-double amountOf(const Entry &entry, qsizetype line)
+double stepAmountOf(const StepEntry &entry, qsizetype line)
 {
     if (!entry)
         return 0;
@@ -88,7 +88,7 @@ double amountOf(const Entry &entry, qsizetype line)
 
 // True when the keys go on to the row's narration; false when they stay on the amount (a row
 // without an account).
-QCoro::Task<bool> runCostCentreStep(Entry entry, Context context, qsizetype line)
+QCoro::Task<bool> runCostCentreStep(StepEntry entry, StepContext context, qsizetype line)
 {
     if (!entry || !context || !isCostCenterEnabled())
         co_return true;
@@ -101,7 +101,7 @@ QCoro::Task<bool> runCostCentreStep(Entry entry, Context context, qsizetype line
     }
     if (!CostCentreWiseEntryController::callsForSplit(row.account))
         co_return true;
-    std::function<double()> amountNow = [entry, line] { return amountOf(entry, line); };
+    std::function<double()> amountNow = [entry, line] { return stepAmountOf(entry, line); };
     std::optional<QList<transaction_model::CostCentreLine>> split =
         co_await cost_centre_wise::split(costCentreState(*entry), row.costCentreLines,
                                          row.amount.value, std::move(amountNow), context);
@@ -120,8 +120,8 @@ namespace voucher_line_steps {
 
 void install(VoucherEntryController &controller, QWidget *context)
 {
-    const Entry entry(&controller);
-    const Context where(context);
+    const StepEntry entry(&controller);
+    const StepContext where(context);
     // A journal has no project or bill step: its lines keep the allocations they were saved with.
     if (!controller.kind().sides)
         controller.lineSteps = [entry, where](qsizetype line, double amount, bool adding) {
