@@ -45,14 +45,14 @@ using Column = VoucherEntryLargeView::Column;
 
 namespace {
 
-QByteArray purchaseDoc(const QString &id, const QString &number, double due)
+QByteArray billsPurchaseDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"voucherNo\":\"" + number.toUtf8() +
            "\",\"purchaseDate\":\"2024-03-01T10:00:00.000\",\"dueAmount\":" +
            QByteArray::number(due) + "}";
 }
 
-QByteArray saleDoc(const QString &id, const QString &number, double due)
+QByteArray billsSaleDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"invoiceNo\":\"" + number.toUtf8() +
            "\",\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" + QByteArray::number(due) +
@@ -102,12 +102,12 @@ class TstVoucherSplitDialogs : public QObject
     }
     void answer()
     {
-        server().onJson(
-            u"GET"_s, u"purchase"_s, 200,
-            page_reply::of(
-                {purchaseDoc(u"B1"_s, u"PUR-1"_s, 600), purchaseDoc(u"B2"_s, u"PUR-2"_s, 700)}, 2));
+        server().onJson(u"GET"_s, u"purchase"_s, 200,
+                        page_reply::of({billsPurchaseDoc(u"B1"_s, u"PUR-1"_s, 600),
+                                        billsPurchaseDoc(u"B2"_s, u"PUR-2"_s, 700)},
+                                       2));
         server().onJson(u"GET"_s, u"sale"_s, 200,
-                        page_reply::of({saleDoc(u"S1"_s, u"INV-1"_s, 400)}, 1));
+                        page_reply::of({billsSaleDoc(u"S1"_s, u"INV-1"_s, 400)}, 1));
     }
     template<typename Route, typename Args = typename Route::Arguments>
     VoucherEntryController *open(const Route &route, QSize size, std::optional<Args> args = {})
