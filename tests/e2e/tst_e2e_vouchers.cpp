@@ -21,6 +21,8 @@
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/cost_category_dropdown_search.h"
+#include "app/widgets/cost_centre_dropdown_search.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/entry_table.h"

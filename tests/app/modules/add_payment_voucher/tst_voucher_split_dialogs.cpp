@@ -23,6 +23,8 @@
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/cost_category_dropdown_search.h"
+#include "app/widgets/cost_centre_dropdown_search.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"

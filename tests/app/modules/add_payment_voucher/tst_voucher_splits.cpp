@@ -238,19 +238,23 @@ private Q_SLOTS:
         c->setPaying(1, u"700"_s);
         const std::optional<QList<BbbmLine>> saved = c->saveDueBillsAmountHandler();
         QVERIFY(saved && saved->size() == 1);
-        const boost::json::object sent = codec::write(saved->at(0)).as_object();
+        const boost::json::object sent = codec::write(saved->at(0));
         QStringList keys;
         for (const auto &entry : sent)
             keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
         QCOMPARE(keys,
                  (QStringList{u"voucher_Id"_s, u"voucher_No"_s, u"amountDue"_s, u"amountPaid"_s,
                               u"_id"_s, u"voucherType"_s, u"childTransaction"_s}));
-        QCOMPARE(sent.at("voucher_Id").as_string(), "B2");
-        QCOMPARE(sent.at("voucher_No").as_string(), "PUR-2");
+        const auto text = [&sent](const char *key) {
+            const boost::json::string &value = sent.at(key).as_string();
+            return QString::fromUtf8(value.data(), qsizetype(value.size()));
+        };
+        QCOMPARE(text("voucher_Id"), u"B2"_s);
+        QCOMPARE(text("voucher_No"), u"PUR-2"_s);
         QCOMPARE(sent.at("amountDue").to_number<double>(), 700.0);
         QCOMPARE(sent.at("amountPaid").to_number<double>(), 700.0);
         QVERIFY(sent.at("_id").is_null() && sent.at("childTransaction").is_null());
-        QCOMPARE(sent.at("voucherType").as_string(), "Purchases");
+        QCOMPARE(text("voucherType"), u"Purchases"_s);
         auto r = fetched(true, lineOf(customer(), 250), 250);
         r->setPaying(1, u"250"_s);
         QCOMPARE(r->saveDueBillsAmountHandler()->at(0).voucherType, u"Sales"_s);
