@@ -37,6 +37,7 @@
 #include "voucher_entry_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -50,15 +51,18 @@ namespace {
 QByteArray billsPurchaseDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"voucherNo\":\"" + number.toUtf8() +
-           "\",\"purchaseDate\":\"2024-03-01T10:00:00.000\",\"dueAmount\":" +
+           "\",\"isPurchaseReturn\":false,\"isPaid\":false,"
+           "\"purchaseDate\":\"2024-03-01T10:00:00.000\",\"dueAmount\":" +
            QByteArray::number(due) + "}";
 }
 
 QByteArray billsSaleDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"invoiceNo\":\"" + number.toUtf8() +
-           "\",\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" + QByteArray::number(due) +
-           "}";
+           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,"
+           "\"taxableValue\":0,\"taxValue\":0,\"discount\":0,\"finalTotal\":0,"
+           "\"roundOffAmount\":0,\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" +
+           QByteArray::number(due) + "}";
 }
 
 AccountModel rent()
@@ -66,7 +70,8 @@ AccountModel rent()
     return account(u"R1"_s, u"Shop Rent"_s, u"Indirect Expenses"_s);
 }
 
-// The view of the dialog on top, once one of that kind stands there.
+// The view of the dialog on top, once one of that kind stands there, its window the active one
+// as the user's is (a dialog's keys work in an active window only).
 template<typename V>
 V *dialogOf()
 {
@@ -74,9 +79,13 @@ V *dialogOf()
     const bool shown = QTest::qWaitFor([&] {
         CustomDialogue *top = CustomDialogue::topmost();
         view = top ? qobject_cast<V *>(top->view()) : nullptr;
-        return view != nullptr;
+        return view != nullptr && view->isVisible();
     });
-    return shown ? view : nullptr;
+    if (!shown)
+        return nullptr;
+    QApplication::setActiveWindow(view->window());
+    (void)QTest::qWaitForWindowActive(view->window());
+    return view;
 }
 
 bool noDialog()

@@ -26,15 +26,18 @@ namespace {
 QByteArray purchaseDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"voucherNo\":\"" + number.toUtf8() +
-           "\",\"purchaseDate\":\"2024-03-01T10:00:00.000\",\"dueAmount\":" +
+           "\",\"isPurchaseReturn\":false,\"isPaid\":false,"
+           "\"purchaseDate\":\"2024-03-01T10:00:00.000\",\"dueAmount\":" +
            QByteArray::number(due) + "}";
 }
 
 QByteArray saleDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"invoiceNo\":\"" + number.toUtf8() +
-           "\",\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" + QByteArray::number(due) +
-           "}";
+           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,"
+           "\"taxableValue\":0,\"taxValue\":0,\"discount\":0,\"finalTotal\":0,"
+           "\"roundOffAmount\":0,\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" +
+           QByteArray::number(due) + "}";
 }
 
 VoucherLine lineOf(const AccountModel &account, double amount)
