@@ -293,12 +293,21 @@ bool TestE2eVouchers::settleBills(const QStringList &amounts)
     }
     for (qsizetype i = 0; i < amounts.size(); ++i) {
         m_step = u"bill "_s + QString::number(i + 1);
-        QWidget *cell = view->bills()->cellInput(i, int(BillWiseEntryView::Column::paying));
-        if (!cell)
+        QWidget *cell = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    cell = view->bills()->cellInput(i, int(BillWiseEntryView::Column::paying));
+                    return cell && cell->isVisible();
+                },
+                stepWaitMs))
             return false;
+        e2e::activate(view->window());
         heldClick(cell);
-        if (!QTest::qWaitFor([cell] { return cell->hasFocus(); }, stepWaitMs))
+        if (!QTest::qWaitFor([cell] { return cell->hasFocus(); }, stepWaitMs)) {
+            qWarning() << "bill cell" << cell << "focus" << QApplication::focusWidget() << "active"
+                       << QApplication::activeWindow() << "dialog" << view->window();
             return false;
+        }
         e2e::typeOverFocused(amounts.at(i), false);
     }
     heldClick(view->saveButton());

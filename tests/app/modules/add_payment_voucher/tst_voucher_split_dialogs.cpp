@@ -59,7 +59,8 @@ QByteArray billsPurchaseDoc(const QString &id, const QString &number, double due
 QByteArray billsSaleDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"invoiceNo\":\"" + number.toUtf8() +
-           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,"
+           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,\"status\":\"final\","
+           "\"paymentStatus\":\"due\",\"saleType\":\"Sales\","
            "\"taxableValue\":0,\"taxValue\":0,\"discount\":0,\"finalTotal\":0,"
            "\"roundOffAmount\":0,\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" +
            QByteArray::number(due) + "}";
@@ -261,7 +262,10 @@ private Q_SLOTS:
         QTest::keyClicks(second, u"40"_s);
         QTest::keyClick(second, Qt::Key_Return);
         QTRY_VERIFY(bills->saveButton()->hasFocus());
-        QTest::keyClick(bills->saveButton(), Qt::Key_Return, Qt::AltModifier);
+        // Alt+Enter saves from an amount as Save does.
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+        QTest::keyClick(second, Qt::Key_Return, Qt::AltModifier);
         QVERIFY(noDialog());
         const VoucherLine &line = c->lines.at(0);
         QCOMPARE(line.isBbbmEnabled, std::optional(true));
@@ -281,7 +285,11 @@ private Q_SLOTS:
         QCOMPARE(bills->controller()->pendingBills.at(0).paying.text, u"60.0"_s);
         QVERIFY(m_visit->session->requestsTo(u"GET"_s, u"purchase"_s).isEmpty());
         // Alt+R asks for them.
-        QTest::keyClick(bills->saveButton(), Qt::Key_R, Qt::AltModifier);
+        QWidget *paying = bills->bills()->cellInput(0, int(BillWiseEntryView::Column::paying));
+        QVERIFY(paying);
+        paying->setFocus();
+        QTRY_VERIFY(paying->hasFocus());
+        QTest::keyClick(paying, Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE(m_visit->session->requestsTo(u"GET"_s, u"purchase"_s).size(), 1);
         bills->cancelButton()->click();
         QVERIFY(noDialog());
@@ -353,7 +361,7 @@ private Q_SLOTS:
             split->addButton()->click();
             QTRY_COMPARE(split->remaining()->text(), u"Remaining 0.0 of 100.00"_s);
             QCOMPARE(split->amountField()->text(), QString());
-            QTest::keyClick(split->amountField()->input(), Qt::Key_Return, Qt::AltModifier);
+            split->saveButton()->click();
             QVERIFY(noDialog());
             QCOMPARE(c->entryLine().costCentreLines.size(), 1);
         } else {

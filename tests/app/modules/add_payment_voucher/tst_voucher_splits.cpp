@@ -34,7 +34,8 @@ QByteArray purchaseDoc(const QString &id, const QString &number, double due)
 QByteArray saleDoc(const QString &id, const QString &number, double due)
 {
     return "{\"_id\":\"" + id.toUtf8() + "\",\"invoiceNo\":\"" + number.toUtf8() +
-           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,"
+           "\",\"isSaleReturn\":false,\"isQuotation\":false,\"isPaid\":false,\"status\":\"final\","
+           "\"paymentStatus\":\"due\",\"saleType\":\"Sales\","
            "\"taxableValue\":0,\"taxValue\":0,\"discount\":0,\"finalTotal\":0,"
            "\"roundOffAmount\":0,\"saleDate\":\"2024-03-02T11:00:00.000\",\"dueAmount\":" +
            QByteArray::number(due) + "}";
