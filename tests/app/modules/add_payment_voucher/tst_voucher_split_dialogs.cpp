@@ -267,8 +267,9 @@ private Q_SLOTS:
         QTRY_VERIFY(second->hasFocus());
         QTest::keyClick(second, Qt::Key_Return, Qt::AltModifier);
         QVERIFY(noDialog());
-        const VoucherLine &line = c->lines.at(0);
-        QCOMPARE(line.isBbbmEnabled, std::optional(true));
+        // The step takes the dialog's answer once the dialog has gone.
+        QTRY_VERIFY(c->lines.at(0).isBbbmEnabled.value_or(false));
+        const VoucherLine line = c->lines.at(0);
         QVERIFY(line.bbbmLines && line.bbbmLines->size() == 2);
         QCOMPARE(line.bbbmLines->at(1).amountPaid, 40.0);
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
             QCOMPARE(split->amountField()->text(), QString());
             split->saveButton()->click();
             QVERIFY(noDialog());
-            QCOMPARE(c->entryLine().costCentreLines.size(), 1);
+            QTRY_COMPARE(c->entryLine().costCentreLines.size(), 1);
         } else {
             QTest::qWait(50);
             QVERIFY(!CustomDialogue::topmost());
@@ -435,6 +436,7 @@ private Q_SLOTS:
                      (QStringList{u"Amount Usable: 400.00"_s, u"Amount Used: 400.0"_s}));
         bills->saveButton()->click();
         QVERIFY(noDialog());
+        QTRY_VERIFY(c->lines.at(0).bbbmLines.has_value());
         QCOMPARE(c->lines.at(0).bbbmLines->at(0).voucherType, u"Sales"_s);
     }
 
