@@ -108,7 +108,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(CostCentreWiseEntryController *
         ui::row({ui::Item(shareCaptioned(u"Select Cost Category"_s, m_category)).grow(2),
                  ui::Item(shareCaptioned(u"Select Cost Centre"_s, m_centre)).grow(2),
                  ui::Item(shareCaptioned(u"Amount"_s, m_amount)).grow(1),
-                 ui::Item(shareCaptioned(QString(), add), Qt::AlignBottom)},
+                 ui::Item(add, Qt::AlignBottom)},
                 ui::space::normal);
 
     // ---- The shares.
@@ -141,7 +141,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(CostCentreWiseEntryController *
 
     // ---- What remains, and the buttons.
     CustomText::Style remainingLook = CustomText::style(16, 700);
-    remainingLook.color = ThemeHelper::roles().accent;
+    remainingLook.color = ThemeHelper::roles().primary;
     m_remaining = new CustomText(QString(), remainingLook);
     m_remaining->setObjectName(u"costCentreRemaining"_s);
     const auto showRemaining = [this, s] { m_remaining->setText(s->remainingText(m_lineAmount)); };
