@@ -365,6 +365,8 @@ private Q_SLOTS:
             split->saveButton()->click();
             QVERIFY(noDialog());
             QTRY_COMPARE(c->entryLine().costCentreLines.size(), 1);
+            // Back on the screen's window, as the user is once the dialog has gone.
+            m_visit->activate();
         } else {
             QTest::qWait(50);
             QVERIFY(!CustomDialogue::topmost());
@@ -372,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(m_visit->session->toasts().texts(),
                  refusal.isEmpty() ? QStringList() : QStringList{refusal});
         const Column expected = refusal.isEmpty() ? Column::narration : Column::amount;
-        QTRY_VERIFY(focusIsOn(table, EntryTableBase::footLine, screen->columnOf(expected)));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->columnOf(expected)));
     }
 
     // Cancel keeps the row's split as it was and what was chosen in the dialog, which shows it
