@@ -104,12 +104,11 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(CostCentreWiseEntryController *
             m_amount->setText(s->costCentreAmountText());
     });
 
-    auto *entryRow =
-        ui::row({ui::Item(shareCaptioned(u"Select Cost Category"_s, m_category)).grow(2),
-                 ui::Item(shareCaptioned(u"Select Cost Centre"_s, m_centre)).grow(2),
-                 ui::Item(shareCaptioned(u"Amount"_s, m_amount)).grow(1),
-                 ui::Item(add, Qt::AlignBottom)},
-                ui::space::normal);
+    auto *entryRow = ui::row(
+        {ui::Item(shareCaptioned(u"Select Cost Category"_s, m_category)).grow(2),
+         ui::Item(shareCaptioned(u"Select Cost Centre"_s, m_centre)).grow(2),
+         ui::Item(shareCaptioned(u"Amount"_s, m_amount)).grow(1), ui::Item(add, Qt::AlignBottom)},
+        ui::space::normal);
 
     // ---- The shares.
     int place = 0;
