@@ -240,7 +240,7 @@ void VoucherEntryLargeView::addEntryLine()
 {
     if (!m_controller)
         return;
-    QCoro::connect(m_controller->addNewLinetHandler(), this, [this](bool added) {
+    startTask(m_controller->addNewLinetHandler(), this, [this](bool added) {
         if (added)
             focusLater(EntryTableBase::footLine, Column::account);
     });

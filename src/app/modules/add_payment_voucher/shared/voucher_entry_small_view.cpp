@@ -217,7 +217,7 @@ void VoucherEntrySmallView::addLine()
 {
     if (!m_controller)
         return;
-    QCoro::connect(m_controller->addNewLinetHandler(), this, [this](bool added) {
+    startTask(m_controller->addNewLinetHandler(), this, [this](bool added) {
         if (added && m_entryAccount)
             m_entryAccount->setFocus(Qt::TabFocusReason);
     });
