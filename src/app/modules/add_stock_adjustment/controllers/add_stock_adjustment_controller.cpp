@@ -385,15 +385,20 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
 QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
-         .send =
-             [editing, id = voucherId](QByteArray body) {
-                 return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
-                                : InventoryServices::postStockAdjustmentVoucher(body);
-             },
-         .saved = [editing] { EventHub::publish(PhysicalStockVoucherSavedEvent{editing}); },
-         .message = editing ? u"Physical Stock Voucher Updated Successfully"_s
-                            : u"Physical Stock Voucher Saved Successfully"_s});
+    entry_save::Save<PhysicalStockVoucher> how;
+    how.build = entry_save::builtBy<PhysicalStockVoucher>([this] { return buildVoucher(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<PhysicalStockVoucher>(
+        [editing, id = voucherId](const PhysicalStockVoucher &voucher) {
+            const QByteArray body = codec::encodeBytes(codec::write(voucher));
+            return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
+                           : InventoryServices::postStockAdjustmentVoucher(body);
+        });
+    how.announce = [editing](const auto &) {
+        EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
+    };
+    how.message = editing ? u"Physical Stock Voucher Updated Successfully"_s
+                          : u"Physical Stock Voucher Saved Successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

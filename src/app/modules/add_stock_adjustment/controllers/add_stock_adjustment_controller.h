@@ -5,6 +5,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/product_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_adjustment/controllers/count_line.h"
 #include "app/routes/arguments/stock.h"
 
@@ -80,6 +81,8 @@ public:
     bool isPartlyLoaded() const { return m_partlyLoaded; }
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     // The variation of `product` at the voucher's location, asked for when it has several.
     QCoro::Task<std::optional<ProductVariationModel>> variationAtLocation(ProductModel product);
     void offerSeries();

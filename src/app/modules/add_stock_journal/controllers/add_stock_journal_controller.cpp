@@ -385,15 +385,18 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
 QCoro::Task<bool> AddStockJournalController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
-         .send =
-             [editing, id = voucherId](QByteArray body) {
-                 return editing ? InventoryServices::patchStockJournalVoucher(body, id)
-                                : InventoryServices::postStockJournalVoucher(body);
-             },
-         .saved = [editing] { EventHub::publish(StockJournalSavedEvent{editing}); },
-         .message = editing ? u"Stock Journal Voucher Updated Successfully"_s
-                            : u"Stock Journal Voucher Saved Successfully"_s});
+    entry_save::Save<StockJournalVoucherModel> how;
+    how.build = entry_save::builtBy<StockJournalVoucherModel>([this] { return buildVoucher(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<StockJournalVoucherModel>(
+        [editing, id = voucherId](const StockJournalVoucherModel &voucher) {
+            const QByteArray body = codec::encodeBytes(codec::write(voucher));
+            return editing ? InventoryServices::patchStockJournalVoucher(body, id)
+                           : InventoryServices::postStockJournalVoucher(body);
+        });
+    how.announce = [editing](const auto &) { EventHub::publish(StockJournalSavedEvent{editing}); };
+    how.message = editing ? u"Stock Journal Voucher Updated Successfully"_s
+                          : u"Stock Journal Voucher Saved Successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -534,15 +534,16 @@ AddStockTransferOrderController::Built AddStockTransferOrderController::buildOrd
 QCoro::Task<bool> AddStockTransferOrderController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    const QString id = order.id.value_or(QString());
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildOrder()); },
-         .send =
-             [editing, id](QByteArray body) {
-                 return editing ? STOServices::patchVoucher(std::move(body), id)
-                                : STOServices::postVoucher(std::move(body));
-             },
-         .saved = {},
-         .message = (editing ? updated : saved).toString()});
+    entry_save::Save<StockTransferOrder> how;
+    how.build = entry_save::builtBy<StockTransferOrder>([this] { return buildOrder(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<StockTransferOrder>(
+        [editing, id = order.id.value_or(QString())](const StockTransferOrder &record) {
+            QByteArray body = codec::encodeBytes(codec::write(record));
+            return editing ? STOServices::patchVoucher(std::move(body), id)
+                           : STOServices::postVoucher(std::move(body));
+        });
+    how.message = (editing ? updated : saved).toString();
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -3,6 +3,7 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/location_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_transfer_order/controllers/sto_line.h"
 #include "app/routes/arguments/stock.h"
 
@@ -103,6 +104,8 @@ public:
     QString title() const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     void offerSeries();
     QString sourceId() const;
     double taxOnExc(const std::optional<ProductModel> &product, double amount) const;

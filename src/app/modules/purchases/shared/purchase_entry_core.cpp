@@ -6,7 +6,6 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -555,15 +554,15 @@ double PurchaseEntryCore::grandTotal() const
 QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send send,
                                                QString added, QString updated)
 {
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
     const bool editing = isEdit();
-    const auto request = [&send, &built, editing] { return send(*built.record, editing); };
-    if (!co_await entry_screen::sendDocument(this, busy, request))
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? updated : added);
-    co_return true;
+    entry_save::Save<PurchaseModel> how;
+    how.build = entry_save::builtBy<PurchaseModel>([built = std::move(built)] { return built; });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<PurchaseModel>(
+        [send = std::move(send), editing](PurchaseModel record) {
+            return send(std::move(record), editing);
+        });
+    how.message = editing ? updated : added;
+    const auto sent = co_await entry_save::save(this, busy, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -8,6 +8,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_line.h"
@@ -149,10 +150,10 @@ protected:
     virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
     // The row a confirm acts on; nothing, with the reason shown, while it holds no product.
     const PurchaseLine *confirmableRow(bool isStaticLine, qsizetype index) const;
-    // Sends what the entry built, or shows its refusal: `send` (the stored document's edit when
-    // `editing`) runs once with `busy` up until its answer; once the server took it the screen
-    // closes and says `added` or `updated`. False where nothing was saved, so nothing entered is
-    // lost.
+    // Sends what the entry built through the one save, or tells its refusal: `send` (the stored
+    // document's edit when `editing`) runs once with `busy` up until its answer, and tells its
+    // own failures; once the server took it the screen closes and says `added` or `updated`.
+    // False where nothing was saved, so nothing entered is lost.
     using Send = std::function<QCoro::Task<api::Result<bool>>(PurchaseModel record, bool editing)>;
     QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, QString added,
                                 QString updated);
@@ -226,6 +227,8 @@ protected:
     QTime m_timeOfDay;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
                                                      pageSize, pageNoController, isLoading};
 };

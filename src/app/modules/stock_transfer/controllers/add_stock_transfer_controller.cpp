@@ -338,20 +338,18 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
 QCoro::Task<bool> AddStockTransferController::saveHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build =
-             [this] {
-                 return entry_screen::encodedBody(buildTransfer(), [](const StockTransferModel &t) {
-                     return QByteArray::fromStdString(stockTransferModelToJson(t));
-                 });
-             },
-         .send =
-             [editing](QByteArray body) {
-                 return editing ? MasterServices::updateStockTransfer(body)
-                                : MasterServices::newStockTransfer(body);
-             },
-         .saved = [editing] { EventHub::publish(StockTransferSavedEvent{editing}); },
-         .message = editing ? u"Stock Transfer Updated successfully"_s
-                            : u"Stock Transfer Added successfully"_s});
+    entry_save::Save<StockTransferModel> how;
+    how.build = entry_save::builtBy<StockTransferModel>([this] { return buildTransfer(); });
+    how.sending.edit = editing;
+    how.sending.send =
+        entry_save::keptOnceTaken<StockTransferModel>([editing](const StockTransferModel &t) {
+            const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(t));
+            return editing ? MasterServices::updateStockTransfer(body)
+                           : MasterServices::newStockTransfer(body);
+        });
+    how.announce = [editing](const auto &) { EventHub::publish(StockTransferSavedEvent{editing}); };
+    how.message =
+        editing ? u"Stock Transfer Updated successfully"_s : u"Stock Transfer Added successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

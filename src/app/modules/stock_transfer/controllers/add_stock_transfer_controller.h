@@ -5,6 +5,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_transfer_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/stock_transfer/controllers/transfer_line.h"
 #include "app/routes/route.h"
 
@@ -112,6 +113,8 @@ public:
     QString title() const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     void loadForEdit(const StockTransferModel &stored);
     std::optional<QString> fromLocationId() const;
 };
