@@ -104,14 +104,17 @@ struct Sending
 };
 
 // A record sent by a service that answers only whether it took it, and tells its own failures
-// (the server's text, the call's own): the record sent is the one kept, and a failure reaches
-// the save as told.
+// (the server's text, the call's own) but a time-out: the record sent is the one kept, a failure
+// reaches the save as told, and a time-out as it came, for the save to tell (a creating save's as
+// one that may have been saved).
 template<typename R>
 QCoro::Task<api::Result<R>> keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service,
                                           R record)
 {
     // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
     api::Result<bool> taken = co_await service(record);
+    if (!taken && taken.kind() == api::ErrorKind::timeout)
+        co_return taken.error();
     if (!taken || !*taken)
         co_return quietRefusal();
     co_return record;

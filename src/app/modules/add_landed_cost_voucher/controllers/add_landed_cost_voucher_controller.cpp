@@ -372,6 +372,21 @@ QCoro::Task<bool> AddLandedCostVoucherController::saveHandler()
             return editing ? LandedCostVoucherServices::patchtVoucher(body, id)
                            : LandedCostVoucherServices::postVoucher(body);
         });
+    // Told apart from another voucher by its location, total and items.
+    how.sending.mark = [](const LandedCostVoucherModel &v) {
+        entry_save::Mark mark;
+        mark.party = v.location.value_or(QString());
+        mark.total = v.finalTotal.value_or(0);
+        mark.lines = v.itemLines.size();
+        return mark;
+    };
+    how.sending.latest = &LandedCostVoucherServices::latestVouchers;
+    how.sending.nameOf = [](const LandedCostVoucherModel &v) {
+        return v.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"voucher"_s, u"landed cost voucher"_s, u"landed cost vouchers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
     how.message = editing ? u"Updated Successfully"_s : u"Success"_s;
     const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
     co_return sent.has_value();

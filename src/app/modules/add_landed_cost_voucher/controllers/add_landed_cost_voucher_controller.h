@@ -92,6 +92,9 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(LandedCostVoucherModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 

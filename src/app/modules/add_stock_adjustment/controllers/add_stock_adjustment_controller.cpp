@@ -394,6 +394,24 @@ QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
             return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
                            : InventoryServices::postStockAdjustmentVoucher(body);
         });
+    // Told apart from another count by its location, the value of its differences and lines.
+    how.sending.mark = [](const PhysicalStockVoucher &v) {
+        entry_save::Mark mark;
+        mark.party = v.location.value_or(QString());
+        mark.total = v.finalTotal.value_or(0);
+        mark.lines = v.adjustmentLines.size();
+        return mark;
+    };
+    how.sending.latest = [location = locationId()] {
+        return InventoryServices::latestStockAdjustmentVouchers(location);
+    };
+    how.sending.nameOf = [](const PhysicalStockVoucher &v) {
+        return v.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"voucher"_s, u"physical stock voucher"_s,
+                         u"physical stock vouchers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
     how.announce = [editing](const auto &) {
         EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
     };

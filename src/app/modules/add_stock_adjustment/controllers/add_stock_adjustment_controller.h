@@ -76,6 +76,9 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(PhysicalStockVoucher, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
     bool isPartlyLoaded() const { return m_partlyLoaded; }

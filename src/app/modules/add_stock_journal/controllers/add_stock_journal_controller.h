@@ -80,6 +80,9 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockJournalVoucherModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
     QString locationName(const QString &id) const;

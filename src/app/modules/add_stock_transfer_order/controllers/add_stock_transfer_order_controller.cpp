@@ -543,6 +543,26 @@ QCoro::Task<bool> AddStockTransferOrderController::saveButtonHandler()
             return editing ? STOServices::patchVoucher(std::move(body), id)
                            : STOServices::postVoucher(std::move(body));
         });
+    // Told apart from another order by its two branches, total and lines.
+    how.sending.mark = [](const StockTransferOrder &o) {
+        const auto idOf = [](const std::optional<stock_transfer_order::Branch> &b) {
+            return b && b->locationId ? b->locationId->id.value_or(QString()) : QString();
+        };
+        entry_save::Mark mark;
+        mark.party = idOf(o.sourceBranch) + u'>' + idOf(o.destinationBranch);
+        mark.total = o.finalTotal.value_or(0);
+        mark.lines = o.itemLines.size();
+        if (o.createdAt && o.createdAt->isValid())
+            mark.createdAt = o.createdAt->dateTime();
+        return mark;
+    };
+    how.sending.latest = &STOServices::latestVouchers;
+    how.sending.nameOf = [](const StockTransferOrder &o) {
+        return o.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"order"_s, u"stock transfer order"_s, u"stock transfer orders list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
     how.message = (editing ? updated : saved).toString();
     const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
     co_return sent.has_value();

@@ -100,6 +100,9 @@ public:
     // Sends the order built; once the server took it the screen closes and says so, and the
     // list it was opened from reloads. False where nothing was saved: the screen keeps all.
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockTransferOrder, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 

@@ -552,9 +552,12 @@ double PurchaseEntryCore::grandTotal() const
 }
 
 QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send send,
-                                               QString added, QString updated)
+                                               LookedFor kind, QString added, QString updated)
 {
     const bool editing = isEdit();
+    const QString supplierId = built.record && built.record->supplier
+                                   ? built.record->supplier->id.value_or(QString())
+                                   : QString();
     entry_save::Save<PurchaseModel> how;
     how.build = entry_save::builtBy<PurchaseModel>([built = std::move(built)] { return built; });
     how.sending.edit = editing;
@@ -562,6 +565,24 @@ QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send
         [send = std::move(send), editing](PurchaseModel record) {
             return send(std::move(record), editing);
         });
+    // Told apart from another of the supplier's by its total and lines, and made after the first
+    // try.
+    how.sending.mark = [](const PurchaseModel &p) {
+        entry_save::Mark mark;
+        mark.party = p.supplier ? p.supplier->id.value_or(QString()) : QString();
+        mark.total = p.finalTotal.value_or(0);
+        mark.lines = p.itemLines ? p.itemLines->size() : 0;
+        if (p.createdAt && p.createdAt->isValid())
+            mark.createdAt = p.createdAt->dateTime();
+        return mark;
+    };
+    how.sending.latest = [latest = std::move(kind.latest), supplierId] {
+        return latest(supplierId);
+    };
+    how.sending.nameOf = [](const PurchaseModel &p) { return p.voucherNo.value_or(QString()); };
+    how.sending.words = std::move(kind.words);
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
     how.message = editing ? updated : added;
     const auto sent = co_await entry_save::save(this, busy, m_unanswered, std::move(how));
     co_return sent.has_value();

@@ -347,6 +347,24 @@ QCoro::Task<bool> AddStockTransferController::saveHandler()
             return editing ? MasterServices::updateStockTransfer(body)
                            : MasterServices::newStockTransfer(body);
         });
+    // Told apart from another transfer by its two ends, total and lines.
+    how.sending.mark = [](const StockTransferModel &t) {
+        entry_save::Mark mark;
+        const auto idOf = [](const std::optional<LocationModel> &l) {
+            return l ? l->id.value_or(QString()) : QString();
+        };
+        mark.party = idOf(t.location) + u'>' + idOf(t.toLocation);
+        mark.total = t.finalTotal.value_or(0);
+        mark.lines = t.itemLines.size();
+        return mark;
+    };
+    how.sending.latest = &MasterServices::latestStockTransfers;
+    how.sending.nameOf = [](const StockTransferModel &t) {
+        return t.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"transfer"_s, u"stock transfer"_s, u"stock transfers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
     how.announce = [editing](const auto &) { EventHub::publish(StockTransferSavedEvent{editing}); };
     how.message =
         editing ? u"Stock Transfer Updated successfully"_s : u"Stock Transfer Added successfully"_s;

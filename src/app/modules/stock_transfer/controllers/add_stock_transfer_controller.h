@@ -109,6 +109,9 @@ public:
     // Sends the transfer; once the server has taken it, closes the page and says so. A second
     // press while one is on its way does nothing.
     QCoro::Task<bool> saveHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockTransferModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 
