@@ -103,6 +103,31 @@ struct Sending
     Ask askAgain = {};
 };
 
+// A record sent by a service that answers only whether it took it, and tells its own failures
+// (the server's text, the call's own) but a time-out: the record sent is the one kept, a failure
+// reaches the save as told, and a time-out as it came, for the save to tell (a creating save's as
+// one that may have been saved).
+template<typename R>
+QCoro::Task<api::Result<R>> keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service,
+                                          R record)
+{
+    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
+    api::Result<bool> taken = co_await service(record);
+    if (!taken && taken.kind() == api::ErrorKind::timeout)
+        co_return taken.error();
+    if (!taken || !*taken)
+        co_return quietRefusal();
+    co_return record;
+}
+template<typename R>
+std::function<QCoro::Task<api::Result<R>>(R)>
+keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service)
+{
+    return [service = std::move(service)](R record) {
+        return keptOnceTaken<R>(service, std::move(record));
+    };
+}
+
 // What came of a send: the document the server holds (saved now, or found and opened instead of
 // saving again), or nothing (the failure has been told, the form is to be kept).
 template<typename R>
@@ -203,6 +228,19 @@ struct Save
     // Back to the page before once saved.
     bool back = true;
 };
+
+// The build of an entry whose builder gives its record, or none with the refusal (a `record`
+// and a `refusal` member).
+template<typename R, typename Builder>
+std::function<std::optional<R>(QString *refusal)> builtBy(Builder builder)
+{
+    return [builder = std::move(builder)](QString *refusal) -> std::optional<R> {
+        auto built = builder();
+        if (!built.record && refusal)
+            *refusal = built.refusal;
+        return std::move(built.record);
+    };
+}
 
 // The refusal is told; a second press while a save is on its way sends nothing; else the
 // document goes out under `busy`, and once the server holds it the event, the toast and the way

@@ -233,40 +233,6 @@ void addAccount(const FormView *header, PickerField<AccountModel> &field, const 
 // The flag is the owner's: it is read only through the guard, which holds it by QPointer, and
 // the owner is checked before anything else after the request.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
-                               std::function<QCoro::Task<api::Result<bool>>()> request)
-{
-    QPointer<QObject> alive(owner);
-    BusyGuard guard(busy);
-    const api::Result<bool> saved = co_await request();
-    if (!alive)
-        co_return false;
-    guard.release();
-    co_return saved &&*saved;
-}
-
-// The flag is read before the first suspension and then only through `sendDocument`'s guard.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-QCoro::Task<bool> saveDocument(QObject *owner, Rx<bool> &busy, DocumentSave save)
-{
-    // A second press while the first is on its way sends nothing.
-    if (busy())
-        co_return false;
-    const DocumentBody built = save.build();
-    if (!built.body) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
-    const auto request = [&save, body = *built.body] { return save.send(body); };
-    if (!co_await sendDocument(owner, busy, request))
-        co_return false;
-    if (save.saved)
-        save.saved();
-    PageStack::back();
-    snackbarV2(AlertType::success, save.message);
-    co_return true;
-}
-
 std::function<SearchPicker<ProductModel> *()> productCellPicker()
 {
     return [] { return new ProductDropDownSearch({.borderEnabled = false}); };

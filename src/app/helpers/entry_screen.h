@@ -121,47 +121,6 @@ private:
     quint64 m_request = 0;
 };
 
-// Sends the document an entry built: `request` is made once, with `busy` up until its answer.
-// True when the server took it and `owner` (the screen's controller) is still there; a failure
-// was told by the client, and a reply without "success" true saved nothing, so the screen keeps
-// all that was entered.
-QCoro::Task<bool> sendDocument(QObject *owner, Rx<bool> &busy,
-                               std::function<QCoro::Task<api::Result<bool>>()> request);
-
-// What a document entry's Save does with the record it built, or the refusal it built instead:
-// nothing while a save is on its way; the refusal told; else the record's body handed to `send`
-// (a post of a new document, a patch of the stored one) and, once the server took it and `owner`
-// is still there, `saved` run (the event the lists reload on), the page closed and `message`
-// shown. False where nothing was saved.
-struct DocumentBody
-{
-    std::optional<QByteArray> body;
-    QString refusal;
-};
-struct DocumentSave
-{
-    std::function<DocumentBody()> build;
-    std::function<QCoro::Task<api::Result<bool>>(QByteArray)> send;
-    std::function<void()> saved = {};
-    QString message = {};
-};
-QCoro::Task<bool> saveDocument(QObject *owner, Rx<bool> &busy, DocumentSave save);
-// The body of what a controller built (its record, or none with the refusal), written by
-// `encode` or else in the record's codec.
-template<typename Built, typename Encode>
-DocumentBody encodedBody(const Built &built, Encode encode)
-{
-    if (!built.record)
-        return {std::nullopt, built.refusal};
-    return {encode(*built.record), {}};
-}
-template<typename Built>
-DocumentBody encodedBody(const Built &built)
-{
-    return encodedBody(built,
-                       [](const auto &record) { return codec::encodeBytes(codec::write(record)); });
-}
-
 // The stored document an edit opens, read by `load` with `busy` up meanwhile, handed to
 // `loaded`; `failed` runs (may be empty) when it did not load, which the client has told. Nothing
 // runs once `owner` (the screen's controller) went meanwhile.

@@ -6,6 +6,7 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "support/golden_body.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -296,6 +297,31 @@ private Q_SLOTS:
         QVERIFY(m_fixture->server().requests().isEmpty());
         QCOMPARE(m_fixture->toasts().texts(), QStringList{message});
         QVERIFY(!c->isLoading());
+    }
+
+    // An expense purchase whose answer never came is kept and looked for among the supplier's
+    // latest expense purchases before it is sent again.
+    void unansweredPurchase_data() { unanswered_save::rows(); }
+    void unansweredPurchase()
+    {
+        QFETCH(bool, open);
+        auto c = ready({u"P1"_s});
+        QVERIFY(c);
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<PurchaseModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"expense-purchase"_s,
+             .lookUp = u"expense-purchase/search"_s,
+             .timedOut =
+                 u"The server did not answer in time: the expense purchase may have been saved. "
+                 "Check the expense purchases list before saving it again."_s,
+             .found = u"NO-0107 may be this purchase. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the purchase was saved. Check again?"_s,
+             .save = [&] { return c->saveSaleHandler(); },
+             .narrowedBy = {{u"type"_s, u"Purchase"_s}, {u"supplier"_s, u"S1"_s}}},
+            answers, [&] { return c->itemLines.size() == 1; });
     }
 
     // The server refuses: its text, then the purchase's own; the screen keeps every line.

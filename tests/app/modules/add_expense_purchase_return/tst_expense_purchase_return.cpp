@@ -6,6 +6,7 @@
 #include "app/modules/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "support/golden_body.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -377,6 +378,31 @@ private Q_SLOTS:
         QVERIFY(body.empty());
         QVERIFY(m_fixture->server().requests().isEmpty());
         QTEST(toasts.texts().value(0), "message");
+    }
+
+    // An expense return whose answer never came is kept and looked for among the supplier's
+    // latest expense returns before it is sent again.
+    void unansweredReturn_data() { unanswered_save::rows(); }
+    void unansweredReturn()
+    {
+        QFETCH(bool, open);
+        auto c = ready({{u"P1"_s, u"1"_s}});
+        QVERIFY(c);
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<PurchaseModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"expense-purchase/return"_s,
+             .lookUp = u"expense-purchase/search"_s,
+             .timedOut = u"The server did not answer in time: the expense purchase return may "
+                         u"have been saved. Check the expense purchase returns list before "
+                         u"saving it again."_s,
+             .found = u"NO-0107 may be this return. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the return was saved. Check again?"_s,
+             .save = [&] { return c->saveSaleHandler(); },
+             .narrowedBy = {{u"type"_s, u"Return"_s}, {u"supplier"_s, u"S1"_s}}},
+            answers, [&] { return c->itemLines.size() == 1; });
     }
 
     // A second save while the first is under way sends nothing; a refused one keeps the screen

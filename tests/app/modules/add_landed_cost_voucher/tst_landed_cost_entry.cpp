@@ -8,6 +8,7 @@
 #include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -260,6 +261,32 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
         QCOMPARE(m_fixture->toasts().texts(), QStringList{told});
         QVERIFY(m_fixture->requestsTo(u"POST"_s, u"landed-cost/create"_s).isEmpty());
+    }
+
+    // A voucher whose answer never came is kept and looked for among the location's latest
+    // vouchers before it is sent again.
+    void unansweredVoucher_data() { unanswered_save::rows(); }
+    void unansweredVoucher()
+    {
+        QFETCH(bool, open);
+        auto c = std::make_unique<AddLandedCostVoucherController>();
+        prepare(*c);
+        QVERIFY(c->calculateLandedCostHandler());
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<LandedCostVoucherModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"landed-cost/create"_s,
+             .lookUp = u"landed-cost/get"_s,
+             .timedOut =
+                 u"The server did not answer in time: the landed cost voucher may have been saved. "
+                 "Check the landed cost vouchers list before saving it again."_s,
+             .found = u"NO-0107 may be this voucher. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the voucher was saved. Check again?"_s,
+             .save = [&] { return c->saveHandler(); },
+             .narrowedBy = {{u"location"_s, u"L1"_s}}},
+            answers, [&] { return c->itemLines.size() == 2; });
     }
 
     // The voucher the server receives: every key in order, absent ones null and lists empty

@@ -7,6 +7,7 @@
 #include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 #include "support/voucher_series_fake.h"
 
 #include <QTest>
@@ -547,6 +548,30 @@ private Q_SLOTS:
         auto c = std::make_unique<AddPurchaseController>();
         c->onInit(withArguments ? std::optional(route_args::AddPurchase{}) : std::nullopt);
         QCOMPARE(c->voucherSeriesId(), u"VS1"_s);
+    }
+
+    // A purchase whose answer never came is kept and looked for among the supplier's latest
+    // purchases before it is sent again, so that it is never booked twice.
+    void unansweredPurchase_data() { unanswered_save::rows(); }
+    void unansweredPurchase()
+    {
+        QFETCH(bool, open);
+        auto c = ready({{u"P1"_s}});
+        QVERIFY(c);
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<PurchaseModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"purchase"_s,
+             .lookUp = u"purchase/search"_s,
+             .timedOut = u"The server did not answer in time: the purchase may have been saved. "
+                         u"Check the purchases list before saving it again."_s,
+             .found = u"NO-0107 may be this purchase. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the purchase was saved. Check again?"_s,
+             .save = [&] { return c->saveSaleHandler(); },
+             .narrowedBy = {{u"type"_s, u"Purchase"_s}, {u"supplier"_s, u"S1"_s}}},
+            answers, [&] { return c->itemLines.size() == 1; });
     }
 
     // The server refuses: its text, then the purchase's own; the screen stays with every line.

@@ -10,6 +10,7 @@
 #include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 #include "support/voucher_series_fake.h"
 
 #include <QTest>
@@ -682,6 +683,30 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(1).variations.size(), 2);
         QCOMPARE(stockReloads, 1);
         QVERIFY(!c->isLoading());
+    }
+
+    // A return whose answer never came is kept and looked for among the supplier's latest
+    // returns before it is sent again.
+    void unansweredReturn_data() { unanswered_save::rows(); }
+    void unansweredReturn()
+    {
+        QFETCH(bool, open);
+        auto c = opened(route_args::AddPurchaseReturn{false, returnedPurchase(), {}});
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<PurchaseModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"purchase/return"_s,
+             .lookUp = u"purchase/search"_s,
+             .timedOut =
+                 u"The server did not answer in time: the purchase return may have been saved. "
+                 "Check the purchase returns list before saving it again."_s,
+             .found = u"NO-0107 may be this return. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the return was saved. Check again?"_s,
+             .save = [&] { return c->saveSaleHandler(); },
+             .narrowedBy = {{u"type"_s, u"Return"_s}, {u"supplier"_s, u"S1"_s}}},
+            answers, [&] { return c->itemLines.size() == 2; });
     }
 
     // A save already running: the second is not sent.

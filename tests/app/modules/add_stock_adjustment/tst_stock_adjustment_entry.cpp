@@ -8,6 +8,7 @@
 #include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -138,6 +139,32 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(
             c.selectProductHandler(product(u"P2"_s, {variation(u"V3"_s, u"L2"_s, 4, 1)}))));
         QCOMPARE(c.staticProductLine().variation->id, u"V3"_s);
+    }
+
+    // A count whose answer never came is kept and looked for among the location's latest
+    // vouchers before it is sent again.
+    void unansweredCount_data() { unanswered_save::rows(); }
+    void unansweredCount()
+    {
+        QFETCH(bool, open);
+        auto c = std::make_unique<AddStockAdjustmentController>();
+        c->onInit(std::nullopt);
+        QVERIFY(count(*c, u"P1"_s, 10, 50, u"8"_s));
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<PhysicalStockVoucher>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"inventory/physical-stock-voucher/create"_s,
+             .lookUp = u"inventory/physical-stock-voucher/get/all"_s,
+             .timedOut = u"The server did not answer in time: the physical stock voucher may "
+                         u"have been saved. Check the physical stock vouchers list before "
+                         u"saving it again."_s,
+             .found = u"NO-0107 may be this voucher. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the voucher was saved. Check again?"_s,
+             .save = [&] { return c->saveButtonHandler(); },
+             .narrowedBy = {{u"location"_s, u"L1"_s}}},
+            answers, [&] { return c->adjustmentLines.size() == 1; });
     }
 
     // −2 at 50 and 2 at 20: −60, the writer's keys, the day at the hour of saving.

@@ -9,6 +9,7 @@
 #include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -294,6 +295,32 @@ private Q_SLOTS:
         QVERIFY2(shape.match(body).hasMatch(), qPrintable(body));
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Stock Journal Voucher Saved Successfully"_s});
+    }
+
+    // A journal whose answer never came is kept and looked for among the consuming location's
+    // latest journals before it is sent again.
+    void unansweredJournal_data() { unanswered_save::rows(); }
+    void unansweredJournal()
+    {
+        QFETCH(bool, open);
+        auto c = std::make_unique<AddStockJournalController>();
+        start(*c);
+        QVERIFY(addLine(*c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"2"_s));
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<StockJournalVoucherModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"inventory/stock-journal/create"_s,
+             .lookUp = u"inventory/stock-journal/get/all"_s,
+             .timedOut = u"The server did not answer in time: the stock journal voucher may "
+                         u"have been saved. Check the stock journals list before saving it "
+                         u"again."_s,
+             .found = u"NO-0107 may be this voucher. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the voucher was saved. Check again?"_s,
+             .save = [&] { return c->saveButtonHandler(); },
+             .narrowedBy = {{u"location"_s, u"L1"_s}}},
+            answers, [&] { return c->lines.size() == 1; });
     }
 
     // A save the server did not take keeps the page and all that was entered, tells no one of a

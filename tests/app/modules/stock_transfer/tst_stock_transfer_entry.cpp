@@ -10,6 +10,7 @@
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -381,6 +382,31 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->saveHandler()));
         QVERIFY(QCoro::waitFor(std::move(first)));
         QCOMPARE(sent(u"POST"_s).size(), 1);
+    }
+
+    // A transfer whose answer never came is kept and looked for among the stored transfers
+    // before it is sent again.
+    void unansweredTransfer_data() { unanswered_save::rows(); }
+    void unansweredTransfer()
+    {
+        QFETCH(bool, open);
+        auto c = ready();
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<StockTransferModel>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_fixture,
+            {.post = u"stockTransfer"_s,
+             .lookUp = u"stockTransfer"_s,
+             .paged = false,
+             .timedOut =
+                 u"The server did not answer in time: the stock transfer may have been saved. "
+                 "Check the stock transfers list before saving it again."_s,
+             .found = u"NO-0107 may be this transfer. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the transfer was saved. Check again?"_s,
+             .save = [&] { return c->saveHandler(); },
+             .narrowedBy = {}},
+            answers, [&] { return c->productLines.size() == 1; });
     }
 
     // An edit: the stored figures shown as the page writes them, the pickers locked, the tax from

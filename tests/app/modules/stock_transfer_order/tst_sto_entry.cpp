@@ -18,6 +18,7 @@
 #include "support/golden_body.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/unanswered_save.h"
 #include "support/voucher_series_fake.h"
 
 #include <QAbstractButton>
@@ -430,6 +431,33 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"sourceBranch"_s)[u"ledgerAccId"_s].toString(), u"LED1"_s);
         QCOMPARE(body.value(u"itemLines"_s).toArray().at(0)[u"qty"_s].toDouble(), 2.0);
         QCOMPARE(toasts().texts().last(), AddStockTransferOrderController::updated.toString());
+    }
+
+    // An order whose answer never came is kept and looked for among the location's latest
+    // orders before it is sent again.
+    void unansweredOrder_data() { unanswered_save::rows(); }
+    void unansweredOrder()
+    {
+        QFETCH(bool, open);
+        auto c = controller(route_args::AddStockTransferOrder{});
+        c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        unanswered_save::Answers answers{open};
+        c->askOpenSaved = unanswered_save::openHook<StockTransferOrder>(answers);
+        c->askCheckAgain = unanswered_save::againHook(answers);
+        unanswered_save::check(
+            *m_session,
+            {.post = u"stock-transfer-order/create"_s,
+             .lookUp = u"stock-transfer-order/get/all"_s,
+             .timedOut = u"The server did not answer in time: the stock transfer order may have "
+                         u"been saved. Check the stock transfer orders list before saving it "
+                         u"again."_s,
+             .found = u"NO-0107 may be this order. Open it instead?"_s,
+             .checkFailed = u"Could not check whether the order was saved. Check again?"_s,
+             .save = [&] { return c->saveButtonHandler(); },
+             .narrowedBy = {{u"location"_s, u"L1"_s}}},
+            answers, [&] { return c->itemLines.size() == 1; });
     }
 
     // The server refuses: the order stays with its lines, to be sent again.

@@ -49,6 +49,19 @@ QCoro::Task<api::Result<bool>> succeeded(QString method, QString path, QByteArra
     co_return service_reply::isSuccess(*answer);
 }
 
+QCoro::Task<api::Result<bool>> documentWrite(QString method, QString path, QByteArray body,
+                                             bool success)
+{
+    api::Result<boost::json::object> answer =
+        co_await api::send(std::move(method), std::move(path), std::move(body));
+    if (!answer) {
+        if (answer.error().kind != api::ErrorKind::timeout)
+            api::failureToast(answer.error());
+        co_return answer.error();
+    }
+    co_return !success || service_reply::isSuccess(*answer);
+}
+
 api::Error refusedBy(const QString &method, const QString &path)
 {
     return api::Error{api::ErrorKind::refused, 200, method, std::nullopt,

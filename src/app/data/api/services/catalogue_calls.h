@@ -2,8 +2,10 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/paged.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <QCoroTask>
@@ -51,6 +53,23 @@ QCoro::Task<api::Result<R>> record(QString method, QString path, QByteArray body
 {
     co_return api::failureToast(
         co_await api::sendFor<R>(std::move(method), std::move(path), std::move(body)), told(own));
+}
+
+// A write of an entry's document, read as `answered` reads it (as `succeeded` with `success`)
+// and told alike, but a time-out is handed on untold: the server may hold the document, which the
+// entry's save says, looking for it before the entry sends it again.
+QCoro::Task<api::Result<bool>> documentWrite(QString method, QString path, QByteArray body,
+                                             bool success = false);
+
+// The records of the first page (or list) a look-up read, a failure untold: the save that looks
+// among them after an unanswered one says it.
+template<typename R>
+QCoro::Task<api::Result<QList<R>>> records(QCoro::Task<api::Result<api::Page<R>>> read)
+{
+    api::Result<api::Page<R>> page = co_await std::move(read);
+    if (!page)
+        co_return page.error();
+    co_return std::move(page->records);
 }
 
 // A reply whose own "success" refused what the call asked: the failure it stands for, without

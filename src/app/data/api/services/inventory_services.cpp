@@ -18,6 +18,15 @@ QCoro::Task<api::Result<api::Page<R>>> voucherPage(QString path, qint64 limit, Q
     co_return api::failureToast(co_await api::page<R>(std::move(path), query));
 }
 
+// The first page of a location's vouchers, untold.
+template<typename R>
+QCoro::Task<api::Result<QList<R>>> latestVouchers(QString path, QString locationId)
+{
+    const api::Query query{
+        {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}, {u"location"_s, std::move(locationId)}};
+    return catalogue_calls::records(api::page<R>(std::move(path), query));
+}
+
 QCoro::Task<api::Result<bool>> deleteVoucher(QString path)
 {
     api::Result<bool> gone = co_await catalogue_calls::answered(u"DELETE"_s, std::move(path), {});
@@ -68,16 +77,23 @@ InventoryServices::getStockAdjustmentVoucherById(QString id)
         u"GET"_s, u"inventory/physical-stock-voucher/get/"_s + catalogue_calls::segment(id));
 }
 
+QCoro::Task<api::Result<QList<PhysicalStockVoucher>>>
+InventoryServices::latestStockAdjustmentVouchers(QString locationId)
+{
+    return latestVouchers<PhysicalStockVoucher>(u"inventory/physical-stock-voucher/get/all"_s,
+                                                std::move(locationId));
+}
+
 QCoro::Task<api::Result<bool>> InventoryServices::postStockAdjustmentVoucher(QByteArray voucher)
 {
-    return catalogue_calls::answered(u"POST"_s, u"inventory/physical-stock-voucher/create"_s,
-                                     std::move(voucher));
+    return catalogue_calls::documentWrite(u"POST"_s, u"inventory/physical-stock-voucher/create"_s,
+                                          std::move(voucher));
 }
 
 QCoro::Task<api::Result<bool>> InventoryServices::patchStockAdjustmentVoucher(QByteArray voucher,
                                                                               QString id)
 {
-    return catalogue_calls::answered(
+    return catalogue_calls::documentWrite(
         u"PATCH"_s, u"inventory/physical-stock-voucher/update/"_s + catalogue_calls::segment(id),
         std::move(voucher));
 }
@@ -102,16 +118,23 @@ InventoryServices::getStockJournalVoucherById(QString id)
         u"GET"_s, u"inventory/stock-journal/get/"_s + catalogue_calls::segment(id));
 }
 
+QCoro::Task<api::Result<QList<StockJournalVoucherModel>>>
+InventoryServices::latestStockJournalVouchers(QString locationId)
+{
+    return latestVouchers<StockJournalVoucherModel>(u"inventory/stock-journal/get/all"_s,
+                                                    std::move(locationId));
+}
+
 QCoro::Task<api::Result<bool>> InventoryServices::postStockJournalVoucher(QByteArray voucher)
 {
-    return catalogue_calls::answered(u"POST"_s, u"inventory/stock-journal/create"_s,
-                                     std::move(voucher));
+    return catalogue_calls::documentWrite(u"POST"_s, u"inventory/stock-journal/create"_s,
+                                          std::move(voucher));
 }
 
 QCoro::Task<api::Result<bool>> InventoryServices::patchStockJournalVoucher(QByteArray voucher,
                                                                            QString id)
 {
-    return catalogue_calls::answered(
+    return catalogue_calls::documentWrite(
         u"PATCH"_s, u"inventory/stock-journal/update/"_s + catalogue_calls::segment(id),
         std::move(voucher));
 }

@@ -22,6 +22,14 @@ public:
     static QCoro::Task<api::Result<api::Page<PhysicalStockVoucher>>>
     getStockAdjustmentVouchers(qint64 limit, QString locationId, qint64 pageNo);
     static QCoro::Task<api::Result<PhysicalStockVoucher>> getStockAdjustmentVoucherById(QString id);
+    // The location's latest stock adjustment (stock journal) vouchers, their list's first page;
+    // a failure is not told, as the save that looks there after an unanswered one says it.
+    static QCoro::Task<api::Result<QList<PhysicalStockVoucher>>>
+    latestStockAdjustmentVouchers(QString locationId);
+    static QCoro::Task<api::Result<QList<StockJournalVoucherModel>>>
+    latestStockJournalVouchers(QString locationId);
+    // The writes of a voucher are told as every call's, but a time-out, which the entry's save
+    // tells (the server may hold the voucher).
     static QCoro::Task<api::Result<bool>> postStockAdjustmentVoucher(QByteArray voucher);
     static QCoro::Task<api::Result<bool>> patchStockAdjustmentVoucher(QByteArray voucher,
                                                                       QString id);

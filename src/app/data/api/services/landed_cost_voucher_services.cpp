@@ -21,14 +21,22 @@ LandedCostVoucherServices::getVoucherData(QString id)
         u"GET"_s, u"landed-cost/get/detail/"_s + catalogue_calls::segment(id));
 }
 
+QCoro::Task<api::Result<QList<LandedCostVoucherModel>>> LandedCostVoucherServices::latestVouchers()
+{
+    api::Query query{
+        {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}, {u"location"_s, api::selectedLocationId()}};
+    return catalogue_calls::records(
+        api::page<LandedCostVoucherModel>(u"landed-cost/get"_s, std::move(query)));
+}
+
 QCoro::Task<api::Result<bool>> LandedCostVoucherServices::postVoucher(QByteArray body)
 {
-    return catalogue_calls::answered(u"POST"_s, u"landed-cost/create"_s, std::move(body));
+    return catalogue_calls::documentWrite(u"POST"_s, u"landed-cost/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> LandedCostVoucherServices::patchtVoucher(QByteArray body, QString id)
 {
-    return catalogue_calls::answered(
+    return catalogue_calls::documentWrite(
         u"PATCH"_s, u"landed-cost/update/"_s + catalogue_calls::segment(id), std::move(body));
 }
 

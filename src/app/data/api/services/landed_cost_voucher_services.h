@@ -19,6 +19,11 @@ public:
     static QCoro::Task<api::Result<api::Page<LandedCostVoucherModel>>>
     getVouchers(api::Query query);
     static QCoro::Task<api::Result<LandedCostVoucherModel>> getVoucherData(QString id);
+    // The location's latest vouchers, the list's first page; a failure is not told, as the save
+    // that looks there after an unanswered one says it.
+    static QCoro::Task<api::Result<QList<LandedCostVoucherModel>>> latestVouchers();
+    // A write's time-out is not told either: the entry's save says the voucher may have been
+    // saved.
     static QCoro::Task<api::Result<bool>> postVoucher(QByteArray body);
     static QCoro::Task<api::Result<bool>> patchtVoucher(QByteArray body, QString id);
     static QCoro::Task<api::Result<bool>> deleteVoucher(QString id);

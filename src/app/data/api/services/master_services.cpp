@@ -60,14 +60,20 @@ QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::getStockTran
     return catalogue_calls::list<StockTransferModel>(u"stockTransfer"_s);
 }
 
+QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::latestStockTransfers()
+{
+    return api::list<StockTransferModel>(u"stockTransfer"_s);
+}
+
 QCoro::Task<api::Result<bool>> MasterServices::newStockTransfer(QByteArray transfer)
 {
-    return catalogue_calls::succeeded(u"POST"_s, u"stockTransfer"_s, std::move(transfer));
+    return catalogue_calls::documentWrite(u"POST"_s, u"stockTransfer"_s, std::move(transfer), true);
 }
 
 QCoro::Task<api::Result<bool>> MasterServices::updateStockTransfer(QByteArray transfer)
 {
-    return catalogue_calls::succeeded(u"PATCH"_s, u"stockTransfer"_s, std::move(transfer));
+    return catalogue_calls::documentWrite(u"PATCH"_s, u"stockTransfer"_s, std::move(transfer),
+                                          true);
 }
 
 QCoro::Task<api::Result<bool>> MasterServices::deleteStockTransfer(QString id)

@@ -23,8 +23,12 @@ public:
 
     // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();
+    // The same list read by a save looking for a transfer it may have stored: a failure is not
+    // told, as that save says it.
+    static QCoro::Task<api::Result<QList<StockTransferModel>>> latestStockTransfers();
     // POST and PATCH "stockTransfer" with the transfer's JSON: true only when the server's
-    // "success" is true (a reply without it saved nothing the screen can count on).
+    // "success" is true (a reply without it saved nothing the screen can count on). A time-out
+    // is not told here: the entry's save says the transfer may have been saved.
     static QCoro::Task<api::Result<bool>> newStockTransfer(QByteArray transfer);
     static QCoro::Task<api::Result<bool>> updateStockTransfer(QByteArray transfer);
     // DELETE "stockTransfer" with {"_id": id}: true only when the server's "success" is true.

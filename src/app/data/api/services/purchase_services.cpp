@@ -51,6 +51,15 @@ api::Result<bool> told(api::Result<bool> result, const QString &own)
     return api::failureToast(std::move(result), api::FailureToast::followedBy(own));
 }
 
+// A document's write told as `told` tells it, but a time-out: the server may hold the document,
+// and the entry's save says so.
+api::Result<bool> toldUnlessLate(api::Result<bool> result, const QString &own)
+{
+    if (!result && result.error().kind == api::ErrorKind::timeout)
+        return result;
+    return told(std::move(result), own);
+}
+
 } // namespace
 
 template<typename Kind>
@@ -82,18 +91,34 @@ QCoro::Task<api::Result<PurchaseModel>> PurchaseServicesOn<Kind>::getPurchaseDat
 }
 
 template<typename Kind>
+QCoro::Task<api::Result<QList<PurchaseModel>>> PurchaseServicesOn<Kind>::latest(QString type,
+                                                                                QString supplierId)
+{
+    api::Query query{{u"type"_s, std::move(type)},
+                     {u"supplier"_s, std::move(supplierId)},
+                     {u"pageNo"_s, u"0"_s},
+                     {u"limit"_s, u"25"_s},
+                     {u"location"_s, api::selectedLocationId()}};
+    api::Result<api::Page<PurchaseModel>> page =
+        co_await api::page<PurchaseModel>(Kind::path.toString() + u"/search"_s, std::move(query));
+    if (!page)
+        co_return page.error();
+    co_return std::move(page->records);
+}
+
+template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchase(PurchaseModel purchase)
 {
     const QByteArray body = purchaseBody(purchase);
-    co_return told(co_await write(u"POST"_s, Kind::path.toString(), body),
-                   u"New Purchase Failed"_s);
+    co_return toldUnlessLate(co_await write(u"POST"_s, Kind::path.toString(), body),
+                             u"New Purchase Failed"_s);
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::editPurchase(PurchaseModel purchase)
 {
     const QByteArray body = purchaseBody(purchase);
-    co_return told(co_await write(u"PATCH"_s, Kind::path.toString(), body), {});
+    co_return toldUnlessLate(co_await write(u"PATCH"_s, Kind::path.toString(), body), {});
 }
 
 template<typename Kind>
@@ -121,8 +146,8 @@ QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
-    co_return told(co_await write(u"POST"_s, Kind::path.toString() + u"/return"_s, body),
-                   u"New Purchase Return Failed"_s);
+    co_return toldUnlessLate(co_await write(u"POST"_s, Kind::path.toString() + u"/return"_s, body),
+                             u"New Purchase Return Failed"_s);
 }
 
 template<typename Kind>
@@ -130,8 +155,8 @@ QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
 {
     const QByteArray body = purchaseBody(purchaseReturn);
-    co_return told(co_await write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, body),
-                   u"Purchase Return Update Failed"_s);
+    co_return toldUnlessLate(co_await write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, body),
+                             u"Purchase Return Update Failed"_s);
 }
 
 template<typename Kind>

@@ -33,7 +33,9 @@ struct ExpensePurchaseKind
 // the REST client's text (the server's own where it sent one) through api::failureToast, then the
 // call's own message where it has one ("New Purchase Failed"). A write or a delete counts only when
 // the server says "success": true; a reply of status 200 that does not is the server's refusal and
-// is shown as one, so a purchase is never taken for saved when it was not.
+// is shown as one, so a purchase is never taken for saved when it was not. A write that ran out of
+// time is handed on untold: the server may hold the document, which the entry's save says (and
+// looks for it before the entry sends it again).
 template<typename Kind>
 class PurchaseServicesOn
 {
@@ -46,6 +48,10 @@ public:
     static QCoro::Task<api::Result<api::Page<PurchaseModel>>> getPurchasesV2(api::Query query);
     // GET "purchase/single?<query>" (callers pass id=<purchase id>).
     static QCoro::Task<api::Result<PurchaseModel>> getPurchaseData(api::Query query);
+    // GET "purchase/search?type=<type>&supplier=<id>&pageNo=0&limit=25&location=<selected>": the
+    // supplier's latest purchases ("Purchase") or returns ("Return"), as the lists' first page.
+    // A failure is not told: the save that looks there after an unanswered one says it.
+    static QCoro::Task<api::Result<QList<PurchaseModel>>> latest(QString type, QString supplierId);
 
     static QCoro::Task<api::Result<bool>> postPurchase(PurchaseModel purchase);
     static QCoro::Task<api::Result<bool>> editPurchase(PurchaseModel purchase);

@@ -234,6 +234,14 @@ PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
     return {record, {}};
 }
 
+PurchaseEntryCore::LookedFor AddExpensePurchaseController::lookedFor() const
+{
+    return {[](QString supplierId) {
+                return ExpensePurchaseServices::latest(u"Purchase"_s, supplierId);
+            },
+            {u"purchase"_s, u"expense purchase"_s, u"expense purchases list"_s}};
+}
+
 QCoro::Task<api::Result<bool>> AddExpensePurchaseController::sendPurchase(PurchaseModel record,
                                                                           bool editing) const
 {

@@ -66,4 +66,5 @@ protected:
 
 private:
     QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const override;
+    LookedFor lookedFor() const override;
 };

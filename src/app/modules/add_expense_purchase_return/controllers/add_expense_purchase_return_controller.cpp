@@ -270,7 +270,10 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::saveSaleHandler()
         return editing ? ExpensePurchaseServices::editPurchaseReturn(record)
                        : ExpensePurchaseServices::postPurchaseReturn(record);
     };
-    co_return co_await sendBuilt(buildReturn(), m_saving, send,
+    const LookedFor returns{
+        [](QString supplierId) { return ExpensePurchaseServices::latest(u"Return"_s, supplierId); },
+        {u"return"_s, u"expense purchase return"_s, u"expense purchase returns list"_s}};
+    co_return co_await sendBuilt(buildReturn(), m_saving, send, returns,
                                  add_expense_purchase_return::added.toString(),
                                  add_expense_purchase_return::updated.toString());
 }

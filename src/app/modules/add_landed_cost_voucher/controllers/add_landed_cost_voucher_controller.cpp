@@ -363,13 +363,31 @@ AddLandedCostVoucherController::Built AddLandedCostVoucherController::buildVouch
 QCoro::Task<bool> AddLandedCostVoucherController::saveHandler()
 {
     const bool editing = isEdit();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
-         .send =
-             [editing, id = voucher.id.value_or(QString())](QByteArray body) {
-                 return editing ? LandedCostVoucherServices::patchtVoucher(body, id)
-                                : LandedCostVoucherServices::postVoucher(body);
-             },
-         .message = editing ? u"Updated Successfully"_s : u"Success"_s});
+    entry_save::Save<LandedCostVoucherModel> how;
+    how.build = entry_save::builtBy<LandedCostVoucherModel>([this] { return buildVoucher(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<LandedCostVoucherModel>(
+        [editing, id = voucher.id.value_or(QString())](const LandedCostVoucherModel &record) {
+            const QByteArray body = codec::encodeBytes(codec::write(record));
+            return editing ? LandedCostVoucherServices::patchtVoucher(body, id)
+                           : LandedCostVoucherServices::postVoucher(body);
+        });
+    // Told apart from another voucher by its location, total and items.
+    how.sending.mark = [](const LandedCostVoucherModel &v) {
+        entry_save::Mark mark;
+        mark.party = v.location.value_or(QString());
+        mark.total = v.finalTotal.value_or(0);
+        mark.lines = v.itemLines.size();
+        return mark;
+    };
+    how.sending.latest = &LandedCostVoucherServices::latestVouchers;
+    how.sending.nameOf = [](const LandedCostVoucherModel &v) {
+        return v.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"voucher"_s, u"landed cost voucher"_s, u"landed cost vouchers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.message = editing ? u"Updated Successfully"_s : u"Success"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

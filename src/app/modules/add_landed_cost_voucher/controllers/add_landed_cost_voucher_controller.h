@@ -6,6 +6,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_landed_cost_voucher/controllers/charge_line.h"
 #include "app/modules/add_landed_cost_voucher/controllers/landed_cost_distribution.h"
 #include "app/routes/arguments/purchases.h"
@@ -91,10 +92,15 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(LandedCostVoucherModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     void offerSeries();
     void showItems(const QList<landed_cost::Item> &spread);
     QList<landed_cost::Item> items() const;

@@ -100,6 +100,7 @@ public:
 
 private:
     QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const override;
+    LookedFor lookedFor() const override;
     bool directEntry(const ProductModel &product) const;
     bool newBatch(const ProductModel &product) const;
     QList<product_variation_model::PriceGroupLines> priceGroupLinesOf(const ProductModel &p) const;

@@ -124,6 +124,12 @@ QCoro::Task<api::Result<bool>> AddPurchaseController::sendPurchase(PurchaseModel
                    : PurchaseServices::postPurchase(std::move(record));
 }
 
+PurchaseEntryCore::LookedFor AddPurchaseController::lookedFor() const
+{
+    return {[](QString supplierId) { return PurchaseServices::latest(u"Purchase"_s, supplierId); },
+            {u"purchase"_s, u"purchase"_s, u"purchases list"_s}};
+}
+
 bool AddPurchaseController::saveButtonHandler(bool smallLayout)
 {
     if (smallLayout)

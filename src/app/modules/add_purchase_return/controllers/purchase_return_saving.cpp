@@ -100,7 +100,11 @@ QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
         EventHub::publish(StockChangedEvent{});
         co_return saved;
     };
-    return sendBuilt(buildReturn(), isLoading, send, u"Purchase Return added successfully"_s,
+    const LookedFor returns{
+        [](QString supplierId) { return PurchaseServices::latest(u"Return"_s, supplierId); },
+        {u"return"_s, u"purchase return"_s, u"purchase returns list"_s}};
+    return sendBuilt(buildReturn(), isLoading, send, returns,
+                     u"Purchase Return added successfully"_s,
                      u"Purchase Return Updated successfully"_s);
 }
 

@@ -385,15 +385,38 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
 QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
-         .send =
-             [editing, id = voucherId](QByteArray body) {
-                 return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
-                                : InventoryServices::postStockAdjustmentVoucher(body);
-             },
-         .saved = [editing] { EventHub::publish(PhysicalStockVoucherSavedEvent{editing}); },
-         .message = editing ? u"Physical Stock Voucher Updated Successfully"_s
-                            : u"Physical Stock Voucher Saved Successfully"_s});
+    entry_save::Save<PhysicalStockVoucher> how;
+    how.build = entry_save::builtBy<PhysicalStockVoucher>([this] { return buildVoucher(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<PhysicalStockVoucher>(
+        [editing, id = voucherId](const PhysicalStockVoucher &voucher) {
+            const QByteArray body = codec::encodeBytes(codec::write(voucher));
+            return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)
+                           : InventoryServices::postStockAdjustmentVoucher(body);
+        });
+    // Told apart from another count by its location, the value of its differences and lines.
+    how.sending.mark = [](const PhysicalStockVoucher &v) {
+        entry_save::Mark mark;
+        mark.party = v.location.value_or(QString());
+        mark.total = v.finalTotal.value_or(0);
+        mark.lines = v.adjustmentLines.size();
+        return mark;
+    };
+    how.sending.latest = [location = locationId()] {
+        return InventoryServices::latestStockAdjustmentVouchers(location);
+    };
+    how.sending.nameOf = [](const PhysicalStockVoucher &v) {
+        return v.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"voucher"_s, u"physical stock voucher"_s,
+                         u"physical stock vouchers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.announce = [editing](const auto &) {
+        EventHub::publish(PhysicalStockVoucherSavedEvent{editing});
+    };
+    how.message = editing ? u"Physical Stock Voucher Updated Successfully"_s
+                          : u"Physical Stock Voucher Saved Successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -5,6 +5,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/product_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_adjustment/controllers/count_line.h"
 #include "app/routes/arguments/stock.h"
 
@@ -75,11 +76,16 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(PhysicalStockVoucher, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
     bool isPartlyLoaded() const { return m_partlyLoaded; }
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     // The variation of `product` at the voucher's location, asked for when it has several.
     QCoro::Task<std::optional<ProductVariationModel>> variationAtLocation(ProductModel product);
     void offerSeries();

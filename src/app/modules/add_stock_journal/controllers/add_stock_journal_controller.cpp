@@ -385,15 +385,36 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
 QCoro::Task<bool> AddStockJournalController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildVoucher()); },
-         .send =
-             [editing, id = voucherId](QByteArray body) {
-                 return editing ? InventoryServices::patchStockJournalVoucher(body, id)
-                                : InventoryServices::postStockJournalVoucher(body);
-             },
-         .saved = [editing] { EventHub::publish(StockJournalSavedEvent{editing}); },
-         .message = editing ? u"Stock Journal Voucher Updated Successfully"_s
-                            : u"Stock Journal Voucher Saved Successfully"_s});
+    entry_save::Save<StockJournalVoucherModel> how;
+    how.build = entry_save::builtBy<StockJournalVoucherModel>([this] { return buildVoucher(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<StockJournalVoucherModel>(
+        [editing, id = voucherId](const StockJournalVoucherModel &voucher) {
+            const QByteArray body = codec::encodeBytes(codec::write(voucher));
+            return editing ? InventoryServices::patchStockJournalVoucher(body, id)
+                           : InventoryServices::postStockJournalVoucher(body);
+        });
+    // Told apart from another journal by its two locations, the value it moves and its lines.
+    how.sending.mark = [](const StockJournalVoucherModel &v) {
+        entry_save::Mark mark;
+        mark.party =
+            v.consumedLocation.value_or(QString()) + u'>' + v.generatedLocation.value_or(QString());
+        mark.total = v.totalConsumedValue.value_or(0) + v.totalGeneratedValue.value_or(0);
+        mark.lines = v.itemLines.size();
+        return mark;
+    };
+    how.sending.latest = [location = consumedLocation()] {
+        return InventoryServices::latestStockJournalVouchers(location);
+    };
+    how.sending.nameOf = [](const StockJournalVoucherModel &v) {
+        return v.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"voucher"_s, u"stock journal voucher"_s, u"stock journals list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.announce = [editing](const auto &) { EventHub::publish(StockJournalSavedEvent{editing}); };
+    how.message = editing ? u"Stock Journal Voucher Updated Successfully"_s
+                          : u"Stock Journal Voucher Saved Successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

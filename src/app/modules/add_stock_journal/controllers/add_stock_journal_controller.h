@@ -4,6 +4,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_journal_voucher_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_journal/controllers/journal_line.h"
 #include "app/routes/arguments/stock.h"
 
@@ -79,11 +80,16 @@ public:
     };
     Built buildVoucher() const;
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockJournalVoucherModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
     QString locationName(const QString &id) const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     // The batch and price of `product` for a line of `type`, asked for when several qualify;
     // none after the refusal was told.
     struct Batch

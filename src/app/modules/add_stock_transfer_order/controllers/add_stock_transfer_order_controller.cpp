@@ -534,15 +534,36 @@ AddStockTransferOrderController::Built AddStockTransferOrderController::buildOrd
 QCoro::Task<bool> AddStockTransferOrderController::saveButtonHandler()
 {
     const bool editing = isEditMode();
-    const QString id = order.id.value_or(QString());
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build = [this] { return entry_screen::encodedBody(buildOrder()); },
-         .send =
-             [editing, id](QByteArray body) {
-                 return editing ? STOServices::patchVoucher(std::move(body), id)
-                                : STOServices::postVoucher(std::move(body));
-             },
-         .saved = {},
-         .message = (editing ? updated : saved).toString()});
+    entry_save::Save<StockTransferOrder> how;
+    how.build = entry_save::builtBy<StockTransferOrder>([this] { return buildOrder(); });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<StockTransferOrder>(
+        [editing, id = order.id.value_or(QString())](const StockTransferOrder &record) {
+            QByteArray body = codec::encodeBytes(codec::write(record));
+            return editing ? STOServices::patchVoucher(std::move(body), id)
+                           : STOServices::postVoucher(std::move(body));
+        });
+    // Told apart from another order by its two branches, total and lines.
+    how.sending.mark = [](const StockTransferOrder &o) {
+        const auto idOf = [](const std::optional<stock_transfer_order::Branch> &b) {
+            return b && b->locationId ? b->locationId->id.value_or(QString()) : QString();
+        };
+        entry_save::Mark mark;
+        mark.party = idOf(o.sourceBranch) + u'>' + idOf(o.destinationBranch);
+        mark.total = o.finalTotal.value_or(0);
+        mark.lines = o.itemLines.size();
+        if (o.createdAt && o.createdAt->isValid())
+            mark.createdAt = o.createdAt->dateTime();
+        return mark;
+    };
+    how.sending.latest = &STOServices::latestVouchers;
+    how.sending.nameOf = [](const StockTransferOrder &o) {
+        return o.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"order"_s, u"stock transfer order"_s, u"stock transfer orders list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.message = (editing ? updated : saved).toString();
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -3,6 +3,7 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/location_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/add_stock_transfer_order/controllers/sto_line.h"
 #include "app/routes/arguments/stock.h"
 
@@ -99,10 +100,15 @@ public:
     // Sends the order built; once the server took it the screen closes and says so, and the
     // list it was opened from reloads. False where nothing was saved: the screen keeps all.
     QCoro::Task<bool> saveButtonHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockTransferOrder, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     void offerSeries();
     QString sourceId() const;
     double taxOnExc(const std::optional<ProductModel> &product, double amount) const;

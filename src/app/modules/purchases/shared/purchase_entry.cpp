@@ -162,8 +162,8 @@ QCoro::Task<bool> PurchaseEntry::saveSaleHandler()
     const auto send = [this](PurchaseModel record, bool editing) {
         return sendPurchase(std::move(record), editing);
     };
-    return sendBuilt(buildPurchase(), isLoading, send, u"Purchase added successfully"_s,
-                     u"Purchase Updated successfully"_s);
+    return sendBuilt(buildPurchase(), isLoading, send, lookedFor(),
+                     u"Purchase added successfully"_s, u"Purchase Updated successfully"_s);
 }
 
 QCoro::Task<bool> PurchaseEntry::quickSaveButtonHandler(bool cash, bool bank)

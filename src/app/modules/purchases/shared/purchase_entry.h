@@ -125,4 +125,6 @@ protected:
     virtual bool keepsQuickPaymentOnFailure() const { return false; }
     virtual QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record,
                                                         bool editing) const = 0;
+    // Where a purchase whose save went unanswered is looked for.
+    virtual LookedFor lookedFor() const = 0;
 };

@@ -6,7 +6,6 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
-#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
@@ -553,17 +552,38 @@ double PurchaseEntryCore::grandTotal() const
 }
 
 QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send send,
-                                               QString added, QString updated)
+                                               LookedFor kind, QString added, QString updated)
 {
-    if (!built.record) {
-        snackbarV2(AlertType::error, built.refusal);
-        co_return false;
-    }
     const bool editing = isEdit();
-    const auto request = [&send, &built, editing] { return send(*built.record, editing); };
-    if (!co_await entry_screen::sendDocument(this, busy, request))
-        co_return false;
-    PageStack::back();
-    snackbarV2(AlertType::success, editing ? updated : added);
-    co_return true;
+    const QString supplierId = built.record && built.record->supplier
+                                   ? built.record->supplier->id.value_or(QString())
+                                   : QString();
+    entry_save::Save<PurchaseModel> how;
+    how.build = entry_save::builtBy<PurchaseModel>([built = std::move(built)] { return built; });
+    how.sending.edit = editing;
+    how.sending.send = entry_save::keptOnceTaken<PurchaseModel>(
+        [send = std::move(send), editing](PurchaseModel record) {
+            return send(std::move(record), editing);
+        });
+    // Told apart from another of the supplier's by its total and lines, and made after the first
+    // try.
+    how.sending.mark = [](const PurchaseModel &p) {
+        entry_save::Mark mark;
+        mark.party = p.supplier ? p.supplier->id.value_or(QString()) : QString();
+        mark.total = p.finalTotal.value_or(0);
+        mark.lines = p.itemLines ? p.itemLines->size() : 0;
+        if (p.createdAt && p.createdAt->isValid())
+            mark.createdAt = p.createdAt->dateTime();
+        return mark;
+    };
+    how.sending.latest = [latest = std::move(kind.latest), supplierId] {
+        return latest(supplierId);
+    };
+    how.sending.nameOf = [](const PurchaseModel &p) { return p.voucherNo.value_or(QString()); };
+    how.sending.words = std::move(kind.words);
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.message = editing ? updated : added;
+    const auto sent = co_await entry_save::save(this, busy, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

@@ -8,6 +8,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/helpers/entry_screen.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 #include "app/modules/purchases/shared/purchase_line.h"
@@ -140,6 +141,9 @@ public:
         std::optional<PurchaseModel> record;
         QString refusal;
     };
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(PurchaseModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
 protected:
     // Whether a line whose product is replaced keeps its own code (the expense purchase) rather
@@ -149,13 +153,20 @@ protected:
     virtual QString incrementRefusal(const PurchaseLine &) const { return {}; }
     // The row a confirm acts on; nothing, with the reason shown, while it holds no product.
     const PurchaseLine *confirmableRow(bool isStaticLine, qsizetype index) const;
-    // Sends what the entry built, or shows its refusal: `send` (the stored document's edit when
-    // `editing`) runs once with `busy` up until its answer; once the server took it the screen
-    // closes and says `added` or `updated`. False where nothing was saved, so nothing entered is
-    // lost.
+    // Sends what the entry built through the one save, or tells its refusal: `send` (the stored
+    // document's edit when `editing`) runs once with `busy` up until its answer, and tells its
+    // own failures but a time-out; once the server took it the screen closes and says `added` or
+    // `updated`. False where nothing was saved, so nothing entered is lost. A new document whose
+    // answer never came is looked for, before it is sent again, among the supplier's latest of
+    // its kind (`LookedFor::latest`, one request), so that it is never booked twice.
     using Send = std::function<QCoro::Task<api::Result<bool>>(PurchaseModel record, bool editing)>;
-    QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, QString added,
-                                QString updated);
+    struct LookedFor
+    {
+        std::function<QCoro::Task<api::Result<QList<PurchaseModel>>>(QString supplierId)> latest;
+        entry_save::Words words;
+    };
+    QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, LookedFor kind,
+                                QString added, QString updated);
     // How a cell's text is read as a figure: nothing when it is no figure (yet).
     virtual std::optional<double> readFigure(const QString &text) const = 0;
     // How a worked-out figure is written into a cell.
@@ -226,6 +237,8 @@ protected:
     QTime m_timeOfDay;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
                                                      pageSize, pageNoController, isLoading};
 };

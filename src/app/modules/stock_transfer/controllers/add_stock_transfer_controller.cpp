@@ -338,20 +338,36 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
 QCoro::Task<bool> AddStockTransferController::saveHandler()
 {
     const bool editing = isEditMode();
-    return entry_screen::saveDocument(
-        this, isLoading,
-        {.build =
-             [this] {
-                 return entry_screen::encodedBody(buildTransfer(), [](const StockTransferModel &t) {
-                     return QByteArray::fromStdString(stockTransferModelToJson(t));
-                 });
-             },
-         .send =
-             [editing](QByteArray body) {
-                 return editing ? MasterServices::updateStockTransfer(body)
-                                : MasterServices::newStockTransfer(body);
-             },
-         .saved = [editing] { EventHub::publish(StockTransferSavedEvent{editing}); },
-         .message = editing ? u"Stock Transfer Updated successfully"_s
-                            : u"Stock Transfer Added successfully"_s});
+    entry_save::Save<StockTransferModel> how;
+    how.build = entry_save::builtBy<StockTransferModel>([this] { return buildTransfer(); });
+    how.sending.edit = editing;
+    how.sending.send =
+        entry_save::keptOnceTaken<StockTransferModel>([editing](const StockTransferModel &t) {
+            const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(t));
+            return editing ? MasterServices::updateStockTransfer(body)
+                           : MasterServices::newStockTransfer(body);
+        });
+    // Told apart from another transfer by its two ends, total and lines.
+    how.sending.mark = [](const StockTransferModel &t) {
+        entry_save::Mark mark;
+        const auto idOf = [](const std::optional<LocationModel> &l) {
+            return l ? l->id.value_or(QString()) : QString();
+        };
+        mark.party = idOf(t.location) + u'>' + idOf(t.toLocation);
+        mark.total = t.finalTotal.value_or(0);
+        mark.lines = t.itemLines.size();
+        return mark;
+    };
+    how.sending.latest = &MasterServices::latestStockTransfers;
+    how.sending.nameOf = [](const StockTransferModel &t) {
+        return t.voucherNo.value_or(QString());
+    };
+    how.sending.words = {u"transfer"_s, u"stock transfer"_s, u"stock transfers list"_s};
+    how.sending.askOpen = askOpenSaved;
+    how.sending.askAgain = askCheckAgain;
+    how.announce = [editing](const auto &) { EventHub::publish(StockTransferSavedEvent{editing}); };
+    how.message =
+        editing ? u"Stock Transfer Updated successfully"_s : u"Stock Transfer Added successfully"_s;
+    const auto sent = co_await entry_save::save(this, isLoading, m_unanswered, std::move(how));
+    co_return sent.has_value();
 }

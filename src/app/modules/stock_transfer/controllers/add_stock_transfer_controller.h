@@ -5,6 +5,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_transfer_model.h"
+#include "app/helpers/entry_save.h"
 #include "app/modules/stock_transfer/controllers/transfer_line.h"
 #include "app/routes/route.h"
 
@@ -108,10 +109,15 @@ public:
     // Sends the transfer; once the server has taken it, closes the page and says so. A second
     // press while one is on its way does nothing.
     QCoro::Task<bool> saveHandler();
+    // The save's answers, asked of the user unless a test answers them.
+    std::function<QCoro::Task<bool>(StockTransferModel, QString, QString)> askOpenSaved;
+    entry_save::Ask askCheckAgain;
 
     QString title() const;
 
 private:
+    // The one save's state between saves.
+    std::optional<entry_save::Unanswered> m_unanswered;
     void loadForEdit(const StockTransferModel &stored);
     std::optional<QString> fromLocationId() const;
 };

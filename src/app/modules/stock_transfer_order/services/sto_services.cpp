@@ -26,16 +26,26 @@ QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id)
                                 api::FailureToast::followedBy(fetchFailed.toString()));
 }
 
+QCoro::Task<api::Result<QList<StockTransferOrder>>> latestVouchers()
+{
+    const QString query =
+        u"pageNo=0&limit=25&location="_s + UrlEncode::component(api::selectedLocationId());
+    return catalogue_calls::records(api::call<api::Page<StockTransferOrder>>(
+        u"GET"_s, u"stock-transfer-order/get/all?"_s + query, QByteArray(),
+        &api::detail::readDataPage<StockTransferOrder>));
+}
+
 QCoro::Task<api::Result<bool>> postVoucher(QByteArray body)
 {
-    return catalogue_calls::succeeded(u"POST"_s, u"stock-transfer-order/create"_s, std::move(body));
+    return catalogue_calls::documentWrite(u"POST"_s, u"stock-transfer-order/create"_s,
+                                          std::move(body), true);
 }
 
 QCoro::Task<api::Result<bool>> patchVoucher(QByteArray body, QString id)
 {
-    return catalogue_calls::succeeded(
+    return catalogue_calls::documentWrite(
         u"PATCH"_s, u"stock-transfer-order/update/"_s + catalogue_calls::segment(id),
-        std::move(body));
+        std::move(body), true);
 }
 
 } // namespace STOServices
