@@ -17,6 +17,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -121,32 +122,31 @@ TestE2eStockBooks::Shown TestE2eStockBooks::shownStock()
     const int row = rowOf(grid, u"sku"_s, u"1001"_s);
     shown.listed = number(grid->model()->text(row, grid->model()->columnOf(u"inStock"_s)));
 
-    // The row opens the product's page: a click on it, then Enter (its first button, "view").
-    const QModelIndex cell = grid->model()->index(row, grid->model()->columnOf(u"inStock"_s));
+    // Enter on the row opens the product's page (its first button, "view").
     QTableView *view = grid->view();
-    view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    view->setFocus();
+    view->setCurrentIndex(grid->model()->index(row, 1));
     QTest::keyClick(view, Qt::Key_Return);
     ProductDetailView *page = nullptr;
-    DataGrid *batches = nullptr;
+    RecordGrid<ProductVariationModel> *batches = nullptr;
     const bool opened = QTest::qWaitFor(
         [&] {
-            page = qobject_cast<ProductDetailView *>(currentPage());
-            auto *c = Container::find<ProductDetailController>();
-            batches = page ? e2e::visibleIn<DataGrid>(page) : nullptr;
-            return page && c && !c->product.isLoading() && batches &&
+            page = e2e::visibleIn<ProductDetailView>(currentPage());
+            auto *c = page ? page->controller<ProductDetailController>() : nullptr;
+            batches = page ? static_cast<RecordGrid<ProductVariationModel> *>(page->batchGrid())
+                           : nullptr;
+            return c && c->product.hasLoaded() && !c->product.isLoading() && batches &&
                    batches->model()->rowCount() >= 2;
         },
         e2e::stepWaitMs);
     if (!opened)
         return shown;
-    // The batch grid's rows are the product's lines in order; a line's location says whose row
-    // it is.
-    const QList<ProductVariationModel> lines = Container::find<ProductDetailController>()->lines();
+    // The grid's filters may order its rows: each row's own line says whose location it is.
     const auto at = [&](const QString &location) {
         const int qty = batches->model()->columnOf(u"qty"_s);
-        for (int row = 0; row < lines.size() && row < batches->model()->rowCount(); ++row)
-            if (lines.at(row).location == location)
+        for (int row = 0; row < batches->model()->rowCount(); ++row)
+            if (const ProductVariationModel *line = batches->recordAt(row);
+                line && line->location == location)
                 return number(batches->model()->text(row, qty));
         return -1.0;
     };

@@ -746,8 +746,10 @@ private Q_SLOTS:
             CustomDialogue *panel = showPaymentViewV2(*c, m_window.get());
             QTest::qWait(50);
             QVERIFY(panel->isVisible());
-            // What each tab shows of its own: the quick buttons, the keyed payment, the extras.
-            const QString own = tab == 0   ? u"Cash Sale"_s
+            // What each tab shows of its own: the quick buttons (the keypad's figures on a small
+            // window), the keyed payment, the extras.
+            const bool small = size.width() < 768;
+            const QString own = tab == 0   ? (small ? u"Payment Due:"_s : u"Cash Sale"_s)
                                 : tab == 1 ? u"Payment Due:"_s
                                            : u"Customer:"_s;
             const QString missing = look_test::missingFrom(panel, {own});
