@@ -16,6 +16,12 @@ struct Ledger
     AccountModel account;
 };
 
+// "/ledger-aio": the account whose all-in-one ledger opens.
+struct LedgerAio
+{
+    AccountModel account;
+};
+
 // "/voucher-details": the voucher, of which the screen reads its id.
 struct VoucherDetails
 {
