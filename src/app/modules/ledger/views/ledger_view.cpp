@@ -8,6 +8,7 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/grid/grid_export_action.h"
@@ -16,7 +17,6 @@
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/segmented_control_with_actions.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -268,13 +268,11 @@ LedgerLargescreenView::LedgerLargescreenView(QWidget *parent)
                                               guarded->toDate = end;
                                           });
     period->setObjectName(u"ledgerPeriod"_s);
-    auto *expandedSwitch = new QCheckBox(u"Expanded"_s);
-    expandedSwitch->setObjectName(u"ledgerExpanded"_s);
-    expandedSwitch->setChecked(c->expanded());
-    connect(expandedSwitch, &QCheckBox::toggled, this, [guarded](bool on) {
+    auto *expandedSwitch = new CustomToggleButton(u"Expanded"_s, c->expanded(), [guarded](bool on) {
         if (guarded)
             guarded->expanded = on;
     });
+    expandedSwitch->setObjectName(u"ledgerExpanded"_s);
     QPushButton *search = textButton(u"Search"_s, [guarded] {
         if (guarded)
             guarded->getTransactions();
