@@ -123,8 +123,11 @@ void TestE2eLedger::aSuppliersLedgerFromItsPurchase()
         ledger->filterPanel()->isExpanded() && ledger->profilePanel()->isExpanded(), stepWaitMs);
     auto *period = ledger->findChild<DateFilterDropDown *>(u"ledgerPeriod"_s);
     QVERIFY(period);
+    const QString month = ledger->rangeText()->text();
     QVERIFY2(chooseIn(period, u"Current Financial Year"_s), qPrintable(trail()));
-    QTRY_VERIFY_WITH_TIMEOUT(ledger->rangeText()->text().startsWith(u"(01-04-"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ledger->rangeText()->text() != month, stepWaitMs);
+    QVERIFY2(ledger->rangeText()->text().endsWith(u"-2027)"_s),
+             qPrintable(ledger->rangeText()->text()));
     const qsizetype asked = m_server.requests().size();
     auto *search = ledger->findChild<QPushButton *>(u"Search"_s);
     QVERIFY(search);
