@@ -323,12 +323,12 @@ private Q_SLOTS:
             next->click();
         }
         QTRY_COMPARE(small()->pageText()->text(), pages.last());
-        QString missing;
-        QTRY_VERIFY2(
-            (missing = look_test::missingFrom(
-                 small(), {u"Total Credit Value"_s, u"Total Debit Value"_s, u"Balance"_s}, {}))
-                .isEmpty(),
-            qPrintable(missing));
+        // The cards of a page are shown a turn after they are made.
+        const auto missing = [this] {
+            return look_test::missingFrom(
+                small(), {u"Total Credit Value"_s, u"Total Debit Value"_s, u"Balance"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
     }
 
     // Without "View All Account Ledgers" the page is refused and nothing is asked.
@@ -361,17 +361,16 @@ private Q_SLOTS:
             large()->filterPanel()->setExpanded(true);
         }
         QWidget *page = PageStack::navigator()->currentWidget();
-        QString missing;
-        QTRY_VERIFY2(
-            (missing = look_test::missingFrom(
-                 page,
-                 isSmall ? QStringList{u"Sample Traders Ledger"_s, u"Sale 1"_s, u"1 / 3"_s,
-                                       u"Total Credit Value"_s}
-                         : QStringList{u"Sample Traders Ledger"_s, u"Profile"_s, u"Filter"_s,
-                                       u"Current Balance : "_s, u"S-1"_s, u"-0.50"_s},
-                 isSmall ? QStringList{} : QStringList{u"ledgerFormatTabs"_s}))
-                .isEmpty(),
-            qPrintable(missing));
+        const auto missing = [page, isSmall] {
+            return look_test::missingFrom(
+                page,
+                isSmall ? QStringList{u"Sample Traders Ledger"_s, u"Sale 1"_s, u"1 / 3"_s,
+                                      u"Total Credit Value"_s}
+                        : QStringList{u"Sample Traders Ledger"_s, u"Profile"_s, u"Filter"_s,
+                                      u"Current Balance : "_s, u"S-1"_s, u"-0.50"_s},
+                isSmall ? QStringList{} : QStringList{u"ledgerFormatTabs"_s});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"ledger"_s, dark, size);
         if (isSmall) {
             small()->openProfile();

@@ -99,14 +99,14 @@ private Q_SLOTS:
         QTRY_VERIFY(view());
         const bool small = size.width() < 768;
         QCOMPARE(view()->title(), u"Nila Traders Legder"_s);
-        QString missing;
-        QTRY_VERIFY2(
-            (missing = look_test::missingFrom(view(),
-                                              {u"VOUCHER #RCT-9"_s, u"SALE #15"_s,
-                                               u"PURCHASE RETURN #12"_s, u"-30.00"_s, u"1 / 3"_s},
-                                              {small ? u"saleWidgetMobile"_s : u"saleWidget"_s}))
-                .isEmpty(),
-            qPrintable(missing));
+        const QString card = small ? u"saleWidgetMobile"_s : u"saleWidget"_s;
+        const auto missing = [this, card] {
+            return look_test::missingFrom(view(),
+                                          {u"VOUCHER #RCT-9"_s, u"SALE #15"_s,
+                                           u"PURCHASE RETURN #12"_s, u"-30.00"_s, u"1 / 3"_s},
+                                          {card});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         if (!small)
             QVERIFY(
                 look_test::missingFrom(view(), {u"STOCK JOURNAL #3"_s, u"Consumed"_s}).isEmpty());
@@ -141,11 +141,10 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QVERIFY(open(25, size, dark));
         QTRY_VERIFY(view());
-        QString missing;
-        QTRY_VERIFY2((missing = look_test::missingFrom(
-                          view(), {u"SALE #15"_s, u"Total: 95.00"_s, u"1 / 2"_s}))
-                         .isEmpty(),
-                     qPrintable(missing));
+        const auto missing = [this] {
+            return look_test::missingFrom(view(), {u"SALE #15"_s, u"Total: 95.00"_s, u"1 / 2"_s});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"ledger_aio"_s, dark, size);
     }
 };
