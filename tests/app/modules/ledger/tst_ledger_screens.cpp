@@ -6,6 +6,7 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
 #include "app/helpers/feature_acts.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/modules/ledger/controllers/ledger_controller.h"
 #include "app/modules/ledger/ledger_screens.h"
 #include "app/modules/ledger/views/ledger_view.h"
@@ -225,6 +226,20 @@ private Q_SLOTS:
         QTRY_VERIFY(large() && large()->table() && large()->table()->state().totalRows() == 4);
         Q_EMIT large()->table()->rowActivated(0);
         QTRY_COMPARE(PageStack::current(), u"/sale-detail"_s);
+    }
+
+    // "Print" shows the statement on the preview page, which reads its one sheet.
+    void printShowsTheStatement()
+    {
+        QVERIFY(open(3));
+        QTRY_VERIFY(large());
+        QVERIFY(clickAction(large(), u"Print"_s));
+        PdfPreviewCommon *preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            found(preview, PageStack::navigator()->findChild<PdfPreviewCommon *>()), 20000);
+        QCOMPARE(preview->title(), u"Sample Traders"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->loaded(), 20000);
+        QCOMPARE(preview->pageCount(), 1);
     }
 
     // "Add Payment" opens the vouchers area's quick voucher for the account; its close loads
