@@ -3,6 +3,7 @@
 // Ledger accounts: customers and suppliers, cash and bank accounts.
 
 const { ok, created, fail, paginate } = require('../lib/reply');
+const { balanceOf } = require('../lib/ledger-books');
 const {
     listOut, out, ownRow, objectBody, bodyId, requiredText, createOwn, updateOwn, searchText,
     matchesText, applyGridQuery,
@@ -92,9 +93,13 @@ module.exports = [
     {
         method: 'GET',
         path: 'accounts/detail',
-        handler: async ctx => ok(out(ctx, 'accounts', ownRow(ctx, 'accounts', ctx.query.get('id'),
-                                                             'Account')),
-                                 'Account fetched'),
+        // The balance as the account's ledger runs it, so a saved sale, purchase or voucher
+        // shows in it at once.
+        handler: async ctx => {
+            const row = ownRow(ctx, 'accounts', ctx.query.get('id'), 'Account');
+            return ok({ ...out(ctx, 'accounts', row), balance: balanceOf(ctx, row) },
+                      'Account fetched');
+        },
     },
     { method: 'POST', path: 'accounts', handler: addAccount },
     { method: 'PATCH', path: 'accounts', handler: updateAccount },

@@ -18,7 +18,6 @@ function report(name, message) {
 const route = (path, name, message) => ({ method: 'GET', path, handler: report(name, message) });
 
 module.exports = [
-    route('ledger/aio/:id', 'ledgerAio', 'Ledger fetched'),
     route('reports/v2/day-book', 'ledgerAio', 'Day book fetched'),
     route('reports/v2/trial-balance/v3', 'trialBalance', 'Trial balance fetched'),
     route('reports/v2/balance-sheet/v3', 'balanceSheet', 'Balance sheet fetched'),

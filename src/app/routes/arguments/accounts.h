@@ -41,6 +41,12 @@ struct AddJournal
     std::function<void()> onClose;
 };
 
+// "/ledger-aio": the account whose all-in-one ledger opens.
+struct LedgerAio
+{
+    AccountModel account;
+};
+
 // "/voucher-details": the voucher, of which the screen reads its id.
 struct VoucherDetails
 {

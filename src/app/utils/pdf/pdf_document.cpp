@@ -317,6 +317,8 @@ QByteArray Document::write()
     }
     if (!detail::finishPdf(bytes, m_pageSizes, drawn))
         warn(u"PDF page sizes were left in whole points"_s);
+    if (!compressStreams && !detail::inflateStreams(bytes))
+        warn(u"PDF streams were left compressed"_s);
     return bytes;
 }
 
@@ -622,6 +624,89 @@ bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes,
                  u"complex scripts may read wrong"_s.arg(i + 1));
     }
     pdf = applyEdits(pdf, std::move(edits), *xref);
+    return true;
+}
+
+namespace {
+
+// Where a stream's length is written (directly, or in an object of its own as Qt does) and
+// what it says; none when it is not as Qt writes it.
+struct StreamLength
+{
+    qsizetype at = 0;
+    qsizetype end = 0;
+    qsizetype value = 0;
+};
+
+std::optional<StreamLength> streamLength(const QByteArray &pdf, const Xref &xref,
+                                         qsizetype dictionaryStart, const QByteArray &dictionary)
+{
+    const qsizetype key = dictionary.indexOf("/Length ");
+    if (key < 0)
+        return std::nullopt;
+    StreamLength length;
+    length.at = dictionaryStart + key + 8;
+    length.end = numberEnd(pdf, length.at);
+    if (pdf.mid(length.end, 4) == " 0 R") {
+        const qsizetype entry =
+            xref.objects.value(pdf.mid(length.at, length.end - length.at).toInt(), -1);
+        if (entry < 0)
+            return std::nullopt;
+        length.at = pdf.indexOf("obj", pdf.mid(entry, 10).toLongLong()) + 3;
+        while (length.at > 2 && length.at < pdf.size() &&
+               std::isspace(static_cast<unsigned char>(pdf[length.at])))
+            ++length.at;
+        length.end = numberEnd(pdf, length.at);
+    }
+    bool ok = false;
+    length.value = pdf.mid(length.at, length.end - length.at).toLongLong(&ok);
+    if (!ok || length.value < 0)
+        return std::nullopt;
+    return length;
+}
+
+} // namespace
+
+bool detail::inflateStreams(QByteArray &pdf)
+{
+    const std::optional<Xref> xref = readXref(pdf);
+    if (!xref)
+        return false;
+    static const QByteArray filter = "/Filter /FlateDecode";
+    std::vector<Edit> edits;
+    for (qsizetype entry : xref->entryPositions) {
+        const qsizetype start = pdf.mid(entry, 10).toLongLong();
+        const qsizetype end = pdf.indexOf("endobj", start);
+        const qsizetype streamAt = pdf.indexOf("stream", start);
+        if (streamAt < 0 || (end >= 0 && end < streamAt))
+            continue;
+        const QByteArray dictionary = pdf.mid(start, streamAt - start);
+        const qsizetype filterAt = dictionary.indexOf(filter);
+        if (filterAt < 0)
+            continue;
+        const std::optional<StreamLength> length = streamLength(pdf, *xref, start, dictionary);
+        qsizetype dataAt = streamAt + 6;
+        if (pdf.mid(dataAt, 2) == "\r\n")
+            dataAt += 2;
+        else if (pdf.mid(dataAt, 1) == "\n")
+            ++dataAt;
+        if (!length || dataAt + length->value > pdf.size())
+            return false;
+        // zlib data, as qUncompress takes it behind a size hint it grows from when too small.
+        QByteArray packed(4, '\0');
+        const quint32 hint = quint32(std::min<qsizetype>(length->value * 8 + 64, 1 << 26));
+        for (int i = 0; i < 4; ++i)
+            packed[i] = char(hint >> (24 - 8 * i));
+        packed += pdf.mid(dataAt, length->value);
+        const QByteArray raw = qUncompress(packed);
+        if (raw.isEmpty() && length->value > 8)
+            return false;
+        edits.push_back({start + filterAt, filter.size(), QByteArray()});
+        edits.push_back({dataAt, length->value, raw});
+        edits.push_back({length->at, length->end - length->at, QByteArray::number(raw.size())});
+    }
+    if (!edits.empty())
+        pdf = applyEdits(pdf, std::move(edits), *xref);
     return true;
 }
 

@@ -49,6 +49,9 @@ class Document
 {
 public:
     QString title;
+    // False: every stream is written uncompressed, for documents whose readers look into
+    // the raw file (a statement a bank's or an auditor's tools parse).
+    bool compressStreams = true;
 
     void addPage(PageFormat format, PageBuilder content);
     void addMultiPage(MultiPage pages);
@@ -80,6 +83,9 @@ namespace detail {
 // vowel signs). Returns false, leaving the file as it was, when the file is not laid out as Qt
 // writes it; a page whose text objects do not match what was drawn keeps its text unmarked.
 bool finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes, const DrawnPages &drawn = {});
+// Writes every Flate-compressed stream of a file laid out as Qt writes it uncompressed; false,
+// leaving the file as it was, when a stream cannot be read.
+bool inflateStreams(QByteArray &pdf);
 } // namespace detail
 
 } // namespace pdf

@@ -4,6 +4,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"
+#include "app/data/api/url_encode.h"
 #include "app/data/json/codec.h"
 
 #include <boost/json/serialize.hpp>
@@ -128,4 +129,26 @@ QCoro::Task<api::Result<api::Page<VoucherModel>>>
 MasterServices::getPaymentVouchersV2(api::Query query)
 {
     return api::page<VoucherModel>(u"payment/search"_s, std::move(query));
+}
+
+QCoro::Task<api::Result<AccountModel>> MasterServices::getAccountDetails(QString id)
+{
+    return api::get<AccountModel>(u"accounts/detail"_s, {{u"id"_s, std::move(id)}});
+}
+
+QCoro::Task<api::Result<QList<TransactionModel>>> MasterServices::getLedgerData(QString id,
+                                                                                api::Query query)
+{
+    api::Result<api::Page<TransactionModel>> page = co_await api::page<TransactionModel>(
+        u"ledger/"_s + UrlEncode::component(id), std::move(query));
+    if (!page)
+        co_return page.error();
+    co_return std::move(page->records);
+}
+
+QCoro::Task<api::Result<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString id,
+                                                                                 api::Query query)
+{
+    return api::list<LedgerAioItemModel>(u"ledger/aio/"_s + UrlEncode::component(id),
+                                         std::move(query));
 }

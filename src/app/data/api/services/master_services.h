@@ -2,12 +2,15 @@
 
 #include "app/data/api/paged.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/transaction_model.h"
 #include "app/data/models/voucher_model.h"
 
 #include <QByteArray>
 
-// The account search and the account form's save; the stock transfers; the accounting vouchers.
+// The account search, its details and the account form's save; an account's ledgers; the stock
+// transfers; the accounting vouchers.
 class MasterServices
 {
 public:
@@ -20,6 +23,18 @@ public:
     // Multipart POST "accounts/csv": the file as picked under "theCsv", an empty "data"; true
     // only for "success": true, any other reply a failure shown with its "response".
     static QCoro::Task<api::Result<bool>> importAccounts(QString filePath);
+    // GET "accounts/detail?id=<id>": the whole account read from "data".
+    static QCoro::Task<api::Result<AccountModel>> getAccountDetails(QString id);
+
+    // GET "ledger/<id>?<query>": the account's entries of the period, the "docs" of "data" in
+    // the server's order, each with the running balance after it; a reply without "docs" is an
+    // empty ledger. Read off the UI thread.
+    static QCoro::Task<api::Result<QList<TransactionModel>>> getLedgerData(QString id,
+                                                                           api::Query query);
+    // GET "ledger/aio/<id>?<query>": every document that touched the account, the "data" list in
+    // the server's order. Read off the UI thread.
+    static QCoro::Task<api::Result<QList<LedgerAioItemModel>>> getLedgerAio(QString id,
+                                                                            api::Query query);
 
     // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();

@@ -1,0 +1,247 @@
+#include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/helpers/ledger_helper.h"
+#include "app/helpers/pdf_preview_common.h"
+#include "app/modules/ledger_aio/widgets/pdf_print_ledger_aio.h"
+#include "app/routes/arguments/accounts.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/widgets/snackbar.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AccountModel routeAccount()
+{
+    const std::optional<route_args::LedgerAio> given = PageStack::arguments(routes::ledgerAio);
+    return given ? given->account : AccountModel();
+}
+
+// The entries of the period, walked for the account before the list shows them.
+QCoro::Task<api::Result<QList<LedgerAioItemModel>>> walked(QString id, double opening,
+                                                           api::Query query)
+{
+    api::Result<QList<LedgerAioItemModel>> entries =
+        co_await MasterServices::getLedgerAio(id, std::move(query));
+    if (entries)
+        LedgerAioController::setBalanceValueHandler(*entries, id, opening);
+    co_return entries;
+}
+
+double signedAmount(const LedgerAioItemModel &entry, bool credit)
+{
+    const double amount = entry.amount.value_or(0);
+    return credit ? -amount : amount;
+}
+
+} // namespace
+
+LedgerAioController::LedgerAioController(QObject *parent)
+    : LedgerAioController(routeAccount(), parent)
+{}
+
+LedgerAioController::LedgerAioController(AccountModel account, QObject *parent)
+    : QObject(parent)
+    , accountModel(std::move(account))
+    , ledgerItems(api::RecordList<LedgerAioItemModel>::QuerySource([this](api::Query query) {
+                      return walked(accountId(), accountModel.openingBalance.value_or(0),
+                                    std::move(query));
+                  }),
+                  api::FailureToast::on(), this)
+{
+    connect(&ledgerItems, &api::ListBase::changed, this, [this] {
+        if (!ledgerItems.error())
+            currentPage = 0;
+    });
+}
+
+QString LedgerAioController::accountId() const
+{
+    return accountModel.id.value_or(QString());
+}
+
+QString LedgerAioController::rangeLabel() const
+{
+    if (fromDate().isEmpty() || toDate().isEmpty())
+        return {};
+    return u"("_s + fromDate() + u" to "_s + toDate() + u")"_s;
+}
+
+void LedgerAioController::getTransactions()
+{
+    ledgerItems.setParams({{u"from"_s, fromDate()}, {u"to"_s, toDate()}});
+}
+
+void LedgerAioController::loadOnce()
+{
+    if (ledgerItems.hasLoaded() || ledgerItems.isLoading())
+        return;
+    getTransactions();
+}
+
+void LedgerAioController::setBalanceValueHandler(QList<LedgerAioItemModel> &entries,
+                                                 const QString &accountId, double openingBalance)
+{
+    // The server's balance after the oldest entry that moves the account, less that entry's
+    // own part, is where the period starts; a period's first entry is not the account's first.
+    double running = openingBalance;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        const LedgerAioItemModel &e = entries.at(i);
+        const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithAio(e, accountId);
+        if (!side)
+            continue;
+        if (e.balance)
+            running = *e.balance - signedAmount(e, *side);
+        break;
+    }
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        LedgerAioItemModel &e = entries[i];
+        const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithAio(e, accountId);
+        if (!side)
+            continue;
+        running += signedAmount(e, *side);
+        e.isCredit = *side;
+        e.balance = running;
+    }
+}
+
+QList<grid::GridColumn> LedgerAioController::getTableHead()
+{
+    using grid::ColumnType;
+    using grid::GridColumn;
+    return {
+        GridColumn{.title = u"S/n"_s,
+                   .field = u"sn"_s,
+                   .width = 10,
+                   .minWidth = 10,
+                   .alignment = Qt::AlignCenter,
+                   .frozen = true},
+        GridColumn{.title = u"SKU"_s,
+                   .field = u"sku"_s,
+                   .width = 20,
+                   .minWidth = 20,
+                   .alignment = Qt::AlignCenter,
+                   .frozen = true},
+        GridColumn{.title = u"Item"_s,
+                   .field = u"item"_s,
+                   .width = 40,
+                   .minWidth = 40,
+                   .alignment = Qt::AlignCenter},
+        GridColumn{.title = u"Qty"_s, .field = u"qty"_s, .width = 15, .minWidth = 15},
+        GridColumn{.title = u"Price"_s,
+                   .field = u"price"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+        GridColumn{.title = u"Tax"_s,
+                   .field = u"tax"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+        GridColumn{.title = u"Subtotal"_s,
+                   .field = u"subTotal"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+    };
+}
+
+QList<grid::GridRow>
+LedgerAioController::getTableRows(const QList<ledger_aio_item_model::ItemLine> &lines)
+{
+    QList<grid::GridRow> rows;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ledger_aio_item_model::ItemLine &l = lines.at(i);
+        const double quantity = l.quantity.value_or(0);
+        rows.append(grid::GridRow{
+            {u"sn"_s, QString::number(i + 1)},
+            {u"sku"_s, l.sku.value_or(QString())},
+            {u"item"_s, l.name.value_or(QString())},
+            {u"qty"_s, l.quantity ? QString::number(quantity) : QString()},
+            {u"price"_s, l.price.value_or(0)},
+            {u"tax"_s, l.tax.value_or(0)},
+            {u"subTotal"_s, l.price.value_or(0) * quantity},
+        });
+    }
+    return rows;
+}
+
+QList<LedgerAioItemModel> LedgerAioController::pagintedList() const
+{
+    return ledgerItems().mid(qsizetype(currentPage()) * pageSize, pageSize);
+}
+
+int LedgerAioController::allPages() const
+{
+    const qsizetype n = ledgerItems.size();
+    return n == 0 ? 0 : int((n + pageSize - 1) / pageSize) - 1;
+}
+
+void LedgerAioController::nextPageHandler()
+{
+    if (ledgerItems.isLoading() || currentPage() >= allPages())
+        return;
+    currentPage = currentPage() + 1;
+}
+
+void LedgerAioController::prevPageHandler()
+{
+    if (ledgerItems.isLoading() || currentPage() == 0)
+        return;
+    currentPage = currentPage() - 1;
+}
+
+double LedgerAioController::totalDebititValue() const
+{
+    double sum = 0;
+    for (const LedgerAioItemModel &e : ledgerItems())
+        if (e.isCredit == false)
+            sum += e.amount.value_or(0);
+    return sum;
+}
+
+double LedgerAioController::totalCreditValue() const
+{
+    double sum = 0;
+    for (const LedgerAioItemModel &e : ledgerItems())
+        if (e.isCredit == true)
+            sum += e.amount.value_or(0);
+    return sum;
+}
+
+QCoro::Task<QByteArray> LedgerAioController::print() const
+{
+    const SessionState *session = SessionState::instance();
+    ledger_aio_print::Shown shown{
+        .entries = ledgerItems(),
+        .account = accountModel,
+        .from = fromDate(),
+        .to = toDate(),
+        .business = session ? session->business() : BusinessModel(),
+        .location = session ? session->selectedLocation() : LocationModel(),
+        .printedAt = QDateTime::currentDateTime(),
+    };
+    co_return co_await PdfPrintLedgerAio::generate(std::move(shown));
+}
+
+QCoro::Task<> LedgerAioController::printHandler()
+{
+    QPointer self(this);
+    QCoro::Task<QByteArray> writing = print();
+    const QByteArray pdf = co_await std::move(writing);
+    if (!self)
+        co_return;
+    if (pdf.isEmpty()) {
+        snackbarV2(AlertType::error, u"The ledger could not be printed"_s);
+        co_return;
+    }
+    pushPdfPreview(pdf, accountModel.name.value_or(QString()), true);
+}

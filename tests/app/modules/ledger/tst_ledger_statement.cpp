@@ -1,0 +1,257 @@
+// The ledger's A4 statement read back as a reader sees it: its pages and what each holds, the
+// reversed order, the page sums and the totals, the rows that come and go with the account's
+// and the location's details, an entry that lacks values, and the file itself (A4 sheets, the
+// Questrial face embedded, no compressed stream).
+#include "app/modules/ledger/widgets/pdf_print_ledger.h"
+#include "support/outside_readers.h"
+#include "support/test_main.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using ledger_print::Format;
+using ledger_print::Statement;
+
+Q_DECLARE_METATYPE(ledger_print::Format)
+
+namespace {
+
+// `count` entries in the server's order: the n-th (from 1) a sale of n numbered "E<n>", every
+// tenth a receipt from the account, the fifth a payment from the account to itself.
+QList<TransactionModel> entries(int count)
+{
+    QList<TransactionModel> all;
+    for (int n = 1; n <= count; ++n) {
+        TransactionModel e;
+        e.type = n % 10 == 0 ? u"receipt"_s : n == 5 ? u"payment"_s : u"sale"_s;
+        AccountModel me;
+        me.id = u"A1"_s;
+        if (n % 10 == 0 || n == 5)
+            e.from = me;
+        if (n == 5)
+            e.to = me;
+        e.amount = n;
+        e.balance = 1000 + n;
+        e.transactionNo = u"E"_s + QString::number(n);
+        e.description = u"Entry "_s + QString::number(n);
+        e.date = DateTimeValue(QDateTime(QDate(2025, 3, 1 + n % 28), QTime(10, 0)));
+        all.append(e);
+    }
+    return all;
+}
+
+Statement statement(Format format, int count)
+{
+    Statement s;
+    s.format = format;
+    s.entries = entries(count);
+    s.account.id = u"A1"_s;
+    s.account.name = u"Sample Traders"_s;
+    s.account.balance = -250.5;
+    s.account.phone = 9847000051;
+    s.from = u"01-03-2025"_s;
+    s.to = u"31-03-2025"_s;
+    s.business.name = u"Malabar Fresh Mart"_s;
+    s.location.taxNo = u"32AAAAA0000A1Z5"_s;
+    s.location.contactNo = 9876543210;
+    return s;
+}
+
+struct Written
+{
+    QByteArray bytes;
+    QStringList pages; // pdftotext -layout, page by page
+    QString info;
+    QString fonts;
+};
+
+Written write(const Statement &s, QTemporaryDir &dir)
+{
+    Written w;
+    const QString family = PdfPrintLedger::questrialFamily();
+    if (family.isEmpty())
+        return w;
+    w.bytes = PdfPrintLedger::document(s, family).write();
+    const QString path = dir.filePath(u"statement.pdf"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return w;
+    file.write(w.bytes);
+    file.close();
+    const QString text =
+        QString::fromUtf8(outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out);
+    w.pages = text.split(u'\f');
+    if (!w.pages.isEmpty() && w.pages.last().trimmed().isEmpty())
+        w.pages.removeLast();
+    w.info = QString::fromUtf8(outside_readers::run(u"pdfinfo"_s, {path}).out);
+    w.fonts = QString::fromUtf8(outside_readers::run(u"pdffonts"_s, {path}).out);
+    return w;
+}
+
+// The entry numbers a page lists, in order.
+QStringList numbersOn(const QString &page)
+{
+    QStringList found;
+    static const QRegularExpression number(u"\\bE(\\d+)\\b"_s);
+    for (auto it = number.globalMatch(page); it.hasNext();)
+        found.append(it.next().captured(1));
+    return found;
+}
+
+QStringList range(int from, int to)
+{
+    QStringList numbers;
+    for (int n = from; from <= to ? n <= to : n >= to; from <= to ? ++n : --n)
+        numbers.append(QString::number(n));
+    return numbers;
+}
+
+} // namespace
+
+class TstLedgerStatement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (outside_readers::run(u"pdftotext"_s, {u"-v"_s}).error.contains(u"did not run"_s))
+            QSKIP("poppler-utils is not installed");
+        QVERIFY(!PdfPrintLedger::questrialFamily().isEmpty());
+    }
+
+    // Each page lists its entries last first, the sheets are A4 and only the last page carries
+    // the totals; the others end "continued...".
+    void pages_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<QStringList>>("listed");
+        QTest::newRow("F1 of 37") << Format::f1 << 37 << QList<QStringList>{range(37, 1)};
+        QTest::newRow("F1 of 38") << Format::f1 << 38
+                                  << QList<QStringList>{range(38, 2), range(1, 1)};
+        QTest::newRow("F2 of 36") << Format::f2 << 36
+                                  << QList<QStringList>{range(36, 2), range(1, 1)};
+        QTest::newRow("F2 of 35") << Format::f2 << 35 << QList<QStringList>{range(35, 1)};
+    }
+    void pages()
+    {
+        QFETCH(Format, format);
+        QFETCH(int, count);
+        QFETCH(QList<QStringList>, listed);
+        QTemporaryDir dir;
+        const Written w = write(statement(format, count), dir);
+        QCOMPARE(w.pages.size(), listed.size());
+        QVERIFY2(w.info.contains(u"595.276 x 841.89 pts"_s), qPrintable(w.info));
+        for (int p = 0; p < w.pages.size(); ++p) {
+            const QString &page = w.pages[p];
+            QCOMPARE(numbersOn(page), listed[p]);
+            const bool last = p == w.pages.size() - 1;
+            QCOMPARE(page.contains(u"continued..."_s), !last);
+            QCOMPARE(page.contains(u"Total Credit Value"_s), last);
+            QVERIFY(page.contains(format == Format::f1 ? u"Page "_s + QString::number(p + 1)
+                                                       : u"Page: "_s + QString::number(p + 1)));
+            QVERIFY2(page.simplified().contains(u"01-03-2025 - 31-03-2025"_s), qPrintable(page));
+        }
+    }
+
+    // A page's sums take only its own rows on their side; the summary every entry. F1 of 38:
+    // page 1 holds 38 to 2, whose receipts (30, 20, 10) are credits, and the payment to itself
+    // (5) is on neither side.
+    void sums()
+    {
+        const Statement s = statement(Format::f1, 38);
+        QCOMPARE(PdfPrintLedger::getTotalCredit(s, 0, 37), u"60.00"_s);
+        QCOMPARE(PdfPrintLedger::getTotalDebit(s, 0, 37), u"675.00"_s);
+        QCOMPARE(PdfPrintLedger::getTotalCredit(s, 1, 37), u"0.00"_s);
+        QCOMPARE(PdfPrintLedger::getTotalDebit(s, 1, 37), u"1.00"_s);
+        QTemporaryDir dir;
+        const Written w = write(s, dir);
+        QCOMPARE(w.pages.size(), 2);
+        const QString last = w.pages.last().simplified();
+        QVERIFY2(last.contains(u"60.00 676.00 -250.50"_s), qPrintable(last));
+        QVERIFY(w.pages.first().simplified().contains(u"Total 60.00 675.00"_s));
+    }
+
+    // The ID row with a custom id only, "GST/UIN:" only in F2 and only with the location's tax
+    // number; an account without phone or address prints the bare separators.
+    void headingRows_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QString>("customId");
+        QTest::addColumn<QString>("taxNo");
+        QTest::addColumn<bool>("idRow");
+        QTest::addColumn<bool>("gstRow");
+        QTest::newRow("F1 plain") << Format::f1 << QString() << u"32X"_s << false << false;
+        QTest::newRow("F1 with id") << Format::f1 << u"C-7"_s << u"32X"_s << true << false;
+        QTest::newRow("F2 taxed") << Format::f2 << QString() << u"32X"_s << false << true;
+        QTest::newRow("F2 untaxed") << Format::f2 << u"C-7"_s << QString() << true << false;
+    }
+    void headingRows()
+    {
+        QFETCH(Format, format);
+        QFETCH(QString, customId);
+        QFETCH(QString, taxNo);
+        QFETCH(bool, idRow);
+        QFETCH(bool, gstRow);
+        Statement s = statement(format, 3);
+        if (!customId.isEmpty())
+            s.account.customId = customId;
+        s.location.taxNo = taxNo.isEmpty() ? std::nullopt : std::optional(taxNo);
+        s.account.phone.reset();
+        QTemporaryDir dir;
+        const Written w = write(s, dir);
+        QCOMPARE(w.pages.size(), 1);
+        QCOMPARE(w.pages[0].contains(u"ID: C-7"_s) || w.pages[0].contains(u"ID:  C-7"_s), idRow);
+        QCOMPARE(w.pages[0].contains(u"GST/UIN:"_s), gstRow);
+        QCOMPARE(w.pages[0].contains(u"Ledger Account"_s), format == Format::f2);
+        QVERIFY(w.pages[0].contains(u"Sample Traders"_s));
+    }
+
+    // An entry without date, type or amount prints with empty cells; an empty ledger prints its
+    // heading and totals on one sheet.
+    void missingValues()
+    {
+        Statement s = statement(Format::f1, 0);
+        TransactionModel bare;
+        bare.transactionNo = u"E9"_s;
+        s.entries = {bare};
+        QTemporaryDir dir;
+        Written w = write(s, dir);
+        QCOMPARE(w.pages.size(), 1);
+        QCOMPARE(numbersOn(w.pages[0]), QStringList{u"9"_s});
+        s.entries.clear();
+        w = write(s, dir);
+        QCOMPARE(w.pages.size(), 1);
+        QVERIFY(w.pages[0].contains(u"Total Credit Value"_s));
+        QVERIFY(!w.pages[0].contains(u"continued..."_s));
+    }
+
+    // The file: Questrial embedded as TrueType, every stream written plain, and the statement
+    // written off the UI thread gives the same pages.
+    void theFile()
+    {
+        QTemporaryDir dir;
+        const Written w = write(statement(Format::f1, 80), dir);
+        QCOMPARE(w.pages.size(), 3);
+        QVERIFY2(w.fonts.contains(u"Questrial"_s) && w.fonts.contains(u"TrueType"_s),
+                 qPrintable(w.fonts));
+        QVERIFY(!w.bytes.contains("/FlateDecode"));
+        bool done = false;
+        QByteArray background;
+        QCoro::connect(PdfPrintLedger::generate(statement(Format::f1, 80)), this,
+                       [&](QByteArray bytes) {
+                           background = std::move(bytes);
+                           done = true;
+                       });
+        QTRY_VERIFY(done);
+        QVERIFY(background.startsWith("%PDF"));
+        QVERIFY(!background.contains("/FlateDecode"));
+    }
+};
+
+ORVANE_TEST_MAIN(TstLedgerStatement)
+#include "tst_ledger_statement.moc"
