@@ -94,7 +94,8 @@ function entriesOf(ctx, account) {
             const from = party(ctx, line.from);
             const to = party(ctx, line.to);
             if ((from && from._id === account) || (to && to._id === account)) {
-                add({ kind: line.type, doc: 'transaction', refType: 'voucher', refId: v._id,
+                // A payment's or receipt's lines carry no type: the voucher's names them.
+                add({ kind: line.type || v.type, doc: 'transaction', refType: 'voucher', refId: v._id,
                       no: v.voucherNo, date: line.date || v.date, location: v.location,
                       amount: line.amount, description: v.description || line.name || '',
                       from, to, narration: line.narration || null });
