@@ -141,6 +141,13 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
     if (options.fillWindow) {
         shape.box = [](QSize window) { return window; };
         shape.radius = 0;
+    } else if (options.dockedRight) {
+        shape.placement = CustomDialogue::Placement::rightEdge;
+        shape.box = [](QSize window) {
+            return QSize(window.width() < 768 ? window.width() : window.width() / 3,
+                         window.height());
+        };
+        shape.radius = 5;
     } else if (isMobileScreen(context)) {
         shape.placement = CustomDialogue::Placement::bottom;
         shape.box = [height](QSize window) { return QSize(window.width(), height(window)); };

@@ -35,6 +35,10 @@ struct DialogFrameOptions
     // The box takes the whole window, with square corners, its body the height the title and
     // the buttons leave (a checkout worked at full size); a small window's sheet as well.
     bool fillWindow = false;
+    // Docked to the window's right edge, as high as the window and a third of its width (all of
+    // it below 768 logical pixels): a long form beside the list it edits. The body is given the
+    // height the title and buttons leave, so a long one comes wrapped in ui::scrolling.
+    bool dockedRight = false;
     // Buttons between Cancel and Save, in order.
     QList<DialogFrameButton> buttons = {};
 };

@@ -4,11 +4,11 @@
 #include "app/helpers/picker_sources.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -132,16 +132,17 @@ private Q_SLOTS:
     void userNameById()
     {
         QVERIFY(!provided::find<UserListSource>());
-        auto *users = Container::put(new UsersController, {.tag = {}, .permanent = true});
+        user_list::FakeUsers users;
+        const auto installed = user_list::provideUsers(&users);
         const UserListSource *list = provided::find<UserListSource>();
-        QCOMPARE(list, static_cast<UserListSource *>(users));
+        QCOMPARE(list, static_cast<UserListSource *>(&users));
         QVERIFY(!list->userName(u"u1"_s));
         UserModel ravi;
         ravi.id = u"u1"_s;
         ravi.name = u"Ravi"_s;
         UserModel unnamed;
         unnamed.id = u"u2"_s;
-        users->users.assign({ravi, unnamed});
+        users.assign({ravi, unnamed});
 
         QCOMPARE(list->userName(u"u1"_s), std::optional(u"Ravi"_s));
         QVERIFY(!list->userName(u"u2"_s));

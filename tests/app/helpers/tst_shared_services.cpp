@@ -359,8 +359,12 @@ private Q_SLOTS:
         const QByteArray refused = R"({"success":false})";
         const QByteArray down = R"({"response":"Server down"})";
         QTest::newRow("postUser saved") << u"postUser"_s << 200 << ok << true << QStringList();
-        QTest::newRow("postUser without success flag")
-            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << true << QStringList();
+        QTest::newRow("postUser without success flag: not saved")
+            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << false
+            << QStringList{u"error: User Creation Failed"_s};
+        QTest::newRow("updateUser without success flag: not saved")
+            << u"updateUser"_s << 200 << QByteArray(R"({"data":{}})") << false
+            << QStringList{u"error: User Update Failed"_s};
         QTest::newRow("postUser refused with a reason: false, not true for any reply")
             << u"postUser"_s << 200
             << QByteArray(R"({"success":false,"response":"Mobile number already exists"})") << false

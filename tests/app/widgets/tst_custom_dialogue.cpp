@@ -308,6 +308,32 @@ private Q_SLOTS:
         QCOMPARE(dialogue->box().size(), box.isEmpty() ? view->sizeHint() : box);
     }
 
+    // A dialog docked to the right edge stands the window's height, a third of its width, or
+    // all of it on a small window, and keeps so when the window is resized.
+    void dockedDialogStandsAtTheRightEdge_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("large") << QSize(1366, 768) << QRect(911, 0, 455, 768);
+        QTest::newRow("small") << QSize(700, 900) << QRect(0, 0, 700, 900);
+    }
+    void dockedDialogStandsAtTheRightEdge()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, box);
+        host(window);
+        CustomDialogue *dialogue =
+            DialogFrame::show(u"Add User"_s, new QLabel(u"form"_s), DialogFrame::atOnce([] {
+                                  return true;
+                              }),
+                              {.dockedRight = true}, m_host->window());
+        QCOMPARE(dialogue->placement(), CustomDialogue::Placement::rightEdge);
+        QTRY_COMPARE(dialogue->box(), box);
+        m_host->window()->resize(window.width() + 300, window.height());
+        QTRY_COMPARE(dialogue->box().height(), window.height());
+        QCOMPARE(dialogue->box().right(), window.width() + 300 - 1);
+    }
+
     // The sheet keeps to the window as it is resized.
     // A surface opened without a context goes over the window, never over a toast or an open
     // list that happens to be the active window or the first one shown (an X server without a

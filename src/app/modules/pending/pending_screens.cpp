@@ -13,7 +13,6 @@
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/projects_view_controller.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -55,14 +54,12 @@ void registerPendingScreens()
     // What a login keeps until it ends, in the order the session makes them.
     SessionControllers::provide(
         {.kind = ControllerKind::standInOf<AccountsController>(), .portalUsers = true});
-    SessionControllers::provide({.kind = ControllerKind::standInOf<UsersController>()});
     SessionControllers::provide({.kind = ControllerKind::standInOf<VoucherSeriesController>()});
     SessionControllers::provide({.kind = ControllerKind::standInOf<WhatsappBotController>(),
                                  .phase = Phase::modules,
                                  .when = &isLocalWhatsappBotEnabled});
 
     provided::provideBy<PaymentAccountListSource, AccountsController>();
-    provided::provideBy<UserListSource, UsersController>();
     provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
     provided::provideBy<LeadSourceListSource, CrmLandingController>();
     provided::provideBy<WhatsappBot, WhatsappBotController>();

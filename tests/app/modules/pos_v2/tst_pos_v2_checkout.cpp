@@ -4,7 +4,6 @@
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/sale_events.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
@@ -13,6 +12,7 @@
 #include "support/golden_body.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -962,7 +962,7 @@ private Q_SLOTS:
 
     void activeUsers()
     {
-        UsersController users;
+        user_list::FakeUsers users;
         const auto user = [](const QString &name, std::optional<bool> blocked, bool admin,
                              const QString &location) {
             UserModel u;
@@ -976,7 +976,7 @@ private Q_SLOTS:
             }
             return u;
         };
-        users.users.assign({user(u"here"_s, false, false, u"L1"_s),
+        users.assign({user(u"here"_s, false, false, u"L1"_s),
                             user(u"blocked"_s, true, false, u"L1"_s),
                             user(u"no flag"_s, std::nullopt, false, u"L1"_s),
                             user(u"elsewhere"_s, false, false, u"L2"_s),

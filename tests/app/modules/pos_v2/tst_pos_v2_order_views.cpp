@@ -1,6 +1,5 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/order_mode.h"
@@ -19,6 +18,7 @@
 #include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -68,6 +68,8 @@ class TstPosV2OrderViews : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<user_list::FakeUsers> m_users;
+    std::shared_ptr<void> m_usersGuard;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<PosV2Controller> m_controller;
     TablesController *m_tables = nullptr;
@@ -96,14 +98,14 @@ private Q_SLOTS:
             {{u"g1"_s, {table(u"t1"_s, u"T1"_s, u"g1"_s), table(u"t2"_s, u"T2"_s, u"g1"_s)}},
              {u"g2"_s, {table(u"t4"_s, u"T4"_s, u"g2"_s)}},
              {u"g3"_s, {table(u"t5"_s, u"T5"_s, u"g3"_s)}}});
-        auto *users = Container::put(new UsersController);
-        provided::provideBy<UserListSource, UsersController>();
+        m_users = std::make_unique<user_list::FakeUsers>();
+        m_usersGuard = user_list::provideUsers(m_users.get());
         UserModel waiter;
         waiter.id = u"U1"_s;
         waiter.name = u"Ravi"_s;
         waiter.isBlocked = false;
         waiter.admin = true;
-        users->users.assign({waiter});
+        m_users->assign({waiter});
         m_controller = std::make_unique<PosV2Controller>();
         AccountModel customer;
         customer.id = u"C1"_s;
@@ -118,6 +120,8 @@ private Q_SLOTS:
         m_window.reset();
         m_controller.reset();
         m_fixture.reset();
+        m_usersGuard.reset();
+        m_users.reset();
     }
 
     void buttonTexts_data()

@@ -1,6 +1,5 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
@@ -13,6 +12,7 @@
 #include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -288,8 +288,8 @@ private Q_SLOTS:
         LocationModel here;
         here.id = u"L1"_s;
         m_fixture->session().selectedLocation = here;
-        auto *users = Container::put(new UsersController);
-        provided::provideBy<UserListSource, UsersController>();
+        user_list::FakeUsers users;
+        const auto installed = user_list::provideUsers(&users);
         UserModel anu;
         anu.id = u"U7"_s;
         anu.name = u"Anu"_s;
@@ -299,7 +299,7 @@ private Q_SLOTS:
         blocked.id = u"U8"_s;
         blocked.name = u"Bala"_s;
         blocked.isBlocked = true;
-        users->users.assign({anu, blocked});
+        users.assign({anu, blocked});
 
         PosV2Controller c;
         priceLineOf100(c);

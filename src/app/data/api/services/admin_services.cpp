@@ -11,9 +11,10 @@ using api::FailureToast;
 
 namespace {
 
-// A user write is done only when the server says so: a refusal ("success": false, such as a
-// mobile number already in use) comes with status 200 and must not pass for a saved user. It
-// is shown with the server's reason, or `failure` when it gives none.
+// A user write is done only when the server says "success": true: a refusal (such as a mobile
+// number already in use) comes with status 200, and a reply without the flag promises nothing,
+// so neither may pass for a saved user. It is shown with the server's reason, or `failure` when
+// it gives none.
 ApiReq::Result acceptedUserWrite(ApiReq::Result reply, const QString &method,
                                  const QString &failure)
 {
@@ -21,7 +22,7 @@ ApiReq::Result acceptedUserWrite(ApiReq::Result reply, const QString &method,
         failureToast(reply.error());
         return reply;
     }
-    if (service_reply::isNotFalse(*reply))
+    if (service_reply::isSuccess(*reply))
         return reply;
     const api::Error refused = service_reply::refusal(method, *reply);
     failureToast(refused, FailureToast::text(refused.response.value_or(failure)));
