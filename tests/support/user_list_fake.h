@@ -13,16 +13,10 @@ namespace user_list {
 class FakeUsers : public UserListSource
 {
 public:
-    // Never loaded: a test sets the records with assign().
-    api::RecordList<UserModel> users{[]() -> QCoro::Task<api::Result<QList<UserModel>>> {
-        co_return QList<UserModel>{};
-    }};
+    RxList<UserModel> users;
 
-    const api::RecordList<UserModel> &userList() const override { return users; }
-    void assign(QList<UserModel> list)
-    {
-        users.update([&list](QList<UserModel> &held) { held = std::move(list); });
-    }
+    const RxList<UserModel> &userList() const override { return users; }
+    void assign(QList<UserModel> list) { users.assign(std::move(list)); }
 };
 
 // Installs `fake` as the business's users for the life of the returned guard.

@@ -118,7 +118,7 @@ class UserListSource
 {
 public:
     virtual ~UserListSource() = default;
-    virtual const api::RecordList<UserModel> &userList() const = 0;
+    virtual const RxList<UserModel> &userList() const = 0;
     // The users a staff picker offers: not blocked (a user without the flag counts as blocked)
     // and either an administrator or assigned to the session's selected location, in list order.
     QList<UserModel> activeUsers() const;

@@ -143,10 +143,7 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
         shape.radius = 0;
     } else if (options.dockedRight) {
         shape.placement = CustomDialogue::Placement::rightEdge;
-        shape.box = [](QSize window) {
-            return QSize(window.width() < 768 ? window.width() : window.width() / 3,
-                         window.height());
-        };
+        shape.box = &DialogFrame::docked;
         shape.radius = 5;
     } else if (isMobileScreen(context)) {
         shape.placement = CustomDialogue::Placement::bottom;
@@ -211,6 +208,10 @@ CustomDialogue *DialogFrame::present(QWidget *view, DialogSurface surface, QWidg
         const QSize wanted = measured ? measured->sizeHint() : QSize();
         return wanted.boundedTo(window);
     };
+    if (surface.dockedRight) {
+        frame.placement = CustomDialogue::Placement::rightEdge;
+        frame.box = &DialogFrame::docked;
+    }
     CustomDialogue *dialog =
         CustomDialogue::open(host, view, std::move(frame), std::move(surface.then));
     dialog->setObjectName(u"customDialogue"_s);
@@ -222,6 +223,11 @@ std::function<QSize(QSize window)> DialogFrame::share(double width, double heigh
     return [width, height](QSize window) {
         return QSize(int(window.width() * width), int(window.height() * height));
     };
+}
+
+QSize DialogFrame::docked(QSize window)
+{
+    return QSize(window.width() < 768 ? window.width() : window.width() / 3, window.height());
 }
 
 std::function<QSize(QSize window)> DialogFrame::fixed(QSize size)

@@ -54,6 +54,8 @@ struct DialogSurface
     // The sheet as large as the window at every width, for a view worked at full size wherever
     // it is opened (a line's batches, a purchase's payment lines); `box` is then not used.
     bool sheetAtEveryWidth = false;
+    // Docked to the window's right edge at DialogFrame::docked()'s size (`box` is not used).
+    bool dockedRight = false;
     bool dismissible = true;
     // Runs with the value the view closed its surface with (CustomDialogue::closeWith), once the
     // surface has gone; not when it was closed without one.
@@ -98,6 +100,9 @@ public:
     // larger than the window), for DialogSurface::box.
     static std::function<QSize(QSize window)> share(double width, double height);
     static std::function<QSize(QSize window)> fixed(QSize size);
+    // The box of a dialog docked to the right edge: as high as the window, a third of its width,
+    // all of it below 768 logical pixels.
+    static QSize docked(QSize window);
     // The small window's sheet of rows rising from the foot of the window (an option list, a
     // line's figures): a handle bar, `topSpace` above the rows, which scroll when the sheet would
     // be taller than the window; a tap beside it or a swipe down closes it when dismissible.

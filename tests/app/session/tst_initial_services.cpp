@@ -40,8 +40,7 @@ const QString portalUser = u"orvane_hrm_user"_s;
 
 // What initialServices makes for a business user of the controllers this build provides (the
 // stand-ins of the features not built yet), in its order.
-const QStringList businessListControllers{u"AccountsController"_s,
-                                          u"VoucherSeriesController"_s};
+const QStringList businessListControllers{u"AccountsController"_s, u"VoucherSeriesController"_s};
 
 // The session-scoped controllers registered now, by class, in the order they were provided.
 QStringList sessionControllers()

@@ -313,20 +313,28 @@ private Q_SLOTS:
     void dockedDialogStandsAtTheRightEdge_data()
     {
         QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("presented");
         QTest::addColumn<QRect>("box");
-        QTest::newRow("large") << QSize(1366, 768) << QRect(911, 0, 455, 768);
-        QTest::newRow("small") << QSize(700, 900) << QRect(0, 0, 700, 900);
+        for (const bool presented : {false, true}) {
+            const char *how = presented ? "a view of its own" : "a frame";
+            QTest::addRow("%s, large", how)
+                << QSize(1366, 768) << presented << QRect(911, 0, 455, 768);
+            QTest::addRow("%s, small", how)
+                << QSize(700, 900) << presented << QRect(0, 0, 700, 900);
+        }
     }
     void dockedDialogStandsAtTheRightEdge()
     {
         QFETCH(QSize, window);
+        QFETCH(bool, presented);
         QFETCH(QRect, box);
         host(window);
         CustomDialogue *dialogue =
-            DialogFrame::show(u"Add User"_s, new QLabel(u"form"_s), DialogFrame::atOnce([] {
-                                  return true;
-                              }),
-                              {.dockedRight = true}, m_host->window());
+            presented ? DialogFrame::present(new QLabel(u"list"_s), {.dockedRight = true},
+                                             m_host->window())
+                      : DialogFrame::show(u"Add User"_s, new QLabel(u"form"_s),
+                                          DialogFrame::atOnce([] { return true; }),
+                                          {.dockedRight = true}, m_host->window());
         QCOMPARE(dialogue->placement(), CustomDialogue::Placement::rightEdge);
         QTRY_COMPARE(dialogue->box(), box);
         m_host->window()->resize(window.width() + 300, window.height());

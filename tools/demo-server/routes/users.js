@@ -8,9 +8,12 @@ const {
     requirePermission,
 } = require('../lib/helpers');
 
-// Passwords are not kept: the demo signs users in by one-time password only.
+// Passwords are not kept: the demo signs users in by one-time password only, so neither the
+// password nor the typed one the user dialog sends as "userHashKey" is stored. A photo without
+// an address is no photo.
 function userFields(body) {
-    const { password, ...rest } = body; // eslint-disable-line no-unused-vars
+    const { password, userHashKey, ...rest } = body; // eslint-disable-line no-unused-vars
+    if (rest.dpImage && typeof rest.dpImage === 'object' && !rest.dpImage.path) rest.dpImage = null;
     return rest;
 }
 

@@ -5,6 +5,9 @@
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/users/controllers/users_controller.h"
+#include "app/modules/users/views/users_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
 
 using namespace Qt::StringLiterals;
@@ -25,4 +28,9 @@ void registerUsersScreens()
             users->getUsers();
         return users != nullptr;
     });
+    AppPages::provideScreen(routes::users,
+                            {.permissions = {u"Manage All Users"_s},
+                             .large = [] { return new UsersLargeScreenView; },
+                             .small = [] { return new UsersMobileView; }},
+                            {usersKind});
 }

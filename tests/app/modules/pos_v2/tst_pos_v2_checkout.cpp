@@ -977,10 +977,10 @@ private Q_SLOTS:
             return u;
         };
         users.assign({user(u"here"_s, false, false, u"L1"_s),
-                            user(u"blocked"_s, true, false, u"L1"_s),
-                            user(u"no flag"_s, std::nullopt, false, u"L1"_s),
-                            user(u"elsewhere"_s, false, false, u"L2"_s),
-                            user(u"admin elsewhere"_s, false, true, u"L2"_s)});
+                      user(u"blocked"_s, true, false, u"L1"_s),
+                      user(u"no flag"_s, std::nullopt, false, u"L1"_s),
+                      user(u"elsewhere"_s, false, false, u"L2"_s),
+                      user(u"admin elsewhere"_s, false, true, u"L2"_s)});
         QStringList names;
         for (const UserModel &u : users.activeUsers())
             names.append(*u.name);

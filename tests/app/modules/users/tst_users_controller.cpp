@@ -6,6 +6,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/users/users_screens.h"
+#include "app/session/session_controllers.h"
 #include "app/session/userstate_controller.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -75,7 +76,8 @@ class TstUsersController : public QObject
     }
     QString stepStatus() const
     {
-        for (const ItemLine &line : Container::find<UserstateController>()->startupModel().itemLines)
+        for (const ItemLine &line :
+             Container::find<UserstateController>()->startupModel().itemLines)
             if (line.name == u"Users Master")
                 return line.status;
         return {};
@@ -153,9 +155,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("nothing typed") << QString()
-                                       << QStringList{u"Asha"_s, u"Ravi"_s, u"Meena"_s,
-                                                      u"Kiran"_s, u"Dev"_s};
+        QTest::newRow("nothing typed")
+            << QString() << QStringList{u"Asha"_s, u"Ravi"_s, u"Meena"_s, u"Kiran"_s, u"Dev"_s};
         QTest::newRow("part of a name") << u"ee"_s << QStringList{u"Meena"_s};
         QTest::newRow("another case") << u"RAVI"_s << QStringList{u"Ravi"_s};
         QTest::newRow("part of a phone") << u"500001"_s << QStringList{u"Asha"_s};
@@ -190,8 +191,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<QString>("phoneError");
-        QTest::newRow("no phone") << QString() << QStringList{u"Phone is required"_s}
-                                  << QString();
+        QTest::newRow("no phone") << QString() << QStringList{u"Phone is required"_s} << QString();
         QTest::newRow("above the largest number")
             << u"9223372036854775808"_s << QStringList()
             << u"Phone No is too long: at most 9223372036854775807"_s;
@@ -314,8 +314,9 @@ private Q_SLOTS:
         QCoro::waitFor(m_c->pickImage());
         QCOMPARE(m_c->pickedImagePath(), png);
 
-        server().onJson(u"POST"_s, u"files"_s, 200,
-                        R"({"success":true,"data":{"_id":"m1","path":"https://cdn/asha.png"}})");
+        server().onJson(
+            u"POST"_s, u"files"_s, 200,
+            "{\"success\":true,\"data\":{\"_id\":\"m1\",\"path\":\"https://cdn/asha.png\"}}");
         QCoro::waitFor(m_c->uploadImage());
         const Multipart parts = readMultipart(sent(u"POST"_s, u"files"_s).value(0).body);
         QCOMPARE(parts.data, QByteArray(R"({"folder":"orvane_users"})"));
@@ -327,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Image Uploaded Succesfully"_s});
         QCOMPARE(m_c->uploadedImage().path, u"https://cdn/asha.png"_s);
         QVERIFY(m_c->pickedImagePath().isEmpty());
-        QVERIFY(QString::fromUtf8(m_c->userBody()).contains(u"\"path\":\"https://cdn/asha.png\""_s));
+        QVERIFY(
+            QString::fromUtf8(m_c->userBody()).contains(u"\"path\":\"https://cdn/asha.png\""_s));
 
         m_c->clearImage();
         QVERIFY(!m_c->uploadedImage().path);

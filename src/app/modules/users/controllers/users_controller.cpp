@@ -36,6 +36,10 @@ UsersController::UsersController(QObject *parent)
             StartupHelper::setStatusHandler(stepName,
                                             usersList.error() ? u"error"_s : u"completed"_s);
     });
+    connect(&usersList, &RxBase::changed, this, [this] { users.assign(usersList.get()); });
+    const auto follow = [this] { shownList.assign(shownUsers()); };
+    connect(&usersList, &RxBase::changed, this, follow);
+    connect(&searchController, &FieldBase::valueChanged, this, follow);
     getUsers();
 }
 
@@ -71,7 +75,7 @@ void UsersController::editModeEnableHandller(const UserModel &user)
     isLoginAllowed = user.isLoginAllowed.value_or(false);
     isServiceStaff = user.isServiceStaff.value_or(false);
     isServiceAdvisor = user.isServiceAdvisor.value_or(false);
-    selectedRoleId = user.role ? textOf(user.role->id) : QString();
+    selectedRoleId.load(user.role ? textOf(user.role->id) : QString());
     for (const LocationModel &location : user.locations.value_or(QList<LocationModel>{})) {
         MultiSelectItem item;
         item.key = textOf(location.name);
@@ -95,7 +99,7 @@ void UsersController::resetForm()
     isServiceAdvisor = false;
     isEditMode = false;
     editUserId.clear();
-    selectedRoleId = QString();
+    selectedRoleId.load({});
     selectedLocations.assign({});
     uploadedImage = MediaModel{};
     pickedImagePath = QString();
@@ -131,8 +135,8 @@ QByteArray UsersController::userBody() const
     QList<LocationModel> locations;
     for (const MultiSelectItem &item : selectedLocations.get()) {
         LocationModel location;
-        location.id = item.value.is_string() ? codec::toQString(item.value.get_string())
-                                             : QString();
+        location.id =
+            item.value.is_string() ? codec::toQString(item.value.get_string()) : QString();
         locations.append(location);
     }
     user.locations = locations;
@@ -167,8 +171,11 @@ QCoro::Task<bool> UsersController::addUserHandler()
     BusyGuard busy(isSaving);
     const bool editing = isEditMode();
     const QByteArray body = userBody();
-    const api::Result<boost::json::object> saved =
-        editing ? co_await AdminServices::updateUser(body) : co_await AdminServices::postUser(body);
+    // The task is made before its await: GCC 12 destroys what a co_await inside a conditional
+    // expression gives twice.
+    QCoro::Task<api::Result<boost::json::object>> sending =
+        editing ? AdminServices::updateUser(body) : AdminServices::postUser(body);
+    const api::Result<boost::json::object> saved = co_await std::move(sending);
     if (!self || !saved)
         co_return false;
     resetForm();

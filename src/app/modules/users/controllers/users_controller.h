@@ -30,7 +30,9 @@ public:
 
     // In server order; replaced only by a completed load, never edited by a save.
     api::RecordList<UserModel> usersList;
-    const api::RecordList<UserModel> &userList() const override { return usersList; }
+    // The same records, as the staff pickers and the user lookups read them.
+    RxList<UserModel> users;
+    const RxList<UserModel> &userList() const override { return users; }
 
     // A save or an upload is running (a load is the list's own isLoading).
     Rx<bool> isSaving{false};
@@ -47,10 +49,15 @@ public:
                                  rule::hint(QStringLiteral("Password"))};
     TextField searchController{QStringLiteral("Search"),
                                rule::hint(QStringLiteral("Search (name or phonenumber)"))};
+    FormGroup searchForm{searchController};
     Rx<bool> isLoginAllowed{false};
     Rx<bool> isServiceStaff{false};
     Rx<bool> isServiceAdvisor{false};
-    Rx<QString> selectedRoleId;
+    // The chosen role's id; empty: none. Its choices are the business's roles.
+    ChoiceField selectedRoleId{QStringLiteral("Role"),
+                               rule::hint(QStringLiteral("Select User Role"))};
+    FormGroup userForm{nameController, phoneController, mailIdController, passwordController,
+                       selectedRoleId};
     RxList<MultiSelectItem> selectedLocations;
     Rx<QString> pickedImagePath;
     // The stored photo: an upload's record, or the edited user's own. No path: no photo.
@@ -63,6 +70,8 @@ public:
     void getUsers();
     // The users of the list whose name or phone holds the search text (all for an empty one).
     QList<UserModel> shownUsers() const;
+    // The same, kept in step with the list and the search: what the small window's cards show.
+    RxList<UserModel> shownList;
 
     // Fills the form from `user` for an edit; its locations are added to those already chosen.
     void editModeEnableHandller(const UserModel &user);

@@ -1,0 +1,13 @@
+#include "app/modules/add_new_team/add_new_team_screens.h"
+
+#include "app/modules/add_new_team/add_new_team_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerAddNewTeamScreens()
+{
+    AppPages::provideScreen(routes::addNewTeam,
+                            {.large = [] { return new AddNewTeamView(false); },
+                             .small = [] { return new AddNewTeamView(true); }},
+                            {ControllerKind::of<AddNewTeamController>()});
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/add-new-team", opened by its route name alone.
+void registerAddNewTeamScreens();

@@ -1,0 +1,13 @@
+#include "app/modules/add_new_user_group/add_new_user_group_screens.h"
+
+#include "app/modules/add_new_user_group/add_new_user_group_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerAddNewUserGroupScreens()
+{
+    AppPages::provideScreen(routes::addNewUserGroup,
+                            {.large = [] { return new AddNewUserGroupView(false); },
+                             .small = [] { return new AddNewUserGroupView(true); }},
+                            {ControllerKind::of<AddNewUserGroupController>()});
+}

@@ -1,0 +1,29 @@
+#include "app/modules/custom_field_settings/custom_field_settings_screens.h"
+
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_dialogs.h"
+#include "app/modules/custom_field_settings/controllers/custom_field_settings_controller.h"
+#include "app/modules/custom_field_settings/views/custom_field_views.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/arguments/settings.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
+
+using namespace Qt::StringLiterals;
+
+void registerCustomFieldSettingsScreens()
+{
+    provided::provide<CustomFieldDialogs>([] { return custom_fields::dialogs(); });
+    AppPages::provideScreen(routes::customFieldSettings,
+                            {.large = [] { return new CustomFieldSettingsLargeView; },
+                             .small = [] { return new CustomFieldSettingsSmallView; }},
+                            {ControllerKind::of<CustomFieldSettingsController>()});
+    // The repair form's and the CRM pipelines' settings open the fields of their forms; until
+    // those pages are built their placeholders carry the way there.
+    PlaceholderPage::offer(routes::repairFormSettings, u"Custom Field Settings"_s, [] {
+        PageStack::push(routes::customFieldSettings, {.ref = u"jobSheet"_s});
+    });
+    PlaceholderPage::offer(routes::crmPipelinesSettings, u"Custom Field Settings"_s,
+                           [] { PageStack::push(routes::customFieldSettings); });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/custom-field-settings" and the custom field dialogs the other screens use.
+void registerCustomFieldSettingsScreens();
