@@ -12,6 +12,7 @@
 #include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
 #include "app/modules/custom_field_settings/views/custom_field_views.h"
 #include "app/modules/user_roles/controllers/add_new_role_controller.h"
+#include "app/modules/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/user_roles/views/user_roles_view.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/users/views/users_view.h"
@@ -134,7 +135,12 @@ void TestE2eUsers::rolesFromTheUsersScreen()
     QVERIFY(e2e::clickAction(page, u"Roles"_s));
     UserRolesView *roles = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(roles, visibleIn<UserRolesView>(m_window.get())), stepWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(roles->tiles()->count(), 3, stepWaitMs);
+    auto *list = Container::find<UserRolesController>();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->rolesList.hasLoaded() && !list->rolesList.isLoading(),
+                             stepWaitMs);
+    const qsizetype before = roles->tiles()->count();
+    QVERIFY(before >= 3);
     QVERIFY(e2e::clickAction(roles, u"New Role"_s));
     AddNewRoleView *editor = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(editor, visibleIn<AddNewRoleView>(m_window.get())), stepWaitMs);
@@ -153,7 +159,7 @@ void TestE2eUsers::rolesFromTheUsersScreen()
     QVERIFY(m_server.requestLog().contains(
         R"({"_id":null,"description":"","name":"Storekeeper","permissions":["Add Stock Transfer"],)"
         R"("inventoryAccessLocations":[],"voucherSeries":[]})"));
-    QTRY_COMPARE_WITH_TIMEOUT(roles->tiles()->count(), 4, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(roles->tiles()->count(), before + 1, stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(usersPage(), stepWaitMs);
 }

@@ -39,8 +39,11 @@ QWidget *membersTable()
     for (int c = 0; c < row.size(); ++c)
         grid->addWidget(new CustomText(row.at(c)), 1, c);
     // The sample row's close icon does nothing: members are not kept.
-    auto *close = new IconButtonV2(
-        {.iconColor = ThemeHelper::roles().danger, .icon = u"close"_s, .showBorder = false});
+    auto *close = kitButton([](IconButtonV2::Options &o) {
+        o.iconColor = ThemeHelper::roles().danger;
+        o.icon = u":/assets/icons/close.svg"_s;
+        o.showBorder = false;
+    });
     close->setAccessibleName(u"Remove"_s);
     grid->addWidget(close, 1, 3, Qt::AlignLeft);
     return ui::bordered(table);
@@ -59,7 +62,7 @@ AddNewTeamView::AddNewTeamView(bool small, QWidget *parent)
     auto *add = kitButton([&](IconButtonV2::Options &o) {
         o.bgColor = ThemeHelper::roles().primary;
         o.iconColor = ThemeHelper::roles().onPrimary;
-        o.icon = u"plus"_s;
+        o.icon = u":/assets/icons/plus.svg"_s;
         o.showBorder = false;
     });
     add->setAccessibleName(u"Add Member"_s);

@@ -134,7 +134,7 @@ private:
         auto *add = kitButton([&](IconButtonV2::Options &o) {
             o.bgColor = ThemeHelper::roles().primary;
             o.iconColor = ThemeHelper::roles().onPrimary;
-            o.icon = u"plus"_s;
+            o.icon = u":/assets/icons/plus.svg"_s;
             o.showBorder = false;
             o.onTap = [c] {
                 if (c)
@@ -154,7 +154,7 @@ private:
         for (qsizetype i = 0; i < field.options.size(); ++i) {
             auto *remove = kitButton([&](IconButtonV2::Options &o) {
                 o.iconColor = ThemeHelper::roles().danger;
-                o.icon = u"delete"_s;
+                o.icon = u":/assets/icons/delete.svg"_s;
                 o.showBorder = false;
                 o.onTap = [c, i] {
                     if (c)
@@ -376,7 +376,7 @@ CustomFieldSettingsSmallView::CustomFieldSettingsSmallView(QWidget *parent)
             auto *edit = kitButton([&](IconButtonV2::Options &o) {
                 o.bgColor = ThemeHelper::roles().warning;
                 o.iconColor = ThemeHelper::roles().onPrimary;
-                o.icon = u"edit"_s;
+                o.icon = u":/assets/icons/edit.svg"_s;
                 o.showBorder = false;
             });
             edit->setObjectName(u"editField"_s);

@@ -148,7 +148,7 @@ AddNewRoleView::AddNewRoleView(bool small, QWidget *parent)
     fields->setObjectName(u"roleFields"_s);
     auto *locations = kitButton([&](IconButtonV2::Options &o) {
         o.title = u"Locations"_s;
-        o.icon = u"locations"_s;
+        o.icon = u":/assets/icons/locations.svg"_s;
     });
     locations->setObjectName(u"roleLocations"_s);
     locations->setOnTap([guarded] {
@@ -157,7 +157,7 @@ AddNewRoleView::AddNewRoleView(bool small, QWidget *parent)
     });
     auto *series = kitButton([&](IconButtonV2::Options &o) {
         o.title = u"Voucher Series"_s;
-        o.icon = u"numbers"_s;
+        o.icon = u":/assets/icons/numbers.svg"_s;
     });
     series->setObjectName(u"roleVoucherSeries"_s);
     series->setOnTap([guarded, this] {
@@ -177,7 +177,7 @@ AddNewRoleView::AddNewRoleView(bool small, QWidget *parent)
             o.titleColor = ThemeHelper::roles().onPrimary;
             o.bgColor = ThemeHelper::roles().danger;
             o.iconColor = ThemeHelper::roles().onPrimary;
-            o.icon = u"delete"_s;
+            o.icon = u":/assets/icons/delete.svg"_s;
             o.showBorder = false;
         });
         remove->setObjectName(u"roleDelete"_s);

@@ -15,6 +15,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/detail_page.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_picker.h"
 #include "app/widgets/form_view.h"
@@ -147,8 +148,10 @@ CustomDialogue *addUserDialog(UsersController *controller, QWidget *context)
     QObject::connect(&roles->rolesList, &RxBase::changed, form, fillRoles);
     fillRoles();
 
-    auto *locations = new IconButtonV2(
-        {.title = locationsTitle(controller->selectedLocations.size()), .icon = u"locations"_s});
+    auto *locations = kitButton([&](IconButtonV2::Options &o) {
+        o.title = locationsTitle(controller->selectedLocations.size());
+        o.icon = u":/assets/icons/locations.svg"_s;
+    });
     locations->setObjectName(u"locationsButton"_s);
     locations->setOnTap([c] {
         if (c)
@@ -240,7 +243,7 @@ QWidget *userCard(UsersController *c, const UserModel &user, QWidget *context)
     auto *edit = kitButton([&](IconButtonV2::Options &o) {
         o.bgColor = ThemeHelper::roles().warning;
         o.iconColor = ThemeHelper::roles().onPrimary;
-        o.icon = u"edit"_s;
+        o.icon = u":/assets/icons/edit.svg"_s;
         o.showBorder = false;
     });
     edit->setObjectName(u"editUser"_s);
@@ -250,17 +253,10 @@ QWidget *userCard(UsersController *c, const UserModel &user, QWidget *context)
             openEdit(guarded, user, context);
     });
     const bool allowed = user.isLoginAllowed.value_or(false);
-    auto *login = new CustomText(users::loginText(user), CustomText::style(11, 500));
-    login->setObjectName(u"loginBadge"_s);
-    auto *badge = ui::widget(ui::row({login}), {6, 2, 6, 2});
-    badge->setAutoFillBackground(true);
-    QPalette palette = badge->palette();
-    palette.setColor(QPalette::Window, allowed ? ThemeHelper::roles().successStrong
-                                               : ThemeHelper::roles().dangerStrong);
-    badge->setPalette(palette);
-    CustomText::Style onFill = login->style();
-    onFill.color = ThemeHelper::roles().onPrimary;
-    login->setStyle(onFill);
+    QWidget *badge =
+        DetailPage::badge(users::loginText(user),
+                          allowed ? ThemeHelper::roles().success : ThemeHelper::roles().danger,
+                          true, {}, u"loginBadge"_s);
     QHBoxLayout *first = line(u"Name: "_s, user.name.value_or(QString()));
     ui::addItems(first, {edit});
     ui::setLayout(
