@@ -493,8 +493,9 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     auto *projects = dialogShown<ProjectWiseEntryLargeView>();
     QVERIFY2(projects, qPrintable(trail()));
     QTRY_COMPARE(projects->controller()->projectLineList().size(), 1);
-    QWidget *row = nullptr;
-    QTRY_VERIFY((row = projects->lines()->lineList()->tileAt(0)));
+    const auto firstRow = [projects] { return projects->lines()->lineList()->tileAt(0); };
+    QTRY_VERIFY(firstRow());
+    QWidget *row = firstRow();
     QList<QAbstractButton *> rowButtons = row->findChildren<QAbstractButton *>();
     QVERIFY(!rowButtons.isEmpty());
     heldClick(rowButtons.last());
