@@ -444,12 +444,13 @@ void DetailPage::showRecordState()
         return;
     m_reloading->setBusy(record->isLoading() && record->hasLoaded());
     // Once a record is shown it stays, whatever the loads after it do.
+    const std::optional<api::Error> &failed = record->error();
     if (record->hasLoaded())
         showContent();
     else if (record->isLoading())
         showLoading();
-    else if (record->error())
-        showError(api::failureText(*record->error()));
+    else if (failed)
+        showError(api::failureText(*failed));
     else
         showEmpty();
 }
