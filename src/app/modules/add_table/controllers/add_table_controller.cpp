@@ -81,9 +81,12 @@ QCoro::Task<bool> AddTableController::save()
     const TableModel record = tableToSave();
     QPointer self(this);
     BusyGuard busy(isLoading);
-    const bool edit = isEdit();
-    api::Result<bool> sent = edit ? co_await TableServices::updateTable(record)
-                                  : co_await TableServices::createTable(record);
+    // Two awaits kept out of one ?: : GCC 12 destroys such a result twice.
+    api::Result<bool> sent;
+    if (isEdit())
+        sent = co_await TableServices::updateTable(record);
+    else
+        sent = co_await TableServices::createTable(record);
     if (!sent || !*sent)
         co_return false;
     PageStack::finish(true);
