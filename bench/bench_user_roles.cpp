@@ -54,6 +54,11 @@ void SearchKeystroke(benchmark::State &state, bool small)
             // catalogue, the last Backspace shows it all again.
             double spent[10] = {};
             int made[10] = {};
+            // Of all strokes, the share of the painting: what the cards' shapes cost against
+            // showing, hiding and laying them out.
+            double painting = 0;
+            double total = 0;
+            double paintedAt[10] = {};
             for (auto _ : state) {
                 const auto start = std::chrono::steady_clock::now();
                 // Strokes 0-4 type a letter, 5-9 take one back.
@@ -64,10 +69,15 @@ void SearchKeystroke(benchmark::State &state, bool small)
                     entry_bench::press(field, Qt::Key_Backspace, {});
                 ++stroke;
                 QCoreApplication::processEvents();
+                const auto laidOut = std::chrono::steady_clock::now();
                 view.repaint();
-                const double ms = std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - start)
-                                      .count();
+                const auto end = std::chrono::steady_clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+                const double painted =
+                    std::chrono::duration<double, std::milli>(end - laidOut).count();
+                painting += painted;
+                paintedAt[at] += painted;
+                total += ms;
                 slowest = std::max(slowest, ms);
                 spent[at] += ms;
                 ++made[at];
@@ -77,6 +87,10 @@ void SearchKeystroke(benchmark::State &state, bool small)
             state.counters["entries"] = double(permissionsList().size());
             state.counters["shown for stock"] = double(fewest);
             state.counters["slowest ms"] = slowest;
+            state.counters["painted share"] = total > 0 ? painting / total : 0;
+            // The Backspace that shows most of the catalogue again: the slow stroke.
+            if (made[8])
+                state.counters["back to 's' painted ms"] = paintedAt[8] / made[8];
             // Named by the search text the stroke leaves: "s" typed, "back to s" by a Backspace
             // ("back to ''": the whole catalogue again).
             for (int at = 0; at < 10; ++at)
