@@ -8,6 +8,7 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/tile_grid.h"
 #include "entry_screen_bench.h"
+#include "goal_report.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -161,7 +162,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    goal_report::Keeping kept;
+    benchmark::RunSpecifiedBenchmarks(&kept);
+    goal_report::heading();
+    for (const std::string layout : {"dialog", "sheet"}) {
+        // Only the rows in view: a screenful at most (the smallest row of 13 pixels in 900), the
+        // same after the jump to the last bill.
+        const double made = kept.counter("RowsMade/" + layout, "built rows");
+        const double atEnd = kept.counter("RowsMade/" + layout, "built at end");
+        goal_report::atMost(layout + ": rows made for 2,000 bills", made, "", 70);
+        goal_report::atMost(layout + ": rows made after the jump to the last", atEnd, "", 70);
+        goal_report::atMost(layout + ": keystroke in a bill's amount, repainted",
+                            kept.time("PayingKeystroke/" + layout), "ms", 16);
+    }
     benchmark::Shutdown();
     return 0;
 }

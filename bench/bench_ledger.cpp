@@ -8,6 +8,7 @@
 #include "app/helpers/ledger_helper.h"
 #include "app/modules/ledger/controllers/ledger_controller.h"
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
+#include "goal_report.h"
 #include "list_bench.h"
 
 #include <QApplication>
@@ -195,7 +196,7 @@ void StatementPdf(benchmark::State &state)
     }
 }
 
-class Keeping : public benchmark::ConsoleReporter
+class Keeping : public goal_report::Keeping
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -206,7 +207,7 @@ public:
                 (run.run_type == Run::RT_Iteration ? g_statementMs == 0
                                                    : run.aggregate_name == "median"))
                 g_statementMs = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        goal_report::Keeping::ReportRuns(runs);
     }
 };
 
@@ -293,6 +294,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    goal_report::heading();
+    std::printf("%-52s %10.2f ms on the worker, no goal but off the UI thread\n",
+                "F1 rows of 50,000 entries made", reporter.time("RowsMade"));
+    goal_report::atMost("page change, the UI thread's share", reporter.time("PageChange"), "ms",
+                        16);
+    goal_report::atMost("sort by debit", reporter.time("SortByDebit"), "ms", 16);
+    goal_report::atMost("filter keystroke", reporter.time("FilterKeystroke"), "ms", 16);
     if (peers && g_statementMs > 0)
         againstThePeer();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "app/utils/user_role_item_model.h"
 #include "app/widgets/form_view.h"
 #include "entry_screen_bench.h"
+#include "goal_report.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -115,7 +116,26 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    goal_report::Keeping kept;
+    benchmark::RunSpecifiedBenchmarks(&kept);
+    goal_report::heading();
+    for (const std::string layout : {"large", "small"}) {
+        const std::string run = "SearchKeystroke/" + layout;
+        goal_report::atMost(layout + ": a keystroke, the mean of the ten", kept.time(run), "ms",
+                            16);
+        // Every kind of stroke must keep to the frame, the slowest kind included.
+        double slowest = -1;
+        std::string which;
+        const auto found = kept.counters.find(run);
+        if (found != kept.counters.end())
+            for (const auto &[name, value] : found->second)
+                if (name.ends_with("' ms") || (name.size() < 9 && name.ends_with(" ms")))
+                    if (value > slowest) {
+                        slowest = value;
+                        which = name.substr(0, name.size() - 3);
+                    }
+        goal_report::atMost(layout + ": the slowest stroke (" + which + ")", slowest, "ms", 16);
+    }
     benchmark::Shutdown();
     return 0;
 }

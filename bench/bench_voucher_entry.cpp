@@ -10,6 +10,7 @@
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "entry_screen_bench.h"
+#include "goal_report.h"
 
 #include <QApplication>
 #include <QFile>
@@ -182,7 +183,17 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    goal_report::Keeping kept;
+    benchmark::RunSpecifiedBenchmarks(&kept);
+    goal_report::heading();
+    goal_report::atMost("keystroke in an amount of 200 lines, repainted",
+                        kept.time("AmountKeystrokeOf200"), "ms", 16);
+    // Off the UI thread: the window's thread gives the render less than a frame.
+    goal_report::atMost("template render, the window's thread's CPU",
+                        kept.counter("TemplateRender/real_time", "ui ms"), "ms", 16);
+    std::printf("%-52s %10.2f ms of which on the window's thread %.1f %%\n",
+                "template render, wall", kept.time("TemplateRender/real_time"),
+                100 * kept.counter("TemplateRender/real_time", "ui share"));
     benchmark::Shutdown();
     return 0;
 }
