@@ -2,10 +2,13 @@
 // worker does before the grid shows them), the UI thread's share of a page change, a sort and a
 // filter keystroke, and the A4 statement of 1,000 pages (37,000 entries) written on a worker,
 // with Questrial embedded and nothing compressed. With --peers, reportlab's platypus writes the
-// same 1,000 pages' rows (bench/peers/reportlab_table.py) and the statement is set against it:
-// the goal is at most 0.25x.
+// same statement (bench/peers/reportlab_ledger.py: the same rows, a sheet a page, the same
+// count of sheets) in the same run and the statement is set against it: the goal is at most
+// 0.25x.
+#include "app/helpers/ledger_helper.h"
 #include "app/modules/ledger/controllers/ledger_controller.h"
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
+#include "goal_report.h"
 #include "list_bench.h"
 
 #include <QApplication>
@@ -34,7 +37,10 @@ constexpr int statementPages = 1'000;
 const QString account = u"A1"_s;
 
 // Sales on the debit side, every fifth a receipt from the account, in date order, each with the
-// balance after it.
+// balance after it. The numbers are as short as a shop's own ("S-12345"): the statement's Id
+// column holds about 36 points, seven characters of Questrial 9, and a longer number wraps onto
+// a second line, so a page of 37 entries no longer fits its sheet and flows onto another (with
+// "INV-012345" every page took two sheets: 2,000 for the 1,000 pages).
 TransactionModel makeEntry(int i)
 {
     TransactionModel e;
@@ -43,7 +49,7 @@ TransactionModel makeEntry(int i)
     e.type = receipt ? u"receipt"_s : u"sale"_s;
     e.refType = receipt ? u"voucher"_s : u"sale"_s;
     e.refId = e.id;
-    e.transactionNo = (receipt ? u"RCT-%1"_s : u"INV-%1"_s).arg(i, 6, 10, QChar(u'0'));
+    e.transactionNo = (receipt ? u"R-%1"_s : u"S-%1"_s).arg(i, 5, 10, QChar(u'0'));
     e.description = receipt ? u"Received from Nila Traders"_s : u"Sale to Nila Traders"_s;
     e.amount = receipt ? 500.0 : 120.0 + i % 37;
     e.balance = 1000.0 + i * 3.5;
@@ -128,7 +134,7 @@ void SortByDebit(benchmark::State &state)
 void FilterKeystroke(benchmark::State &state)
 {
     Screen screen;
-    const QString typed = u"RCT-0012"_s;
+    const QString typed = u"R-01"_s;
     int length = 3;
     qint64 kept = 0;
     for (auto _ : state) {
@@ -155,6 +161,18 @@ ledger_print::Statement statement()
 }
 
 double g_statementMs = 0;
+qsizetype g_statementPages = 0;
+
+// Sheets of a PDF as Qt writes them: one page object each ("/Type /Pages" is their tree).
+qsizetype sheetsOf(const QByteArray &pdf)
+{
+    static const QByteArrayView page("/Type /Page");
+    qsizetype sheets = 0;
+    for (qsizetype at = pdf.indexOf(page); at >= 0; at = pdf.indexOf(page, at + page.size()))
+        if (at + page.size() >= pdf.size() || pdf.at(at + page.size()) != 's')
+            ++sheets;
+    return sheets;
+}
 
 void StatementPdf(benchmark::State &state)
 {
@@ -164,69 +182,96 @@ void StatementPdf(benchmark::State &state)
         QCoro::Task<QByteArray> writing = PdfPrintLedger::generate(shown);
         last = QCoro::waitFor(std::move(writing));
     }
-    state.counters["pages"] = double(last.count("/Type /Page") - last.count("/Type /Pages"));
+    g_statementPages = sheetsOf(last);
+    state.counters["pages"] = double(g_statementPages);
+    if (g_statementPages != statementPages)
+        state.SkipWithError("the statement is not of 1,000 sheets: its figure would mean nothing");
     state.counters["MB"] = double(last.size()) / 1e6;
     state.counters["compressed"] = double(last.count("/FlateDecode"));
+    // ORVANE_BENCH_STATEMENT names a file to keep the statement in, for pdfinfo and pdftotext.
+    if (const QString kept = qEnvironmentVariable("ORVANE_BENCH_STATEMENT"); !kept.isEmpty()) {
+        QFile out(kept);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(last);
+    }
 }
 
-class Keeping : public benchmark::ConsoleReporter
+class Keeping : public goal_report::Keeping
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
+        // A single run's time, or with --benchmark_repetitions the median of them.
         for (const Run &run : runs)
-            if (run.benchmark_name().rfind("StatementPdf", 0) == 0)
+            if (run.run_name.function_name == "StatementPdf" &&
+                (run.run_type == Run::RT_Iteration ? g_statementMs == 0
+                                                   : run.aggregate_name == "median"))
                 g_statementMs = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        goal_report::Keeping::ReportRuns(runs);
     }
 };
 
-// The same 1,000 pages' rows as the peer reads them: the statement's columns, last entry first.
-QByteArray peerTable()
+// The statement as the peer reads it: its heading's texts, the entries in the server's order
+// (the peer prints them last first, 37 a page) with the amount on the side the statement puts
+// it, and the account's balance for the totals under the last page.
+QByteArray peerStatement()
 {
     const ledger_print::Statement s = statement();
     QJsonArray rows;
-    for (int page = 0; page < statementPages; ++page)
-        for (const TransactionModel &e :
-             PdfPrintLedger::pageEntries(s.entries, page, ledger_print::f1PageSize)) {
-            const bool credit = e.type == u"receipt";
-            rows.append(QJsonArray{
-                e.date->dateTime().toString(Qt::ISODate), e.transactionNo.value_or(QString()),
-                e.description.value_or(QString()), credit ? QJsonValue(*e.amount) : QJsonValue(),
-                credit ? QJsonValue() : QJsonValue(*e.amount), QJsonValue(*e.balance)});
-        }
-    return QJsonDocument(
-               QJsonObject{{u"headers"_s, QJsonArray{u"Date"_s, u"Id"_s, u"Description"_s,
-                                                     u"Credit"_s, u"Debit"_s, u"Balance"_s}},
-                           {u"rows"_s, rows}})
-        .toJson(QJsonDocument::Compact);
+    for (const TransactionModel &e : s.entries) {
+        const std::optional<bool> credit =
+            LedgerHelpers::getTransactionTypeWithTransaction(e, s.account.id.value_or(QString()));
+        rows.append(QJsonArray{
+            e.date->dateTime().toString(Qt::ISODate), e.transactionNo.value_or(QString()),
+            e.description.value_or(QString()),
+            credit == true ? QJsonValue(*e.amount) : QJsonValue(),
+            credit == false ? QJsonValue(*e.amount) : QJsonValue(), QJsonValue(*e.balance)});
+    }
+    QJsonObject out;
+    out.insert(u"pageSize"_s, ledger_print::f1PageSize);
+    out.insert(u"business"_s, s.business.name.value_or(QString()));
+    out.insert(u"location"_s, QString());
+    out.insert(u"phone"_s, QString::number(s.location.contactNo.value_or(0)));
+    out.insert(u"account"_s, s.account.name.value_or(QString()));
+    out.insert(u"accountLine"_s, QString(QString::number(s.account.phone.value_or(0)) + u"  - "_s));
+    out.insert(u"period"_s, PdfPrintLedger::periodText(s.from, s.to));
+    out.insert(u"balance"_s, s.account.balance.value_or(0));
+    out.insert(u"rows"_s, rows);
+    return QJsonDocument(out).toJson(QJsonDocument::Compact);
 }
 
+// Three runs of the peer after ours; the median of them against ours.
 void againstThePeer()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"ledger.json"_s);
+    const QString path = dir.filePath(u"statement.json"_s);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(peerTable()) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(peerStatement()) < 0)
         return;
     file.close();
     QList<double> runs;
+    qint64 sheets = 0;
     for (int round = 0; round < 3; ++round) {
         QProcess python;
         python.start(
             u"/usr/bin/python3"_s,
-            {QStringLiteral(ORVANE_SOURCE_DIR) + u"/bench/peers/reportlab_table.py"_s, path});
-        if (!python.waitForFinished(600'000) || python.exitCode() != 0) {
+            {QStringLiteral(ORVANE_SOURCE_DIR) + u"/bench/peers/reportlab_ledger.py"_s, path});
+        if (!python.waitForFinished(1'200'000) || python.exitCode() != 0) {
             std::fprintf(stderr, "peer: %s\n", python.readAllStandardError().constData());
             return;
         }
-        runs.append(
-            QJsonDocument::fromJson(python.readAllStandardOutput()).object()[u"ms"_s].toDouble());
+        const QJsonObject answer = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        runs.append(answer[u"ms"_s].toDouble());
+        sheets = answer[u"pages"_s].toInteger();
     }
     std::sort(runs.begin(), runs.end());
     const double peer = runs.at(1);
-    std::printf("\n1,000-page statement: %.0f ms, reportlab %.0f ms: %.2fx (goal at most 0.25x)\n",
-                g_statementMs, peer, g_statementMs / peer);
+    std::printf("\n1,000-page statement: %.0f ms (%lld sheets), reportlab %.0f ms (%lld sheets; "
+                "runs %.0f-%.0f ms): %.3fx (goal at most 0.25x)\n",
+                g_statementMs, qlonglong(g_statementPages), peer, qlonglong(sheets), runs.first(),
+                runs.last(), g_statementMs / peer);
+    if (sheets != g_statementPages)
+        std::printf("the peer wrote another count of sheets: the ratio compares unlike work\n");
 }
 
 } // namespace
@@ -249,6 +294,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    goal_report::heading();
+    std::printf("%-52s %10.2f ms on the worker, no goal but off the UI thread\n",
+                "F1 rows of 50,000 entries made", reporter.time("RowsMade"));
+    goal_report::atMost("page change, the UI thread's share", reporter.time("PageChange"), "ms",
+                        16);
+    goal_report::atMost("sort by debit", reporter.time("SortByDebit"), "ms", 16);
+    goal_report::atMost("filter keystroke", reporter.time("FilterKeystroke"), "ms", 16);
     if (peers && g_statementMs > 0)
         againstThePeer();
     benchmark::Shutdown();
