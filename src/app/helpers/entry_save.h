@@ -198,10 +198,11 @@ QCoro::Task<std::optional<Sent<R>>> send(QObject *owner, std::optional<Unanswere
     if (!alive)
         co_return std::nullopt;
     if (!reply) {
-        // A write that ran out of time is no refusal: the server may have stored it. The form
-        // is kept, and its next save looks for the stored document first.
-        if (mark && reply.kind() == api::ErrorKind::timeout) {
-            if (!pending || !pending->sameForm(*mark))
+        // A write that ran out of time is no refusal: the server may have stored it, a new
+        // document or an edit alike. The form is kept; a new document's next save looks for the
+        // stored one first, while an edit sent again only patches the same document.
+        if (reply.kind() == api::ErrorKind::timeout) {
+            if (mark && (!pending || !pending->sameForm(*mark)))
                 pending = Unanswered{*mark, tried};
             snackbarError(timedOutText(how.words));
         } else {

@@ -243,7 +243,8 @@ private Q_SLOTS:
         }
     }
 
-    // An edit is a patch of the stored sale: it never looks, even after a time-out.
+    // An edit is a patch of the stored sale: it never looks, even after a time-out, but its
+    // time-out is told as one that may have been saved, not as a plain failure.
     void editsNeverLook()
     {
         SaleModel stored = bill();
@@ -251,23 +252,34 @@ private Q_SLOTS:
         server().on(u"PATCH"_s, u"sale"_s, {200, reply(stored), "application/json", 900});
         QVERIFY(!send(stored, sending({}, true)));
         QVERIFY(!m_pending);
-        QCOMPARE(m_fixture->toasts().texts().size(), 1);
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"The server did not answer in time: the sale may have been saved. "
+                             "Check the sales list before saving it again."_s});
         server().onJson(u"PATCH"_s, u"sale"_s, 200, reply(stored));
         QVERIFY(send(stored, sending({}, true)));
         QCOMPARE(count(u"GET"_s), 0);
     }
 
     // A server that refuses the connection received nothing: it is said to be out of reach and
-    // nothing is remembered as possibly saved.
+    // nothing is remembered as possibly saved, so the save once the server is back stores the
+    // bill once, without a look-up first.
     void unreachable()
     {
-        AppConfig config = AppConfig::current();
+        const AppConfig reachable = AppConfig::current();
+        AppConfig config = reachable;
         config.baseUrl = u"http://127.0.0.1:1/api/v1"_s;
         AppConfig::setCurrent(config);
         QVERIFY(!send(bill(), sending({})));
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"The server cannot be reached: nothing was saved."_s});
         QVERIFY(!m_pending);
+
+        AppConfig::setCurrent(reachable);
+        server().onJson(u"POST"_s, u"sale"_s, 201, reply(bill()));
+        QVERIFY(send(bill(), sending({})));
+        QCOMPARE(count(u"POST"_s), 1);
+        QCOMPARE(count(u"GET"_s), 0);
+        QVERIFY(m_asked.isEmpty());
     }
 
     // The recipe: the refusal told and nothing sent; else the event, the way back and the

@@ -26,6 +26,7 @@
 #include "app/widgets/totals_bar.h"
 #include "purchase_test_support.h"
 #include "support/found.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QCoroTask>
@@ -418,12 +419,14 @@ private Q_SLOTS:
         QVERIFY(!m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
     }
 
-    // A line's cost with tax retyped and left by Tab, its quantity stepped by keys, then Save:
-    // the purchase sent carries, figure for figure, what the line and the bar show then.
+    // A line's cost with tax retyped and left by Tab, Enter or a click elsewhere, then Save: the
+    // purchase sent carries, figure for figure, what the line and the bar show then, and it is
+    // the same body whichever way the cell was left.
     void savedAsShown_data()
     {
         QTest::addColumn<QString>("leave");
         QTest::newRow("Tab") << u"tab"_s;
+        QTest::newRow("Enter") << u"enter"_s;
         QTest::newRow("a click elsewhere") << u"click"_s;
     }
     void savedAsShown()
@@ -442,12 +445,12 @@ private Q_SLOTS:
         table->focusCell(0, costInc);
         QVERIFY(focusIsOn(table, 0, costInc));
         type(u"236"_s, 0);
-        if (leave == u"tab") {
-            QTest::keyClick(focused(), Qt::Key_Tab);
-        } else {
+        if (leave == u"click") {
             QWidget *reference = screen->header()->inputOf(&c->refNoController);
             QTest::mouseClick(reference, Qt::LeftButton);
             QTRY_VERIFY(reference->hasFocus());
+        } else {
+            QTest::keyClick(focused(), leave == u"tab" ? Qt::Key_Tab : Qt::Key_Return);
         }
         TotalsBar *bar = screen->totals()->bar();
         QTRY_COMPARE(bar->totalText(), u"₹ 472.00/-"_s);
@@ -463,6 +466,8 @@ private Q_SLOTS:
         const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
         QCOMPARE(jsonNumber(line.at("unit_price_exc_tax")), 200.0);
         QCOMPARE(jsonNumber(line.at("unit_price_inc_tax")), 236.0);
+        const QByteArray masked = golden_body::maskedMinute(raw, u"purchaseDate"_s, true);
+        QCOMPARE(masked, golden_body::of(u"purchase_cost_retyped"_s, masked));
     }
 
     // Alt+Enter, with either Enter key, goes on to the payments from every kind of field: the

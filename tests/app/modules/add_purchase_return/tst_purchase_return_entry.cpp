@@ -297,6 +297,23 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"0.00"_s);
     }
 
+    // A product with no stock line here is entered at its latest prices (its last stock line
+    // elsewhere, as a purchase of it would be), from no batch.
+    void noStockHere()
+    {
+        auto c = opened();
+        ProductModel p = towelProduct();
+        for (ProductVariationModel &line : *p.variationLines)
+            line.location = u"L2"_s;
+        (*p.variationLines)[1].purchasePriceExc = 120;
+        QVERIFY(c->selectProductHandler(p));
+        QVERIFY(c->staticProductLine().variation);
+        QVERIFY(!c->staticProductLine().variation->id);
+        QCOMPARE((QStringList{c->staticProductLine().unitCostBeforeTax,
+                              c->staticProductLine().unitMrp, c->staticProductLine().unitPrice}),
+                 (QStringList{u"120.00"_s, u"360.00"_s, u"310.00"_s}));
+    }
+
     // One stored batch goes back by direct entry with its id; two go through the batch-wise
     // entry, whose empty result adds nothing, and whose result on a placed line that comes back
     // empty leaves its batches.

@@ -31,6 +31,7 @@
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "support/found.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -505,17 +506,33 @@ private Q_SLOTS:
         QVERIFY2(notes.contains(note), qPrintable(notes.join(u", "_s)));
     }
 
-    // A quantity retyped and left by Tab, then Save: the return sent carries, figure for
-    // figure, what the line and the bar show at that moment.
+    // A quantity retyped and left by Tab, Enter or a click elsewhere, then Save: the return sent
+    // carries, figure for figure, what the line and the bar show at that moment, and it is the
+    // same body whichever way the cell was left.
+    void savedAsShown_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Tab") << u"tab"_s;
+        QTest::newRow("Enter") << u"enter"_s;
+        QTest::newRow("a click elsewhere") << u"click"_s;
+    }
     void savedAsShown()
     {
+        QFETCH(QString, leave);
         AddPurchaseReturnLargescreenView *screen =
             open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
         QVERIFY(screen);
         EntryTableBase *table = screen->lines();
         table->focusCell(1, screen->column(Column::qty));
         QVERIFY(focusIsOn(table, 1, screen->column(Column::qty)));
-        type(u"1"_s, Qt::Key_Tab);
+        if (leave == u"click") {
+            type(u"1"_s, 0);
+            QWidget *reference = screen->header()->inputOf(&controller()->refNoController);
+            QTest::mouseClick(reference, Qt::LeftButton);
+            QTRY_VERIFY(reference->hasFocus());
+        } else {
+            type(u"1"_s, leave == u"tab" ? Qt::Key_Tab : Qt::Key_Return);
+        }
         TotalsBar *bar = screen->totals()->bar();
         QTRY_COMPARE(bar->totalText(), u"₹ 354.00/-"_s);
         const QString shownLine =
@@ -533,6 +550,10 @@ private Q_SLOTS:
                                         jsonNumber(batch.at("purchaseQty")),
                                     2),
                  shownLine);
+        const QByteArray raw = golden_body::maskedMinute(
+            m_visit->session->server().lastRequest(u"POST"_s, u"purchase/return"_s)->body,
+            u"purchaseDate"_s, true);
+        QCOMPARE(raw, golden_body::of(u"purchase_return_quantity_retyped"_s, raw));
     }
 
     // Alt+Enter, with either Enter key, saves from every kind of field: the header's date,

@@ -16,6 +16,7 @@
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/totals_bar.h"
 #include "sales_return_test_support.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -290,6 +291,9 @@ private Q_SLOTS:
             m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s)->body;
         QVERIFY2(body.contains(R"("finalTotal":400.0,)"), body.constData());
         QVERIFY2(body.contains(R"("quantity":3.0,)"), body.constData());
+        // The same body whichever way the cell was left.
+        const QByteArray masked = golden_body::maskedMinute(body, u"saleDate"_s, true);
+        QCOMPARE(masked, golden_body::of(u"sale_return_quantity_retyped"_s, masked));
     }
 
     // A figure that is no number ("." alone, a sign, an exponent) is refused at its cell with the

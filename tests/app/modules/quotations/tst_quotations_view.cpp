@@ -26,6 +26,8 @@
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -246,15 +248,21 @@ private Q_SLOTS:
         QVERIFY(m_session.requestsTo(u"DELETE"_s, u"quotation/delete/"_s).isEmpty());
     }
 
-    // The settings' reserved page, opened by its name.
+    // The settings' reserved page, opened by its name over the quotations: it holds nothing to
+    // edit or save, and Esc leaves it for the page it was opened from.
     void settingsPage()
     {
+        QVERIFY(openFromMenu());
         QVERIFY(PageStack::push(routes::quotationSettings));
         QuotationSettingsView *page = nullptr;
         QTRY_VERIFY(found(page, m_window.navigator->findChild<QuotationSettingsView *>()));
         QCOMPARE(page->title(), u"QuotationSettingsView"_s);
         QCOMPARE(textsOf(page, u"quotationSettingsText"_s),
                  QStringList{u"QuotationSettingsView is working"_s});
+        QVERIFY(page->findChildren<QLineEdit *>().isEmpty());
+        QVERIFY(page->findChildren<QAbstractButton *>(u"saveButton"_s).isEmpty());
+        QTest::keyClick(page, Qt::Key_Escape);
+        QTRY_COMPARE(PageStack::current(), routes::quotations.toString());
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -158,22 +158,8 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
             break;
         }
     }
-    if (!chosen) {
-        // The prices of the product's last stock elsewhere, as a new variation of no stock.
-        ProductVariationModel blank;
-        blank.inStock = 0;
-        blank.purchasePriceExc = 0;
-        blank.purchasePriceTax = 0;
-        blank.mrpInc = 0;
-        blank.salePriceInc = 0;
-        if (!lines.isEmpty()) {
-            blank.mrpInc = lines.last().mrpInc;
-            blank.purchasePriceExc = lines.last().purchasePriceExc;
-            blank.purchasePriceTax = lines.last().purchasePriceTax;
-            blank.salePriceInc = lines.last().salePriceInc;
-        }
-        chosen = blank;
-    }
+    if (!chosen)
+        chosen = purchase_document::blankBatch(lines);
     addProductHandler(product, *chosen);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/shared/purchase_document.h"
 
 #include <QPointer>
 
@@ -98,28 +99,17 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
             co_return;
         }
 
-        ProductVariationModel v;
-        v.inStock = 0;
-        v.purchasePriceExc = 0;
-        v.purchasePriceTax = 0;
-        v.mrpInc = 0;
-        v.salePriceInc = 0;
         const QList<ProductVariationModel> lines =
             product.variationLines.value_or(QList<ProductVariationModel>{});
         const bool batchWise =
             product.isVariable || product.stockManagementMethod.value_or(QString()) == u"Batch"_s;
+        // A batch-wise product's row makes a batch of its own, at no stored prices.
+        ProductVariationModel v = purchase_document::blankBatch();
         if (!batchWise) {
             const auto atHere = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
                 return l.location.value_or(QString()) == here;
             });
-            if (atHere != lines.cend()) {
-                v = *atHere;
-            } else if (!lines.isEmpty()) {
-                v.mrpInc = lines.last().mrpInc;
-                v.purchasePriceExc = lines.last().purchasePriceExc;
-                v.purchasePriceTax = lines.last().purchasePriceTax;
-                v.salePriceInc = lines.last().salePriceInc;
-            }
+            v = atHere != lines.cend() ? *atHere : purchase_document::blankBatch(lines);
         }
         // A row without a quantity buys one, not the whole stock the product holds.
         const double bought = qty.value_or(1);

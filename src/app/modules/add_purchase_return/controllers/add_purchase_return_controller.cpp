@@ -172,19 +172,11 @@ bool AddPurchaseReturnController::directEntry(const ProductModel &product)
 bool AddPurchaseReturnController::selectProductHandler(const ProductModel &product)
 {
     // Goods go back from the stock they are in: the batch here, else (a product with no stock
-    // here) the prices of its first batch elsewhere, as a batch of no id.
+    // here) a batch of no id at the product's latest prices, as the purchase makes one.
     std::optional<ProductVariationModel> chosen = firstHere(product);
-    if (!chosen) {
-        const QList<ProductVariationModel> lines =
-            product.variationLines.value_or(QList<ProductVariationModel>{});
-        ProductVariationModel blank;
-        if (!lines.isEmpty()) {
-            blank.mrpInc = lines.first().mrpInc;
-            blank.purchasePriceExc = lines.first().purchasePriceExc;
-            blank.salePriceInc = lines.first().salePriceInc;
-        }
-        chosen = blank;
-    }
+    if (!chosen)
+        chosen = purchase_document::blankBatch(
+            product.variationLines.value_or(QList<ProductVariationModel>{}));
     addProductHandler(product, *chosen);
     return true;
 }
