@@ -243,6 +243,11 @@ void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
     QTRY_COMPARE(c->expenseLines.size(), 1);
     heldClick(entry->findChild<QWidget *>(u"landedCostCalculate"_s));
     QTRY_COMPARE(c->itemLines.at(0).charge, u"10"_s);
+    // The list's head before the save: the voucher saved is the list's newest only once the
+    // list's page has come back, and until then its rows are the old ones.
+    auto *vouchers = Container::find<LandedCostVouchersController>();
+    QVERIFY(vouchers && !vouchers->vouchers.isEmpty());
+    const std::optional<QString> oldHead = vouchers->vouchers.at(0).voucherNo;
     const qsizetype listed = m_server.requests().size();
     heldClick(entry->findChild<QWidget *>(u"landedCostSave"_s));
     QVERIFY2(reachesRoute(u"/landed-cost-vouchers"_s), qPrintable(trail()));
@@ -264,8 +269,9 @@ void TestE2eStockJournal::aLandedCostIsSpreadSavedAndListed()
 
     // The voucher just saved heads the list; a click on its row opens its page with its
     // purchase, item and expense, and Esc goes back to the list.
-    auto *vouchers = Container::find<LandedCostVouchersController>();
-    QTRY_VERIFY_WITH_TIMEOUT(vouchers && !vouchers->vouchers.isEmpty() &&
+    QCOMPARE(Container::find<LandedCostVouchersController>(), vouchers);
+    QTRY_VERIFY_WITH_TIMEOUT(!vouchers->vouchers.isEmpty() &&
+                                 vouchers->vouchers.at(0).voucherNo != oldHead &&
                                  list->table()->model()->rowCount() > 0,
                              stepWaitMs);
     const QString number = vouchers->vouchers.at(0).voucherNo.value_or(QString());
