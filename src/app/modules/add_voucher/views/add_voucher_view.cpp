@@ -246,7 +246,8 @@ QWidget *AddVoucherView::projectSection(bool small)
         });
     }
     table->setObjectName(u"addVoucherProjects"_s);
-    table->setFixedHeight(projectTableHeight);
+    // A small window's table only lists lines: room for a few is enough.
+    table->setFixedHeight(small ? projectTableHeight / 2 : projectTableHeight);
     m_projectTable = table;
 
     m_projectRemaining = new CustomText(QString(), CustomText::style(14, 700));
