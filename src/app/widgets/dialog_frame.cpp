@@ -204,13 +204,16 @@ CustomDialogue *DialogFrame::present(QWidget *view, DialogSurface surface, QWidg
     frame.radius = surface.radius;
     frame.background = std::move(surface.background);
     const QPointer<QWidget> measured(view);
+    const bool ownBox = bool(surface.box);
     frame.box = surface.box ? std::move(surface.box) : [measured](QSize window) {
         const QSize wanted = measured ? measured->sizeHint() : QSize();
         return wanted.boundedTo(window);
     };
     if (surface.dockedRight) {
         frame.placement = CustomDialogue::Placement::rightEdge;
-        frame.box = &DialogFrame::docked;
+        // A docked view that names its own box (a wider side dialog) keeps it.
+        if (!ownBox)
+            frame.box = &DialogFrame::docked;
     }
     CustomDialogue *dialog =
         CustomDialogue::open(host, view, std::move(frame), std::move(surface.then));

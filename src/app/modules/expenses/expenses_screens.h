@@ -1,0 +1,4 @@
+#pragma once
+
+// "/expenses": the expenses grid.
+void registerExpensesScreens();
