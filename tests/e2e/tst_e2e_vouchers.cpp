@@ -1,8 +1,8 @@
 // The payment and receipt vouchers in the whole program against the demo server, driven as a
-// clerk does: "Payments" in the side menu offers a new payment, whose date, cash account
-// and lines are typed by mouse and keyboard and saved with Alt+Enter; each line added opens its
-// project split, and a party's its open bills, split or left by the clerk; the server numbers the
-// voucher and keeps it; "Receipts" takes money into the bank from a customer; the saved payment
+// clerk does: "Payments" in the side menu lists them and offers a new payment, whose date, cash
+// account and lines are typed by mouse and keyboard and saved with Alt+Enter; each line added opens
+// its project split, and a party's its open bills, split or left by the clerk; the server numbers
+// the voucher and keeps it; "Receipts" takes money into the bank from a customer; the saved payment
 // opened again is patched, not posted anew, once the project split of a line whose amount changed
 // is made again; Esc leaves a half-typed voucher without a question.
 #include "app/core/container.h"
@@ -17,6 +17,7 @@
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/project_wise_entry/controllers/project_wise_entry_controller.h"
 #include "app/modules/project_wise_entry/views/project_wise_entry_view.h"
+#include "app/modules/vouchers/views/voucher_list_views.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
@@ -124,15 +125,9 @@ VoucherEntryLargeView *TestE2eVouchers::openFromMenu(const QString &menu, const 
 {
     if (!e2e::clickMenu(m_window.get(), menu))
         return nullptr;
-    QAbstractButton *button = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                return found(button, shown<QAbstractButton>(u"placeholderOffer"_s)) &&
-                       button->text() == offer;
-            },
-            stepWaitMs))
+    // The list's title bar offers the new voucher.
+    if (!QTest::qWaitFor([&] { return e2e::clickAction(m_window.get(), offer); }, stepWaitMs))
         return nullptr;
-    heldClick(button);
     if (!e2e::reachesRoute(m_window.get(), route))
         return nullptr;
     VoucherEntryLargeView *entry = nullptr;
@@ -320,7 +315,7 @@ void TestE2eVouchers::aPaymentIsTypedAndSaved()
 {
     m_server.clearRequests();
     VoucherEntryLargeView *entry =
-        openFromMenu(u"Payments"_s, u"Add New Payment"_s, u"/add-payment-voucher"_s);
+        openFromMenu(u"Payments"_s, u"Add Payment"_s, u"/add-payment-voucher"_s);
     QVERIFY2(entry, qPrintable(trail()));
     QCOMPARE(entry->title(), u"Add New Payment"_s);
     auto *c = Container::find<AddPaymentVoucherController>();
@@ -406,7 +401,7 @@ void TestE2eVouchers::aReceiptComesIntoTheBank()
 {
     m_server.clearRequests();
     VoucherEntryLargeView *entry =
-        openFromMenu(u"Receipts"_s, u"Add New Receipt"_s, u"/add-receipt-voucher"_s);
+        openFromMenu(u"Receipts"_s, u"Add  Receipt"_s, u"/add-receipt-voucher"_s);
     QVERIFY2(entry, qPrintable(trail()));
     QCOMPARE(entry->title(), u"Add New Receipt"_s);
     auto *c = Container::find<AddReceiptVoucherController>();
@@ -439,11 +434,9 @@ void TestE2eVouchers::aReceiptComesIntoTheBank()
 void TestE2eVouchers::theSavedPaymentIsPatched()
 {
     m_server.clearRequests();
-    const api::Result<api::Page<VoucherModel>> page = QCoro::waitFor(
-        MasterServices::getPaymentVouchersV2({{u"voucherType"_s, u"payment"_s},
-                                              {u"pageNo"_s, u"0"_s},
-                                              {u"limit"_s, u"25"_s},
-                                              {u"location"_s, api::selectedLocationId()}}));
+    const api::Result<api::Page<VoucherModel>> page =
+        QCoro::waitFor(MasterServices::getPaymentVouchersV2(
+            {{u"voucherType"_s, u"payment"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"100"_s}}));
     QVERIFY(page);
     const auto saved =
         std::find_if(page->records.cbegin(), page->records.cend(), [](const VoucherModel &v) {
@@ -521,17 +514,15 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
 }
 
-// "Payments" in the side menu, whose list is not built yet, offers a new payment; Esc leaves it
-// half typed, without a question and without sending anything.
+// "Payments" in the side menu offers a new payment; Esc leaves it half typed, without a
+// question and without sending anything, back on the list.
 void TestE2eVouchers::escLeavesWithoutAQuestion()
 {
     m_server.clearRequests();
     QVERIFY2(e2e::clickMenu(m_window.get(), u"Payments"_s), qPrintable(trail()));
-    QAbstractButton *offer = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(offer, shown<QAbstractButton>(u"placeholderOffer"_s)),
-                             stepWaitMs);
-    QCOMPARE(offer->text(), u"Add New Payment"_s);
-    heldClick(offer);
+    QVERIFY2(QTest::qWaitFor([&] { return e2e::clickAction(m_window.get(), u"Add Payment"_s); },
+                             stepWaitMs),
+             qPrintable(trail()));
     QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-payment-voucher"_s), qPrintable(trail()));
     VoucherEntryLargeView *entry = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<VoucherEntryLargeView>()), stepWaitMs);
@@ -542,8 +533,8 @@ void TestE2eVouchers::escLeavesWithoutAQuestion()
     QTest::keyClicks(amount, u"75"_s);
     QTRY_COMPARE(c->entryLine().amount.text, u"75"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<QAbstractButton>(m_window.get(), u"placeholderOffer"_s),
-                             stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(e2e::visibleIn<VoucherListLargeView>(m_window.get()),
+                              qPrintable(trail()), stepWaitMs);
     QVERIFY(!CustomDialogue::topmost());
     QTRY_VERIFY(!Container::find<AddPaymentVoucherController>());
     QVERIFY(sent(u"POST"_s, u"payment"_s).isEmpty());
@@ -555,11 +546,9 @@ void TestE2eVouchers::aJournalBalancesAndIsSaved()
 {
     m_server.clearRequests();
     QVERIFY2(e2e::clickMenu(m_window.get(), u"Journal"_s), qPrintable(trail()));
-    QAbstractButton *offer = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(offer, shown<QAbstractButton>(u"placeholderOffer"_s)),
-                             stepWaitMs);
-    QCOMPARE(offer->text(), u"Add New Journal"_s);
-    heldClick(offer);
+    QVERIFY2(QTest::qWaitFor([&] { return e2e::clickAction(m_window.get(), u"Add Journal"_s); },
+                             stepWaitMs),
+             qPrintable(trail()));
     QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-journal"_s), qPrintable(trail()));
     VoucherEntryLargeView *entry = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<VoucherEntryLargeView>()), stepWaitMs);

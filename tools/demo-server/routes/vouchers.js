@@ -11,8 +11,8 @@
 
 const { ok, created, fail, paginate } = require('../lib/reply');
 const { seriesNumber } = require('../lib/voucher-series');
-const { listOut, ownRow, objectBody, bodyId, createOwn, updateOwn, applyGridQuery } =
-    require('../lib/helpers');
+const { listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, applyGridQuery,
+        hasPermission } = require('../lib/helpers');
 
 const KINDS = {
     payment: { series: 'Payment Voucher', prefix: 'PAY', what: 'Payment voucher' },
@@ -124,20 +124,112 @@ function updateVoucher(kind) {
     };
 }
 
-// "voucherType=payment" (or "type=Payment", as the older lists ask), "location=<id>", then the
-// grid's sort and filters; the newest first.
+// "dd-MM-yyyy" as the day it names, or null.
+function dayOf(text) {
+    const match = /^(\d{2})-(\d{2})-(\d{4})$/.exec(text || '');
+    return match ? `${match[3]}-${match[2]}-${match[1]}` : null;
+}
+
+// The voucher's day where the shop is (India, UTC+5:30), as "yyyy-MM-dd".
+function localDay(iso) {
+    const time = Date.parse(iso);
+    return Number.isNaN(time) ? '' : new Date(time + 330 * 60000).toISOString().slice(0, 10);
+}
+
+// The stored accounts a voucher's lines name, on either side.
+function accountsOf(ctx, voucher) {
+    return (voucher.transactionLines || []).flatMap(line => [line.from, line.to])
+        .map(idOf).filter(Boolean).map(id => ctx.store.find('accounts', id)).filter(Boolean);
+}
+
+// "voucherType=payment" (or "type=Payment", as the older lists ask), then the panel's account
+// "type", "group" and "account" (any account of its lines), its "from" and "to" days, then the
+// grid's sort and filters, the location; the newest first.
 function searchVouchers(ctx) {
-    const wanted = (ctx.query.get('voucherType') || ctx.query.get('type') || '').toLowerCase();
+    const listed = ctx.query.get('voucherType');
+    const wanted = (listed || ctx.query.get('type') || '').toLowerCase();
+    const accountType = listed ? ctx.query.get('type') || '' : '';
+    const group = ctx.query.get('group') || '';
+    const account = ctx.query.get('account') || '';
+    const from = dayOf(ctx.query.get('from'));
+    const to = dayOf(ctx.query.get('to'));
     const location = ctx.query.get('location');
-    const rows = listOut(ctx, 'vouchers', v => (!wanted || String(v.type).toLowerCase() === wanted) &&
-                                              (!location || v.location === location))
-        .sort((a, b) => String(b.date).localeCompare(String(a.date)));
+    const rows = listOut(ctx, 'vouchers', v => {
+        if (wanted && String(v.type).toLowerCase() !== wanted) return false;
+        if (location && v.location !== location) return false;
+        const day = localDay(v.date);
+        if ((from && day < from) || (to && day > to)) return false;
+        const accounts = accountType || group || account ? accountsOf(ctx, v) : [];
+        if (accountType && !accounts.some(a => a.type === accountType)) return false;
+        if (group && !accounts.some(a => idOf(a.group) === group)) return false;
+        if (account && !(v.transactionLines || []).some(l => idOf(l.from) === account ||
+                                                             idOf(l.to) === account)) {
+            return false;
+        }
+        return true;
+    }).sort((a, b) => String(b.date).localeCompare(String(a.date)));
     const shown = applyGridQuery(rows, ctx.query, ['voucherNo', 'description', 'finalTotal']);
     return ok(paginate(shown, ctx.query), 'Vouchers fetched');
 }
 
+function voucherDetail(ctx) {
+    const row = ownRow(ctx, 'vouchers', ctx.params.id, 'Voucher');
+    const location = ctx.query.get('location');
+    if (location && row.location !== location) return fail(404, 'Voucher not found');
+    return ok(out(ctx, 'vouchers', row), 'Voucher fetched');
+}
+
+// The rights a delete of each kind accepts: its own, or the one over every voucher.
+const DELETE_RIGHTS = { payment: 'Delete Payment Vouchers', receipt: 'Delete Receipt Vouchers',
+                        journal: 'Delete Journals' };
+
+function mayDelete(ctx, kind) {
+    return hasPermission(ctx, 'Delete All Vouchers') || hasPermission(ctx, DELETE_RIGHTS[kind]);
+}
+
+// The voucher leaves the lists, its accounts' balances and the bills it settled.
+function removeVoucher(ctx, row) {
+    moveBalances(ctx, row, -1);
+    settleBills(ctx, row, -1);
+    ctx.store.remove('vouchers', row._id);
+}
+
+// DELETE "receipt" (payments and receipts) or "journal" with {"_id": id}.
+function deleteVoucher(kinds) {
+    return async ctx => {
+        const row = ownRow(ctx, 'vouchers', bodyId(objectBody(ctx)), 'Voucher');
+        const kind = String(row.type).toLowerCase();
+        if (!kinds.includes(kind)) return fail(400, 'This voucher is not deleted here');
+        if (!mayDelete(ctx, kind)) return fail(403, 'You Are Not Authorized For This');
+        removeVoucher(ctx, row);
+        return ok({ _id: row._id }, 'Voucher deleted');
+    };
+}
+
+// DELETE "payment/bulk" with {"_id": [ids], "type": "Payment"}: all of them or none.
+function bulkDelete(ctx) {
+    const body = objectBody(ctx);
+    const ids = body._id;
+    if (!Array.isArray(ids) || ids.length === 0 || ids.some(i => typeof i !== 'string')) {
+        return fail(400, 'Ids are required');
+    }
+    const kind = String(body.type || '').toLowerCase();
+    if (!KINDS[kind]) return fail(400, 'Type is required');
+    const rows = ids.map(i => ownRow(ctx, 'vouchers', i, 'Voucher'));
+    if (rows.some(r => String(r.type).toLowerCase() !== kind)) {
+        return fail(400, 'Every voucher must be of the type given');
+    }
+    if (!mayDelete(ctx, kind)) return fail(403, 'You Are Not Authorized For This');
+    for (const row of rows) removeVoucher(ctx, row);
+    return ok({ deleted: rows.length }, 'Vouchers deleted');
+}
+
 module.exports = [
     { method: 'GET', path: 'payment/search', handler: searchVouchers },
+    { method: 'GET', path: 'payment/detail/:id', handler: voucherDetail },
+    { method: 'DELETE', path: 'payment/bulk', handler: bulkDelete },
+    { method: 'DELETE', path: 'receipt', handler: deleteVoucher(['payment', 'receipt']) },
+    { method: 'DELETE', path: 'journal', handler: deleteVoucher(['journal']) },
     ...Object.keys(KINDS).flatMap(kind => [
         { method: 'POST', path: kind, handler: createVoucher(kind) },
         { method: 'PATCH', path: kind, handler: updateVoucher(kind) },

@@ -43,7 +43,8 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
 
     const payments = await getData(server, token,
                                    `payment/search?type=Payment&pageNo=0&location=${KOZHIKODE}`);
-    assert.deepEqual(payments.docs.map(v => v.voucherNo), ['PAY-0001']);
+    assert.equal(payments.totalDocs, 30, 'the stored payment and the lists\' samples');
+    assert.ok(payments.docs.every(v => v.type === 'payment'));
     assert.ok(isObject(payments.docs[0].addedBy));
 
     const series = await getData(server, token,

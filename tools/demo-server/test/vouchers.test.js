@@ -46,7 +46,7 @@ test('payments and receipts are numbered, kept, listed and move balances', LIMIT
     assert.equal(received.body.data.voucherNo, 'RCT-0001', 'the default receipt series');
 
     const list = async type => (await api(
-        server, 'GET', `payment/search?voucherType=${type}&pageNo=0&limit=25&location=${KOZHIKODE}`,
+        server, 'GET', `payment/search?voucherType=${type}&pageNo=0&limit=100&location=${KOZHIKODE}`,
         { token })).body.data.docs;
     assert.ok((await list('payment')).some(v => v._id === paid.body.data._id));
     assert.ok((await list('receipt')).some(v => v._id === received.body.data._id));

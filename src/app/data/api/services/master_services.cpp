@@ -4,6 +4,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"
+#include "app/data/api/session_location.h"
 #include "app/data/api/url_encode.h"
 #include "app/data/json/codec.h"
 
@@ -128,7 +129,29 @@ QCoro::Task<api::Result<bool>> MasterServices::updateJournalVoucher(QByteArray v
 QCoro::Task<api::Result<api::Page<VoucherModel>>>
 MasterServices::getPaymentVouchersV2(api::Query query)
 {
+    query.append({u"location"_s, api::selectedLocationId()});
     return api::page<VoucherModel>(u"payment/search"_s, std::move(query));
+}
+
+QCoro::Task<api::Result<VoucherModel>> MasterServices::getVoucherDetails(QString id)
+{
+    return api::get<VoucherModel>(u"payment/detail/"_s + UrlEncode::component(id),
+                                  {{u"location"_s, api::selectedLocationId()}});
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::deleteReceiptVoucher(QByteArray body)
+{
+    return voucherSent(u"DELETE"_s, u"receipt"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::deleteJournalVoucher(QByteArray body)
+{
+    return voucherSent(u"DELETE"_s, u"journal"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::bulkDeleteVouchers(QByteArray body)
+{
+    return voucherSent(u"DELETE"_s, u"payment/bulk"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<AccountModel>> MasterServices::getAccountDetails(QString id)

@@ -58,7 +58,15 @@ public:
     static QCoro::Task<api::Result<bool>> patchReceiptVoucher(QByteArray voucher);
     static QCoro::Task<api::Result<bool>> postJournalVoucher(QByteArray voucher);
     static QCoro::Task<api::Result<bool>> updateJournalVoucher(QByteArray voucher);
-    // GET "payment/search?<query>": one page of the location's vouchers, its "voucherType" key
-    // first ("payment", "receipt", "journal").
+    // GET "payment/search?<query>&location=<selected location>": one page of the location's
+    // vouchers, its "voucherType" key first ("payment", "receipt", "journal").
     static QCoro::Task<api::Result<api::Page<VoucherModel>>> getPaymentVouchersV2(api::Query query);
+    // GET "payment/detail/<id>?location=<selected location>": the whole voucher read from "data".
+    static QCoro::Task<api::Result<VoucherModel>> getVoucherDetails(QString id);
+    // DELETE "receipt" (payments and receipts alike), "journal" and "payment/bulk" with the JSON
+    // body given ({"_id": id}; {"_id": [ids], "type": "Payment"}): true whenever the server took
+    // it. Nothing is told here: the list or page that asked tells the outcome once.
+    static QCoro::Task<api::Result<bool>> deleteReceiptVoucher(QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteJournalVoucher(QByteArray body);
+    static QCoro::Task<api::Result<bool>> bulkDeleteVouchers(QByteArray body);
 };

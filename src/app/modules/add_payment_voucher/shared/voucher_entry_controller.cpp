@@ -43,10 +43,7 @@ QDateTime atTheMinute(const QDateTime &moment)
 // The kind's latest vouchers at the selected location, as its list asks for its first page.
 QCoro::Task<api::Result<QList<VoucherModel>>> latestOfKind(QString type)
 {
-    api::Query query{{u"voucherType"_s, type},
-                     {u"pageNo"_s, u"0"_s},
-                     {u"limit"_s, u"25"_s},
-                     {u"location"_s, api::selectedLocationId()}};
+    api::Query query{{u"voucherType"_s, type}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}};
     api::Result<api::Page<VoucherModel>> page =
         co_await MasterServices::getPaymentVouchersV2(std::move(query));
     if (!page)

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/voucher-details".
+void registerVoucherDetailsScreens();

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/payments", "/receipts" and "/journal".
+void registerVouchersScreens();
