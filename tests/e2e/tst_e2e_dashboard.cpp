@@ -213,6 +213,17 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
 void TestE2eDashboard::activityLogFromTheReports()
 {
     QVERIFY(clickMenu(u"Reports"_s));
+    // The activity log stands in the "Other Reports" group, which the user opens first.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (auto *label : m_window->findChildren<QAbstractButton *>())
+                if (label->isVisible() && label->text() == u"Other Reports"_s) {
+                    heldClick(label);
+                    return true;
+                }
+            return false;
+        }(),
+        stepWaitMs);
     ReportsButton *tile = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/core/provided.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/account_group_model.h"
 
-#include <QList>
-
-// The business's account groups as the signed-in session holds them, which the voucher lists'
-// and the reports' filter panels offer under "Group". Whoever keeps the groups provides it
-// (provided::provide<AccountGroupSource>); nothing provided, or account groups switched off in
-// the business's settings, offers no group.
-class AccountGroupSource
+// The business's account groups as the session loads them at sign-in while account groups are
+// on: the filter panels and the voucher lists' "Group" fields read them through this, so no area
+// names the feature that holds them. Nothing provided (groups off) offers no groups.
+class AccountGroupListSource
 {
 public:
-    virtual ~AccountGroupSource() = default;
-    virtual QList<AccountGroupModel> accountGroups() const = 0;
+    virtual ~AccountGroupListSource() = default;
+    virtual const api::RecordList<AccountGroupModel> &accountGroupList() const = 0;
 };
+
+// The groups on hand now; none while groups are off or before they arrived.
+QList<AccountGroupModel> accountGroupsOnHand();

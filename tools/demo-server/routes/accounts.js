@@ -4,6 +4,7 @@
 
 const { ok, created, fail, paginate } = require('../lib/reply');
 const { balanceOf } = require('../lib/ledger-books');
+const { partiesOwed } = require('../lib/report-books');
 const {
     listOut, out, ownRow, objectBody, bodyId, requiredText, createOwn, updateOwn, searchText,
     matchesText, applyGridQuery,
@@ -79,7 +80,16 @@ module.exports = [
     {
         method: 'GET',
         path: 'accounts',
-        handler: async ctx => ok(listOut(ctx, 'accounts', accountFilter(ctx)), 'Accounts fetched'),
+        // "payable=1": the suppliers owed, "payable=-1": the customers owing, each with what is
+        // open on its bills.
+        handler: async ctx => {
+            const payable = ctx.query.get('payable');
+            if (payable === '1' || payable === '-1') {
+                return ok(partiesOwed(ctx, payable === '1' ? 'payable' : 'receivable', ctx.query),
+                          'Accounts fetched');
+            }
+            return ok(listOut(ctx, 'accounts', accountFilter(ctx)), 'Accounts fetched');
+        },
     },
     {
         method: 'GET',

@@ -1,11 +1,14 @@
 'use strict';
 
-// The reports the server computes, read only: one recorded reply per report (fixtures/reports.json
-// holds each as `data` under its name), whatever the query asks for. The employee portal's
-// dashboard figures are served here too.
+// The reports the server computes, read only. The accounts reports (day book, payables and
+// receivables, the daily summary) are worked out from the stored documents (lib/report-books.js);
+// the others are one recorded reply per report (fixtures/reports.json holds each as `data`
+// under its name), whatever the query asks for. The employee portal's dashboard figures are
+// served here too.
 
 const { ok, notFound } = require('../lib/reply');
 const { ownRows } = require('../lib/helpers');
+const books = require('../lib/report-books');
 
 function report(name, message) {
     return async ctx => {
@@ -18,14 +21,27 @@ function report(name, message) {
 const route = (path, name, message) => ({ method: 'GET', path, handler: report(name, message) });
 
 module.exports = [
-    route('reports/v2/day-book', 'ledgerAio', 'Day book fetched'),
+    {
+        method: 'GET', path: 'reports/v2/day-book',
+        handler: async ctx => ok(books.dayBook(ctx, ctx.query), 'Day book fetched'),
+    },
     route('reports/v2/trial-balance/v3', 'trialBalance', 'Trial balance fetched'),
     route('reports/v2/balance-sheet/v3', 'balanceSheet', 'Balance sheet fetched'),
-    route('reports/receivable', 'receivable', 'Receivables fetched'),
-    route('reports/payable', 'payable', 'Payables fetched'),
+    {
+        method: 'GET', path: 'reports/receivable',
+        handler: async ctx => ok(books.billReport(ctx, 'receivable', ctx.query),
+                                 'Receivables fetched'),
+    },
+    {
+        method: 'GET', path: 'reports/payable',
+        handler: async ctx => ok(books.billReport(ctx, 'payable', ctx.query), 'Payables fetched'),
+    },
     route('reports/pl', 'profitLoss', 'Profit and loss fetched'),
     route('reports/v2/sales-profit-loss', 'salesProfit', 'Sales profit fetched'),
-    route('reports/v2/dsep', 'dsep', 'Report fetched'),
+    {
+        method: 'GET', path: 'reports/v2/dsep',
+        handler: async ctx => ok(books.dsep(ctx, ctx.query), 'Report fetched'),
+    },
     route('reports/v2/product/stock-movement', 'stockMovement', 'Stock movement fetched'),
     route('reports/stock-summary', 'stockSummary', 'Stock summary fetched'),
     route('hrm/app/dashboard/report', 'portalDashboard', 'Dashboard fetched'),

@@ -54,19 +54,25 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // The catalogue holds the day registers and the activity log under "Other Reports".
+    // The catalogue holds the DSEP report and the day book under "Accounts Reports", then the
+    // day registers, the payables, the receivables and the activity log under "Other Reports".
     void catalogue()
     {
         ReportsLandingPageController controller;
         QCOMPARE(controller.selectedIndex(), 0);
         const QList<ReportListModel> groups = controller.reportList();
-        QCOMPARE(groups.size(), 1);
-        QCOMPARE(groups.at(0).title, u"Other Reports"_s);
-        QCOMPARE(groups.at(0).reports.size(), 2);
-        QCOMPARE(groups.at(0).reports.at(0).name, u"Day Registers"_s);
-        QCOMPARE(groups.at(0).reports.at(0).route, u"/day-register"_s);
-        QCOMPARE(groups.at(0).reports.at(1).name, u"Activity Log"_s);
-        QCOMPARE(groups.at(0).reports.at(1).route, u"/activity-log"_s);
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0).title, u"Accounts Reports"_s);
+        QCOMPARE(groups.at(1).title, u"Other Reports"_s);
+        QStringList tiles;
+        for (const ReportListModel &group : groups)
+            for (const ReportEntry &report : group.reports)
+                tiles.append(report.name + u" "_s + report.route);
+        QCOMPARE(tiles,
+                 (QStringList{u"DSEP Report /dsep-report"_s, u"Day Book /day-book"_s,
+                              u"Day Registers /day-register"_s, u"Total Payable /total-payable"_s,
+                              u"Total Receivable /total-receivable"_s,
+                              u"Activity Log /activity-log"_s}));
     }
 
     // Large windows: the group bar with the chosen group on the primary colour and its tiles;
@@ -82,25 +88,27 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         ReportsLandingPageView *page = openPage(size);
         QVERIFY(page);
-        QList<ReportsButton *> tiles;
         if (auto *large = qobject_cast<ReportsLargeScreenView *>(page->current())) {
             QVERIFY(size.width() >= 768);
-            QCOMPARE(large->groupLabels().size(), 1);
-            QCOMPARE(large->groupLabels().at(0)->text(), u"Other Reports"_s);
-            tiles = large->tiles();
+            QCOMPARE(large->groupLabels().size(), 2);
+            QCOMPARE(large->groupLabels().at(1)->text(), u"Other Reports"_s);
+            QTest::mouseClick(large->groupLabels().at(1), Qt::LeftButton);
         } else {
             auto *small = qobject_cast<ReportsMobileView *>(page->current());
             QVERIFY(small);
             QVERIFY(size.width() < 768);
-            QCOMPARE(small->groupHeaders().size(), 1);
+            QCOMPARE(small->groupHeaders().size(), 2);
             QVERIFY(!small->tiles().at(0)->isVisible());
-            QTest::mouseClick(small->groupHeaders().at(0), Qt::LeftButton);
-            tiles = small->tiles();
+            QTest::mouseClick(small->groupHeaders().at(1), Qt::LeftButton);
         }
-        QCOMPARE(tiles.size(), 2);
-        QTRY_VERIFY(tiles.at(0)->isVisible());
-        QCOMPARE(tiles.at(0)->report().name, u"Day Registers"_s);
-        QTest::mouseClick(tiles.at(0), Qt::LeftButton);
+        ReportsButton *registers = nullptr;
+        QTRY_VERIFY([&] {
+            for (ReportsButton *tile : page->findChildren<ReportsButton *>())
+                if (tile->isVisible() && tile->report().name == u"Day Registers")
+                    registers = tile;
+            return registers != nullptr;
+        }());
+        QTest::mouseClick(registers, Qt::LeftButton);
         QTRY_COMPARE(m_window->navigator()->currentRoute(), u"/day-register"_s);
     }
 

@@ -169,6 +169,16 @@ QCoro::Task<api::Result<QList<TransactionModel>>> MasterServices::getLedgerData(
     co_return std::move(page->records);
 }
 
+QCoro::Task<api::Result<QList<AccountModel>>> MasterServices::getAccounts(api::Query query)
+{
+    co_return api::failureToast(co_await api::list<AccountModel>(u"accounts"_s, std::move(query)));
+}
+
+QCoro::Task<api::Result<QList<AccountGroupModel>>> MasterServices::getAccountGroups()
+{
+    co_return api::failureToast(co_await api::list<AccountGroupModel>(u"accounts/group"_s));
+}
+
 QCoro::Task<api::Result<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString id,
                                                                                  api::Query query)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/api/paged.h"
+#include "app/data/models/account_group_model.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/stock_transfer_model.h"
@@ -17,6 +18,11 @@ public:
     // GET "accounts/search/v2?location=<location>&<query>": one page of accounts.
     static QCoro::Task<api::Result<api::Page<AccountModel>>> searchAccounts(QString location,
                                                                             api::Query query);
+    // GET "accounts?<query>": every account the query names ("payable=1&location=<ids>" for the
+    // suppliers owed), read off the UI thread.
+    static QCoro::Task<api::Result<QList<AccountModel>>> getAccounts(api::Query query);
+    // GET "accounts/group": the business's account groups.
+    static QCoro::Task<api::Result<QList<AccountGroupModel>>> getAccountGroups();
     // POST "accounts" with the account's JSON: the saved account (with its `_id`), or the
     // failure, already shown.
     static QCoro::Task<api::Result<AccountModel>> createAccount(QByteArray body);

@@ -1,16 +1,78 @@
 #pragma once
 
 #include "app/data/api/api_result.h"
+#include "app/data/api/base_api.h"
+#include "app/data/models/bill_list_report_model.h"
 #include "app/data/models/dashboard_report_model.h"
+#include "app/data/models/dsep_report_data_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
+#include "app/data/models/profit_loss_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/sales_profit_model.h"
+#include "app/data/models/stock_movement_ledger_item_model.h"
+#include "app/data/models/stock_summary_model.h"
+#include "app/data/models/trial_balance_model.h"
+#include "app/data/models/voucher_model.h"
 
 #include <QString>
 
 #include <QCoroTask>
 
-// The report services of the dashboard.
+#include <optional>
+
+// What a sales report asks besides its period, its parties and its type. An unset member is
+// left out of the request (the locations then default to the session's selected location); a
+// set one goes as given, an empty text included.
+struct SalesReportOptions
+{
+    std::optional<QString> addedBy = std::nullopt;
+    QString categories = {};
+    std::optional<QString> locationIds = std::nullopt;
+    QString paymentAccounts = {};
+    // The screen's own keys, sent last (paging, sorting, "profitReport").
+    api::Query query = {};
+};
+
+// Every report the server computes. Every value is percent-encoded, so "A&B" or "#1" stays the
+// one value it is; lists are read off the UI thread. A failure comes back as such, its REST
+// message shown, and where a report has a text of its own, that text after it.
 class ReportsServices
 {
 public:
+    // "reports/sales?from=&to=&customer=&type=", "item" and "staff" only when given (an empty
+    // staff id is given), then "categories", "location", "paymentAccounts", "addedBy" when
+    // given, and the options' keys last.
+    static QCoro::Task<api::Result<QList<SaleModel>>>
+    getSalesReports(QString from, QString to, std::optional<QString> item, QString customer,
+                    std::optional<QString> staff, QString type, SalesReportOptions options = {});
+    // "reports/v2/sales-profit-loss?from=&to=&item=null&customer=&type=Sales", "staff" when
+    // given, "categories", the session's "location", an empty "paymentAccounts", "addedBy" when
+    // given.
+    static QCoro::Task<api::Result<SalesProfitModel>>
+    getSalesProfitAndLoss(QString from, QString to, QString customer, std::optional<QString> staff,
+                          std::optional<QString> addedBy, QString categories);
+    // "reports/v2/dsep?<query>": a failure too unless the server says "success": true (a reply
+    // that does not is shown no further).
+    static QCoro::Task<api::Result<DsepReportDataModel>> getDSEPReport(api::Query query);
+    static QCoro::Task<api::Result<QList<TrialBalanceModel>>> getBalanceSheet(api::Query query);
+    static QCoro::Task<api::Result<QList<TrialBalanceModel>>> getTrialBalance(api::Query query);
+    static QCoro::Task<api::Result<ProfitLossModel>> getProfiitAndLoss(api::Query query);
+    static QCoro::Task<api::Result<QList<LedgerAioItemModel>>> getDayBook(api::Query query);
+    static QCoro::Task<api::Result<QList<BillListReportModel>>> getPayable(api::Query query);
+    static QCoro::Task<api::Result<QList<BillListReportModel>>> getReceivable(api::Query query);
+    static QCoro::Task<api::Result<QList<PurchaseModel>>> getPurchaseReports(api::Query query);
+    // "reports/purchase?from=&to=&supplier=&item=": the supplier always empty, no item as null.
+    static QCoro::Task<api::Result<QList<PurchaseModel>>> getPurchases(QString from, QString to,
+                                                                       std::optional<QString> item);
+    // "reports/product?location=<the session's location>&<query>".
+    static QCoro::Task<api::Result<QList<LedgerAioItemModel>>> getProductReport(api::Query query);
+    static QCoro::Task<api::Result<QList<StockSummaryModel>>>
+    getStockSummaryReports(api::Query query);
+    static QCoro::Task<api::Result<QList<StockMovementLedgerItemModel>>>
+    getProductStockMovementReport(api::Query query);
+    static QCoro::Task<api::Result<QList<VoucherModel>>> getExpenses(QString from, QString to);
+
     // The dashboard's report of a period ("dd-MM-yyyy" both) at a location (its id, or empty),
     // read off the UI thread. A failure has been shown as its toast.
     static QCoro::Task<api::Result<DashboardReport>> getDashboardSummary(QString from, QString to,

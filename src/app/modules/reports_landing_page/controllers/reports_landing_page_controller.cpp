@@ -8,8 +8,13 @@ ReportsLandingPageController::ReportsLandingPageController(QObject *parent)
     : QObject(parent)
 {
     reportList.assign({
+        {u"Accounts Reports"_s,
+         {{u"DSEP Report"_s, u":/assets/icons/reports.svg"_s, u"/dsep-report"_s},
+          {u"Day Book"_s, u":/assets/icons/reports.svg"_s, u"/day-book"_s}}},
         {u"Other Reports"_s,
          {{u"Day Registers"_s, u":/assets/icons/reports.svg"_s, u"/day-register"_s},
+          {u"Total Payable"_s, u":/assets/icons/reports.svg"_s, u"/total-payable"_s},
+          {u"Total Receivable"_s, u":/assets/icons/reports.svg"_s, u"/total-receivable"_s},
           {u"Activity Log"_s, u":/assets/icons/reports.svg"_s, u"/activity-log"_s}}},
     });
 }

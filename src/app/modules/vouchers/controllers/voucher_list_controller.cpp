@@ -1,6 +1,5 @@
 #include "app/modules/vouchers/controllers/voucher_list_controller.h"
 
-#include "app/core/provided.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/account_group_source.h"
 #include "app/helpers/guarded_action.h"
@@ -138,11 +137,9 @@ void VoucherListController::offerGroups()
 {
     QList<std::pair<QString, QString>> choices;
     if (isAccountGroupEnabled()) {
-        if (const AccountGroupSource *source = provided::find<AccountGroupSource>()) {
-            for (const AccountGroupModel &group : source->accountGroups()) {
-                if (group.id)
-                    choices.append({*group.id, group.name.value_or(QString())});
-            }
+        for (const AccountGroupModel &group : accountGroupsOnHand()) {
+            if (group.id)
+                choices.append({*group.id, group.name.value_or(QString())});
         }
     }
     groupController.setChoices(std::move(choices));

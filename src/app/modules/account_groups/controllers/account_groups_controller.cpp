@@ -1,0 +1,10 @@
+#include "app/modules/account_groups/controllers/account_groups_controller.h"
+
+#include "app/data/api/services/master_services.h"
+
+AccountGroupsController::AccountGroupsController(QObject *parent)
+    : QObject(parent)
+    , accountGroups([] { return MasterServices::getAccountGroups(); }, api::FailureToast::off())
+{
+    getAccountGroups();
+}

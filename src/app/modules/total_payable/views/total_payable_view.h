@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/bill_list_report_model.h"
+#include "app/widgets/list_screen.h"
+
+class CustomDialogue;
+class PayablesReportController;
+class QStackedWidget;
+class SegmentedControlWithActions;
+enum class PayableKind;
+
+// "/total-payable" and "/total-receivable": the view switch over the account grid and the bill
+// grid, the filter panel, refresh and the shown grid's exports. A small window keeps the same
+// switch and grids, the receivables' account grid at its own widths.
+class TotalPayableView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    TotalPayableView(PayableKind kind, bool small, QWidget *parent = nullptr);
+
+    PayablesReportController *reportController() const { return m_controller; }
+    RecordGrid<AccountModel> *accountTable() const { return m_accounts; }
+    RecordGrid<BillListReportModel> *billTable() const { return m_bills; }
+    SegmentedControlWithActions *viewSwitch() const { return m_switch; }
+    // The export of each view: its title and totals; tests point them elsewhere.
+    ListScreenBinding *binding(int view) const { return view == 0 ? m_accountList : m_billList; }
+
+    CustomDialogue *openFilterMenuHandler();
+    // The grid of the view shown; the written file's path.
+    QCoro::Task<QString> exportTo(grid_export::ExportFormat format);
+
+private:
+    PayablesReportController *m_controller;
+    RecordGrid<AccountModel> *m_accounts;
+    RecordGrid<BillListReportModel> *m_bills;
+    ListScreenBinding *m_accountList;
+    ListScreenBinding *m_billList;
+    SegmentedControlWithActions *m_switch;
+    QStackedWidget *m_views;
+};
