@@ -2,6 +2,7 @@
 // screen that a feature provides runs on the controllers the product defines for its route
 // (tests/data/routes/route_table.tsv), never on a stand-in of the "not built yet" module.
 #include "app/core/provided.h"
+#include "app/helpers/account_group_source.h"
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/product_cart.h"
@@ -134,6 +135,11 @@ private Q_SLOTS:
         QTest::newRow("search_result") << u"search_result"_s << routes::searchResult.toString();
         QTest::newRow("activity_log") << u"activity_log"_s << routes::activityLog.toString();
         QTest::newRow("notifications") << u"notifications"_s << routes::notifications.toString();
+        QTest::newRow("day_book") << u"day_book"_s << routes::dayBook.toString();
+        QTest::newRow("dsep_report") << u"dsep_report"_s << routes::dsepReport.toString();
+        QTest::newRow("total_payable") << u"total_payable"_s << routes::totalPayable.toString();
+        QTest::newRow("total_receivable")
+            << u"total_payable"_s << routes::totalReceivable.toString();
     }
 
     void everyModuleProvidesItsScreens()
@@ -166,6 +172,7 @@ private Q_SLOTS:
         QVERIFY(provided::Slot<TableListSource>::source);
         QVERIFY(provided::Slot<SalesListSource>::source);
         QVERIFY(provided::Slot<WhatsappBot>::source);
+        QVERIFY(provided::Slot<AccountGroupListSource>::source);
         QVERIFY(provided::Slot<BusinessSwitching>::source);
         QVERIFY(provided::Slot<PlaygroundEntry>::source);
         // No human-resources feature yet: the top bar says the QR is not available.
@@ -174,11 +181,11 @@ private Q_SLOTS:
         for (const SessionControllers::Entry &entry : SessionControllers::provided())
             kept << entry.kind.name();
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"VoucherSeriesController"_s,
-                                    u"WhatsappBotController"_s, u"BrandsController"_s,
-                                    u"CartController"_s, u"DashboardController"_s,
-                                    u"InventryController"_s, u"PriceGroupsController"_s,
-                                    u"SalesController"_s, u"UsersController"_s,
-                                    u"VariationsController"_s}));
+                                    u"WhatsappBotController"_s, u"AccountGroupsController"_s,
+                                    u"BrandsController"_s, u"CartController"_s,
+                                    u"DashboardController"_s, u"InventryController"_s,
+                                    u"PriceGroupsController"_s, u"SalesController"_s,
+                                    u"UsersController"_s, u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

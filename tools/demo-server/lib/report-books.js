@@ -6,7 +6,7 @@
 // due purchases and sales with `billSamples`), and the daily sales, expense and payment summary
 // with its payment accounts. A saved document moves every one of them at once.
 
-const { ownRows } = require('./helpers');
+const { ownRows, out } = require('./helpers');
 
 // "dd-MM-yyyy" as the first or last millisecond of the day it names; null when empty.
 function dayOf(text, endOfDay) {
@@ -206,8 +206,8 @@ function partiesOwed(ctx, kind, query) {
         owed.set(b.customerId, (owed.get(b.customerId) || 0) + (b.dueAmount || 0));
     }
     return [...owed.entries()].map(([accountId, balance]) => {
-        const row = ctx.store.find('accounts', accountId) || { _id: accountId };
-        return { ...row, balance };
+        const row = ctx.store.find('accounts', accountId);
+        return { ...(row ? out(ctx, 'accounts', row) : { _id: accountId }), balance };
     });
 }
 

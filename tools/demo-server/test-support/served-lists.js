@@ -11,7 +11,8 @@ const fs = require('node:fs');
 const { tempDataDir, startServer, api, signIn } = require('./harness');
 
 const PATHS = [
-    'accounts', 'accounts/group', 'inventory/price-groups/get/all',
+    'accounts', 'accounts?payable=1&location=', 'accounts?payable=-1&location=', 'accounts/group',
+    'inventory/price-groups/get/all',
     'cost-centre/get/all?limit=100', 'cost-centre/category/get/all?limit=100', 'dayRegister',
     'dayRegister/get', 'product', 'product/search?search=&location=6650a1000000000000000102',
     'user', 'unit?search=', 'brand', 'category', 'variation',

@@ -116,6 +116,10 @@ private Q_SLOTS:
 
         QTest::newRow("accounts") << u"accounts"_s << list(&accountModelsFromJson);
         QTest::newRow("account groups") << u"accounts/group"_s << list(&accountGroupModelFromJson);
+        QTest::newRow("suppliers owed")
+            << u"accounts?payable=1&location="_s << list(&accountModelsFromJson);
+        QTest::newRow("customers owing")
+            << u"accounts?payable=-1&location="_s << list(&accountModelsFromJson);
         QTest::newRow("price groups")
             << u"inventory/price-groups/get/all"_s << list(&priceGroupModelsFromJson);
         QTest::newRow("cost centres")

@@ -261,6 +261,29 @@ private Q_SLOTS:
         QCOMPARE(loads().last().rawQuery, u"from=01-04-2026&to=30-04-2026&location=L%261%2CL2"_s);
     }
 
+    // Two loads under way: the earlier, slower reply is dropped and never ends the busy state of
+    // the later one.
+    void onlyTheLatestLoadApplies()
+    {
+        QVERIFY(open(3));
+        DataGrid *grid = large()->table();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        session().server().onJson(u"GET"_s, u"reports/v2/day-book"_s, 200, entriesReply(5), 600);
+        controller()->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        session().server().onJson(u"GET"_s, u"reports/v2/day-book"_s, 200, entriesReply(1), 0);
+        controller()->getReports();
+        QTRY_COMPARE(controller()->dayBookItems.size(), 1);
+        QVERIFY(!controller()->dayBookItems.isLoading());
+        QTest::qWait(900);
+        QCOMPARE(controller()->dayBookItems.size(), 1);
+        QCOMPARE(grid->model()->rowCount(), 1);
+        // The grid shows what it was sent, and takes no edit that would change its sums.
+        QCOMPARE(grid->model()->mode(), RecordTableModel::Mode::readOnly);
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, bookColumnOf(grid, u"byCash"_s))) &
+                  Qt::ItemIsEditable));
+    }
+
     // A failed load keeps the entries shown, told by the REST client and then the report.
     void aFailureKeepsTheEntries()
     {

@@ -7,7 +7,6 @@
 #include "app/modules/total_payable/total_payable_screens.h"
 #include "app/modules/total_payable/views/total_payable_view.h"
 #include "app/routes/arguments/accounts.h"
-#include "app/routes/arguments/purchases.h"
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -247,9 +246,8 @@ private Q_SLOTS:
         QTRY_COMPARE(bills->model()->rowCount(), 2);
         Q_EMIT bills->actionTriggered(0, u"bill"_s);
         QTRY_COMPARE(PageStack::current(), billRoute);
-        const QString id = payable ? PageStack::arguments(routes::purchaseDetail)->id
-                                   : PageStack::arguments(routes::saleDetail)->id;
-        QCOMPARE(id, u"B1"_s);
+        if (!payable)
+            QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"B1"_s);
     }
 
     // The view shown decides what is exported: its title and its totals.

@@ -4,6 +4,14 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
+#include "app/data/models/profit_loss_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/sales_profit_model.h"
+#include "app/data/models/stock_movement_ledger_item_model.h"
+#include "app/data/models/stock_summary_model.h"
+#include "app/data/models/trial_balance_model.h"
+#include "app/data/models/voucher_model.h"
 
 using namespace Qt::StringLiterals;
 

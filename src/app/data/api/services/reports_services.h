@@ -6,20 +6,22 @@
 #include "app/data/models/dashboard_report_model.h"
 #include "app/data/models/dsep_report_data_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
-#include "app/data/models/profit_loss_model.h"
-#include "app/data/models/purchase_model.h"
-#include "app/data/models/sale_model.h"
-#include "app/data/models/sales_profit_model.h"
-#include "app/data/models/stock_movement_ledger_item_model.h"
-#include "app/data/models/stock_summary_model.h"
-#include "app/data/models/trial_balance_model.h"
-#include "app/data/models/voucher_model.h"
 
 #include <QString>
 
 #include <QCoroTask>
 
 #include <optional>
+
+// The records only some reports return: their callers include them.
+struct ProfitLossModel;
+struct PurchaseModel;
+struct SaleModel;
+struct SalesProfitModel;
+struct StockMovementLedgerItemModel;
+struct StockSummaryModel;
+struct TrialBalanceModel;
+struct VoucherModel;
 
 // What a sales report asks besides its period, its parties and its type. An unset member is
 // left out of the request (the locations then default to the session's selected location); a

@@ -2,12 +2,12 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
+#include "app/helpers/report_links.h"
 #include "app/routes/arguments/accounts.h"
-#include "app/routes/arguments/purchases.h"
-#include "app/routes/arguments/sales.h"
 #include "app/routes/arguments/stock.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
 
@@ -105,11 +105,11 @@ bool DayBookController::handleVoucherNoOnClick(const LedgerAioItemModel &entry)
         return PageStack::push(routes::voucherDetails, {.voucher = voucher});
     }
     if (type == u"sale")
-        return PageStack::push(routes::saleDetail, {.id = id});
+        return report_links::openSale(id);
     if (type == u"purchase")
-        return PageStack::push(routes::purchaseDetail, {.id = id});
+        return report_links::openPurchase(id);
     if (type == u"expensepurchase")
-        return PageStack::push(routes::expensePurchaseDetail, {.id = id});
+        return report_links::openExpensePurchase(id);
     if (type == u"stockjournal")
         return PageStack::push(routes::addStockJournal, {.isEditMode = true, .id = id});
     return false;
@@ -147,7 +147,7 @@ grid::RecordColumns<LedgerAioItemModel> DayBookController::getTableHead()
         GridColumn{.title = u"Voucher No"_s, .field = u"voucherNo"_s, .width = 20, .minWidth = 20},
         [](const M &e) { return e.voucherNo.value_or(QString()); },
         [](const M &, const QString &text) {
-            grid::CellPiece link = grid::CellPiece::label(text);
+            grid::CellPiece link = grid::CellPiece::label(text, ThemeHelper::roles().primary);
             link.key = u"open"_s;
             return QList<grid::CellPiece>{link};
         });

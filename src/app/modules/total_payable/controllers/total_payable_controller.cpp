@@ -3,9 +3,8 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
+#include "app/helpers/report_links.h"
 #include "app/routes/arguments/accounts.h"
-#include "app/routes/arguments/purchases.h"
-#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
@@ -140,8 +139,8 @@ bool PayablesReportController::viewBill(const BillListReportModel &bill) const
     const QString id = bill.id.value_or(QString());
     if (id.isEmpty())
         return false;
-    return m_kind == PayableKind::payable ? PageStack::push(routes::purchaseDetail, {.id = id})
-                                          : PageStack::push(routes::saleDetail, {.id = id});
+    return m_kind == PayableKind::payable ? report_links::openPurchase(id)
+                                          : report_links::openSale(id);
 }
 
 QString PayablesReportController::exportTitle(int view) const
