@@ -1,10 +1,12 @@
 #include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 
+#include "app/core/event_hub.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/detail_blocks.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/voucher_events.h"
 #include "app/helpers/voucher_helper.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
@@ -199,6 +201,7 @@ QCoro::Task<> VoucherDetailsController::deleteHandler(QString type)
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self || !removed)
         co_return;
+    EventHub::publish(VoucherDeletedEvent{id});
     if (PageStack::current() == routes::voucherDetails)
         PageStack::back();
 }

@@ -1,10 +1,12 @@
 #include "app/modules/vouchers/controllers/voucher_list_controller.h"
 
+#include "app/core/event_hub.h"
 #include "app/core/provided.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/account_group_source.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/voucher_events.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -15,6 +17,8 @@
 
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +133,19 @@ VoucherListController::VoucherListController(const VoucherListKind &kind, QObjec
     connect(&vouchers, &RxBase::changed, this, [this] {
         if (!vouchers.error() && !selectedVoucherIds.isEmpty())
             selectedVoucherIds.clear();
+    });
+    // A voucher deleted on its page leaves this page at once; the counters follow with the
+    // reload.
+    EventHub::subscribe<VoucherDeletedEvent>(this, [this](const VoucherDeletedEvent &event) {
+        const bool shown =
+            std::any_of(vouchers().cbegin(), vouchers().cend(),
+                        [&event](const VoucherModel &v) { return v.id == event.id; });
+        if (!shown)
+            return;
+        vouchers.update([&event](QList<VoucherModel> &all) {
+            all.removeIf([&event](const VoucherModel &v) { return v.id == event.id; });
+        });
+        getVouchers();
     });
     offerGroups();
     getVouchers();
