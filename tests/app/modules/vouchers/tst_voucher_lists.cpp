@@ -363,8 +363,9 @@ private Q_SLOTS:
         m_session.signInAs(rights << u"View All Vouchers"_s, lock);
         QVERIFY(open(journal ? routes::journal.name : routes::payments.name));
         VoucherListController *c = shown();
-        m_session.server().onJson(u"DELETE"_s, u"receipt"_s, 200, R"({"success":true})");
-        m_session.server().onJson(u"DELETE"_s, u"journal"_s, 200, R"({"success":true})");
+        // Answered after a while: the page is covered meanwhile.
+        m_session.server().onJson(u"DELETE"_s, u"receipt"_s, 200, R"({"success":true})", 300);
+        m_session.server().onJson(u"DELETE"_s, u"journal"_s, 200, R"({"success":true})", 300);
         const qsizetype before = searches();
         m_session.toasts().clear();
         startTask(c->deleteHandler(c->vouchers.at(1)));
@@ -379,8 +380,11 @@ private Q_SLOTS:
         QVERIFY(asked);
         QCOMPARE(m_session.prompts(), lock ? 1 : 0);
         QVERIFY(dialog_test::button(asked, u"Are you sure you want to remove"_s) == nullptr);
+        QVERIFY(!c->isDeleting());
         dialog_test::button(asked, u"Yes"_s)->click();
+        QTRY_VERIFY(c->isDeleting());
         QTRY_COMPARE(deleteBodies(path), QList<QByteArray>{R"({"_id":"p2"})"});
+        QTRY_VERIFY(!c->isDeleting());
         QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Voucher Has Been Deleted"_s});
         QTRY_COMPARE(searches(), before + 1);
         QCOMPARE(deleteBodies(journal ? u"receipt"_s : u"journal"_s).size(), 0);

@@ -1,5 +1,6 @@
 #include "app/modules/vouchers/controllers/voucher_list_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
 #include "app/core/provided.h"
 #include "app/data/api/services/master_services.h"
@@ -304,7 +305,13 @@ QCoro::Task<bool> VoucherListController::bulkDeleteHandler(std::function<void()>
         ids.push_back(jsonText(id));
     const QByteArray body = jsonOf({{"_id", std::move(ids)}, {"type", jsonText(m_kind->bulkType)}});
     QPointer self(this);
-    const auto remove = [body] { return MasterServices::bulkDeleteVouchers(body); };
+    const auto remove = [self, body]() -> QCoro::Task<api::Result<bool>> {
+        std::optional<BusyGuard> busy;
+        if (self)
+            busy.emplace(self->isDeleting);
+        QCoro::Task<api::Result<bool>> sent = MasterServices::bulkDeleteVouchers(body);
+        co_return co_await std::move(sent);
+    };
     QCoro::Task<std::optional<bool>> removing = guardedAction(
         {.mpin = true, .confirm = removeQuestion}, remove, u"Vouchers Has Been Deleted"_s);
     const std::optional<bool> removed = co_await std::move(removing);
@@ -325,9 +332,15 @@ QCoro::Task<> VoucherListController::deleteHandler(VoucherModel voucher)
     m_deleting.insert(id);
     const QByteArray body = jsonOf({{"_id", jsonText(id)}});
     const bool journal = m_kind->isJournal();
-    const auto remove = [body, journal] {
-        return journal ? MasterServices::deleteJournalVoucher(body)
-                       : MasterServices::deleteReceiptVoucher(body);
+    const auto remove = [self, body, journal]() -> QCoro::Task<api::Result<bool>> {
+        std::optional<BusyGuard> busy;
+        if (self)
+            busy.emplace(self->isDeleting);
+        // Made before its await: GCC 12 destroys a temporary task of a co_await expression
+        // while it runs.
+        QCoro::Task<api::Result<bool>> sent = journal ? MasterServices::deleteJournalVoucher(body)
+                                                      : MasterServices::deleteReceiptVoucher(body);
+        co_return co_await std::move(sent);
     };
     QCoro::Task<std::optional<bool>> removing = guardedAction(
         {.mpin = true, .confirm = removeQuestion}, remove, u"Voucher Has Been Deleted"_s);
