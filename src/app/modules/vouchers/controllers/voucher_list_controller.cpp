@@ -202,6 +202,9 @@ grid::RecordColumns<VoucherModel> VoucherListController::columnsFor(const Vouche
           &ThemeRoles::success);
     c.actions(journal ? 25 : 15, {grid::RowAction::view(), grid::RowAction::edit(),
                                   grid::RowAction::print(), grid::RowAction::remove()});
+    // The widths are shares of the room the grid has: beside the side menu the row's buttons
+    // stay in view rather than past the grid's right edge.
+    c.shrinkable();
     return c;
 }
 
