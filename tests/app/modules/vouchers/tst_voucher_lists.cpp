@@ -30,11 +30,13 @@
 
 #include "app/widgets/card_list.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -426,10 +428,18 @@ private Q_SLOTS:
         QTRY_COMPARE(searches(), before + 1);
         QTRY_VERIFY(c->selectedVoucherIds.isEmpty());
 
-        c->bulkSelectAll();
-        QCOMPARE(c->selectedVoucherIds.get(), (QList<QString>{u"p1"_s, u"p2"_s, u"p3"_s}));
-        c->bulkSelectAll();
-        QVERIFY(c->selectedVoucherIds.isEmpty());
+        // "Batch Update" held: the page ticked, held again: none.
+        const auto hold = [view] {
+            QWidget *button = view->batchButton();
+            QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+            QTest::qWait(QApplication::styleHints()->mousePressAndHoldInterval() + 150);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+        };
+        hold();
+        QTRY_COMPARE(c->selectedVoucherIds.get(), (QList<QString>{u"p1"_s, u"p2"_s, u"p3"_s}));
+        hold();
+        QTRY_VERIFY(c->selectedVoucherIds.isEmpty());
+        QVERIFY(!CustomDialogue::topmost());
     }
 
     // Without the right the panel stays open and nothing is sent.
