@@ -9,3 +9,9 @@ struct VoucherSavedEvent
     VoucherModel voucher;
     bool edited = false;
 };
+
+// A voucher the server deleted (its id): every list that shows it drops it.
+struct VoucherDeletedEvent
+{
+    QString id;
+};

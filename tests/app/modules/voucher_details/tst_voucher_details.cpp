@@ -3,6 +3,7 @@
 // journal's totals, the page opened without an id or on a failed load, the delete behind the
 // same rights as the lists, and the edit that loads the voucher again when it closes.
 #include "app/core/container.h"
+#include "app/helpers/voucher_receipt.h"
 #include "app/modules/sales/sales_test_support.h"
 #include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/voucher_details/views/voucher_details_view.h"
@@ -11,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
@@ -156,6 +158,18 @@ private Q_SLOTS:
         QCOMPARE(page->fieldText(u"Type"_s), u"PAYMENT"_s);
         QCOMPARE(detail_shown::bar(*page),
                  (QStringList{u"Refresh"_s, u"Edit"_s, u"Print"_s, u"Print V2"_s, u"Delete"_s}));
+
+        // "Print V2" opens the roll receipt of the voucher shown.
+        AppBarButton *roll = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>())
+            if (b->shownTitle() == u"Print V2" && b->isVisible())
+                roll = b;
+        QVERIFY(roll);
+        roll->click();
+        QTRY_COMPARE(PageStack::current(), VoucherReceipt::page.name);
+        const std::optional<VoucherModel> printed = PageStack::arguments(VoucherReceipt::page);
+        QVERIFY(printed);
+        QCOMPARE(printed->voucherNo, std::optional<QString>(u"PAY-0042"_s));
     }
 
     // What the lines table reads for each kind: a payment's lines under Debit and its paying

@@ -4,6 +4,8 @@
 // the MPIN and the question, the ticks of a bulk delete, the workbook, and the layouts and the
 // gate of the page.
 #include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/account_group_source.h"
 #include "app/modules/sales/sales_test_support.h"
 #include "app/modules/vouchers/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/views/voucher_list_views.h"
@@ -28,10 +30,13 @@
 
 #include "app/widgets/card_list.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -360,8 +365,9 @@ private Q_SLOTS:
         m_session.signInAs(rights << u"View All Vouchers"_s, lock);
         QVERIFY(open(journal ? routes::journal.name : routes::payments.name));
         VoucherListController *c = shown();
-        m_session.server().onJson(u"DELETE"_s, u"receipt"_s, 200, R"({"success":true})");
-        m_session.server().onJson(u"DELETE"_s, u"journal"_s, 200, R"({"success":true})");
+        // Answered after a while: the page is covered meanwhile.
+        m_session.server().onJson(u"DELETE"_s, u"receipt"_s, 200, R"({"success":true})", 300);
+        m_session.server().onJson(u"DELETE"_s, u"journal"_s, 200, R"({"success":true})", 300);
         const qsizetype before = searches();
         m_session.toasts().clear();
         startTask(c->deleteHandler(c->vouchers.at(1)));
@@ -376,8 +382,11 @@ private Q_SLOTS:
         QVERIFY(asked);
         QCOMPARE(m_session.prompts(), lock ? 1 : 0);
         QVERIFY(dialog_test::button(asked, u"Are you sure you want to remove"_s) == nullptr);
+        QVERIFY(!c->isDeleting());
         dialog_test::button(asked, u"Yes"_s)->click();
+        QTRY_VERIFY(c->isDeleting());
         QTRY_COMPARE(deleteBodies(path), QList<QByteArray>{R"({"_id":"p2"})"});
+        QTRY_VERIFY(!c->isDeleting());
         QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Voucher Has Been Deleted"_s});
         QTRY_COMPARE(searches(), before + 1);
         QCOMPARE(deleteBodies(journal ? u"receipt"_s : u"journal"_s).size(), 0);
@@ -419,10 +428,18 @@ private Q_SLOTS:
         QTRY_COMPARE(searches(), before + 1);
         QTRY_VERIFY(c->selectedVoucherIds.isEmpty());
 
-        c->bulkSelectAll();
-        QCOMPARE(c->selectedVoucherIds.get(), (QList<QString>{u"p1"_s, u"p2"_s, u"p3"_s}));
-        c->bulkSelectAll();
-        QVERIFY(c->selectedVoucherIds.isEmpty());
+        // "Batch Update" held: the page ticked, held again: none.
+        const auto hold = [view] {
+            QWidget *button = view->batchButton();
+            QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+            QTest::qWait(QApplication::styleHints()->mousePressAndHoldInterval() + 150);
+            QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+        };
+        hold();
+        QTRY_COMPARE(c->selectedVoucherIds.get(), (QList<QString>{u"p1"_s, u"p2"_s, u"p3"_s}));
+        hold();
+        QTRY_VERIFY(c->selectedVoucherIds.isEmpty());
+        QVERIFY(!CustomDialogue::topmost());
     }
 
     // Without the right the panel stays open and nothing is sent.
@@ -454,7 +471,107 @@ private Q_SLOTS:
         if (read.missing)
             QSKIP("openpyxl is not installed");
         const QJsonObject cells = QJsonDocument::fromJson(read.out).object()[u"cells"_s].toObject();
+        QStringList titles;
+        for (const QString &columnName : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s})
+            titles.append(cells[columnName + u'1'][u"value"_s].toString());
+        QCOMPARE(titles, (QStringList{u"S/n"_s, u"Date"_s, u"Voucher No"_s, u"Narration"_s,
+                                      u"Account"_s, u"Amount"_s}));
+        // The amounts are numbers a spreadsheet sums, not texts.
+        QCOMPARE(cells[u"F2"_s][u"value"_s].toDouble(), 100.0);
+        QVERIFY(cells[u"F2"_s][u"value"_s].isDouble());
         QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s), QStringList{u"600"_s});
+    }
+
+    // "Add Payment", "Add  Receipt" and "Add Journal" open their entries for a new voucher; the
+    // list loads again when the entry closes, saved or not.
+    void theAddButtons_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("payments") << u"/payments"_s << u"Add Payment"_s
+                                  << u"/add-payment-voucher"_s;
+        QTest::newRow("receipts") << u"/receipts"_s << u"Add  Receipt"_s
+                                  << u"/add-receipt-voucher"_s;
+        QTest::newRow("journals") << u"/journal"_s << u"Add Journal"_s << u"/add-journal"_s;
+    }
+    void theAddButtons()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, title);
+        QFETCH(QString, entry);
+        VoucherListLargeView *view = open(QStringView(list));
+        QVERIFY(view);
+        QVERIFY(view->actionTitles().contains(title));
+        const qsizetype before = searches();
+        shown()->addHandler();
+        QTRY_COMPARE(PageStack::current(), entry);
+        std::function<void()> onClose;
+        if (entry == u"/add-payment-voucher") {
+            const auto args = PageStack::arguments(routes::addPaymentVoucher);
+            QVERIFY(args && !args->isEdit && !args->voucher);
+            onClose = args->onClose;
+        } else if (entry == u"/add-receipt-voucher") {
+            const auto args = PageStack::arguments(routes::addReceiptVoucher);
+            QVERIFY(args && !args->isEdit && !args->voucher);
+            onClose = args->onClose;
+        } else {
+            const auto args = PageStack::arguments(routes::addJournal);
+            QVERIFY(args && !args->isEdit && !args->voucher);
+            onClose = args->onClose;
+        }
+        onClose();
+        QTRY_COMPARE(searches(), before + 1);
+    }
+
+    // "Group" offers the account groups its source provides while the business keeps groups,
+    // none otherwise; the chosen group goes as its id, after the type.
+    void theGroupField()
+    {
+        struct Groups : AccountGroupSource
+        {
+            QList<AccountGroupModel> accountGroups() const override
+            {
+                AccountGroupModel wholesale;
+                wholesale.id = u"g1"_s;
+                wholesale.name = u"Wholesale Customers"_s;
+                return {wholesale};
+            }
+        } groups;
+        provided::provide<AccountGroupSource>(
+            [&groups]() -> AccountGroupSource * { return &groups; });
+        const auto withdraw = qScopeGuard([] { provided::provide<AccountGroupSource>({}); });
+        QVERIFY(open(routes::receipts));
+        VoucherListController *c = shown();
+        QVERIFY(c->groupController.choices().isEmpty());
+        m_session.session().businessSettings.update(
+            [](BusinessSettings &s) { s.accountingSettings.isAccountGroupEnabled = true; });
+        QCOMPARE(after([c] { c->getVouchers(); }).size(), 4);
+        QCOMPARE(c->groupController.choices(),
+                 (ChoiceField::Choices{{u"g1"_s, u"Wholesale Customers"_s}}));
+        QCOMPARE(after([c] {
+                     c->typeController.setValue(u"sundry-debtors"_s);
+                     c->groupController.setValue(u"g1"_s);
+                     c->filter.apply();
+                 }),
+                 (QStringList{u"voucherType=receipt"_s, u"pageNo=0"_s, u"limit=25"_s,
+                              u"type=sundry-debtors"_s, u"group=g1"_s, u"location=L1"_s}));
+    }
+
+    // A first load that fails shows the error state with Retry; Retry loads again.
+    void theErrorState()
+    {
+        m_session.server().onJson(u"GET"_s, u"payment/search"_s, 500, R"({"response":"down"})");
+        m_window.navigator->resize(1366, 768);
+        PageStack::push(routes::journal);
+        VoucherListLargeView *view = nullptr;
+        QTRY_VERIFY(found(view, m_window.navigator->findChild<VoucherListLargeView *>()));
+        QTRY_VERIFY(shown() && shown()->vouchers.error().has_value());
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::error);
+        m_session.server().onJson(u"GET"_s, u"payment/search"_s, 200, pageOf(payments(3)));
+        view->refresh();
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::content);
+        QTRY_COMPARE(view->table()->model()->rowCount(), 3);
     }
 
     // 767 wide shows the cards, 768 the grid; a user without the view rights is refused.

@@ -1,10 +1,13 @@
 #include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 
+#include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/detail_blocks.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/voucher_events.h"
 #include "app/helpers/voucher_helper.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
@@ -188,17 +191,24 @@ QCoro::Task<> VoucherDetailsController::deleteHandler(QString type)
         {"_id", boost::json::string(utf8.constData(), std::size_t(utf8.size()))}};
     const QByteArray body = QByteArray::fromStdString(boost::json::serialize(key));
     const bool journal = kind == u"journal";
-    const auto remove = [body, journal] {
-        return journal ? MasterServices::deleteJournalVoucher(body)
-                       : MasterServices::deleteReceiptVoucher(body);
-    };
     QPointer self(this);
+    const auto remove = [self, body, journal]() -> QCoro::Task<api::Result<bool>> {
+        std::optional<BusyGuard> busy;
+        if (self)
+            busy.emplace(self->isDeleting);
+        // Made before its await: GCC 12 destroys a temporary task of a co_await expression
+        // while it runs.
+        QCoro::Task<api::Result<bool>> sent = journal ? MasterServices::deleteJournalVoucher(body)
+                                                      : MasterServices::deleteReceiptVoucher(body);
+        co_return co_await std::move(sent);
+    };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.mpin = true, .confirm = u"Are you sure you want to remove"_s}, remove,
                       u"Voucher Has Been Deleted"_s);
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self || !removed)
         co_return;
+    EventHub::publish(VoucherDeletedEvent{id});
     if (PageStack::current() == routes::voucherDetails)
         PageStack::back();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/rx.h"
 #include "app/data/api/single_record.h"
 #include "app/data/models/voucher_model.h"
 
@@ -23,6 +24,8 @@ public:
     api::SingleRecord<VoucherModel> voucher;
     // The business's decimal places, for a journal's totals.
     const int decimalPoints;
+    // While the server deletes the voucher: the page stays covered.
+    Rx<bool> isDeleting{false};
 
     // The voucher's type in lower case ("payment", "receipt", "journal"); empty without one.
     QString kind() const;

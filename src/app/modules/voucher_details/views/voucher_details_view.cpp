@@ -6,6 +6,7 @@
 #include "app/helpers/voucher_receipt.h"
 #include "app/modules/voucher_details/controllers/voucher_details_controller.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -95,6 +96,7 @@ VoucherDetailsView::VoucherDetailsView(QWidget *parent)
          {},
          [c, type] { return c->deleteHandler(type()); }},
     });
+    BusyOverlay::follow(body(), c->isDeleting);
     setBuilder([this, c](DetailPage &page, bool small) {
         setTitle(small ? u"Voucher"_s
                        : u"Vocuher #"_s + c->voucher().voucherNo.value_or(QString()));

@@ -1,9 +1,12 @@
 #include "app/modules/vouchers/controllers/voucher_list_controller.h"
 
+#include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/account_group_source.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/voucher_events.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -14,6 +17,8 @@
 
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +134,19 @@ VoucherListController::VoucherListController(const VoucherListKind &kind, QObjec
         if (!vouchers.error() && !selectedVoucherIds.isEmpty())
             selectedVoucherIds.clear();
     });
+    // A voucher deleted on its page leaves this page at once; the counters follow with the
+    // reload.
+    EventHub::subscribe<VoucherDeletedEvent>(this, [this](const VoucherDeletedEvent &event) {
+        const bool shown =
+            std::any_of(vouchers().cbegin(), vouchers().cend(),
+                        [&event](const VoucherModel &v) { return v.id == event.id; });
+        if (!shown)
+            return;
+        vouchers.update([&event](QList<VoucherModel> &all) {
+            all.removeIf([&event](const VoucherModel &v) { return v.id == event.id; });
+        });
+        getVouchers();
+    });
     offerGroups();
     getVouchers();
 }
@@ -181,6 +199,9 @@ grid::RecordColumns<VoucherModel> VoucherListController::columnsFor(const Vouche
           &ThemeRoles::success);
     c.actions(journal ? 25 : 15, {grid::RowAction::view(), grid::RowAction::edit(),
                                   grid::RowAction::print(), grid::RowAction::remove()});
+    // The widths are shares of the room the grid has: beside the side menu the row's buttons
+    // stay in view rather than past the grid's right edge.
+    c.shrinkable();
     return c;
 }
 
@@ -284,7 +305,13 @@ QCoro::Task<bool> VoucherListController::bulkDeleteHandler(std::function<void()>
         ids.push_back(jsonText(id));
     const QByteArray body = jsonOf({{"_id", std::move(ids)}, {"type", jsonText(m_kind->bulkType)}});
     QPointer self(this);
-    const auto remove = [body] { return MasterServices::bulkDeleteVouchers(body); };
+    const auto remove = [self, body]() -> QCoro::Task<api::Result<bool>> {
+        std::optional<BusyGuard> busy;
+        if (self)
+            busy.emplace(self->isDeleting);
+        QCoro::Task<api::Result<bool>> sent = MasterServices::bulkDeleteVouchers(body);
+        co_return co_await std::move(sent);
+    };
     QCoro::Task<std::optional<bool>> removing = guardedAction(
         {.mpin = true, .confirm = removeQuestion}, remove, u"Vouchers Has Been Deleted"_s);
     const std::optional<bool> removed = co_await std::move(removing);
@@ -305,9 +332,15 @@ QCoro::Task<> VoucherListController::deleteHandler(VoucherModel voucher)
     m_deleting.insert(id);
     const QByteArray body = jsonOf({{"_id", jsonText(id)}});
     const bool journal = m_kind->isJournal();
-    const auto remove = [body, journal] {
-        return journal ? MasterServices::deleteJournalVoucher(body)
-                       : MasterServices::deleteReceiptVoucher(body);
+    const auto remove = [self, body, journal]() -> QCoro::Task<api::Result<bool>> {
+        std::optional<BusyGuard> busy;
+        if (self)
+            busy.emplace(self->isDeleting);
+        // Made before its await: GCC 12 destroys a temporary task of a co_await expression
+        // while it runs.
+        QCoro::Task<api::Result<bool>> sent = journal ? MasterServices::deleteJournalVoucher(body)
+                                                      : MasterServices::deleteReceiptVoucher(body);
+        co_return co_await std::move(sent);
     };
     QCoro::Task<std::optional<bool>> removing = guardedAction(
         {.mpin = true, .confirm = removeQuestion}, remove, u"Voucher Has Been Deleted"_s);

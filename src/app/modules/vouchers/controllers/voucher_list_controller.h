@@ -48,6 +48,8 @@ public:
     // every page that comes back.
     Rx<bool> isSelectMode{false};
     RxList<QString> selectedVoucherIds;
+    // While the server deletes one voucher or the ticked ones: the page stays covered.
+    Rx<bool> isDeleting{false};
 
     grid::RecordColumns<VoucherModel> columns() const { return columnsFor(*m_kind); }
     static grid::RecordColumns<VoucherModel> columnsFor(const VoucherListKind &kind);

@@ -5,6 +5,7 @@
 #include "app/modules/vouchers/widgets/voucher_card_mobile.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/card_list.h"
@@ -102,6 +103,7 @@ VoucherListLargeView::VoucherListLargeView(VoucherListController *controller, QW
         if (guarded)
             startTask(guarded->deleteHandler(v));
     });
+    BusyOverlay::follow(m_table, c->isDeleting);
     setDefaultFocus(m_table->view());
 }
 
@@ -162,6 +164,7 @@ VoucherListMobileView::VoucherListMobileView(VoucherListController *controller, 
         if (guarded)
             guarded->addHandler();
     });
+    BusyOverlay::follow(body(), c->isDeleting);
 }
 
 QWidget *voucherListPage(VoucherListController *controller)
