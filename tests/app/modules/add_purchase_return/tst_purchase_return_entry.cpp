@@ -4,6 +4,7 @@
 // does with the server's answer.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/core/event_hub.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/stock_events.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/utils/formatting.h"
@@ -13,6 +14,7 @@
 #include "support/unanswered_save.h"
 #include "support/voucher_series_fake.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -725,6 +727,37 @@ private Q_SLOTS:
              .save = [&] { return c->saveSaleHandler(); },
              .narrowedBy = {{u"type"_s, u"Return"_s}, {u"supplier"_s, u"S1"_s}}},
             answers, [&] { return c->itemLines.size() == 2; });
+    }
+
+    // An edit whose answer never came may have been saved: it is told so, not as a plain
+    // failure, the return stays on the screen, and the next save patches it again with no
+    // look-up first (a patch of the same return books nothing twice).
+    void unansweredEdit()
+    {
+        PurchaseModel stored = returnedPurchase();
+        stored.id = u"RET1"_s;
+        stored.isPurchaseReturn = true;
+        stored.ogPurchaseId = u"PUR1"_s;
+        stored.voucherNo = u"PR-0002"_s;
+        auto c = opened(route_args::AddPurchaseReturn{true, stored, {}});
+        const qsizetype lines = c->itemLines.size();
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        FakeServer &server = m_fixture->server();
+        server.on(u"PATCH"_s, u"purchase/return"_s,
+                  {200, R"({"success":true})", "application/json", 900});
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"The server did not answer in time: the purchase return may have "
+                             "been saved. Check the purchase returns list before saving it "
+                             "again."_s});
+        QCOMPARE(c->itemLines.size(), lines);
+        server.onJson(u"PATCH"_s, u"purchase/return"_s, 200, R"({"success":true})");
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"purchase/return"_s).size(), 2);
+        QVERIFY(m_fixture->requestsTo(u"GET"_s, u"purchase/search"_s).isEmpty());
     }
 
     // A save already running: the second is not sent.
