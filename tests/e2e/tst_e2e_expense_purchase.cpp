@@ -249,8 +249,8 @@ void TestE2eExpensePurchase::linesTypedByCode()
     QCOMPARE(c->itemLines.size(), 1);
     QVERIFY2(m_toasts->texts().contains(u"Variable Products Not Allowed"_s), qPrintable(trail()));
     const PurchaseLine &line = c->itemLines.at(0);
-    QCOMPARE(line.unitCostBeforeTax, u"100.00"_s);
-    QCOMPARE(line.lineTotal, u"236.00"_s);
+    QCOMPARE(line.unitCostBeforeTax.text, u"100.00"_s);
+    QCOMPARE(line.lineTotal.text, u"236.00"_s);
     QCOMPARE(screen()->totals()->totalText(), u"₹ 236.00/-"_s);
     screenshot(u"e2e_expense_purchase_1366x768"_s);
 }
@@ -333,7 +333,7 @@ void TestE2eExpensePurchase::readBackAndEdited()
     AddExpensePurchaseController *c = controller();
     QCOMPARE(screen()->title(), u"Edit Expense Purchase #EXP-0001"_s);
     QVERIFY(!screen()->locationPicker());
-    QCOMPARE(c->itemLines.at(0).quantity, u"2.00"_s);
+    QCOMPARE(c->itemLines.at(0).quantity.text, u"2.00"_s);
     activate();
     auto *ref = qobject_cast<QLineEdit *>(screen()->header()->inputOf(&c->refNoController));
     QVERIFY(ref);
@@ -404,13 +404,13 @@ void TestE2eExpensePurchase::aReturnOfTheStoredPurchase()
     auto *c = Container::find<AddExpensePurchaseReturnController>();
     QVERIFY(c);
     QCOMPARE(c->itemLines.size(), 1);
-    QCOMPARE(c->itemLines.at(0).quantity, u"2.0"_s);
+    QCOMPARE(c->itemLines.at(0).quantity.text, u"2.0"_s);
     activate();
     const int qty = s->column(ReturnColumn::qty);
     s->lines()->focusCell(0, qty);
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == s->lines()->cellInput(0, qty), waitMs);
     typeOverFocused(u"1"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).lineTotal, u"118.00"_s, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).lineTotal.text, u"118.00"_s, waitMs);
     QTRY_COMPARE_WITH_TIMEOUT(s->totals()->totalText(), u"₹ 118.00/-"_s, waitMs);
     screenshot(u"e2e_expense_purchase_return_1366x768"_s);
 

@@ -286,8 +286,8 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     QCOMPARE(screen->title(), u"Add Purchase Return"_s);
     // The lines wait for the catalogue's tax schemes of products stored without them.
     QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, returnWaitMs);
-    QCOMPARE(c->itemLines.at(0).quantity, u"4.00"_s);
-    QCOMPARE(c->itemLines.at(1).quantity, u"3.00"_s);
+    QCOMPARE(c->itemLines.at(0).quantity.text, u"4.00"_s);
+    QCOMPARE(c->itemLines.at(1).quantity.text, u"3.00"_s);
     QTRY_COMPARE_WITH_TIMEOUT(screen->cart()->count(), 2, returnWaitMs);
     screenshot(u"e2e_purchase_return_small_700x900"_s);
 
@@ -360,7 +360,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
     QCOMPARE(added.variations.at(0).id, std::optional(picked));
     QCOMPARE(added.variations.at(0).purchaseQty, std::optional(2.0));
     // The line keeps the entry row's one unit: its batches are counted apart.
-    QCOMPARE(added.quantity, u"1"_s);
+    QCOMPARE(added.quantity.text, u"1"_s);
     QTRY_COMPARE_WITH_TIMEOUT(search->summaryQuantity()->text(), u"8.0 Qty"_s, returnWaitMs);
 
     // The summary bar leads back to the entry, the bottle's card among the lines.
@@ -383,7 +383,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
         typeOver(field->lineEdit(), typed);
         QTRY_COMPARE_WITH_TIMEOUT(
             sheet->findChild<CustomInputFormField *>(u"sheetLineTotal"_s)->text(),
-            c->itemLines.at(line).lineTotal, returnWaitMs);
+            c->itemLines.at(line).lineTotal.text, returnWaitMs);
         screenshot(name);
         tap(sheet->findChild<QAbstractButton *>(u"sheetSave"_s));
         if (batchesAgain) {
@@ -394,7 +394,7 @@ void TestE2ePurchaseReturn::aReturnByTouch()
             tap(page->findChild<QAbstractButton *>(u"batchSave"_s));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!shownAnywhere<BottomSheetMobile>(u"lineSheet"_s), returnWaitMs);
-        QCOMPARE(c->itemLines.at(line).quantity, typed);
+        QCOMPARE(c->itemLines.at(line).quantity.text, typed);
     };
     // One unit of the pepper goes back.
     quantityInSheet(0, u"1"_s, u"e2e_purchase_return_line_700x900"_s, false);
@@ -524,15 +524,15 @@ void TestE2ePurchaseReturn::theReturnEditedFromItsCard()
     QVERIFY(c && c->isEdit());
     QCOMPARE(screen->title(), u"Edit Purchase Return"_s);
     QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, returnWaitMs);
-    QCOMPARE(c->itemLines.at(0).quantity, u"1.00"_s);
-    QCOMPARE(c->itemLines.at(1).quantity, u"2.00"_s);
+    QCOMPARE(c->itemLines.at(0).quantity.text, u"1.00"_s);
+    QCOMPARE(c->itemLines.at(1).quantity.text, u"2.00"_s);
     QCOMPARE(c->itemLines.at(1).variations.size(), 1);
     QCOMPARE(c->itemLines.at(1).variations.at(0).purchaseQty, std::optional(2.0));
     QTRY_COMPARE_WITH_TIMEOUT(screen->cart()->count(), 2, returnWaitMs);
     auto *pepper = qobject_cast<CartListItemTile *>(screen->cart()->tileAt(0));
     QVERIFY(pepper);
     tap(pepper->plusButton());
-    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).quantity, u"2.0"_s, returnWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.at(0).quantity.text, u"2.0"_s, returnWaitMs);
     const double total = c->grandTotal();
     QVERIFY(total > m_returnTotal);
 

@@ -2844,10 +2844,10 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     auto *quantity = sheet->findChild<CustomInputFormField *>(u"sheetQty"_s);
     QVERIFY(quantity);
     typeOverField(quantity->lineEdit(), u"5"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().quantity, u"5"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().quantity.text, u"5"_s, stepWaitMs);
     heldClick(sheet->findChild<QAbstractButton *>(u"sheetConfirm"_s));
     QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 1, stepWaitMs);
-    QCOMPARE(c->itemLines.at(0).quantity, u"5"_s);
+    QCOMPARE(c->itemLines.at(0).quantity.text, u"5"_s);
     // Esc off the search page, back to the cards.
     QTest::keyClick(currentPage(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
@@ -2991,14 +2991,14 @@ void TestE2eSignIn::purchaseLinesImported()
     QCOMPARE(c->itemLines.size(), 2);
     const PurchaseLine cardamom = c->itemLines.at(0);
     QCOMPARE(cardamom.productName, u"Cardamom 100 g"_s);
-    QCOMPARE(cardamom.quantity.toDouble(), 2.0);
-    QCOMPARE(cardamom.unitCostBeforeTax.toDouble(), 100.0);
-    QCOMPARE(cardamom.unitCostIncTax.toDouble(), 118.0);
-    QCOMPARE(cardamom.lineTotal.toDouble(), 236.0);
+    QCOMPARE(cardamom.quantity.text.toDouble(), 2.0);
+    QCOMPARE(cardamom.unitCostBeforeTax.text.toDouble(), 100.0);
+    QCOMPARE(cardamom.unitCostIncTax.text.toDouble(), 118.0);
+    QCOMPARE(cardamom.lineTotal.text.toDouble(), 236.0);
     const PurchaseLine loose = c->itemLines.at(1);
     QCOMPARE(loose.productName, u"Loose Jaggery"_s);
-    QCOMPARE(loose.quantity.toDouble(), 1.0);
-    QCOMPARE(loose.unitCostBeforeTax.toDouble(), 100.0);
+    QCOMPARE(loose.quantity.text.toDouble(), 1.0);
+    QCOMPARE(loose.unitCostBeforeTax.text.toDouble(), 100.0);
     screenshot(u"e2e_purchase_import_1366x768.png"_s);
 
     // A file that is no workbook: the reader's refusal, the cart as it was.
@@ -3665,7 +3665,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     auto *r = Container::find<AddPurchaseReturnController>();
     QVERIFY(r);
     QCOMPARE(r->itemLines.size(), 1);
-    QCOMPARE(r->itemLines.at(0).quantity, u"5.00"_s);
+    QCOMPARE(r->itemLines.at(0).quantity.text, u"5.00"_s);
     QCOMPARE(r->itemLines.at(0).variations.size(), 2);
     screenshot(u"e2e_purchase_return_1366x768.png"_s);
 
@@ -3697,7 +3697,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     lineQuantity->setFocus();
     typeOverField(lineQuantity, u"4"_s);
     QTest::keyClick(lineQuantity, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).lineTotal, u"944.00"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).lineTotal.text, u"944.00"_s, stepWaitMs);
     const qsizetype before = m_server.requests().size();
     heldClick(screen->totals()->bar()->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Return added successfully"_s),

@@ -10,6 +10,12 @@
 #include <optional>
 #include <string>
 
+double decimal_sum::rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 namespace {
 
 // The exact sums of everyday amounts fit a 128-bit integer of decimal digits: a price and a

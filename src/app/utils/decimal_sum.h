@@ -14,4 +14,9 @@ double sum(std::span<const double> terms);
 // Σ a × b, each product exact: line discount per unit times quantity.
 double sumOfProducts(std::span<const std::pair<double, double>> terms);
 
+// `value` to `decimals` places, a half away from zero, for figures that are compared rather than
+// shown (splits against their line, charges against their spread): 0.1 + 0.2 and 0.3 are the
+// same at four places. A figure shown or printed is written by formatting:: instead.
+double rounded(double value, int decimals);
+
 } // namespace decimal_sum

@@ -40,6 +40,28 @@ private Q_SLOTS:
         QCOMPARE(formatting::twoDecimals(decimal_sum::sum(terms)), twoDecimals);
     }
 
+    // Figures compared at a number of places: a half goes away from zero, and sums that differ
+    // only in their last binary digit come out equal.
+    void rounded_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("tenths summed") << 0.1 + 0.2 << 4 << 0.3;
+        QTest::newRow("above a half") << 1.23456 << 4 << 1.2346;
+        QTest::newRow("a negative") << -1.23456 << 4 << -1.2346;
+        QTest::newRow("whole") << 2.0 << 4 << 2.0;
+        QTest::newRow("a half, to units") << 2.5 << 0 << 3.0;
+        QTest::newRow("a negative half, to units") << -2.5 << 0 << -3.0;
+    }
+    void rounded()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(double, expected);
+        QCOMPARE(decimal_sum::rounded(value, decimals), expected);
+    }
+
     void sumOfProducts_data()
     {
         QTest::addColumn<Products>("terms");

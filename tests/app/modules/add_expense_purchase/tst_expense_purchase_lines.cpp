@@ -57,27 +57,27 @@ private Q_SLOTS:
         p.variationLines->append(second);
         QVERIFY(c->selectProductHandler(p));
         const PurchaseLine &row = c->staticProductLine();
-        QCOMPARE(row.unitCostBeforeTax, u"100.00"_s);
-        QCOMPARE(row.itemTax, u"18.00"_s);
-        QCOMPARE(row.unitCostIncTax, u"118.00"_s);
-        QCOMPARE(row.lineTotal, u"118.00"_s);
-        QCOMPARE(row.quantity, u"1"_s);
+        QCOMPARE(row.unitCostBeforeTax.text, u"100.00"_s);
+        QCOMPARE(row.itemTax.text, u"18.00"_s);
+        QCOMPARE(row.unitCostIncTax.text, u"118.00"_s);
+        QCOMPARE(row.lineTotal.text, u"118.00"_s);
+        QCOMPARE(row.quantity.text, u"1"_s);
         QCOMPARE(row.variation->id, std::optional<QString>(u"P1-v"_s));
 
         c->setLineText(true, -1, &PurchaseLine::quantity, u"3"_s);
         c->setLineText(true, -1, &PurchaseLine::unitCostIncTax, u"118"_s);
         c->convertIncExcAmountHandler(true);
-        QCOMPARE(c->staticProductLine().unitCostBeforeTax, u"100.00"_s);
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"100.00"_s);
         c->subTotalAmountHandler(true);
-        QCOMPARE(c->staticProductLine().lineTotal, u"354.00"_s);
-        QCOMPARE(c->staticProductLine().itemTax, u"54.00"_s);
+        QCOMPARE(c->staticProductLine().lineTotal.text, u"354.00"_s);
+        QCOMPARE(c->staticProductLine().itemTax.text, u"54.00"_s);
 
         // Confirmed: a line of the first batch, and the entry row empty on no units.
         QVERIFY(confirmed(*c));
         QCOMPARE(c->itemLines.size(), 1);
         QCOMPARE(c->itemLines.at(0).variations.first().id, std::optional<QString>(u"P1-v"_s));
         QCOMPARE(c->itemLines.at(0).variations.first().purchaseQty, std::optional<double>(3));
-        QCOMPARE(c->staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c->staticProductLine().quantity.text, u"0"_s);
         QVERIFY(!c->staticProductLine().product);
         // The same product again is a second line.
         placed(*c, u"P1"_s, u"1"_s);
@@ -89,8 +89,8 @@ private Q_SLOTS:
     {
         auto c = opened(QString());
         QVERIFY(c->selectProductHandler(product(u"P1"_s)));
-        QCOMPARE(c->staticProductLine().unitCostIncTax, u"100.00"_s);
-        QCOMPARE(c->staticProductLine().itemTax, u"0.00"_s);
+        QCOMPARE(c->staticProductLine().unitCostIncTax.text, u"100.00"_s);
+        QCOMPARE(c->staticProductLine().itemTax.text, u"0.00"_s);
     }
 
     // The products an expense purchase does not buy, and where each is refused.
@@ -147,8 +147,8 @@ private Q_SLOTS:
             QVERIFY(c->itemLines.isEmpty());
             return;
         }
-        QCOMPARE(c->itemLines.at(0).quantity, after);
-        QCOMPARE(c->itemLines.at(0).lineTotal,
+        QCOMPARE(c->itemLines.at(0).quantity.text, after);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text,
                  c->amountText(118 * entry_screen::numberOrZero(after)));
     }
 
@@ -158,8 +158,8 @@ private Q_SLOTS:
         auto c = opened();
         placed(*c, u"P1"_s, u"2"_s);
         c->increment(0);
-        QCOMPARE(c->itemLines.at(0).quantity, u"3.0"_s);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"354.00"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3.0"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"354.00"_s);
 
         ProductModel variable = product(u"V1"_s);
         variable.isVariable = true;
@@ -167,7 +167,7 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         c->increment(1);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"We can't do that"_s});
-        QCOMPARE(c->itemLines.at(1).quantity, u"1.00"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, u"1.00"_s);
     }
 
     // The totals: the lines' totals less the discount plus the freight, even with no line.
@@ -197,11 +197,11 @@ private Q_SLOTS:
         QVERIFY(c->itemLines.at(0).variations.isEmpty());
         const PurchaseLine &after = c->itemLines.at(0);
         QCOMPARE(after.sku, before.sku);
-        for (QString PurchaseLine::*figure :
+        for (PurchaseFigure figure :
              {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
               &PurchaseLine::unitCostIncTax, &PurchaseLine::itemTax, &PurchaseLine::lineTotal})
             QCOMPARE(after.*figure, before.*figure);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2"_s);
         QVERIFY(confirmed(*c, false, 0));
         QCOMPARE(c->itemLines.at(0).variations.first().id, std::optional<QString>(u"P2-v"_s));
     }

@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(c->isEdit());
         QCOMPARE(c->title(), u"Edit Expense Purchase #EP-7"_s);
         QCOMPARE(c->itemLines.size(), 1);
-        QCOMPARE(c->itemLines.at(0).quantity, u"3.00"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3.00"_s);
         QCOMPARE(c->grandTotal(), 364.0);
         QCOMPARE(c->projectLines.size(), 1);
         c->location = LocationModel{};

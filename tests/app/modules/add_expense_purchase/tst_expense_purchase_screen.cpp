@@ -152,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::sku));
         type(u"C1"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::qty));
-        QCOMPARE(c->staticProductLine().unitCostIncTax, u"118.00"_s);
+        QCOMPARE(c->staticProductLine().unitCostIncTax.text, u"118.00"_s);
         type(u"2"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::cost));
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -160,9 +160,9 @@ private Q_SLOTS:
         type(u"59"_s);
         QTRY_COMPARE(c->itemLines.size(), 1);
         const PurchaseLine &line = c->itemLines.at(0);
-        QCOMPARE(line.unitCostBeforeTax, u"50.00"_s);
-        QCOMPARE(line.unitCostIncTax, u"59.00"_s);
-        QCOMPARE(line.lineTotal, u"118.00"_s);
+        QCOMPARE(line.unitCostBeforeTax.text, u"50.00"_s);
+        QCOMPARE(line.unitCostIncTax.text, u"59.00"_s);
+        QCOMPARE(line.lineTotal.text, u"118.00"_s);
         QVERIFY(!focused() || !table->isAncestorOf(focused()));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::item));
         TotalsBar *bar = screen->totals();

@@ -57,7 +57,7 @@ QStringList quantities(const AddExpensePurchaseReturnController &c)
 {
     QStringList out;
     for (const PurchaseLine &line : c.itemLines.get())
-        out.append(line.quantity);
+        out.append(line.quantity.text);
     return out;
 }
 
@@ -121,9 +121,9 @@ private Q_SLOTS:
         c.onInit(route_args::AddExpensePurchaseReturn{edit, storedPurchase()});
         QCOMPARE(c.isEdit(), edit);
         QCOMPARE(quantities(c), (QStringList{u"2.0"_s, u"1.0"_s, u"1.5"_s}));
-        QCOMPARE(c.itemLines.at(0).lineTotal, u"236.00"_s);
-        QCOMPARE(c.itemLines.at(0).itemTax, u"36.00"_s);
-        QCOMPARE(c.itemLines.at(2).lineTotal, u"17.70"_s);
+        QCOMPARE(c.itemLines.at(0).lineTotal.text, u"236.00"_s);
+        QCOMPARE(c.itemLines.at(0).itemTax.text, u"36.00"_s);
+        QCOMPARE(c.itemLines.at(2).lineTotal.text, u"17.70"_s);
         QCOMPARE(c.purchaseDateController(), edit ? QDate(2025, 1, 10) : c.openedAt.date());
         QCOMPARE(c.discountController(), u"0.00"_s);
         QCOMPARE(c.freightChargesController(), u"0.00"_s);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(AddExpensePurchaseReturnController::getPermissions(edit),
                  QStringList{edit ? u"Edit Expense Purchase Return"_s
                                   : u"Add Expense Purchase Return"_s});
-        QCOMPARE(c.staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c.staticProductLine().quantity.text, u"0"_s);
     }
 
     // Only batches in stock here or at no location are offered; a product of one batch needs
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
         ToastRecorder toasts;
         QVERIFY(c.selectProductHandler(product(u"P1"_s)));
-        QCOMPARE(c.staticProductLine().unitCostBeforeTax, u"100.00"_s);
+        QCOMPARE(c.staticProductLine().unitCostBeforeTax.text, u"100.00"_s);
         // A cost that is no number yet is named, and nothing is added.
         c.setLineText(true, -1, &PurchaseLine::unitCostBeforeTax, u"."_s);
         QVERIFY(!QCoro::waitFor(c.confirmAddProductHandler(true, -1)));

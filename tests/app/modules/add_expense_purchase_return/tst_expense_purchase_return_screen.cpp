@@ -152,9 +152,9 @@ private Q_SLOTS:
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, cost));
         type(u"50"_s);
         QTRY_COMPARE(c->itemLines.size(), 1);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"118.00"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"118.00"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, sku));
-        QCOMPARE(c->staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c->staticProductLine().quantity.text, u"0"_s);
         TotalsBar *bar = screen->totals();
         QCOMPARE(bar->valueText(0), u"1"_s);
         QTRY_COMPARE(bar->totalText(), u"₹ 118.00/-"_s);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         table->focusCell(0, cost);
         QVERIFY(focusIsOn(table, 0, cost));
         type(u"100"_s);
-        QTRY_COMPARE(c->itemLines.at(0).lineTotal, u"236.00"_s);
+        QTRY_COMPARE(c->itemLines.at(0).lineTotal.text, u"236.00"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, sku));
     }
 

@@ -177,8 +177,8 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
         Lines shown;
         for (const PurchaseLine &line : c->itemLines.get())
-            shown << QStringList{line.quantity, line.unitCostBeforeTax, line.unitCostIncTax,
-                                 line.itemTax, line.lineTotal};
+            shown << QStringList{line.quantity.text, line.unitCostBeforeTax.text,
+                                 line.unitCostIncTax.text, line.itemTax.text, line.lineTotal.text};
         QCOMPARE(shown, lines);
         QCOMPARE(toasts(), messages);
         QCOMPARE(c->staticProductLine().product.has_value(), false);

@@ -120,9 +120,9 @@ private Q_SLOTS:
                                         : &PurchaseLine::unitCostIncTax,
                        value);
         const PurchaseLine &row = c->staticProductLine();
-        QCOMPARE(
-            (QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax, row.lineTotal}),
-            expected);
+        QCOMPARE((QStringList{row.unitCostBeforeTax.text, row.unitCostIncTax.text, row.itemTax.text,
+                              row.lineTotal.text}),
+                 expected);
     }
 
     // A product just chosen shows its stored cost, the cost with tax in the fixed form, and the
@@ -143,10 +143,10 @@ private Q_SLOTS:
         auto c = opened(type);
         QVERIFY(c->selectProductHandler(product(u"P1"_s)));
         const PurchaseLine &row = c->staticProductLine();
-        QCOMPARE((QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax, row.lineTotal,
-                              row.unitMrp, row.unitPrice}),
+        QCOMPARE((QStringList{row.unitCostBeforeTax.text, row.unitCostIncTax.text, row.itemTax.text,
+                              row.lineTotal.text, row.unitMrp.text, row.unitPrice.text}),
                  expected);
-        QCOMPARE(row.quantity, QString());
+        QCOMPARE(row.quantity.text, QString());
         QCOMPARE(row.productName, u"Product P1"_s);
         QCOMPARE(row.sku, u"SKU-P1"_s);
     }
@@ -167,12 +167,12 @@ private Q_SLOTS:
         p.variationLines = QList<ProductVariationModel>{p.variationLines->first(), later, there};
         QVERIFY(c->selectProductHandler(p));
         QCOMPARE(c->staticProductLine().variation->id, u"P1-v2"_s);
-        QCOMPARE(c->staticProductLine().unitCostBeforeTax, u"80"_s);
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"80"_s);
 
         p.variationLines = QList<ProductVariationModel>{there};
         QVERIFY(c->selectProductHandler(p));
         QVERIFY(!c->staticProductLine().variation->id);
-        QCOMPARE(c->staticProductLine().unitCostBeforeTax, u"90"_s);
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"90"_s);
     }
 
     // What cannot be bought is refused and leaves the entry row as it was.
@@ -269,8 +269,8 @@ private Q_SLOTS:
             QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Item Removed"_s});
             return;
         }
-        QCOMPARE(c->itemLines.at(0).quantity, expected);
-        QCOMPARE(c->itemLines.at(0).lineTotal,
+        QCOMPARE(c->itemLines.at(0).quantity.text, expected);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text,
                  cleanDoubleValueDecimals(118 * expected.toDouble(), 2));
     }
 
@@ -311,15 +311,16 @@ private Q_SLOTS:
         QVERIFY(confirmed(*c));
         QCOMPARE(c->itemLines.size(), 1);
         const PurchaseLine &line = c->itemLines.at(0);
-        QCOMPARE(line.quantity, lineQuantity);
+        QCOMPARE(line.quantity.text, lineQuantity);
         QCOMPARE(line.variations.size(), 1);
         QCOMPARE(line.variations.first().id.value_or(QString()), batchId);
         QCOMPARE(line.variations.first().purchaseQty, bought);
         QCOMPARE(line.variations.first().product, u"P1"_s);
         const PurchaseLine &entry = c->staticProductLine();
         QVERIFY(!entry.product);
-        QCOMPARE((QStringList{entry.quantity, entry.unitCostBeforeTax, entry.productName}),
-                 (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(
+            (QStringList{entry.quantity.text, entry.unitCostBeforeTax.text, entry.productName}),
+            (QStringList{QString(), QString(), QString()}));
         QVERIFY(!c->isLoading());
     }
 
@@ -332,8 +333,8 @@ private Q_SLOTS:
         typeEntry(*c, product(u"P1"_s), u"2"_s, u"20"_s);
         QVERIFY(confirmed(*c));
         QCOMPARE(c->itemLines.size(), 2);
-        QCOMPARE(c->itemLines.at(1).quantity, u"2"_s);
-        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"10"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, u"2"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, u"10"_s);
     }
 
     // A variable product, one with expiry dates, and every product while the business prices by
@@ -381,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(asked, 1);
         QVERIFY(askedForEntry);
         QVERIFY(c->itemLines.isEmpty());
-        QCOMPARE(c->staticProductLine().quantity, u"2"_s);
+        QCOMPARE(c->staticProductLine().quantity.text, u"2"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Add Variations To Continue"_s});
 
         ProductVariationModel batch;
@@ -404,7 +405,7 @@ private Q_SLOTS:
         QVERIFY(!confirmed(*c));
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Enter a valid number in MRP"_s});
         QVERIFY(c->itemLines.isEmpty());
-        QCOMPARE(c->staticProductLine().unitMrp, u"."_s);
+        QCOMPARE(c->staticProductLine().unitMrp.text, u"."_s);
     }
 
     // Confirming with nothing chosen.
@@ -432,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(line.productName, u"Product P2"_s);
         QCOMPARE(line.sku, u"SKU-P2"_s);
         QVERIFY(line.variations.isEmpty());
-        QCOMPARE(line.quantity, u"2"_s);
+        QCOMPARE(line.quantity.text, u"2"_s);
         // Confirming the line settles its batch again, from the new product's stock here.
         QVERIFY(confirmed(*c, false, 0));
         QCOMPARE(c->itemLines.at(0).variations.first().id, u"P2-v"_s);

@@ -16,9 +16,9 @@ PurchaseLine shownLine(const QString &total, const QString &tax, const QString &
 {
     PurchaseLine line;
     line.product = product(u"P1"_s);
-    line.lineTotal = total;
-    line.itemTax = tax;
-    line.quantity = quantity;
+    line.lineTotal = EntryFigure::shown(total);
+    line.itemTax = EntryFigure::shown(tax);
+    line.quantity = EntryFigure::shown(quantity);
     return line;
 }
 

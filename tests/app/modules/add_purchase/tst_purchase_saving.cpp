@@ -390,9 +390,9 @@ private Q_SLOTS:
             QCOMPARE(c->itemLines.size(), 1);
         // The figure stays as typed, to be mended.
         if (change.startsWith(u"qty "))
-            QCOMPARE(c->itemLines.at(0).quantity, change.mid(4));
+            QCOMPARE(c->itemLines.at(0).quantity.text, change.mid(4));
         if (change.startsWith(u"cost "))
-            QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, change.mid(5));
+            QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, change.mid(5));
     }
 
     // An edit: PATCH with the stored id, location and time of day, the batch it bought kept, and
@@ -433,8 +433,8 @@ private Q_SLOTS:
         auto c = std::make_unique<AddPurchaseController>();
         c->onInit(route_args::AddPurchase{true, stored, {}});
         QCOMPARE(c->title(), u"Edit Purchase #PUR-0001"_s);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"236"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"236"_s);
         c->location = m_fixture->session().selectedLocation();
         const boost::json::object body = saved(*c, u"PATCH"_s);
         QVERIFY(!body.empty());

@@ -52,10 +52,10 @@ PurchaseLine placed(const QString &id, const QString &quantity, const QString &c
     line.productName = line.product->name.value_or(QString());
     line.sku = line.product->sku.value_or(QString());
     line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
-    line.quantity = quantity;
-    line.unitCostBeforeTax = cost;
-    line.unitCostIncTax = cost;
-    line.lineTotal = total;
+    line.quantity = EntryFigure::shown(quantity);
+    line.unitCostBeforeTax = EntryFigure::shown(cost);
+    line.unitCostIncTax = EntryFigure::shown(cost);
+    line.lineTotal = EntryFigure::shown(total);
     return line;
 }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine().productName, u"Product P1"_s);
         type(u"3"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::cost)));
-        QCOMPARE(c->staticProductLine().lineTotal, u"7.5"_s);
+        QCOMPARE(c->staticProductLine().lineTotal.text, u"7.5"_s);
         auto *made = table->footer()->findChild<CustomText *>(u"shownNote"_s);
         QVERIFY(made);
         QCOMPARE(made->text(), u"7.50 exc"_s);
@@ -162,8 +162,8 @@ private Q_SLOTS:
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::price)));
         type(u"4"_s);
         QTRY_COMPARE(c->itemLines.size(), 1);
-        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
-        QCOMPARE(c->itemLines.at(0).unitPrice, u"4"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).unitPrice.text, u"4"_s);
         QVERIFY(!focused() || !table->isAncestorOf(focused()));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::item)));
         TotalsBar *bar = screen->totals()->bar();
@@ -525,7 +525,7 @@ private Q_SLOTS:
         QCOMPARE(asked, 1);
         // The figure typed in the cell was worked out before the payments opened.
         if (field == u"line cost with tax")
-            QCOMPARE(c->itemLines.at(0).lineTotal, u"20"_s);
+            QCOMPARE(c->itemLines.at(0).lineTotal.text, u"20"_s);
     }
 
     // The payments sheet by keyboard: an account picked, its amount typed and Enter adds the

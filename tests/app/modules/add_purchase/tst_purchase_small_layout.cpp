@@ -43,10 +43,11 @@ PurchaseLine placed(const QString &id, const QString &quantity, const QString &c
     line.productName = line.product->name.value_or(QString());
     line.sku = line.product->sku.value_or(QString());
     line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
-    line.quantity = quantity;
-    line.unitCostBeforeTax = cost;
-    line.unitCostIncTax = cost;
-    line.lineTotal = QString::number(quantity.toDouble() * cost.toDouble(), 'f', 2);
+    line.quantity = EntryFigure::shown(quantity);
+    line.unitCostBeforeTax = EntryFigure::shown(cost);
+    line.unitCostIncTax = EntryFigure::shown(cost);
+    line.lineTotal =
+        EntryFigure::shown(QString::number(quantity.toDouble() * cost.toDouble(), 'f', 2));
     return line;
 }
 
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(screen->totalText()->text(), u"₹ 1250.00/-"_s);
 
         tap(shown.at(1)->plusButton());
-        QCOMPARE(c->itemLines.at(1).quantity, u"3.0"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, u"3.0"_s);
         tap(cards(screen).at(0)->minusButton());
         QTRY_COMPARE(c->itemLines.size(), 1);
         QCOMPARE(toasts().last(), u"Item Removed"_s);
@@ -353,9 +354,9 @@ private Q_SLOTS:
         QVERIFY(save);
         save->click();
         QTRY_VERIFY(!open || !open->isVisible());
-        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
-        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"50"_s);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"177"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, u"50"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"177"_s);
     }
 
     // "Add" on a card opens the add-product sheet over the entry row; Confirm puts the line on
@@ -377,10 +378,10 @@ private Q_SLOTS:
         quantity->lineEdit()->selectAll();
         QTest::keyClicks(quantity->lineEdit(), u"2"_s);
         QTRY_COMPARE(sheet->findChild<CustomInputFormField *>(u"sheetLineTotal"_s)->text(),
-                     c->staticProductLine().lineTotal);
+                     c->staticProductLine().lineTotal.text);
         tap(sheet->findChild<QAbstractButton *>(u"sheetConfirm"_s));
         QTRY_COMPARE(c->itemLines.size(), 1);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2"_s);
         QTRY_VERIFY(page->summaryBar()->isVisible());
         QTRY_VERIFY(page->productTiles()->findChild<QWidget *>(u"rowPlus"_s));
     }

@@ -4,6 +4,7 @@
 // does with the server's answer.
 #include "../add_purchase/purchase_test_support.h"
 #include "app/core/event_hub.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/stock_events.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/utils/formatting.h"
@@ -13,6 +14,7 @@
 #include "support/unanswered_save.h"
 #include "support/voucher_series_fake.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <boost/json.hpp>
 
@@ -168,9 +170,9 @@ private Q_SLOTS:
             route_args::AddPurchaseReturn{false, returnedPurchase(), [&] { closed = true; }});
         QVERIFY(!c->isEdit());
         QCOMPARE(c->itemLines.size(), 2);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2.00"_s);
-        QCOMPARE(c->itemLines.at(1).quantity, u"3.00"_s);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"236.00"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2.00"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, u"3.00"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"236.00"_s);
         const QList<ProductVariationModel> &batches = c->itemLines.at(1).variations;
         QCOMPARE(batches.size(), 2);
         QCOMPARE(batches.at(0).purchaseQty, 1.0);
@@ -201,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(blank->gstType(), u"LGST"_s);
         QCOMPARE(blank->location().id, u"L1"_s);
         QVERIFY(blank->itemLines.isEmpty());
-        QCOMPARE(blank->staticProductLine().quantity, u"1"_s);
+        QCOMPARE(blank->staticProductLine().quantity.text, u"1"_s);
 
         PurchaseModel stored = returnedPurchase();
         stored.id = u"RET1"_s;
@@ -272,7 +274,7 @@ private Q_SLOTS:
         const bool gone = after.isEmpty() && !plus;
         QCOMPARE(c->itemLines.size(), gone ? 1 : 2);
         if (!gone)
-            QCOMPARE(c->itemLines.at(0).quantity, after);
+            QCOMPARE(c->itemLines.at(0).quantity.text, after);
         if (!toast.isEmpty())
             QCOMPARE(lastToast(), toast);
     }
@@ -283,18 +285,18 @@ private Q_SLOTS:
         auto c = opened(route_args::AddPurchaseReturn{false, returnedPurchase(), {}});
         c->setLineText(false, 0, &PurchaseLine::quantity, u"3"_s);
         c->setLineText(false, 0, &PurchaseLine::unitCostBeforeTax, u"2.5"_s);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"236.00"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"236.00"_s);
         c->subTotalAmountHandler(false, 0);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"8.85"_s);
-        QCOMPARE(c->itemLines.at(0).itemTax, u"1.35"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"8.85"_s);
+        QCOMPARE(c->itemLines.at(0).itemTax.text, u"1.35"_s);
         // A cleared quantity is no figure: the line keeps what it showed.
         c->setLineText(false, 0, &PurchaseLine::quantity, QString());
         c->subTotalAmountHandler(false, 0);
-        QCOMPARE(c->itemLines.at(0).lineTotal, u"8.85"_s);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, u"8.85"_s);
         // A blank cost with tax counts as 0.
         c->setLineText(false, 0, &PurchaseLine::unitCostIncTax, QString());
         c->convertIncExcAmountHandler(false, 0);
-        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"0.00"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, u"0.00"_s);
     }
 
     // A product with no stock line here is entered at its latest prices (its last stock line
@@ -309,8 +311,9 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(p));
         QVERIFY(c->staticProductLine().variation);
         QVERIFY(!c->staticProductLine().variation->id);
-        QCOMPARE((QStringList{c->staticProductLine().unitCostBeforeTax,
-                              c->staticProductLine().unitMrp, c->staticProductLine().unitPrice}),
+        QCOMPARE((QStringList{c->staticProductLine().unitCostBeforeTax.text,
+                              c->staticProductLine().unitMrp.text,
+                              c->staticProductLine().unitPrice.text}),
                  (QStringList{u"120.00"_s, u"360.00"_s, u"310.00"_s}));
     }
 
@@ -337,7 +340,7 @@ private Q_SLOTS:
         (*elsewhere.variationLines)[0].location = u"L2"_s;
         QVERIFY(add(*c, elsewhere, u"1"_s));
         QVERIFY(!c->itemLines.at(1).variations.first().id);
-        QCOMPARE(c->itemLines.at(1).unitCostBeforeTax, u"100"_s);
+        QCOMPARE(c->itemLines.at(1).unitCostBeforeTax.text, u"100"_s);
         c->removeProduct(1);
 
         answer = QList<ProductVariationModel>{};
@@ -597,8 +600,8 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
         QCOMPARE(m_lookup.skusAsked, QStringList{u"SKU-P1"_s});
         const QString shownTax = formatting::amount(tax, 2);
-        QCOMPARE(c->itemLines.at(0).itemTax, shownTax);
-        QCOMPARE(c->itemLines.at(0).lineTotal, formatting::amount(200 + tax, 2));
+        QCOMPARE(c->itemLines.at(0).itemTax.text, shownTax);
+        QCOMPARE(c->itemLines.at(0).lineTotal.text, formatting::amount(200 + tax, 2));
         QCOMPARE(c->totalTax(), tax);
         const boost::json::object body = saved(*c);
         QCOMPARE(jsonNumber(body.at("taxValue")), tax);
@@ -664,8 +667,8 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
         // Nothing of the return is lost: the lines, and the figure as it was typed.
         QCOMPARE(c->itemLines.size(), 2);
-        QCOMPARE(c->itemLines.at(1).quantity, quantity);
-        QCOMPARE(c->itemLines.at(0).quantity, u"2.00"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, quantity);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"2.00"_s);
     }
 
     // The server refuses: its text, then the return's own failure; every line stays for
@@ -724,6 +727,37 @@ private Q_SLOTS:
              .save = [&] { return c->saveSaleHandler(); },
              .narrowedBy = {{u"type"_s, u"Return"_s}, {u"supplier"_s, u"S1"_s}}},
             answers, [&] { return c->itemLines.size() == 2; });
+    }
+
+    // An edit whose answer never came may have been saved: it is told so, not as a plain
+    // failure, the return stays on the screen, and the next save patches it again with no
+    // look-up first (a patch of the same return books nothing twice).
+    void unansweredEdit()
+    {
+        PurchaseModel stored = returnedPurchase();
+        stored.id = u"RET1"_s;
+        stored.isPurchaseReturn = true;
+        stored.ogPurchaseId = u"PUR1"_s;
+        stored.voucherNo = u"PR-0002"_s;
+        auto c = opened(route_args::AddPurchaseReturn{true, stored, {}});
+        const qsizetype lines = c->itemLines.size();
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        FakeServer &server = m_fixture->server();
+        server.on(u"PATCH"_s, u"purchase/return"_s,
+                  {200, R"({"success":true})", "application/json", 900});
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"The server did not answer in time: the purchase return may have "
+                             "been saved. Check the purchase returns list before saving it "
+                             "again."_s});
+        QCOMPARE(c->itemLines.size(), lines);
+        server.onJson(u"PATCH"_s, u"purchase/return"_s, 200, R"({"success":true})");
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"purchase/return"_s).size(), 2);
+        QVERIFY(m_fixture->requestsTo(u"GET"_s, u"purchase/search"_s).isEmpty());
     }
 
     // A save already running: the second is not sent.

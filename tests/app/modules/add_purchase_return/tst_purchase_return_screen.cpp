@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(controller()->isEdit(), edit);
         QCOMPARE(controller()->itemLines.size(), lines);
         if (lines)
-            QCOMPARE(controller()->itemLines.at(1).quantity, u"3.00"_s);
+            QCOMPARE(controller()->itemLines.at(1).quantity.text, u"3.00"_s);
         QCOMPARE(screen->title(), title);
         QCOMPARE(screen->locationPicker() != nullptr, !edit);
         controller()->itemLines.clear();
@@ -239,7 +239,7 @@ private Q_SLOTS:
         AddPurchaseReturnController *c = controller();
         QCOMPARE(screen->totalText()->text(), u"₹590.00"_s);
         c->decrement(1);
-        QCOMPARE(c->itemLines.at(1).quantity, u"2.0"_s);
+        QCOMPARE(c->itemLines.at(1).quantity.text, u"2.0"_s);
         QTRY_COMPARE(screen->totalText()->text(), u"₹472.00"_s);
         look_test::saveScreenshot(m_visit->navigator.get(), u"purchase_return_small_700x900"_s);
         c->supplier.setValue(std::nullopt);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         cost->setFocus();
         cost->selectAll();
         QTest::keyClicks(cost, u"50"_s);
-        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax, u"50"_s);
+        QCOMPARE(c->itemLines.at(0).unitCostBeforeTax.text, u"50"_s);
         QCOMPARE(field(u"sheetLineTotal"_s)->text(), u"354.00"_s);
         QTest::keyClick(cost, Qt::Key_Return);
         QTRY_COMPARE(field(u"sheetLineTotal"_s)->text(), u"177.00"_s);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(save);
         save->click();
         QTRY_VERIFY(!open || !open->isVisible());
-        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3"_s);
         QCOMPARE(c->itemLines.at(0).variations.size(), 1);
     }
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
         page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
         page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
         QTRY_COMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
-        QCOMPARE(c->itemLines.at(0).quantity, u"3.0"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"3.0"_s);
         page->leave();
         QTRY_VERIFY(qobject_cast<AddPurchaseReturnView *>(m_visit->navigator->currentWidget()));
         QCOMPARE(c->searchController(), QString());
@@ -478,11 +478,11 @@ private Q_SLOTS:
             QVERIFY(edit);
             edit->setFocus();
             QTRY_VERIFY(edit->hasFocus());
-            const QString before = controller()->itemLines.at(0).lineTotal;
+            const QString before = controller()->itemLines.at(0).lineTotal.text;
             const QString barBefore = bar->totalText();
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(edit, text);
-            QCOMPARE(controller()->itemLines.at(0).lineTotal, before);
+            QCOMPARE(controller()->itemLines.at(0).lineTotal.text, before);
             QCOMPARE(bar->totalText(), barBefore);
         };
         if (!cost.isEmpty())
@@ -497,7 +497,7 @@ private Q_SLOTS:
             QTest::mouseClick(reference, Qt::LeftButton);
             QTRY_VERIFY(reference->hasFocus());
         }
-        QTRY_COMPARE(controller()->itemLines.at(0).lineTotal, lineTotal);
+        QTRY_COMPARE(controller()->itemLines.at(0).lineTotal.text, lineTotal);
         QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), lineTotal);
         QTRY_COMPARE(bar->totalText(), barTotal);
         QStringList notes;

@@ -29,7 +29,7 @@ AddExpensePurchaseController::AddExpensePurchaseController(QObject *parent)
     : PurchaseEntry(parent)
 {
     // The entry row starts on one unit, as it does each time a product is chosen.
-    staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
+    staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
 }
 
 QStringList AddExpensePurchaseController::getPermissions(bool edit)
@@ -67,7 +67,7 @@ void AddExpensePurchaseController::onInit(
         gstType = stored.gstType.value_or(QString());
         loadStoredLines(stored);
         // The entry row waits for the next product on one unit.
-        staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
+        staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
     } else {
         purchaseData = PurchaseModel{};
         // Opened from the list (with arguments) the tax type is the business's first choice.
@@ -109,12 +109,12 @@ QCoro::Task<bool> AddExpensePurchaseController::confirmAddProductHandler(bool is
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (isStaticLine) {
         // A figure that is no number yet is named, and the row stays as typed.
-        const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+        const std::pair<QStringView, PurchaseFigure> figures[] = {
             {purchase_messages::qtyCaption, &PurchaseLine::quantity},
             {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax},
             {purchase_messages::costIncCaption, &PurchaseLine::unitCostIncTax}};
         for (const auto &[caption, member] : figures) {
-            if (!entry_screen::number(row->*member)) {
+            if (!purchase_line::number(row->*member)) {
                 refuse(entry_screen::notANumber(caption));
                 co_return false;
             }
@@ -123,18 +123,18 @@ QCoro::Task<bool> AddExpensePurchaseController::confirmAddProductHandler(bool is
         ProductVariationModel batch;
         if (entry.variation)
             batch.id = entry.variation->id;
-        const double quantity = entry_screen::numberOrZero(entry.quantity);
+        const double quantity = entry.quantity.value;
         batch.inStock = quantity;
         batch.purchaseQty = quantity;
-        batch.purchasePriceExc = entry_screen::numberOrZero(entry.unitCostBeforeTax);
-        batch.mrpInc = entry_screen::numberOrZero(entry.unitMrp);
-        batch.salePriceInc = entry_screen::numberOrZero(entry.unitPrice);
+        batch.purchasePriceExc = entry.unitCostBeforeTax.value;
+        batch.mrpInc = purchase_line::counted(entry.unitMrp);
+        batch.salePriceInc = purchase_line::counted(entry.unitPrice);
         batch.product = product.id;
         entry.variations = {batch};
         placeEntry(std::move(entry));
         co_return true;
     }
-    // A placed line buys the product's first batch; its figures stay in the line's texts.
+    // A placed line buys the product's first batch; its figures stay the line's own.
     ProductVariationModel batch;
     if (!stock.isEmpty())
         batch.id = stock.first().id;
@@ -173,12 +173,12 @@ PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
             return {{}, refusal};
         const ProductModel product = line.product.value_or(ProductModel{});
         const QString sku = product.sku.value_or(QString());
-        const double q = entry_screen::numberOrZero(line.quantity);
-        const double c = entry_screen::numberOrZero(line.unitCostBeforeTax);
-        const double mrp = entry_screen::numberOrZero(line.unitMrp);
-        const double price = entry_screen::numberOrZero(line.unitPrice);
+        const double q = line.quantity.value;
+        const double c = line.unitCostBeforeTax.value;
+        const double mrp = line.unitMrp.value;
+        const double price = line.unitPrice.value;
         // The tax of one unit, as the line showed it for the whole line.
-        const double a = entry_screen::numberOrZero(line.itemTax) / q;
+        const double a = purchase_line::counted(line.itemTax) / q;
         QList<ProductVariationModel> sent;
         if (product.isVariable) {
             std::optional<QList<ProductVariationModel>> bought =

@@ -38,7 +38,7 @@ double storedQuantity(const purchase_model::ItemLine &line, const ProductVariati
 AddExpensePurchaseReturnController::AddExpensePurchaseReturnController(QObject *parent)
     : PurchaseEntryCore(parent)
 {
-    staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
+    staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
 }
 
 QStringList AddExpensePurchaseReturnController::getPermissions(bool edit)
@@ -102,7 +102,7 @@ void AddExpensePurchaseReturnController::loadStored(const PurchaseModel &stored)
         PurchaseLine placed =
             storedLine(*line.product, variations.mid(0, 1), line.unitMrp.value_or(0),
                        line.unitPrice.value_or(0), cost, quantity, tax(line.product, cost, false));
-        placed.quantity = formatting::plainNumber(quantity);
+        placed.quantity = figureOf(formatting::plainNumber(quantity));
         itemLines.append(std::move(placed));
     }
     resetStaticProductLine();

@@ -79,9 +79,9 @@ Q_SIGNALS:
 protected:
     // A variable product's quantity is its batch's: "We can't do that".
     QString incrementRefusal(const PurchaseLine &line) const override;
-    std::optional<double> readFigure(const QString &text) const override
+    std::optional<double> readFigure(const EntryFigure &figure) const override
     {
-        return entry_screen::strictNumber(text);
+        return purchase_line::strictNumber(figure);
     }
     // The return writes its figures with two decimals whatever the business's setting.
     QString figureText(double value) const override;

@@ -1,6 +1,6 @@
 #include "app/modules/add_landed_cost_voucher/controllers/landed_cost_distribution.h"
 
-#include <cmath>
+#include "app/utils/decimal_sum.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +56,7 @@ double chargesTotal(const QList<Item> &items)
 
 double roundedTo4(double value)
 {
-    return std::round(value * 10000) / 10000;
+    return decimal_sum::rounded(value, 4);
 }
 
 bool carriesExpenses(double expenses, const QList<Item> &items)

@@ -15,15 +15,13 @@
 
 #include <QPointer>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace voucher_line {
 
 double round4(double value)
 {
-    return std::round(value * 10000.0) / 10000.0;
+    return decimal_sum::rounded(value, 4);
 }
 
 } // namespace voucher_line

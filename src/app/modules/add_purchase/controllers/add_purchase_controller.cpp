@@ -174,8 +174,8 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
     this->batches.decimalPoints = decimalPoints;
     const PurchaseLine &entry = staticProductLine();
     for (const QString &refusal :
-         this->batches.load(product, batches, isStaticLine, entry.quantity, entry.unitMrp,
-                            entry.unitPrice, priceGroupLines))
+         this->batches.load(product, batches, isStaticLine, entry.quantity.text, entry.unitMrp.text,
+                            entry.unitPrice.text, priceGroupLines))
         refuse(refusal);
     QPointer self(this);
     QList<ProductVariationModel> entered = co_await batchEntry(
@@ -192,14 +192,14 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
     if (!row)
         co_return false;
     // A figure that is no number yet is named, and the row stays as typed.
-    const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+    const std::pair<QStringView, PurchaseFigure> figures[] = {
         {add_purchase::qtyCaption, &PurchaseLine::quantity},
         {add_purchase::costCaption, &PurchaseLine::unitCostBeforeTax},
         {add_purchase::costIncCaption, &PurchaseLine::unitCostIncTax},
         {add_purchase::mrpCaption, &PurchaseLine::unitMrp},
         {add_purchase::priceCaption, &PurchaseLine::unitPrice}};
     for (const auto &[caption, member] : figures) {
-        if (!entry_screen::number(row->*member)) {
+        if (!purchase_line::number(row->*member)) {
             refuse(entry_screen::notANumber(caption));
             co_return false;
         }
@@ -213,12 +213,12 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
             ProductVariationModel batch;
             if (!newBatch(product) && entry.variation)
                 batch.id = entry.variation->id;
-            const double quantity = entry_screen::numberOrZero(entry.quantity);
+            const double quantity = entry.quantity.value;
             batch.inStock = quantity;
             batch.purchaseQty = quantity;
-            batch.purchasePriceExc = entry_screen::numberOrZero(entry.unitCostBeforeTax);
-            batch.mrpInc = entry_screen::numberOrZero(entry.unitMrp);
-            batch.salePriceInc = entry_screen::numberOrZero(entry.unitPrice);
+            batch.purchasePriceExc = entry.unitCostBeforeTax.value;
+            batch.mrpInc = entry.unitMrp.value;
+            batch.salePriceInc = entry.unitPrice.value;
             batch.product = product.id;
             entry.variations = {batch};
         } else {
@@ -234,8 +234,8 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
             entry = staticProductLine();
             entry.variations = std::move(entered);
         }
-        if (entry.quantity.trimmed().isEmpty())
-            entry.quantity = u"1"_s;
+        if (entry.quantity.text.trimmed().isEmpty())
+            entry.quantity = figureOf(u"1"_s);
         placeEntry(std::move(entry));
         co_return true;
     }

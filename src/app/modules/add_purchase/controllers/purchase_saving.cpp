@@ -1,4 +1,4 @@
-// The purchase as the server stores it: each line's batches settled from its texts, the tax
+// The purchase as the server stores it: each line's batches settled from its figures, the tax
 // block with its summary per code and rate, and the payments checked against the final total.
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
@@ -37,12 +37,11 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Please select a variation for "_s + name};
         if (const QString refusal = lineFigureRefusal(line, i, true); !refusal.isEmpty())
             return {{}, refusal};
-        const double quantity = entry_screen::numberOrZero(line.quantity);
-        const double cost = entry_screen::numberOrZero(line.unitCostBeforeTax);
-        const double mrp = entry_screen::numberOrZero(line.unitMrp);
-        const double price = entry_screen::numberOrZero(line.unitPrice);
-        const double q = quantity;
-        const double c = cost;
+        // Read when they were typed or worked out; the refusal above took any that is no number.
+        const double q = line.quantity.value;
+        const double c = line.unitCostBeforeTax.value;
+        const double mrp = line.unitMrp.value;
+        const double price = line.unitPrice.value;
         const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         // The tax the line showed, under the business's regime.
         const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;

@@ -69,8 +69,9 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntry &controller, Opti
 LineCardList::Card AddPurchaseMobileV2View::card(const PurchaseLine &l) const
 {
     return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
-            .subtitle = m_symbol + (m_options.tileFigure ? l.*m_options.tileFigure : l.lineTotal),
-            .quantity = l.quantity};
+            .subtitle = m_symbol +
+                        (m_options.tileFigure ? (l.*m_options.tileFigure).text : l.lineTotal.text),
+            .quantity = l.quantity.text};
 }
 
 void AddPurchaseMobileV2View::openSearchPage()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class PurchaseEntry;
+struct EntryFigure;
 struct PurchaseLine;
 class BottomSheetMobile;
 
@@ -31,7 +32,7 @@ public:
         // The line sheet also holds the MRP and the selling price.
         bool prices = true;
         // The figure under a card's name, after the currency symbol.
-        QString PurchaseLine::*tileFigure = nullptr;
+        EntryFigure PurchaseLine::*tileFigure = nullptr;
         // The total's decimals (the business's when -1) and what follows it.
         int totalDecimals = -1;
         QString totalSuffix;

@@ -32,7 +32,7 @@ AddPurchaseReturnController::AddPurchaseReturnController(QObject *parent)
     : PurchaseEntryCore(parent)
 {
     batches.decimalPoints = decimalPoints;
-    staticProductLine.update([](PurchaseLine &line) { line.quantity = u"1"_s; });
+    staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
 }
 
 QStringList AddPurchaseReturnController::getPermissions(bool edit)
@@ -189,7 +189,7 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseReturnController::selectVar
     batches.decimalPoints = decimalPoints;
     const PurchaseLine &entry = staticProductLine();
     for (const QString &refusal :
-         batches.load(product, given, isNewLine, entry.unitMrp, entry.unitPrice))
+         batches.load(product, given, isNewLine, entry.unitMrp.text, entry.unitPrice.text))
         refuse(refusal);
     QPointer self(this);
     const std::optional<QList<ProductVariationModel>> saved =

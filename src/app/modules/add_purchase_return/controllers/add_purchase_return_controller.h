@@ -85,9 +85,9 @@ protected:
     QString incrementRefusal(const PurchaseLine &line) const override;
     // A return's figures are fixed-form and read strictly: a blank cell is no figure. Typing
     // works nothing out; the layouts work a row out on Enter.
-    std::optional<double> readFigure(const QString &text) const override
+    std::optional<double> readFigure(const EntryFigure &figure) const override
     {
-        return entry_screen::strictNumber(text);
+        return purchase_line::strictNumber(figure);
     }
     QString figureText(double value) const override { return amountText(value); }
     QString blankFigure() const override { return QStringLiteral("0"); }

@@ -5,7 +5,6 @@
 #include "app/utils/decimal_sum.h"
 #include "app/utils/formatting.h"
 
-#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -81,8 +80,7 @@ QString ProjectWiseEntryController::remainingText(double amount) const
 // To four decimals, as the other splits of a line compare: 0.1 and 0.2 make 0.3.
 bool ProjectWiseEntryController::projectWiseSaveButtonHandler(double amount) const
 {
-    const auto round4 = [](double value) { return std::round(value * 10000.0) / 10000.0; };
-    if (round4(allotted()) != round4(amount)) {
+    if (decimal_sum::rounded(allotted(), 4) != decimal_sum::rounded(amount, 4)) {
         snackbarV2(AlertType::error, u"Amount paying is not fully used / Over used"_s);
         return false;
     }

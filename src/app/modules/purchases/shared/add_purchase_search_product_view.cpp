@@ -92,7 +92,7 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
     const PurchaseLine &row = c->staticProductLine();
     // Each figure goes into the entry row as typed, and the row's other figures follow it.
     const auto field = [c](const QString &name, const QString &text, const QString &hint,
-                           QString PurchaseLine::*member, bool readOnly = false) {
+                           PurchaseFigure member, bool readOnly = false) {
         CustomInputFormFieldOptions o;
         o.initialValue = text;
         o.hintText = hint;
@@ -113,20 +113,20 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
         return input;
     };
     CustomInputFormField *quantity =
-        field(u"sheetQty"_s, row.quantity, u"1"_s, &PurchaseLine::quantity);
+        field(u"sheetQty"_s, row.quantity.text, u"1"_s, &PurchaseLine::quantity);
     CustomInputFormField *cost =
-        field(u"sheetCost"_s, row.unitCostBeforeTax, u"0"_s, &PurchaseLine::unitCostBeforeTax);
+        field(u"sheetCost"_s, row.unitCostBeforeTax.text, u"0"_s, &PurchaseLine::unitCostBeforeTax);
     CustomInputFormField *costInc =
-        field(u"sheetCostInc"_s, row.unitCostIncTax, u"0"_s, &PurchaseLine::unitCostIncTax);
+        field(u"sheetCostInc"_s, row.unitCostIncTax.text, u"0"_s, &PurchaseLine::unitCostIncTax);
     CustomInputFormField *total =
-        field(u"sheetLineTotal"_s, row.lineTotal, u"0"_s, &PurchaseLine::lineTotal, true);
+        field(u"sheetLineTotal"_s, row.lineTotal.text, u"0"_s, &PurchaseLine::lineTotal, true);
     connect(&c->staticProductLine, &RxBase::changed, total, [c, total, cost, costInc] {
         if (!c)
             return;
         const PurchaseLine &now = c->staticProductLine();
-        total->setText(now.lineTotal);
-        for (auto [input, text] :
-             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
+        total->setText(now.lineTotal.text);
+        for (auto [input, text] : {std::pair{cost, now.unitCostBeforeTax.text},
+                                   std::pair{costInc, now.unitCostIncTax.text}})
             if (!input->lineEdit()->hasFocus())
                 input->setText(text);
     });
@@ -141,11 +141,12 @@ BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const Pro
                           ui::formRow(purchase_messages::costIncCaption.toString(), costInc),
                           ui::formRow(purchase_messages::lineTotalCaption.toString(), total)};
     if (m_prices) {
-        rows.append(ui::formRow(purchase_messages::mrpCaption.toString(),
-                                field(u"sheetMrp"_s, row.unitMrp, u"0"_s, &PurchaseLine::unitMrp)));
         rows.append(
-            ui::formRow(u"Unit Selling Price (Inc Tax)"_s,
-                        field(u"sheetPrice"_s, row.unitPrice, u"0"_s, &PurchaseLine::unitPrice)));
+            ui::formRow(purchase_messages::mrpCaption.toString(),
+                        field(u"sheetMrp"_s, row.unitMrp.text, u"0"_s, &PurchaseLine::unitMrp)));
+        rows.append(ui::formRow(
+            u"Unit Selling Price (Inc Tax)"_s,
+            field(u"sheetPrice"_s, row.unitPrice.text, u"0"_s, &PurchaseLine::unitPrice)));
     }
     rows.append(ui::widget(ui::row({ui::stretch(), cancelButton, confirmButton, ui::stretch()})));
     BottomSheetMobile *sheet = DialogFrame::sheet(rows, this);

@@ -39,9 +39,9 @@ PurchaseEntry::PurchaseEntry(QObject *parent)
     connect(&paymentLines, &RxBase::changed, this, [this] { totalsTrigger.refresh(); });
 }
 
-std::optional<double> PurchaseEntry::readFigure(const QString &text) const
+std::optional<double> PurchaseEntry::readFigure(const EntryFigure &figure) const
 {
-    return entry_screen::number(text);
+    return purchase_line::number(figure);
 }
 
 QString PurchaseEntry::figureText(double value) const
@@ -49,11 +49,11 @@ QString PurchaseEntry::figureText(double value) const
     return clean(value, decimalPoints);
 }
 
-void PurchaseEntry::setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+void PurchaseEntry::setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
                                 const QString &text)
 {
     const PurchaseLine *row = lineAt(isStaticLine, index);
-    if (!row || row->*member == text)
+    if (!row || (row->*member).text == text)
         return;
     PurchaseEntryCore::setLineText(isStaticLine, index, member, text);
     if (member == &PurchaseLine::unitCostIncTax)
@@ -69,8 +69,8 @@ void PurchaseEntry::addProductHandlerForEdit(const ProductModel &product,
                                              double tax)
 {
     PurchaseLine line = storedLine(product, variations, mrp, price, cost, qty, tax);
-    if (line.quantity.isEmpty())
-        line.quantity = u"1"_s;
+    if (line.quantity.text.isEmpty())
+        line.quantity = figureOf(u"1"_s);
     itemLines.append(std::move(line));
     resetStaticProductLine();
 }
@@ -115,7 +115,7 @@ QList<AccountModel> PurchaseEntry::paymentAccounts() const
 QString PurchaseEntry::lineFigureRefusal(const PurchaseLine &line, qsizetype index,
                                          bool withPrices) const
 {
-    std::vector<std::pair<QStringView, QString PurchaseLine::*>> figures{
+    std::vector<std::pair<QStringView, PurchaseFigure>> figures{
         {purchase_messages::qtyCaption, &PurchaseLine::quantity},
         {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax}};
     if (withPrices) {
@@ -123,11 +123,11 @@ QString PurchaseEntry::lineFigureRefusal(const PurchaseLine &line, qsizetype ind
         figures.push_back({purchase_messages::priceCaption, &PurchaseLine::unitPrice});
     }
     for (const auto &[caption, member] : figures) {
-        if (!entry_screen::number(line.*member))
+        if (!purchase_line::number(line.*member))
             return entry_screen::lineRefusal(caption, index);
     }
     // The server would book no goods, or negative goods, as given.
-    if (entry_screen::numberOrZero(line.quantity) <= 0)
+    if (purchase_line::counted(line.quantity) <= 0)
         return u"Enter a quantity above 0 in line "_s + QString::number(index + 1);
     return {};
 }

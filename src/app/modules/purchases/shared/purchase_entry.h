@@ -51,8 +51,9 @@ public:
                                   double price, double cost, double qty, double tax);
     // The lines of a stored document, as they were saved (their tax is not worked out again).
     void loadStoredLines(const PurchaseModel &stored);
-    // A row's text as its cell writes it; the row's figures follow.
-    void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+    // A row's figure as its cell writes it; the row's figures follow.
+    using PurchaseEntryCore::setLineText;
+    void setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
                      const QString &text) override;
 
     // ---- Totals
@@ -105,7 +106,7 @@ Q_SIGNALS:
 protected:
     // A blank cell reads as 0; a quantity of 0 or less counts as one unit, so that a line of no
     // quantity yet shows the figures of one unit and its tax per unit stays a number.
-    std::optional<double> readFigure(const QString &text) const override;
+    std::optional<double> readFigure(const EntryFigure &figure) const override;
     QString figureText(double value) const override;
     double countedQuantity(double typed) const override { return typed <= 0 ? 1 : typed; }
     QString blankFigure() const override { return {}; }

@@ -119,14 +119,14 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
         line.sku = product.sku.value_or(QString());
         line.product = product;
         line.variation = variation;
-        line.quantity = entryQuantity();
-        line.unitMrp = figureText(variation.mrpInc.value_or(0));
-        line.unitPrice = figureText(variation.salePriceInc.value_or(0));
-        line.unitCostBeforeTax = figureText(cost);
+        line.quantity = figureOf(entryQuantity());
+        line.unitMrp = writtenFigure(variation.mrpInc.value_or(0));
+        line.unitPrice = writtenFigure(variation.salePriceInc.value_or(0));
+        line.unitCostBeforeTax = writtenFigure(cost);
         // Shown as an amount whatever the entry's figures look like: it is what is paid a unit.
-        line.unitCostIncTax = amountText(cost + unitTax);
-        line.itemTax = figureText(unitTax);
-        line.lineTotal = figureText(cost + unitTax);
+        line.unitCostIncTax = figureOf(amountText(cost + unitTax));
+        line.itemTax = writtenFigure(unitTax);
+        line.lineTotal = writtenFigure(cost + unitTax);
     });
 }
 
@@ -160,15 +160,15 @@ void PurchaseEntryCore::subTotalAmountHandler(bool isStaticLine, qsizetype index
         return;
     const std::optional<double> typed = readFigure(row->quantity);
     const std::optional<double> cost = readFigure(row->unitCostBeforeTax);
-    // A figure that is no number yet leaves the row's texts as they were.
+    // A figure that is no number yet leaves the row's worked-out figures as they were.
     if (!typed || !cost)
         return;
     const double quantity = countedQuantity(*typed);
     const double unitTax = tax(row->product, *cost, false);
     updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.lineTotal = figureText((*cost + unitTax) * quantity);
-        line.itemTax = figureText(unitTax * quantity);
-        line.unitCostIncTax = figureText(*cost + unitTax);
+        line.lineTotal = writtenFigure((*cost + unitTax) * quantity);
+        line.itemTax = writtenFigure(unitTax * quantity);
+        line.unitCostIncTax = writtenFigure(*cost + unitTax);
     });
     totalsTrigger.refresh();
 }
@@ -179,12 +179,12 @@ void PurchaseEntryCore::convertIncExcAmountHandler(bool isStaticLine, qsizetype 
     if (!row)
         return;
     // Here a cleared cell counts as 0: the cost with tax is worked back from whatever it holds.
-    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
-    if (!inclusive)
+    if (row->unitCostIncTax.unread)
         return;
-    const double inside = tax(row->product, *inclusive, true);
+    const double inclusive = row->unitCostIncTax.value;
+    const double inside = tax(row->product, inclusive, true);
     updateLine(isStaticLine, index, [&](PurchaseLine &line) {
-        line.unitCostBeforeTax = figureText(*inclusive - inside);
+        line.unitCostBeforeTax = writtenFigure(inclusive - inside);
     });
     totalsTrigger.refresh();
 }
@@ -196,6 +196,39 @@ void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index,
     if (!row || row->*member == text)
         return;
     updateLine(isStaticLine, index, [&](PurchaseLine &line) { line.*member = text; });
+}
+
+void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
+                                    const QString &text)
+{
+    const PurchaseLine *row = lineAt(isStaticLine, index);
+    if (!row || (row->*member).text == text)
+        return;
+    updateLine(isStaticLine, index,
+               [&](PurchaseLine &line) { line.*member = typedFigure(line.*member, text); });
+}
+
+EntryFigure PurchaseEntryCore::writtenFigure(double value) const
+{
+    return figureOf(figureText(value));
+}
+
+EntryFigure PurchaseEntryCore::figureOf(const QString &text)
+{
+    return typedFigure(EntryFigure(), text);
+}
+
+EntryFigure PurchaseEntryCore::typedFigure(const EntryFigure &was, const QString &text)
+{
+    // Read as the entry's figures are read (digits, one point, and a minus, which the refusals
+    // then name as no quantity); a text that is no number keeps the last number, unread.
+    EntryFigure next = was;
+    next.text = text;
+    const std::optional<double> read = entry_screen::number(text);
+    next.unread = !read;
+    if (read)
+        next.value = *read;
+    return next;
 }
 
 void PurchaseEntryCore::increment(qsizetype index)
@@ -211,8 +244,9 @@ void PurchaseEntryCore::increment(qsizetype index)
     if (!typed)
         return;
     const double quantity = countedQuantity(*typed);
-    updateLine(false, index,
-               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(quantity + 1); });
+    updateLine(false, index, [&](PurchaseLine &line) {
+        line.quantity = figureOf(formatting::plainNumber(quantity + 1));
+    });
     subTotalAmountHandler(false, index);
 }
 
@@ -228,8 +262,9 @@ void PurchaseEntryCore::decrement(qsizetype index)
         removeProduct(index);
         return;
     }
-    updateLine(false, index,
-               [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(*quantity - 1); });
+    updateLine(false, index, [&](PurchaseLine &line) {
+        line.quantity = figureOf(formatting::plainNumber(*quantity - 1));
+    });
     subTotalAmountHandler(false, index);
 }
 
@@ -262,18 +297,18 @@ void PurchaseEntryCore::editProduct(const ProductModel &product, qsizetype index
 
 void PurchaseEntryCore::resetStaticProductLine()
 {
-    const QString blank = blankFigure();
+    const EntryFigure blank = figureOf(blankFigure());
     staticProductLine.update([&](PurchaseLine &line) {
         line.product.reset();
         line.variation.reset();
         line.variations.clear();
         line.sku.clear();
         line.productName.clear();
-        for (QString PurchaseLine::*text :
+        for (PurchaseFigure member :
              {&PurchaseLine::quantity, &PurchaseLine::unitCostBeforeTax,
               &PurchaseLine::unitCostIncTax, &PurchaseLine::lineTotal, &PurchaseLine::unitMrp,
               &PurchaseLine::unitPrice, &PurchaseLine::unitPriceIncTax, &PurchaseLine::itemTax})
-            line.*text = blank;
+            line.*member = blank;
     });
 }
 
@@ -297,14 +332,14 @@ bool PurchaseEntryCore::settleLine(qsizetype index, const ProductModel &product,
 
 std::optional<ProductVariationModel> PurchaseEntryCore::typedBatch(const PurchaseLine &entry) const
 {
-    const std::pair<QStringView, QString PurchaseLine::*> figures[] = {
+    const std::pair<QStringView, PurchaseFigure> figures[] = {
         {purchase_line::qtyCaption, &PurchaseLine::quantity},
         {purchase_line::costCaption, &PurchaseLine::unitCostBeforeTax},
         {purchase_line::mrpCaption, &PurchaseLine::unitMrp},
         {purchase_line::priceCaption, &PurchaseLine::unitPrice}};
     double read[4] = {};
     for (int f = 0; f < 4; ++f) {
-        const std::optional<double> value = entry_screen::strictNumber(entry.*figures[f].second);
+        const std::optional<double> value = purchase_line::strictNumber(entry.*figures[f].second);
         if (!value) {
             snackbarV2(AlertType::error, entry_screen::notANumber(figures[f].first));
             return std::nullopt;
@@ -333,13 +368,13 @@ PurchaseLine PurchaseEntryCore::storedLine(const ProductModel &product,
     line.variations = variations;
     line.productName = product.name.value_or(QString());
     line.sku = product.sku.value_or(QString());
-    line.quantity = figureText(qty);
-    line.unitMrp = figureText(mrp);
-    line.unitPrice = figureText(price);
-    line.unitCostBeforeTax = figureText(cost);
-    line.unitCostIncTax = figureText(cost + tax);
-    line.itemTax = figureText(tax * qty);
-    line.lineTotal = figureText((cost + tax) * qty);
+    line.quantity = writtenFigure(qty);
+    line.unitMrp = writtenFigure(mrp);
+    line.unitPrice = writtenFigure(price);
+    line.unitCostBeforeTax = writtenFigure(cost);
+    line.unitCostIncTax = writtenFigure(cost + tax);
+    line.itemTax = writtenFigure(tax * qty);
+    line.lineTotal = writtenFigure((cost + tax) * qty);
     return line;
 }
 
@@ -372,7 +407,7 @@ PurchaseEntryCore::readReturnedLine(const PurchaseLine &line, qsizetype index,
         {{purchase_line::mrpCaption, &PurchaseLine::unitMrp}, &f.mrp},
         {{purchase_line::priceCaption, &PurchaseLine::unitPrice}, &f.price}};
     const auto readOne = [&](const LineFigure &figure) -> std::optional<double> {
-        const std::optional<double> value = entry_screen::strictNumber(line.*figure.second);
+        const std::optional<double> value = purchase_line::strictNumber(line.*figure.second);
         if (!value)
             read.refusal = entry_screen::lineRefusal(figure.first, index);
         return value;
@@ -510,13 +545,14 @@ void PurchaseEntryCore::leaveSearch()
 
 // ---- Totals
 
-// Summed as the texts are written, so that five hundred lines of "0.10" make exactly 50.00.
-double PurchaseEntryCore::textSum(QString PurchaseLine::*member) const
+// Summed as the figures are written, so that five hundred lines of "0.10" make exactly 50.00;
+// a figure that is no number counts as nothing.
+double PurchaseEntryCore::figureSum(PurchaseFigure member) const
 {
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()));
     for (const PurchaseLine &line : itemLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.*member));
+        terms.push_back(purchase_line::counted(line.*member));
     return decimal_sum::sum(terms);
 }
 
@@ -525,13 +561,13 @@ double PurchaseEntryCore::qtyTotal() const
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()));
     for (const PurchaseLine &line : itemLines.get())
-        terms.push_back(countedQuantity(entry_screen::numberOrZero(line.quantity)));
+        terms.push_back(countedQuantity(purchase_line::counted(line.quantity)));
     return decimal_sum::sum(terms);
 }
 
 double PurchaseEntryCore::totalTax() const
 {
-    return textSum(&PurchaseLine::itemTax);
+    return figureSum(&PurchaseLine::itemTax);
 }
 
 double PurchaseEntryCore::totalDiscount() const
@@ -546,7 +582,7 @@ double PurchaseEntryCore::totalFreightCharges() const
 
 double PurchaseEntryCore::grandTotal() const
 {
-    const double terms[] = {textSum(&PurchaseLine::lineTotal), -totalDiscount(),
+    const double terms[] = {figureSum(&PurchaseLine::lineTotal), -totalDiscount(),
                             totalFreightCharges()};
     return decimal_sum::sum(terms);
 }

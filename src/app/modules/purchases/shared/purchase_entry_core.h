@@ -28,7 +28,7 @@
 
 // What the purchase entry and the purchase-return entry hold and do alike: the document's
 // fields, the lines and the entry row, the product search, the row arithmetic and the totals
-// read from the lines' texts. How a figure is read and written, what a line's quantity counts
+// summed from the lines' figures. How a figure is read and written, what a line's quantity counts
 // as and how a line is settled are each entry's own, so the two keep their own rules on one body
 // of code. Holds no widget.
 class PurchaseEntryCore : public QObject
@@ -104,8 +104,12 @@ public:
     // shows the new product's name, and its code unless the entry keeps the line's own.
     void editProduct(const ProductModel &product, qsizetype index);
     void resetStaticProductLine();
-    // A row's text as its cell writes it.
-    virtual void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+    // A row's code or name as its cell writes it.
+    void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
+                     const QString &text);
+    // A row's figure as its cell writes it: read once, here, as the figure's number (a text that
+    // is no number keeps the last one and is marked unread).
+    virtual void setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
                              const QString &text);
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
 
@@ -120,7 +124,7 @@ public:
     // The panel left: the next opening starts from the unfiltered list.
     void leaveSearch();
 
-    // ---- Totals, read from the texts each time
+    // ---- Totals, summed from the lines' figures each time
     double qtyTotal() const;
     double totalTax() const;
     double totalDiscount() const;
@@ -167,10 +171,17 @@ protected:
     };
     QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, LookedFor kind,
                                 QString added, QString updated);
-    // How a cell's text is read as a figure: nothing when it is no figure (yet).
-    virtual std::optional<double> readFigure(const QString &text) const = 0;
+    // A line's figure as this entry counts it: nothing when it is no figure (yet).
+    virtual std::optional<double> readFigure(const EntryFigure &figure) const = 0;
     // How a worked-out figure is written into a cell.
     virtual QString figureText(double value) const = 0;
+    // A worked-out figure as its cell shows it, its number what the text says: what is shown is
+    // what is summed and saved.
+    EntryFigure writtenFigure(double value) const;
+    // A figure as the program writes a text of its own (a blank, "1") into a cell.
+    static EntryFigure figureOf(const QString &text);
+    // `was` after its cell was typed into: the number read once, here.
+    static EntryFigure typedFigure(const EntryFigure &was, const QString &text);
     // What a line's quantity counts as in its total and the quantity total.
     virtual double countedQuantity(double typed) const { return typed; }
     // What the entry row's cells hold when it is cleared, and its quantity once a product is in.
@@ -179,7 +190,7 @@ protected:
 
     void updateLine(bool isStaticLine, qsizetype index,
                     const std::function<void(PurchaseLine &)> &change);
-    double textSum(QString PurchaseLine::*member) const;
+    double figureSum(PurchaseFigure member) const;
     double tax(const std::optional<ProductModel> &product, double cost, bool inclusive) const;
     // The tax of one unit of `product` at `cost` before tax under the document's tax type: what
     // a line shows and what its save sends, from the one rule.
@@ -224,7 +235,7 @@ protected:
         std::vector<double> more;
         QString refusal;
     };
-    using LineFigure = std::pair<QStringView, QString PurchaseLine::*>;
+    using LineFigure = std::pair<QStringView, PurchaseFigure>;
     static ReturnedLine readReturnedLine(const PurchaseLine &line, qsizetype index,
                                          std::initializer_list<LineFigure> more = {});
     // The entry row's one batch as typed (its quantity, cost, MRP and price read strictly, and

@@ -2,6 +2,7 @@
 
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/widgets/entry_figure.h"
 
 #include <QList>
 #include <QString>
@@ -10,10 +11,11 @@
 #include <optional>
 
 // One line of a purchase, or of a purchase return, as the user edits it: the product, the
-// batches (variations) bought or sent back on it and the texts its cells show. The texts are what
-// the totals add up and what is saved (a blank text counts as 0), so a line's figures never drift
-// from what its row shows, and a line and its texts are added and removed as one. The entry row
-// under the lines is a line of the same kind, not yet in the purchase.
+// batches (variations) bought or sent back on it and its figures. Each figure holds its number,
+// read once when it is typed or worked out, beside the text its cell shows (EntryFigure): the
+// totals add up the numbers and the save sends them, so nothing is parsed back from a text at
+// save and a line's figures never drift from what its row shows. The entry row under the lines
+// is a line of the same kind, not yet in the purchase.
 struct PurchaseLine
 {
     std::optional<ProductModel> product;
@@ -24,17 +26,20 @@ struct PurchaseLine
     QList<ProductVariationModel> variations;
     QString sku;
     QString productName;
-    QString quantity = QStringLiteral("1");
-    QString unitCostBeforeTax = QStringLiteral("0");
-    QString unitCostIncTax = QStringLiteral("0");
-    QString itemTax = QStringLiteral("0"); // the whole line's
-    QString lineTotal = QStringLiteral("0");
-    QString unitMrp = QStringLiteral("0");
-    QString unitPrice = QStringLiteral("0"); // the selling price the stock is to carry, with tax
-    QString unitPriceIncTax = QStringLiteral("0");
+    EntryFigure quantity = EntryFigure(1);
+    EntryFigure unitCostBeforeTax;
+    EntryFigure unitCostIncTax;
+    EntryFigure itemTax; // the whole line's
+    EntryFigure lineTotal;
+    EntryFigure unitMrp;
+    EntryFigure unitPrice; // the selling price the stock is to carry, with tax
+    EntryFigure unitPriceIncTax;
 
     bool operator==(const PurchaseLine &) const = default;
 };
+
+// A figure of the line, as the cells and the sheets name it.
+using PurchaseFigure = EntryFigure PurchaseLine::*;
 
 namespace purchase_line {
 
@@ -45,5 +50,22 @@ inline constexpr QStringView costIncCaption = u"Unit Cost (Inc Tax)";
 inline constexpr QStringView lineTotalCaption = u"Line Total";
 inline constexpr QStringView mrpCaption = u"MRP";
 inline constexpr QStringView priceCaption = u"Unit Selling Price (inc.tax)";
+
+// The figure's number; nothing while its text is no number.
+inline std::optional<double> number(const EntryFigure &figure)
+{
+    return figure.unread ? std::nullopt : std::optional<double>(figure.value);
+}
+// The same, and nothing for a blank either: a return's figures are fixed-form, so a cleared cell
+// is no figure.
+inline std::optional<double> strictNumber(const EntryFigure &figure)
+{
+    return figure.text.trimmed().isEmpty() ? std::nullopt : number(figure);
+}
+// What the figure counts as in a sum: nothing while its text is no number.
+inline double counted(const EntryFigure &figure)
+{
+    return figure.unread ? 0 : figure.value;
+}
 
 } // namespace purchase_line

@@ -83,7 +83,7 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     QPointer<PurchaseEntryCore> c = &entry;
     const PurchaseLine &l = entry.itemLines.at(line);
     const bool onEnter = shape.workOutOnEnter;
-    const auto writer = [c, line, onEnter](QString PurchaseLine::*member) {
+    const auto writer = [c, line, onEnter](PurchaseFigure member) {
         return [c, line, member, onEnter](const QString &text) {
             if (!c)
                 return;
@@ -95,22 +95,22 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
         };
     };
     CustomInputFormField *quantity =
-        sheetField(u"sheetQty"_s, l.quantity, u"1"_s, false, writer(&PurchaseLine::quantity));
-    CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax, u"0"_s, false,
+        sheetField(u"sheetQty"_s, l.quantity.text, u"1"_s, false, writer(&PurchaseLine::quantity));
+    CustomInputFormField *cost = sheetField(u"sheetCost"_s, l.unitCostBeforeTax.text, u"0"_s, false,
                                             writer(&PurchaseLine::unitCostBeforeTax));
-    CustomInputFormField *costInc = shape.costWithTax
-                                        ? sheetField(u"sheetCostInc"_s, l.unitCostIncTax, u"0"_s,
-                                                     false, writer(&PurchaseLine::unitCostIncTax))
-                                        : nullptr;
-    CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal, u"0"_s, true);
+    CustomInputFormField *costInc =
+        shape.costWithTax ? sheetField(u"sheetCostInc"_s, l.unitCostIncTax.text, u"0"_s, false,
+                                       writer(&PurchaseLine::unitCostIncTax))
+                          : nullptr;
+    CustomInputFormField *total = sheetField(u"sheetLineTotal"_s, l.lineTotal.text, u"0"_s, true);
     // The figures the entry works out follow it; the one being typed into keeps its keys.
     QObject::connect(&entry.itemLines, &RxBase::changed, total, [c, line, total, cost, costInc] {
         if (!c || line >= c->itemLines.size())
             return;
         const PurchaseLine &now = c->itemLines.at(line);
-        total->setText(now.lineTotal);
-        for (auto [field, text] :
-             {std::pair{cost, now.unitCostBeforeTax}, std::pair{costInc, now.unitCostIncTax}})
+        total->setText(now.lineTotal.text);
+        for (auto [field, text] : {std::pair{cost, now.unitCostBeforeTax.text},
+                                   std::pair{costInc, now.unitCostIncTax.text}})
             if (field && !field->lineEdit()->hasFocus())
                 field->setText(text);
     });
@@ -138,9 +138,9 @@ BottomSheetMobile *open(QWidget *over, PurchaseEntryCore &entry, qsizetype line,
     if (shape.totalAfterCosts)
         rows.append(totalRow);
     if (shape.prices) {
-        CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp, shape.priceHint, false,
-                                               writer(&PurchaseLine::unitMrp));
-        CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice, shape.priceHint,
+        CustomInputFormField *mrp = sheetField(u"sheetMrp"_s, l.unitMrp.text, shape.priceHint,
+                                               false, writer(&PurchaseLine::unitMrp));
+        CustomInputFormField *price = sheetField(u"sheetPrice"_s, l.unitPrice.text, shape.priceHint,
                                                  false, writer(&PurchaseLine::unitPrice));
         rows.append(ui::formRow(purchase_line::mrpCaption.toString(), mrp));
         rows.append(ui::formRow(shape.priceCaption, price));
@@ -182,8 +182,8 @@ LineCardList *returnLineCards(PurchaseEntryCore &entry, LineCardList::Options op
         std::function<LineCardList::Card(const PurchaseLine &, qsizetype)>(
             [symbol](const PurchaseLine &l, qsizetype) -> LineCardList::Card {
                 return {.title = l.product ? l.product->name.value_or(QString()) : QString(),
-                        .subtitle = symbol + l.unitPrice,
-                        .quantity = l.quantity};
+                        .subtitle = symbol + l.unitPrice.text,
+                        .quantity = l.quantity.text};
             }),
         std::move(options));
     rx::observe(list, {&entry.itemLines, &entry.totalsTrigger}, [list] { list->showTotal(); });

@@ -162,23 +162,29 @@ void PurchaseLinesScreen::buildLines()
         return shape;
     };
     const QString numbers = EntryTableBase::numberFilter.toString();
-    const auto figure = [c](bool entry, QString PurchaseLine::*member) {
+    const auto code = [c](QString PurchaseLine::*member) {
+        return std::function<void(qsizetype, const QString &)>(
+            [c, member](qsizetype line, const QString &typed) {
+                c->setLineText(true, line, member, typed);
+            });
+    };
+    const auto figure = [c](bool entry, PurchaseFigure member) {
         return std::function<void(qsizetype, const QString &)>(
             [c, entry, member](qsizetype line, const QString &typed) {
                 c->setLineText(entry, line, member, typed);
             });
     };
-    const auto read = [](QString PurchaseLine::*member) {
+    const auto read = [](PurchaseFigure member) {
         return std::function<QString(const PurchaseLine &)>(
-            [member](const PurchaseLine &line) { return line.*member; });
+            [member](const PurchaseLine &line) { return (line.*member).text; });
     };
     // What the line total is made of: quantity times the cost before tax.
     const auto made = [c, noteDecimals](qsizetype line) {
         const PurchaseLine *row = c->lineAt(line == EntryTableBase::footLine, line);
         if (!row)
             return QStringList();
-        const double value = entry_screen::numberOrZero(row->quantity) *
-                             entry_screen::numberOrZero(row->unitCostBeforeTax);
+        const double value =
+            purchase_line::counted(row->quantity) * purchase_line::counted(row->unitCostBeforeTax);
         return QStringList{
             formatting::amount(value, noteDecimals < 0 ? c->decimalPoints : noteDecimals) +
             u" exc"_s};
@@ -235,8 +241,10 @@ void PurchaseLinesScreen::buildLines()
             columns.text(purchase_line::costIncCaption.toString(),
                          read(&PurchaseLine::unitCostIncTax),
                          figure(entry, &PurchaseLine::unitCostIncTax), costIncCell(entry, confirm));
-        columns.shown(purchase_line::lineTotalCaption.toString(), &PurchaseLine::lineTotal,
-                      cell(Column::lineTotal, {.note = made}));
+        columns.shown(
+            purchase_line::lineTotalCaption.toString(),
+            [](const PurchaseLine &line) { return line.lineTotal.text; },
+            cell(Column::lineTotal, {.note = made}));
         if (!prices)
             return;
         if (m_mrpShown)
@@ -275,11 +283,12 @@ void PurchaseLinesScreen::buildLines()
     EntryColumns<PurchaseLine> entry;
     entry.widget(
         u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, cell(Column::sn));
-    entry.text(u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
-               cell(Column::sku,
-                    {.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_core, [this] {
-                                           focusCell(EntryTableBase::footLine, Column::qty);
-                                       })}));
+    entry.text(
+        u"SKU"_s, [](const PurchaseLine &line) { return line.sku; }, code(&PurchaseLine::sku),
+        cell(Column::sku,
+             {.hint = u"SKU"_s, .onEnter = entry_screen::codeCellEnter(this, m_core, [this] {
+                                    focusCell(EntryTableBase::footLine, Column::qty);
+                                })}));
     entry.pickerFor<ProductModel>(
         u"Item"_s, entry_screen::productCellPicker(),
         [c](qsizetype, const ProductModel &product) { c->selectProductHandler(product); },
