@@ -6,6 +6,8 @@
 #include "app/core/container.h"
 #include "app/modules/user_roles/controllers/add_new_role_controller.h"
 #include "app/modules/user_roles/views/user_roles_view.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/utils/user_role_item_model.h"
 #include "app/widgets/form_view.h"
 #include "entry_screen_bench.h"
@@ -115,6 +117,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application's own look: its style sheet, palette and font decide what showing and
+    // painting a card costs.
+    Container::put(new ThemeConfigController(themeList().at(1), false),
+                   {.tag = {}, .permanent = true});
     benchmark::Initialize(&argc, argv);
     goal_report::Keeping kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
@@ -137,5 +143,6 @@ int main(int argc, char **argv)
         goal_report::atMost(layout + ": the slowest stroke (" + which + ")", slowest, "ms", 16);
     }
     benchmark::Shutdown();
+    Container::reset();
     return 0;
 }

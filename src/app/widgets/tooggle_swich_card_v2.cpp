@@ -9,6 +9,8 @@
 #include "app/widgets/window_width_watch.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -86,12 +88,31 @@ QStringList TooggleSwichTile::markers() const
 
 void TooggleSwichTile::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const ThemeRoles roles = ThemeHelper::roles();
-    p.setPen(QPen(faintBorder(), 1));
-    p.setBrush(roles.raised);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    const QColor border = faintBorder();
+    const qreal ratio = devicePixelRatioF();
+    // The cards of a page share one face: its antialiased outline is drawn once for the size,
+    // the colours and the screen's scale, and copied for every card after that. Painting each
+    // card's outline again took a third of a search stroke's frame on the role editor's page.
+    const QString key = u"tooggleSwichFace:%1x%2@%3:%4:%5"_s.arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(border.rgba(), 0, 16)
+                            .arg(roles.raised.rgba(), 0, 16);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = QPixmap(size() * ratio);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter p(&face);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(border, 1));
+        p.setBrush(roles.raised);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.end();
+        QPixmapCache::insert(key, face);
+    }
+    QPainter(this).drawPixmap(0, 0, face);
 }
 
 TooggleSwichLarge::TooggleSwichLarge(Options options, QWidget *parent)

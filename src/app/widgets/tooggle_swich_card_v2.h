@@ -49,6 +49,12 @@ public:
     // The markers shown after the title: "device" and "user", in that order.
     QStringList markers() const;
 
+    // The card's size is fixed: its layouts need not measure the wrapped description to size
+    // it, which a page of a hundred cards would do for each card at every relayout.
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+    bool hasHeightForWidth() const override { return false; }
+
 protected:
     TooggleSwichTile(Options options, int height, int titleSize, QWidget *parent);
     void paintEvent(QPaintEvent *event) override;

@@ -217,16 +217,54 @@ private Q_SLOTS:
 
     // The search keeps the entries whose name or description holds the text in any letter
     // case, in their groups; a group without one goes; an empty search shows all 22 again.
+    // The page each stroke paints is laid out: the cards shown stand inside their group's panel
+    // without covering one another, the panels one below the other, and the whole catalogue
+    // back stands where it first stood, in two columns or in one.
+    void permissionSearch_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("two columns") << QSize(1366, 768);
+        QTest::newRow("one column") << QSize(700, 900);
+    }
     void permissionSearch()
     {
-        AddNewRoleView *view = openEditor(std::nullopt);
+        QFETCH(QSize, size);
+        AddNewRoleView *view = openEditor(std::nullopt, size);
         QVERIFY(view);
         QCOMPARE(view->shownGroups().size(), 22);
         QCOMPARE(view->shownPermissions().size(), 122);
+        const auto placed = [view](QWidget *widget) {
+            return QRect(widget->mapTo(view, QPoint()), widget->size());
+        };
+        // The page as first laid out.
+        QTRY_VERIFY(!view->cardOf(permissionsList().constFirst().name)->size().isEmpty());
+        QCoreApplication::processEvents();
+        QHash<QString, QRect> first;
+        for (const UserRoleItemModel &item : permissionsList())
+            first.insert(item.name, placed(view->cardOf(item.name)));
+        // The first card that left its place, with where it stood and where it stands.
+        const auto moved = [&] {
+            for (const UserRoleItemModel &item : permissionsList()) {
+                const QRect now = placed(view->cardOf(item.name));
+                if (now != first.value(item.name))
+                    return u"%1 from %2,%3 %4x%5 to %6,%7 %8x%9"_s.arg(item.name)
+                        .arg(first.value(item.name).x())
+                        .arg(first.value(item.name).y())
+                        .arg(first.value(item.name).width())
+                        .arg(first.value(item.name).height())
+                        .arg(now.x())
+                        .arg(now.y())
+                        .arg(now.width())
+                        .arg(now.height());
+            }
+            return QString();
+        };
         auto *search = qobject_cast<QLineEdit *>(
             view->findChild<FormView *>(u"permissionSearch"_s)->firstInput());
         QCOMPARE(search->placeholderText(), u"Search Permission..."_s);
         QTest::keyClicks(search, u"StOcK"_s);
+        // What the stroke left for the next frame (the scrolled page takes its new height then).
+        QCoreApplication::processEvents();
         const QStringList shown = view->shownPermissions();
         QVERIFY(!shown.isEmpty());
         QVERIFY(shown.size() < 122);
@@ -237,9 +275,37 @@ private Q_SLOTS:
         }
         QVERIFY(view->shownGroups().contains(u"STOCK TRANSFER"_s));
         QVERIFY(!view->shownGroups().contains(u"DASHBOARD"_s));
-        search->clear();
+
+        // A card's parent holds its group's grid, whose parent is the titled panel.
+        QRect previousPanel;
+        QList<QRect> cards;
+        for (const QString &name : shown) {
+            QWidget *card = view->cardOf(name);
+            const QRect panel = placed(card->parentWidget()->parentWidget());
+            const QRect at = placed(card);
+            QVERIFY2(panel.contains(at), qPrintable(name));
+            for (const QRect &other : std::as_const(cards))
+                QVERIFY2(!other.intersects(at), qPrintable(name));
+            cards.append(at);
+            if (panel != previousPanel) {
+                QVERIFY2(previousPanel.isNull() || panel.top() > previousPanel.bottom(),
+                         qPrintable(name));
+                previousPanel = panel;
+            }
+        }
+
+        // Back letter by letter: the strokes that bring most of the catalogue back.
+        for (int stroke = 0; stroke < 5; ++stroke)
+            QTest::keyClick(search, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
         QCOMPARE(view->shownGroups().size(), 22);
         QCOMPARE(view->shownPermissions().size(), 122);
+        QCOMPARE(moved(), QString());
+        QTest::keyClicks(search, u"st"_s);
+        search->clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(view->shownPermissions().size(), 122);
+        QCOMPARE(moved(), QString());
     }
 
     // "No" keeps the role; "Yes" deletes it and closes the editor. The small arrangement

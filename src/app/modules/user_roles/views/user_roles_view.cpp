@@ -215,7 +215,7 @@ AddNewRoleView::AddNewRoleView(bool small, QWidget *parent)
             grid->addWidget(card, int(i / columns), int(i % columns));
         }
         QWidget *panel = ui::titled(group, cards);
-        m_panels.append({group, panel});
+        m_panels.append({group, panel, grid});
         ui::addItems(groupsColumn, {panel});
     }
     ui::setLayout(groups, groupsColumn);
@@ -238,6 +238,7 @@ AddNewRoleView::AddNewRoleView(bool small, QWidget *parent)
 
     auto *content =
         ui::widget(ui::column({top, series, ui::divider(), search, groups}), ui::pagePadding(this));
+    m_pageLayouts = {groups->layout(), content->layout()};
     setBody(ui::scrolling(content));
     setFooter(ui::widget(buttons, {16, 8, 16, 12}));
     bindBusy(c->isSaving);
@@ -254,19 +255,39 @@ void AddNewRoleView::showSearch()
         for (const UserRoleItemModel &item : items)
             shownNames.insert(item.name);
     }
-    // The cards stay made; a keystroke only hides and shows them.
+    // The cards stay made; a keystroke only hides and shows them. Qt lays out every shown
+    // layout above a widget as it is shown, so a stroke that brings back a hundred cards laid
+    // the whole page out a hundred times: the layouts from the grids up wait while the cards
+    // change, and then each is laid out once, innermost first, as one shown card would have.
+    QList<QLayout *> paused;
+    for (const GroupPanel &p : std::as_const(m_panels))
+        paused << p.grid << p.panel->layout();
+    paused << m_pageLayouts;
+    for (QLayout *layout : std::as_const(paused))
+        layout->setEnabled(false);
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         it.value()->setVisible(shownNames.contains(it.key()));
-    for (const auto &[group, panel] : m_panels)
-        panel->setVisible(shownGroupNames.contains(group));
+    for (const GroupPanel &p : std::as_const(m_panels))
+        p.panel->setVisible(shownGroupNames.contains(p.group));
+    for (QLayout *layout : std::as_const(paused))
+        layout->setEnabled(true);
+    // A hidden panel is laid out when it is shown again.
+    for (const GroupPanel &p : std::as_const(m_panels)) {
+        if (!p.panel->isHidden()) {
+            p.grid->activate();
+            p.panel->layout()->activate();
+        }
+    }
+    for (QLayout *layout : std::as_const(m_pageLayouts))
+        layout->activate();
 }
 
 QStringList AddNewRoleView::shownGroups() const
 {
     QStringList shown;
-    for (const auto &[group, panel] : m_panels) {
-        if (!panel->isHidden())
-            shown.append(group);
+    for (const GroupPanel &p : m_panels) {
+        if (!p.panel->isHidden())
+            shown.append(p.group);
     }
     return shown;
 }

@@ -7,6 +7,7 @@
 
 class AddNewRoleController;
 class QGridLayout;
+class QLayout;
 class TileGrid;
 class TooggleSwichCardV2;
 class UserRolesController;
@@ -45,9 +46,20 @@ public:
     QStringList shownPermissions() const;
 
 private:
+    // A group's titled panel and the grid of its cards.
+    struct GroupPanel
+    {
+        QString group;
+        QWidget *panel;
+        QGridLayout *grid;
+    };
+
     void showSearch();
 
     QPointer<AddNewRoleController> m_c;
     QHash<QString, TooggleSwichCardV2 *> m_cards;
-    QList<std::pair<QString, QWidget *>> m_panels;
+    QList<GroupPanel> m_panels;
+    // The layouts between the cards and the scrolled page, innermost last: the groups' column,
+    // then the page's.
+    QList<QLayout *> m_pageLayouts;
 };
