@@ -156,8 +156,9 @@ private Q_SLOTS:
         QVERIFY(picker);
         QVERIFY(pickTyped(picker, u"Rice"_s, u"Rice Mills"_s));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::amount));
-        // A second point is refused as it is typed.
-        QTest::keyClicks(focused(), u"12.5."_s);
+        // A second point is refused as it is typed, and ends the number: the 3 after it is not
+        // taken as a further decimal.
+        QTest::keyClicks(focused(), u"12.5.3"_s);
         QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), u"12.5"_s);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::narration));
@@ -231,6 +232,10 @@ private Q_SLOTS:
         c->paymentAccount.setValue(cash());
         QVERIFY(pickTyped(screen->entryPicker(), u"Rice"_s, u"Rice Mills"_s));
         QTRY_VERIFY(screen->entryAmount()->input()->hasFocus());
+        // The card's amount filters its keys as the table's does.
+        QTest::keyClicks(screen->entryAmount()->input(), u"300.5.3"_s);
+        QCOMPARE(screen->entryAmount()->text(), u"300.5"_s);
+        screen->entryAmount()->setText(QString());
         QTest::keyClicks(screen->entryAmount()->input(), u"300"_s);
         QTest::keyClick(screen->entryAmount()->input(), Qt::Key_Return);
         QTRY_COMPARE(c->lines.size(), 1);

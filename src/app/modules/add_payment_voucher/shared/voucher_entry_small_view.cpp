@@ -17,6 +17,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -24,7 +25,6 @@
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <memory>
@@ -39,8 +39,7 @@ constexpr int cardHeight = 64;
 
 QValidator *amountFilter()
 {
-    return new QRegularExpressionValidator(
-        QRegularExpression(EntryTableBase::numberFilter.toString()));
+    return new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
 }
 
 QList<AccountModel> paymentAccounts()
