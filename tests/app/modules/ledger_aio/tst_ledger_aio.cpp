@@ -3,9 +3,9 @@
 // twenty, the cards' titles and signs, and the A4 print read back (pieces of ten lines, every
 // kind of entry labelled, the footer on every sheet, Questrial embedded, nothing compressed).
 #include "app/core/container.h"
+#include "app/helpers/ledger_entry_cards.h"
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
-#include "app/modules/ledger_aio/widgets/ledger_entry_cards.h"
 #include "app/modules/ledger_aio/widgets/pdf_print_ledger_aio.h"
 #include "app/widgets/custom_text.h"
 #include "support/outside_readers.h"
