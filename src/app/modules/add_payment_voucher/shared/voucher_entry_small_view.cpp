@@ -155,6 +155,9 @@ VoucherEntrySmallView::VoucherEntrySmallView(VoucherEntryController &controller,
             {10, 10, 10, 10}));
     }
     connect(&c->entryLine, &RxBase::changed, this, &VoucherEntrySmallView::showEntry);
+    // Made afresh when the window narrows: the row shows what the entry already holds.
+    entryAccount->setText(c->entryLine().accountName());
+    showEntry();
 
     // ---- The lines.
     m_cards = new TileGrid;
