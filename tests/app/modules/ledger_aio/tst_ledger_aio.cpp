@@ -293,6 +293,13 @@ private Q_SLOTS:
             QVERIFY(pages[p].contains(u"28 Monday December 2026 - 03:05 PM"_s));
         }
         QVERIFY(pages.last().contains(u"Total Credit Value"_s));
+        // Each of the head's two rules is one line of 112 hyphens, never broken onto a second.
+        static const QRegularExpression ruleLine(u"^\\s*(-+)\\s*$"_s,
+                                                 QRegularExpression::MultilineOption);
+        QList<qsizetype> rules;
+        for (auto it = ruleLine.globalMatch(pages.first()); it.hasNext();)
+            rules.append(it.next().capturedLength(1));
+        QCOMPARE(rules, (QList<qsizetype>{112, 112}));
     }
 
     void periodText()
