@@ -192,8 +192,7 @@ void TestE2eDashboard::searchFindsTheSaleAndEscComesBack()
     TapArea *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(card, visibleIn<TapArea>(result, u"documentCard"_s)),
                              stepWaitMs);
-    QCOMPARE(dashboardText(result, u"cardLabel"_s), u"SALE "_s);
-    QCOMPARE(dashboardText(result, u"cardNumber"_s), u"#"_s + m_invoiceNo);
+    QCOMPARE(dashboardText(result, u"cardTitle"_s), u"SALE #"_s + m_invoiceNo);
     screenshot(u"e2e_search_result_1366x768"_s);
     heldClick(card);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, stepWaitMs);

@@ -53,13 +53,25 @@ QValidator::State PrefixFilterValidator::validate(QString &input, int &pos) cons
 {
     if (!m_active) {
         m_previous = input;
+        m_endClosed = false;
         return Acceptable;
     }
+    // The line edit asks again about the text it holds (to paint, to tell if it is acceptable).
+    if (input == m_previous)
+        return Acceptable;
+    const bool appended =
+        input.size() > m_previous.size() && pos == input.size() && input.startsWith(m_previous);
+    if (m_endClosed && appended)
+        return Invalid;
+    m_endClosed = false;
     const QString keep = kept(input);
     if (keep.size() < input.size()) {
         const bool inserted = input.size() > m_previous.size();
         if (inserted && keep.size() < m_previous.size())
             return Invalid; // the line edit keeps what it had
+        // The first key cut is one the expression takes elsewhere: the number ended there.
+        if (appended && !kept(input.mid(keep.size(), 1)).isEmpty())
+            m_endClosed = true;
         input = keep;
         pos = std::min(pos, int(input.size()));
     }

@@ -13,7 +13,10 @@
 // A typing filter that keeps, of what is typed, only the start that matches its expression:
 // with "^\d+\.?\d{0,2}" typing 12.345 leaves 12.34 and a pasted "12.345abc" becomes 12.34. An
 // insertion the filter would answer by cutting text already there (a letter typed between two
-// digits) is refused instead, so a key never removes what was typed before it.
+// digits) is refused instead, so a key never removes what was typed before it. A key the
+// expression takes but not where it was typed (a second point, a third decimal) ends what the
+// field takes at its end: typing 12.5.3 leaves 12.5, not 12.53, as a paste of it would. A key the
+// expression never takes (a letter) is only dropped. Any other edit opens the end again.
 class PrefixFilterValidator : public QValidator
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public:
 private:
     QRegularExpression m_expression;
     mutable QString m_previous;
+    // A misplaced key was refused at the end: more keys there belong to the number it ended.
+    mutable bool m_endClosed = false;
     bool m_active = true;
 };
 

@@ -38,6 +38,46 @@ QPushButton *makePagerButton(const QString &text, QWidget *parent)
     return button;
 }
 
+QColor perPageFill()
+{
+    return ThemeHelper::isDark() ? ThemeHelper::colors().page(true).bgColor : QColor(Qt::white);
+}
+
+// Fills the per-page list afresh when the theme changes under an open list: a light fill kept
+// into the dark theme leaves its light text unreadable on white.
+class PerPageFillFollower : public QObject
+{
+public:
+    explicit PerPageFillFollower(CustomDropDownList *list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Asked once the change is done: the theme in force answers, not the one going.
+        if (watched == m_list &&
+            (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+            QMetaObject::invokeMethod(this, &PerPageFillFollower::refill, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+    void refill()
+    {
+        InputDecoration decoration = m_list->box()->decoration();
+        if (decoration.options.fillColor == perPageFill())
+            return;
+        decoration.options.fillColor = perPageFill();
+        m_list->box()->setDecoration(std::move(decoration));
+    }
+
+private:
+    CustomDropDownList *m_list;
+};
+
 // The per-page list: the kit's dropdown list, filled white in light mode and with the page's
 // colour in dark mode.
 CustomDropDownList *makePerPageDropDown(QWidget *parent)
@@ -46,13 +86,13 @@ CustomDropDownList *makePerPageDropDown(QWidget *parent)
     for (const QString &choice : PaginationWidgetV2::limitChoices())
         items.append({choice, choice});
     CustomDropDownList::Options options;
-    options.fillColor =
-        ThemeHelper::isDark() ? ThemeHelper::colors().page(true).bgColor : QColor(Qt::white);
+    options.fillColor = perPageFill();
     options.vPadding = 4;
     auto *list = new CustomDropDownList(QString(), items, {}, options, parent);
     // As narrow as the bar wants it: "1000" still fits.
     list->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->comboBox()->setMinimumContentsLength(1);
+    new PerPageFillFollower(list);
     return list;
 }
 

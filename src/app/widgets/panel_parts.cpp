@@ -51,15 +51,23 @@ protected:
 
 class BorderedBox : public QWidget
 {
+public:
+    explicit BorderedBox(std::function<QColor()> edge = {})
+        : m_edge(std::move(edge))
+    {}
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ThemeHelper::roles().border, 1));
+        painter.setPen(QPen(m_edge ? m_edge() : ThemeHelper::roles().border, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
+
+private:
+    std::function<QColor()> m_edge;
 };
 
 class RoundedFill : public QWidget
@@ -112,6 +120,13 @@ QWidget *ui::roundedFill(std::function<QColor()> colour, qreal radius)
 QWidget *ui::bordered(QWidget *content)
 {
     auto *box = new BorderedBox;
+    ui::setLayout(box, ui::column({content}), {4, 4, 4, 4});
+    return box;
+}
+
+QWidget *ui::bordered(QWidget *content, std::function<QColor()> edge)
+{
+    auto *box = new BorderedBox(std::move(edge));
     ui::setLayout(box, ui::column({content}), {4, 4, 4, 4});
     return box;
 }

@@ -25,6 +25,9 @@ QWidget *tintedBox(QLayout *layout);
 QWidget *roundedFill(std::function<QColor()> colour, qreal radius);
 // `content` inside a rounded outline in the theme's border colour.
 QWidget *bordered(QWidget *content);
+// The same outline in `edge` (asked at each paint, so a theme role follows the theme): a card
+// whose edge tells what it holds.
+QWidget *bordered(QWidget *content, std::function<QColor()> edge);
 // `content` in a frameless area that scrolls vertically when it is taller than its room.
 QScrollArea *scrolling(QWidget *content);
 // `view` under a title band on the table-header colour.

@@ -315,6 +315,52 @@ private Q_SLOTS:
         QCOMPARE(sketch.lines.size(), 3);
     }
 
+    // A number cell's keys one at a time, as a clerk types them: a key the number takes but not
+    // there (a second point) ends the number, so 12.5.3 leaves 12.5 and not 12.53; a letter or a
+    // minus is only dropped; an edit elsewhere (Backspace, a key at the start) opens the end again.
+    void numberCellKeys_data()
+    {
+        QTest::addColumn<QString>("keys"); // '<' Backspace, '^' Home, '$' End
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second point") << u"12.5.3"_s << u"12.5"_s;
+        QTest::newRow("digits after it") << u"12.5.34"_s << u"12.5"_s;
+        QTest::newRow("second point at once") << u"1..2"_s << u"1."_s;
+        QTest::newRow("letter dropped") << u"12a3"_s << u"123"_s;
+        QTest::newRow("minus dropped") << u"-1-2"_s << u"12"_s;
+        QTest::newRow("point after a letter") << u"1a.5"_s << u"1.5"_s;
+        QTest::newRow("leading point") << u".5"_s << u".5"_s;
+        QTest::newRow("backspace reopens") << u"12.5.3<7"_s << u"12.7"_s;
+        QTest::newRow("key at the start reopens") << u"12.5.3^9$4"_s << u"912.54"_s;
+        QTest::newRow("point at the start refused") << u"12.5^."_s << u"12.5"_s;
+    }
+    void numberCellKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        EntryRowSketch sketch;
+        sketch.window.resize(700, 400);
+        sketch.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sketch.window));
+        QApplication::setActiveWindow(&sketch.window);
+        sketch.table->focusCell(EntryTableBase::footLine, 2);
+        QTRY_COMPARE(focused(), sketch.table->cellInput(EntryTableBase::footLine, 2));
+        auto *edit = qobject_cast<QLineEdit *>(focused());
+        QVERIFY(edit);
+        edit->clear();
+        for (const QChar key : keys) {
+            if (key == u'<')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else if (key == u'^')
+                QTest::keyClick(edit, Qt::Key_Home);
+            else if (key == u'$')
+                QTest::keyClick(edit, Qt::Key_End);
+            else
+                QTest::keyClick(edit, key.toLatin1());
+        }
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(sketch.entry().quantity, shown);
+    }
+
     // Walking every control with the arrows: cell by cell in the Enter order, across rows, into
     // the entry row, and out of the table to the controls before and after it.
     void arrowsWalkEveryControl()

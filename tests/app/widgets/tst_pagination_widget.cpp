@@ -1,5 +1,6 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/input_decoration.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
@@ -313,6 +314,20 @@ private Q_SLOTS:
             dots = button->isVisible() && button->text() == u"•••" ? button : dots;
         QVERIFY(dots);
         QCOMPARE(inside(dots).rgb(), dark ? argb(0xFF142438).rgb() : QColor(Qt::white).rgb());
+    }
+
+    // The theme changed under an open bar: the per-page list takes the new theme's fill, so its
+    // text, which follows the theme, never stands light on white.
+    void perPageListFollowsTheTheme()
+    {
+        useTheme(0, false);
+        Bar b(pages(10, 0));
+        const auto fill = [&] { return b.bar->perPageList()->box()->decoration().fillColor(); };
+        QCOMPARE(fill(), QColor(Qt::white));
+        useTheme(0, true);
+        QTRY_COMPARE(fill(), ThemeHelper::colors().page(true).bgColor);
+        useTheme(0, false);
+        QTRY_COMPARE(fill(), QColor(Qt::white));
     }
 
     void screenshots_data()

@@ -1,14 +1,17 @@
+#include "app/core/rx.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/permission_checks.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_gate.h"
 #include "app/widgets/screen_layouts.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void deniedPageLooksAsThemed();
     void registeredScreen_data();
     void registeredScreen();
+    void gateAskedAgainOnEdit();
 };
 
 void TestPermissionCheckerView::gate_data()
@@ -411,6 +415,57 @@ void TestPermissionCheckerView::registeredScreen()
     QVERIFY(label);
     QCOMPARE(label->text(), shown);
     QCOMPARE(made, 1);
+}
+
+// A screen whose right follows what it holds: a new document opens for the adding right, and
+// turning it into an edit asks the gate again for the editing right, over a fresh layout; the old
+// layout is gone from the page at once. A refused edit makes no layout at all.
+void TestPermissionCheckerView::gateAskedAgainOnEdit()
+{
+    PermissionCheckerView::setDefaultChecker(rulesFor(roleWith({u"Add Sale"_s})));
+    Rx<bool> isEdit{false};
+    int made = 0;
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScreenGate;
+    page->guard({&isEdit},
+                [&isEdit] { return QStringList{isEdit() ? u"Edit Sale"_s : u"Add Sale"_s}; },
+                {.large = [&made]() -> QWidget * {
+                     ++made;
+                     return new QLabel(u"large"_s);
+                 },
+                 .small = [&made]() -> QWidget * {
+                     ++made;
+                     return new QLabel(u"small"_s);
+                 }});
+    column->addWidget(page);
+    window.resize(1366, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(page->gate() && page->gate()->isGranted());
+    QPointer<QWidget> first = page->layoutView();
+    QVERIFY(qobject_cast<QLabel *>(first.data()));
+    QCOMPARE(qobject_cast<QLabel *>(first.data())->text(), u"large"_s);
+    QCOMPARE(made, 1);
+
+    isEdit = true;
+    QVERIFY(page->gate());
+    QVERIFY(!page->gate()->isGranted());
+    QVERIFY(page->gate()->deniedPage());
+    QVERIFY(!page->layoutView());
+    QCOMPARE(made, 1);
+    QVERIFY(!first || !first->isVisible());
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        QVERIFY(label->text() != u"large"_s);
+
+    PermissionCheckerView::setDefaultChecker(rulesFor(roleWith({u"Add Sale"_s, u"Edit Sale"_s})));
+    isEdit = false;
+    QTRY_COMPARE(made, 2);
+    isEdit = true;
+    QVERIFY(page->gate()->isGranted());
+    QTRY_COMPARE(made, 3);
+    QVERIFY(qobject_cast<QLabel *>(page->layoutView()));
 }
 
 ORVANE_TEST_MAIN(TestPermissionCheckerView)

@@ -19,11 +19,12 @@ void registerCustomFieldSettingsScreens()
                             {.large = [] { return new CustomFieldSettingsLargeView; },
                              .small = [] { return new CustomFieldSettingsSmallView; }},
                             {ControllerKind::of<CustomFieldSettingsController>()});
-    // The repair form's and the CRM pipelines' settings open the fields of their forms; until
-    // those pages are built their placeholders carry the way there.
-    PlaceholderPage::offer(routes::repairFormSettings, u"Custom Field Settings"_s, [] {
+    // The CRM module's settings and the repair module's settings each carry a "Custom Fields"
+    // tile, the repairs' opening on the job sheets' fields. Until those modules are built, the
+    // pages their menu entries ("CRM", "Repair") open carry the way there.
+    PlaceholderPage::offer(routes::crmLanding, u"Custom Fields"_s,
+                           [] { PageStack::push(routes::customFieldSettings); });
+    PlaceholderPage::offer(routes::repairs, u"Custom Fields"_s, [] {
         PageStack::push(routes::customFieldSettings, {.ref = u"jobSheet"_s});
     });
-    PlaceholderPage::offer(routes::crmPipelinesSettings, u"Custom Field Settings"_s,
-                           [] { PageStack::push(routes::customFieldSettings); });
 }

@@ -13,6 +13,14 @@
 
 namespace route_args {
 
+// "/add-new-account": the account form; with `isEdit` it edits `account` (kept whole: what the
+// form does not show goes back as it came), else it starts a new one.
+struct AddNewAccount
+{
+    bool isEdit = false;
+    AccountModel account;
+};
+
 // "/ledger": the account whose ledger opens.
 struct Ledger
 {

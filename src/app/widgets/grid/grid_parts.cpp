@@ -321,7 +321,8 @@ void GridFooter::paintEvent(QPaintEvent *event)
             const QRect cell(x + 10, 0, own->sectionSize(column) - 20, height());
             // A sum reads in its column's own colour where it has one (what is due stays
             // orange under its cells), else in the green of a total.
-            painter.setPen(c.textColor                   ? roles.*c.textColor
+            painter.setPen(c.footerColor                 ? roles.*c.footerColor
+                           : c.textColor                 ? roles.*c.textColor
                            : c.footer == FooterKind::sum ? roles.success
                                                          : roles.text);
             painter.drawText(cell, Qt::AlignCenter,

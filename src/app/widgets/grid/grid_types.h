@@ -215,6 +215,9 @@ struct GridColumn
     FooterKind footer = FooterKind::none;
     // The footer of FooterKind::fixed.
     QString footerText = {};
+    // Not null: the footer is drawn in this colour of the theme, whatever its kind (a fixed
+    // figure whose colour tells its sign).
+    QColor ThemeRoles::*footerColor = nullptr;
     // Not empty: every cell of the column holds these buttons, in order (the row's actions);
     // the column is neither sorted, filtered nor exported.
     QList<RowAction> actions = {};

@@ -156,8 +156,9 @@ private Q_SLOTS:
         QVERIFY(picker);
         QVERIFY(pickTyped(picker, u"Rice"_s, u"Rice Mills"_s));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::amount));
-        // A second point is refused as it is typed.
-        QTest::keyClicks(focused(), u"12.5."_s);
+        // A second point is refused as it is typed, and ends the number: the 3 after it is not
+        // taken as a further decimal.
+        QTest::keyClicks(focused(), u"12.5.3"_s);
         QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), u"12.5"_s);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::narration));
@@ -231,6 +232,10 @@ private Q_SLOTS:
         c->paymentAccount.setValue(cash());
         QVERIFY(pickTyped(screen->entryPicker(), u"Rice"_s, u"Rice Mills"_s));
         QTRY_VERIFY(screen->entryAmount()->input()->hasFocus());
+        // The card's amount filters its keys as the table's does.
+        QTest::keyClicks(screen->entryAmount()->input(), u"300.5.3"_s);
+        QCOMPARE(screen->entryAmount()->text(), u"300.5"_s);
+        screen->entryAmount()->setText(QString());
         QTest::keyClicks(screen->entryAmount()->input(), u"300"_s);
         QTest::keyClick(screen->entryAmount()->input(), Qt::Key_Return);
         QTRY_COMPARE(c->lines.size(), 1);
@@ -260,13 +265,27 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit->session->requestsTo(u"POST"_s, u"payment"_s).size(), 1);
     }
 
-    // A window crossing 768 shows the other layout over the same lines.
+    // A window crossing 768 shows the other layout over the same lines, and the entry row as
+    // it was being filled in: nothing typed there is hidden by the narrower layout.
     void widthPicksTheLayout()
     {
         VoucherEntryView *view = open(routes::addPaymentVoucher, {768, 900});
-        QVERIFY(entry_screen::Visit::layoutOf<VoucherEntryLargeView>(view));
+        auto *large = entry_screen::Visit::layoutOf<VoucherEntryLargeView>(view);
+        QVERIFY(large);
+        auto *c = Container::find<AddPaymentVoucherController>();
+        EntryTableBase *table = large->lines();
+        table->focusCell(EntryTableBase::footLine, Column::account);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::account));
+        QVERIFY(pickTyped(pickerOf(table->cellInput(EntryTableBase::footLine, Column::account)),
+                          u"Rice"_s, u"Rice Mills"_s));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, Column::amount));
+        QTest::keyClicks(focused(), u"250"_s);
+        QCOMPARE(c->entryLine().amount.text, u"250"_s);
         QVERIFY(m_visit->resize({767, 900}));
-        QTRY_VERIFY(entry_screen::Visit::layoutOf<VoucherEntrySmallView>(view));
+        VoucherEntrySmallView *small = nullptr;
+        QTRY_VERIFY((small = entry_screen::Visit::layoutOf<VoucherEntrySmallView>(view)));
+        QCOMPARE(small->entryAmount()->text(), u"250"_s);
+        QCOMPARE(small->entryPicker()->text(), u"Rice Mills"_s);
     }
 
     // Each kind asks its own pair of rights; an edit asks the edit pair.

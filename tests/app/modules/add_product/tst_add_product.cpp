@@ -668,7 +668,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a letter and a second point") << u"12a.5.3"_s << u"12.53"_s;
+        QTest::newRow("a letter and a second point") << u"12a.5.3"_s << u"12.5"_s;
         QTest::newRow("a sign") << u"-40"_s << u"40"_s;
         QTest::newRow("a leading point") << u".75"_s << u".75"_s;
     }

@@ -205,11 +205,12 @@ private Q_SLOTS:
         QCOMPARE(input->text(), u"0.0"_s);
         QCOMPARE(dialog->discountShown()->text(), u"0.00"_s);
         input->selectAll();
+        // The second point ends the number: neither the 5 nor the letter after it is taken.
         QTest::keyClicks(input, u"1.2.5a"_s);
-        QCOMPARE(input->text(), u"1.25"_s);
+        QCOMPARE(input->text(), u"1.2"_s);
         dialog->discountType().setValue(u"1"_s);
-        QCOMPARE(input->text(), u"1.25"_s);
-        QCOMPARE(dialog->discountShown()->text(), u"1.25"_s);
+        QCOMPARE(input->text(), u"1.2"_s);
+        QCOMPARE(dialog->discountShown()->text(), u"1.20"_s);
 
         // A press beside the box leaves it open.
         QTest::mouseClick(CustomDialogue::topmost(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -12,6 +12,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/settings.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -157,6 +158,37 @@ private Q_SLOTS:
         QCOMPARE(view->tabs()->selectedIndex(), tab);
         QCOMPARE(loads(loaded).size(), 1);
         QCOMPARE(m_session->requestsTo(u"GET"_s, u"settings/custom-field/get"_s).size(), 1);
+    }
+
+    // The menus' "CRM" and "Repair" pages carry "Custom Fields": the CRM's opens on the first
+    // tab, the repairs' on the job sheets'.
+    void reachedFromTheModules_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("CRM") << routes::crmLanding.toString() << 0;
+        QTest::newRow("repairs") << routes::repairs.toString() << 2;
+    }
+    void reachedFromTheModules()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, tab);
+        m_navigator->resize(1366, 768);
+        QVERIFY(PageStack::push(route));
+        PlaceholderPage *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<PlaceholderPage *>(m_navigator->currentWidget())));
+        SaveButton *offered = nullptr;
+        for (SaveButton *b : page->offers())
+            if (b->options().title == u"Custom Fields"_s)
+                offered = b;
+        QVERIFY(offered);
+        QTest::mouseClick(offered, Qt::LeftButton);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/custom-field-settings"_s);
+        CustomFieldSettingsLargeView *view = nullptr;
+        QTRY_VERIFY((view = m_navigator->findChild<CustomFieldSettingsLargeView *>()));
+        QCOMPARE(view->tabs()->selectedIndex(), tab);
+        QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
+        QTRY_COMPARE(m_navigator->currentRoute(), route);
     }
 
     // The type as a word, a missing template as nothing, a missing flag as "No"; a tab loads

@@ -4,6 +4,7 @@
 // exports' titles and the statement's file name.
 #include "app/core/container.h"
 #include "app/modules/ledger/controllers/ledger_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/grid/record_grid.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
@@ -186,27 +187,33 @@ private Q_SLOTS:
         QCOMPARE(c.totalDebititValue(), debit.isEmpty() ? 0.0 : 40.0);
     }
 
-    // Balances read with two decimals and a leading minus; the F1 footer shows the account's.
+    // Balances read with two decimals and a leading minus; the F1 footer shows the account's,
+    // orange below zero and green from zero up.
     void balanceTexts_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("negative") << -1500.0 << u"-1500.00"_s;
-        QTest::newRow("a half below zero") << -0.5 << u"-0.50"_s;
-        QTest::newRow("zero") << 0.0 << u"0.00"_s;
-        QTest::newRow("grouping left out") << 1234.5 << u"1234.50"_s;
+        QTest::addColumn<bool>("orange");
+        QTest::newRow("negative") << -1500.0 << u"-1500.00"_s << true;
+        QTest::newRow("a half below zero") << -0.5 << u"-0.50"_s << true;
+        QTest::newRow("zero") << 0.0 << u"0.00"_s << false;
+        QTest::newRow("grouping left out") << 1234.5 << u"1234.50"_s << false;
     }
     void balanceTexts()
     {
         QFETCH(double, value);
         QFETCH(QString, shown);
+        QFETCH(bool, orange);
         TransactionModel e;
         e.balance = value;
         const auto f1 = LedgerController::columns(account, value);
         QCOMPARE(cell(f1, e, u"balance"_s), shown);
         for (const grid::GridColumn &column : f1.columns())
-            if (column.field == u"balance")
+            if (column.field == u"balance") {
                 QCOMPARE(column.footerText, shown);
+                QVERIFY(column.footerColor ==
+                        (orange ? &ThemeRoles::warning : &ThemeRoles::success));
+            }
     }
 
     // Twenty cards a page, as many pages as that takes and one for none; the buttons stop at

@@ -7,17 +7,24 @@
 #include "app/core/provided.h"
 #include "app/helpers/feature_acts.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/modules/add_new_account/add_new_account_screens.h"
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/modules/ledger/controllers/ledger_controller.h"
 #include "app/modules/ledger/ledger_screens.h"
 #include "app/modules/ledger/views/ledger_view.h"
+#include "app/routes/app_navigator.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/date_filter_drop_down.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_export_action.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
@@ -28,7 +35,10 @@
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QImage>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +96,28 @@ QStringList columnTitles(const DataGrid *grid)
         if (!c.hidden)
             titles.append(c.title);
     return titles;
+}
+
+// Whether a widget, as painted, holds a pixel of `colour` (the core of a glyph drawn in it).
+bool paintsIn(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                    std::abs(p.blue() - colour.blue()) <
+                24)
+                return true;
+        }
+    return false;
+}
+
+// The colour of a card's left edge, half way down.
+QColor edgeOf(QWidget *card)
+{
+    const QImage image = card->grab().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(0, image.height() / 2);
 }
 
 int columnOf(const DataGrid *grid, const QString &field)
@@ -150,7 +182,11 @@ class TstLedgerScreens : public QObject
     int ledgerLoads() { return session().requestsTo(u"GET"_s, u"ledger/A1"_s).size(); }
 
 private Q_SLOTS:
-    void initTestCase() { registerLedgerScreens(); }
+    void initTestCase()
+    {
+        registerLedgerScreens();
+        registerAddNewAccountScreens();
+    }
     void cleanup()
     {
         provided::provide<VoucherEntry>({});
@@ -168,6 +204,8 @@ private Q_SLOTS:
         QCOMPARE(columnTitles(f1), (QStringList{u"Date"_s, u"Id"_s, u"Description"_s, u"Debit"_s,
                                                 u"Credit"_s, u"Balance"_s, u"Narration"_s}));
         QTRY_COMPARE(f1->footerText(columnOf(f1, u"balance"_s)), u"-0.50"_s);
+        // A balance below zero reads orange (the sums beside it stay green).
+        QVERIFY(paintsIn(f1->footer(), QColor(0xF6, 0x76, 0x1A)));
         QCOMPARE(large()->title(), u"Sample Traders Ledger"_s);
         QCOMPARE(f1->state().pageCount(), 2);
 
@@ -266,6 +304,45 @@ private Q_SLOTS:
         QTRY_COMPARE(session().requestsTo(u"GET"_s, u"accounts/detail"_s).size(), detailLoads + 1);
     }
 
+    // "Edit" opens the account form on the account as stored; its save sends the account back
+    // whole (what the form does not show included) by PATCH with its id, and leaves for the
+    // ledger.
+    void editSendsTheStoredAccountBack()
+    {
+        QVERIFY(open(3));
+        QTRY_VERIFY(large());
+        QTRY_COMPARE(controller()->account().customId, std::optional(u"C-7"_s));
+        session().server().onJson(
+            u"PATCH"_s, u"accounts"_s, 200,
+            R"({"success":true,"data":{"_id":"A1","name":"Sample Traders Co","type":"sundry-debtors"}})");
+        QVERIFY(clickAction(large(), u"Edit"_s));
+        QTRY_COMPARE(PageStack::navigator()->currentRoute(), u"/add-new-account"_s);
+        AddNewAccountLargescreenView *form = nullptr;
+        QTRY_VERIFY(
+            found(form, PageStack::navigator()->findChild<AddNewAccountLargescreenView *>()));
+        QCOMPARE(form->title(), u"Edit Account"_s);
+        auto *c = Container::find<AddNewAccountController>();
+        QVERIFY(c && c->isEdit());
+        auto *name = qobject_cast<QLineEdit *>(form->formView()->inputOf(&c->name));
+        QVERIFY(name);
+        QCOMPARE(name->text(), u"Sample Traders"_s);
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, u" Co"_s);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(session().requestsTo(u"PATCH"_s, u"accounts"_s).size(), 1);
+        QVERIFY(session().requestsTo(u"POST"_s, u"accounts"_s).isEmpty());
+        const QJsonObject body =
+            QJsonDocument::fromJson(session().requestsTo(u"PATCH"_s, u"accounts"_s).first().body)
+                .object();
+        QCOMPARE(body.value(u"_id"_s).toString(), u"A1"_s);
+        QCOMPARE(body.value(u"name"_s).toString(), u"Sample Traders Co"_s);
+        QCOMPARE(body.value(u"customId"_s).toString(), u"C-7"_s);
+        QCOMPARE(body.value(u"gstin"_s).toString(), u"32AABCN1234A1Z5"_s);
+        QTRY_VERIFY(session().toasts().texts().contains(u"Account updated successfully"_s));
+        QTRY_COMPARE(PageStack::navigator()->currentRoute(), u"/ledger"_s);
+    }
+
     // The workbook of each format totals every entry the filters keep, the one without a voucher
     // number too: 30 entries, 7 receipts of 5 and 23 sales of 10.
     void workbooksTotalEveryRow_data()
@@ -335,6 +412,15 @@ private Q_SLOTS:
                 small()->cards()->findChildren<QWidget *>(u"ledgerDebitCard"_s).size() +
                 small()->cards()->findChildren<QWidget *>(u"ledgerCreditCard"_s).size();
             QCOMPARE(shown, cards[p]);
+            // A credit card is edged red, a debit card green.
+            for (const auto &[name, edge] :
+                 {std::pair{u"ledgerCreditCard"_s, QColor(0xEB, 0x63, 0x63)},
+                  std::pair{u"ledgerDebitCard"_s, QColor(0x3B, 0xCF, 0x88)}}) {
+                const QList<QWidget *> edged = small()->cards()->findChildren<QWidget *>(name);
+                QVERIFY(count == 0 || !edged.isEmpty());
+                if (!edged.isEmpty())
+                    QTRY_COMPARE(edgeOf(edged.first()), edge);
+            }
             next->click();
         }
         QTRY_COMPARE(small()->pageText()->text(), pages.last());

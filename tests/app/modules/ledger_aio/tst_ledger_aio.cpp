@@ -3,9 +3,9 @@
 // twenty, the cards' titles and signs, and the A4 print read back (pieces of ten lines, every
 // kind of entry labelled, the footer on every sheet, Questrial embedded, nothing compressed).
 #include "app/core/container.h"
+#include "app/helpers/ledger_entry_cards.h"
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
-#include "app/modules/ledger_aio/widgets/ledger_entry_cards.h"
 #include "app/modules/ledger_aio/widgets/pdf_print_ledger_aio.h"
 #include "app/widgets/custom_text.h"
 #include "support/outside_readers.h"
@@ -293,6 +293,13 @@ private Q_SLOTS:
             QVERIFY(pages[p].contains(u"28 Monday December 2026 - 03:05 PM"_s));
         }
         QVERIFY(pages.last().contains(u"Total Credit Value"_s));
+        // Each of the head's two rules is one line of 112 hyphens, never broken onto a second.
+        static const QRegularExpression ruleLine(u"^\\s*(-+)\\s*$"_s,
+                                                 QRegularExpression::MultilineOption);
+        QList<qsizetype> rules;
+        for (auto it = ruleLine.globalMatch(pages.first()); it.hasNext();)
+            rules.append(it.next().capturedLength(1));
+        QCOMPARE(rules, (QList<qsizetype>{112, 112}));
     }
 
     void periodText()

@@ -859,9 +859,10 @@ private Q_SLOTS:
         if (!allowed)
             return;
         input->setFocus();
+        // The letter is dropped; the second point ends the number, so the 3 is not taken.
         QTest::keyClicks(input, u"12a.5.3"_s);
-        QCOMPARE(input->text(), u"12.53"_s);
-        QCOMPARE(controller()->billDiscountController(), u"12.53"_s);
+        QCOMPARE(input->text(), u"12.5"_s);
+        QCOMPARE(controller()->billDiscountController(), u"12.5"_s);
     }
 
     // ---- The product pages' steppers

@@ -485,9 +485,10 @@ private Q_SLOTS:
         QVERIFY(extra);
         QLineEdit *discount = extra->discountInput();
         discount->setFocus();
+        // A second point ends the number: the 3 after it is not a further decimal.
         QTest::keyClicks(discount, u"1.2.3"_s);
-        QCOMPARE(c->billDiscountController.value(), u"1.23"_s);
-        QCOMPARE(c->grandTotal(), 1000 - 1.23);
+        QCOMPARE(c->billDiscountController.value(), u"1.2"_s);
+        QCOMPARE(c->grandTotal(), 1000 - 1.2);
         QTest::keyClick(discount, Qt::Key_Return);
         QTRY_VERIFY(!panel);
         QCOMPARE(c->paymentLines.size(), 0);

@@ -233,7 +233,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("second point") << u"12.5.6"_s << u"12.56"_s;
+        QTest::newRow("second point") << u"12.5.6"_s << u"12.5"_s;
         QTest::newRow("letter after digits") << u"12a"_s << u"12"_s;
         QTest::newRow("minus") << u"-5"_s << u"5"_s;
     }

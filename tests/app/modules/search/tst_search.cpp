@@ -138,8 +138,8 @@ private Q_SLOTS:
         QVERIFY(result);
         QCOMPARE(result->title(), u"Search Results"_s);
         QTRY_COMPARE(result->findChildren<TapArea *>(u"documentCard"_s).size(), 1);
-        QCOMPARE(shownTexts(result, u"cardLabel"_s), QStringList{u"PURCHASE "_s});
-        QCOMPARE(shownTexts(result, u"cardParty"_s), QStringList{u"To: Malabar Traders"_s});
+        QCOMPARE(shownTexts(result, u"cardTitle"_s), QStringList{u"PURCHASE #INV-7"_s});
+        QCOMPARE(shownTexts(result, u"cardParty"_s), QStringList{u"Malabar Traders"_s});
         QCOMPARE(shownTexts(result, u"cardTotal"_s), QStringList{u"Total: 240.00"_s});
 
         QTest::keyClick(m_navigator.get(), Qt::Key_Escape);
@@ -164,8 +164,11 @@ private Q_SLOTS:
         (void)search(view, u"RV-3"_s);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/search-result"_s);
         auto *result = m_navigator->findChild<SearchResultView *>();
-        QTRY_VERIFY(result && result->findChild<QFrame *>(u"voucherCard"_s));
-        QCOMPARE(shownTexts(result, u"cardNumber"_s), QStringList{u"VOUCHER #RV-3"_s});
+        QTRY_VERIFY(result && result->findChild<QWidget *>(u"transactionWidget"_s));
+        QCOMPARE(shownTexts(result, u"cardTitle"_s), QStringList{u"VOUCHER #RV-3"_s});
+        // Found outside the ledger's walk, the voucher has no side: "+" in green.
+        QCOMPARE(shownTexts(result->findChild<QWidget *>(u"voucherAmount"_s), QString()),
+                 QStringList{u"+500.00"_s});
     }
 
     // Nothing found, or a failure: the search stays with what was typed, and says so.

@@ -32,17 +32,23 @@ QCoro::Task<api::Result<api::Page<AccountModel>>> MasterServices::searchAccounts
         co_await api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)));
 }
 
+namespace {
+
 // A refusal comes with status 200 ("success": false, such as a name already in use) and must
 // not pass for a saved account; it is shown with the server's reason.
-QCoro::Task<api::Result<AccountModel>> MasterServices::createAccount(QByteArray body)
+QCoro::Task<api::Result<AccountModel>> accountSent(QString method, QByteArray body)
 {
-    ApiReq::Result reply = co_await ApiReq::post(u"accounts"_s, std::move(body));
+    ApiReq::Result reply;
+    if (method == u"PATCH"_s)
+        reply = co_await ApiReq::patch(u"accounts"_s, std::move(body));
+    else
+        reply = co_await ApiReq::post(u"accounts"_s, std::move(body));
     if (!reply) {
         api::failureToast(reply.error());
         co_return reply.error();
     }
     if (!service_reply::isNotFalse(*reply)) {
-        const api::Error refused = service_reply::refusal(u"POST"_s, *reply);
+        const api::Error refused = service_reply::refusal(method, *reply);
         api::failureToast(refused);
         co_return refused;
     }
@@ -50,11 +56,23 @@ QCoro::Task<api::Result<AccountModel>> MasterServices::createAccount(QByteArray 
     try {
         co_return api::detail::readData<AccountModel>(*reply);
     } catch (const codec::ReadError &e) {
-        unreadable = api::detail::unreadableData(u"POST"_s, u"accounts"_s, e);
+        unreadable = api::detail::unreadableData(method, u"accounts"_s, e);
     }
     api::detail::logFailure(*unreadable);
     api::failureToast(*unreadable);
     co_return *unreadable;
+}
+
+} // namespace
+
+QCoro::Task<api::Result<AccountModel>> MasterServices::createAccount(QByteArray body)
+{
+    return accountSent(u"POST"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<AccountModel>> MasterServices::updateAccount(QByteArray body)
+{
+    return accountSent(u"PATCH"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::getStockTransfer()

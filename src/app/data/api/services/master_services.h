@@ -26,6 +26,9 @@ public:
     // POST "accounts" with the account's JSON: the saved account (with its `_id`), or the
     // failure, already shown.
     static QCoro::Task<api::Result<AccountModel>> createAccount(QByteArray body);
+    // PATCH "accounts" with the edited account's JSON (its `_id` says which): the account as
+    // stored, or the failure, already shown.
+    static QCoro::Task<api::Result<AccountModel>> updateAccount(QByteArray body);
     // Multipart POST "accounts/csv": the file as picked under "theCsv", an empty "data"; true
     // only for "success": true, any other reply a failure shown with its "response".
     static QCoro::Task<api::Result<bool>> importAccounts(QString filePath);

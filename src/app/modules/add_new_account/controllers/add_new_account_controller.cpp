@@ -3,6 +3,8 @@
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/master_services.h"
+#include "app/routes/arguments/accounts.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/constants.h"
 
@@ -27,6 +29,11 @@ AddNewAccountController::AddNewAccountController(QObject *parent)
 {
     allowedGroups = accountTypes();
     offerGroups();
+    // Opened from an account's page to edit it: the form starts from the stored account.
+    if (const auto given = PageStack::arguments(routes::addNewAccount); given && given->isEdit) {
+        isEdit = true;
+        setDataHandler(given->account);
+    }
 }
 
 void AddNewAccountController::offerGroups()
@@ -84,11 +91,17 @@ QCoro::Task<bool> AddNewAccountController::save()
 
     QPointer self(this);
     BusyGuard busy(isLoading);
-    const api::Result<AccountModel> created = co_await MasterServices::createAccount(body);
-    if (!self || !created)
+    const bool editing = isEdit();
+    api::Result<AccountModel> stored;
+    if (editing)
+        stored = co_await MasterServices::updateAccount(body);
+    else
+        stored = co_await MasterServices::createAccount(body);
+    if (!self || !stored)
         co_return false;
-    snackbarV2(AlertType::success, u"Account created successfully"_s);
-    Q_EMIT saved(*created);
+    snackbarV2(AlertType::success,
+               editing ? u"Account updated successfully"_s : u"Account created successfully"_s);
+    Q_EMIT saved(*stored);
     co_return true;
 }
 

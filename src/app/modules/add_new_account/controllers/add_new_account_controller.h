@@ -23,6 +23,8 @@ public:
     explicit AddNewAccountController(QObject *parent = nullptr);
 
     Rx<bool> isLoading{false};
+    // The form edits a stored account (opened so from its ledger): saved by PATCH with its id.
+    Rx<bool> isEdit{false};
     // The account being edited: what the form does not show (its locations) is sent as kept here.
     Rx<AccountModel> account;
     // The account groups the user may create; a user who may only add customers gets
@@ -47,13 +49,14 @@ public:
     void setDataHandler(const AccountModel &account) override;
     QStringList getPermissions(bool isEdit) override;
 
-    // Checks what the server cannot do without, sends the account, and on success says so and
-    // hands the saved account to `saved`. True when the server took it.
+    // Checks what the server cannot do without, sends the account (a new one, or the edited one
+    // with its id), and on success says so and hands the stored account to `saved`. True when
+    // the server took it.
     QCoro::Task<bool> save();
     QCoro::Task<> saveHandler();
 
 Q_SIGNALS:
-    // The server's record of the account just created: the form's route closes with it.
+    // The server's record of the account just saved: the form's route closes with it.
     void saved(const AccountModel &account);
 
 private:

@@ -15,6 +15,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString formTitle = u"Add New Account"_s;
+const QString editTitle = u"Edit Account"_s;
+
+QString titleOf(const AddNewAccountController *c)
+{
+    return c && c->isEdit() ? editTitle : formTitle;
+}
 
 // Both layouts: the form of the controller's fields, saved by its handler, closed with the saved
 // account (the dialog it stands in, or the page that was pushed for it).
@@ -23,7 +29,7 @@ FormView *accountForm(FormScreen *screen, bool small)
     auto *c = screen->controller<AddNewAccountController>();
     FormView *form =
         screen->build(c, c->form, &AddNewAccountController::saveHandler,
-                      {.title = formTitle, .columns = small ? 1 : 2, .focus = &c->name});
+                      {.title = titleOf(c), .columns = small ? 1 : 2, .focus = &c->name});
     QObject::connect(c, &AddNewAccountController::saved, screen,
                      [screen](const AccountModel &account) {
                          if (!CustomDialogue::closeWith(screen, QVariant::fromValue(account)))
@@ -35,13 +41,13 @@ FormView *accountForm(FormScreen *screen, bool small)
 } // namespace
 
 AddNewAccountLargescreenView::AddNewAccountLargescreenView(QWidget *parent)
-    : FormScreen(formTitle, parent)
+    : FormScreen(titleOf(Container::find<AddNewAccountController>()), parent)
 {
     m_form = accountForm(this, false);
 }
 
 AddNewAccountMobileView::AddNewAccountMobileView(QWidget *parent)
-    : FormScreen(formTitle, parent)
+    : FormScreen(titleOf(Container::find<AddNewAccountController>()), parent)
 {
     m_form = accountForm(this, true);
 }
@@ -49,7 +55,8 @@ AddNewAccountMobileView::AddNewAccountMobileView(QWidget *parent)
 QWidget *add_new_account::guardedForm(QWidget *context)
 {
     auto *c = Container::find<AddNewAccountController>();
-    const QStringList permissions = c ? c->getPermissions(false) : QStringList{u"Add Account"_s};
+    const QStringList permissions =
+        c ? c->getPermissions(c->isEdit()) : QStringList{u"Add Account"_s};
     const bool small = isMobileScreen(context);
     return new PermissionCheckerView(permissions, [small]() -> QWidget * {
         if (small)

@@ -17,6 +17,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -24,7 +25,6 @@
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <memory>
@@ -39,8 +39,7 @@ constexpr int cardHeight = 64;
 
 QValidator *amountFilter()
 {
-    return new QRegularExpressionValidator(
-        QRegularExpression(EntryTableBase::numberFilter.toString()));
+    return new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
 }
 
 QList<AccountModel> paymentAccounts()
@@ -156,6 +155,9 @@ VoucherEntrySmallView::VoucherEntrySmallView(VoucherEntryController &controller,
             {10, 10, 10, 10}));
     }
     connect(&c->entryLine, &RxBase::changed, this, &VoucherEntrySmallView::showEntry);
+    // Made afresh when the window narrows: the row shows what the entry already holds.
+    entryAccount->setText(c->entryLine().accountName());
+    showEntry();
 
     // ---- The lines.
     m_cards = new TileGrid;

@@ -11,6 +11,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/filename_santizer.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
@@ -213,7 +214,9 @@ grid::RecordColumns<TransactionModel> LedgerController::columns(const QString &a
                                    .minWidth = 15,
                                    .alignment = Qt::AlignCenter,
                                    .footer = grid::FooterKind::fixed,
-                                   .footerText = amountText(balance.value_or(0))};
+                                   .footerText = amountText(balance.value_or(0)),
+                                   .footerColor = balance.value_or(0) < 0 ? &ThemeRoles::warning
+                                                                          : &ThemeRoles::success};
     c.add(balanceColumn,
           [](const M &e) { return grid::GridValue(amountText(e.balance.value_or(0))); });
     c.add(u"Narration"_s, &M::narration, 20, centre);

@@ -157,7 +157,10 @@ QWidget *entryCard(const TransactionModel &e, std::optional<bool> side, int wind
     }
     body->addLayout(ui::row({label(u"Balance"_s), ui::stretch(),
                              label(LedgerController::amountText(e.balance.value_or(0)), 13, 500)}));
-    auto *card = ui::bordered(ui::widget(body, {12, 8, 12, 8}));
+    const bool credit = side == true;
+    auto *card = ui::bordered(ui::widget(body, {12, 8, 12, 8}), [credit] {
+        return credit ? ThemeHelper::roles().danger : ThemeHelper::roles().success;
+    });
     card->setObjectName(side == true ? u"ledgerCreditCard"_s : u"ledgerDebitCard"_s);
     const int indent = windowWidth / 10;
     return ui::widget(ui::row({ui::Item(card).grow(1)}),
@@ -239,6 +242,10 @@ LedgerLargescreenView::LedgerLargescreenView(QWidget *parent)
     addAction(u"Add Receipt"_s, u"plus"_s, [this, guarded] {
         if (guarded)
             guarded->addVoucher(u"receipt"_s, this);
+    });
+    addAction(u"Edit"_s, u"edit"_s, [guarded] {
+        if (guarded)
+            PageStack::push(routes::addNewAccount, {.isEdit = true, .account = guarded->account()});
     });
     addAction(u"All In One"_s, u"receipt_long"_s, [guarded] {
         if (guarded)

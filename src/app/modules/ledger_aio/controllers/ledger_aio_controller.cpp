@@ -1,5 +1,7 @@
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
 
+#include "app/helpers/ledger_entry_cards.h"
+
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/pdf_preview_common.h"
@@ -112,66 +114,13 @@ void LedgerAioController::setBalanceValueHandler(QList<LedgerAioItemModel> &entr
 
 QList<grid::GridColumn> LedgerAioController::getTableHead()
 {
-    using grid::ColumnType;
-    using grid::GridColumn;
-    return {
-        GridColumn{.title = u"S/n"_s,
-                   .field = u"sn"_s,
-                   .width = 10,
-                   .minWidth = 10,
-                   .alignment = Qt::AlignCenter,
-                   .frozen = true},
-        GridColumn{.title = u"SKU"_s,
-                   .field = u"sku"_s,
-                   .width = 20,
-                   .minWidth = 20,
-                   .alignment = Qt::AlignCenter,
-                   .frozen = true},
-        GridColumn{.title = u"Item"_s,
-                   .field = u"item"_s,
-                   .width = 40,
-                   .minWidth = 40,
-                   .alignment = Qt::AlignCenter},
-        GridColumn{.title = u"Qty"_s, .field = u"qty"_s, .width = 15, .minWidth = 15},
-        GridColumn{.title = u"Price"_s,
-                   .field = u"price"_s,
-                   .type = ColumnType::number,
-                   .pattern = u"#,###.##"_s,
-                   .width = 18,
-                   .minWidth = 18},
-        GridColumn{.title = u"Tax"_s,
-                   .field = u"tax"_s,
-                   .type = ColumnType::number,
-                   .pattern = u"#,###.##"_s,
-                   .width = 18,
-                   .minWidth = 18},
-        GridColumn{.title = u"Subtotal"_s,
-                   .field = u"subTotal"_s,
-                   .type = ColumnType::number,
-                   .pattern = u"#,###.##"_s,
-                   .width = 18,
-                   .minWidth = 18},
-    };
+    return ledger_cards::itemGridColumns();
 }
 
 QList<grid::GridRow>
 LedgerAioController::getTableRows(const QList<ledger_aio_item_model::ItemLine> &lines)
 {
-    QList<grid::GridRow> rows;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const ledger_aio_item_model::ItemLine &l = lines.at(i);
-        const double quantity = l.quantity.value_or(0);
-        rows.append(grid::GridRow{
-            {u"sn"_s, QString::number(i + 1)},
-            {u"sku"_s, l.sku.value_or(QString())},
-            {u"item"_s, l.name.value_or(QString())},
-            {u"qty"_s, l.quantity ? QString::number(quantity) : QString()},
-            {u"price"_s, l.price.value_or(0)},
-            {u"tax"_s, l.tax.value_or(0)},
-            {u"subTotal"_s, l.price.value_or(0) * quantity},
-        });
-    }
-    return rows;
+    return ledger_cards::itemGridRows(lines);
 }
 
 QList<LedgerAioItemModel> LedgerAioController::pagintedList() const

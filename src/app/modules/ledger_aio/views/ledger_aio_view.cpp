@@ -1,7 +1,7 @@
 #include "app/modules/ledger_aio/views/ledger_aio_view.h"
 
+#include "app/helpers/ledger_entry_cards.h"
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
-#include "app/modules/ledger_aio/widgets/ledger_entry_cards.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_expansion_tile.h"
@@ -34,19 +34,6 @@ QPushButton *textButton(const QString &text, std::function<void()> onTap)
     button->setObjectName(text);
     QObject::connect(button, &QPushButton::clicked, button, std::move(onTap));
     return button;
-}
-
-QWidget *cardOf(const LedgerAioItemModel &e, bool small)
-{
-    if (e.type == u"transaction")
-        return small ? static_cast<QWidget *>(new TransactionWidgetMobile(e))
-                     : new TransactionWidget(e);
-    if (e.type == u"stockJournal" && !small)
-        return new StockJournalWidget(e, ThemeHelper::roles().primary);
-    const QString title = ledger_cards::titleFor(e);
-    const QColor accent = ledger_cards::accentFor(e);
-    return small ? static_cast<QWidget *>(new SaleWidgetMobile(e, title, accent))
-                 : new SaleWidget(e, title, accent);
 }
 
 } // namespace
@@ -160,7 +147,7 @@ void LedgerAioView::showEntries()
         delete item;
     }
     for (const LedgerAioItemModel &entry : c->pagintedList())
-        m_cardList->addWidget(cardOf(entry, m_small));
+        m_cardList->addWidget(ledger_cards::cardFor(entry, m_small));
     if (c->ledgerItems.isEmpty())
         m_cardList->addWidget(label(u"No entries in this period"_s, 13, 400,
                                     ThemeHelper::roles().muted, Qt::AlignCenter));

@@ -6,6 +6,7 @@
 #include "app/utils/pdf/pdf_text.h"
 #include "app/utils/pdf/print_inks.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -255,7 +256,18 @@ pdf::Document PdfPrintLedgerAio::document(const Shown &shown, const QString &fam
     const Faces f{family};
     MultiPage flow;
     flow.format = PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
-    const auto rule = [] { return centred(QString(112, u'-') + u' ', Faces::plain(12)); };
+    // The rule's 112 hyphens span the sheet in Helvetica; the document's own face sets them
+    // wider, and a rule broken onto a second line reads as two. It keeps to one line by its size.
+    const double room =
+        flow.format.width - flow.format.margins.left() - flow.format.margins.right();
+    const auto rule = [room] {
+        const QString dashes = QString(112, u'-') + u' ';
+        TextStyle style = Faces::plain(12);
+        const double width = QFontMetricsF(style.font()).horizontalAdvance(dashes);
+        if (width > room)
+            style.size *= 0.98 * room / width;
+        return centred(dashes, style);
+    };
     auto accountName = text(shown.account.name.value_or(QString()), f.q(12), TextAlign::center);
     accountName->style.underline = true;
     const QString contact =

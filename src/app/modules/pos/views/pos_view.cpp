@@ -7,52 +7,26 @@
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/confirmation_helper.h"
-#include "app/widgets/layout_builder.h"
-#include "app/widgets/permission_checker_view.h"
-#include "app/widgets/responsive_widget.h"
 
 #include <QApplication>
-#include <QBoxLayout>
+#include <QPointer>
 
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
 PosView::PosView(QWidget *parent)
-    : QWidget(parent)
-    , m_controller(Container::find<PosController>())
+    : ScreenGate(parent)
 {
     setObjectName(u"posView"_s);
-    ui::setLayout(this, ui::column({}, 0));
-    if (!m_controller)
+    QPointer<PosController> c = Container::find<PosController>();
+    if (!c)
         return;
-    rx::observe(this, {&m_controller->isEditMode}, &PosView::rebuild);
-    rebuild();
-}
-
-void PosView::rebuild()
-{
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->setParent(nullptr);
-        m_gate->deleteLater();
-    }
-    QPointer<PosController> controller = m_controller;
-    m_gate = new PermissionCheckerView(
-        PosController::getPermissions(m_controller->isEditMode()), [controller]() -> QWidget * {
-            if (!controller)
-                return nullptr;
-            // The keyboard screen serves the small and the medium widths as well.
-            const auto screen = [controller] { return new PosLargeScreenView(*controller); };
-            return new ResponsiveWidget(screen, {}, screen);
-        });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
-}
-
-QWidget *PosView::layoutView() const
-{
-    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
-    return responsive ? responsive->currentWidget() : nullptr;
+    // The keyboard screen serves the small and the medium widths as well.
+    const auto screen = [c]() -> QWidget * { return c ? new PosLargeScreenView(*c) : nullptr; };
+    guard({&c->isEditMode},
+          [c] { return c ? PosController::getPermissions(c->isEditMode()) : QStringList(); },
+          {.large = screen, .small = screen});
 }
 
 bool PosView::handleBackRequest()

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/widgets/navigation_back.h"
-#include "app/widgets/permission_checker_view.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "app/widgets/screen_gate.h"
 
 #include <functional>
 
@@ -13,7 +10,7 @@ class PosController;
 // "/pos": the right the visit needs ("Add Sale", or "Edit Sale" for a stored sale), the guard that
 // keeps a filled bill from being left by accident, and the one keyboard layout at every width.
 class PosView
-    : public QWidget
+    : public ScreenGate
     , public BackRequestHandler
 {
     Q_OBJECT
@@ -26,14 +23,4 @@ public:
     // Leaves the POS screen: at once with an empty bill, otherwise only after "All unsaved data
     // will be cleared" is answered Yes; `then` runs once the screen has gone.
     static void requestLeave(QWidget *context, std::function<void()> then = {});
-
-    PermissionCheckerView *gate() const { return m_gate; }
-    // The screen shown (null while access is refused).
-    QWidget *layoutView() const;
-
-private:
-    void rebuild();
-
-    QPointer<PosController> m_controller;
-    QPointer<PermissionCheckerView> m_gate;
 };

@@ -9,51 +9,29 @@
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/confirmation_helper.h"
-#include "app/widgets/layout_builder.h"
-#include "app/widgets/permission_checker_view.h"
 
-#include <QBoxLayout>
+#include <QPointer>
+
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
 PosV2View::PosV2View(QWidget *parent)
-    : QWidget(parent)
-    , m_controller(Container::find<PosV2Controller>())
+    : ScreenGate(parent)
 {
     setObjectName(u"posV2View"_s);
-    ui::setLayout(this, ui::column({}, 0));
-    if (!m_controller)
+    QPointer<PosV2Controller> c = Container::find<PosV2Controller>();
+    if (!c)
         return;
-    rx::observe(this,
-                {&m_controller->isEditMode, &m_controller->isOrderMode, &m_controller->isEditOrder,
-                 &m_controller->posLayout},
-                &PosV2View::rebuild);
-    rebuild();
-}
-
-void PosV2View::rebuild()
-{
-    // The old layout may be running the handler that changed the mode (the order switch): it
-    // leaves the screen now and goes once that handler has returned.
-    if (m_gate) {
-        m_gate->hide();
-        m_gate->setParent(nullptr);
-        m_gate->deleteLater();
-    }
-    PosV2Controller &c = *m_controller;
-    const QStringList permissions =
-        PosV2Controller::getPermissions(c.isEditMode(), c.isOrderMode(), c.isEditOrder());
-    QPointer<PosV2Controller> controller = m_controller;
-    m_gate = new PermissionCheckerView(permissions, [controller]() -> QWidget * {
-        return controller ? getPosLayout(controller->posLayout(), *controller) : nullptr;
-    });
-    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
-}
-
-QWidget *PosV2View::layoutView() const
-{
-    return m_gate ? m_gate->child() : nullptr;
+    // An order switch changes the right and the layout from inside the layout's own handler: the
+    // old layout leaves the screen at once and goes once that handler has returned.
+    guard({&c->isEditMode, &c->isOrderMode, &c->isEditOrder, &c->posLayout},
+          [c] {
+              return c ? PosV2Controller::getPermissions(c->isEditMode(), c->isOrderMode(),
+                                                         c->isEditOrder())
+                       : QStringList();
+          },
+          {.large = [c]() -> QWidget * { return c ? getPosLayout(c->posLayout(), *c) : nullptr; }});
 }
 
 QWidget *PosV2View::getPosLayout(qint64 posLayout, PosV2Controller &controller)

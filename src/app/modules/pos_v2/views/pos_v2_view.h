@@ -1,11 +1,8 @@
 #pragma once
 
 #include "app/widgets/navigation_back.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "app/widgets/screen_gate.h"
 
 #include <functional>
 
@@ -14,7 +11,7 @@ class PosV2Controller;
 // "/pos-v2": the permission the visit needs, the guard that keeps a filled bill from being left
 // by accident, and the layout the device's POS setting names.
 class PosV2View
-    : public QWidget
+    : public ScreenGate
     , public BackRequestHandler
 {
     Q_OBJECT
@@ -28,18 +25,8 @@ public:
     // will be cleared" is answered Yes; `then` runs once the screen has gone.
     static void requestLeave(QWidget *context, std::function<void()> then = {});
 
-    PermissionCheckerView *gate() const { return m_gate; }
-    // The layout shown (null while access is refused).
-    QWidget *layoutView() const;
-
     // The layout view of a `posLayout` value: layout 2 or 3, and layout 1 for every other value.
     static QWidget *getPosLayout(qint64 posLayout, PosV2Controller &controller);
-
-private:
-    void rebuild();
-
-    QPointer<PosV2Controller> m_controller;
-    QPointer<PermissionCheckerView> m_gate;
 };
 
 // Layout 1 by the width it is given: the large screen with four product columns from 1366, the

@@ -2,11 +2,10 @@
 
 #include "app/core/container.h"
 #include "app/widgets/navigation_back.h"
-#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/screen_gate.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -19,16 +18,12 @@ class PurchaseEntryCore;
 // from being thrown away by a stray back. The controller is the one type that knows its rights,
 // so that part is the template below.
 class EntryGateHost
-    : public QWidget
+    : public ScreenGate
     , public BackRequestHandler
 {
 public:
     // Every back (key, mouse, the layouts' arrows) goes through the question.
     bool handleBackRequest() override;
-
-    PermissionCheckerView *gate() const { return m_gate; }
-    // The layout shown, while the user may see it.
-    QWidget *layoutView() const;
 
 protected:
     using Layout = std::function<QWidget *()>;
@@ -42,13 +37,7 @@ protected:
     static void leave(const PurchaseEntryCore *entry, QWidget *context);
 
 private:
-    void rebuild();
-
     QPointer<PurchaseEntryCore> m_entry;
-    Rights m_rights;
-    Layout m_large;
-    Layout m_small;
-    QPointer<PermissionCheckerView> m_gate;
 };
 
 template<class Controller>

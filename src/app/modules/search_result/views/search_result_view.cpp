@@ -1,7 +1,7 @@
 #include "app/modules/search_result/views/search_result_view.h"
 
+#include "app/helpers/ledger_entry_cards.h"
 #include "app/modules/search_result/controllers/search_result_controller.h"
-#include "app/modules/search_result/widgets/ledger_entry_cards.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -16,17 +16,9 @@ namespace {
 QWidget *cards(SearchResultController *c, bool small)
 {
     auto *column = ui::column({}, ui::space::normal);
-    for (const LedgerAioItemModel &entry : c->results()) {
-        if (entry.type == u"transaction"_s) {
-            column->addWidget(makeTransactionWidget(entry, small));
-        } else if (entry.type == u"purchase"_s) {
-            column->addWidget(
-                makeSaleWidget(entry, u"PURCHASE"_s, ThemeHelper::roles().primary, small));
-        } else {
-            column->addWidget(
-                makeSaleWidget(entry, u"SALE"_s, ThemeHelper::roles().success, small));
-        }
-    }
+    // The ledger's own cards: an entry found reads as it does in the all-in-one ledger.
+    for (const LedgerAioItemModel &entry : c->results())
+        column->addWidget(ledger_cards::cardFor(entry, small));
     column->addStretch();
     const int side = small ? 12 : 40;
     return ui::scrolling(ui::widget(column, QMargins(side, 16, side, 16)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/ledger_aio_item_model.h"
+#include "app/widgets/grid/grid_types.h"
 
 #include <QColor>
 #include <QString>
@@ -9,7 +10,8 @@
 #include <optional>
 
 // The cards of one entry of the all-in-one ledger. Each depends on its arguments and the theme
-// only, so other screens build them from entries of their own replies.
+// only, so other screens (the global search's result) build them from entries of their own
+// replies: they live here, beside the screens of every area, rather than in one of them.
 
 namespace ledger_cards {
 
@@ -23,6 +25,14 @@ QColor accentFor(const LedgerAioItemModel &entry);
 QString voucherTo(const LedgerAioItemModel &entry);
 // "-" and the amount on the credit side, "+" otherwise (no side: an entry from elsewhere).
 QString signedAmount(const LedgerAioItemModel &entry);
+
+// The small sale card's item grid: its columns, and a fresh list of rows of `lines` each call.
+QList<grid::GridColumn> itemGridColumns();
+QList<grid::GridRow> itemGridRows(const QList<ledger_aio_item_model::ItemLine> &lines);
+
+// The card an entry is shown as: a voucher's, a stock journal's (large windows) or a sale's or
+// purchase's, titled and coloured by its type.
+QWidget *cardFor(const LedgerAioItemModel &entry, bool small);
 
 } // namespace ledger_cards
 

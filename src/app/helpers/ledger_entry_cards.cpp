@@ -1,6 +1,5 @@
-#include "app/modules/ledger_aio/widgets/ledger_entry_cards.h"
+#include "app/helpers/ledger_entry_cards.h"
 
-#include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/routes/arguments/purchases.h"
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
@@ -125,7 +124,7 @@ QLayout *dateAndParty(const LedgerAioItemModel &e, int size, const QString &capt
                       const QString &value)
 {
     return ui::row({line(u"Date: "_s, size), line(dateOf(e), size), ui::stretch(),
-                    line(caption, size), line(value, size, 500)},
+                    line(caption, size), line(value, size, 500, {}, Qt::AlignLeft, u"cardParty"_s)},
                    ui::space::tight);
 }
 
@@ -175,6 +174,82 @@ QString ledger_cards::signedAmount(const LedgerAioItemModel &entry)
     return (entry.isCredit == true ? u"-"_s : u"+"_s) + money(entry.amount.value_or(0));
 }
 
+QList<grid::GridColumn> ledger_cards::itemGridColumns()
+{
+    using grid::ColumnType;
+    using grid::GridColumn;
+    return {
+        GridColumn{.title = u"S/n"_s,
+                   .field = u"sn"_s,
+                   .width = 10,
+                   .minWidth = 10,
+                   .alignment = Qt::AlignCenter,
+                   .frozen = true},
+        GridColumn{.title = u"SKU"_s,
+                   .field = u"sku"_s,
+                   .width = 20,
+                   .minWidth = 20,
+                   .alignment = Qt::AlignCenter,
+                   .frozen = true},
+        GridColumn{.title = u"Item"_s,
+                   .field = u"item"_s,
+                   .width = 40,
+                   .minWidth = 40,
+                   .alignment = Qt::AlignCenter},
+        GridColumn{.title = u"Qty"_s, .field = u"qty"_s, .width = 15, .minWidth = 15},
+        GridColumn{.title = u"Price"_s,
+                   .field = u"price"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+        GridColumn{.title = u"Tax"_s,
+                   .field = u"tax"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+        GridColumn{.title = u"Subtotal"_s,
+                   .field = u"subTotal"_s,
+                   .type = ColumnType::number,
+                   .pattern = u"#,###.##"_s,
+                   .width = 18,
+                   .minWidth = 18},
+    };
+}
+
+QList<grid::GridRow> ledger_cards::itemGridRows(const QList<ledger_aio_item_model::ItemLine> &lines)
+{
+    QList<grid::GridRow> rows;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const ledger_aio_item_model::ItemLine &l = lines.at(i);
+        const double quantity = l.quantity.value_or(0);
+        rows.append(grid::GridRow{
+            {u"sn"_s, QString::number(i + 1)},
+            {u"sku"_s, l.sku.value_or(QString())},
+            {u"item"_s, l.name.value_or(QString())},
+            {u"qty"_s, l.quantity ? QString::number(quantity) : QString()},
+            {u"price"_s, l.price.value_or(0)},
+            {u"tax"_s, l.tax.value_or(0)},
+            {u"subTotal"_s, l.price.value_or(0) * quantity},
+        });
+    }
+    return rows;
+}
+
+QWidget *ledger_cards::cardFor(const LedgerAioItemModel &entry, bool small)
+{
+    if (entry.type == u"transaction")
+        return small ? static_cast<QWidget *>(new TransactionWidgetMobile(entry))
+                     : new TransactionWidget(entry);
+    if (entry.type == u"stockJournal" && !small)
+        return new StockJournalWidget(entry, ThemeHelper::roles().primary);
+    const QString title = titleFor(entry);
+    const QColor accent = accentFor(entry);
+    return small ? static_cast<QWidget *>(new SaleWidgetMobile(entry, title, accent))
+                 : new SaleWidget(entry, title, accent);
+}
+
 SaleWidget::SaleWidget(const LedgerAioItemModel &e, const QString &title, const QColor &accent,
                        std::optional<QString> highlightProductId, QWidget *parent)
     : QWidget(parent)
@@ -208,6 +283,7 @@ SaleWidget::SaleWidget(const LedgerAioItemModel &e, const QString &title, const 
                    rows, {1, 2, 7, 2, 2, 2, 2}, tints),
          totalLine(e, 16)});
     auto *tap = new TapArea;
+    tap->setObjectName(u"documentCard"_s);
     tap->setCursor(Qt::PointingHandCursor);
     ui::setLayout(tap, ui::column({cardBox(content, accent, 5)}, 0));
     connect(tap, &TapArea::tapped, this, [e] { openDocument(e); });
@@ -219,10 +295,10 @@ SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel &e, const QString &t
     : QWidget(parent)
 {
     setObjectName(u"saleWidgetMobile"_s);
-    auto *grid = new DataGrid(LedgerAioController::getTableHead());
+    auto *grid = new DataGrid(ledger_cards::itemGridColumns());
     grid->setObjectName(u"itemGrid"_s);
     grid->setPageSize(0);
-    grid->setClientRows(LedgerAioController::getTableRows(e.itemLines));
+    grid->setClientRows(ledger_cards::itemGridRows(e.itemLines));
     grid->setFixedHeight(50 * int(e.itemLines.size()) + 50 + DataGrid::titleHeight);
     auto *content = ui::column({dateAndParty(e, 13, u"To: "_s, nameOf(e.to)),
                                 line(ledger_cards::documentTitle(title, e), 15, 600, accent,
