@@ -641,6 +641,9 @@ private Q_SLOTS:
             page = std::make_unique<SubscriptionDetailsSmallView>(*c);
         else
             page = std::make_unique<SubscriptionDetailsLargeView>(*c);
+        // The question is a layer of the window the page is shown in, as it is for a user.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         auto *button = page->findChild<AccountButton *>(u"accountButton"_s);
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(32, 32));
