@@ -3970,12 +3970,10 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             // The camera: a QR code of a demo product's SKU adds that product as a second line.
             heldClick(page()->addMoreButton());
             TapArea *scan = nullptr;
+            // The sheet is a layer of the window.
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
-                    for (QWidget *top : QApplication::topLevelWidgets())
-                        if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
-                            sheet && sheet->isVisible())
-                            scan = visibleIn<TapArea>(sheet, u"scanToAdd"_s);
+                    scan = visibleIn<TapArea>(visibleAnywhere<BottomSheetMobile>(), u"scanToAdd"_s);
                     return scan != nullptr;
                 }(),
                 stepWaitMs);
@@ -3992,18 +3990,9 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             QVERIFY(activate());
             heldClick(scanView->continueButton());
             // The sheet it was opened from shows again; a tap beside it closes it.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [] {
-                    for (QWidget *top : QApplication::topLevelWidgets())
-                        if (qobject_cast<BottomSheetMobile *>(top) && top->isVisible())
-                            return true;
-                    return false;
-                }(),
-                stepWaitMs);
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
-                    sheet && sheet->isVisible())
-                    sheet->close();
+            QTRY_VERIFY_WITH_TIMEOUT(visibleAnywhere<BottomSheetMobile>() != nullptr, stepWaitMs);
+            while (BottomSheetMobile *sheet = visibleAnywhere<BottomSheetMobile>())
+                sheet->close();
             QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(1), stepWaitMs);
             QVERIFY(activate());
             screenshot(u"e2e_pos_l3_700x900.png"_s);
