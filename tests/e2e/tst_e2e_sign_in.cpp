@@ -3682,6 +3682,10 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     QTRY_VERIFY_WITH_TIMEOUT(sheet->lines()->cellInput(0, 3), stepWaitMs);
     auto *quantity = qobject_cast<QLineEdit *>(sheet->lines()->cellInput(0, 3));
     QVERIFY(quantity);
+    // The sheet is a layer of the window: its keys (Alt+Enter) reach it once the window is
+    // active, as a user's click on it makes it (a picker's list left none active here).
+    e2e::activate(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     typeOverField(quantity, u"1"_s);
     screenshot(u"e2e_purchase_return_batches_1366x768.png"_s);
     QTest::keyClick(quantity, Qt::Key_Return, Qt::AltModifier);

@@ -311,8 +311,9 @@ private Q_SLOTS:
         QTRY_VERIFY(found(top, CustomDialogue::topmost()) && top != sheet);
         QVERIFY(top->isVisible());
         // The chooser, a layer over the sheet, takes the keys.
-        QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == top ||
-                                                     top->isAncestorOf(QApplication::focusWidget())));
+        QTRY_VERIFY(
+            QApplication::focusWidget() &&
+            (QApplication::focusWidget() == top || top->isAncestorOf(QApplication::focusWidget())));
         QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
         if (auto *cardsView = top->findChild<SelectVariationMobileView *>()) {
             QVERIFY(window.width() < 768);
