@@ -244,6 +244,9 @@ void TestE2eCart::aCodeShownToTheCamera()
 void TestE2eCart::aDiscountOfTenPercent()
 {
     QVERIFY(cartView());
+    // A user's click makes the window active (the camera's page left none active here); a
+    // dialog is a layer of it, whose field has the keys only in an active window.
+    e2e::activate(m_window.get());
     QTest::mouseClick(cartView()->discountRow(), Qt::LeftButton);
     cart::DiscountDialogue *dialog = nullptr;
     QTRY_VERIFY(found(dialog, CustomDialogue::topmost()
@@ -267,6 +270,7 @@ void TestE2eCart::aDiscountOfTenPercent()
 void TestE2eCart::aNewCustomerAndThePaymentPage()
 {
     QVERIFY(cartView());
+    e2e::activate(m_window.get());
     QTest::mouseClick(cartView()->continueButton(), Qt::LeftButton);
     cart::CustomerDialog *dialog = nullptr;
     QTRY_VERIFY(found(dialog, CustomDialogue::topmost()

@@ -3682,6 +3682,10 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     QTRY_VERIFY_WITH_TIMEOUT(sheet->lines()->cellInput(0, 3), stepWaitMs);
     auto *quantity = qobject_cast<QLineEdit *>(sheet->lines()->cellInput(0, 3));
     QVERIFY(quantity);
+    // The sheet is a layer of the window: its keys (Alt+Enter) reach it once the window is
+    // active, as a user's click on it makes it (a picker's list left none active here).
+    e2e::activate(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     typeOverField(quantity, u"1"_s);
     screenshot(u"e2e_purchase_return_batches_1366x768.png"_s);
     QTest::keyClick(quantity, Qt::Key_Return, Qt::AltModifier);
@@ -3970,12 +3974,10 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             // The camera: a QR code of a demo product's SKU adds that product as a second line.
             heldClick(page()->addMoreButton());
             TapArea *scan = nullptr;
+            // The sheet is a layer of the window.
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
-                    for (QWidget *top : QApplication::topLevelWidgets())
-                        if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
-                            sheet && sheet->isVisible())
-                            scan = visibleIn<TapArea>(sheet, u"scanToAdd"_s);
+                    scan = visibleIn<TapArea>(visibleAnywhere<BottomSheetMobile>(), u"scanToAdd"_s);
                     return scan != nullptr;
                 }(),
                 stepWaitMs);
@@ -3992,18 +3994,9 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             QVERIFY(activate());
             heldClick(scanView->continueButton());
             // The sheet it was opened from shows again; a tap beside it closes it.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [] {
-                    for (QWidget *top : QApplication::topLevelWidgets())
-                        if (qobject_cast<BottomSheetMobile *>(top) && top->isVisible())
-                            return true;
-                    return false;
-                }(),
-                stepWaitMs);
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
-                    sheet && sheet->isVisible())
-                    sheet->close();
+            QTRY_VERIFY_WITH_TIMEOUT(visibleAnywhere<BottomSheetMobile>() != nullptr, stepWaitMs);
+            while (BottomSheetMobile *sheet = visibleAnywhere<BottomSheetMobile>())
+                sheet->close();
             QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(1), stepWaitMs);
             QVERIFY(activate());
             screenshot(u"e2e_pos_l3_700x900.png"_s);

@@ -37,7 +37,7 @@ open_tables() {
 
 if [ "$theme" = light ]; then
   sign_in sign_in.png
-  shot main_layout.png 3
+  shot main_layout.png 6 # after the sign-in's toast has gone
 
   open_tables
   shot tables.png 2

@@ -12,6 +12,7 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -107,7 +108,7 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
 {
     // A page of the stack would open beneath a dialog or sheet that `context` sits on, out of
     // the user's sight: there the small-window chooser comes as a sheet of its own above it.
-    const bool overSurface = context && qobject_cast<QDialog *>(context->window());
+    const bool overSurface = context && modal_layer::surfaceOf(context);
     if (isMobileScreen(context) && overSurface) {
         auto chosen = std::make_shared<std::optional<ProductVariationModel>>();
         auto *card = new QWidget;

@@ -4,6 +4,7 @@
 #include "app/theme/theme_data.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -87,7 +88,7 @@ QString PlaceholderPage::shownText() const
 // dialog; in the main layout's content area it would lead nowhere, so it is not offered there.
 void PlaceholderPage::showEvent(QShowEvent *event)
 {
-    bool canGoBack = qobject_cast<QDialog *>(window()) != nullptr;
+    bool canGoBack = modal_layer::surfaceOf(this) != nullptr;
     if (auto *stack = qobject_cast<AppNavigator *>(parentWidget()))
         canGoBack = stack->routes().size() > 1;
     setBackVisible(canGoBack);

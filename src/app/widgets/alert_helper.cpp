@@ -9,6 +9,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/modal_layer.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
@@ -54,11 +55,11 @@ QWidget *alertView(const QString &message, const QString &subtitle, ConfirmType 
     const auto [row, no, yes] = dialog_buttons::makeYesNoRow(view);
     column->addLayout(row);
     QObject::connect(no, &IconButtonV2::tapped, view, [view] {
-        if (auto *surface = qobject_cast<QDialog *>(view->window()))
+        if (QDialog *surface = modal_layer::surfaceOf(view))
             surface->reject();
     });
     QObject::connect(yes, &IconButtonV2::tapped, view, [view] {
-        if (auto *surface = qobject_cast<QDialog *>(view->window()))
+        if (QDialog *surface = modal_layer::surfaceOf(view))
             surface->accept();
     });
     return view;

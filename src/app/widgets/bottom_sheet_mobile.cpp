@@ -2,6 +2,7 @@
 
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,8 +76,11 @@ BottomSheetMobile::BottomSheetMobile(QWidget *parent, const QList<QWidget *> &el
     , m_topSpace(topSpace)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setModal(true);
+    // A layer of its window (modal_layer): its veil is drawn by the window, on any display.
+    if (parent)
+        modal_layer::attach(this, parent);
+    else
+        setModal(true);
     m_sheet = new SheetFrame(this);
     auto *column = new QVBoxLayout(m_sheet);
     column->setContentsMargins(padding, padding, padding, padding + 10);
@@ -116,14 +120,10 @@ BottomSheetMobile *BottomSheetMobile::customBottomSheetMobile(QWidget *context,
 {
     QWidget *window = context ? context->window() : nullptr;
     auto *sheet = new BottomSheetMobile(window, elements, isDismissible, topSpace);
-    // The barrier covers the window, so that a tap beside the sheet lands on it, and follows
-    // the window when it is moved or resized.
-    if (window) {
-        sheet->setGeometry(window->geometry());
-        window->installEventFilter(sheet);
-    } else {
+    // As a layer the barrier covers the window, so that a tap beside the sheet lands on it,
+    // and follows the window's size.
+    if (!window)
         sheet->resize(400, 700);
-    }
     sheet->show();
     return sheet;
 }
@@ -174,11 +174,6 @@ void BottomSheetMobile::showEvent(QShowEvent *event)
 
 bool BottomSheetMobile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget()) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            setGeometry(parentWidget()->geometry());
-        return QDialog::eventFilter(watched, event);
-    }
     if (watched == m_scroll->widget()) {
         if (event->type() == QEvent::LayoutRequest)
             placeSheet();

@@ -4,6 +4,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,12 +25,8 @@
 
 void focusNextInChain(QWidget *from)
 {
-    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    // Within the dialog or sheet the field is shown in, else its window.
+    modal_layer::focusNext(modal_layer::scopeOf(from), from, true);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/modal_layer.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QApplication>
@@ -498,7 +499,7 @@ void EntryTableBase::step(qsizetype line, int column, bool forward)
 // everything inside it.
 void EntryTableBase::leave(bool forward)
 {
-    QWidget *scope = window();
+    QWidget *scope = modal_layer::scopeOf(this);
     QWidget *at = this;
     for (int guard = 0; at && guard < 1000; ++guard) {
         at = ArrowFocus::step(scope, at, forward);

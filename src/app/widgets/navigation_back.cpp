@@ -1,4 +1,5 @@
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ void setTopLevelBackHandler(std::function<void()> handler)
 
 void navigateBack(QWidget *from)
 {
-    if (auto *dialog = from ? qobject_cast<QDialog *>(from->window()) : nullptr) {
+    if (QDialog *dialog = modal_layer::surfaceOf(from)) {
         dialog->reject();
         return;
     }

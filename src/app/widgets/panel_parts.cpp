@@ -3,6 +3,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/modal_layer.h"
 #include "app/widgets/title_strip.h"
 
 #include <QDialog>
@@ -177,7 +178,7 @@ bool ui::closeSurface(QWidget *from)
         return false;
     if (CustomDialogue::closeWith(from, true))
         return true;
-    if (auto *dialog = qobject_cast<QDialog *>(from->window())) {
+    if (QDialog *dialog = modal_layer::surfaceOf(from)) {
         dialog->accept();
         return true;
     }

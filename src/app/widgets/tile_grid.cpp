@@ -1,4 +1,5 @@
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,7 +99,8 @@ void TileGrid::applyPending()
     if (m_pendingCount < 0)
         return;
     // A popup or dialog the press opened takes its release: nothing is left to wait for.
-    if (m_pressedOn && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+    if (m_pressedOn && !QApplication::activePopupWidget() && !QApplication::activeModalWidget() &&
+        !modal_layer::topIn(window())) {
         m_waitingForRelease = true;
         return;
     }

@@ -26,7 +26,7 @@ class TstPosHelpers : public QObject
     {
         BottomSheetMobile *found = nullptr;
         (void)QTest::qWaitFor([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
+            for (QWidget *w : QApplication::allWidgets())
                 if (w->objectName() == QLatin1String(pos_helpers::scanChoiceSheetName) &&
                     w->isVisible())
                     found = qobject_cast<BottomSheetMobile *>(w);

@@ -310,7 +310,10 @@ private Q_SLOTS:
         CustomDialogue *top = nullptr;
         QTRY_VERIFY(found(top, CustomDialogue::topmost()) && top != sheet);
         QVERIFY(top->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(top));
+        // The chooser, a layer over the sheet, takes the keys.
+        QTRY_VERIFY(
+            QApplication::focusWidget() &&
+            (QApplication::focusWidget() == top || top->isAncestorOf(QApplication::focusWidget())));
         QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
         if (auto *cardsView = top->findChild<SelectVariationMobileView *>()) {
             QVERIFY(window.width() < 768);

@@ -10,6 +10,9 @@
 #include "support/test_main.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QShortcut>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -378,6 +381,75 @@ private Q_SLOTS:
         // The whole window is sheet: Esc is the user's way out.
         QTest::keyClick(sheet, Qt::Key_Escape);
         QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
+    // A surface is drawn by its window, not as a see-through window of its own (which turns
+    // the page black where no compositor runs): a child covering the window and following its
+    // size, the page showing dimmed around its box in the window's own picture. While it is
+    // open the keys stay inside it (Tab goes round its controls, the window's shortcuts wait),
+    // and once it has gone the focus is back where it was.
+    void aSurfaceIsALayerOfItsWindow()
+    {
+        host({1000, 700});
+        QWidget *window = m_host->window();
+        auto *page = new QWidget;
+        page->setAutoFillBackground(true);
+        QPalette white = page->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->setPalette(white);
+        auto *pageField = new QLineEdit(page);
+        m_host->window()->setCentralWidget(page);
+        int shortcutHits = 0;
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_F2), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [&shortcutHits] { ++shortcutHits; });
+        // A central widget set on a shown window is shown a turn later; the focus is only
+        // given back to a field that can be seen.
+        QTRY_VERIFY(pageField->isVisible());
+        pageField->setFocus();
+        QTRY_VERIFY(pageField->hasFocus());
+
+        auto *view = new QWidget;
+        auto *first = new QLineEdit(view);
+        auto *second = new QLineEdit(view);
+        second->move(0, 40);
+        view->setObjectName(u"twoFields"_s);
+        CustomDialogue *surface = CustomDialogue::showDialogue(window, view, {}, 300, 200);
+        QVERIFY(!surface->isWindow());
+        QCOMPARE(surface->parentWidget(), window);
+        QCOMPARE(surface->geometry(), QRect(QPoint(), window->size()));
+        QCOMPARE(QApplication::topLevelWidgets().count(surface), 0);
+        window->resize(900, 640);
+        QTRY_COMPARE(surface->geometry(), QRect(0, 0, 900, 640));
+
+        // Beside the box the page shows through, dimmed: neither white nor black.
+        const QImage shot = window->grab().toImage();
+        const QColor corner = shot.pixelColor(5, 5);
+        QVERIFY2(corner.lightness() < 250 && corner.lightness() > 60, qPrintable(corner.name()));
+
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        const auto inSurface = [surface] {
+            QWidget *now = QApplication::focusWidget();
+            return now && (now == surface || surface->isAncestorOf(now));
+        };
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(inSurface(), "Tab left the surface");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(shortcutHits, 0);
+        // A page underneath that takes the focus meanwhile (a list loaded late) gives it back.
+        pageField->setFocus();
+        QVERIFY(inSurface());
+
+        QPointer<CustomDialogue> gone = surface;
+        surface->close();
+        QTRY_VERIFY(!gone);
+        QTRY_VERIFY(pageField->hasFocus());
+        QTest::keyClick(pageField, Qt::Key_F2);
+        QCOMPARE(shortcutHits, 1);
     }
 
     void screenshots_data()

@@ -205,8 +205,9 @@ private Q_SLOTS:
 
         // Presses go through the window, as a user's would, so that they meet the layer.
         const auto press = [&](QWidget *target) {
-            QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, {},
-                              target->mapTo(panel, target->rect().center()));
+            QWidget *window = panel->window();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(window, target->rect().center()));
         };
         press(save);
         press(name);

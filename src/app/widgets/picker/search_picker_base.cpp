@@ -7,6 +7,7 @@
 #include "app/widgets/color_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/input_decoration.h"
+#include "app/widgets/modal_layer.h"
 
 #include <QAbstractListModel>
 #include <QKeyEvent>
@@ -513,7 +514,8 @@ void SearchPickerBase::updateOverlay()
         m_overlay->hide();
         return;
     }
-    QWidget *top = window();
+    // Inside the dialog or sheet the picker is shown in: above its box, and its own.
+    QWidget *top = modal_layer::scopeOf(this);
     if (m_overlay->parentWidget() != top) {
         m_overlay->setParent(top);
     }

@@ -258,7 +258,14 @@ private Q_SLOTS:
 
         screen->openSaveSheet();
         BottomSheetMobile *saveSheet = nullptr;
-        QTRY_VERIFY((saveSheet = qobject_cast<BottomSheetMobile *>(QApplication::activeWindow())));
+        // The sheet is a layer of the window, the one shown now (the line's is closing).
+        const auto shownSheet = [window = m_visit->navigator->window()]() -> BottomSheetMobile * {
+            for (auto *sheet : window->findChildren<BottomSheetMobile *>())
+                if (sheet->isVisible())
+                    return sheet;
+            return nullptr;
+        };
+        QTRY_VERIFY((saveSheet = shownSheet()));
         auto *confirm = saveSheet->findChild<QAbstractButton *>(u"voucherConfirm"_s);
         QVERIFY(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton);

@@ -58,7 +58,8 @@ class TstSalesReturnSmall : public QObject
     template<typename T>
     static T *topLevel()
     {
-        for (QWidget *top : QApplication::topLevelWidgets())
+        // Windows of their own, and the sheets drawn inside the window.
+        for (QWidget *top : QApplication::allWidgets())
             if (auto *found = qobject_cast<T *>(top); found && found->isVisible())
                 return found;
         return nullptr;
@@ -85,7 +86,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QList<QPointer<QWidget>> tops;
-        for (QWidget *top : QApplication::topLevelWidgets())
+        for (QWidget *top : QApplication::allWidgets())
             if (qobject_cast<BottomSheetMobile *>(top) || qobject_cast<QDialog *>(top))
                 tops.append(top);
         for (const QPointer<QWidget> &top : tops)

@@ -97,7 +97,8 @@ inline void closeSurfaces()
     while (CustomDialogue *top = CustomDialogue::topmost())
         delete top;
     QList<QPointer<BottomSheetMobile>> sheets;
-    for (QWidget *top : QApplication::topLevelWidgets())
+    // Sheets are layers inside their window.
+    for (QWidget *top : QApplication::allWidgets())
         if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
             sheets.append(sheet);
     for (const QPointer<BottomSheetMobile> &sheet : sheets)

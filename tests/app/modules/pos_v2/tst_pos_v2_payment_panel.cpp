@@ -559,8 +559,8 @@ private Q_SLOTS:
         auto c = panelBillOf(1000);
         panelPaid(*c, 100);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
-        QApplication::setActiveWindow(panel.data());
-        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        QApplication::setActiveWindow(panel->window());
+        QTRY_COMPARE(QApplication::activeWindow(), panel->window());
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : panel.data(), Qt::Key_Escape);
         QTRY_VERIFY(!panel);
@@ -582,8 +582,8 @@ private Q_SLOTS:
         showWindow(size);
         auto c = panelBillOf(1000);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
-        QApplication::setActiveWindow(panel.data());
-        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        QApplication::setActiveWindow(panel->window());
+        QTRY_COMPARE(QApplication::activeWindow(), panel->window());
         auto *view = panel->findChild<PaymentViewV2 *>();
         // The panel gives its first field the focus once it is up: the walk starts after that.
         QTest::qWait(300);

@@ -570,6 +570,48 @@ private Q_SLOTS:
         QCOMPARE(controller()->cartLines.at(0).product->id, u"B"_s);
     }
 
+    // A card pressed while the products change under it (a line added by a scan, another
+    // category's reply) is the card released: the tap adds the product the cashier pressed on.
+    // A line added leaves the cards as they are; a new list remakes them once the button is up.
+    void aTapOnACardOutlivesAChange_data()
+    {
+        QTest::addColumn<bool>("newList");
+        QTest::newRow("a line added") << false;
+        QTest::newRow("another list arrives") << true;
+    }
+    void aTapOnACardOutlivesAChange()
+    {
+        QFETCH(bool, newList);
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        controller()->productList.assign({product(u"A"_s, 50), product(u"B"_s, 60)});
+        QTRY_VERIFY(screen->productGrid()->tileAt(1));
+        screen->chooseProduct(controller()->productList.at(0), false);
+        QTRY_COMPARE(controller()->cartLines.size(), 1);
+
+        QPointer<QWidget> card = screen->productGrid()->tileAt(1);
+        QTest::mousePress(card, Qt::LeftButton);
+        if (newList)
+            controller()->productList.assign({product(u"C"_s, 70), product(u"D"_s, 80)});
+        else
+            screen->chooseProduct(product(u"S"_s, 10), false);
+        // The grid's own remake waits a turn of the event loop; give it several.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY2(card, "the pressed card was deleted before its release");
+        QTest::mouseRelease(card, Qt::LeftButton);
+        QTRY_COMPARE(controller()->cartLines.size(), newList ? 2 : 3);
+        QCOMPARE(controller()->cartLines.get().last().product->id, u"B"_s);
+
+        const auto shownSecond = [screen] {
+            auto *tile = qobject_cast<ProductListItemTile *>(screen->productGrid()->tileAt(1));
+            return tile ? tile->product().id : QString();
+        };
+        QTRY_COMPARE(shownSecond(), newList ? u"D"_s : u"B"_s);
+        // Only a new list makes new cards: lines added cost no screenful of them.
+        QCOMPARE(screen->productGrid()->tileAt(1) == card.data(), !newList);
+    }
+
     // A product stocked at two places asks which line to sell, offers only this place's line and
     // adds the one taken; the pick is not lost silently.
     void productWithSeveralLinesAsks()

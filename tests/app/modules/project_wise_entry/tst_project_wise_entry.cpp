@@ -171,7 +171,9 @@ private Q_SLOTS:
         QWidget window;
         window.resize(1366, 768);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The dialog is a layer of this window: its fields have the keys once it is active.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         RxList<ProjectLine> opener;
         opener.assign({row(u"J1"_s, 300)});
         const ProjectSplit *split = provided::find<ProjectSplit>();
@@ -195,6 +197,7 @@ private Q_SLOTS:
             EntryTableBase::footLine, int(ProjectWiseEntryLargeView::Column::amount)));
         QVERIFY(amount);
         amount->setFocus();
+        QVERIFY(amount->hasFocus());
         QTest::keyClicks(amount, u"150"_s);
         QTest::keyClick(amount, Qt::Key_Return);
         QTRY_COMPARE(opener.size(), 2);

@@ -438,7 +438,7 @@ private Q_SLOTS:
                                      add->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(add, &rightClick);
         const auto openSheet = [] {
-            for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QWidget *top : QApplication::allWidgets()) {
                 if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
                     sheet && sheet->isVisible())
                     return sheet;

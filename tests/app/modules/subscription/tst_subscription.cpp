@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -66,9 +67,11 @@ BusinessModel business(const QString &id, bool playground = false)
     return b;
 }
 
+// A shown surface of that name: a window of its own, or a dialog or sheet drawn as a layer
+// inside its window.
 QWidget *topLevelNamed(const QString &name)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QWidgetList windows = QApplication::allWidgets();
     for (QWidget *w : windows) {
         if (w->objectName() == name && w->isVisible())
             return w;
@@ -151,10 +154,12 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
+        QList<QPointer<QWidget>> surfaces;
+        for (QWidget *w : QApplication::allWidgets())
             if (qobject_cast<QDialog *>(w))
-                delete w;
+                surfaces.append(w);
+        for (const QPointer<QWidget> &w : surfaces)
+            delete w.data();
         m_fixture.reset();
     }
 
@@ -636,6 +641,9 @@ private Q_SLOTS:
             page = std::make_unique<SubscriptionDetailsSmallView>(*c);
         else
             page = std::make_unique<SubscriptionDetailsLargeView>(*c);
+        // The question is a layer of the window the page is shown in, as it is for a user.
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
         auto *button = page->findChild<AccountButton *>(u"accountButton"_s);
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(32, 32));

@@ -12,6 +12,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/modal_layer.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
@@ -223,7 +224,7 @@ QPushButton *MpinView::key(const QString &label) const
 // own (the sign-in gate); going back closes whichever it is.
 void MpinView::goBack()
 {
-    if (auto *dialog = qobject_cast<QDialog *>(window())) {
+    if (QDialog *dialog = modal_layer::surfaceOf(this)) {
         dialog->accept();
         return;
     }

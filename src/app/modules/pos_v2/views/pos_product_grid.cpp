@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Which product a card stands for: its place in the list, which is rebuilt with the list.
-constexpr char productIndexProperty[] = "posProductIndex";
-
-} // namespace
-
 PosProductGrid::PosProductGrid(PosV2Controller &controller, Options options, QWidget *parent)
     : QStackedWidget(parent)
     , m_controller(&controller)
@@ -25,36 +18,32 @@ PosProductGrid::PosProductGrid(PosV2Controller &controller, Options options, QWi
     m_grid->setSpacing(10);
     if (options.cardHeight)
         m_grid->setRowHeight([height = options.cardHeight](qsizetype) { return height(); });
-    m_grid->setFactory([this, make = std::move(options.card)](qsizetype index) -> QWidget * {
-        if (index >= m_shown.size())
-            return nullptr;
-        QWidget *card = make(m_shown.at(index));
-        card->setProperty(productIndexProperty, index);
-        card->setCursor(Qt::PointingHandCursor);
-        return card;
-    });
+    m_shown.assign(controller.productList.get());
+    // A list the grid follows is remade on the next turn, and not while a card is pressed: the
+    // card the cashier pressed on is the one their release taps, whatever came in meanwhile.
+    m_grid->follow<ProductModel>(
+        m_shown,
+        [this, make = std::move(options.card)](const ProductModel &product,
+                                               qsizetype) -> QWidget * {
+            QWidget *card = make(product);
+            card->setCursor(Qt::PointingHandCursor);
+            m_cardProducts.insert(card, product);
+            connect(card, &QObject::destroyed, this,
+                    [this](QObject *gone) { m_cardProducts.remove(gone); });
+            return card;
+        },
+        TileGrid::Rebuild::onEveryChange);
     // A line added tells the list to redraw without changing it; the cards show nothing of the
     // bill, so they stay, and a scan costs no screenful of cards. Any real change (another
     // category, a search, an edit of a record) gives the list data of its own, and the cards are
-    // made anew after it, on the next turn, as a tap on a card may be what changed it.
-    connect(&controller.productList, &RxBase::changed, this, [this] {
-        if (!m_controller || m_rebuildPending ||
-            m_shown.isSharedWith(m_controller->productList.get()))
-            return;
-        m_rebuildPending = true;
-        QMetaObject::invokeMethod(this, &PosProductGrid::rebuild, Qt::QueuedConnection);
-    });
-    m_shown = controller.productList.get();
-    m_grid->setCount(m_shown.size());
+    // made anew after it.
+    connect(&controller.productList, &RxBase::changed, this, &PosProductGrid::takeList);
     connect(m_grid, &TileGrid::tileTapped, this, [this](QWidget *tile) {
-        const QVariant index = tile->property(productIndexProperty);
-        if (!m_controller || !index.isValid() || !m_onChosen)
+        const auto found = m_cardProducts.constFind(tile);
+        if (!m_controller || found == m_cardProducts.constEnd() || !m_onChosen)
             return;
-        const qsizetype at = index.value<qsizetype>();
-        if (at < 0 || at >= m_shown.size())
-            return;
-        // A copy: adding the product tells the list to redraw, which may move its records.
-        const ProductModel chosen = m_shown.at(at);
+        // A copy: adding the product tells the list to redraw, which may remake this card.
+        const ProductModel chosen = *found;
         m_onChosen(chosen);
     });
     m_states = pos_view::productStatePanel();
@@ -67,13 +56,16 @@ PosProductGrid::PosProductGrid(PosV2Controller &controller, Options options, QWi
     showState();
 }
 
-void PosProductGrid::rebuild()
+// The cards go while the products they tell of are still here.
+PosProductGrid::~PosProductGrid()
 {
-    m_rebuildPending = false;
-    if (!m_controller)
-        return;
-    m_shown = m_controller->productList.get();
-    m_grid->setCount(m_shown.size());
+    delete m_grid;
+}
+
+void PosProductGrid::takeList()
+{
+    if (m_controller && !m_shown.get().isSharedWith(m_controller->productList.get()))
+        m_shown.assign(m_controller->productList.get());
 }
 
 void PosProductGrid::showState()

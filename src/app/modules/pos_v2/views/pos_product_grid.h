@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/core/rx.h"
 #include "app/data/models/product_model.h"
 
-#include <QList>
+#include <QHash>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -31,19 +32,21 @@ public:
     };
 
     PosProductGrid(PosV2Controller &controller, Options options, QWidget *parent = nullptr);
+    ~PosProductGrid() override;
 
     TileGrid *grid() const { return m_grid; }
     GridStatePanel *states() const { return m_states; }
 
 private:
     void showState();
-    void rebuild();
+    void takeList();
 
     QPointer<PosV2Controller> m_controller;
     std::function<void(const ProductModel &)> m_onChosen;
-    // The list the cards were made from, shared with the controller's while it is unchanged.
-    QList<ProductModel> m_shown;
-    bool m_rebuildPending = false;
+    // The list the cards are made from, shared with the controller's while it is unchanged.
+    RxList<ProductModel> m_shown;
+    // What each card shows: a card being pressed outlives the list it was made from.
+    QHash<const QObject *, ProductModel> m_cardProducts;
     TileGrid *m_grid;
     GridStatePanel *m_states;
 };

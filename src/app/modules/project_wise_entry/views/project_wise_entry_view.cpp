@@ -151,10 +151,12 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(RxList<ProjectLine> &lines,
         next({.hint = u"1"_s,
               .filter = EntryTableBase::numberFilter.toString(),
               .onEnter = [this](qsizetype) {
-                  if (m_controller->addProjectWiseLineHandler()) {
-                      if (QWidget *focused = focusWidget())
-                          focused->clearFocus();
-                  }
+                  // The entry row is drawn again from the emptied line only in cells that do
+                  // not hold the keys: the amount lets them go before the line is taken, or
+                  // it would keep showing what was typed.
+                  if (QWidget *focused = focusWidget())
+                      focused->clearFocus();
+                  m_controller->addProjectWiseLineHandler();
                   focusProject(refocusMs);
                   return true;
               }}));

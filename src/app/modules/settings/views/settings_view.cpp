@@ -10,6 +10,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/modal_layer.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -100,7 +101,7 @@ void SettingsView::followLock()
 // page is on screen.
 void SettingsView::showEvent(QShowEvent *event)
 {
-    bool canGoBack = qobject_cast<QDialog *>(window()) != nullptr;
+    bool canGoBack = modal_layer::surfaceOf(this) != nullptr;
     if (auto *stack = qobject_cast<AppNavigator *>(parentWidget()))
         canGoBack = stack->routes().size() > 1;
     setBackVisible(canGoBack);
