@@ -8,7 +8,7 @@ const { test } = require('node:test');
 
 const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
 
-const CALICUT = '6650bc010000000000000001';
+const BEYPORE = '6650bc010000000000000001';
 const E_RENT = '6650a1000000000000000f05';
 
 test('a party\'s open vouchers are settled against each other', async t => {
@@ -16,7 +16,7 @@ test('a party\'s open vouchers are settled against each other', async t => {
     const { token } = await signIn(server);
     const listed = async type => {
         const reply = await api(server, 'GET',
-                                `accounts/zoz/get-vouchers/${CALICUT}?type=${encodeURIComponent(type)}`,
+                                `accounts/zoz/get-vouchers/${BEYPORE}?type=${encodeURIComponent(type)}`,
                                 { token });
         assert.equal(reply.status, 200, reply.text);
         return reply.body.data;
@@ -24,20 +24,20 @@ test('a party\'s open vouchers are settled against each other', async t => {
     const sales = await listed('Sales');
     assert.deepEqual(sales.map(v => [v.type, v.voucherNo, v.amount, v.byDue]),
                      [['sale', 'INV-Z001', 1180, 500], ['sale', 'INV-Z002', 300, 300]]);
-    assert.equal(sales[0].to.name, 'Calicut Agencies');
+    assert.equal(sales[0].to.name, 'Beypore Timber Co');
     const purchases = await listed('Purchases');
     assert.deepEqual(purchases.map(v => [v.type, v.voucherNo, v.byDue]), [['purchase', 'PUR-Z001', 700]]);
     const expenses = await listed('Expense Purchases');
     assert.deepEqual(expenses.map(v => [v.type, v.voucherNo]), [['expensePurchase', 'EXP-Z001']]);
 
     const refused = await api(server, 'POST', 'accounts/zoz/create-voucher',
-                              { token, body: { account: { _id: CALICUT }, voucherLines: [] } });
+                              { token, body: { account: { _id: BEYPORE }, voucherLines: [] } });
     assert.equal(refused.status, 400);
 
     const line = v => ({ voucherType: v.type, voucherId: v._id, voucherNo: v.voucherNo, amount: v.amount });
     const made = await api(server, 'POST', 'accounts/zoz/create-voucher', {
         token,
-        body: { business: null, location: '', addedBy: null, narration: '', account: { _id: CALICUT },
+        body: { business: null, location: '', addedBy: null, narration: '', account: { _id: BEYPORE },
                 voucherNo: null, voucherLines: [line(sales[0]), line(sales[1]), line(purchases[0])] },
     });
     assert.equal(made.status, 201, made.text);
