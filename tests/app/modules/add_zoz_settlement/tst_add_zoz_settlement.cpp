@@ -9,6 +9,7 @@
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/entry_table.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
@@ -261,6 +262,15 @@ private Q_SLOTS:
                 QTRY_VERIFY(look_test::shownTexts(view->openVouchers()).contains(u"INV-1"_s));
                 auto *c = Container::find<AddZozSettlementController>();
                 QVERIFY(c);
+                // The segment tapped shows as chosen, and its vouchers are listed.
+                QTest::mouseClick(view->types(), Qt::LeftButton, {},
+                                  view->types()->segmentRect(1).center());
+                QTRY_COMPARE(view->types()->selectedIndex(), 1);
+                QTRY_VERIFY(look_test::shownTexts(view->openVouchers()).contains(u"PUR-1"_s));
+                QTest::mouseClick(view->types(), Qt::LeftButton, {},
+                                  view->types()->segmentRect(0).center());
+                QTRY_COMPARE(view->types()->selectedIndex(), 0);
+                QTRY_VERIFY(look_test::shownTexts(view->openVouchers()).contains(u"INV-1"_s));
                 QTest::mouseClick(view->selectAll(), Qt::LeftButton, {},
                                   QPoint(8, view->selectAll()->height() / 2));
                 QTRY_COMPARE(c->voucherLines.size(), 2);

@@ -57,6 +57,9 @@ AddZozSettlementLargescreenView::AddZozSettlementLargescreenView(QWidget *parent
     m_types = new SegmentedControlWithActions(segments, c->selectedTypeIndex(),
                                               [c](int index) { c->selectType(index); });
     m_types->setObjectName(u"zozTypes"_s);
+    // The control keeps no choice of its own: it shows the controller's.
+    rx::observe(m_types, {&c->selectedTypeIndex},
+                [this, c] { m_types->setSelectedIndex(c->selectedTypeIndex()); });
 
     // ---- The open vouchers of the type.
     EntryColumns<LedgerAioItemModel> open;
