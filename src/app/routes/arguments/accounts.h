@@ -55,6 +55,12 @@ struct LedgerAio
     AccountModel account;
 };
 
+// "/add-zoz-settlement": the party whose open vouchers are settled.
+struct AddZozSettlement
+{
+    AccountModel account;
+};
+
 // "/voucher-details": the voucher, of which the screen reads its id.
 struct VoucherDetails
 {

@@ -197,6 +197,23 @@ QCoro::Task<api::Result<QList<AccountGroupModel>>> MasterServices::getAccountGro
     co_return api::failureToast(co_await api::list<AccountGroupModel>(u"accounts/group"_s));
 }
 
+QCoro::Task<api::Result<QList<LedgerAioItemModel>>>
+MasterServices::getVouchersForZozSettlement(QString accountId, QString type)
+{
+    return api::list<LedgerAioItemModel>(u"accounts/zoz/get-vouchers/"_s +
+                                             UrlEncode::component(accountId),
+                                         {{u"type"_s, std::move(type)}});
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::postZozSettlementVoucher(QByteArray settlement)
+{
+    return api::call<bool>(u"POST"_s, u"accounts/zoz/create-voucher"_s, std::move(settlement),
+                           [](const boost::json::object &reply) {
+                               const boost::json::value *success = reply.if_contains("success");
+                               return success && success->is_bool() && success->as_bool();
+                           });
+}
+
 QCoro::Task<api::Result<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString id,
                                                                                  api::Query query)
 {

@@ -44,6 +44,12 @@ public:
     // the server's order. Read off the UI thread.
     static QCoro::Task<api::Result<QList<LedgerAioItemModel>>> getLedgerAio(QString id,
                                                                             api::Query query);
+    // GET "accounts/zoz/get-vouchers/<id>?type=<label>": the party's open vouchers of the type
+    // ("Sales", "Purchases", "Expense Purchases"), the "data" list read off the UI thread.
+    static QCoro::Task<api::Result<QList<LedgerAioItemModel>>>
+    getVouchersForZozSettlement(QString accountId, QString type);
+    // POST "accounts/zoz/create-voucher": true only when the reply says "success": true.
+    static QCoro::Task<api::Result<bool>> postZozSettlementVoucher(QByteArray settlement);
 
     // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();
