@@ -87,7 +87,7 @@ class TstTotalPayable : public QObject
             one.name = u"Main Shop"_s;
             LocationModel two;
             two.id = u"L2"_s;
-            two.name = u"Kannur"_s;
+            two.name = u"Kochi"_s;
             user.locations = QList<LocationModel>{one, two};
             f.session().user = user;
             if (!rights.isEmpty())
