@@ -3,7 +3,9 @@
 // header click sorts them, "This Month" picked in the panel and "Filter" asks again, a voucher
 // number opens its document, Esc comes back. Reports → "Other Reports" → "Total Payable" lists
 // the suppliers owed, the switch shows their bills, "View Bill" opens the purchase. Reports →
-// "DSEP Report" shows the day's summary and its payment accounts.
+// "DSEP Report" shows the day's summary and its payment accounts. Reports → "Trial Balance"
+// shows the year's groups, which balance; "Yesterday" in the panel asks again to yesterday and
+// the "Expanded View" switch lists the accounts.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/day_book/controllers/day_book_controller.h"
@@ -13,14 +15,18 @@
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/modules/total_payable/controllers/total_payable_controller.h"
 #include "app/modules/total_payable/views/total_payable_view.h"
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/modules/trial_balance/views/trial_balance_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/statement_table.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -59,6 +65,7 @@ private Q_SLOTS:
     void dayBookFromTheReports();
     void payablesAndTheirBills();
     void dsepReport();
+    void trialBalance();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -244,6 +251,44 @@ void TestE2eReports::dsepReport()
     QVERIFY(
         queriesTo(u"reports/v2/dsep"_s).last().startsWith(u"from=%1&to=%1&location="_s.arg(today)));
     screenshot(u"e2e_dsep_report_1366x768.png"_s);
+    backToTheMenu();
+}
+
+void TestE2eReports::trialBalance()
+{
+    QVERIFY2(openTile(u"Accounts Reports"_s, u"Trial Balance"_s), qPrintable(trail()));
+    TrialBalanceView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, shown<TrialBalanceView>()), qPrintable(trail()),
+                              stepWaitMs);
+    auto *c = Container::find<TrialBalanceController>();
+    QVERIFY(c);
+    QTRY_VERIFY2_WITH_TIMEOUT(c->groups.hasLoaded() && page->table()->rows().size() > 2,
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY2(queriesTo(u"reports/v2/trial-balance/v3"_s).last().startsWith(u"location="_s),
+             qPrintable(queriesTo(u"reports/v2/trial-balance/v3"_s).last()));
+    // The demo's books are kept by double entry: the two totals agree.
+    const StatementRow total = page->table()->rows().last();
+    QCOMPARE(total.cells.at(0), u"Total"_s);
+    QCOMPARE(total.cells.at(1), total.cells.at(2));
+
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *period = panel->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Yesterday"_s), qPrintable(trail()));
+    heldClick(panel->filterButton());
+    const QString yesterday = DatePeriod::text(QDate::currentDate().addDays(-1));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        queriesTo(u"reports/v2/trial-balance/v3"_s).last().endsWith(u"&to="_s + yesterday),
+        qPrintable(queriesTo(u"reports/v2/trial-balance/v3"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->groups.isLoading(), stepWaitMs);
+
+    const qsizetype collapsed = page->table()->rows().size();
+    heldClick(page->expandedSwitch()->switchFace());
+    QTRY_VERIFY_WITH_TIMEOUT(page->table()->rows().size() > collapsed, stepWaitMs);
+    screenshot(u"e2e_trial_balance_1366x768"_s);
     backToTheMenu();
 }
 

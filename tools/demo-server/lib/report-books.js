@@ -288,4 +288,7 @@ function dsep(ctx, query) {
     return { primaryTable, paymentAccounts };
 }
 
-module.exports = { dayBook, billReport, partiesOwed, dsep, dayBookEntries };
+module.exports = {
+    dayBook, billReport, partiesOwed, dsep, dayBookEntries, periodOf, inPeriod, locationsOf,
+    atLocations,
+};

@@ -1,7 +1,8 @@
 'use strict';
 
 // The reports the server computes, read only. The accounts reports (day book, payables and
-// receivables, the daily summary) are worked out from the stored documents (lib/report-books.js);
+// receivables, the daily summary) are worked out from the stored documents (lib/report-books.js),
+// the trial balance by double entry from the same books (lib/statement-books.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
@@ -9,6 +10,7 @@
 const { ok, notFound } = require('../lib/reply');
 const { ownRows } = require('../lib/helpers');
 const books = require('../lib/report-books');
+const statements = require('../lib/statement-books');
 
 function report(name, message) {
     return async ctx => {
@@ -25,7 +27,10 @@ module.exports = [
         method: 'GET', path: 'reports/v2/day-book',
         handler: async ctx => ok(books.dayBook(ctx, ctx.query), 'Day book fetched'),
     },
-    route('reports/v2/trial-balance/v3', 'trialBalance', 'Trial balance fetched'),
+    {
+        method: 'GET', path: 'reports/v2/trial-balance/v3',
+        handler: async ctx => ok(statements.trialBalance(ctx, ctx.query), 'Trial balance fetched'),
+    },
     route('reports/v2/balance-sheet/v3', 'balanceSheet', 'Balance sheet fetched'),
     {
         method: 'GET', path: 'reports/receivable',

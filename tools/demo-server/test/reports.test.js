@@ -11,7 +11,7 @@ const { test } = require('node:test');
 const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
-const KANNUR = '6650a1000000000000000102';
+const KOCHI = '6650a1000000000000000102';
 const CASH = '6650a1000000000000000f05';
 const RAHUL = '6650a1000000000000000f02';
 const SPICE_GROUP = '6650d7010000000000000001';
@@ -33,7 +33,7 @@ test('the day book lists the period at the locations and follows a saved voucher
     const book = loc => getData(server, token,
                                 `reports/v2/day-book?from=${today}&to=${today}&location=${loc}`);
 
-    const both = await book(`${KOZHIKODE},${KANNUR}`);
+    const both = await book(`${KOZHIKODE},${KOCHI}`);
     const samples = both.filter(e => String(e.voucherNo).startsWith('DB-'));
     assert.equal(samples.length, 60);
     assert.equal((await book(KOZHIKODE)).filter(e => String(e.voucherNo).startsWith('DB-')).length, 30);
@@ -75,7 +75,7 @@ test('the day book lists the period at the locations and follows a saved voucher
 test('the parties owed and their open bills follow the filters', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
-    const both = `${KOZHIKODE},${KANNUR}`;
+    const both = `${KOZHIKODE},${KOCHI}`;
 
     // The stored due purchases of the other samples count too: the eight bills of the five
     // suppliers of these samples are among them.
@@ -94,7 +94,7 @@ test('the parties owed and their open bills follow the filters', async t => {
     const grouped = await getData(server, token,
                                   `reports/payable?accGroup=${SPICE_GROUP}&location=${both}`);
     assert.ok(grouped.length > 0 && grouped.length < bills.length);
-    assert.ok((await getData(server, token, `reports/payable?location=${KANNUR}`)).length <
+    assert.ok((await getData(server, token, `reports/payable?location=${KOCHI}`)).length <
               bills.length);
     assert.equal((await getData(server, token, 'reports/payable?from=01-01-2020&to=02-01-2020')).length, 0);
 

@@ -68,11 +68,12 @@ private Q_SLOTS:
         for (const ReportListModel &group : groups)
             for (const ReportEntry &report : group.reports)
                 tiles.append(report.name + u" "_s + report.route);
-        QCOMPARE(tiles,
-                 (QStringList{u"DSEP Report /dsep-report"_s, u"Day Book /day-book"_s,
-                              u"Day Registers /day-register"_s, u"Total Payable /total-payable"_s,
-                              u"Total Receivable /total-receivable"_s,
-                              u"Activity Log /activity-log"_s}));
+        QCOMPARE(
+            tiles,
+            (QStringList{u"DSEP Report /dsep-report"_s, u"Day Book /day-book"_s,
+                         u"Trial Balance /trial-balance"_s, u"Day Registers /day-register"_s,
+                         u"Total Payable /total-payable"_s, u"Total Receivable /total-receivable"_s,
+                         u"Activity Log /activity-log"_s}));
     }
 
     // Large windows: the group bar with the chosen group on the primary colour and its tiles;

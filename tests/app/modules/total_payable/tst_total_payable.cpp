@@ -87,7 +87,7 @@ class TstTotalPayable : public QObject
             one.name = u"Main Shop"_s;
             LocationModel two;
             two.id = u"L2"_s;
-            two.name = u"Kannur"_s;
+            two.name = u"Kochi"_s;
             user.locations = QList<LocationModel>{one, two};
             f.session().user = user;
             if (!rights.isEmpty())
@@ -304,14 +304,30 @@ private Q_SLOTS:
         QCOMPARE(controller()->getBillTableHead().columns().size(), 8);
     }
 
+    // Either right opens the page; without both it is refused and nothing is asked.
+    void theRightOpensThePage_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all reports") << u"View All Reports"_s << true;
+        QTest::newRow("its own") << u"View Accounts Report"_s << true;
+        QTest::newRow("neither") << u"Sell"_s << false;
+    }
     void theRightOpensThePage()
     {
+        QFETCH(QString, right);
+        QFETCH(bool, opens);
         PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
             const SessionState *session = SessionState::instance();
             return session && session->handlePermissionCheck(names);
         });
-        (void)open(PayableKind::payable, {1366, 768}, false, {u"Sell"_s});
+        (void)open(PayableKind::payable, {1366, 768}, false, {right});
         QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
+        if (opens) {
+            QTRY_VERIFY(view());
+            QTRY_COMPARE(billLoads().size(), 1);
+            return;
+        }
         QVERIFY(!view());
         const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
                                                        {u"Access Denied"_s}, {});

@@ -10,7 +10,8 @@ ReportsLandingPageController::ReportsLandingPageController(QObject *parent)
     reportList.assign({
         {u"Accounts Reports"_s,
          {{u"DSEP Report"_s, u":/assets/icons/reports.svg"_s, u"/dsep-report"_s},
-          {u"Day Book"_s, u":/assets/icons/reports.svg"_s, u"/day-book"_s}}},
+          {u"Day Book"_s, u":/assets/icons/reports.svg"_s, u"/day-book"_s},
+          {u"Trial Balance"_s, u":/assets/icons/reports.svg"_s, u"/trial-balance"_s}}},
         {u"Other Reports"_s,
          {{u"Day Registers"_s, u":/assets/icons/reports.svg"_s, u"/day-register"_s},
           {u"Total Payable"_s, u":/assets/icons/reports.svg"_s, u"/total-payable"_s},

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/api/list_filter.h"
+#include "app/data/api/single_record.h"
+#include "app/data/models/multi_select_item.h"
+#include "app/data/models/trial_balance_model.h"
+#include "app/utils/date_periods.h"
+#include "app/widgets/statement_table.h"
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+// "/trial-balance": the groups' balances from the start of the financial year up to a chosen
+// day, at the chosen locations. Only the to-date is chosen; the from-date stays the year's
+// start. Totals add the groups' balances only, never their accounts'. Only the latest load
+// applies; a failed or unreadable reply keeps what is shown.
+class TrialBalanceController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TrialBalanceController(QObject *parent = nullptr);
+    TrialBalanceController(QDate today, std::optional<DatePeriod::Range> financialYear,
+                           QObject *parent = nullptr);
+
+    static const QStringList viewPermissions;
+
+    // "dd-MM-yyyy", or empty after Reset.
+    Rx<QString> fromDate;
+    Rx<QString> toDate;
+    Rx<bool> isExpanded{false};
+    RxList<MultiSelectItem> selectedLocations;
+    api::SingleRecord<QList<TrialBalanceModel>> groups;
+
+    void loadOnce();
+    // Refuses a to-date that names no day, with a message naming it; otherwise loads.
+    void getData();
+    // Empties both dates; the locations stay and nothing is loaded.
+    void resetHandler();
+    // What a period of the filter sheet gives: its last day becomes the to-date.
+    void chooseToDate(QDate day);
+    void setDefaultLocation();
+    // "location", "from", "to", always all three and in this order, empty values sent as such.
+    api::Query getPayLoad() const;
+
+    double totalDebitValue() const;
+    double totalCreditValue() const;
+    // "Date:"'s range, "(01-04-2026 to 28-12-2026)", or empty while a date is missing.
+    QString dateRangeText() const;
+    // Group lines (each followed by its accounts when expanded) and the total line.
+    QList<StatementRow> rows() const;
+
+    // Two decimals, no grouping, "-" before a negative.
+    static QString amountText(double value);
+    // The same, but an empty cell for exactly zero (group and account lines).
+    static QString cellAmount(double value);
+
+private:
+    QDate m_today;
+    bool m_loaded = false;
+};

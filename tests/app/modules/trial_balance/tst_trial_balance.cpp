@@ -1,0 +1,257 @@
+// The trial balance over the fake server: the financial year's request at the selected
+// location, the amounts as written (an empty cell for zero, totals always), totals that add the
+// groups and never their accounts, the expanded view without a new request, the to-date alone
+// changed by a period, Reset, no location, a refused to-date, failures that keep the table,
+// the right that opens the page and the pictures in light and dark at both sizes.
+#include "app/core/container.h"
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/modules/trial_balance/trial_balance_screens.h"
+#include "app/modules/trial_balance/views/trial_balance_view.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/utils/date_periods.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/date_filter_drop_down.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/statement_table.h"
+#include "support/entry_screen_visit.h"
+#include "support/look_visit.h"
+#include "support/shop_session.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Group balances deliberately differ from their accounts' sums: the totals follow the groups.
+const QByteArray groupsReply =
+    R"({"success":true,"data":[)"
+    R"({"groupName":"Capital","debitBalance":0,"creditBalance":250,"subItems":[)"
+    R"({"name":"Owner","debitBalance":0,"creditBalance":100},)"
+    R"({"debitBalance":5,"creditBalance":0}]},)"
+    R"({"groupName":"Cash","debitBalance":-3,"creditBalance":12.5},)"
+    R"({"debitBalance":1000.456,"creditBalance":0,"subItems":[]}]})";
+
+using Kind = StatementRow::Kind;
+
+QStringList cellsOf(const StatementRow &row)
+{
+    return row.cells;
+}
+
+} // namespace
+
+class TstTrialBalance : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<entry_screen::Visit> m_visit;
+
+    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {},
+              const QByteArray &reply = groupsReply)
+    {
+        const bool started =
+            look_visit::open(m_visit, u"/dsr"_s, dark, size, [&](SessionFixture &f) {
+                FinancialYearModel year = f.session().financialYear();
+                year.startDate = DateTimeValue::local(QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
+                year.endDate = DateTimeValue::local(QDateTime(QDate(2027, 3, 31), QTime(23, 59)));
+                f.session().financialYear = year;
+                f.server().onJson(u"GET"_s, u"reports/v2/trial-balance/v3"_s, 200, reply);
+                if (!rights.isEmpty())
+                    f.signInAs(rights);
+            });
+        if (!started)
+            return false;
+        PageStack::push(routes::trialBalance);
+        return rights.isEmpty() ? QTest::qWaitFor([this] {
+            return view() && loads().size() == 1 && !controller()->groups.isLoading();
+        })
+                                : true;
+    }
+    SessionFixture &session() { return *m_visit->session; }
+    TrialBalanceController *controller() const { return Container::find<TrialBalanceController>(); }
+    TrialBalanceView *view() const
+    {
+        return PageStack::navigator()->findChild<TrialBalanceView *>();
+    }
+    QList<FakeServer::Request> loads()
+    {
+        return session().requestsTo(u"GET"_s, u"reports/v2/trial-balance/v3"_s);
+    }
+    QList<StatementRow> shown() const { return view()->table()->rows(); }
+
+private Q_SLOTS:
+    void initTestCase() { registerTrialBalanceScreens(); }
+    void cleanup()
+    {
+        PermissionCheckerView::setDefaultChecker({});
+        m_visit.reset();
+    }
+
+    // The year to date at the selected location; a zero is an empty cell, a missing name
+    // "N/A", and the totals add the groups' balances only.
+    void opensOnTheFinancialYear()
+    {
+        QVERIFY(open());
+        QCOMPARE(loads().first().rawQuery, u"location=L1&from=01-04-2026&to=31-03-2027"_s);
+        const QList<StatementRow> rows = shown();
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(cellsOf(rows[0]), (QStringList{u"Capital"_s, QString(), u"250.00"_s}));
+        QCOMPARE(cellsOf(rows[1]), (QStringList{u"Cash"_s, u"-3.00"_s, u"12.50"_s}));
+        QCOMPARE(cellsOf(rows[2]), (QStringList{u"N/A"_s, u"1000.46"_s, QString()}));
+        QCOMPARE(cellsOf(rows[3]), (QStringList{u"Total"_s, u"997.46"_s, u"262.50"_s}));
+        QCOMPARE(rows[0].kind, Kind::group);
+        QCOMPARE(rows[3].kind, Kind::total);
+        const QAbstractItemModel *model = view()->table()->model();
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), u"Particulars"_s);
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), u"Credit"_s);
+    }
+
+    // The switch shows each group's accounts under its tinted line, asks nothing and leaves
+    // the totals alone; a group without accounts is followed by none.
+    void expandedViewShowsTheAccounts()
+    {
+        QVERIFY(open());
+        ToggleSwitchFace *face = view()->expandedSwitch()->switchFace();
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        QVERIFY(controller()->isExpanded());
+        const QList<StatementRow> rows = shown();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0].kind, Kind::tintedGroup);
+        QCOMPARE(cellsOf(rows[1]), (QStringList{u"Owner"_s, QString(), u"100.00"_s}));
+        QCOMPARE(cellsOf(rows[2]), (QStringList{u"N/A"_s, u"5.00"_s, QString()}));
+        QCOMPARE(rows[2].kind, Kind::account);
+        QCOMPARE(rows[3].kind, Kind::tintedGroup);
+        QCOMPARE(rows[4].kind, Kind::tintedGroup);
+        QCOMPARE(cellsOf(rows[5]), (QStringList{u"Total"_s, u"997.46"_s, u"262.50"_s}));
+        QCOMPARE(loads().size(), 1);
+        QTest::mouseClick(face, Qt::LeftButton, {}, face->rect().center());
+        QCOMPARE(shown().size(), 4);
+    }
+
+    // "Yesterday" moves only the to-date; Reset empties both and loads nothing; the next
+    // Filter sends them empty with the locations still chosen; no location at all is sent as
+    // an empty value.
+    void theFilterSheet()
+    {
+        QVERIFY(open());
+        CustomDialogue *sheet = view()->openFilterMenuHandler();
+        QVERIFY(sheet);
+        auto *period = sheet->findChild<DateFilterDropDown *>(u"period"_s);
+        QVERIFY(period);
+        QVERIFY(!period->choose(DatePeriod::thisMonth));
+        QVERIFY(period->choose(DatePeriod::yesterday));
+        const QString from = u"01-04-2026"_s;
+        const QString yesterday = DatePeriod::text(QDate::currentDate().addDays(-1));
+        QCOMPARE(controller()->fromDate(), from);
+        QCOMPARE(controller()->toDate(), yesterday);
+        auto *range = sheet->findChild<CustomText *>(u"dateRange"_s);
+        QVERIFY(range);
+        QCOMPARE(range->text(), u"(%1 to %2)"_s.arg(from, yesterday));
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 2);
+        QCOMPARE(loads().last().rawQuery, u"location=L1&from=%1&to=%2"_s.arg(from, yesterday));
+
+        controller()->resetHandler();
+        QCOMPARE(range->text(), QString());
+        QCOMPARE(loads().size(), 2);
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 3);
+        QCOMPARE(loads().last().rawQuery, u"location=L1&from=&to="_s);
+
+        controller()->selectedLocations.assign({});
+        controller()->chooseToDate(QDate(2026, 5, 31));
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 4);
+        QCOMPARE(loads().last().rawQuery, u"location=&from=&to=31-05-2026"_s);
+    }
+
+    // A to-date that names no day is refused by name before anything is sent; a failed or
+    // unreadable reload keeps the table; an empty reply leaves the zero totals.
+    void badInputAndFailures()
+    {
+        QVERIFY(open());
+        QTRY_VERIFY(!controller()->groups.isLoading());
+        session().toasts().clear();
+        controller()->toDate = u"31-02-2026"_s;
+        controller()->getData();
+        QCOMPARE(session().toasts().texts(), QStringList{u"\"31-02-2026\" is not a date"_s});
+        QCOMPARE(loads().size(), 1);
+
+        controller()->toDate = u"31-03-2026"_s;
+        session().toasts().clear();
+        session().server().onJson(u"GET"_s, u"reports/v2/trial-balance/v3"_s, 500,
+                                  R"({"success":false,"message":"down"})");
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 2);
+        QTRY_VERIFY(!controller()->groups.isLoading());
+        QCOMPARE(shown().size(), 4);
+        QTRY_VERIFY(session().toasts().texts().contains(u"Trail Balance Fetching Failed"_s));
+
+        session().server().onJson(u"GET"_s, u"reports/v2/trial-balance/v3"_s, 200,
+                                  R"({"success":true,"data":[{"groupName":"No balances"}]})");
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 3);
+        QTRY_VERIFY(!controller()->groups.isLoading());
+        QCOMPARE(cellsOf(shown().first()), (QStringList{u"Capital"_s, QString(), u"250.00"_s}));
+
+        session().server().onJson(u"GET"_s, u"reports/v2/trial-balance/v3"_s, 200,
+                                  R"({"success":true,"data":[]})");
+        controller()->getData();
+        QTRY_COMPARE(loads().size(), 4);
+        QTRY_COMPARE(shown().size(), 1);
+        QCOMPARE(cellsOf(shown().first()), (QStringList{u"Total"_s, u"0.00"_s, u"0.00"_s}));
+    }
+
+    // Either right opens the page; without both it is refused and nothing is asked.
+    void theRightOpensThePage_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("own right") << QStringList{u"View Trial Balance"_s} << true;
+        QTest::newRow("all reports") << QStringList{u"View All Reports"_s} << true;
+        QTest::newRow("neither") << QStringList{u"Sell"_s} << false;
+    }
+    void theRightOpensThePage()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, opens);
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        (void)open({1366, 768}, false, rights);
+        if (opens) {
+            QTRY_VERIFY(view());
+            QTRY_COMPARE(loads().size(), 1);
+            return;
+        }
+        QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
+        QVERIFY(!view());
+        const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
+                                                       {u"Access Denied"_s}, {});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QCOMPARE(loads().size(), 0);
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QVERIFY(open(size, dark));
+        controller()->isExpanded = true;
+        const auto missing = [this] {
+            return look_test::missingFrom(view(), {u"Trial Balance"_s, u"Expanded View"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        look_visit::picture(*m_visit, u"trial_balance"_s, dark, size);
+    }
+};
+
+ORVANE_TEST_MAIN(TstTrialBalance)
+#include "tst_trial_balance.moc"
