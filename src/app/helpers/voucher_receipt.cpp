@@ -337,3 +337,8 @@ bool pushVoucherReceipt(const VoucherModel &voucher)
     });
     return PageStack::push(VoucherReceipt::page, voucher);
 }
+
+PdfPreviewCommon *VoucherReceipt::preview() const
+{
+    return m_preview;
+}

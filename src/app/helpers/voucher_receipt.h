@@ -69,7 +69,7 @@ public:
     const VoucherModel &voucher() const { return m_voucher; }
     // The document on show; empty until it is built.
     const QByteArray &pdf() const { return m_pdf; }
-    PdfPreviewCommon *preview() const { return m_preview; }
+    PdfPreviewCommon *preview() const;
     IconButtonV2 *shareButton() const { return m_share; }
     IconButtonV2 *printButton() const { return m_print; }
     IconButtonV2 *printToPrintersButton() const { return m_printToPrinters; }

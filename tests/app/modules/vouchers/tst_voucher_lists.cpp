@@ -528,19 +528,26 @@ private Q_SLOTS:
     // none otherwise; the chosen group goes as its id, after the type.
     void theGroupField()
     {
-        struct Groups : AccountGroupSource
+        struct Groups : AccountGroupListSource
         {
-            QList<AccountGroupModel> accountGroups() const override
+            api::RecordList<AccountGroupModel> list{
+                []() -> QCoro::Task<api::Result<QList<AccountGroupModel>>> {
+                    co_return QList<AccountGroupModel>{};
+                }};
+            const api::RecordList<AccountGroupModel> &accountGroupList() const override
             {
-                AccountGroupModel wholesale;
-                wholesale.id = u"g1"_s;
-                wholesale.name = u"Wholesale Customers"_s;
-                return {wholesale};
+                return list;
             }
         } groups;
-        provided::provide<AccountGroupSource>(
-            [&groups]() -> AccountGroupSource * { return &groups; });
-        const auto withdraw = qScopeGuard([] { provided::provide<AccountGroupSource>({}); });
+        groups.list.update([](QList<AccountGroupModel> &held) {
+            AccountGroupModel wholesale;
+            wholesale.id = u"g1"_s;
+            wholesale.name = u"Wholesale Customers"_s;
+            held = {wholesale};
+        });
+        provided::provide<AccountGroupListSource>(
+            [&groups]() -> AccountGroupListSource * { return &groups; });
+        const auto withdraw = qScopeGuard([] { provided::provide<AccountGroupListSource>({}); });
         QVERIFY(open(routes::receipts));
         VoucherListController *c = shown();
         QVERIFY(c->groupController.choices().isEmpty());
