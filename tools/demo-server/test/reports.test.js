@@ -80,7 +80,10 @@ test('the parties owed and their open bills follow the filters', async t => {
     // The stored due purchases of the other samples count too: the eight bills of the five
     // suppliers of these samples are among them.
     const suppliers = await getData(server, token, `accounts?payable=1&location=${both}`);
-    assert.ok(suppliers.every(a => a.type === 'sundry-creditors' && a.balance > 0));
+    // A party owed on a purchase is listed whatever its type: the settlement samples' timber
+    // merchant both buys from the shop and sells to it.
+    assert.ok(suppliers.every(a => a.balance > 0));
+    assert.ok(suppliers.filter(a => a.type !== 'sundry-creditors').every(a => a.isCustomer));
     assert.ok(suppliers.some(a => a._id === PACKAGING && a.gstin === null));
     const bills = await getData(server, token, `reports/payable?location=${both}`);
     const ours = bills.filter(b => /^(PB-|PUR-0001)/.test(b.billNo));
