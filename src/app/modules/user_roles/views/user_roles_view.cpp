@@ -255,20 +255,31 @@ void AddNewRoleView::showSearch()
         for (const UserRoleItemModel &item : items)
             shownNames.insert(item.name);
     }
-    // The cards stay made; a keystroke only hides and shows them. Qt lays out every shown
-    // layout above a widget as it is shown, so a stroke that brings back a hundred cards laid
-    // the whole page out a hundred times: the layouts from the grids up wait while the cards
-    // change, and then each is laid out once, innermost first, as one shown card would have.
+    // The cards stay made; a keystroke only hides and shows them. Hiding costs little, but Qt
+    // lays out every shown layout above a widget as it is shown, so a stroke that brought back a
+    // hundred cards laid the whole page out a hundred times. When a stroke shows any card or
+    // group again, the layouts from the grids up wait while the cards change, and then each is
+    // laid out once, innermost first, as the one card shown last would have had them.
+    bool showsAgain = false;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend() && !showsAgain; ++it)
+        showsAgain = it.value()->isHidden() && shownNames.contains(it.key());
+    for (qsizetype i = 0; i < m_panels.size() && !showsAgain; ++i)
+        showsAgain =
+            m_panels.at(i).panel->isHidden() && shownGroupNames.contains(m_panels.at(i).group);
     QList<QLayout *> paused;
-    for (const GroupPanel &p : std::as_const(m_panels))
-        paused << p.grid << p.panel->layout();
-    paused << m_pageLayouts;
+    if (showsAgain) {
+        for (const GroupPanel &p : std::as_const(m_panels))
+            paused << p.grid << p.panel->layout();
+        paused << m_pageLayouts;
+    }
     for (QLayout *layout : std::as_const(paused))
         layout->setEnabled(false);
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         it.value()->setVisible(shownNames.contains(it.key()));
     for (const GroupPanel &p : std::as_const(m_panels))
         p.panel->setVisible(shownGroupNames.contains(p.group));
+    if (!showsAgain)
+        return;
     for (QLayout *layout : std::as_const(paused))
         layout->setEnabled(true);
     // A hidden panel is laid out when it is shown again.
