@@ -59,9 +59,11 @@ if [ "$theme" = light ]; then
   sleep 3
   click 1318 307 # + on the cart line: two of them
   sleep 3
-  click 319 330 # the "Green Gram 500 g" card, one stock line: straight into the cart
+  click 319 330 # the "Green Gram 500 g" card: it comes in sizes, so it asks for a line too
   sleep 3
-  click 817 330 # the "Sunflower Oil 500 g" card, the same
+  key Return # the line in stock here, offered chosen
+  sleep 3
+  click 817 330 # the "Sunflower Oil 500 g" card, one stock line: straight into the cart
   shot pos.png 3
 
   before=$(seen 'POST /api/v1/sale 20')
@@ -143,7 +145,7 @@ if [ "$theme" = light ]; then
   shot product_form.png 3
   key Escape
   sleep 2
-  click 114 686 # "Inventory" → "Stock Transfers (V)"
+  click 114 657 # "Inventory" → "Stock Transfers (V)"
   await 'GET /api/v1/stockTransfer'
   shot stock_transfers.png 3
   key Escape
