@@ -12,6 +12,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/constants.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
 
@@ -87,16 +88,8 @@ bool mayDelete(const VoucherListKind &kind)
 
 const QStringList &VoucherListController::accountTypes()
 {
-    static const QStringList types{u"sundry-creditors"_s,       u"sundry-debtors"_s,
-                                   u"Bank Accounts"_s,          u"Capital Accounts"_s,
-                                   u"Cash-in-hand"_s,           u"Current Assets"_s,
-                                   u"Current Liabilities"_s,    u"Direct Expenses"_s,
-                                   u"Direct Income"_s,          u"Duties & Taxes"_s,
-                                   u"Expenses (Direct/Mfg.)"_s, u"Expenses (Indirect/Admin.)"_s,
-                                   u"Fixed Assets"_s,           u"Indirect Expenses"_s,
-                                   u"Indirect Income"_s,        u"Loans"_s,
-                                   u"Misc. Expenses"_s};
-    return types;
+    // The filter offers the same account types as the account form.
+    return ::accountTypes();
 }
 
 namespace {
