@@ -104,14 +104,15 @@ QCoro::Task<api::Result<DsepReportDataModel>> ReportsServices::getDSEPReport(api
     }
     // A reply that does not say it succeeded holds no figures to show; the server has said
     // nothing the user could act on, so nothing is told.
-    if (!answer->has_value()) {
+    std::optional<DsepReportDataModel> &figures = *answer;
+    if (!figures) {
         co_return api::Error{.kind = api::ErrorKind::refused,
                              .status = 200,
                              .method = u"GET"_s,
                              .response = std::nullopt,
                              .detail = u"the report's reply does not say success"_s};
     }
-    co_return std::move(**answer);
+    co_return std::move(*figures);
 }
 
 QCoro::Task<api::Result<QList<TrialBalanceModel>>>
