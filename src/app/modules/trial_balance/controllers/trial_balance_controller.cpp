@@ -117,6 +117,43 @@ QList<StatementRow> TrialBalanceController::rows() const
     return rows;
 }
 
+grid_export::StyledSheet TrialBalanceController::workbookSheet() const
+{
+    grid_export::StyledSheet sheet;
+    int row = 1;
+    const auto line = [&sheet, &row](const QStringList &texts, bool bold) {
+        for (int c = 0; c < texts.size(); ++c)
+            sheet.cells.append({row, c + 1, texts[c], bold});
+        ++row;
+    };
+    line({u"S.No"_s, u"Item"_s, u"Debit"_s, u"Credit"_s}, true);
+    const bool expanded = isExpanded();
+    int position = 0;
+    for (const TrialBalanceModel &g : groups()) {
+        ++position;
+        line({QString::number(position), g.groupName.value_or(u"N/A"_s), cellAmount(g.debitBalance),
+              cellAmount(g.creditBalance)},
+             true);
+        if (!expanded)
+            continue;
+        int account = 0;
+        for (const trial_balance_model::SubItem &a : g.subItems)
+            line({u"%1 - %2"_s.arg(position).arg(++account), a.name.value_or(u"N/A"_s),
+                  cellAmount(a.debitBalance), cellAmount(a.creditBalance)},
+                 false);
+    }
+    line({QString(), u"Total"_s, amountText(totalDebitValue()), amountText(totalCreditValue())},
+         true);
+    sheet.framedRows = row - 1;
+    sheet.framedColumns = 4;
+    return sheet;
+}
+
+QCoro::Task<QString> TrialBalanceController::exportExcel(grid::ExportHelper helper)
+{
+    return helper.exportStyledSheet(u"-Trial Balance.xlsx"_s, workbookSheet());
+}
+
 QString TrialBalanceController::amountText(double value)
 {
     return formatting::twoDecimals(value);

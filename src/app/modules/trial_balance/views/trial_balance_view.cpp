@@ -4,6 +4,7 @@
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/date_filter_drop_down.h"
@@ -54,6 +55,12 @@ TrialBalanceView::TrialBalanceView(QWidget *parent)
     m_table->setObjectName(u"TrialBalanceTable"_s);
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
     QPointer guarded(c);
+    addAction(u"Excel"_s, u"excel"_s,
+              [this, guarded] {
+                  if (guarded)
+                      startTask(guarded->exportExcel(exportHelper));
+              },
+              {.ownButton = true});
     m_expanded = new CustomToggleButton(u"Expanded View"_s, c->isExpanded(), [guarded](bool on) {
         if (guarded)
             guarded->isExpanded = on;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/grid/export_helper.h"
 #include "app/widgets/screen_base.h"
 
 class CustomDialogue;
@@ -19,6 +20,8 @@ public:
     StatementTable *table() const { return m_table; }
     CustomToggleButton *expandedSwitch() const { return m_expanded; }
     CustomDialogue *openFilterMenuHandler();
+    // Where the workbook goes and what opens it (tests point them elsewhere).
+    grid::ExportHelper exportHelper;
 
 private:
     void showGroups();
