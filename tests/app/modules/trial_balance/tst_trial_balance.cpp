@@ -22,8 +22,10 @@
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -298,6 +300,57 @@ private Q_SLOTS:
                 QVERIFY2(cell[u"framed"_s].toBool(), qPrintable(column + QString::number(r)));
                 QVERIFY(cell[u"value"_s].isNull() || cell[u"type"_s].toString() == u"s"_s);
             }
+    }
+
+    // Expanded: the A4 print numbers the groups 1 and 2 with their accounts 1.1 and 1.2 under
+    // them, ends on the total line, carries the footer and, without a GSTIN, "GST/UIN:" alone;
+    // its pages are A4 and the file is sound.
+    void a4Print()
+    {
+        QVERIFY(open({1366, 768}, false, {}, twoGroupsReply));
+        controller()->isExpanded = true;
+        BusinessModel shop = session().session().business();
+        shop.gstin.reset();
+        session().session().business = shop;
+        const QByteArray bytes = QCoro::waitFor(controller()->generatePdf());
+        QVERIFY(bytes.startsWith("%PDF"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"trial.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        // Kept beside the pictures, to be looked at.
+        if (const QString output = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !output.isEmpty()) {
+            QFile::remove(output + u"/trial_balance_a4.pdf"_s);
+            QFile::copy(path, output + u"/trial_balance_a4.pdf"_s);
+        }
+        const outside_readers::Run text =
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        if (!text.ok)
+            QSKIP("pdftotext is not installed");
+        const QString shown = QString::fromUtf8(text.out);
+        QStringList serials;
+        for (const QString &line : shown.split(u'\n')) {
+            const QString first = line.trimmed().section(u' ', 0, 0);
+            if (!first.isEmpty() && first.at(0).isDigit() && !first.contains(u'-'))
+                serials.append(first);
+        }
+        QCOMPARE(serials, (QStringList{u"1"_s, u"1.1"_s, u"1.2"_s, u"2"_s, u"2.1"_s, u"2.2"_s}));
+        QVERIFY2(shown.contains(u"Trial Balance"_s), qPrintable(shown));
+        QVERIFY(shown.contains(u"Page No: 1"_s));
+        QVERIFY(shown.contains(u"Orvane"_s));
+        QVERIFY(QRegularExpression(u"GST/UIN:\\s*\n"_s).match(shown).hasMatch());
+        QVERIFY(QRegularExpression(u"Total\\s+250\\.00\\s+250\\.00"_s).match(shown).hasMatch());
+        const outside_readers::Run info = outside_readers::run(u"pdfinfo"_s, {path});
+        // 595.28 by 841.89 points, which pdfinfo writes with three decimals.
+        QVERIFY2(QRegularExpression(u"Page size:\\s+595\\.2\\d* x 841\\.89 pts"_s)
+                     .match(QString::fromUtf8(info.out))
+                     .hasMatch(),
+                 info.out.constData());
+        const outside_readers::Run check = outside_readers::run(u"qpdf"_s, {u"--check"_s, path});
+        if (!check.missing && !check.error.contains(u"did not run"_s))
+            QVERIFY2(check.ok, qPrintable(check.error));
     }
 
     // Either right opens the page; without both it is refused and nothing is asked.
