@@ -31,6 +31,10 @@ QString questrialFamily();
 
 // Head and total rows of the statements' tables.
 inline const QColor headFill{0xED, 0xE7, 0xF6};
+// Group lines of an expanded statement.
+inline const QColor groupFill{0xF5, 0xF5, 0xF5};
+// Every line of the tables: black, half a point.
+inline const pdf::BorderSide tableLines{0.5, QColor(0, 0, 0)};
 
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,

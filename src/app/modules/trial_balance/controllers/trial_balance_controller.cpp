@@ -166,7 +166,7 @@ pdf::ElementPtr TrialBalanceController::pdfTable(const QList<TrialBalanceModel> 
 {
     using namespace pdf;
     auto table = std::make_shared<Table>();
-    table->lines = BorderSide{0.5, Qt::black};
+    table->lines = statement_pdf::tableLines;
     for (double share : {1, 4, 2, 2})
         table->columnWidths.push_back(ColumnWidth::relative(share));
     const QMarginsF inset(5, 5, 5, 5);
@@ -189,7 +189,7 @@ pdf::ElementPtr TrialBalanceController::pdfTable(const QList<TrialBalanceModel> 
         credit += g.creditBalance;
         line({QString::number(position), g.groupName.value_or(u"N/A"_s), cellAmount(g.debitBalance),
               cellAmount(g.creditBalance)},
-             7, true, expanded ? QColor(0xF5, 0xF5, 0xF5) : QColor());
+             7, true, expanded ? statement_pdf::groupFill : QColor());
         if (!expanded)
             continue;
         int account = 0;
