@@ -5,8 +5,9 @@
 // the suppliers owed, the switch shows their bills, "View Bill" opens the purchase. Reports →
 // "DSEP Report" shows the day's summary and its payment accounts. Reports → "Trial Balance"
 // shows the year's groups, which balance; "Yesterday" in the panel asks again to yesterday and
-// the "Expanded View" switch lists the accounts.
+// the "Expanded View" switch lists the accounts; "Print PDF" opens the A4 print.
 #include "app/core/container.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/main_window.h"
 #include "app/modules/day_book/controllers/day_book_controller.h"
 #include "app/modules/day_book/views/day_book_view.h"
@@ -289,6 +290,15 @@ void TestE2eReports::trialBalance()
     heldClick(page->expandedSwitch()->switchFace());
     QTRY_VERIFY_WITH_TIMEOUT(page->table()->rows().size() > collapsed, stepWaitMs);
     screenshot(u"e2e_trial_balance_1366x768"_s);
+
+    // "Print PDF" opens the A4 print in the preview; Esc comes back to the table.
+    QVERIFY(clickAction(page, u"Print PDF"_s));
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, shown<PdfPreviewCommon>()), qPrintable(trail()),
+                              stepWaitMs);
+    QVERIFY(preview->pdfData().startsWith("%PDF"));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(shown<TrialBalanceView>() == page, stepWaitMs);
     backToTheMenu();
 }
 

@@ -18,6 +18,10 @@ struct Library
     decltype(&::worksheet_write_datetime) writeDatetime;
     decltype(&::workbook_close) workbookClose;
     decltype(&::lxw_strerror) errorText;
+    // The statements' workbooks: bold heads and totals, framed cells, fitted columns.
+    decltype(&::format_set_bold) setBold;
+    decltype(&::format_set_border) setBorder;
+    decltype(&::worksheet_set_column) setColumn;
 };
 
 // The module's one exported function, `extern "C" const Library *orvaneXlsxLibrary()`.

@@ -47,6 +47,19 @@ QString writeJob(FileJob job)
     return grid_export::writeExportFile(job.folder, job.fileName, job.bytes);
 }
 
+struct SheetJob
+{
+    QString folder;
+    QString fileName;
+    grid_export::StyledSheet sheet;
+};
+
+QString writeSheetJob(SheetJob job)
+{
+    return grid_export::writeExportFile(job.folder, job.fileName,
+                                        grid_export::writeStyledXlsx(job.sheet));
+}
+
 QByteArray simplePdfBytes(grid_export::SimpleGridPdf report)
 {
     QByteArray bytes = grid_export::simpleGridPdf(report).write();
@@ -185,6 +198,29 @@ QCoro::Task<QString> ExportHelper::customPdfTask(ExportHelper self, QString titl
     }
     if (path.isEmpty()) {
         snackbarV2(AlertType::error, pdfExportFailedText.toString());
+        co_return QString();
+    }
+    co_return self.openFile(path) ? path : QString();
+}
+
+QCoro::Task<QString> ExportHelper::exportStyledSheet(QString suffix, grid_export::StyledSheet sheet)
+{
+    return styledSheetTask(*this, std::move(suffix), std::move(sheet));
+}
+
+QCoro::Task<QString> ExportHelper::styledSheetTask(ExportHelper self, QString suffix,
+                                                   grid_export::StyledSheet sheet)
+{
+    QString business = self.business(currentExportContext());
+    if (business.isEmpty())
+        business = u"Orvane"_s;
+    QString path;
+    try {
+        SheetJob job{self.targetFolder(), grid_export::fileNameComponent(business + suffix),
+                     std::move(sheet)};
+        path = co_await BackgroundProcessHandler::run(&writeSheetJob, std::move(job));
+    } catch (const std::exception &error) {
+        snackbarV2(AlertType::error, QString::fromStdString(error.what()));
         co_return QString();
     }
     co_return self.openFile(path) ? path : QString();

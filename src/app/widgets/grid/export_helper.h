@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/utils/export/letterhead_pdf.h"
+#include "app/utils/export/styled_sheet.h"
 #include "app/widgets/grid/data_grid.h"
 
 #include <QPointer>
@@ -55,6 +56,9 @@ public:
     QCoro::Task<QString> exportCSV(QString title, GridState grid);
     // "<title>-<ms>.pdf", one table on A4 landscape.
     QCoro::Task<QString> exportSimplePdf(QString title, GridState grid);
+    // "<business><suffix>" ("-Trial Balance.xlsx"), an accounts statement's own workbook,
+    // written off the UI thread over an earlier one of that name.
+    QCoro::Task<QString> exportStyledSheet(QString suffix, grid_export::StyledSheet sheet);
 
 private:
     // The operations run on a copy of the helper, so a screen may let its helper go at once.
@@ -63,6 +67,8 @@ private:
     static QCoro::Task<QString> customPdfTask(ExportHelper self, QString title, GridState grid);
     static QCoro::Task<QString> csvTask(ExportHelper self, QString title, GridState grid);
     static QCoro::Task<QString> simplePdfTask(ExportHelper self, QString title, GridState grid);
+    static QCoro::Task<QString> styledSheetTask(ExportHelper self, QString suffix,
+                                                grid_export::StyledSheet sheet);
 
     QString targetFolder() const;
     QString business(const ExportContext &context) const;

@@ -18,10 +18,18 @@
 #include "app/widgets/statement_table.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
+#include "support/outside_readers.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +43,30 @@ const QByteArray groupsReply =
     R"({"debitBalance":5,"creditBalance":0}]},)"
     R"({"groupName":"Cash","debitBalance":-3,"creditBalance":12.5},)"
     R"({"debitBalance":1000.456,"creditBalance":0,"subItems":[]}]})";
+
+// Two groups of two accounts, one of them with a zero balance on one side.
+const QByteArray twoGroupsReply =
+    R"({"success":true,"data":[)"
+    R"({"groupName":"Capital","debitBalance":0,"creditBalance":250,"subItems":[)"
+    R"({"name":"Owner","debitBalance":0,"creditBalance":200},)"
+    R"({"name":"Partner","debitBalance":0,"creditBalance":50}]},)"
+    R"({"groupName":"Cash","debitBalance":250,"creditBalance":0,"subItems":[)"
+    R"({"name":"Till","debitBalance":200,"creditBalance":0},)"
+    R"({"name":"Safe","debitBalance":50,"creditBalance":0}]}]})";
+
+// Every written cell as openpyxl reads it: its text, whether it is bold and whether all four
+// edges carry a thin line; and the sheet's last row.
+const char *const styledCellsScript = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+cells = {}
+for row in ws.iter_rows():
+    for c in row:
+        b = c.border
+        framed = all(s is not None and s.style == 'thin' for s in (b.left.style and b.left, b.right.style and b.right, b.top.style and b.top, b.bottom.style and b.bottom))
+        cells[c.coordinate] = {'value': c.value, 'type': c.data_type, 'bold': bool(c.font and c.font.b), 'framed': framed}
+print(json.dumps({'cells': cells, 'maxRow': ws.max_row, 'title': ws.title}))
+)";
 
 using Kind = StatementRow::Kind;
 
@@ -205,6 +237,120 @@ private Q_SLOTS:
         QTRY_COMPARE(loads().size(), 4);
         QTRY_COMPARE(shown().size(), 1);
         QCOMPARE(cellsOf(shown().first()), (QStringList{u"Total"_s, u"0.00"_s, u"0.00"_s}));
+    }
+
+    // Expanded: the groups numbered 1 and 2 with their accounts "1 - 1" under them, groups
+    // and the total bold, accounts plain, every cell to the total line framed and text; the
+    // file named after the business, "Orvane" without a name.
+    void workbook_data()
+    {
+        QTest::addColumn<QString>("business");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("named") << u"Spice: Co"_s << u"Spice_ Co-Trial Balance.xlsx"_s;
+        QTest::newRow("no name") << QString() << u"Orvane-Trial Balance.xlsx"_s;
+    }
+    void workbook()
+    {
+        QFETCH(QString, business);
+        QFETCH(QString, fileName);
+        QVERIFY(open({1366, 768}, false, {}, twoGroupsReply));
+        controller()->isExpanded = true;
+        QTemporaryDir folder;
+        grid::ExportHelper helper;
+        helper.folder = folder.path();
+        // The file takes the session's business name.
+        BusinessModel shop = session().session().business();
+        shop.name = business.isEmpty() ? std::nullopt : std::optional(business);
+        session().session().business = shop;
+        QString opened;
+        helper.open = [&opened](const QString &path) { opened = path; };
+        const QString path = QCoro::waitFor(controller()->exportExcel(helper));
+        QCOMPARE(opened, path);
+        QCOMPARE(QFileInfo(path).fileName(), fileName);
+        const outside_readers::Run read =
+            outside_readers::run(outside_readers::openpyxlPython(),
+                                 {u"-c"_s, QString::fromUtf8(styledCellsScript), path});
+        if (read.missing)
+            QSKIP("openpyxl is not installed");
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const QJsonObject cells = read.json()[u"cells"_s].toObject();
+        QCOMPARE(read.json()[u"maxRow"_s].toInt(), 8);
+        const auto text = [&cells](const QString &at) {
+            return cells[at].toObject()[u"value"_s].toString();
+        };
+        QStringList serials;
+        for (int r = 2; r <= 7; ++r)
+            serials.append(text(u"A%1"_s.arg(r)));
+        QCOMPARE(serials,
+                 (QStringList{u"1"_s, u"1 - 1"_s, u"1 - 2"_s, u"2"_s, u"2 - 1"_s, u"2 - 2"_s}));
+        QCOMPARE(text(u"A1"_s) + text(u"B1"_s) + text(u"C1"_s) + text(u"D1"_s),
+                 u"S.NoItemDebitCredit"_s);
+        QCOMPARE(text(u"C2"_s), QString());
+        QCOMPARE(text(u"D2"_s), u"250.00"_s);
+        QCOMPARE(text(u"B8"_s), u"Total"_s);
+        QCOMPARE(text(u"C8"_s), u"250.00"_s);
+        QCOMPARE(text(u"D8"_s), u"250.00"_s);
+        for (const auto &[at, bold] :
+             {std::pair{u"A1"_s, true}, std::pair{u"B2"_s, true}, std::pair{u"B3"_s, false},
+              std::pair{u"D7"_s, false}, std::pair{u"C5"_s, true}, std::pair{u"B8"_s, true}})
+            QVERIFY2(cells[at].toObject()[u"bold"_s].toBool() == bold, qPrintable(at));
+        for (int r = 1; r <= 8; ++r)
+            for (const QString column : {u"A"_s, u"B"_s, u"C"_s, u"D"_s}) {
+                const QJsonObject cell = cells[column + QString::number(r)].toObject();
+                QVERIFY2(cell[u"framed"_s].toBool(), qPrintable(column + QString::number(r)));
+                QVERIFY(cell[u"value"_s].isNull() || cell[u"type"_s].toString() == u"s"_s);
+            }
+    }
+
+    // Expanded: the A4 print numbers the groups 1 and 2 with their accounts 1.1 and 1.2 under
+    // them, ends on the total line, carries the footer and, without a GSTIN, "GST/UIN:" alone;
+    // its pages are A4 and the file is sound.
+    void a4Print()
+    {
+        QVERIFY(open({1366, 768}, false, {}, twoGroupsReply));
+        controller()->isExpanded = true;
+        BusinessModel shop = session().session().business();
+        shop.gstin.reset();
+        session().session().business = shop;
+        const QByteArray bytes = QCoro::waitFor(controller()->generatePdf());
+        QVERIFY(bytes.startsWith("%PDF"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"trial.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        // Kept beside the pictures, to be looked at.
+        if (const QString output = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !output.isEmpty()) {
+            QFile::remove(output + u"/trial_balance_a4.pdf"_s);
+            QFile::copy(path, output + u"/trial_balance_a4.pdf"_s);
+        }
+        const outside_readers::Run text =
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        if (!text.ok)
+            QSKIP("pdftotext is not installed");
+        const QString shown = QString::fromUtf8(text.out);
+        QStringList serials;
+        for (const QString &line : shown.split(u'\n')) {
+            const QString first = line.trimmed().section(u' ', 0, 0);
+            if (!first.isEmpty() && first.at(0).isDigit() && !first.contains(u'-'))
+                serials.append(first);
+        }
+        QCOMPARE(serials, (QStringList{u"1"_s, u"1.1"_s, u"1.2"_s, u"2"_s, u"2.1"_s, u"2.2"_s}));
+        QVERIFY2(shown.contains(u"Trial Balance"_s), qPrintable(shown));
+        QVERIFY(shown.contains(u"Page No: 1"_s));
+        QVERIFY(shown.contains(u"Orvane"_s));
+        QVERIFY(QRegularExpression(u"GST/UIN:\\s*\n"_s).match(shown).hasMatch());
+        QVERIFY(QRegularExpression(u"Total\\s+250\\.00\\s+250\\.00"_s).match(shown).hasMatch());
+        const outside_readers::Run info = outside_readers::run(u"pdfinfo"_s, {path});
+        // 595.28 by 841.89 points, which pdfinfo writes with three decimals.
+        QVERIFY2(QRegularExpression(u"Page size:\\s+595\\.2\\d* x 841\\.89 pts"_s)
+                     .match(QString::fromUtf8(info.out))
+                     .hasMatch(),
+                 info.out.constData());
+        const outside_readers::Run check = outside_readers::run(u"qpdf"_s, {u"--check"_s, path});
+        if (!check.missing && !check.error.contains(u"did not run"_s))
+            QVERIFY2(check.ok, qPrintable(check.error));
     }
 
     // Either right opens the page; without both it is refused and nothing is asked.

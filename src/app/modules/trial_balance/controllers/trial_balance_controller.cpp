@@ -4,7 +4,14 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/calculate_financial_year.h"
 #include "app/helpers/report_filters.h"
+#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/pdf/pdf_text.h"
+
+#include <QFile>
+#include <QtConcurrent>
+
+#include <QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +122,127 @@ QList<StatementRow> TrialBalanceController::rows() const
     rows.append(
         {{u"Total"_s, amountText(totalDebitValue()), amountText(totalCreditValue())}, Kind::total});
     return rows;
+}
+
+grid_export::StyledSheet TrialBalanceController::workbookSheet() const
+{
+    grid_export::StyledSheet sheet;
+    int row = 1;
+    const auto line = [&sheet, &row](const QStringList &texts, bool bold) {
+        for (int c = 0; c < texts.size(); ++c)
+            sheet.cells.append({row, c + 1, texts[c], bold});
+        ++row;
+    };
+    line({u"S.No"_s, u"Item"_s, u"Debit"_s, u"Credit"_s}, true);
+    const bool expanded = isExpanded();
+    int position = 0;
+    for (const TrialBalanceModel &g : groups()) {
+        ++position;
+        line({QString::number(position), g.groupName.value_or(u"N/A"_s), cellAmount(g.debitBalance),
+              cellAmount(g.creditBalance)},
+             true);
+        if (!expanded)
+            continue;
+        int account = 0;
+        for (const trial_balance_model::SubItem &a : g.subItems)
+            line({u"%1 - %2"_s.arg(position).arg(++account), a.name.value_or(u"N/A"_s),
+                  cellAmount(a.debitBalance), cellAmount(a.creditBalance)},
+                 false);
+    }
+    line({QString(), u"Total"_s, amountText(totalDebitValue()), amountText(totalCreditValue())},
+         true);
+    sheet.framedRows = row - 1;
+    sheet.framedColumns = 4;
+    return sheet;
+}
+
+QCoro::Task<QString> TrialBalanceController::exportExcel(grid::ExportHelper helper)
+{
+    return helper.exportStyledSheet(u"-Trial Balance.xlsx"_s, workbookSheet());
+}
+
+pdf::ElementPtr TrialBalanceController::pdfTable(const QList<TrialBalanceModel> &groups,
+                                                 bool expanded, const QString &family)
+{
+    using namespace pdf;
+    auto table = std::make_shared<Table>();
+    table->lines = statement_pdf::tableLines;
+    for (double share : {1, 4, 2, 2})
+        table->columnWidths.push_back(ColumnWidth::relative(share));
+    const QMarginsF inset(5, 5, 5, 5);
+    const auto line = [&](const QStringList &texts, double size, bool bold, QColor fill) {
+        TableRow row;
+        row.decoration.fill = fill;
+        for (int c = 0; c < texts.size(); ++c)
+            row.cells.emplace_back(text(texts[c], TextStyle{family, size, bold},
+                                        c == 1 ? TextAlign::left : TextAlign::center),
+                                   inset);
+        table->rows.push_back(std::move(row));
+    };
+    line({u"S.No"_s, u"Account Name"_s, u"Debit"_s, u"Credit"_s}, 8, true, statement_pdf::headFill);
+    int position = 0;
+    double debit = 0.0;
+    double credit = 0.0;
+    for (const TrialBalanceModel &g : groups) {
+        ++position;
+        debit += g.debitBalance;
+        credit += g.creditBalance;
+        line({QString::number(position), g.groupName.value_or(u"N/A"_s), cellAmount(g.debitBalance),
+              cellAmount(g.creditBalance)},
+             7, true, expanded ? statement_pdf::groupFill : QColor());
+        if (!expanded)
+            continue;
+        int account = 0;
+        for (const trial_balance_model::SubItem &a : g.subItems)
+            line({u"%1.%2"_s.arg(position).arg(++account), a.name.value_or(u"N/A"_s),
+                  cellAmount(a.debitBalance), cellAmount(a.creditBalance)},
+                 7, false, QColor());
+    }
+    line({QString(), u"Total"_s, amountText(debit), amountText(credit)}, 7, true,
+         statement_pdf::headFill);
+    return table;
+}
+
+statement_pdf::Letterhead TrialBalanceController::sessionLetterhead()
+{
+    statement_pdf::Letterhead head;
+    const SessionState *session = SessionState::instance();
+    if (!session)
+        return head;
+    const BusinessModel business = session->business();
+    const LocationModel location = session->selectedLocation();
+    head.business = business.name.value_or(QString());
+    head.gstin = business.gstin.value_or(QString());
+    head.location = location.name.value_or(QString());
+    const location_model::Address a = location.address.value_or(location_model::Address{});
+    head.address = QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
+                               a.address2.value_or(QString()), a.landmark.value_or(QString())}
+                       .join(u' ');
+    head.contact = location.contactNo ? QString::number(*location.contactNo) : QString();
+    if (const std::optional<QString> logo = session->settings().logoPath;
+        logo && !logo->isEmpty()) {
+        QFile file(*logo);
+        if (file.open(QIODevice::ReadOnly))
+            head.logo = file.readAll();
+    }
+    return head;
+}
+
+QCoro::Task<QByteArray> TrialBalanceController::generatePdf() const
+{
+    // Everything the worker reads is copied here: the page may change or go meanwhile.
+    const statement_pdf::Letterhead head = sessionLetterhead();
+    const QDateTime now = QDateTime::currentDateTime();
+    QFuture<QByteArray> writing =
+        QtConcurrent::run([head, now, shown = groups(), expanded = isExpanded()] {
+            const QString family = statement_pdf::questrialFamily();
+            if (family.isEmpty())
+                return QByteArray();
+            std::vector<pdf::ElementPtr> body{pdfTable(shown, expanded, family)};
+            return statement_pdf::document(head, u"Trial Balance"_s, std::move(body), family, now)
+                .write();
+        });
+    co_return co_await writing;
 }
 
 QString TrialBalanceController::amountText(double value)

@@ -1,9 +1,11 @@
 #include "app/modules/trial_balance/views/trial_balance_view.h"
 
 #include "app/helpers/multi_location_helper.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/date_filter_drop_down.h"
@@ -54,6 +56,13 @@ TrialBalanceView::TrialBalanceView(QWidget *parent)
     m_table->setObjectName(u"TrialBalanceTable"_s);
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
     QPointer guarded(c);
+    addAction(u"Excel"_s, u"excel"_s,
+              [this, guarded] {
+                  if (guarded)
+                      startTask(guarded->exportExcel(exportHelper));
+              },
+              {.ownButton = true});
+    addAction(u"Print PDF"_s, u"pdf"_s, [this] { startTask(printPdf()); }, {.ownButton = true});
     m_expanded = new CustomToggleButton(u"Expanded View"_s, c->isExpanded(), [guarded](bool on) {
         if (guarded)
             guarded->isExpanded = on;
@@ -75,6 +84,16 @@ TrialBalanceView::TrialBalanceView(QWidget *parent)
 void TrialBalanceView::showGroups()
 {
     m_table->setRows(controller<TrialBalanceController>()->rows());
+}
+
+QCoro::Task<> TrialBalanceView::printPdf()
+{
+    QPointer self(this);
+    auto *c = controller<TrialBalanceController>();
+    const QByteArray pdf = co_await c->generatePdf();
+    // No preview when the document could not be made, as for every statement.
+    if (self && !pdf.isEmpty())
+        pushPdfPreview(pdf, u"Trial Balance"_s, true);
 }
 
 CustomDialogue *TrialBalanceView::openFilterMenuHandler()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/widgets/grid/export_helper.h"
 #include "app/widgets/screen_base.h"
+
+#include <QCoroTask>
 
 class CustomDialogue;
 class CustomText;
@@ -19,6 +22,10 @@ public:
     StatementTable *table() const { return m_table; }
     CustomToggleButton *expandedSwitch() const { return m_expanded; }
     CustomDialogue *openFilterMenuHandler();
+    // The A4 print of what the table shows, opened in the PDF preview.
+    QCoro::Task<> printPdf();
+    // Where the workbook goes and what opens it (tests point them elsewhere).
+    grid::ExportHelper exportHelper;
 
 private:
     void showGroups();

@@ -9,6 +9,7 @@ constexpr grid_export::xlsx::Library functions{
     &workbook_new_opt,         &workbook_add_worksheet, &workbook_add_format,
     &format_set_num_format,    &worksheet_write_string, &worksheet_write_number,
     &worksheet_write_datetime, &workbook_close,         &lxw_strerror,
+    &format_set_bold,          &format_set_border,      &worksheet_set_column,
 };
 
 // libxlsxwriter deflates every part of the package at zlib's default level, 6, and a sheet is
