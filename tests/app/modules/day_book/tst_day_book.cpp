@@ -12,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
@@ -301,18 +302,37 @@ private Q_SLOTS:
         QCOMPARE(controller()->dayBookItems.size(), 3);
     }
 
-    // The workbook lists the page's rows under the visible titles and has no total line.
+    // The workbook lists the rows under the visible titles and has no total line: the page on
+    // screen on a large window, every card on a small one, which has no pages.
+    void workbookWithoutTotals_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("large window, one page") << QSize(1366, 768) << 25;
+        QTest::newRow("small window, every card") << QSize(700, 900) << 30;
+    }
     void workbookWithoutTotals()
     {
-        QVERIFY(open(30));
-        DataGrid *grid = large()->table();
-        QTRY_COMPARE(grid->state().totalRows(), 30);
+        QFETCH(QSize, size);
+        QFETCH(int, rows);
+        QVERIFY(open(30, size));
         QTemporaryDir folder;
-        ListScreenBinding *binding = large()->binding();
-        binding->exportOptions.folder = folder.path();
-        binding->exportOptions.open = [](const QString &) {};
-        QVERIFY(binding->exportOptions.totalFields.isEmpty());
-        const QString path = QCoro::waitFor(binding->exportTo(grid_export::ExportFormat::xlsx));
+        QString path;
+        if (size.width() < 768) {
+            QTRY_VERIFY(small() && !small()->cards()->builtTiles().isEmpty());
+            small()->exportOptions.folder = folder.path();
+            small()->exportOptions.open = [](const QString &) {};
+            QVERIFY(small()->exportOptions.totalFields.isEmpty());
+            path = QCoro::waitFor(small()->exportTo(grid_export::ExportFormat::xlsx));
+        } else {
+            DataGrid *grid = large()->table();
+            QTRY_COMPARE(grid->state().totalRows(), 30);
+            ListScreenBinding *binding = large()->binding();
+            binding->exportOptions.folder = folder.path();
+            binding->exportOptions.open = [](const QString &) {};
+            QVERIFY(binding->exportOptions.totalFields.isEmpty());
+            path = QCoro::waitFor(binding->exportTo(grid_export::ExportFormat::xlsx));
+        }
         QVERIFY2(path.endsWith(u"-Reports-Day Book Report.xlsx"_s), qPrintable(path));
         const outside_readers::Run read = outside_readers::openpyxl(path);
         if (read.missing)
@@ -326,12 +346,13 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Voucher No"_s));
         QVERIFY(!titles.contains(u"id"_s));
         QVERIFY(!titles.contains(u"Payment Type"_s));
-        // 25 rows of the first page under the titles.
-        QVERIFY(cells.contains(u"B26"_s));
-        QVERIFY(!cells.contains(u"B27"_s));
+        // The rows under the titles, and none after them.
+        QVERIFY(cells.contains(u"B%1"_s.arg(rows + 1)));
+        QVERIFY(!cells.contains(u"B%1"_s.arg(rows + 2)));
     }
 
-    // The small window lists the entries as cards; a tap on a number opens its document.
+    // The small window lists the entries as cards; a tap on a number opens its document. Its
+    // exports are folded into one sheet.
     void smallWindowCards()
     {
         QVERIFY(open(12, {700, 900}));
@@ -341,6 +362,12 @@ private Q_SLOTS:
             return look_test::missingFrom(small(), {u"V-1"_s, u"SALE"_s, u"Nila => Cash"_s}, {});
         };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        BottomSheetMobile *sheet = small()->openActionSheet(u"more"_s);
+        QVERIFY(sheet);
+        const QString exports =
+            look_test::missingFrom(sheet, {u"Export to PDF"_s, u"Export to Excel"_s}, {});
+        QVERIFY2(exports.isEmpty(), qPrintable(exports));
+        sheet->close();
     }
 
     // Without "View All Reports" or "View DSR/DSEP" the page is refused and nothing is asked.

@@ -10,10 +10,12 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_data.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/view_pills.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
 #include "support/outside_readers.h"
@@ -302,6 +304,65 @@ private Q_SLOTS:
         QCOMPARE(widthOf(view()->accountTable(), u"name"_s), 60.0);
         QCOMPARE(controller()->getTableHead().columns().at(2).width, 40.0);
         QCOMPARE(controller()->getBillTableHead().columns().size(), 8);
+    }
+
+    // A small window switches the views with pills, at once; the receivables' captions are
+    // smaller than the payables'.
+    void smallWindowPills_data()
+    {
+        QTest::addColumn<bool>("payable");
+        QTest::addColumn<int>("textSize");
+        QTest::newRow("payable") << true << appFont().pixelSize();
+        QTest::newRow("receivable") << false << 12;
+    }
+    void smallWindowPills()
+    {
+        QFETCH(bool, payable);
+        QFETCH(int, textSize);
+        QVERIFY(open(payable ? PayableKind::payable : PayableKind::receivable, {700, 900}));
+        QTRY_VERIFY(view() && view()->viewPills());
+        QVERIFY(!view()->viewSwitch());
+        ViewPills *pills = view()->viewPills();
+        QTRY_VERIFY(pills->isVisible());
+        QCOMPARE(pills->captions(), (QStringList{u"Account Wise View"_s, u"Bill Wise View"_s}));
+        QCOMPARE(pills->selectedIndex(), 0);
+        QCOMPARE(pills->captionFont(1).pixelSize(), textSize);
+        QVERIFY(pills->captionFont(0).weight() > pills->captionFont(1).weight());
+        QCOMPARE(pills->pillRect(0).width(), pills->pillRect(1).width());
+        QTest::mouseClick(pills, Qt::LeftButton, {}, pills->pillRect(1).center());
+        QCOMPARE(controller()->selectedView(), 1);
+        QCOMPARE(pills->selectedIndex(), 1);
+        QVERIFY(pills->captionFont(1).weight() > pills->captionFont(0).weight());
+        QTRY_VERIFY(view()->billTable()->isVisible());
+        QVERIFY(!view()->accountTable()->isVisible());
+    }
+
+    // A tap on a receivables account marks its row; the payables' grid takes no selection.
+    void tapSelectsAReceivableAccount_data()
+    {
+        QTest::addColumn<bool>("payable");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("payable") << true << false;
+        QTest::newRow("receivable") << false << true;
+    }
+    void tapSelectsAReceivableAccount()
+    {
+        QFETCH(bool, payable);
+        QFETCH(bool, selects);
+        QVERIFY(open(payable ? PayableKind::payable : PayableKind::receivable));
+        DataGrid *accounts = view()->accountTable();
+        QTRY_COMPARE(accounts->model()->rowCount(), 2);
+        QTRY_VERIFY(accounts->isVisible());
+        const QModelIndex cell = accounts->model()->index(1, payColumnOf(accounts, u"balance"_s));
+        QTableView *table = accounts->view();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        const QModelIndexList rows = table->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), selects ? 1 : 0);
+        if (selects)
+            QCOMPARE(rows.first().row(), 1);
+        // Marking a row opens nothing: the ledger stays behind its own link.
+        QCOMPARE(PageStack::current(),
+                 payable ? routes::totalPayable.name : routes::totalReceivable.name);
     }
 
     // Either right opens the page; without both it is refused and nothing is asked.

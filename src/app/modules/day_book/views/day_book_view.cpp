@@ -5,6 +5,7 @@
 #include "app/modules/day_book/controllers/day_book_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/filter_panel.h"
@@ -105,6 +106,20 @@ DayBookSmallscreenView::DayBookSmallscreenView(QWidget *parent)
     setBody(m_cards);
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getReports(); }, {.ownButton = true});
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
+    exportOptions.title = DayBookController::exportTitle();
+    const auto exporting = [this](grid_export::ExportFormat format) {
+        return [this, format] {
+            startTask([](QPointer<DayBookSmallscreenView> view,
+                         grid_export::ExportFormat format) -> QCoro::Task<> {
+                if (view)
+                    co_await view->exportTo(format);
+            }(QPointer(this), format));
+        };
+    };
+    addAction(u"PDF"_s, u"pdf"_s, exporting(grid_export::ExportFormat::pdf),
+              {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
+    addAction(u"Excel"_s, u"excel"_s, exporting(grid_export::ExportFormat::xlsx),
+              {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
     rx::observe(this, {&c->dayBookItems, &c->dayBookItems.isLoading}, [this] { showState(); });
     c->loadOnce();
     showState();
@@ -122,6 +137,16 @@ void DayBookSmallscreenView::showState()
         showEmpty();
     else
         showContent();
+}
+
+QCoro::Task<QString> DayBookSmallscreenView::exportTo(grid_export::ExportFormat format)
+{
+    auto *c = controller<DayBookController>();
+    if (!c)
+        co_return QString();
+    // The cards are not paged, so the file holds every entry they list.
+    const GridState state = grid::stateOf(DayBookController::getTableHead(), c->dayBookItems());
+    co_return co_await grid::exportGrid(state, format, exportOptions);
 }
 
 CustomDialogue *DayBookSmallscreenView::openFilterMenuHandler()

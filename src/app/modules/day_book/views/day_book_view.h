@@ -23,7 +23,8 @@ private:
     ListScreenBinding *m_list;
 };
 
-// Below 768 pixels: the entries as cards, a tap on one opening its document.
+// Below 768 pixels: the entries as cards, a tap on one opening its document, and the exports
+// of every card under the large grid's columns.
 class DayBookSmallscreenView : public ScreenBase
 {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
 
     TileGrid *cards() const { return m_cards; }
     CustomDialogue *openFilterMenuHandler();
+    // Where the exports go and what opens them; the title is the large window's, with no total
+    // line either.
+    grid::GridExportOptions exportOptions;
+    // Writes the entries held now; the written file's path, empty when nothing was written.
+    QCoro::Task<QString> exportTo(grid_export::ExportFormat format);
 
 private:
     void showState();

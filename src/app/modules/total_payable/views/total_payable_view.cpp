@@ -15,6 +15,7 @@
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/selection_chips.h"
+#include "app/widgets/view_pills.h"
 
 #include <QStackedWidget>
 
@@ -37,6 +38,8 @@ TotalPayableView::TotalPayableView(PayableKind kind, bool small, QWidget *parent
     , m_controller(nullptr)
     , m_accounts(nullptr)
     , m_bills(nullptr)
+    , m_switch(nullptr)
+    , m_pills(nullptr)
     , m_views(new QStackedWidget)
 {
     if (kind == PayableKind::payable)
@@ -45,7 +48,6 @@ TotalPayableView::TotalPayableView(PayableKind kind, bool small, QWidget *parent
         m_controller = controller<TotalReceivableController>();
     PayablesReportController *c = m_controller;
     if (!c) {
-        m_switch = nullptr;
         m_accountList = m_billList = nullptr;
         return;
     }
@@ -54,6 +56,9 @@ TotalPayableView::TotalPayableView(PayableKind kind, bool small, QWidget *parent
         new RecordGrid<AccountModel>(small ? c->getAccountTableHeadMobile() : c->getTableHead());
     m_bills = new RecordGrid<BillListReportModel>(c->getBillTableHead());
     m_accounts->setObjectName(u"AccountWiseTable"_s);
+    // A receivables row can be marked by a tap, to keep one's place among the customers.
+    if (kind == PayableKind::receivable)
+        m_accounts->setMode(RecordTableModel::Mode::select);
     m_bills->setObjectName(u"BillWiseTable"_s);
     for (DataGrid *grid : {static_cast<DataGrid *>(m_accounts), static_cast<DataGrid *>(m_bills)}) {
         grid->setFilterRowVisible(true);
@@ -81,25 +86,43 @@ TotalPayableView::TotalPayableView(PayableKind kind, bool small, QWidget *parent
               {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
 
     QPointer guarded(c);
-    m_switch =
-        new SegmentedControlWithActions(QVariantList{PayablesReportController::viewOptions.at(0),
-                                                     PayablesReportController::viewOptions.at(1)},
-                                        c->selectedView(), [guarded](int index) {
-                                            if (guarded)
-                                                guarded->selectedView = index;
-                                        });
-    m_switch->setObjectName(u"viewSwitch"_s);
+    const auto choose = [guarded](int index) {
+        if (guarded)
+            guarded->selectedView = index;
+    };
+    QWidget *switcher = nullptr;
+    if (small) {
+        // The receivables' captions are smaller, as their small window is the busier one.
+        m_pills =
+            new ViewPills({PayablesReportController::viewOptions.at(0),
+                           PayablesReportController::viewOptions.at(1)},
+                          c->selectedView(), choose,
+                          kind == PayableKind::receivable ? std::optional<int>(12) : std::nullopt);
+        m_pills->setObjectName(u"viewPills"_s);
+        m_pills->setContentsMargins(10, 6, 10, 6);
+        switcher = m_pills;
+    } else {
+        m_switch = new SegmentedControlWithActions(
+            QVariantList{PayablesReportController::viewOptions.at(0),
+                         PayablesReportController::viewOptions.at(1)},
+            c->selectedView(), choose);
+        m_switch->setObjectName(u"viewSwitch"_s);
+        switcher = m_switch;
+    }
     m_views->addWidget(m_accounts);
     m_views->addWidget(m_bills);
     const auto showView = [this, c] {
         m_views->setCurrentIndex(c->selectedView() == 0 ? 0 : 1);
-        m_switch->setSelectedIndex(c->selectedView());
+        if (m_switch)
+            m_switch->setSelectedIndex(c->selectedView());
+        if (m_pills)
+            m_pills->setSelectedIndex(c->selectedView());
         setGrid(c->selectedView() == 0 ? static_cast<DataGrid *>(m_accounts)
                                        : static_cast<DataGrid *>(m_bills));
     };
     connect(&c->selectedView, &RxBase::changed, this, showView);
     showView();
-    setHeader(ui::widget(ui::column({ui::divider(), m_switch}, 0)));
+    setHeader(ui::widget(ui::column({ui::divider(), switcher}, 0)));
     setBody(m_views);
 
     m_accounts->onAction(u"ledger"_s, c, [c](const AccountModel &a) { c->openLedger(a); });

@@ -8,11 +8,13 @@ class CustomDialogue;
 class PayablesReportController;
 class QStackedWidget;
 class SegmentedControlWithActions;
+class ViewPills;
 enum class PayableKind;
 
 // "/total-payable" and "/total-receivable": the view switch over the account grid and the bill
-// grid, the filter panel, refresh and the shown grid's exports. A small window keeps the same
-// switch and grids, the receivables' account grid at its own widths.
+// grid, the filter panel, refresh and the shown grid's exports. A small window switches the
+// views with pills, the receivables' account grid at its own widths. The receivables' account
+// grid selects the row tapped; the payables' takes no selection.
 class TotalPayableView : public ScreenBase
 {
     Q_OBJECT
@@ -22,7 +24,9 @@ public:
     PayablesReportController *reportController() const { return m_controller; }
     RecordGrid<AccountModel> *accountTable() const { return m_accounts; }
     RecordGrid<BillListReportModel> *billTable() const { return m_bills; }
+    // The large window's switch; null on a small one, which has the pills.
     SegmentedControlWithActions *viewSwitch() const { return m_switch; }
+    ViewPills *viewPills() const { return m_pills; }
     // The export of each view: its title and totals; tests point them elsewhere.
     ListScreenBinding *binding(int view) const { return view == 0 ? m_accountList : m_billList; }
 
@@ -37,5 +41,6 @@ private:
     ListScreenBinding *m_accountList;
     ListScreenBinding *m_billList;
     SegmentedControlWithActions *m_switch;
+    ViewPills *m_pills;
     QStackedWidget *m_views;
 };
