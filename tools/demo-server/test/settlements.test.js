@@ -1,7 +1,8 @@
 'use strict';
 
 // A party's open vouchers for a settlement, by the screen's type labels; the settlement kept
-// and paying dues off against each other; the expense categories kept.
+// and paying dues off against each other; the expense categories kept; the quick receipt's
+// customer with a sale due 100 and a project, the receipt paying that sale off.
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -9,6 +10,9 @@ const { test } = require('node:test');
 const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
 
 const BEYPORE = '6650bc010000000000000001';
+const CHALIYAM = '6650bc010000000000000002';
+const KOCHI = '6650a1000000000000000102';
+const CASH = '6650a1000000000000000f05';
 const E_RENT = '6650a1000000000000000f05';
 
 test('a party\'s open vouchers are settled against each other', async t => {
@@ -60,4 +64,43 @@ test('an expense category is kept', async t => {
     const refused = await api(server, 'POST', 'expenseCategory',
                               { token, body: { title: 'Rent', parentAccount: null } });
     assert.equal(refused.status, 400);
+});
+
+test('a customer with a sale due 100 and a project is paid off by a receipt for the project',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const data = async path => {
+        const reply = await api(server, 'GET', path, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data;
+    };
+    const due = async () => (await data(
+        `sale?payment=Due&customer=${CHALIYAM}&type=Sales&location=${KOCHI}`)).docs;
+    const [sale] = await due();
+    assert.deepEqual([sale.invoiceNo, sale.finalTotal, sale.dueAmount], ['INV-Z003', 236, 100]);
+    const projects = await data(`project?search=&location=${KOCHI}`);
+    const project = (projects.docs || projects).find(p => p.name === 'Chaliyam shop fit-out');
+    assert.ok(project, JSON.stringify(projects).slice(0, 300));
+    const customer = project.customer;
+    assert.equal(customer && typeof customer === 'object' ? customer._id : customer, CHALIYAM);
+
+    const cash = await data(`accounts/detail?id=${CASH}`);
+    const chaliyam = await data(`accounts/detail?id=${CHALIYAM}`);
+    const received = await api(server, 'POST', 'receipt', { token, body: {
+        _id: null, business: null, location: KOCHI, voucherNo: null, description: '',
+        type: null, date: '2026-04-10T10:00:00.000', finalTotal: 100, gstType: null,
+        addedBy: null, createdAt: null, updatedAt: null, voucherSeries: '',
+        transactionLines: [{
+            name: cash.name, amount: 100, from: chaliyam, to: cash, narration: '',
+            isBbbmEnabled: true, isProjectWiseEnabled: true,
+            projectLines: [{ project: { _id: project._id, name: project.name }, amount: 100 }],
+            costCentreLines: [],
+            bbbmLines: [{ voucher_Id: sale._id, voucher_No: sale.invoiceNo, amountDue: 100,
+                          amountPaid: 100, _id: null, voucherType: 'Sales',
+                          childTransaction: null }],
+        }],
+    } });
+    assert.equal(received.status, 201, JSON.stringify(received.body));
+    assert.deepEqual(await due(), [], 'paid in full, no longer due');
 });
