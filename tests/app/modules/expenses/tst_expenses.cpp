@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <boost/json.hpp>
+#include <functional>
 
 #include <QCoroTask>
 
@@ -281,6 +282,36 @@ private Q_SLOTS:
                  QStringList{u"Project and amount fileds are required"_s});
         c.removeProjectHandler(0);
         QVERIFY(c.projectLines.isEmpty());
+    }
+
+    // The two side dialogs in both themes at both sizes, each with its own title on show.
+    void formLooks()
+    {
+        for (const bool dark : {false, true})
+            for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+                QVERIFY(openAt(routes::expenses, dark, size));
+                QTRY_VERIFY(m_visit->navigator->findChild<ExpensesView *>());
+                const std::pair<QString, std::function<void()>> dialogs[] = {
+                    {u"Add Expense Category"_s,
+                     [this] {
+                         ExpensesController::addExpenseCategoryHandler(m_visit->navigator.get());
+                     }},
+                    {u"Add Expense"_s,
+                     [this] { add_expense::openDialog(m_visit->navigator.get()); }},
+                };
+                for (const auto &[title, opener] : dialogs) {
+                    opener();
+                    CustomDialogue *dialog = nullptr;
+                    QTRY_VERIFY((dialog = CustomDialogue::topmost()) != nullptr);
+                    QVERIFY(look_test::missingFrom(dialog, {title}).isEmpty());
+                    QString name = title.toLower();
+                    name.replace(u' ', u'_');
+                    look_visit::picture(dialog, name, dark, size);
+                    delete dialog;
+                }
+            }
+        SessionFixture::useTheme(1, false);
+        QVERIFY(openAt(routes::expenses));
     }
 
     // Save says expenses are not stored yet, sends nothing and keeps the dialog and its fields.
