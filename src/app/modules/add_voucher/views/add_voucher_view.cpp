@@ -3,6 +3,7 @@
 #include "app/helpers/project_dropdown_search.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_voucher/controllers/add_voucher_controller.h"
+#include "app/modules/add_voucher/views/project_lines_table.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -34,9 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using ProjectLine = transaction_model::ProjectLine;
-
-constexpr int projectStretch[] = {1, 4, 2, 1};
 // Enough for a few lines; more scroll inside, made only as they come into view.
 constexpr int projectTableHeight = 220;
 constexpr int billTableHeight = 320;
@@ -55,18 +53,6 @@ QString billDate(const PendingBill &bill)
 QString billNumber(const PendingBill &bill)
 {
     return bill.number.value_or(QString());
-}
-
-QString projectName(const ProjectLine &line)
-{
-    return line.project ? line.project->name.value_or(QString()) : QString();
-}
-
-QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
-{
-    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
-    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
 }
 
 QWidget *cardRow(const QString &caption, QWidget *value)
@@ -176,75 +162,7 @@ QWidget *AddVoucherView::header(const Options &options)
 QWidget *AddVoucherView::projectSection(bool small)
 {
     AddVoucherController *c = m_controller;
-    int place = 0;
-    const auto next = [&](EntryCell shape = {}) {
-        shape.stretch = projectStretch[place++];
-        return shape;
-    };
-    EntryColumns<ProjectLine> rows;
-    rows.widget(
-        u"S/n"_s, [](qsizetype line) { return cellText(QString::number(line + 1)); }, next());
-    rows.shown(u"Project"_s, &projectName, next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
-    rows.shown(
-        u"Amount"_s,
-        [](const ProjectLine &line) {
-            return line.amount ? formatting::amount(*line.amount, 2) : QString();
-        },
-        next());
-    rows.widget(
-        u"Remove"_s,
-        [c](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                              u"Remove project"_s, [c, line] { c->removeProjectHandler(line); });
-        },
-        next({.headerIcon = u":/assets/icons/delete.svg"_s}));
-
-    EntryTableBase *table = nullptr;
-    if (small) {
-        // A small window lists the project lines but takes no new one.
-        table = new EntryTable<ProjectLine>(EntryTable<ProjectLine>::FixedLines{}, c->projectLines,
-                                            rows);
-    } else {
-        place = 0;
-        EntryColumns<ProjectLine> entry;
-        entry.widget(
-            u"S/n"_s, [](qsizetype) { return cellText(u"#"_s); }, next());
-        entry.pickerFor<ProjectModel>(
-            u"Project"_s,
-            [] {
-                return static_cast<SearchPicker<ProjectModel> *>(
-                    new ProjectDropDownSearch({.fillColor = ThemeHelper::roles().primaryTint10,
-                                               .radius = 0,
-                                               .borderEnabled = false}));
-            },
-            [c](qsizetype, const ProjectModel &project) { c->chooseProject(project); },
-            [](const ProjectLine &line) { return projectName(line); }, next());
-        entry.text(
-            u"Amount"_s, [c](const ProjectLine &) { return c->projectAmount(); },
-            [c](qsizetype, const QString &typed) { c->setProjectAmount(typed); },
-            next({.hint = u"1"_s,
-                  .filter = EntryTableBase::numberFilter.toString(),
-                  .onEnter = [this](qsizetype) {
-                      if (m_projectTable)
-                          m_projectTable->focusCell(EntryTableBase::footLine, 1);
-                      return true;
-                  }}));
-        entry.widget(
-            u"Add"_s,
-            [c](qsizetype) {
-                return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                                  u"Add project"_s, [c] { c->addProjectWiseLineHandler(); });
-            },
-            next());
-        table = new EntryTable<ProjectLine>(c->projectLines, rows, c->projectEntry, entry,
-                                            [c](qsizetype line) { c->removeProjectHandler(line); });
-        connect(c, &AddVoucherController::projectLineAdded, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (m_projectTable)
-                    m_projectTable->focusCell(EntryTableBase::footLine, 1);
-            });
-        });
-    }
+    EntryTableBase *table = project_lines::table(c, small);
     table->setObjectName(u"addVoucherProjects"_s);
     // A small window's table only lists lines: room for a few is enough.
     table->setFixedHeight(small ? projectTableHeight / 2 : projectTableHeight);
