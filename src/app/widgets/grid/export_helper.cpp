@@ -178,10 +178,11 @@ QCoro::Task<QString> ExportHelper::customPdfTask(ExportHelper self, QString titl
     if (self.onPanelShown)
         self.onPanelShown(view);
     co_await awaitDialog(QPointer<QDialog>(surface));
-    if (!*answer)
+    std::optional<PdfExportModel> &chosen = *answer;
+    if (!chosen)
         co_return QString();
 
-    PdfExportModel model = std::move(**answer);
+    PdfExportModel model = std::move(*chosen);
     model.title = title;
     grid_export::LetterheadTexts texts = context.letterhead;
     texts.insert(u"data"_s, model.toJson());
