@@ -135,6 +135,7 @@ private Q_SLOTS:
         QTest::newRow("search_result") << u"search_result"_s << routes::searchResult.toString();
         QTest::newRow("activity_log") << u"activity_log"_s << routes::activityLog.toString();
         QTest::newRow("notifications") << u"notifications"_s << routes::notifications.toString();
+        QTest::newRow("help_support") << u"help_support"_s << routes::helpSupport.toString();
         QTest::newRow("day_book") << u"day_book"_s << routes::dayBook.toString();
         QTest::newRow("dsep_report") << u"dsep_report"_s << routes::dsepReport.toString();
         QTest::newRow("total_payable") << u"total_payable"_s << routes::totalPayable.toString();

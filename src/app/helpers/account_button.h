@@ -10,11 +10,11 @@ class QMenu;
 
 // The account button of the top bar: the user picture in a box (a circle on the small one); a
 // tap opens the account menu (the user's name and telephone number, notifications, My Business,
-// the light/dark switch, the business, playground and financial-year switches, logout; the
-// mobile menu also leads to the settings). Entries whose number is in `disabled` are shown
-// disabled: large 1 theme, 2 logout, 3 My Business, 4 notifications, 5 business switch, 6 year
-// switch, 7 playground; mobile 1 theme, 2 logout, 3 My Business, 4 notifications, 5 settings, 6
-// business switch, 7 year switch, 8 playground.
+// Help & Support, the light/dark switch, the business, playground and financial-year switches,
+// logout; the mobile menu also leads to the settings). Entries whose number is in `disabled` are
+// shown disabled: large 1 theme, 2 logout, 3 My Business, 4 notifications, 5 business switch, 6
+// year switch, 7 playground; mobile 1 theme, 2 logout, 3 My Business, 4 notifications, 5 settings,
+// 6 business switch, 7 year switch, 8 playground.
 class AccountButton : public QAbstractButton
 {
     Q_OBJECT

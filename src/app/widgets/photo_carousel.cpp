@@ -3,6 +3,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/page_dots.h"
 #include "app/widgets/tap_area.h"
 
 #include <QMouseEvent>
@@ -12,70 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int dotHeight = 6;
-constexpr int dotWidth = 12;
-constexpr int currentDotWidth = 18;
-constexpr int dotGap = 6;
 constexpr int thumbnailSide = 37;
-
-// Where each dot stands in a row `width` wide, centred.
-QList<QRect> dotPlaces(int count, int current, int width, int height)
-{
-    int total = count > 0 ? (count - 1) * (dotWidth + dotGap) + currentDotWidth : 0;
-    int x = (width - total) / 2;
-    QList<QRect> places;
-    for (int i = 0; i < count; ++i) {
-        const int w = i == current ? currentDotWidth : dotWidth;
-        places.append(QRect(x, (height - dotHeight) / 2, w, dotHeight));
-        x += w + dotGap;
-    }
-    return places;
-}
-
-class PageDots : public QWidget
-{
-public:
-    PageDots(PhotoCarousel *carousel)
-        : m_carousel(carousel)
-    {
-        setObjectName(u"pageDots"_s);
-        setFixedHeight(dotHeight + 10);
-        setCursor(Qt::PointingHandCursor);
-    }
-    QList<QRect> places() const
-    {
-        return dotPlaces(m_carousel->count(), m_carousel->current(), width(), height());
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const ThemeRoles roles = ThemeHelper::roles();
-        const QList<QRect> dots = places();
-        for (int i = 0; i < int(dots.size()); ++i) {
-            painter.setBrush(i == m_carousel->current() ? roles.primary : roles.muted);
-            painter.drawRoundedRect(dots[i], dotHeight / 2.0, dotHeight / 2.0);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        const QList<QRect> dots = places();
-        // A dot is small: its whole column of the row, gaps shared with its neighbours, is its.
-        for (int i = 0; i < int(dots.size()); ++i) {
-            const QRect hit = dots[i].adjusted(-dotGap / 2, -height(), dotGap / 2, height());
-            if (hit.contains(event->position().toPoint())) {
-                m_carousel->setCurrent(i);
-                return;
-            }
-        }
-    }
-
-private:
-    PhotoCarousel *m_carousel;
-};
 
 class Thumbnail : public TapArea
 {
@@ -126,7 +64,13 @@ PhotoCarousel::PhotoCarousel(QStringList urls, int current, QString fallbackIcon
     m_page->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *column = ui::column({m_page}, 10);
     if (!m_urls.isEmpty()) {
-        m_dots = new PageDots(this);
+        // The dot of the page in view wider and in the primary colour.
+        auto *dots = new PageDots(count(), m_current, {.colour = [](bool current) {
+                                      const ThemeRoles roles = ThemeHelper::roles();
+                                      return current ? roles.primary : roles.muted;
+                                  }});
+        connect(dots, &PageDots::tapped, this, &PhotoCarousel::setCurrent);
+        m_dots = dots;
         column->addWidget(m_dots);
     }
     ui::setLayout(this, column);
@@ -157,14 +101,14 @@ void PhotoCarousel::showPage()
     delete m_page;
     m_page = page;
     if (m_dots)
-        m_dots->update();
+        m_dots->setCurrent(m_current);
 }
 
 QRect PhotoCarousel::dotRect(int index) const
 {
     if (!m_dots)
         return {};
-    const QList<QRect> dots = static_cast<const PageDots *>(m_dots)->places();
+    const QList<QRect> dots = m_dots->places();
     if (index < 0 || index >= int(dots.size()))
         return {};
     return dots[index].translated(m_dots->pos());

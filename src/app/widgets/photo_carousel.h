@@ -9,6 +9,7 @@
 #include <optional>
 
 class NetworkImage;
+class PageDots;
 
 // A record's photos one page at a time, each whole inside its page, with a row of page dots
 // under them (the page in view wider and in the primary colour). A horizontal swipe of at least
@@ -45,7 +46,7 @@ private:
     QString m_fallback;
     int m_current = 0;
     NetworkImage *m_page = nullptr;
-    QWidget *m_dots = nullptr;
+    PageDots *m_dots = nullptr;
     std::optional<QPoint> m_pressedAt;
 };
 

@@ -319,10 +319,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("size");
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("disabled");
-        QTest::newRow("large") << false << 32 << QStringList{u"Dark Theme"_s, u"Logout"_s}
+        // Help needs no business: a user stuck in the registration reaches it.
+        QTest::newRow("large") << false << 32
+                               << QStringList{u"Help & Support"_s, u"Dark Theme"_s, u"Logout"_s}
                                << QStringList{u"Notifications"_s, u"My Business"_s,
                                               u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
-        QTest::newRow("small") << true << 28 << QStringList{u"Dark Theme"_s, u"Logout"_s}
+        QTest::newRow("small") << true << 28
+                               << QStringList{u"Help & Support"_s, u"Dark Theme"_s, u"Logout"_s}
                                << QStringList{u"Notifications"_s, u"My Business"_s, u"Settings"_s,
                                               u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
     }
