@@ -70,7 +70,7 @@ void TestE2eHelpSupport::fromTheAccountMenuWithoutARequest()
         stepWaitMs);
     QAction *entry = nullptr;
     for (QAction *a : menu->actions())
-        if (a->text() == u"Help & Support"_s)
+        if (a->text() == u"Help && Support"_s) // shown as "Help & Support"
             entry = a;
     QVERIFY(entry);
     menu->close();

@@ -256,7 +256,8 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         [] { PageStack::push(routes::notifications); });
     add(u"business"_s, u"My Business"_s, 3, 3, [] { PageStack::push(routes::subscription); });
     // Help needs no right and no connection: the pages are the program's own.
-    add(u"help"_s, u"Help & Support"_s, 0, 0, [] { PageStack::push(routes::helpSupport); });
+    // "&&": a lone "&" would mark the next letter as the entry's shortcut key.
+    add(u"help"_s, u"Help && Support"_s, 0, 0, [] { PageStack::push(routes::helpSupport); });
     if (m_mobile) {
         add(u"settings"_s, u"Settings"_s, 0, 5, [] {
             if (auto *navigation = Container::find<NavigationController>())

@@ -321,11 +321,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("disabled");
         // Help needs no business: a user stuck in the registration reaches it.
         QTest::newRow("large") << false << 32
-                               << QStringList{u"Help & Support"_s, u"Dark Theme"_s, u"Logout"_s}
+                               << QStringList{u"Help && Support"_s, u"Dark Theme"_s, u"Logout"_s}
                                << QStringList{u"Notifications"_s, u"My Business"_s,
                                               u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
         QTest::newRow("small") << true << 28
-                               << QStringList{u"Help & Support"_s, u"Dark Theme"_s, u"Logout"_s}
+                               << QStringList{u"Help && Support"_s, u"Dark Theme"_s, u"Logout"_s}
                                << QStringList{u"Notifications"_s, u"My Business"_s, u"Settings"_s,
                                               u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
     }

@@ -229,9 +229,11 @@ private Q_SLOTS:
         std::unique_ptr<QMenu> menu(button.buildMenu());
         QAction *entry = nullptr;
         for (QAction *a : menu->actions())
-            if (a->text() == u"Help & Support"_s)
+            if (a->text() == u"Help && Support"_s) // shown as "Help & Support"
                 entry = a;
         QVERIFY(entry);
+        // Shown as written, no letter taken for a shortcut key.
+        QCOMPARE(entry->iconText(), u"Help & Support"_s);
         QVERIFY(entry->isEnabled());
         entry->trigger();
         QTRY_COMPARE(PageStack::current(), routes::helpSupport.toString());
@@ -625,6 +627,11 @@ private Q_SLOTS:
         QTest::keyClicks(search->input(), u"refund"_s);
         QCOMPARE(faq->findChildren<CustomExpansionTile *>().size(), 5);
         QCOMPARE(countText(faq, {}, u"What Try and bey srvice"_s), 5);
+        // Left and come back to, the page shows every question closed again.
+        QTest::mouseClick(frame->navigationItem(0), Qt::LeftButton);
+        QTest::mouseClick(frame->navigationItem(2), Qt::LeftButton);
+        for (CustomExpansionTile *card : cards)
+            QVERIFY(!card->isExpanded());
     }
 
     // A question row of the large page without children only turns its arrow.

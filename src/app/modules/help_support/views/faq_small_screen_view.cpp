@@ -43,3 +43,9 @@ FaqSmallScreenView::FaqSmallScreenView(QWidget *parent)
     column->addStretch();
     setBody(ui::scrolling(ui::widget(column, QMargins(10, 10, 10, 10))));
 }
+
+void FaqSmallScreenView::collapseAll()
+{
+    for (CustomExpansionTile *card : findChildren<CustomExpansionTile *>(u"faqCard"_s))
+        card->setExpanded(false);
+}

@@ -10,4 +10,7 @@ class FaqSmallScreenView : public ScreenBase
 public:
     static constexpr int questions = 5;
     explicit FaqSmallScreenView(QWidget *parent = nullptr);
+
+    // Closes every question: an opened answer lasts as long as the page is on screen.
+    void collapseAll();
 };

@@ -304,6 +304,13 @@ QWidget *HelpSupportSmallScreenView::page(int index) const
 void HelpSupportSmallScreenView::refresh()
 {
     const int index = m_controller ? m_controller->selectedPageIndex() : 0;
+    // The pages stay made, so the type chosen on the home page stays; what a page shows only
+    // while it is on screen (an opened answer) starts again when it is left.
+    if (m_pages->currentIndex() == HelpSupportController::faqs &&
+        index != HelpSupportController::faqs) {
+        if (auto *faq = qobject_cast<FaqSmallScreenView *>(m_pages->currentWidget()))
+            faq->collapseAll();
+    }
     m_pages->setCurrentIndex(index);
     for (TapArea *item : m_items) {
         item->update();

@@ -180,8 +180,9 @@ QWidget *replyBar()
     send->setObjectName(u"sendReply"_s);
     const auto muted = [] { return ThemeHelper::roles().muted; };
     auto *bar = ui::widget(
-        ui::row({text(u"\U0001F60A"_s, 18, 400, {}, u"emoji"_s), ui::Item(reply).grow(1),
-                 icon(u"attach_file"_s, muted, 20), icon(u"add_photo"_s, muted, 20), send},
+        ui::row({text(u"\U0001F60A"_s, 18, 400, {}, u"emoji"_s),
+                 ui::Item(reply, Qt::AlignVCenter).grow(1), icon(u"attach_file"_s, muted, 20),
+                 icon(u"add_photo"_s, muted, 20), send},
                 12),
         QMargins(14, 8, 14, 8));
     bar->setObjectName(u"replyBar"_s);
