@@ -2,6 +2,7 @@
 
 #include "app/modules/help_support/widgets/ticket_card.h"
 #include "app/theme/support_tones.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/page_dots.h"
 
@@ -47,6 +48,9 @@ TicketSlider::TicketSlider(QTimer *advance, QWidget *parent)
     m_dots = new PageDots(
         cards, 0,
         {.height = 8, .width = 8, .currentWidth = 8, .gap = 6, .colour = [](bool current) {
+             // The dark dot would vanish on the dark page: white there.
+             if (current && ThemeHelper::isDark())
+                 return QColor::fromRgba(SupportTone::white);
              return QColor::fromRgba(current ? SupportTone::dotCurrent : SupportTone::dotOther);
          }});
     connect(m_dots, &PageDots::tapped, this, [this](int index) {
