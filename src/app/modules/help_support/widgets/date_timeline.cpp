@@ -117,6 +117,8 @@ DateTimeline::DateTimeline(QDate first, QWidget *parent)
     frame->setBorder([] { return ThemeHelper::withOpacity(ThemeHelper::roles().muted, 0.5); });
     ui::setLayout(frame, ui::column({area}, 0), QMargins(5, 5, 5, 5));
     ui::setLayout(this, ui::column({frame}, 0));
+    // As high as its row of days, however much room the form leaves.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QStringList DateTimeline::cellTexts(int index) const
