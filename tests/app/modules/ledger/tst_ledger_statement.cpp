@@ -1,11 +1,15 @@
 // The ledger's A4 statement read back as a reader sees it: its pages and what each holds, the
 // reversed order, the page sums and the totals, the rows that come and go with the account's
 // and the location's details, an entry that lacks values, and the file itself (A4 sheets, the
-// Questrial face embedded, no compressed stream).
+// Questrial face embedded, no compressed stream). The statement drawn straight into the file
+// is read against the same statement laid out by the document layer: the same words at the
+// same places, the same pictures; what it cannot draw goes to the layout layer.
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +20,7 @@ using ledger_print::Format;
 using ledger_print::Statement;
 
 Q_DECLARE_METATYPE(ledger_print::Format)
+Q_DECLARE_METATYPE(ledger_print::Statement)
 
 namespace {
 
@@ -74,7 +79,7 @@ Written write(const Statement &s, QTemporaryDir &dir)
     const QString family = PdfPrintLedger::questrialFamily();
     if (family.isEmpty())
         return w;
-    w.bytes = PdfPrintLedger::document(s, family).write();
+    w.bytes = PdfPrintLedger::write(s, family);
     const QString path = dir.filePath(u"statement.pdf"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -107,6 +112,74 @@ QStringList range(int from, int to)
     for (int n = from; from <= to ? n <= to : n >= to; from <= to ? ++n : --n)
         numbers.append(QString::number(n));
     return numbers;
+}
+
+// What pdftotext reads of a file: each word with its page and box.
+struct Word
+{
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+
+QString saved(const QByteArray &bytes, const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QList<Word> wordsOf(const QString &path)
+{
+    const QString xml =
+        QString::fromUtf8(outside_readers::run(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
+    static const QRegularExpression tag(
+        u"<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+        u"yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    QList<Word> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(u"<page"_s)) {
+            ++page;
+            continue;
+        }
+        words.append({page, m.captured(5),
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// Each page as pdftoppm draws it in grey at 72 dpi.
+QList<QImage> picturesOf(const QString &path)
+{
+    const QString prefix = path + u"-page"_s;
+    outside_readers::run(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, path, prefix});
+    QList<QImage> pictures;
+    const QDir dir = QFileInfo(path).dir();
+    QStringList names =
+        dir.entryList({QFileInfo(prefix).fileName() + u"*.pgm"_s}, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        pictures.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    return pictures;
+}
+
+// Pixels whose grey differs by more than a quarter of the range.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *ra = a.constScanLine(y);
+        const uchar *rb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(int(ra[x]) - int(rb[x])) > 64;
+    }
+    return differing;
 }
 
 } // namespace
@@ -250,6 +323,116 @@ private Q_SLOTS:
         QTRY_VERIFY(done);
         QVERIFY(background.startsWith("%PDF"));
         QVERIFY(!background.contains("/FlateDecode"));
+        const QString path = saved(background, dir, u"background.pdf"_s);
+        const outside_readers::Run check = outside_readers::run(u"qpdf"_s, {u"--check"_s, path});
+        if (!check.missing)
+            QVERIFY2(check.ok && check.out.contains("No syntax or stream encoding errors"),
+                     check.out.constData());
+    }
+
+    // Drawn straight into the file, every statement shows what the layout layer shows: the
+    // same words on the same pages at the same places (to a hundredth of a point), and page
+    // pictures that differ only in the odd edge pixel of a glyph.
+    void drawnAsLaidOut_data()
+    {
+        QTest::addColumn<Statement>("statement");
+        QTest::newRow("F1 of 38") << statement(Format::f1, 38);
+        QTest::newRow("F2 of 36") << statement(Format::f2, 36);
+        Statement full = statement(Format::f2, 3);
+        full.account.customId = u"C-7"_s;
+        full.account.address = account_model::Address{};
+        full.account.address->state = u"Kerala"_s;
+        full.account.address->stateCode = u"32"_s;
+        full.account.address->country = u"India"_s;
+        full.location.address = location_model::Address{};
+        full.location.address->buildingNo = u"12/4"_s;
+        full.location.address->address1 = u"Market Road"_s;
+        full.location.address->landmark = u"Near the fish market"_s;
+        QTest::newRow("F2 with every heading row") << full;
+        Statement f1full = full;
+        f1full.format = Format::f1;
+        QTest::newRow("F1 with every heading row") << f1full;
+        Statement words = statement(Format::f1, 4);
+        // Ligatures ("fi", "ffl"), spaces at an end, kerned pairs ("AV", "To") and a
+        // non-English Latin letter.
+        words.entries[0].description = u"Office fittings"_s;
+        words.entries[1].description = u" Waffle AVATAR "_s;
+        words.entries[2].description = u"Tomás & Co. / \"Yearly\""_s;
+        words.entries[3].description.reset();
+        words.entries[3].date.reset();
+        words.entries[3].amount.reset();
+        QTest::newRow("F1 of awkward words") << words;
+        QTest::newRow("F1 empty") << statement(Format::f1, 0);
+        QTest::newRow("F2 empty") << statement(Format::f2, 0);
+    }
+    void drawnAsLaidOut()
+    {
+        QFETCH(Statement, statement);
+        if (outside_readers::run(u"pdftoppm"_s, {u"-v"_s}).error.contains(u"did not run"_s))
+            QSKIP("pdftoppm is not installed");
+        const QString family = PdfPrintLedger::questrialFamily();
+        const std::optional<QByteArray> drawn = PdfPrintLedger::drawDirectly(statement, family);
+        QVERIFY(drawn);
+        QVERIFY(!drawn->contains("/FlateDecode"));
+        QTemporaryDir dir;
+        const QString ours = saved(*drawn, dir, u"drawn.pdf"_s);
+        const QString theirs =
+            saved(PdfPrintLedger::document(statement, family).write(), dir, u"laid-out.pdf"_s);
+        const QList<Word> got = wordsOf(ours);
+        const QList<Word> wanted = wordsOf(theirs);
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(got.size(), wanted.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            const QString where = u"word %1 \"%2\" on page %3: %4,%5 against %6,%7"_s.arg(i)
+                                      .arg(wanted[i].text)
+                                      .arg(wanted[i].page)
+                                      .arg(got[i].box.left())
+                                      .arg(got[i].box.top())
+                                      .arg(wanted[i].box.left())
+                                      .arg(wanted[i].box.top());
+            QVERIFY2(got[i].page == wanted[i].page && got[i].text == wanted[i].text,
+                     qPrintable(where + u" reads \""_s + got[i].text + u'"'));
+            QVERIFY2(std::abs(got[i].box.left() - wanted[i].box.left()) < 0.01 &&
+                         std::abs(got[i].box.right() - wanted[i].box.right()) < 0.01 &&
+                         std::abs(got[i].box.top() - wanted[i].box.top()) < 0.01 &&
+                         std::abs(got[i].box.bottom() - wanted[i].box.bottom()) < 0.01,
+                     qPrintable(where));
+        }
+        const QList<QImage> drawnPages = picturesOf(ours);
+        const QList<QImage> laidOutPages = picturesOf(theirs);
+        QCOMPARE(drawnPages.size(), laidOutPages.size());
+        for (qsizetype p = 0; p < drawnPages.size(); ++p) {
+            const int differing = differingPixels(drawnPages[p], laidOutPages[p]);
+            QVERIFY2(differing >= 0 && differing < 50,
+                     qPrintable(u"page %1: %2 pixels differ"_s.arg(p + 1).arg(differing)));
+        }
+    }
+
+    // What cannot be drawn as one line per cell in Questrial goes to the layout layer, which
+    // wraps it (and flows a page that grows past its sheet onto another): an entry number
+    // longer than its column, a name in a script Questrial does not have.
+    void laidOutWhenNotDrawable_data()
+    {
+        QTest::addColumn<Statement>("statement");
+        QTest::addColumn<int>("sheets");
+        Statement longNumbers = statement(Format::f1, 37);
+        for (TransactionModel &e : longNumbers.entries)
+            e.transactionNo = u"INV-0"_s + e.transactionNo.value_or(QString()).mid(1) + u"0000"_s;
+        QTest::newRow("numbers wider than their column") << longNumbers << 2;
+        Statement malayalam = statement(Format::f2, 3);
+        malayalam.account.name = u"ശ്രീ ട്രേഡേഴ്സ്"_s;
+        QTest::newRow("a Malayalam name") << malayalam << 1;
+    }
+    void laidOutWhenNotDrawable()
+    {
+        QFETCH(Statement, statement);
+        QFETCH(int, sheets);
+        const QString family = PdfPrintLedger::questrialFamily();
+        QVERIFY(!PdfPrintLedger::drawDirectly(statement, family));
+        QTemporaryDir dir;
+        const Written w = write(statement, dir);
+        QCOMPARE(w.pages.size(), sheets);
+        QVERIFY(!w.bytes.contains("/FlateDecode"));
     }
 };
 
