@@ -131,14 +131,15 @@ void Sheet::row(const std::vector<RowItem> &items, MainAxisAlignment alignment)
         p.width = reported(p.line.natural);
         allocated += p.width;
     }
-    if (flexes > 1) {
-        fail();
-        return;
-    }
+    // Each expanded text takes an equal share of what is free; the last the rest of it.
+    const double freeSpace = std::max(0.0, m_width - allocated);
+    double given = 0;
+    int seen = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!items[i].expanded)
             continue;
-        const double extent = std::max(0.0, m_width - allocated);
+        const double extent = ++seen == flexes ? freeSpace - given : freeSpace / flexes;
+        given += extent;
         if (placed[i].line.natural + fitMargin > extent && !placed[i].line.glyphs.empty()) {
             fail();
             return;
@@ -158,11 +159,64 @@ void Sheet::row(const std::vector<RowItem> &items, MainAxisAlignment alignment)
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const Placed &p = placed[i];
+        double offset = 0;
+        if (items[i].expanded && items[i].align == TextAlign::center)
+            offset = ((fixed(p.width) - std::llround(p.line.advance * 64)) / 2) / 64.0;
+        else if (items[i].expanded && items[i].align == TextAlign::right)
+            offset = (fixed(p.width) - std::llround(p.line.advance * 64)) / 64.0;
         if (p.text)
-            draw(items[i].run, p.line, position, m_y + (cross - p.height) / 2);
+            draw(items[i].run, p.line, position + offset, m_y + (cross - p.height) / 2);
         position += p.width;
     }
     m_y += cross;
+}
+
+double Sheet::rowHeight(const std::vector<RowItem> &items)
+{
+    double cross = 0;
+    for (const RowItem &item : items)
+        if (!item.box && item.run.style.face)
+            cross = std::max(cross, item.run.style.face->lineHeight(item.run.style.size));
+    return cross;
+}
+
+void Sheet::centred(const Run &run)
+{
+    SetLine line;
+    if (!set(run, line))
+        return;
+    if (line.natural + fitMargin > m_width) {
+        fail();
+        return;
+    }
+    // The Text is as wide as its line and set in that width; the column centres it.
+    const double width = std::min(reported(line.natural), m_width);
+    const double own = ((fixed(width) - std::llround(line.advance * 64)) / 2) / 64.0;
+    draw(run, line, (m_width - width) / 2 + own, m_y);
+    m_y += run.style.face->lineHeight(run.style.size);
+}
+
+std::vector<double> Sheet::rowHeights(const Grid &grid)
+{
+    std::vector<double> heights;
+    heights.reserve(grid.rows.size());
+    for (const Row &row : grid.rows) {
+        if (row.spacer) {
+            heights.push_back(*row.spacer);
+            continue;
+        }
+        double height = 0;
+        for (const Cell &cell : row.cells) {
+            if (!cell.run.style.face) {
+                fail();
+                return {};
+            }
+            height = std::max(height, cell.run.style.face->lineHeight(cell.run.style.size) +
+                                          cell.padding.top() + cell.padding.bottom());
+        }
+        heights.push_back(height);
+    }
+    return heights;
 }
 
 void Sheet::bar(double height, double bar, QColor color)
@@ -230,7 +284,10 @@ void Sheet::table(const Grid &grid)
                                               cell.padding.top() + cell.padding.bottom());
             }
         }
-        // The row's own lines come first, as its decoration is painted under its cells.
+        // The row's own fill and lines come first, as its decoration is painted under its
+        // cells.
+        if (m_drawable && row.fill.isValid() && row.fill.alpha() > 0)
+            m_writer.fill(QRectF(left, m_margins.top() + m_y, width, height), row.fill);
         if (m_drawable && row.top) {
             const double y = m_margins.top() + m_y + row.top->width / 2;
             m_writer.line(QPointF(left, y), QPointF(left + width, y), row.top->width,

@@ -42,6 +42,8 @@ struct RowItem
     Run run;
     std::optional<double> box;
     bool expanded = false;
+    // Within an expanded text's share.
+    TextAlign align = TextAlign::left;
 };
 
 struct Cell
@@ -59,6 +61,7 @@ struct Row
     std::optional<BorderSide> bottom;
     // A row of one empty box of this height (a spacer) instead of cells.
     std::optional<double> spacer;
+    QColor fill; // invalid: none
 };
 
 struct Grid
@@ -77,7 +80,18 @@ public:
     bool drawable() const { return m_drawable && m_y <= m_height + 0.01; }
     double width() const { return m_width; }
 
+    double y() const { return m_y; }
+    double height() const { return m_height; }
+    // Where the next element goes, from the top of the content area.
+    void moveTo(double y) { m_y = y; }
+
     void gap(double height);
+    // A text centred in the body's width, as a centred Text in a Column as wide as the body.
+    void centred(const Run &run);
+    // The heights the table's rows take (empty when a cell cannot be set as one line).
+    std::vector<double> rowHeights(const Grid &grid);
+    // A row's height as `row` lays it out, without drawing it.
+    double rowHeight(const std::vector<RowItem> &items);
     // A Text element in the body; centred and right-aligned texts are as wide as their line, so
     // they start at the content's left edge, as the layout layer sets them.
     void text(const Run &run, TextAlign align);
