@@ -115,8 +115,12 @@ std::unique_ptr<QTextLayout> layoutOf(const QString &text, const QFont &font)
 bool plainScript(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
+        // Tabs move to stops and format characters (a soft hyphen, joiners) act on their
+        // neighbours: a line holding one is not the sum of its pairs.
+        const QChar::Category category = c.category();
         if (c.isSurrogate() || c == u'\n' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c.category() == QChar::Mark_NonSpacing)
+            c == QChar::ParagraphSeparator || category == QChar::Mark_NonSpacing ||
+            category == QChar::Other_Control || category == QChar::Other_Format)
             return false;
         const QChar::Script script = c.script();
         return script == QChar::Script_Common || script == QChar::Script_Latin ||

@@ -315,7 +315,7 @@ private Q_SLOTS:
 
     // What cannot be drawn as one line per cell in Questrial goes to the layout layer, which
     // wraps it (and flows a page that grows past its sheet onto another): an entry number
-    // longer than its column, a name in a script Questrial does not have.
+    // longer than its column, a name in a script Questrial does not have, a tab.
     void laidOutWhenNotDrawable_data()
     {
         QTest::addColumn<Statement>("statement");
@@ -327,6 +327,9 @@ private Q_SLOTS:
         Statement malayalam = statement(Format::f2, 3);
         malayalam.account.name = u"ശ്രീ ട്രേഡേഴ്സ്"_s;
         QTest::newRow("a Malayalam name") << malayalam << 1;
+        Statement tabbed = statement(Format::f1, 3);
+        tabbed.entries[0].description = u"Cash\tsale"_s;
+        QTest::newRow("a tab in a description") << tabbed << 1;
     }
     void laidOutWhenNotDrawable()
     {
