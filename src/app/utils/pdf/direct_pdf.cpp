@@ -306,7 +306,7 @@ struct Face::Private
     }
 
     // What each glyph of a whole-shaped word reads as: its own letter, or for a ligature the
-    // letters up to where the next glyph's letter starts.
+    // letters it joins.
     bool readsOf(AtSize &s, const QString &text, SetLine &line) const
     {
         const size_t n = line.glyphs.size();
@@ -321,16 +321,20 @@ struct Face::Private
                 ++c;
                 continue;
             }
-            qsizetype end = text.size();
-            if (i + 1 < n) {
-                end = c + 2;
-                while (end < text.size() &&
-                       !(glyph(s, text[end].unicode()).usable &&
-                         glyph(s, text[end].unicode()).id == line.glyphs[i + 1]))
-                    ++end;
-                if (end >= text.size())
-                    return false;
+            // A ligature: as many letters as Qt joins into this one glyph when they stand
+            // alone (two or three).
+            qsizetype length = 0;
+            for (qsizetype k = 2; k <= 3 && c + k <= text.size() && !length; ++k) {
+                const auto joined = layoutOf(text.mid(c, k), s.font);
+                if (joined->lineCount() != 1)
+                    continue;
+                const QList<QGlyphRun> runs = joined->lineAt(0).glyphRuns();
+                if (runs.size() == 1 && runs[0].glyphIndexes() == QList<quint32>{line.glyphs[i]})
+                    length = k;
             }
+            if (!length)
+                return false;
+            const qsizetype end = c + length;
             line.reads[i] = text.mid(c, end - c);
             c = end;
         }

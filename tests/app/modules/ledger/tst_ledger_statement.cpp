@@ -294,6 +294,21 @@ private Q_SLOTS:
         words.entries[3].date.reset();
         words.entries[3].amount.reset();
         QTest::newRow("F1 of awkward words") << words;
+        // Words made from a fixed seed of letters that kern, join and carry accents, so
+        // pairs and ligatures meet in every order.
+        Statement mixed = statement(Format::f2, 70);
+        const QString letters = u"AVTWYLPFfiflkrxeaoóé.,-/&'0123456789 "_s;
+        quint32 seed = 7;
+        for (TransactionModel &e : mixed.entries) {
+            QString words;
+            for (int i = 0; i < 22; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                words.append(letters.at(int((seed >> 16) % quint32(letters.size()))));
+            }
+            e.description = words.simplified();
+            e.type = words.left(6).simplified();
+        }
+        QTest::newRow("F2 of mixed letters") << mixed;
         QTest::newRow("F1 empty") << statement(Format::f1, 0);
         QTest::newRow("F2 empty") << statement(Format::f2, 0);
     }
