@@ -177,6 +177,12 @@ qsizetype sheetsOf(const QByteArray &pdf)
 void StatementPdf(benchmark::State &state)
 {
     const ledger_print::Statement shown = statement();
+    // Timed as the user gets it; the statement must be one the writer draws itself, or the
+    // figure would be the layout layer's.
+    if (!PdfPrintLedger::drawDirectly(shown, PdfPrintLedger::questrialFamily())) {
+        state.SkipWithError("the statement went to the layout layer");
+        return;
+    }
     QByteArray last;
     for (auto _ : state) {
         QCoro::Task<QByteArray> writing = PdfPrintLedger::generate(shown);
@@ -194,6 +200,19 @@ void StatementPdf(benchmark::State &state)
         if (out.open(QIODevice::WriteOnly))
             out.write(last);
     }
+}
+
+// The same statement laid out by the document layer and written by Qt's PDF engine (the path
+// that sets what the direct writer cannot), for the figure before the writer.
+void StatementPdfLaidOut(benchmark::State &state)
+{
+    const ledger_print::Statement shown = statement();
+    const QString family = PdfPrintLedger::questrialFamily();
+    QByteArray last;
+    for (auto _ : state)
+        last = PdfPrintLedger::document(shown, family).write();
+    state.counters["pages"] = double(sheetsOf(last));
+    state.counters["MB"] = double(last.size()) / 1e6;
 }
 
 class Keeping : public goal_report::Keeping
@@ -281,6 +300,7 @@ BENCHMARK(PageChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByDebit)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatementPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(StatementPdfLaidOut)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -71,7 +71,7 @@ void fillLines(Controller &controller, const QString &quantity)
         controller.selectProductHandler(entry_bench::product(i));
         PurchaseLine line = controller.staticProductLine();
         if (!quantity.isEmpty())
-            line.quantity = quantity;
+            line.quantity = line.quantity.typed(quantity);
         line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
         lines.append(line);
     }
@@ -95,7 +95,7 @@ void KeystrokeIn500(benchmark::State &state)
     AddPurchaseLargescreenView view(controller);
     typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
                    [&view] { return view.totals()->bar()->totalText(); });
-    state.counters["quantity"] = controller.itemLines.at(499).quantity.toDouble();
+    state.counters["quantity"] = controller.itemLines.at(499).quantity.value;
 }
 
 // A return of 500 plain lines, as a purchase of them opens it.

@@ -1,7 +1,9 @@
 #include "statement_pdf.h"
 
 #include "app/core/app_assets.h"
+#include "app/utils/pdf/direct_sheet.h"
 #include "app/utils/pdf/pdf_image.h"
+#include "app/utils/pdf/pdf_text.h"
 
 #include <QFile>
 #include <QLocale>
@@ -69,6 +71,148 @@ pdf::Document document(const Letterhead &head, const QString &title,
     document.compressStreams = false;
     document.addMultiPage(std::move(pages));
     return document;
+}
+
+pdf::ElementPtr tableElement(const Table &table, const QString &family)
+{
+    using namespace pdf;
+    auto element = std::make_shared<pdf::Table>();
+    element->lines = tableLines;
+    for (double share : table.shares)
+        element->columnWidths.push_back(ColumnWidth::relative(share));
+    for (const TableLine &line : table.lines) {
+        TableRow row;
+        row.decoration.fill = line.fill;
+        for (const TableCell &cell : line.cells)
+            row.cells.emplace_back(
+                text(cell.text, TextStyle{family, cell.size, cell.bold}, cell.align),
+                table.padding);
+        element->rows.push_back(std::move(row));
+    }
+    return element;
+}
+
+namespace {
+
+// The document drawn: the letterhead's column, then each table flowing from page to page
+// between its rows, and the footer at the foot of every page, each placed as the layout layer
+// places document()'s elements.
+std::optional<QByteArray> drawn(const Letterhead &head, const QString &title,
+                                const std::vector<Table> &body, const QString &family,
+                                const QDateTime &laidOutAt)
+{
+    using namespace pdf;
+    using direct::Run;
+    using direct::Style;
+    // A logo is an image, which only the layout layer draws.
+    if (!head.logo.isEmpty())
+        return std::nullopt;
+    const auto q = [&family](QString text, double size, bool bold = false) {
+        return Run{std::move(text), Style::of({family, size, bold})};
+    };
+    const PageFormat a4 = PageFormat::a4();
+    const QSizeF page(a4.width, a4.height);
+    const QMarginsF margins(20, 20, 20, 20);
+    const QString time = footerTime(laidOutAt);
+    direct::Writer writer(title);
+
+    std::vector<direct::Grid> grids;
+    for (const Table &table : body) {
+        direct::Grid grid{table.shares, tableLines, {}};
+        for (const TableLine &line : table.lines) {
+            direct::Row row;
+            row.fill = line.fill;
+            for (const TableCell &cell : line.cells)
+                row.cells.push_back(
+                    {q(cell.text, cell.size, cell.bold), cell.align, table.padding});
+            grid.rows.push_back(std::move(row));
+        }
+        grids.push_back(std::move(grid));
+    }
+
+    int index = 0;
+    size_t next = 0;
+    size_t nextRow = 0;
+    std::vector<std::vector<double>> heights(grids.size());
+    do {
+        direct::Sheet sheet(writer, page, margins);
+        const std::vector<direct::RowItem> footer{
+            {q(u"Orvane"_s, 8), std::nullopt, true, TextAlign::center},
+            {q(u"Page No: "_s + QString::number(index + 1), 8), std::nullopt, true,
+             TextAlign::center},
+            {q(time, 8), std::nullopt, true, TextAlign::center}};
+        const double bottom = std::max(0.0, sheet.height() - sheet.rowHeight(footer));
+        if (index == 0) {
+            sheet.centred(q(head.business, 12, true));
+            sheet.centred(q(head.location, 10, true));
+            sheet.centred(q(head.address, 9));
+            sheet.centred(q(u"Ph: +"_s + head.contact, 9));
+            sheet.centred(Run{u"GST/UIN:"_s + head.gstin, Style::of({{}, 7})});
+            sheet.gap(5);
+            sheet.centred(q(title, 10, true));
+            sheet.gap(10);
+            if (sheet.y() > bottom + 0.01)
+                return std::nullopt;
+        }
+        while (next < grids.size()) {
+            direct::Grid &grid = grids[next];
+            if (heights[next].empty() && !grid.rows.empty())
+                heights[next] = sheet.rowHeights(grid);
+            const std::vector<double> &h = heights[next];
+            if (h.size() != grid.rows.size())
+                return std::nullopt;
+            if (grid.rows.empty()) {
+                ++next;
+                continue;
+            }
+            double used = 0;
+            size_t last = nextRow;
+            while (last < h.size() && sheet.y() + used + h[last] <= bottom + 0.01)
+                used += h[last++];
+            if (last == nextRow) {
+                // No row fits what is left: a fresh page has more room; a row taller than a
+                // whole page is the layout layer's to cut.
+                if (sheet.y() > 0)
+                    break;
+                return std::nullopt;
+            }
+            direct::Grid slice{grid.shares, grid.lines, {}};
+            slice.rows.assign(grid.rows.begin() + qsizetype(nextRow),
+                              grid.rows.begin() + qsizetype(last));
+            sheet.table(slice);
+            nextRow = last;
+            if (nextRow < grid.rows.size())
+                break;
+            nextRow = 0;
+            ++next;
+        }
+        sheet.moveTo(bottom);
+        sheet.row(footer, MainAxisAlignment::start);
+        if (!sheet.drawable())
+            return std::nullopt;
+        ++index;
+    } while (next < grids.size());
+    return writer.finish();
+}
+
+} // namespace
+
+std::optional<QByteArray> drawDirectly(const Letterhead &head, const QString &title,
+                                       const std::vector<Table> &body, const QString &family,
+                                       const QDateTime &laidOutAt)
+{
+    return drawn(head, title, body, family, laidOutAt);
+}
+
+QByteArray write(const Letterhead &head, const QString &title, const std::vector<Table> &body,
+                 const QString &family, const QDateTime &laidOutAt)
+{
+    if (std::optional<QByteArray> bytes = drawn(head, title, body, family, laidOutAt))
+        return std::move(*bytes);
+    std::vector<pdf::ElementPtr> elements;
+    for (const Table &table : body)
+        elements.push_back(tableElement(table, family));
+    return document(head, title, std::move(elements), family, laidOutAt).write();
 }
 
 } // namespace statement_pdf

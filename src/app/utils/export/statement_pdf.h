@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The A4 accounts statements (trial balance, balance sheet, profit and loss): one letterhead
@@ -39,6 +40,41 @@ inline const pdf::BorderSide tableLines{0.5, QColor(0, 0, 0)};
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,
                        const QDateTime &laidOutAt);
+
+// A statement's table as its texts: the same rows become the layout layer's table or are drawn
+// straight into the file. Every line is drawn in its cells' padding, with the table's lines.
+struct TableCell
+{
+    QString text;
+    double size = 7;
+    bool bold = false;
+    pdf::TextAlign align = pdf::TextAlign::center;
+};
+
+struct TableLine
+{
+    std::vector<TableCell> cells;
+    QColor fill; // invalid: none
+};
+
+struct Table
+{
+    std::vector<double> shares;
+    QMarginsF padding;
+    std::vector<TableLine> lines;
+};
+
+pdf::ElementPtr tableElement(const Table &table, const QString &family);
+
+// The statement of these tables under the letterhead: drawn straight into the file, or when
+// that cannot show what the layout layer would (a logo, a cell that wraps, a letter the face
+// lacks), laid out by the layer. Either way the pages, texts and places are the same.
+QByteArray write(const Letterhead &head, const QString &title, const std::vector<Table> &body,
+                 const QString &family, const QDateTime &laidOutAt);
+// The drawn file alone; nothing when it cannot be drawn so.
+std::optional<QByteArray> drawDirectly(const Letterhead &head, const QString &title,
+                                       const std::vector<Table> &body, const QString &family,
+                                       const QDateTime &laidOutAt);
 
 // "5 Friday June 2026 - 04:07 PM".
 QString footerTime(const QDateTime &at);

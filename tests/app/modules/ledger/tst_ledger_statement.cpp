@@ -1,11 +1,15 @@
 // The ledger's A4 statement read back as a reader sees it: its pages and what each holds, the
 // reversed order, the page sums and the totals, the rows that come and go with the account's
 // and the location's details, an entry that lacks values, and the file itself (A4 sheets, the
-// Questrial face embedded, no compressed stream).
+// Questrial face embedded, no compressed stream). The statement drawn straight into the file
+// is read against the same statement laid out by the document layer: the same words at the
+// same places, the same pictures; what it cannot draw goes to the layout layer.
 #include "app/modules/ledger/widgets/pdf_print_ledger.h"
 #include "support/outside_readers.h"
+#include "support/pdf_reading.h"
 #include "support/test_main.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +20,7 @@ using ledger_print::Format;
 using ledger_print::Statement;
 
 Q_DECLARE_METATYPE(ledger_print::Format)
+Q_DECLARE_METATYPE(ledger_print::Statement)
 
 namespace {
 
@@ -74,7 +79,7 @@ Written write(const Statement &s, QTemporaryDir &dir)
     const QString family = PdfPrintLedger::questrialFamily();
     if (family.isEmpty())
         return w;
-    w.bytes = PdfPrintLedger::document(s, family).write();
+    w.bytes = PdfPrintLedger::write(s, family);
     const QString path = dir.filePath(u"statement.pdf"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -250,6 +255,107 @@ private Q_SLOTS:
         QTRY_VERIFY(done);
         QVERIFY(background.startsWith("%PDF"));
         QVERIFY(!background.contains("/FlateDecode"));
+        const QString path = pdf_reading::saved(background, dir, u"background.pdf"_s);
+        const outside_readers::Run check = outside_readers::run(u"qpdf"_s, {u"--check"_s, path});
+        if (!check.missing)
+            QVERIFY2(check.ok && check.out.contains("No syntax or stream encoding errors"),
+                     check.out.constData());
+    }
+
+    // Drawn straight into the file, every statement shows what the layout layer shows: the
+    // same words on the same pages at the same places (to a hundredth of a point), and page
+    // pictures that differ only in the odd edge pixel of a glyph.
+    void drawnAsLaidOut_data()
+    {
+        QTest::addColumn<Statement>("statement");
+        QTest::newRow("F1 of 38") << statement(Format::f1, 38);
+        QTest::newRow("F2 of 36") << statement(Format::f2, 36);
+        Statement full = statement(Format::f2, 3);
+        full.account.customId = u"C-7"_s;
+        full.account.address = account_model::Address{};
+        full.account.address->state = u"Kerala"_s;
+        full.account.address->stateCode = u"32"_s;
+        full.account.address->country = u"India"_s;
+        full.location.address = location_model::Address{};
+        full.location.address->buildingNo = u"12/4"_s;
+        full.location.address->address1 = u"Market Road"_s;
+        full.location.address->landmark = u"Near the fish market"_s;
+        QTest::newRow("F2 with every heading row") << full;
+        Statement f1full = full;
+        f1full.format = Format::f1;
+        QTest::newRow("F1 with every heading row") << f1full;
+        Statement words = statement(Format::f1, 4);
+        // Ligatures ("fi", "ffl"), spaces at an end, kerned pairs ("AV", "To") and a
+        // non-English Latin letter.
+        words.entries[0].description = u"Office fittings"_s;
+        words.entries[1].description = u" Waffle AVATAR "_s;
+        words.entries[2].description = u"Tomás & Co. / \"Yearly\""_s;
+        words.entries[3].description.reset();
+        words.entries[3].date.reset();
+        words.entries[3].amount.reset();
+        QTest::newRow("F1 of awkward words") << words;
+        // Words made from a fixed seed of letters that kern, join and carry accents, so
+        // pairs and ligatures meet in every order.
+        Statement mixed = statement(Format::f2, 70);
+        const QString letters = u"AVTWYLPFfiflkrxeaoóé.,-/&'0123456789 "_s;
+        quint32 seed = 7;
+        for (TransactionModel &e : mixed.entries) {
+            QString words;
+            for (int i = 0; i < 22; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                words.append(letters.at(int((seed >> 16) % quint32(letters.size()))));
+            }
+            e.description = words.simplified();
+            e.type = words.left(6).simplified();
+        }
+        QTest::newRow("F2 of mixed letters") << mixed;
+        QTest::newRow("F1 empty") << statement(Format::f1, 0);
+        QTest::newRow("F2 empty") << statement(Format::f2, 0);
+    }
+    void drawnAsLaidOut()
+    {
+        QFETCH(Statement, statement);
+        if (outside_readers::run(u"pdftoppm"_s, {u"-v"_s}).error.contains(u"did not run"_s))
+            QSKIP("pdftoppm is not installed");
+        const QString family = PdfPrintLedger::questrialFamily();
+        const std::optional<QByteArray> drawn = PdfPrintLedger::drawDirectly(statement, family);
+        QVERIFY(drawn);
+        QVERIFY(!drawn->contains("/FlateDecode"));
+        QTemporaryDir dir;
+        const QString ours = pdf_reading::saved(*drawn, dir, u"drawn.pdf"_s);
+        const QString theirs = pdf_reading::saved(
+            PdfPrintLedger::document(statement, family).write(), dir, u"laid-out.pdf"_s);
+        pdf_reading::compareShown(ours, theirs);
+    }
+
+    // What cannot be drawn as one line per cell in Questrial goes to the layout layer, which
+    // wraps it (and flows a page that grows past its sheet onto another): an entry number
+    // longer than its column, a name in a script Questrial does not have, a tab.
+    void laidOutWhenNotDrawable_data()
+    {
+        QTest::addColumn<Statement>("statement");
+        QTest::addColumn<int>("sheets");
+        Statement longNumbers = statement(Format::f1, 37);
+        for (TransactionModel &e : longNumbers.entries)
+            e.transactionNo = u"INV-0"_s + e.transactionNo.value_or(QString()).mid(1) + u"0000"_s;
+        QTest::newRow("numbers wider than their column") << longNumbers << 2;
+        Statement malayalam = statement(Format::f2, 3);
+        malayalam.account.name = u"ശ്രീ ട്രേഡേഴ്സ്"_s;
+        QTest::newRow("a Malayalam name") << malayalam << 1;
+        Statement tabbed = statement(Format::f1, 3);
+        tabbed.entries[0].description = u"Cash\tsale"_s;
+        QTest::newRow("a tab in a description") << tabbed << 1;
+    }
+    void laidOutWhenNotDrawable()
+    {
+        QFETCH(Statement, statement);
+        QFETCH(int, sheets);
+        const QString family = PdfPrintLedger::questrialFamily();
+        QVERIFY(!PdfPrintLedger::drawDirectly(statement, family));
+        QTemporaryDir dir;
+        const Written w = write(statement, dir);
+        QCOMPARE(w.pages.size(), sheets);
+        QVERIFY(!w.bytes.contains("/FlateDecode"));
     }
 };
 

@@ -2,7 +2,8 @@
 // location, the amounts as written (an empty cell for zero, totals always), totals that add the
 // groups and never their accounts, the expanded view without a new request, the to-date alone
 // changed by a period, Reset, no location, a refused to-date, failures that keep the table,
-// the right that opens the page and the pictures in light and dark at both sizes.
+// the right that opens the page and the pictures in light and dark at both sizes. The print
+// drawn straight into the file is read against the layout layer's.
 #include "app/core/container.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/modules/trial_balance/trial_balance_screens.h"
@@ -19,6 +20,7 @@
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
 #include "support/outside_readers.h"
+#include "support/pdf_reading.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -75,7 +77,37 @@ QStringList cellsOf(const StatementRow &row)
     return row.cells;
 }
 
+// `count` groups of `accounts` accounts each, with amounts on both sides.
+QList<TrialBalanceModel> manyGroups(int count, int accounts)
+{
+    QList<TrialBalanceModel> groups;
+    for (int g = 1; g <= count; ++g) {
+        TrialBalanceModel group;
+        group.groupName = u"Group %1"_s.arg(g);
+        group.debitBalance = g % 3 ? g * 10.5 : 0;
+        group.creditBalance = g % 3 ? 0 : g * 7.25;
+        for (int a = 1; a <= accounts; ++a)
+            group.subItems.append({u"Account %1 of group %2"_s.arg(a).arg(g), a * 1.5, a * 2.0});
+        groups.append(group);
+    }
+    return groups;
+}
+
+statement_pdf::Letterhead plainHead()
+{
+    statement_pdf::Letterhead head;
+    head.business = u"Malabar Fresh Mart"_s;
+    head.location = u"Kochi"_s;
+    head.address = u"12/4 Market Road  Near the fish market"_s;
+    head.contact = u"9876543210"_s;
+    head.gstin = u"32AAAAA0000A1Z5"_s;
+    return head;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<TrialBalanceModel>)
+Q_DECLARE_METATYPE(statement_pdf::Letterhead)
 
 class TstTrialBalance : public QObject
 {
@@ -351,6 +383,69 @@ private Q_SLOTS:
         const outside_readers::Run check = outside_readers::run(u"qpdf"_s, {u"--check"_s, path});
         if (!check.missing && !check.error.contains(u"did not run"_s))
             QVERIFY2(check.ok, qPrintable(check.error));
+    }
+
+    // Drawn straight into the file, the print shows what the layout layer shows, on one page
+    // and flowing over several (its rows never split, the footer on every page); collapsed
+    // and expanded; without a GSTIN or any letterhead at all.
+    void printDrawnAsLaidOut_data()
+    {
+        QTest::addColumn<QList<TrialBalanceModel>>("groups");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<statement_pdf::Letterhead>("head");
+        QTest::newRow("two groups, expanded") << manyGroups(2, 2) << true << plainHead();
+        QTest::newRow("three pages, expanded") << manyGroups(60, 3) << true << plainHead();
+        QTest::newRow("collapsed") << manyGroups(40, 3) << false << plainHead();
+        statement_pdf::Letterhead untaxed = plainHead();
+        untaxed.gstin.clear();
+        QTest::newRow("no GSTIN") << manyGroups(3, 1) << true << untaxed;
+        QTest::newRow("no letterhead, no groups")
+            << QList<TrialBalanceModel>{} << false << statement_pdf::Letterhead{};
+    }
+    void printDrawnAsLaidOut()
+    {
+        QFETCH(QList<TrialBalanceModel>, groups);
+        QFETCH(bool, expanded);
+        QFETCH(statement_pdf::Letterhead, head);
+        if (outside_readers::run(u"pdftoppm"_s, {u"-v"_s}).error.contains(u"did not run"_s))
+            QSKIP("pdftoppm is not installed");
+        const QString family = statement_pdf::questrialFamily();
+        const QDateTime at(QDate(2026, 12, 28), QTime(16, 5));
+        const std::vector<statement_pdf::Table> body{
+            TrialBalanceController::pdfTable(groups, expanded)};
+        const std::optional<QByteArray> drawn =
+            statement_pdf::drawDirectly(head, u"Trial Balance"_s, body, family, at);
+        QVERIFY(drawn);
+        QVERIFY(!drawn->contains("/FlateDecode"));
+        std::vector<pdf::ElementPtr> elements{statement_pdf::tableElement(body[0], family)};
+        QTemporaryDir dir;
+        const QString ours = pdf_reading::saved(*drawn, dir, u"drawn.pdf"_s);
+        const QString theirs = pdf_reading::saved(
+            statement_pdf::document(head, u"Trial Balance"_s, std::move(elements), family, at)
+                .write(),
+            dir, u"laid-out.pdf"_s);
+        pdf_reading::compareShown(ours, theirs);
+    }
+
+    // What the writer cannot draw as the layer does goes to the layer: a logo, a name that
+    // wraps in its cell.
+    void printLaidOutWhenNotDrawable()
+    {
+        const QString family = statement_pdf::questrialFamily();
+        const QDateTime at(QDate(2026, 12, 28), QTime(16, 5));
+        statement_pdf::Letterhead logo = plainHead();
+        logo.logo = QByteArray("\x89PNG\r\n\x1a\n", 8);
+        QVERIFY(!statement_pdf::drawDirectly(
+            logo, u"Trial Balance"_s, {TrialBalanceController::pdfTable(manyGroups(2, 1), true)},
+            family, at));
+        QList<TrialBalanceModel> wide = manyGroups(2, 1);
+        wide[0].groupName = QString(120, u'W');
+        const std::vector<statement_pdf::Table> body{TrialBalanceController::pdfTable(wide, true)};
+        QVERIFY(!statement_pdf::drawDirectly(plainHead(), u"Trial Balance"_s, body, family, at));
+        const QByteArray written =
+            statement_pdf::write(plainHead(), u"Trial Balance"_s, body, family, at);
+        QVERIFY(written.startsWith("%PDF"));
+        QVERIFY(!written.contains("/FlateDecode"));
     }
 
     // Either right opens the page; without both it is refused and nothing is asked.

@@ -3,6 +3,7 @@
 #include "app/core/app_assets.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/pdf/direct_sheet.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
 #include "app/utils/pdf/print_inks.h"
@@ -305,6 +306,212 @@ std::vector<ElementPtr> f2Page(const Faces &f, const Statement &s, int page, int
     return items;
 }
 
+// The same pages drawn straight into the file (see direct_sheet.h): what f1Page and f2Page
+// build, element for element.
+namespace drawn {
+
+using direct::Cell;
+using direct::Grid;
+using direct::Row;
+using direct::RowItem;
+using direct::Run;
+using direct::Sheet;
+
+struct Styles
+{
+    QString family;
+    Run q(QString text, double size, bool bold = false) const
+    {
+        return {std::move(text), direct::Style::of({family, size, bold})};
+    }
+    static Run plain(QString text, double size)
+    {
+        return {std::move(text), direct::Style::of({{}, size})};
+    }
+};
+
+RowItem item(Run run)
+{
+    return {std::move(run), std::nullopt, false};
+}
+
+void ruleLine(Sheet &sheet)
+{
+    sheet.text(Styles::plain(QString(112, u'-') + u' ', 12), TextAlign::center);
+}
+
+void centredRow(Sheet &sheet, Run a, Run b)
+{
+    sheet.row({item(std::move(a)), item(std::move(b))}, MainAxisAlignment::center);
+}
+
+Grid summaryGrid(const Styles &f, const Statement &s, std::vector<double> shares, bool boldValues,
+                 bool boldBalanceOnly)
+{
+    Grid grid{std::move(shares), BorderSide{0.5, pdf::ink::black}, {}};
+    const QMarginsF pad(3, 3, 3, 3);
+    Row captions;
+    for (const QString &caption : {u"Total Credit Value"_s, u"Total Debit Value"_s, u"Balance"_s})
+        captions.cells.push_back({f.q(caption, 9), TextAlign::center, pad});
+    grid.rows.push_back(std::move(captions));
+    Row values;
+    values.cells = {
+        {f.q(money(sumOf(s.entries, s, true)), 9, boldValues), TextAlign::center, pad},
+        {f.q(money(sumOf(s.entries, s, false)), 9, boldValues), TextAlign::center, pad},
+        {f.q(money(s.account.balance), 9, boldValues || boldBalanceOnly), TextAlign::center, pad}};
+    grid.rows.push_back(std::move(values));
+    return grid;
+}
+
+Grid f1Grid(const Styles &f, const Statement &s, int page)
+{
+    Grid grid{{2, 1, 4, 2, 2, 2}, BorderSide{0.5, pdf::ink::black}, {}};
+    const QMarginsF pad(3, 1.5, 3, 1.5);
+    const QMarginsF amountPad(5, 1.5, 5, 1.5);
+    Row head;
+    head.cells = {{f.q(u"Date"_s, 10), TextAlign::center, pad},
+                  {f.q(u"Id"_s, 10), TextAlign::center, pad},
+                  {f.q(u"Description"_s, 10), TextAlign::center, pad},
+                  {f.q(u"Credit"_s, 10), TextAlign::right, amountPad},
+                  {f.q(u"Debit"_s, 10), TextAlign::right, amountPad},
+                  {f.q(u"Balance"_s, 10), TextAlign::right, amountPad}};
+    grid.rows.push_back(std::move(head));
+    for (const TransactionModel &e :
+         PdfPrintLedger::pageEntries(s.entries, page, ledger_print::f1PageSize)) {
+        const std::optional<bool> side = sideOf(s, e);
+        Row r;
+        r.cells = {
+            {f.q(day(e.date), 9), TextAlign::left, pad},
+            {f.q(e.transactionNo.value_or(QString()), 9), TextAlign::left, pad},
+            {f.q(e.description.value_or(QString()), 9), TextAlign::left, pad},
+            {f.q(side == true ? money(e.amount.value_or(0)) : QString(), 9), TextAlign::right, pad},
+            {f.q(side == false ? money(e.amount.value_or(0)) : QString(), 9), TextAlign::right,
+             pad},
+            {f.q(money(e.balance), 9), TextAlign::right, pad}};
+        grid.rows.push_back(std::move(r));
+    }
+    const QMarginsF totalPad(8, 4, 8, 4);
+    Row total;
+    total.alignment = CellAlignment::top;
+    total.cells = {{f.q({}, 10), TextAlign::right, totalPad},
+                   {f.q({}, 10), TextAlign::right, totalPad},
+                   {f.q(u"Total"_s, 10), TextAlign::right, totalPad},
+                   {f.q(PdfPrintLedger::getTotalCredit(s, page, ledger_print::f1PageSize), 10),
+                    TextAlign::right, totalPad},
+                   {f.q(PdfPrintLedger::getTotalDebit(s, page, ledger_print::f1PageSize), 10),
+                    TextAlign::right, totalPad},
+                   {f.q({}, 10), TextAlign::right, totalPad}};
+    grid.rows.push_back(std::move(total));
+    return grid;
+}
+
+Grid f2Grid(const Styles &f, const Statement &s, int page)
+{
+    Grid grid{{2, 6, 2, 2, 2, 2}, std::nullopt, {}};
+    const QMarginsF pad(3, 1.5, 3, 1.5);
+    Row head;
+    head.top = BorderSide{0.5, pdf::ink::black};
+    head.bottom = BorderSide{0.5, pdf::ink::black};
+    head.cells = {{f.q(u"Date"_s, 10), TextAlign::left, pad},
+                  {f.q(u"Particulars"_s, 10), TextAlign::left, pad},
+                  {f.q(u"Vocuher Type"_s, 10), TextAlign::center, pad},
+                  {f.q(u"Voucher No"_s, 10), TextAlign::right, pad},
+                  {f.q(u"Credit"_s, 10), TextAlign::right, pad},
+                  {f.q(u"Debit"_s, 10), TextAlign::right, pad}};
+    grid.rows.push_back(std::move(head));
+    for (const TransactionModel &e :
+         PdfPrintLedger::pageEntries(s.entries, page, ledger_print::f2PageSize)) {
+        const std::optional<bool> side = sideOf(s, e);
+        Row r;
+        r.cells = {
+            {f.q(day(e.date), 9), TextAlign::left, pad},
+            {f.q(e.description.value_or(QString()), 9), TextAlign::left, pad},
+            {f.q(e.type.value_or(QString()), 9), TextAlign::center, pad},
+            {f.q(e.transactionNo.value_or(QString()), 9), TextAlign::right, pad},
+            {f.q(side == true ? money(e.amount.value_or(0)) : QString(), 9), TextAlign::right, pad},
+            {f.q(side == false ? money(e.amount.value_or(0)) : QString(), 9), TextAlign::right,
+             pad}};
+        grid.rows.push_back(std::move(r));
+    }
+    Row spacer;
+    spacer.spacer = 5;
+    grid.rows.push_back(std::move(spacer));
+    const QMarginsF totalPad(0, 5, 3, 0);
+    Row total;
+    total.top = BorderSide{0.5, pdf::ink::black};
+    total.cells = {
+        {f.q({}, 10, true), TextAlign::right, totalPad},
+        {f.q(u"Total"_s, 10, true), TextAlign::right, totalPad},
+        {f.q({}, 10, true), TextAlign::right, totalPad},
+        {f.q({}, 10, true), TextAlign::right, totalPad},
+        {f.q(PdfPrintLedger::getTotalCredit(s, page, ledger_print::f2PageSize), 10, true),
+         TextAlign::right, totalPad},
+        {f.q(PdfPrintLedger::getTotalDebit(s, page, ledger_print::f2PageSize), 10, true),
+         TextAlign::right, totalPad}};
+    grid.rows.push_back(std::move(total));
+    return grid;
+}
+
+void f1Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int last)
+{
+    sheet.text(f.q(s.business.name.value_or(QString()), 14, true), TextAlign::center);
+    sheet.text(f.q(locationLine(s.location), 10), TextAlign::center);
+    centredRow(sheet, f.q(u"PH: +"_s, 10), f.q(contact(s.location), 10));
+    ruleLine(sheet);
+    Run name = f.q(s.account.name.value_or(QString()), 12);
+    name.style.underline = true;
+    sheet.text(name, TextAlign::center);
+    centredRow(sheet, Styles::plain(u"Phone:  "_s, 10), Styles::plain(accountLine(s.account), 10));
+    if (const QString id = s.account.customId.value_or(QString()); !id.isEmpty())
+        centredRow(sheet, Styles::plain(u"ID:  "_s, 10), Styles::plain(id, 10));
+    ruleLine(sheet);
+    sheet.row({item(f.q(u"Date:  "_s, 10)),
+               {Run{}, 10.0, false},
+               {f.q(PdfPrintLedger::periodText(s.from, s.to), 10), std::nullopt, true},
+               item(f.q(u"Page "_s + QString::number(page + 1), 10))},
+              MainAxisAlignment::start);
+    sheet.gap(10);
+    sheet.table(f1Grid(f, s, page));
+    if (page == last) {
+        sheet.gap(10);
+        sheet.table(summaryGrid(f, s, {3, 3, 6}, true, false));
+    } else {
+        sheet.text(f.q(u"continued..."_s, 10), TextAlign::right);
+    }
+}
+
+void f2Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int last)
+{
+    sheet.text(f.q(s.business.name.value_or(QString()), 16, true), TextAlign::center);
+    sheet.text(f.q(locationLine(s.location), 10), TextAlign::center);
+    centredRow(sheet, f.q(u"PH: +"_s, 10), f.q(contact(s.location), 10));
+    if (const QString tax = s.location.taxNo.value_or(QString()); !tax.isEmpty())
+        centredRow(sheet, Styles::plain(u"GST/UIN:"_s, 10), Styles::plain(tax, 10));
+    sheet.bar(16, 0.5, pdf::ink::black);
+    sheet.gap(5);
+    sheet.text(f.q(s.account.name.value_or(QString()), 10, true), TextAlign::center);
+    sheet.gap(2);
+    sheet.text(f.q(u"Ledger Account"_s, 8), TextAlign::center);
+    sheet.gap(2);
+    centredRow(sheet, Styles::plain(u"Phone:  "_s, 10), Styles::plain(accountLine(s.account), 10));
+    if (const QString id = s.account.customId.value_or(QString()); !id.isEmpty())
+        centredRow(sheet, Styles::plain(u"ID:  "_s, 10), Styles::plain(id, 10));
+    sheet.gap(5);
+    sheet.text(f.q(PdfPrintLedger::periodText(s.from, s.to), 10), TextAlign::center);
+    sheet.text(f.q(u"Page: "_s + QString::number(page + 1), 10), TextAlign::right);
+    sheet.gap(5);
+    sheet.table(f2Grid(f, s, page));
+    if (page == last) {
+        sheet.gap(10);
+        sheet.table(summaryGrid(f, s, {1, 1, 1}, false, true));
+    }
+    sheet.gap(10);
+    if (page != last)
+        sheet.text(f.q(u"continued..."_s, 10), TextAlign::right);
+}
+
+} // namespace drawn
+
 } // namespace
 } // namespace pdf
 
@@ -382,6 +589,35 @@ pdf::Document PdfPrintLedger::document(const Statement &statement, const QString
     return document;
 }
 
+std::optional<QByteArray> PdfPrintLedger::drawDirectly(const Statement &statement,
+                                                       const QString &family)
+{
+    using namespace pdf;
+    const drawn::Styles f{family};
+    const int size =
+        statement.format == Format::f1 ? ledger_print::f1PageSize : ledger_print::f2PageSize;
+    const int pages = std::max<int>(1, int((statement.entries.size() + size - 1) / size));
+    const PageFormat a4 = PageFormat::a4();
+    direct::Writer writer(statement.account.name.value_or(QString()));
+    for (int page = 0; page < pages; ++page) {
+        direct::Sheet sheet(writer, {a4.width, a4.height}, QMarginsF(25, 25, 25, 25));
+        if (statement.format == Format::f1)
+            drawn::f1Page(sheet, f, statement, page, pages - 1);
+        else
+            drawn::f2Page(sheet, f, statement, page, pages - 1);
+        if (!sheet.drawable())
+            return std::nullopt;
+    }
+    return writer.finish();
+}
+
+QByteArray PdfPrintLedger::write(const Statement &statement, const QString &family)
+{
+    if (std::optional<QByteArray> bytes = drawDirectly(statement, family))
+        return std::move(*bytes);
+    return document(statement, family).write();
+}
+
 QCoro::Task<QByteArray> PdfPrintLedger::generate(Statement statement)
 {
     using namespace pdf;
@@ -389,7 +625,7 @@ QCoro::Task<QByteArray> PdfPrintLedger::generate(Statement statement)
         const QString family = questrialFamily();
         if (family.isEmpty())
             return QByteArray();
-        return document(statement, family).write();
+        return write(statement, family);
     });
     co_return co_await writing;
 }

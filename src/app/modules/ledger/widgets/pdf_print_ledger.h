@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <QCoroTask>
 
 namespace ledger_print {
@@ -46,7 +48,14 @@ public:
     // cannot be loaded.
     static QCoro::Task<QByteArray> generate(ledger_print::Statement statement);
 
-    // The document itself (any thread; the typeface must have been added).
+    // The file (any thread; the typeface must have been added): drawn straight into the file
+    // when every text sits on one line in its face, else laid out by the document layer.
+    static QByteArray write(const ledger_print::Statement &statement, const QString &family);
+    // The same pages drawn straight into the file; nothing when a text would wrap, take a
+    // letter from another font, or the page would not fit its sheet.
+    static std::optional<QByteArray> drawDirectly(const ledger_print::Statement &statement,
+                                                  const QString &family);
+    // The document as the layout layer lays it out, which also sets what drawDirectly cannot.
     static pdf::Document document(const ledger_print::Statement &statement, const QString &family);
     // The family name of the shipped Questrial face, added once; empty when it cannot be read.
     static QString questrialFamily();

@@ -161,23 +161,20 @@ QCoro::Task<QString> TrialBalanceController::exportExcel(grid::ExportHelper help
     return helper.exportStyledSheet(u"-Trial Balance.xlsx"_s, workbookSheet());
 }
 
-pdf::ElementPtr TrialBalanceController::pdfTable(const QList<TrialBalanceModel> &groups,
-                                                 bool expanded, const QString &family)
+statement_pdf::Table TrialBalanceController::pdfTable(const QList<TrialBalanceModel> &groups,
+                                                      bool expanded)
 {
-    using namespace pdf;
-    auto table = std::make_shared<Table>();
-    table->lines = statement_pdf::tableLines;
-    for (double share : {1, 4, 2, 2})
-        table->columnWidths.push_back(ColumnWidth::relative(share));
-    const QMarginsF inset(5, 5, 5, 5);
+    using pdf::TextAlign;
+    statement_pdf::Table table;
+    table.shares = {1, 4, 2, 2};
+    table.padding = QMarginsF(5, 5, 5, 5);
     const auto line = [&](const QStringList &texts, double size, bool bold, QColor fill) {
-        TableRow row;
-        row.decoration.fill = fill;
+        statement_pdf::TableLine row;
+        row.fill = fill;
         for (int c = 0; c < texts.size(); ++c)
-            row.cells.emplace_back(text(texts[c], TextStyle{family, size, bold},
-                                        c == 1 ? TextAlign::left : TextAlign::center),
-                                   inset);
-        table->rows.push_back(std::move(row));
+            row.cells.push_back(
+                {texts[c], size, bold, c == 1 ? TextAlign::left : TextAlign::center});
+        table.lines.push_back(std::move(row));
     };
     line({u"S.No"_s, u"Account Name"_s, u"Debit"_s, u"Credit"_s}, 8, true, statement_pdf::headFill);
     int position = 0;
@@ -238,9 +235,8 @@ QCoro::Task<QByteArray> TrialBalanceController::generatePdf() const
             const QString family = statement_pdf::questrialFamily();
             if (family.isEmpty())
                 return QByteArray();
-            std::vector<pdf::ElementPtr> body{pdfTable(shown, expanded, family)};
-            return statement_pdf::document(head, u"Trial Balance"_s, std::move(body), family, now)
-                .write();
+            return statement_pdf::write(head, u"Trial Balance"_s, {pdfTable(shown, expanded)},
+                                        family, now);
         });
     co_return co_await writing;
 }

@@ -69,8 +69,7 @@ public:
     // The A4 print's one table: "S.No", "Account Name", "Debit", "Credit" on the head colour,
     // each group numbered ("2") in bold, its accounts ("2.1") under it when expanded on a grey
     // group line, and the total line; every cell in Questrial.
-    static pdf::ElementPtr pdfTable(const QList<TrialBalanceModel> &groups, bool expanded,
-                                    const QString &family);
+    static statement_pdf::Table pdfTable(const QList<TrialBalanceModel> &groups, bool expanded);
     // The letterhead of the session's business and selected location, with the logo of the
     // local settings when one is set and readable.
     static statement_pdf::Letterhead sessionLetterhead();
