@@ -414,13 +414,39 @@ QSizeF Text::performLayout(const Constraints &constraints)
     return m_paragraph->size;
 }
 
+namespace {
+
+// Qt draws a run's underline from the point it is given, as long as its glyphs reach: a run
+// whose first glyph is set in from that point (a centred or right-aligned line in a wider box)
+// would be underlined beside its words. Given from its first glyph, the line lies under them.
+void paintRun(QPainter &painter, QPointF topLeft, const QGlyphRun &run)
+{
+    if (!(run.underline() || run.overline() || run.strikeOut()) || run.positions().isEmpty()) {
+        painter.drawGlyphRun(topLeft, run);
+        return;
+    }
+    QList<QPointF> positions = run.positions();
+    const double first = positions.front().x();
+    if (first == 0) {
+        painter.drawGlyphRun(topLeft, run);
+        return;
+    }
+    for (QPointF &p : positions)
+        p.rx() -= first;
+    QGlyphRun moved = run;
+    moved.setPositions(positions);
+    painter.drawGlyphRun(topLeft + QPointF(first, 0), moved);
+}
+
+} // namespace
+
 void Text::paint(QPainter &painter, QPointF topLeft) const
 {
     if (m_shaped) {
         painter.save();
         painter.setPen(style.color);
         for (const QGlyphRun &run : m_shaped->runs)
-            painter.drawGlyphRun(topLeft, run);
+            paintRun(painter, topLeft, run);
         if (detail::TextRecorder *recorder = detail::TextRecorder::current();
             recorder && !m_shaped->runs.isEmpty())
             recorder->add({QString(), int(m_shaped->runs.size()), false});
@@ -434,7 +460,7 @@ void Text::paint(QPainter &painter, QPointF topLeft) const
     detail::TextRecorder *recorder = detail::TextRecorder::current();
     for (const detail::DrawnPiece &piece : m_paragraph->pieces) {
         for (const QGlyphRun &run : piece.runs)
-            painter.drawGlyphRun(topLeft, run);
+            paintRun(painter, topLeft, run);
         if (recorder)
             recorder->add(piece.word);
     }

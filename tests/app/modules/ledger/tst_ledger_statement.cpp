@@ -328,6 +328,64 @@ private Q_SLOTS:
         pdf_reading::compareShown(ours, theirs);
     }
 
+    // The headings stand in the middle of the sheet and the page number and "continued..."
+    // against its right margin (25 pt each side of 595.28), drawn straight or laid out.
+    void headingsWhereTheyBelong_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("F1 drawn") << Format::f1 << true;
+        QTest::newRow("F1 laid out") << Format::f1 << false;
+        QTest::newRow("F2 drawn") << Format::f2 << true;
+        QTest::newRow("F2 laid out") << Format::f2 << false;
+    }
+    void headingsWhereTheyBelong()
+    {
+        QFETCH(Format, format);
+        QFETCH(bool, direct);
+        const QString family = PdfPrintLedger::questrialFamily();
+        const Statement s = statement(format, format == Format::f1 ? 40 : 38);
+        QByteArray bytes;
+        if (direct) {
+            const std::optional<QByteArray> drawn = PdfPrintLedger::drawDirectly(s, family);
+            QVERIFY(drawn);
+            bytes = *drawn;
+        } else {
+            bytes = PdfPrintLedger::document(s, family).write();
+        }
+        QTemporaryDir dir;
+        const QList<pdf_reading::Word> words =
+            pdf_reading::wordsOf(pdf_reading::saved(bytes, dir, u"statement.pdf"_s));
+        // The box of the words `line` starting with `first` on the first page.
+        const auto lineBox = [&](const QStringList &line) {
+            for (qsizetype i = 0; i + line.size() <= words.size(); ++i) {
+                bool match = words[i].page == 1;
+                for (qsizetype k = 0; match && k < line.size(); ++k)
+                    match = words[i + k].text == line[k];
+                if (match)
+                    return words[i].box.united(words[i + line.size() - 1].box);
+            }
+            return QRectF();
+        };
+        const double middle = 595.28 / 2;
+        const double right = 595.28 - 25;
+        const QList<QStringList> centredLines{{u"Malabar"_s, u"Fresh"_s, u"Mart"_s},
+                                              {u"Sample"_s, u"Traders"_s}};
+        for (const QStringList &line : centredLines) {
+            const QRectF box = lineBox(line);
+            QVERIFY2(!box.isNull(), qPrintable(line.join(u' ')));
+            QVERIFY2(std::abs(box.center().x() - middle) < 1.5,
+                     qPrintable(line.join(u' ') + u" centred at "_s +
+                                QString::number(box.center().x())));
+        }
+        const QStringList rightLines =
+            format == Format::f1 ? QStringList{u"continued..."_s} : QStringList{u"Page:"_s, u"1"_s};
+        const QRectF box = lineBox(rightLines);
+        QVERIFY2(!box.isNull(), qPrintable(rightLines.join(u' ')));
+        QVERIFY2(std::abs(box.right() - right) < 1.5,
+                 qPrintable(rightLines.join(u' ') + u" ends at "_s + QString::number(box.right())));
+    }
+
     // What cannot be drawn as one line per cell in Questrial goes to the layout layer, which
     // wraps it (and flows a page that grows past its sheet onto another): an entry number
     // longer than its column, a name in a script Questrial does not have, a tab.

@@ -27,6 +27,7 @@ using namespace pdf;
 Q_DECLARE_METATYPE(pdf::MainAxisAlignment)
 Q_DECLARE_METATYPE(pdf::BarcodeKind)
 Q_DECLARE_METATYPE(pdf::TextStyle)
+Q_DECLARE_METATYPE(pdf::TextAlign)
 
 namespace {
 
@@ -382,6 +383,68 @@ private Q_SLOTS:
         const auto match = word.match(boxes);
         QVERIFY2(match.hasMatch(), qPrintable(boxes));
         QVERIFY(std::abs(match.captured(1).toDouble() - (PageFormat::a6().width - 10 * mm)) < 1.5);
+    }
+
+    // An underlined line set in the middle or at the right of a wider box is underlined under
+    // its words, not from the box's left edge (Qt draws a run's line from where it is told to).
+    void underlineLiesUnderItsWords_data()
+    {
+        QTest::addColumn<TextAlign>("align");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("centred") << TextAlign::center << false;
+        QTest::newRow("right") << TextAlign::right << false;
+        QTest::newRow("left") << TextAlign::left << false;
+        QTest::newRow("centred, two lines") << TextAlign::center << true;
+    }
+    void underlineLiesUnderItsWords()
+    {
+        QFETCH(TextAlign, align);
+        QFETCH(bool, wrapped);
+        TextStyle underlined = style(m_rubik, 14);
+        underlined.underline = true;
+        const QString words = wrapped ? u"MMMM MMMM MMMM MMMM MMMM MMMM MMMM MMMM"_s : u"MMMM"_s;
+        Document doc;
+        doc.addPage(PageFormat{300, 120, QMarginsF(0, 0, 0, 0)}, [&](int, int) {
+            return column({text(words, underlined, align)}, MainAxisAlignment::start,
+                          CrossAxisAlignment::stretch);
+        });
+        const QString path = keep(doc.write(), u"underline"_s);
+        REQUIRE_TOOL(u"pdftotext"_s);
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        const QString boxes =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
+        static const QRegularExpression word(
+            u"xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">MMMM<"_s);
+        const auto first = word.match(boxes);
+        QVERIFY2(first.hasMatch(), qPrintable(boxes));
+        const double left = first.captured(1).toDouble();
+        const double right = first.captured(2).toDouble();
+        const double bottom = first.captured(3).toDouble();
+        const QImage page = rasterise(path, 1, 72);
+        // The underline is the darkest row just below the first line's words.
+        int lineRow = -1;
+        int darkest = 0;
+        for (int y = int(bottom) - 6; y < int(bottom) + 4 && y < page.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+            if (dark > darkest) {
+                darkest = dark;
+                lineRow = y;
+            }
+        }
+        QVERIFY(lineRow >= 0);
+        int from = -1;
+        int to = -1;
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, lineRow)) < 128) {
+                if (from < 0)
+                    from = x;
+                to = x;
+            }
+        QVERIFY2(from >= left - 2 && to <= (wrapped ? page.width() : right + 2) &&
+                     (wrapped || to >= right - 3),
+                 qPrintable(u"words %1..%2, line %3..%4"_s.arg(left).arg(right).arg(from).arg(to)));
     }
 
     // A wrapped paragraph keeps only the lines it is allowed, from its start, and reads back

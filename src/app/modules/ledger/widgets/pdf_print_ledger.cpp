@@ -43,14 +43,22 @@ struct Faces
     static TextStyle plain(double size) { return {{}, size}; }
 };
 
+// A text in the page's column is only as wide as itself, so its own alignment moves nothing:
+// a heading is centred, and a page number set at the right, in a share as wide as the page
+// (where a long address still wraps).
+ElementPtr aligned(ElementPtr line)
+{
+    return row({expanded(std::move(line))});
+}
+
 ElementPtr centred(QString content, TextStyle style)
 {
-    return text(std::move(content), std::move(style), TextAlign::center);
+    return aligned(text(std::move(content), std::move(style), TextAlign::center));
 }
 
 ElementPtr rightAligned(QString content, TextStyle style)
 {
-    return text(std::move(content), std::move(style), TextAlign::right);
+    return aligned(text(std::move(content), std::move(style), TextAlign::right));
 }
 
 ElementPtr ruleLine()
@@ -239,7 +247,7 @@ std::vector<ElementPtr> f1Page(const Faces &f, const Statement &s, int page, int
         centred(locationLine(s.location), f.q(10)),
         centredRow({text(u"PH: +"_s, f.q(10)), text(contact(s.location), f.q(10))}),
         ruleLine(),
-        accountName,
+        aligned(accountName),
         centredRow({text(u"Phone:  "_s, Faces::plain(10)),
                     text(accountLine(s.account), Faces::plain(10))}),
     };
@@ -335,9 +343,21 @@ RowItem item(Run run)
     return {std::move(run), std::nullopt, false};
 }
 
+// As the layout layer places them (see aligned()): a line the page's width cannot hold goes
+// to the layer, which wraps it.
+void centredLine(Sheet &sheet, Run run)
+{
+    sheet.row({{std::move(run), std::nullopt, true, TextAlign::center}}, MainAxisAlignment::start);
+}
+
+void rightLine(Sheet &sheet, Run run)
+{
+    sheet.row({{std::move(run), std::nullopt, true, TextAlign::right}}, MainAxisAlignment::start);
+}
+
 void ruleLine(Sheet &sheet)
 {
-    sheet.text(Styles::plain(QString(112, u'-') + u' ', 12), TextAlign::center);
+    centredLine(sheet, Styles::plain(QString(112, u'-') + u' ', 12));
 }
 
 void centredRow(Sheet &sheet, Run a, Run b)
@@ -454,13 +474,13 @@ Grid f2Grid(const Styles &f, const Statement &s, int page)
 
 void f1Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int last)
 {
-    sheet.text(f.q(s.business.name.value_or(QString()), 14, true), TextAlign::center);
-    sheet.text(f.q(locationLine(s.location), 10), TextAlign::center);
+    centredLine(sheet, f.q(s.business.name.value_or(QString()), 14, true));
+    centredLine(sheet, f.q(locationLine(s.location), 10));
     centredRow(sheet, f.q(u"PH: +"_s, 10), f.q(contact(s.location), 10));
     ruleLine(sheet);
     Run name = f.q(s.account.name.value_or(QString()), 12);
     name.style.underline = true;
-    sheet.text(name, TextAlign::center);
+    centredLine(sheet, name);
     centredRow(sheet, Styles::plain(u"Phone:  "_s, 10), Styles::plain(accountLine(s.account), 10));
     if (const QString id = s.account.customId.value_or(QString()); !id.isEmpty())
         centredRow(sheet, Styles::plain(u"ID:  "_s, 10), Styles::plain(id, 10));
@@ -476,29 +496,29 @@ void f1Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int las
         sheet.gap(10);
         sheet.table(summaryGrid(f, s, {3, 3, 6}, true, false));
     } else {
-        sheet.text(f.q(u"continued..."_s, 10), TextAlign::right);
+        rightLine(sheet, f.q(u"continued..."_s, 10));
     }
 }
 
 void f2Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int last)
 {
-    sheet.text(f.q(s.business.name.value_or(QString()), 16, true), TextAlign::center);
-    sheet.text(f.q(locationLine(s.location), 10), TextAlign::center);
+    centredLine(sheet, f.q(s.business.name.value_or(QString()), 16, true));
+    centredLine(sheet, f.q(locationLine(s.location), 10));
     centredRow(sheet, f.q(u"PH: +"_s, 10), f.q(contact(s.location), 10));
     if (const QString tax = s.location.taxNo.value_or(QString()); !tax.isEmpty())
         centredRow(sheet, Styles::plain(u"GST/UIN:"_s, 10), Styles::plain(tax, 10));
     sheet.bar(16, 0.5, pdf::ink::black);
     sheet.gap(5);
-    sheet.text(f.q(s.account.name.value_or(QString()), 10, true), TextAlign::center);
+    centredLine(sheet, f.q(s.account.name.value_or(QString()), 10, true));
     sheet.gap(2);
-    sheet.text(f.q(u"Ledger Account"_s, 8), TextAlign::center);
+    centredLine(sheet, f.q(u"Ledger Account"_s, 8));
     sheet.gap(2);
     centredRow(sheet, Styles::plain(u"Phone:  "_s, 10), Styles::plain(accountLine(s.account), 10));
     if (const QString id = s.account.customId.value_or(QString()); !id.isEmpty())
         centredRow(sheet, Styles::plain(u"ID:  "_s, 10), Styles::plain(id, 10));
     sheet.gap(5);
-    sheet.text(f.q(PdfPrintLedger::periodText(s.from, s.to), 10), TextAlign::center);
-    sheet.text(f.q(u"Page: "_s + QString::number(page + 1), 10), TextAlign::right);
+    centredLine(sheet, f.q(PdfPrintLedger::periodText(s.from, s.to), 10));
+    rightLine(sheet, f.q(u"Page: "_s + QString::number(page + 1), 10));
     sheet.gap(5);
     sheet.table(f2Grid(f, s, page));
     if (page == last) {
@@ -507,7 +527,7 @@ void f2Page(Sheet &sheet, const Styles &f, const Statement &s, int page, int las
     }
     sheet.gap(10);
     if (page != last)
-        sheet.text(f.q(u"continued..."_s, 10), TextAlign::right);
+        rightLine(sheet, f.q(u"continued..."_s, 10));
 }
 
 } // namespace drawn
