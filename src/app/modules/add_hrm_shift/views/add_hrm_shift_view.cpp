@@ -64,11 +64,11 @@ AddHrmShiftView::AddHrmShiftView(bool small, QWidget *parent)
     }
 
     const QPointer<AddHrmShiftController> guarded(c);
-    auto *locations =
-        new IconButtonV2({.title = u"Locations"_s, .icon = u"location_on"_s, .onTap = [guarded] {
-                              if (guarded)
-                                  showMultiLocationFilter(guarded->selectedLocations, {});
-                          }});
+    auto *locations = new IconButtonV2(
+        {.title = u"Locations"_s, .icon = u":/assets/icons/location_on.svg"_s, .onTap = [guarded] {
+             if (guarded)
+                 showMultiLocationFilter(guarded->selectedLocations, {});
+         }});
     locations->setObjectName(u"shiftLocations"_s);
     m_locations = locations;
     auto *locationCaption = new CustomText(u"Locations *"_s, CustomText::style(13, 500));
@@ -95,7 +95,7 @@ AddHrmShiftView::AddHrmShiftView(bool small, QWidget *parent)
     auto *amountForm = new FormView(c->amountForm);
     auto *add = new IconButtonV2({.iconColor = ThemeHelper::roles().success,
                                   .iconsize = 22,
-                                  .icon = u"plus"_s,
+                                  .icon = u":/assets/icons/plus.svg"_s,
                                   .onTap = [guarded] {
                                       if (guarded)
                                           guarded->addOverTimeLine();
@@ -176,7 +176,7 @@ void AddHrmShiftView::rebuildRates()
         m_rateRows->addWidget(info, row, 2);
         auto *remove = new IconButtonV2({.iconColor = ThemeHelper::roles().warning,
                                          .iconsize = 18,
-                                         .icon = u"minus"_s,
+                                         .icon = u":/assets/icons/minus.svg"_s,
                                          .showBorder = false,
                                          .onTap = [guarded, i] {
                                              if (guarded)

@@ -30,7 +30,7 @@ HrmDepartmentWidgetCard::HrmDepartmentWidgetCard(const HrmDepartmentModel &depar
     name->setObjectName(u"departmentName"_s);
     auto *edit = new IconButtonV2({.iconColor = ThemeHelper::roles().muted,
                                    .iconsize = 20,
-                                   .icon = u"edit"_s,
+                                   .icon = u":/assets/icons/edit.svg"_s,
                                    .showBorder = false,
                                    .onTap = [department] {
                                        PageStack::push(routes::addHrmDepartment,

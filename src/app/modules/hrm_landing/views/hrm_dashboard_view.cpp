@@ -50,7 +50,8 @@ QString clockTime(const std::optional<DateTimeValue> &moment)
 
 CustomText *cell(const QString &text, int size = 13, int weight = 400)
 {
-    return new CustomText(text, CustomText::style(size, weight, Qt::AlignLeft, 1));
+    return new CustomText(text,
+                          CustomText::style(size, weight, Qt::AlignLeft | Qt::AlignVCenter, 1));
 }
 
 CustomText *muted(const QString &text)

@@ -41,7 +41,7 @@ ShiftCardMobile::ShiftCardMobile(const HrmShiftModel &shift, QWidget *parent)
     setObjectName(u"shiftCard"_s);
     auto *edit = new IconButtonV2({.iconColor = ThemeHelper::roles().warning,
                                    .iconsize = 18,
-                                   .icon = u"edit"_s,
+                                   .icon = u":/assets/icons/edit.svg"_s,
                                    .showBorder = false,
                                    .onTap = [shift] { hrm_shifts::editShift(shift); }});
     edit->setObjectName(u"shiftEdit"_s);
