@@ -110,11 +110,15 @@ AttendanceQrView::AttendanceQrView(HrmLandingController *controller, bool small,
                        0));
         return;
     }
-    auto *refresh = new IconButtonV2(
-        {.iconsize = 20, .radius = 20, .icon = u":/assets/icons/refresh.svg"_s, .onTap = [c] {
-             if (c)
-                 startTask(c->refreshQrDataHandler());
-         }});
+    auto *refresh = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .iconColor = ThemeHelper::roles().onPrimary,
+                                      .iconsize = 20,
+                                      .radius = 20,
+                                      .icon = u":/assets/icons/refresh.svg"_s,
+                                      .onTap = [c] {
+                                          if (c)
+                                              startTask(c->refreshQrDataHandler());
+                                      }});
     refresh->setObjectName(u"qrRefresh"_s);
     refresh->setToolTip(u"Refresh"_s);
     auto *side =
