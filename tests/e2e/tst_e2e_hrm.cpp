@@ -41,6 +41,7 @@
 #include "support/toast_recorder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimeEdit>
@@ -195,7 +196,8 @@ void TestE2eHrm::departmentMadeAndEdited()
     QTRY_VERIFY_WITH_TIMEOUT(landing(), stepWaitMs);
 }
 
-// "Shifts", "New": a shift typed, its times from the clock, without overtime, is saved with
+// "Shifts", "New": a shift typed, its times from the clock and its location ticked in the
+// chooser, without overtime, is saved with
 // "7:5" and an empty tariff; its edit from the grid sends the changed out time to its id.
 void TestE2eHrm::shiftMadeAndEdited()
 {
@@ -221,11 +223,23 @@ void TestE2eHrm::shiftMadeAndEdited()
     typeInto(form->formView(), &c->lateMinutes, u"10"_s);
     typeInto(form->formView(), &c->breakMinutes, u"30"_s);
     QCOMPARE(c->inTime(), u"7:5"_s);
-    // The location chooser's tick, as its dialog hands it back.
-    MultiSelectItem kozhikode;
-    kozhikode.key = u"Kozhikode Main"_s;
-    kozhikode.value = boost::json::string("6650a1000000000000000101");
-    c->selectedLocations.assign({kozhikode});
+    // The location chooser: Kozhikode ticked, then "Submit".
+    heldClick(form->locationsButton());
+    CustomDialogue *chooser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(chooser, CustomDialogue::topmost()), stepWaitMs);
+    QCheckBox *kozhikode = nullptr;
+    for (QCheckBox *box : chooser->findChildren<QCheckBox *>()) {
+        if (box->text() == u"Kozhikode Main"_s)
+            kozhikode = box;
+    }
+    QVERIFY(kozhikode);
+    heldClick(kozhikode, QPoint(8, kozhikode->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(kozhikode->isChecked(), stepWaitMs);
+    SaveButton *submit = chooser->findChild<SaveButton *>();
+    QVERIFY(submit);
+    heldClick(submit);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QCOMPARE(c->selectedLocations.size(), 1);
     m_server.clearRequests();
     heldClick(form->saveButton());
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Shift Created Successfully"_s),
