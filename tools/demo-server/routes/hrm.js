@@ -1,12 +1,16 @@
 'use strict';
 
-// Human resources, read only: staff (a page, or one), departments, shifts, attendance days and
-// punches (pages). Staff name their shift, department and salary account by id, a punch its
-// staff member, and an attendance day its staff member, shift, punches and projects; all go out
-// with those records filled in.
+// Human resources: staff (a page, or one), departments and shifts (kept when the client writes
+// them), attendance days and punches (pages), and the attendance QR code. Staff name their
+// shift, department and salary account by id, a punch its staff member, and an attendance day
+// its staff member, shift, punches and projects; all go out with those records filled in.
 
-const { ok, paginate } = require('../lib/reply');
-const { listOut, ownRows, ownRow, out } = require('../lib/helpers');
+const crypto = require('node:crypto');
+
+const { ok, created, paginate } = require('../lib/reply');
+const {
+    listOut, ownRows, ownRow, out, objectBody, requiredText, createOwn, updateOwn,
+} = require('../lib/helpers');
 const { expand, expandAll } = require('../lib/records');
 
 function pageOut(ctx, collection, predicate) {
@@ -14,9 +18,21 @@ function pageOut(ctx, collection, predicate) {
     return { ...page, docs: expandAll(ctx.store, collection, page.docs) };
 }
 
-// "from=" and "to=" as dates (the time of day left out): the rows whose `date` falls between.
+// "dd-MM-yyyy" (the landing's today) as "yyyy-MM-dd"; anything else as it came.
+function isoDay(text) {
+    const m = /^(\d{2})-(\d{2})-(\d{4})$/.exec(text);
+    return m ? `${m[3]}-${m[2]}-${m[1]}` : text;
+}
+
+// "from=" and "to=" as dates (the time of day left out), either "yyyy-MM-dd" or "dd-MM-yyyy":
+// the rows whose `date` falls between.
+// "useCurrentData" without dates is today.
 function dateFilter(ctx) {
-    const day = name => (ctx.query.get(name) || '').slice(0, 10);
+    const current = ['1', 'true'].includes(ctx.query.get('useCurrentData') || '');
+    const now = new Date();
+    const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-` +
+        String(now.getDate()).padStart(2, '0');
+    const day = name => isoDay((ctx.query.get(name) || '').slice(0, 10)) || (current ? today : '');
     const from = day('from');
     const to = day('to');
     return row => {
@@ -41,18 +57,48 @@ function attendanceOut(ctx, row) {
     return { ...day, projectLines };
 }
 
+// "limit=all" is every row on one page.
+function pageOfAll(rows, query) {
+    if (query.get('limit') !== 'all') return paginate(rows, query);
+    return { docs: rows, totalDocs: rows.length, totalPages: rows.length ? 1 : 0,
+             limit: rows.length, pageNo: 0, from: rows.length ? 1 : 0, to: rows.length };
+}
+
 function attendancePage(ctx, predicate) {
     const dates = dateFilter(ctx);
-    const page = paginate(ownRows(ctx, 'hrmAttendances', r => dates(r) && predicate(r)),
-                          ctx.query);
+    const page = pageOfAll(ownRows(ctx, 'hrmAttendances', r => dates(r) && predicate(r)),
+                           ctx.query);
     return { ...page, docs: page.docs.map(row => attendanceOut(ctx, row)) };
+}
+
+// A department's body: its name, description and icon, the name required.
+function departmentBody(ctx) {
+    const body = objectBody(ctx);
+    requiredText(body, 'name', 'Department name');
+    return { name: body.name, description: body.description ?? '', icon: body.icon ?? 'support' };
+}
+
+function shiftBody(ctx) {
+    const body = objectBody(ctx);
+    requiredText(body, 'name', 'Shift name');
+    return body;
+}
+
+// Staff "search" (name, staff id, phone, mail), "department" and "shift" (ids).
+function staffFilter(ctx) {
+    const search = (ctx.query.get('search') || '').toLowerCase();
+    const department = only(ctx, 'department');
+    const shift = only(ctx, 'shift');
+    return row => department(row) && shift(row) && (search === '' ||
+        [row.firstName, row.lastName, row.uId, row.mailId, row.phone]
+            .some(v => v !== null && v !== undefined && String(v).toLowerCase().includes(search)));
 }
 
 module.exports = [
     {
         method: 'GET',
         path: 'hrm/user/get/all',
-        handler: async ctx => ok(pageOut(ctx, 'hrmUsers'), 'Staff fetched'),
+        handler: async ctx => ok(pageOut(ctx, 'hrmUsers', staffFilter(ctx)), 'Staff fetched'),
     },
     {
         method: 'GET',
@@ -67,9 +113,45 @@ module.exports = [
         handler: async ctx => ok(listOut(ctx, 'hrmDepartments'), 'Departments fetched'),
     },
     {
+        method: 'POST',
+        path: 'hrm/department/create',
+        handler: async ctx => created(createOwn(ctx, 'hrmDepartments', departmentBody(ctx)),
+                                      'Department created'),
+    },
+    {
+        method: 'PATCH',
+        path: 'hrm/department/update/:id',
+        handler: async ctx => ok(updateOwn(ctx, 'hrmDepartments', ctx.params.id,
+                                           departmentBody(ctx), 'Department'),
+                                 'Department updated'),
+    },
+    {
         method: 'GET',
         path: 'hrm/shift/get/all',
         handler: async ctx => ok(listOut(ctx, 'hrmShifts'), 'Shifts fetched'),
+    },
+    {
+        method: 'POST',
+        path: 'hrm/shift/create',
+        handler: async ctx => created(createOwn(ctx, 'hrmShifts', shiftBody(ctx)), 'Shift created'),
+    },
+    {
+        method: 'PATCH',
+        path: 'hrm/shift/update/:id',
+        handler: async ctx => ok(updateOwn(ctx, 'hrmShifts', ctx.params.id, shiftBody(ctx), 'Shift'),
+                                 'Shift updated'),
+    },
+    {
+        // A new code on every call, naming the location it was made for: staff scan it to
+        // punch in or out there.
+        method: 'GET',
+        path: 'hrm/attendance/create/qrcode',
+        handler: async ctx => {
+            const location = ctx.query.get('location') || '';
+            const code = `orvane-attendance:${ctx.business._id}:${location}:` +
+                crypto.randomBytes(8).toString('hex');
+            return ok(code, 'QR code created');
+        },
     },
     {
         method: 'GET',

@@ -46,16 +46,23 @@ test('staff, shifts, attendance and punches', async t => {
     const { token } = await signIn(server);
 
     const staff = await getData(server, token, 'hrm/user/get/all?limit=10&pageNo=0');
-    assert.equal(staff.totalDocs, 2);
-    for (const s of staff.docs) {
+    assert.equal(staff.totalDocs, 8);
+    for (const s of staff.docs.slice(0, 2)) {
         assert.ok(isObject(s.shift) && isObject(s.department) && isObject(s.salaryAccount));
+    }
+    for (const s of staff.docs) {
         assert.ok(s.locations.every(l => typeof l === 'string'), 'locations stay ids');
         assert.equal(typeof s.phone, 'number');
     }
+    const farhan = staff.docs.find(s => s.firstName === 'Farhan');
+    assert.equal(farhan.shift, null);
+    assert.equal(farhan.department, null);
+    assert.deepEqual(staff.docs.filter(s => !s.isActive).map(s => s.firstName), ['Lakshmi']);
     const shifts = await getData(server, token, 'hrm/shift/get/all');
     assert.ok(shifts.every(s => Array.isArray(s.overTimeTariff.rates) && !('business' in s)));
 
-    const days = await getData(server, token, 'hrm/attendance/get/all?pageNo=0&limit=10');
+    const days = await getData(server, token,
+                               'hrm/attendance/get/all?pageNo=0&limit=10&from=2026-04-01&to=2026-04-30');
     assert.equal(days.totalDocs, 3);
     for (const day of days.docs) {
         assert.ok(isObject(day.user) && isObject(day.shift));
@@ -64,7 +71,7 @@ test('staff, shifts, attendance and punches', async t => {
     }
     const meera = await getData(server, token,
                                 'hrm/attendance/get/all?user=6650a1000000000000002f01');
-    assert.equal(meera.totalDocs, 1);
+    assert.equal(meera.totalDocs, 3, 'a day in April and two records today');
     const fifth = await getData(server, token,
                                 'hrm/attendance/get/all?from=2026-04-05&to=2026-04-05');
     assert.deepEqual(fifth.docs.map(d => d.isAbsent), [true]);
@@ -90,4 +97,69 @@ test('one recorded reply per report', async t => {
     assert.ok(isObject(pl.income) && Array.isArray(pl.income.data));
     const dashboard = await getData(server, token, 'hrm/app/dashboard/report');
     assert.ok(Number.isInteger(dashboard.totalSalary));
+});
+
+// The landing's day: "limit=all" with today as "dd-MM-yyyy" and "useCurrentData".
+function todayText(now = new Date()) {
+    const pad = n => String(n).padStart(2, '0');
+    return `${pad(now.getDate())}-${pad(now.getMonth() + 1)}-${now.getFullYear()}`;
+}
+
+test("today's attendance, the QR code, departments and shifts kept", async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+
+    const day = todayText();
+    const today = await getData(server, token,
+                                `hrm/attendance/get/all?pageNo=0&limit=all&useCurrentData=1&from=${day}&to=${day}`);
+    assert.equal(today.totalDocs, 5);
+    assert.equal(today.docs.length, 5, 'every record of the day on one page');
+    assert.equal(today.docs.filter(d => d.punchInTime === null).length, 2);
+    assert.equal(today.docs.filter(d => d.isAbsent).length, 1);
+    assert.equal(today.docs.filter(d => d.user.firstName === 'Meera').length, 2);
+    const current = await getData(server, token,
+                                  'hrm/attendance/get/all?pageNo=0&limit=all&useCurrentData=1');
+    assert.equal(current.totalDocs, 5, 'useCurrentData without dates is today');
+
+    const first = await getData(server, token, `hrm/attendance/create/qrcode?location=${KOZHIKODE}`);
+    const second = await getData(server, token, `hrm/attendance/create/qrcode?location=${KOZHIKODE}`);
+    assert.ok(first.includes(KOZHIKODE));
+    assert.notEqual(first, second, 'a new code per call');
+
+    const made = await api(server, 'POST', 'hrm/department/create',
+                           { token, body: { name: 'Kitchen', description: '', icon: 'dev' } });
+    assert.equal(made.status, 201);
+    const id = made.body.data._id;
+    const renamed = await api(server, 'PATCH', `hrm/department/update/${id}`,
+                              { token, body: { name: 'Bakery', description: 'Ovens', icon: 'design' } });
+    assert.equal(renamed.status, 200);
+    const departments = await getData(server, token, 'hrm/department/get/all');
+    const bakery = departments.find(d => d._id === id);
+    assert.deepEqual([bakery.name, bakery.description, bakery.icon], ['Bakery', 'Ovens', 'design']);
+    assert.equal((await api(server, 'POST', 'hrm/department/create',
+                            { token, body: { name: '' } })).status, 400);
+
+    const shift = { _id: null, locations: [KOZHIKODE], name: 'Night', inTime: '22:0',
+                    outTime: '6:0', lateMinutesAllowed: 10, breakMinutesAllowed: 30,
+                    minWorkingHours: 8, xValue: null, yValue: null, isOvertimeAllowed: false,
+                    isDeductLateFee: false,
+                    overTimeTariff: { cycle: null, ignoreBeforeIn: false, ignoreAfterOut: false,
+                                      rates: [] } };
+    const night = await api(server, 'POST', 'hrm/shift/create', { token, body: shift });
+    assert.equal(night.status, 201);
+    const shiftId = night.body.data._id;
+    await api(server, 'PATCH', `hrm/shift/update/${shiftId}`,
+              { token, body: { ...shift, _id: shiftId, inTime: '21:30' } });
+    const shifts = await getData(server, token, 'hrm/shift/get/all');
+    assert.equal(shifts.find(s => s._id === shiftId).inTime, '21:30');
+});
+
+test('the staff search keeps "&" and "#" inside one value', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const found = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=0&search=Rajesh');
+    assert.deepEqual(found.docs.map(s => s.lastName), ['Kumar']);
+    const none = await getData(server, token,
+                               `hrm/user/get/all?limit=25&pageNo=0&search=${encodeURIComponent('a&b#c')}`);
+    assert.equal(none.totalDocs, 0);
 });

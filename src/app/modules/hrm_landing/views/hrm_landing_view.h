@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+class CustomSideNavigationBar;
+class HrmLandingController;
+class QStackedWidget;
+class ViewPills;
+
+// The human-resources landing: "HRM" with "Get QR" in its bar, and its pages behind one
+// navigation control: the side menu on a large window ("Dashboard", "Staffs", "Attendance",
+// "Punchings", "Settings"), a bar along the foot on a small one (no Punchings there). Each
+// page is made the first time it is chosen; the page shown is the controller's, so the landing
+// reopens where it was left.
+class HrmLandingView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit HrmLandingView(bool small, QWidget *parent = nullptr);
+
+    // The page of a tab, made now if it was not yet.
+    QWidget *page(int tab);
+    QWidget *currentPage() const;
+    CustomSideNavigationBar *sideMenu() const { return m_side; }
+    ViewPills *bottomBar() const { return m_bottom; }
+
+private:
+    void showTab();
+    void rebuildSideMenu();
+
+    HrmLandingController *m_controller;
+    bool m_small;
+    QStackedWidget *m_pages;
+    QList<QWidget *> m_made;
+    CustomSideNavigationBar *m_side = nullptr;
+    QWidget *m_sideHost = nullptr;
+    ViewPills *m_bottom = nullptr;
+};
+
+// The Staff page: the landing's staff page in a server grid, "N/A" for a missing shift or
+// department and the status in colour.
+class HrmStaffView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit HrmStaffView(HrmLandingController *controller, QWidget *parent = nullptr);
+};
+
+// The Settings page: the tiles that open the departments and the shifts.
+class HrmSettingsView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HrmSettingsView(bool small, QWidget *parent = nullptr);
+};

@@ -1,0 +1,299 @@
+// The human-resources landing in the whole program against the demo server, driven as a user
+// does: "HRM" from the side menu shows today's headcount of the demo's eight staff; "Get QR"
+// shows the code the server made for the selected location, read back from the box; the
+// Settings page's tiles lead to the departments, where a department is made and edited by
+// typing and a tap on its picture, and to the shifts, where a shift is made by typing and the
+// clock and then edited; Esc leads back each time; screenshots light and dark at both sizes.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received.
+#include "app/core/container.h"
+#include "app/main_window.h"
+#include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
+#include "app/modules/add_hrm_department/views/add_hrm_department_view.h"
+#include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/modules/add_hrm_shift/views/add_hrm_shift_view.h"
+#include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm_departments/views/hrm_departments_view.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/views/attendance_qr_view.h"
+#include "app/modules/hrm_landing/views/hrm_dashboard_view.h"
+#include "app/modules/hrm_landing/views/hrm_landing_view.h"
+#include "app/modules/hrm_landing/widgets/dashboard_card_hrm.h"
+#include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/hrm_shifts/views/hrm_shifts_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/date_time_pickers.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/grid/data_grid.h"
+#include "app/widgets/qr_code_box.h"
+#include "app/widgets/settings_button.h"
+#include "app/widgets/tap_area.h"
+#include "app/widgets/tile_grid.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using e2e::heldClick;
+using e2e::stepWaitMs;
+using e2e::visibleIn;
+
+void typeInto(FormView *form, const FieldBase *field, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(form->inputOf(field));
+    QVERIFY(edit);
+    e2e::typeOverField(edit, text);
+}
+
+TimePickerDialog *clock()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<TimePickerDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// A tap into a time field, the clock set and accepted.
+void pickTimeIn(FormView *form, const FieldBase *field, QTime time)
+{
+    heldClick(form->inputOf(field));
+    TimePickerDialog *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, clock()), stepWaitMs);
+    dialog->timeEdit()->setTime(time);
+    dialog->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(!clock(), stepWaitMs);
+}
+
+} // namespace
+
+class TestE2eHrm : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headcountFromTheSideMenu();
+    void attendanceQrOfTheLocation();
+    void departmentMadeAndEdited();
+    void shiftMadeAndEdited();
+    void screenshotsAtBothSizes();
+
+private:
+    HrmLandingView *landing() const { return visibleIn<HrmLandingView>(m_window.get()); }
+};
+
+// The side menu's "HRM" asks the staff page and today's records; the cards count the staff,
+// the members punched in, and the page's staff without a record of today.
+void TestE2eHrm::headcountFromTheSideMenu()
+{
+    QVERIFY(e2e::clickMenu(m_window.get(), u"HRM"_s));
+    HrmLandingView *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(page, landing()), stepWaitMs);
+    auto *dashboard = qobject_cast<HrmDashBoardView *>(page->currentPage());
+    QVERIFY(dashboard);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[0]->value(), u"8"_s, stepWaitMs);
+    // Meera twice and Rajesh punched in; Meera, Suresh (no punch-in yet) and Rajesh are
+    // present, Anjali's record is marked absent.
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[1]->value(), u"3"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[2]->value(), u"5"_s, stepWaitMs);
+    auto *c = Container::find<HrmLandingController>();
+    QCOMPARE(c->stats(), (AttendanceStats{3, 5, 0, 8}));
+    QVERIFY(dashboard->showsPresent());
+    QVERIFY(dashboard->showsPie());
+    const QByteArray log = m_server.requestLog();
+    const QByteArray staffAsked = "\"path\":\"hrm/user/get/all\",\"query\":\"limit=25&pageNo=0\"";
+    const QByteArray dayAsked =
+        "\"path\":\"hrm/attendance/get/all\",\"query\":\"pageNo=0&limit=all&"
+        "useCurrentData=1&from=";
+    QVERIFY(log.contains(staffAsked));
+    QVERIFY(log.contains(dayAsked));
+}
+
+// "Get QR" shows the code the server made for Kozhikode; Esc keeps it, Cancel forgets it.
+void TestE2eHrm::attendanceQrOfTheLocation()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    QVERIFY(e2e::clickAction(page, u"Get QR"_s));
+    AttendanceQrView *qr = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(qr, e2e::topView<AttendanceQrView>()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(qr->box()->code()->hasCode(), stepWaitMs);
+    QVERIFY(qr->box()->shownState().startsWith(
+        u"orvane-attendance:6650a1000000000000000001:6650a1000000000000000101:"_s));
+    screenshot(u"e2e_hrm_qr"_s);
+    heldClick(qr->findChild<QWidget *>(u"qrCancel"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QCOMPARE(Container::find<HrmLandingController>()->qrCode(), QString());
+}
+
+// Settings, then "Departments": "New" opens the form; a name typed and the salesman's picture
+// tapped are saved as the server's department; its edit keeps the picture and sends the new
+// name to its id.
+void TestE2eHrm::departmentMadeAndEdited()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    heldClick(page->sideMenu()->items()[4]);
+    SettingsButtonV2 *tile = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(tile, visibleIn<SettingsButtonV2>(page)), stepWaitMs);
+    QCOMPARE(tile->options().title, u"Departments"_s);
+    heldClick(tile);
+    HrmDepartmentsView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<HrmDepartmentsView>(m_window.get())),
+                             stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 2, stepWaitMs);
+    QVERIFY(e2e::clickAction(list, u"New"_s));
+    AddHrmDepartmentView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmDepartmentView>(m_window.get())),
+                             stepWaitMs);
+    auto *c = Container::find<AddHrmDepartmentController>();
+    typeInto(form->formView(), &c->name, u"Bakery"_s);
+    typeInto(form->formView(), &c->description, u"Ovens & counters"_s);
+    heldClick(form->iconTiles()[3]);
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Department Created Successfully"_s),
+                             stepWaitMs);
+    QVERIFY(m_server.requestLog().contains(
+        R"({"name":"Bakery","description":"Ovens & counters","icon":"sale"})"));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<HrmDepartmentsView>(m_window.get()), stepWaitMs);
+    QVERIFY(e2e::clickAction(list, u"Refresh"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 3, stepWaitMs);
+    auto *card = qobject_cast<HrmDepartmentWidgetCard *>(list->cards()->tileAt(2));
+    QVERIFY(card);
+    heldClick(card->editButton());
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmDepartmentView>(m_window.get())),
+                             stepWaitMs);
+    c = Container::find<AddHrmDepartmentController>();
+    QCOMPARE(c->name(), u"Bakery"_s);
+    QCOMPARE(c->selectedIcon(), 3);
+    typeInto(form->formView(), &c->name, u"Bakery & Sweets"_s);
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Department Updated Successfully"_s),
+                             stepWaitMs);
+    QVERIFY(m_server.requestLog().contains("PATCH"));
+    QVERIFY(m_server.requestLog().contains(
+        R"({"name":"Bakery & Sweets","description":"Ovens & counters","icon":"sale"})"));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<HrmDepartmentsView>(m_window.get()), stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(landing(), stepWaitMs);
+}
+
+// "Shifts", "New": a shift typed, its times from the clock and its location ticked in the
+// chooser, without overtime, is saved with
+// "7:5" and an empty tariff; its edit from the grid sends the changed out time to its id.
+void TestE2eHrm::shiftMadeAndEdited()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    const QList<SettingsButtonV2 *> tiles = page->currentPage()->findChildren<SettingsButtonV2 *>();
+    QCOMPARE(tiles.size(), 2);
+    heldClick(tiles[1]);
+    HrmShiftsView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<HrmShiftsView>(m_window.get())), stepWaitMs);
+    auto *grid = list->findChild<DataGrid *>(u"shiftsGrid"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 2, stepWaitMs);
+    QVERIFY(e2e::clickAction(list, u"New"_s));
+    AddHrmShiftView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmShiftView>(m_window.get())), stepWaitMs);
+    auto *c = Container::find<AddHrmShiftController>();
+    typeInto(form->formView(), &c->name, u"Early"_s);
+    typeInto(form->formView(), &c->minWorkingHours, u"7.5"_s);
+    pickTimeIn(form->formView(), &c->inTime, QTime(7, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(c->inTime(), u"7:5"_s, stepWaitMs);
+    pickTimeIn(form->formView(), &c->outTime, QTime(15, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(c->outTime(), u"15:0"_s, stepWaitMs);
+    typeInto(form->formView(), &c->lateMinutes, u"10"_s);
+    typeInto(form->formView(), &c->breakMinutes, u"30"_s);
+    QCOMPARE(c->inTime(), u"7:5"_s);
+    // The location chooser: Kozhikode ticked, then "Submit".
+    heldClick(form->locationsButton());
+    CustomDialogue *chooser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(chooser, CustomDialogue::topmost()), stepWaitMs);
+    QCheckBox *kozhikode = nullptr;
+    for (QCheckBox *box : chooser->findChildren<QCheckBox *>()) {
+        if (box->text() == u"Kozhikode Main"_s)
+            kozhikode = box;
+    }
+    QVERIFY(kozhikode);
+    heldClick(kozhikode, QPoint(8, kozhikode->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(kozhikode->isChecked(), stepWaitMs);
+    SaveButton *submit = chooser->findChild<SaveButton *>();
+    QVERIFY(submit);
+    heldClick(submit);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QCOMPARE(c->selectedLocations.size(), 1);
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Shift Created Successfully"_s),
+                             stepWaitMs);
+    const QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(R"({"_id":null,"locations":["6650a1000000000000000101"],"name":"Early",)"
+                          R"("inTime":"7:5","outTime":"15:0","lateMinutesAllowed":10,)"
+                          R"("breakMinutesAllowed":30,"minWorkingHours":7.5,)"),
+             log.constData());
+    QVERIFY(log.contains(R"("overTimeTariff":{"cycle":null,"ignoreBeforeIn":false,)"
+                         R"("ignoreAfterOut":false,"rates":[]}})"));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<HrmShiftsView>(m_window.get()), stepWaitMs);
+    QVERIFY(e2e::clickAction(list, u"Refresh"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 3, stepWaitMs);
+
+    // The grid row's edit button opens the form on that shift.
+    const QModelIndex edit = grid->model()->index(2, grid->model()->columnOf(u"action"_s));
+    grid->view()->scrollTo(edit);
+    heldClick(grid->view()->viewport(), grid->view()->visualRect(edit).center());
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmShiftView>(m_window.get())), stepWaitMs);
+    c = Container::find<AddHrmShiftController>();
+    QCOMPARE(c->name(), u"Early"_s);
+    QCOMPARE(form->title(), u"Edit Shift"_s);
+    pickTimeIn(form->formView(), &c->outTime, QTime(14, 45));
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Shift Updated Successfully"_s),
+                             stepWaitMs);
+    QVERIFY(m_server.requestLog().contains(R"("outTime":"14:45")"));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<HrmShiftsView>(m_window.get()), stepWaitMs);
+    QCOMPARE(Container::find<HrmShiftsController>()->shifts.at(2).outTime, u"14:45"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(landing(), stepWaitMs);
+}
+
+void TestE2eHrm::screenshotsAtBothSizes()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    Container::find<HrmLandingController>()->selectTab(HrmLandingController::dashboard);
+    for (const bool dark : {false, true}) {
+        theme->setDarkMode(dark);
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            m_window->resize(size);
+            QTest::qWait(500);
+            screenshot(u"e2e_hrm_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                           .arg(size.width())
+                           .arg(size.height()));
+        }
+    }
+    theme->setDarkMode(false);
+    m_window->resize(1366, 768);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eHrm, e2e::runInOwnProfile<TestE2eHrm>)
+
+#include "tst_e2e_hrm.moc"
