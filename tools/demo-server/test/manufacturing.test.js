@@ -45,6 +45,8 @@ test('bills of materials are numbered, costed, listed and changed', LIMIT, async
     assert.equal(saved.totalCost, 477.14);
     assert.equal(saved.name, 'Pepper "extra" 🌶', 'the name as typed');
     assert.deepEqual(saved.byproducts, []);
+    assert.equal(saved.outProduct.name, 'Black Pepper 250 g',
+                 'the output product goes out whole, though the entry sends its id and flags');
 
     const listed = await page();
     assert.equal(listed.totalDocs, 4);
