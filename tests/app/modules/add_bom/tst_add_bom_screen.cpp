@@ -145,6 +145,22 @@ private Q_SLOTS:
         QCOMPARE(c->rawMaterials.at(0).quantity, 1.2);
         QVERIFY(entry_screen::focusIsOn(table, EntryTableBase::footLine, Column::item));
         QTRY_COMPARE(entry_screen::shownIn(table, 0, Column::quantity), u"1.2"_s);
+        QCOMPARE(entry_screen::shownIn(table, EntryTableBase::footLine, Column::quantity),
+                 QString());
+
+        // Enter on the "1" filled in adds a line of 1, and the row shows its quantity emptied.
+        EntryTableBase *byProducts = view->table(Kind::byProducts);
+        byProducts->focusCell(EntryTableBase::footLine, Column::item);
+        QTRY_VERIFY(pickerIn(byProducts->cellInput(EntryTableBase::footLine, Column::item)));
+        QVERIFY(choose(pickerIn(byProducts->cellInput(EntryTableBase::footLine, Column::item)),
+                       u"Tea"_s, u"Tea dust"_s));
+        QVERIFY(entry_screen::focusIsOn(byProducts, EntryTableBase::footLine, Column::quantity));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->byproducts.size(), 1);
+        QCOMPARE(c->byproducts.at(0).quantity, 1.0);
+        QVERIFY(entry_screen::focusIsOn(byProducts, EntryTableBase::footLine, Column::item));
+        QCOMPARE(entry_screen::shownIn(byProducts, EntryTableBase::footLine, Column::quantity),
+                 QString());
 
         // A combo is refused and the row keeps the product chosen before it.
         QTRY_VERIFY(rowPicker());

@@ -21,6 +21,7 @@
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/tap_area.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -170,8 +171,20 @@ EntryTable<BomLine> *AddBomLargeScreenView::table(Kind kind) const
 
 void AddBomLargeScreenView::confirm(Kind kind)
 {
-    if (!m_controller || !m_controller->confirmAddProductHandler(kind))
+    if (!m_controller)
         return;
+    // The row shows its emptied texts only once no cell of it holds the keys.
+    QPointer<QWidget> typing = QApplication::focusWidget();
+    if (typing && table(kind)->isAncestorOf(typing))
+        typing->clearFocus();
+    else
+        typing.clear();
+    if (!m_controller->confirmAddProductHandler(kind)) {
+        // Refused: the keys stay where the user was typing.
+        if (typing)
+            typing->setFocus();
+        return;
+    }
     entry_screen::focusCellLater(table(kind), EntryTableBase::footLine, Column::item,
                                  backToPickerMs);
 }
