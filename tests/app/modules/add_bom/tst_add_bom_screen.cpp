@@ -83,7 +83,7 @@ class TstAddBomScreen : public QObject
     std::unique_ptr<entry_screen::Visit> m_visit;
 
     template<typename Layout>
-    Layout *open(QSize size)
+    Layout *open(QSize size, route_args::AddBom arguments = {})
     {
         m_visit = std::make_unique<entry_screen::Visit>();
         if (!m_visit->start(
@@ -96,7 +96,7 @@ class TstAddBomScreen : public QObject
                 routes::home) ||
             !m_visit->resize(size))
             return nullptr;
-        PageStack::push(routes::addBom, {});
+        PageStack::push(routes::addBom, std::move(arguments));
         Layout *layout = nullptr;
         (void)QTest::qWaitFor([&] {
             layout = m_visit->navigator->findChild<Layout *>();
@@ -171,6 +171,23 @@ private Q_SLOTS:
         QCOMPARE(c->rawMaterialStaticProduct().productName, u"Tea dust"_s);
         QTRY_COMPARE(rowPicker()->lineEdit()->text(), u"Tea dust"_s);
         QCOMPARE(c->rawMaterials.size(), 1);
+    }
+
+    // An edit's title: the large layout's says so, the small one's keeps "Add".
+    void theEditsTitle()
+    {
+        BillOfMaterialModel bom;
+        bom.id = u"B1"_s;
+        bom.name = u"Tea pack"_s;
+        auto *large = open<AddBomLargeScreenView>({1366, 768}, {.isEdit = true, .bom = bom});
+        QVERIFY(large);
+        QCOMPARE(large->title(), u"Edit Bill Of Material"_s);
+        m_visit->navigator->resize(700, 900);
+        AddBomSmallScreenView *small = nullptr;
+        QTRY_VERIFY((small = m_visit->navigator->findChild<AddBomSmallScreenView *>()) &&
+                    small->isVisible());
+        QCOMPARE(small->title(), u"Add Bill Of Material"_s);
+        QCOMPARE(controller()->nameController(), u"Tea pack"_s);
     }
 
     // One press is one request: Save waits for the answer, then the page goes with "Success".

@@ -152,6 +152,36 @@ private Q_SLOTS:
         QCOMPARE(queries().last(), u"pageNo=0&limit=50"_s);
     }
 
+    // An empty page is the grid's empty state with the reply's counts; a failed load the error
+    // state, and Refresh then shows the page.
+    void emptyAndFailedPages()
+    {
+        m_visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(m_visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                fixture.server().onJson(u"GET"_s, listPath, 200, page_reply::of({}, 0));
+                return true;
+            },
+            routes::bom));
+        QVERIFY(m_visit->resize());
+        auto *view = shown<BomLargeScreenView>();
+        QVERIFY(view);
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::empty);
+        QCOMPARE(controller()->boms.totalDocs(), 0);
+
+        session().server().onJson(u"GET"_s, listPath, 500, R"({"response":"Server down"})");
+        controller()->refresh();
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::error);
+        QTRY_VERIFY(session().toasts().texts().contains(u"Server down"_s));
+
+        session().server().onJson(u"GET"_s, listPath, 200, billsPage());
+        controller()->refresh();
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::content);
+        QCOMPARE(view->table()->model()->rowCount(), 3);
+    }
+
     // The row's "View", its "Edit" and a tapped row: the details of that bill, the entry of it.
     void aRowOpensItsBill()
     {
