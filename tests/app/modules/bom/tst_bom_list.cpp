@@ -218,6 +218,24 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{u"Name: Bill 2"_s, u"Id No: BOM-0002"_s, u"Product: "_s,
                                      u"Quantity: 10.00"_s, u"Narration: Batch 2"_s,
                                      u"Amount: 2800.00"_s}));
+        QVERIFY(view->actionTitles().contains(u"Export to PDF"_s));
+        QVERIFY(view->actionTitles().contains(u"Export to Excel"_s));
+
+        // The cards' page as a workbook, read back by openpyxl.
+        QTemporaryDir folder;
+        const QString path = QCoro::waitFor(
+            view->exportPage(grid_export::ExportFormat::xlsx,
+                             {.folder = folder.path(), .open = [](const QString &) {}}));
+        QVERIFY2(!path.isEmpty(), "nothing written");
+        const outside_readers::Run read = outside_readers::openpyxl(path);
+        if (read.missing)
+            QSKIP("openpyxl is not installed");
+        QStringList values;
+        const QJsonObject cells = read.json()[u"cells"_s].toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            values.append(it.value()[u"value"_s].toVariant().toString());
+        QVERIFY(values.contains(u"Bill 2"_s));
+        QVERIFY(values.contains(u"BOM-0003"_s));
     }
 
     // The page's Excel, read by openpyxl: the shown rows under the screen's title.

@@ -4,6 +4,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_text.h"
@@ -85,6 +86,7 @@ void BomLargeScreenView::openMenu(const BillOfMaterialModel &bom)
 
 BomSmallScreenView::BomSmallScreenView(BomController *c, QWidget *parent)
     : ScreenBase(listTitle.toString(), parent)
+    , m_controller(c)
 {
     setObjectName(u"bomSmall"_s);
     const QPointer guarded(c);
@@ -100,6 +102,24 @@ BomSmallScreenView::BomSmallScreenView(BomController *c, QWidget *parent)
         if (guarded)
             guarded->openEntry();
     });
+    const auto exporter = [this](grid_export::ExportFormat format) {
+        return [this, format] { startTask(exportPage(format)); };
+    };
+    addAction(u"Export to PDF"_s, u"pdf"_s, exporter(grid_export::ExportFormat::pdf),
+              {.fold = u"filter"_s});
+    addAction(u"Export to Excel"_s, u"excel"_s, exporter(grid_export::ExportFormat::xlsx),
+              {.fold = u"filter"_s});
+}
+
+QCoro::Task<QString> BomSmallScreenView::exportPage(grid_export::ExportFormat format,
+                                                    grid::GridExportOptions options)
+{
+    if (!m_controller)
+        co_return QString();
+    options.title = listTitle.toString();
+    co_return co_await grid::exportGrid(
+        grid::stateOf(BomController::columns(), m_controller->boms.get()), format,
+        std::move(options));
 }
 
 QWidget *bomCard(const BillOfMaterialModel &bom, QPointer<BomController> controller)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/bill_of_material_model.h"
+#include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -42,8 +43,13 @@ public:
     explicit BomSmallScreenView(BomController *controller, QWidget *parent = nullptr);
 
     CardListBinding *cards() const { return m_cards; }
+    // "Export to PDF" and "Export to Excel": the page the cards show, as the grid would list it;
+    // the written file, empty when nothing was written.
+    QCoro::Task<QString> exportPage(grid_export::ExportFormat format,
+                                    grid::GridExportOptions options = {});
 
 private:
+    QPointer<BomController> m_controller;
     CardListBinding *m_cards = nullptr;
 };
 
