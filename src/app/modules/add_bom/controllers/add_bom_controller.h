@@ -49,8 +49,9 @@ public:
         rule::marked, rule::hint(QStringLiteral("Select Product")), rule::span(2)};
     QuantityField outQtyController{QStringLiteral("Quantity"), rule::marked,
                                    std::optional<double>(1.0)};
-    AmountField expensesPerUnitController{QStringLiteral("Expenses/Unit"),
-                                          std::optional<double>(0.0)};
+    // Shown plain, as the quantity is ("12.5"), not as money.
+    QuantityField expensesPerUnitController{QStringLiteral("Expenses/Unit"),
+                                            std::optional<double>(0.0)};
 
     RxList<BomLine> rawMaterials;
     RxList<BomLine> byproducts;
