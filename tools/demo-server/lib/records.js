@@ -37,7 +37,7 @@ const REFS = {
     vouchers: { addedBy: 'users' },
     stockTransfers: { location: 'locations', toLocation: 'locations', addedBy: 'accounts' },
     landedCostVouchers: { addedBy: 'users' },
-    billsOfMaterial: { outUnit: 'units' },
+    billsOfMaterial: { outUnit: 'units', outProduct: 'products' },
     productionVouchers: {
         sourceLocation: 'locations',
         targetLocation: 'locations',

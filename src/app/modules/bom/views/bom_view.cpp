@@ -1,0 +1,151 @@
+#include "app/modules/bom/views/bom_view.h"
+
+#include "app/modules/bom/controllers/bom_controller.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/card_list.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/list_screen.h"
+#include "app/widgets/option_menu.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/screen_layouts.h"
+#include "app/widgets/tap_area.h"
+
+#include <QFrame>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView listTitle = u"Bill Of Materials";
+
+QList<MenuOption> actionsOf(const BillOfMaterialModel &bom, const QPointer<BomController> &c)
+{
+    // No request removes a bill of materials, so there is no "Delete".
+    return {{u"View"_s, u"view"_s, [bom] { BomController::openDetail(bom); }},
+            {u"Edit"_s, u"edit"_s, [c, bom] {
+                 if (c)
+                     c->openEntry(bom);
+             }}};
+}
+
+CustomText *cardLine(const QString &label, const QString &value)
+{
+    CustomText::Style style = CustomText::style(13, 400, Qt::AlignLeft);
+    auto *text = new CustomText(label + value, style);
+    text->setObjectName(u"bomCardLine"_s);
+    return text;
+}
+
+QString twoPlaces(const std::optional<double> &value)
+{
+    return value ? formatting::amount(*value, 2) : QString();
+}
+
+} // namespace
+
+QWidget *bomPage(BomController *controller)
+{
+    const QPointer guarded(controller);
+    return screenLayouts([guarded] { return new BomLargeScreenView(guarded); },
+                         [guarded] { return new BomSmallScreenView(guarded); });
+}
+
+BomLargeScreenView::BomLargeScreenView(BomController *c, QWidget *parent)
+    : ScreenBase(listTitle.toString(), parent)
+    , m_controller(c)
+    , m_table(new RecordGrid<BillOfMaterialModel>(BomController::columns()))
+{
+    setObjectName(u"bomLarge"_s);
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setMode(RecordTableModel::Mode::select);
+    const QPointer guarded(c);
+    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
+        if (guarded)
+            guarded->refresh();
+    });
+    m_list = bindList(this, m_table, &c->boms, {.paging = {.keepsPage = true}});
+    addAction(u"New BOM"_s, u"plus"_s, [guarded] {
+        if (guarded)
+            guarded->openEntry();
+    });
+    m_table->onRecordActivated(this, &BomController::openDetail);
+    m_table->onAction(u"menu"_s, this, [this](const BillOfMaterialModel &bom) { openMenu(bom); });
+    setDefaultFocus(m_table->view());
+}
+
+void BomLargeScreenView::openMenu(const BillOfMaterialModel &bom)
+{
+    openOptionMenuAt(this, m_table->lastActionRect().bottomLeft(), actionsOf(bom, m_controller));
+}
+
+BomSmallScreenView::BomSmallScreenView(BomController *c, QWidget *parent)
+    : ScreenBase(listTitle.toString(), parent)
+    , m_controller(c)
+{
+    setObjectName(u"bomSmall"_s);
+    const QPointer guarded(c);
+    const auto card = [guarded](const BillOfMaterialModel &bom, qsizetype) {
+        return bomCard(bom, guarded);
+    };
+    m_cards = bindCards(this, &c->boms, CardMakers<BillOfMaterialModel>{card, card},
+                        {.refresh = [guarded] {
+                            if (guarded)
+                                guarded->refresh();
+                        }});
+    addAction(u"New BOM"_s, u"plus"_s, [guarded] {
+        if (guarded)
+            guarded->openEntry();
+    });
+    const auto exporter = [this](grid_export::ExportFormat format) {
+        return [this, format] { startTask(exportPage(format)); };
+    };
+    addAction(u"Export to PDF"_s, u"pdf"_s, exporter(grid_export::ExportFormat::pdf),
+              {.fold = u"filter"_s});
+    addAction(u"Export to Excel"_s, u"excel"_s, exporter(grid_export::ExportFormat::xlsx),
+              {.fold = u"filter"_s});
+}
+
+QCoro::Task<QString> BomSmallScreenView::exportPage(grid_export::ExportFormat format,
+                                                    grid::GridExportOptions options)
+{
+    if (!m_controller)
+        co_return QString();
+    options.title = listTitle.toString();
+    co_return co_await grid::exportGrid(
+        grid::stateOf(BomController::columns(), m_controller->boms.get()), format,
+        std::move(options));
+}
+
+QWidget *bomCard(const BillOfMaterialModel &bom, QPointer<BomController> controller)
+{
+    auto *card = new QFrame;
+    card->setObjectName(u"bomCard"_s);
+    setThemeRole(card, u"card"_s);
+    auto *actions = new TapArea;
+    actions->setObjectName(u"bomCardActions"_s);
+    CustomText::Style onFill = CustomText::style(13, 500, Qt::AlignCenter);
+    onFill.color = ThemeHelper::roles().onPrimary;
+    auto *actionsText = new CustomText(u"Actions"_s, onFill);
+    auto *actionsFill = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 4);
+    ui::setLayout(actionsFill, ui::column({actionsText}, 0), QMargins(0, 6, 0, 6));
+    ui::setLayout(actions, ui::column({actionsFill}, 0));
+    QObject::connect(actions, &TapArea::tapped, actions, [actions, bom, controller] {
+        openOptionSheet(actions, actionsOf(bom, controller));
+    });
+    ui::setLayout(card,
+                  ui::column({cardLine(u"Name: "_s, bom.name.value_or(QString())),
+                              cardLine(u"Id No: "_s, bom.uId.value_or(QString())),
+                              cardLine(u"Product: "_s, BomController::productName(bom)),
+                              cardLine(u"Quantity: "_s, twoPlaces(bom.outQty)),
+                              cardLine(u"Narration: "_s, bom.narration.value_or(QString())),
+                              cardLine(u"Amount: "_s, twoPlaces(bom.totalCost)), actions},
+                             4),
+                  QMargins(12, 10, 12, 10));
+    return card;
+}

@@ -1,0 +1,75 @@
+'use strict';
+
+// What the bill of materials entry writes: a new bill numbered "BOM-0001" on in the business,
+// its total cost worked out from its raw materials' purchase costs and its expenses, and a
+// change to one that keeps its number. The list (routes/inventory.js) and the production
+// voucher entry read the same rows.
+
+const { ok, created, badRequest } = require('../lib/reply');
+const { objectBody, createOwn, updateOwn, ownRow, ownRows } = require('../lib/helpers');
+
+// The cost of one unit of a product before tax: its first stock line's purchase price, as the
+// store holds it (the line's copy of the product may be reduced).
+function unitCost(ctx, item) {
+    if (!item || typeof item !== 'object') return 0;
+    const stored = ctx.store.find('products', item._id) || item;
+    const line = (stored.variationLines || [])[0];
+    return line && typeof line.purchasePriceExc === 'number' ? line.purchasePriceExc : 0;
+}
+
+function number(value) {
+    return typeof value === 'number' && Number.isFinite(value) ? value : 0;
+}
+
+function totalCost(ctx, body) {
+    const lines = Array.isArray(body.rawMaterials) ? body.rawMaterials : [];
+    const materials = lines.reduce((sum, l) => sum + number(l.quantity) * unitCost(ctx, l.item), 0);
+    const total = materials + number(body.expensesPerUnit) * number(body.outQty);
+    return Math.round(total * 100) / 100;
+}
+
+function nextNumber(ctx) {
+    const taken = ownRows(ctx, 'billsOfMaterial')
+        .map(b => /^BOM-(\d+)$/.exec(String(b.uId || '')))
+        .filter(Boolean)
+        .map(m => Number(m[1]));
+    return `BOM-${String(Math.max(0, ...taken) + 1).padStart(4, '0')}`;
+}
+
+// A bill the client sends: its lines are lists, its output quantity a number above 0.
+function checked(body) {
+    for (const key of ['rawMaterials', 'byproducts']) {
+        if (!Array.isArray(body[key])) throw badRequest(`${key} must be a list`);
+    }
+    if (typeof body.outQty !== 'number' || !(body.outQty > 0)) {
+        throw badRequest('outQty must be a number above 0');
+    }
+    return body;
+}
+
+module.exports = [
+    {
+        method: 'POST',
+        path: 'manufacturing/bom/create',
+        handler: async ctx => {
+            const body = checked(objectBody(ctx));
+            const saved = createOwn(ctx, 'billsOfMaterial', body, {
+                uId: nextNumber(ctx),
+                totalCost: totalCost(ctx, body),
+            });
+            return created(saved, 'Bill of material created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'manufacturing/bom/update/:id',
+        handler: async ctx => {
+            const body = checked(objectBody(ctx));
+            const stored = ownRow(ctx, 'billsOfMaterial', ctx.params.id, 'Bill of material');
+            const saved = updateOwn(ctx, 'billsOfMaterial', ctx.params.id,
+                                    { ...body, uId: stored.uId, totalCost: totalCost(ctx, body) },
+                                    'Bill of material');
+            return ok(saved, 'Bill of material updated');
+        },
+    },
+];
