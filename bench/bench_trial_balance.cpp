@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -71,7 +72,7 @@ void RowsShown(benchmark::State &state)
     table.show();
     for (auto _ : state) {
         table.setRows(expandedRows());
-        table.viewport()->repaint();
+        benchmark::DoNotOptimize(table.viewport()->grab());
     }
     state.counters["rows"] = double(table.rows().size());
 }
@@ -85,11 +86,13 @@ void ScrollFrame(benchmark::State &state)
     table.setRows(expandedRows());
     QScrollBar *bar = table.verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
-    table.viewport()->repaint();
+    benchmark::DoNotOptimize(table.viewport()->grab());
     int step = 0;
     for (auto _ : state) {
         bar->setValue(bar->maximum() / 2 + (++step % 2 ? bar->pageStep() : 0));
-        table.viewport()->repaint();
+        // Painted into a picture: an offscreen window is never exposed, so a repaint would
+        // draw nothing.
+        benchmark::DoNotOptimize(table.viewport()->grab());
     }
 }
 
