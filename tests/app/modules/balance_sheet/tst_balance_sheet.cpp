@@ -25,6 +25,7 @@
 #include "support/test_main.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -352,17 +353,36 @@ private Q_SLOTS:
     }
 
     // Expanded: the liabilities' table over the assets', each from its head to its total, the
-    // accounts under their groups; no GSTIN gives "GST/UIN:" alone; A4 pages, a sound file.
+    // accounts under their groups; no GSTIN gives "GST/UIN:" alone; the logo only where the
+    // settings name a readable one; A4 pages, a sound file.
+    void a4Print_data()
+    {
+        QTest::addColumn<bool>("logo");
+        QTest::newRow("no logo path") << false;
+        QTest::newRow("a logo") << true;
+    }
     void a4Print()
     {
+        QFETCH(bool, logo);
         QVERIFY(open({1366, 768}, false, {}, threeAndOneReply));
         controller()->isExpanded = true;
         BusinessModel shop = session().session().business();
         shop.gstin.reset();
         session().session().business = shop;
+        QTemporaryDir folder;
+        SettingsModel settings = session().session().settings();
+        settings.logoPath.reset();
+        if (logo) {
+            QImage picture(60, 30, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            const QString at = folder.filePath(u"logo.png"_s);
+            QVERIFY(picture.save(at));
+            settings.logoPath = at;
+        }
+        session().session().settings = settings;
         const QByteArray bytes = QCoro::waitFor(controller()->generatePdf());
         QVERIFY(bytes.startsWith("%PDF"));
-        QTemporaryDir folder;
+        QCOMPARE(bytes.contains("/Subtype /Image"), logo);
         const QString path = folder.filePath(u"sheet.pdf"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
