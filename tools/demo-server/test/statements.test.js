@@ -124,3 +124,21 @@ test('the profit and loss lists each payment and income with its type and an ope
     assert.equal(empty.sales.totalSales, 0);
     assert.equal(empty.openingBalance, 0);
 });
+
+test('the second business has no GSTIN or logo and statements of its own books', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token, check } = await signIn(server, '919876500021');
+    assert.equal(check.business.name, 'Coastal Provisions');
+    assert.equal(check.business.gstin, null);
+    assert.equal(check.business.logo, null);
+    const shop = check.business.locations[0]._id;
+    const pl = await getData(server, token, `reports/pl?from=01-04-2026&to=31-03-2027&location=${shop}`);
+    assert.deepEqual(pl.expenses.payments.data.map(p => [p.toAccountName, p.type, p.totalPayments]),
+                     [['Boat Hire', 'Direct Expenses', 4200]]);
+    assert.deepEqual(pl.income.data.map(i => i.toAccountName), ['Stall Rent Received']);
+    const sheet = await getData(server, token,
+                                `reports/v2/balance-sheet/v3?location=${shop}&from=01-04-2026&to=31-03-2027`);
+    const [liabilities, assets] = sides(sheet);
+    assert.equal(liabilities, assets);
+    assert.ok(sheet.some(g => g.groupName === 'Profit & Loss A/c'));
+});
