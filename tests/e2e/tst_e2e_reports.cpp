@@ -24,6 +24,7 @@
 #include "app/modules/trial_balance/views/trial_balance_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_toggle_button.h"
@@ -31,7 +32,9 @@
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/selection_chips.h"
 #include "app/widgets/statement_table.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -39,6 +42,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QTest>
 
@@ -386,6 +390,28 @@ void TestE2eReports::profitAndLoss()
     QTRY_VERIFY2_WITH_TIMEOUT(
         queriesTo(u"reports/pl"_s).last().startsWith(u"from=&to=&location="_s),
         qPrintable(queriesTo(u"reports/pl"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->profitLossReport.isLoading(), stepWaitMs);
+
+    // Both locations ticked in the picker: the next load asks for the two ids, in that order.
+    QVERIFY(clickAction(page, u"Filter"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *chips = panel->findChild<SelectionChips *>();
+    QVERIFY(chips);
+    heldClick(chips->button());
+    MultiSelect *picker = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(picker, e2e::visibleAnywhere<MultiSelect>()), stepWaitMs);
+    const QString selected = c->locationIds();
+    for (QCheckBox *box : picker->findChildren<QCheckBox *>())
+        if (!box->isChecked())
+            heldClick(box, QPoint(10, box->height() / 2));
+    heldClick(picker->submitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(c->selectedLocations().size() > 1, stepWaitMs);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(queriesTo(u"reports/pl"_s)
+                                  .last()
+                                  .startsWith(u"from=&to=&location=%1%2"_s.arg(selected, u"%2C"_s)),
+                              qPrintable(queriesTo(u"reports/pl"_s).join(u" | "_s)), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!c->profitLossReport.isLoading(), stepWaitMs);
     screenshot(u"e2e_profit_loss_1366x768"_s);
 
