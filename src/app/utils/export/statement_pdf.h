@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The A4 accounts statements (trial balance, balance sheet, profit and loss): one letterhead
@@ -43,9 +44,12 @@ inline const QColor figureLightOrange{0xFF, 0xF3, 0xE0};
 // Every line of the tables: black, half a point.
 inline const pdf::BorderSide tableLines{0.5, QColor(0, 0, 0)};
 
+// The title is set in Questrial 10 bold unless `titleStyle` gives its own (the writer's
+// default style, Helvetica 12, where a statement's print names no font for it).
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,
-                       const QDateTime &laidOutAt);
+                       const QDateTime &laidOutAt,
+                       const std::optional<pdf::TextStyle> &titleStyle = std::nullopt);
 
 // "5 Friday June 2026 - 04:07 PM".
 QString footerTime(const QDateTime &at);

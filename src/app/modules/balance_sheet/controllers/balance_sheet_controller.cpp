@@ -215,7 +215,8 @@ QCoro::Task<QByteArray> BalanceSheetController::generatePdf() const
             std::vector<pdf::ElementPtr> body{pdfTable(u"Liabilities"_s, left, expanded),
                                               pdf::sizedBox(std::nullopt, 10),
                                               pdfTable(u"Assets"_s, right, expanded)};
-            return statement_pdf::document(head, u"Balance Sheet"_s, std::move(body), family, now)
+            return statement_pdf::document(head, u"Balance Sheet"_s, std::move(body), family, now,
+                                           pdf::TextStyle{})
                 .write();
         });
     co_return co_await writing;

@@ -438,7 +438,7 @@ pdf::Document ProfitLoss2Controller::printDocument(const statement_pdf::Letterhe
     body.push_back(gap(10));
     body.push_back(profit_loss::summaryTable(profit_loss::summaryLines(report, true, false)));
     return statement_pdf::document(head, u"PROFIT AND LOSS REPORT"_s, std::move(body), family,
-                                   laidOutAt);
+                                   laidOutAt, pdf::TextStyle{});
 }
 
 QCoro::Task<QByteArray> ProfitLoss2Controller::generatePdf() const
