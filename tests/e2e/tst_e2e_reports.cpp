@@ -9,10 +9,14 @@
 #include "app/core/container.h"
 #include "app/helpers/pdf_preview_common.h"
 #include "app/main_window.h"
+#include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
+#include "app/modules/balance_sheet/views/balance_sheet_view.h"
 #include "app/modules/day_book/controllers/day_book_controller.h"
 #include "app/modules/day_book/views/day_book_view.h"
 #include "app/modules/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/dsep_report/views/dsep_report_view.h"
+#include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/profit_loss_2/views/profit_loss_2_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/modules/total_payable/controllers/total_payable_controller.h"
 #include "app/modules/total_payable/views/total_payable_view.h"
@@ -20,13 +24,17 @@
 #include "app/modules/trial_balance/views/trial_balance_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/selection_chips.h"
 #include "app/widgets/statement_table.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -34,6 +42,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QTest>
 
@@ -67,6 +76,8 @@ private Q_SLOTS:
     void payablesAndTheirBills();
     void dsepReport();
     void trialBalance();
+    void balanceSheet();
+    void profitAndLoss();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -299,6 +310,128 @@ void TestE2eReports::trialBalance()
     QVERIFY(preview->pdfData().startsWith("%PDF"));
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(shown<TrialBalanceView>() == page, stepWaitMs);
+    backToTheMenu();
+}
+
+void TestE2eReports::balanceSheet()
+{
+    QVERIFY2(openTile(u"Accounts Reports"_s, u"Balance Sheet"_s), qPrintable(trail()));
+    BalanceSheetView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, shown<BalanceSheetView>()), qPrintable(trail()),
+                              stepWaitMs);
+    auto *c = Container::find<BalanceSheetController>();
+    QVERIFY(c);
+    QTRY_VERIFY2_WITH_TIMEOUT(c->groups.hasLoaded() && !page->liabilitiesTable()->rows().isEmpty(),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(queriesTo(u"reports/v2/balance-sheet/v3"_s).last().startsWith(u"location="_s));
+    // The demo's books balance, the period's profit carried on the liabilities side.
+    QCOMPARE(page->totalLiabilitiesText(), page->totalAssetsText());
+
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *period = panel->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Yesterday"_s), qPrintable(trail()));
+    heldClick(panel->filterButton());
+    const QString yesterday = DatePeriod::text(QDate::currentDate().addDays(-1));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        queriesTo(u"reports/v2/balance-sheet/v3"_s).last().endsWith(u"&to="_s + yesterday),
+        qPrintable(queriesTo(u"reports/v2/balance-sheet/v3"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->groups.isLoading(), stepWaitMs);
+    QCOMPARE(page->totalLiabilitiesText(), page->totalAssetsText());
+
+    const qsizetype collapsed = page->assetsTable()->rows().size();
+    heldClick(page->expandedSwitch()->switchFace());
+    QTRY_VERIFY_WITH_TIMEOUT(page->assetsTable()->rows().size() > collapsed, stepWaitMs);
+    screenshot(u"e2e_balance_sheet_1366x768"_s);
+
+    QVERIFY(clickAction(page, u"Print PDF"_s));
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, shown<PdfPreviewCommon>()), qPrintable(trail()),
+                              stepWaitMs);
+    QVERIFY(preview->pdfData().startsWith("%PDF"));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(shown<BalanceSheetView>() == page, stepWaitMs);
+    backToTheMenu();
+}
+
+void TestE2eReports::profitAndLoss()
+{
+    QVERIFY2(openTile(u"Accounts Reports"_s, u"P & L V2"_s), qPrintable(trail()));
+    ProfitLoss2View *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, shown<ProfitLoss2View>()), qPrintable(trail()),
+                              stepWaitMs);
+    auto *c = Container::find<ProfitLoss2Controller>();
+    QVERIFY(c);
+    QTRY_VERIFY2_WITH_TIMEOUT(c->profitLossReport.hasLoaded(), qPrintable(trail()), stepWaitMs);
+    QVERIFY2(queriesTo(u"reports/pl"_s).last().startsWith(u"from="_s),
+             qPrintable(queriesTo(u"reports/pl"_s).last()));
+
+    // A period writes both ends; Reset empties them and loads at once.
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *period = panel->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Yesterday"_s), qPrintable(trail()));
+    heldClick(panel->filterButton());
+    const QString yesterday = DatePeriod::text(QDate::currentDate().addDays(-1));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        queriesTo(u"reports/pl"_s).last().startsWith(u"from=%1&to=%1&location="_s.arg(yesterday)),
+        qPrintable(queriesTo(u"reports/pl"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->profitLossReport.isLoading(), stepWaitMs);
+    QVERIFY(clickAction(page, u"Filter"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    heldClick(panel->resetButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        queriesTo(u"reports/pl"_s).last().startsWith(u"from=&to=&location="_s),
+        qPrintable(queriesTo(u"reports/pl"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->profitLossReport.isLoading(), stepWaitMs);
+
+    // Both locations ticked in the picker: the next load asks for the two ids, in that order.
+    QVERIFY(clickAction(page, u"Filter"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *chips = panel->findChild<SelectionChips *>();
+    QVERIFY(chips);
+    heldClick(chips->button());
+    MultiSelect *picker = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(picker, e2e::visibleAnywhere<MultiSelect>()), stepWaitMs);
+    const QString selected = c->locationIds();
+    for (QCheckBox *box : picker->findChildren<QCheckBox *>())
+        if (!box->isChecked())
+            heldClick(box, QPoint(10, box->height() / 2));
+    heldClick(picker->submitButton());
+    QTRY_VERIFY_WITH_TIMEOUT(c->selectedLocations().size() > 1, stepWaitMs);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(queriesTo(u"reports/pl"_s)
+                                  .last()
+                                  .startsWith(u"from=&to=&location=%1%2"_s.arg(selected, u"%2C"_s)),
+                              qPrintable(queriesTo(u"reports/pl"_s).join(u" | "_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->profitLossReport.isLoading(), stepWaitMs);
+    screenshot(u"e2e_profit_loss_1366x768"_s);
+
+    // An account's name opens its ledger; Esc comes back to the statement.
+    StatementTable *expenses = page->sectionTables().at(1);
+    QTRY_VERIFY_WITH_TIMEOUT(expenses->rows().size() > 2, stepWaitMs);
+    const QRect name = expenses->visualRect(expenses->model()->index(1, 0));
+    expenses->scrollTo(expenses->model()->index(1, 0));
+    heldClick(expenses->viewport(), name.center());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/ledger"_s, stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(shown<ProfitLoss2View>() == page, stepWaitMs);
+
+    QVERIFY(clickAction(page, u"Print PDF"_s));
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, shown<PdfPreviewCommon>()), qPrintable(trail()),
+                              stepWaitMs);
+    QVERIFY(preview->pdfData().startsWith("%PDF"));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(shown<ProfitLoss2View>() == page, stepWaitMs);
     backToTheMenu();
 }
 

@@ -40,6 +40,10 @@ QVariant StatementTableModel::data(const QModelIndex &index, int role) const
         return index.column() < row.cells.size() ? row.cells[index.column()] : QString();
     case Qt::TextAlignmentRole:
         return int((index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        const QColor colour = index.column() == 0 ? row.nameColour : row.amountColour;
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     case Qt::FontRole: {
         QFont font;
         if (row.kind == Kind::account)
@@ -98,6 +102,31 @@ StatementTable::StatementTable(QStringList headers, QList<int> weights, QWidget 
                                  " border-right: 1px solid %1; border-bottom: 1px solid %1;"
                                  " padding: 8px; font-weight: 500; }")
                       .arg(line.name(QColor::HexArgb), header.name(QColor::HexArgb)));
+}
+
+void StatementTable::setRows(QList<StatementRow> rows)
+{
+    m_model->setRows(std::move(rows));
+    if (m_fitToRows)
+        fitHeight();
+}
+
+void StatementTable::setFitToRows(bool fit)
+{
+    m_fitToRows = fit;
+    setVerticalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (fit)
+        fitHeight();
+    else
+        setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+void StatementTable::fitHeight()
+{
+    const int rows = m_model->rowCount();
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+    setFixedHeight(header + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + 1);
 }
 
 void StatementTable::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTableView>
@@ -14,6 +15,10 @@ struct StatementRow
     enum class Kind { group, tintedGroup, account, total };
     QStringList cells;
     Kind kind = Kind::group;
+    // The first cell's colour and the others' (a profit and loss line's green or orange);
+    // invalid: the text colour.
+    QColor nameColour = {};
+    QColor amountColour = {};
     bool operator==(const StatementRow &) const = default;
 };
 
@@ -45,9 +50,12 @@ class StatementTable : public QTableView
 public:
     StatementTable(QStringList headers, QList<int> weights, QWidget *parent = nullptr);
 
-    void setRows(QList<StatementRow> rows) { m_model->setRows(std::move(rows)); }
+    void setRows(QList<StatementRow> rows);
     const QList<StatementRow> &rows() const { return m_model->rows(); }
     StatementTableModel *statementModel() const { return m_model; }
+    // As tall as its rows, without a scroll bar of its own: a short table inside a scrolling
+    // page (the profit and loss sections, the small balance sheet).
+    void setFitToRows(bool fit);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -56,5 +64,8 @@ private:
     void fitColumns();
 
     StatementTableModel *m_model;
+    void fitHeight();
+
     QList<int> m_weights;
+    bool m_fitToRows = false;
 };

@@ -136,4 +136,129 @@ function trialBalance(ctx, query) {
     return [...groups.values()].sort((a, b) => a.groupName.localeCompare(b.groupName));
 }
 
-module.exports = { trialBalance, postings };
+// The groups whose balances are the period's income and expenses rather than what the business
+// owns or owes: the balance sheet carries them as one profit and loss line.
+const PL_GROUPS = new Set(['Sales Accounts', 'Purchase Accounts', 'Direct Expenses',
+                           'Indirect Expenses', 'Direct Income', 'Indirect Income']);
+const EXPENSE_GROUPS = new Set(['Direct Expenses', 'Indirect Expenses']);
+const INCOME_GROUPS = new Set(['Direct Income', 'Indirect Income']);
+
+// The trial balance's groups of what is owned and owed, and the period's profit (a credit) or
+// loss (a debit) as "Profit & Loss A/c", so its two sides come to the same total.
+function balanceSheet(ctx, query) {
+    const groups = trialBalance(ctx, query);
+    let profit = 0;
+    const kept = [];
+    for (const g of groups) {
+        if (PL_GROUPS.has(g.groupName)) profit += g.creditBalance - g.debitBalance;
+        else kept.push(g);
+    }
+    profit = round(profit);
+    if (profit !== 0) {
+        const side = { debitBalance: profit < 0 ? -profit : 0, creditBalance: profit > 0 ? profit : 0 };
+        kept.push({ groupName: 'Profit & Loss A/c', ...side,
+                    subItems: [{ name: 'Current Period', ...side }] });
+    }
+    return kept.sort((a, b) => a.groupName.localeCompare(b.groupName));
+}
+
+const sum = (rows, pick) => round(rows.reduce((n, r) => n + (Number(pick(r)) || 0), 0));
+
+// Payments to expense accounts and receipts from income accounts, one entry per account in
+// the order first met, with the account's type as stored (absent when it has none).
+function accountEntries(ctx, moved, side, groupsOf, amountKey) {
+    const entries = new Map();
+    for (const p of moved) {
+        const account = p[side];
+        if (!account || String(account.key).startsWith('book:') || !groupsOf.has(account.group)) {
+            continue;
+        }
+        const row = ctx.store.find('accounts', account.key);
+        const entry = entries.get(account.key) || {
+            toAccount: account.key, toAccountName: account.name,
+            ...(row && row.type ? { type: row.type } : {}), [amountKey]: 0, date: p.date,
+        };
+        entry[amountKey] = round(entry[amountKey] + p.amount);
+        entry.date = p.date;
+        entries.set(account.key, entry);
+    }
+    return [...entries.values()];
+}
+
+// The statement for the period and locations asked, worked out from the same books as the
+// trial balance: sales and purchases net of tax, expense purchases, the payments and receipts
+// of expense and income accounts, and the profit of everything before the period as the
+// opening balance.
+function profitLoss(ctx, query) {
+    const period = periodOf(query);
+    const locations = locationsOf(query);
+    const here = (date, location) => inPeriod(period, date) && atLocations(locations, location);
+    const net = d => (d.finalTotal || 0) - (d.taxValue || 0);
+    const sales = ownRows(ctx, 'sales', r => r.status !== 'draft' && !r.isQuotation &&
+                                               here(r.saleDate, r.location));
+    const purchases = ownRows(ctx, 'purchases', r => r.status !== 'draft' &&
+                                                       here(r.purchaseDate, r.location));
+    const bought = ownRows(ctx, 'expensePurchases', r => r.status !== 'draft' &&
+                                                           here(r.purchaseDate || r.date, r.location));
+    const sold = sales.filter(s => !s.isSaleReturn);
+    const returned = sales.filter(s => s.isSaleReturn);
+    const inward = purchases.filter(p => !p.isPurchaseReturn);
+    const outward = purchases.filter(p => p.isPurchaseReturn);
+    const moved = postings(ctx).filter(p => here(p.date, p.location));
+    const payments = accountEntries(ctx, moved, 'debit', EXPENSE_GROUPS, 'totalPayments');
+    const income = accountEntries(ctx, moved, 'credit', INCOME_GROUPS, 'totalReceipts');
+
+    const totalSales = sum(sold, net);
+    const totalSellReturn = sum(returned, net);
+    const totalPurchases = sum(inward, net);
+    const totalPurchaseReturn = sum(outward, net);
+    const totalPurchaseCostFromSales = sum(sold, s => s.profitData && s.profitData.totalPurchaseCostInc);
+    const totalExpensePurchases = sum(bought.filter(b => !b.isPurchaseReturn), net);
+    const totalPayments = sum(payments, e => e.totalPayments);
+    const totalReceived = sum(income, e => e.totalReceipts);
+    const direct = (list, types, key) => sum(list.filter(e => types.includes(e.type)), e => e[key]);
+    const directExpenses = direct(payments, ['Expenses (Direct/Mfg.)', 'Direct Expenses',
+                                             'Misc. Expenses'], 'totalPayments');
+    const directIncome = direct(income, ['Direct Income'], 'totalReceipts');
+
+    const openingStockValue = 0;
+    const closingStockValue = round(Math.max(0, totalPurchases - totalPurchaseReturn -
+                                                totalPurchaseCostFromSales));
+    const cogs = round(openingStockValue + totalPurchases - totalPurchaseReturn - closingStockValue);
+    const grossProfit = round(totalSales - totalSellReturn - cogs - directExpenses + directIncome);
+    const netProfitWoOpeningBalance = round(grossProfit + (totalReceived - directIncome) -
+                                            (totalPayments - directExpenses) - totalExpensePurchases);
+    let openingBalance = 0;
+    if (period.from !== null) {
+        const before = new Date(period.from - 86400000);
+        const day = `${String(before.getUTCDate()).padStart(2, '0')}-` +
+                    `${String(before.getUTCMonth() + 1).padStart(2, '0')}-${before.getUTCFullYear()}`;
+        const earlier = new URLSearchParams({ location: query.get('location') || '', to: day });
+        openingBalance = profitLoss(ctx, earlier).netProfit;
+    }
+    return {
+        sales: { totalSales, totalSellReturn, totalDiscounts: sum(sold, s => s.discount),
+                 totalSellRoundOff: sum(sold, s => s.roundOff), data: [] },
+        purchases: { totalPurchases, totalPurchaseReturn,
+                     totalPurchaseDiscounts: sum(inward, p => p.discount),
+                     totalPurchaseRoundOff: sum(inward, p => p.roundOff),
+                     totalFreightCharges: sum(inward, p => p.freightCharges),
+                     totalPurchaseCostFromSales, data: [] },
+        expenses: {
+            total: round(totalPayments + totalExpensePurchases),
+            payments: { totalPayments, data: payments },
+            expensePurchases: { totalExpensePurchases,
+                                totalExpensePurchaseReturn: sum(bought.filter(b => b.isPurchaseReturn), net),
+                                totalExpensePurchaseDiscounts: sum(bought, b => b.discount),
+                                totalExpensePurchaseRoundOff: sum(bought, b => b.roundOff),
+                                totalExpenseFreightCharges: sum(bought, b => b.freightCharges),
+                                data: [] },
+        },
+        income: { totalReceived, data: income },
+        cogs, openingStockValue, closingStockValue, grossProfit,
+        netProfit: round(netProfitWoOpeningBalance + openingBalance), netProfitWoOpeningBalance,
+        openingBalance: round(openingBalance),
+    };
+}
+
+module.exports = { trialBalance, balanceSheet, profitLoss, postings };

@@ -2,7 +2,8 @@
 
 // The reports the server computes, read only. The accounts reports (day book, payables and
 // receivables, the daily summary) are worked out from the stored documents (lib/report-books.js),
-// the trial balance by double entry from the same books (lib/statement-books.js);
+// the trial balance, balance sheet and profit and loss by double entry from the same books
+// (lib/statement-books.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
@@ -31,7 +32,10 @@ module.exports = [
         method: 'GET', path: 'reports/v2/trial-balance/v3',
         handler: async ctx => ok(statements.trialBalance(ctx, ctx.query), 'Trial balance fetched'),
     },
-    route('reports/v2/balance-sheet/v3', 'balanceSheet', 'Balance sheet fetched'),
+    {
+        method: 'GET', path: 'reports/v2/balance-sheet/v3',
+        handler: async ctx => ok(statements.balanceSheet(ctx, ctx.query), 'Balance sheet fetched'),
+    },
     {
         method: 'GET', path: 'reports/receivable',
         handler: async ctx => ok(books.billReport(ctx, 'receivable', ctx.query),
@@ -41,7 +45,10 @@ module.exports = [
         method: 'GET', path: 'reports/payable',
         handler: async ctx => ok(books.billReport(ctx, 'payable', ctx.query), 'Payables fetched'),
     },
-    route('reports/pl', 'profitLoss', 'Profit and loss fetched'),
+    {
+        method: 'GET', path: 'reports/pl',
+        handler: async ctx => ok(statements.profitLoss(ctx, ctx.query), 'Profit and loss fetched'),
+    },
     route('reports/v2/sales-profit-loss', 'salesProfit', 'Sales profit fetched'),
     {
         method: 'GET', path: 'reports/v2/dsep',

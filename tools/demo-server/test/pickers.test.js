@@ -36,7 +36,8 @@ test('the account search filters by text, kinds and location, a page at a time',
                      new Set(['sundry-debtors', 'sundry-creditors', 'Bank Accounts', 'Cash-in-hand',
                               'Indirect Expenses', 'Expenses (Direct/Mfg.)',
                               'Expenses (Indirect/Admin.)', 'Indirect Income', 'Direct Expenses',
-                              'Direct Income', 'Misc. Expenses', 'Fixed Assets']));
+                              'Direct Income', 'Misc. Expenses', 'Fixed Assets', 'Other Income',
+                              null]));
     assert.ok(every.docs.some(a => a.balance < 0), 'accounts that owe');
     assert.ok(every.docs.some(a => a.balance === null), 'accounts without a balance');
     assert.ok(every.docs.some(a => a.type === 'sundry-debtors' && a.phone === null),

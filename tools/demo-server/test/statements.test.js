@@ -66,3 +66,79 @@ test('the trial balance balances and follows the books, period and locations', a
     // Saved at the other location, it leaves this one's cash as it was.
     assert.equal(cashOf(await trial(`location=${KOCHI}&from=&to=${today}`)), cashOf(kochiBefore));
 });
+
+// The client's side rule: a group without debit is a liability, one without credit an asset,
+// one with both at its net on the side of its sign.
+function sides(groups) {
+    let liabilities = 0;
+    let assets = 0;
+    for (const g of groups) {
+        const net = g.debitBalance - g.creditBalance;
+        if (net > 0) assets += net;
+        else liabilities -= net;
+    }
+    return [Math.round(liabilities * 100) / 100, Math.round(assets * 100) / 100];
+}
+
+test('the balance sheet carries the period\'s profit and its two sides agree', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const today = day(new Date());
+    for (const location of ['', KOZHIKODE, KOCHI]) {
+        const sheet = await getData(server, token,
+                                    `reports/v2/balance-sheet/v3?location=${location}&from=01-04-2026&to=${today}`);
+        assertBalances(sheet);
+        const [liabilities, assets] = sides(sheet);
+        assert.equal(liabilities, assets, location);
+        assert.ok(!sheet.some(g => ['Sales Accounts', 'Indirect Expenses'].includes(g.groupName)));
+    }
+    const kochi = await getData(server, token,
+                                `reports/v2/balance-sheet/v3?location=${KOCHI}&from=01-04-2026&to=${today}`);
+    assert.ok(kochi.some(g => g.groupName === 'Profit & Loss A/c'));
+    assert.ok(kochi.some(g => g.debitBalance !== 0 && g.creditBalance !== 0),
+              'a group carrying both balances');
+});
+
+test('the profit and loss lists each payment and income with its type and an opening balance', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const today = day(new Date());
+    const pl = q => getData(server, token, `reports/pl?${q}`);
+    const kochi = await pl(`from=01-04-2026&to=${today}&location=${KOCHI}`);
+    const paid = Object.fromEntries(kochi.expenses.payments.data.map(p => [p.toAccountName, p]));
+    assert.equal(paid['Loading Charges'].type, 'Direct Expenses');
+    assert.equal(paid['Godown Rent'].totalPayments, 33000);
+    assert.ok(!('type' in paid['Staff Tea']), 'an untyped payment');
+    const received = Object.fromEntries(kochi.income.data.map(i => [i.toAccountName, i]));
+    assert.equal(received['Interest Received'].type, 'Other Income');
+    assert.equal(received['Rent Received'].totalReceipts, 2400);
+    // Last year's receipt is this year's opening balance, and the final figure adds it.
+    assert.ok(kochi.openingBalance >= 5000);
+    assert.equal(kochi.netProfit,
+                 Math.round((kochi.netProfitWoOpeningBalance + kochi.openingBalance) * 100) / 100);
+    assert.equal(kochi.expenses.total, Math.round((kochi.expenses.payments.totalPayments +
+        kochi.expenses.expensePurchases.totalExpensePurchases) * 100) / 100);
+    // The period narrows it: none of the samples fall in a far year.
+    const empty = await pl(`from=01-04-2001&to=31-03-2002&location=${KOCHI}`);
+    assert.equal(empty.expenses.payments.data.length, 0);
+    assert.equal(empty.sales.totalSales, 0);
+    assert.equal(empty.openingBalance, 0);
+});
+
+test('the second business has no GSTIN or logo and statements of its own books', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token, check } = await signIn(server, '919876500021');
+    assert.equal(check.business.name, 'Coastal Provisions');
+    assert.equal(check.business.gstin, null);
+    assert.equal(check.business.logo, null);
+    const shop = check.business.locations[0]._id;
+    const pl = await getData(server, token, `reports/pl?from=01-04-2026&to=31-03-2027&location=${shop}`);
+    assert.deepEqual(pl.expenses.payments.data.map(p => [p.toAccountName, p.type, p.totalPayments]),
+                     [['Boat Hire', 'Direct Expenses', 4200]]);
+    assert.deepEqual(pl.income.data.map(i => i.toAccountName), ['Stall Rent Received']);
+    const sheet = await getData(server, token,
+                                `reports/v2/balance-sheet/v3?location=${shop}&from=01-04-2026&to=31-03-2027`);
+    const [liabilities, assets] = sides(sheet);
+    assert.equal(liabilities, assets);
+    assert.ok(sheet.some(g => g.groupName === 'Profit & Loss A/c'));
+});

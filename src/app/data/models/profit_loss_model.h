@@ -78,6 +78,8 @@ struct Sales
     std::optional<double> totalSellReturn;
     std::optional<double> totalDiscounts;
     std::optional<double> totalSellRoundOff;
+    // Absent where the server does not charge freight on sales.
+    std::optional<double> totalFreightCharges;
     QList<boost::json::value> data;
 
     template<typename M = Sales>
@@ -88,6 +90,7 @@ struct Sales
                              field("totalSellReturn", &M::totalSellReturn),
                              field("totalDiscounts", &M::totalDiscounts),
                              field("totalSellRoundOff", &M::totalSellRoundOff),
+                             field("totalFreightCharges", &M::totalFreightCharges),
                              field("data", &M::data, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(Sales);

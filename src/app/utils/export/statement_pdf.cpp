@@ -34,7 +34,7 @@ QString footerTime(const QDateTime &at)
 
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,
-                       const QDateTime &laidOutAt)
+                       const QDateTime &laidOutAt, const std::optional<pdf::TextStyle> &titleStyle)
 {
     using namespace pdf;
     const auto q = [&family](double size, bool bold = false) {
@@ -52,7 +52,7 @@ pdf::Document document(const Letterhead &head, const QString &title,
     top.push_back(centred(u"Ph: +"_s + head.contact, q(9)));
     top.push_back(centred(u"GST/UIN:"_s + head.gstin, TextStyle{{}, 7}));
     top.push_back(sizedBox(std::nullopt, 5));
-    top.push_back(centred(title, q(10, true)));
+    top.push_back(centred(title, titleStyle.value_or(q(10, true))));
     top.push_back(sizedBox(std::nullopt, 10));
     body.insert(body.begin(),
                 column(std::move(top), MainAxisAlignment::start, CrossAxisAlignment::center));

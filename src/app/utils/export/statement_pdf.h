@@ -2,6 +2,7 @@
 
 #include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_table.h"
+#include "app/utils/pdf/print_inks.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -34,12 +35,21 @@ QString questrialFamily();
 inline const QColor headFill{0xED, 0xE7, 0xF6};
 // Group lines of an expanded statement.
 inline const QColor groupFill{0xF5, 0xF5, 0xF5};
+// A figure above zero on its light green, one of zero or below on its light orange (the
+// profit and loss statement's lines and summary).
+inline const QColor figureGreen = pdf::ink::saleGreen;
+inline const QColor figureLightGreen{0xE8, 0xF5, 0xE9};
+inline const QColor figureOrange = pdf::ink::voucherOrange;
+inline const QColor figureLightOrange{0xFF, 0xF3, 0xE0};
 // Every line of the tables: black, half a point.
 inline const pdf::BorderSide tableLines{0.5, QColor(0, 0, 0)};
 
+// The title is set in Questrial 10 bold unless `titleStyle` gives its own (the writer's
+// default style, Helvetica 12, where a statement's print names no font for it).
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,
-                       const QDateTime &laidOutAt);
+                       const QDateTime &laidOutAt,
+                       const std::optional<pdf::TextStyle> &titleStyle = std::nullopt);
 
 // A statement's table as its texts: the same rows become the layout layer's table or are drawn
 // straight into the file. Every line is drawn in its cells' padding, with the table's lines.

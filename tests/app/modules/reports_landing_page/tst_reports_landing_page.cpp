@@ -71,6 +71,7 @@ private Q_SLOTS:
         QCOMPARE(
             tiles,
             (QStringList{u"DSEP Report /dsep-report"_s, u"Day Book /day-book"_s,
+                         u"P & L V2 /profit-loss-2"_s, u"Balance Sheet /balance-sheet"_s,
                          u"Trial Balance /trial-balance"_s, u"Day Registers /day-register"_s,
                          u"Total Payable /total-payable"_s, u"Total Receivable /total-receivable"_s,
                          u"Activity Log /activity-log"_s}));

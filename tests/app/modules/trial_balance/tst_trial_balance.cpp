@@ -327,7 +327,7 @@ private Q_SLOTS:
               std::pair{u"D7"_s, false}, std::pair{u"C5"_s, true}, std::pair{u"B8"_s, true}})
             QVERIFY2(cells[at].toObject()[u"bold"_s].toBool() == bold, qPrintable(at));
         for (int r = 1; r <= 8; ++r)
-            for (const QString column : {u"A"_s, u"B"_s, u"C"_s, u"D"_s}) {
+            for (const QString &column : {u"A"_s, u"B"_s, u"C"_s, u"D"_s}) {
                 const QJsonObject cell = cells[column + QString::number(r)].toObject();
                 QVERIFY2(cell[u"framed"_s].toBool(), qPrintable(column + QString::number(r)));
                 QVERIFY(cell[u"value"_s].isNull() || cell[u"type"_s].toString() == u"s"_s);

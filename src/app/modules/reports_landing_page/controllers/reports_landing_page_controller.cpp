@@ -11,6 +11,8 @@ ReportsLandingPageController::ReportsLandingPageController(QObject *parent)
         {u"Accounts Reports"_s,
          {{u"DSEP Report"_s, u":/assets/icons/reports.svg"_s, u"/dsep-report"_s},
           {u"Day Book"_s, u":/assets/icons/reports.svg"_s, u"/day-book"_s},
+          {u"P & L V2"_s, u":/assets/icons/reports.svg"_s, u"/profit-loss-2"_s},
+          {u"Balance Sheet"_s, u":/assets/icons/reports.svg"_s, u"/balance-sheet"_s},
           {u"Trial Balance"_s, u":/assets/icons/reports.svg"_s, u"/trial-balance"_s}}},
         {u"Other Reports"_s,
          {{u"Day Registers"_s, u":/assets/icons/reports.svg"_s, u"/day-register"_s},

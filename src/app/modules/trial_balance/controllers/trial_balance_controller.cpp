@@ -4,11 +4,9 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/calculate_financial_year.h"
 #include "app/helpers/report_filters.h"
-#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_text.h"
 
-#include <QFile>
 #include <QtConcurrent>
 
 #include <QCoroFuture>
@@ -25,23 +23,13 @@ TrialBalanceController::TrialBalanceController(QObject *parent)
 TrialBalanceController::TrialBalanceController(QDate today,
                                                std::optional<DatePeriod::Range> financialYear,
                                                QObject *parent)
-    : QObject(parent)
+    : StatementFilter(financialYear, parent)
     , groups(QList<TrialBalanceModel>{},
              [this] { return ReportsServices::getTrialBalance(getPayLoad()); })
     , m_today(today)
 {
     // The service tells a failure in its own words.
     groups.failure = api::FailureToast::off();
-    if (financialYear) {
-        fromDate = DatePeriod::text(financialYear->start);
-        toDate = DatePeriod::text(financialYear->end);
-    }
-    setDefaultLocation();
-}
-
-void TrialBalanceController::setDefaultLocation()
-{
-    selectedLocations.assign(report_filters::selectedLocation());
 }
 
 void TrialBalanceController::loadOnce()
@@ -54,30 +42,19 @@ void TrialBalanceController::loadOnce()
 
 void TrialBalanceController::getData()
 {
-    const QString to = toDate();
-    if (!to.isEmpty() && !QDate::fromString(to, u"dd-MM-yyyy"_s).isValid()) {
-        snackbarV2(AlertType::error, u"\"%1\" is not a date"_s.arg(to));
+    if (!datesAreDays())
         return;
-    }
     groups.reload();
 }
 
 void TrialBalanceController::resetHandler()
 {
-    fromDate = QString();
-    toDate = QString();
-}
-
-void TrialBalanceController::chooseToDate(QDate day)
-{
-    toDate = DatePeriod::text(day);
+    clearDates();
 }
 
 api::Query TrialBalanceController::getPayLoad() const
 {
-    return {{u"location"_s, report_filters::joinedIds(selectedLocations())},
-            {u"from"_s, fromDate()},
-            {u"to"_s, toDate()}};
+    return {{u"location"_s, locationIds()}, {u"from"_s, fromDate()}, {u"to"_s, toDate()}};
 }
 
 double TrialBalanceController::totalDebitValue() const
@@ -94,13 +71,6 @@ double TrialBalanceController::totalCreditValue() const
     for (const TrialBalanceModel &g : groups())
         sum += g.creditBalance;
     return sum;
-}
-
-QString TrialBalanceController::dateRangeText() const
-{
-    if (fromDate().isEmpty() || toDate().isEmpty())
-        return {};
-    return u"(%1 to %2)"_s.arg(fromDate(), toDate());
 }
 
 QList<StatementRow> TrialBalanceController::rows() const
@@ -202,27 +172,7 @@ statement_pdf::Table TrialBalanceController::pdfTable(const QList<TrialBalanceMo
 
 statement_pdf::Letterhead TrialBalanceController::sessionLetterhead()
 {
-    statement_pdf::Letterhead head;
-    const SessionState *session = SessionState::instance();
-    if (!session)
-        return head;
-    const BusinessModel business = session->business();
-    const LocationModel location = session->selectedLocation();
-    head.business = business.name.value_or(QString());
-    head.gstin = business.gstin.value_or(QString());
-    head.location = location.name.value_or(QString());
-    const location_model::Address a = location.address.value_or(location_model::Address{});
-    head.address = QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
-                               a.address2.value_or(QString()), a.landmark.value_or(QString())}
-                       .join(u' ');
-    head.contact = location.contactNo ? QString::number(*location.contactNo) : QString();
-    if (const std::optional<QString> logo = session->settings().logoPath;
-        logo && !logo->isEmpty()) {
-        QFile file(*logo);
-        if (file.open(QIODevice::ReadOnly))
-            head.logo = file.readAll();
-    }
-    return head;
+    return statementLetterhead();
 }
 
 QCoro::Task<QByteArray> TrialBalanceController::generatePdf() const

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/core/rx.h"
-#include "app/data/api/list_filter.h"
 #include "app/data/api/single_record.h"
-#include "app/data/models/multi_select_item.h"
 #include "app/data/models/trial_balance_model.h"
+#include "app/helpers/statement_filter.h"
 #include "app/utils/date_periods.h"
 #include "app/utils/export/statement_pdf.h"
 #include "app/utils/export/styled_sheet.h"
@@ -23,7 +21,7 @@
 // day, at the chosen locations. Only the to-date is chosen; the from-date stays the year's
 // start. Totals add the groups' balances only, never their accounts'. Only the latest load
 // applies; a failed or unreadable reply keeps what is shown.
-class TrialBalanceController : public QObject
+class TrialBalanceController : public StatementFilter
 {
     Q_OBJECT
 public:
@@ -33,11 +31,7 @@ public:
 
     static const QStringList viewPermissions;
 
-    // "dd-MM-yyyy", or empty after Reset.
-    Rx<QString> fromDate;
-    Rx<QString> toDate;
     Rx<bool> isExpanded{false};
-    RxList<MultiSelectItem> selectedLocations;
     api::SingleRecord<QList<TrialBalanceModel>> groups;
 
     void loadOnce();
@@ -45,16 +39,11 @@ public:
     void getData();
     // Empties both dates; the locations stay and nothing is loaded.
     void resetHandler();
-    // What a period of the filter sheet gives: its last day becomes the to-date.
-    void chooseToDate(QDate day);
-    void setDefaultLocation();
     // "location", "from", "to", always all three and in this order, empty values sent as such.
     api::Query getPayLoad() const;
 
     double totalDebitValue() const;
     double totalCreditValue() const;
-    // "Date:"'s range, "(01-04-2026 to 28-12-2026)", or empty while a date is missing.
-    QString dateRangeText() const;
     // Group lines (each followed by its accounts when expanded) and the total line.
     QList<StatementRow> rows() const;
 

@@ -1,51 +1,17 @@
 #include "app/modules/trial_balance/views/trial_balance_view.h"
 
-#include "app/helpers/multi_location_helper.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/statement_filter.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
-#include "app/theme/theme_helper.h"
-#include "app/utils/date_periods.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
-#include "app/widgets/date_filter_drop_down.h"
-#include "app/widgets/filter_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
-#include "app/widgets/selection_chips.h"
 #include "app/widgets/statement_table.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-CustomText *caption(const QString &text, int size, int weight, QColor colour = {})
-{
-    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 3);
-    style.color = colour;
-    return new CustomText(text, style);
-}
-
-// "Date:" then the range in grey while both dates are set; it follows each choice.
-QWidget *dateLine(TrialBalanceController *c)
-{
-    auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(caption(u"Date:"_s, 15, 400));
-    CustomText *range = caption(c->dateRangeText(), 13, 400, ThemeHelper::roles().muted);
-    range->setObjectName(u"dateRange"_s);
-    row->addWidget(range, 1);
-    const auto redraw = [c, range] { range->setText(c->dateRangeText()); };
-    QObject::connect(&c->fromDate, &RxBase::changed, range, redraw);
-    QObject::connect(&c->toDate, &RxBase::changed, range, redraw);
-    return line;
-}
-
-} // namespace
 
 TrialBalanceView::TrialBalanceView(QWidget *parent)
     : ScreenBase(u"Trial Balance"_s, parent)
@@ -99,28 +65,11 @@ QCoro::Task<> TrialBalanceView::printPdf()
 CustomDialogue *TrialBalanceView::openFilterMenuHandler()
 {
     auto *c = controller<TrialBalanceController>();
-    QPointer guarded(c);
-    auto *period = new DateFilterDropDown(
-        u"Select Date"_s,
-        [guarded](const QString &, const QString &end) {
-            if (guarded)
-                guarded->chooseToDate(QDate::fromString(end, u"dd-MM-yyyy"_s));
-        },
-        {DatePeriod::thisWeek, DatePeriod::thisMonth, DatePeriod::last7Days, DatePeriod::last30Days,
-         DatePeriod::lastMonth, DatePeriod::currentFinancialYear});
-    period->setObjectName(u"period"_s);
-    const QList<QWidget *> below{
-        dateLine(c),
-        period,
-        caption(u"Only 'Date To' is considered,\nFrom Date will be start of current F.Y"_s, 13, 500,
-                ThemeHelper::roles().danger),
-        ui::divider(),
-        ui::formRow(
-            u"Locations"_s,
-            new SelectionChips(u"Locations"_s, c->selectedLocations,
-                               [c] { showMultiLocationFilter(c->selectedLocations, [] {}); })),
-        ui::divider()};
-    static const FormGroup noFields;
-    return openFilterPanel(
-        noFields, [c] { c->getData(); }, [c] { c->resetHandler(); }, this, below);
+    return openStatementFilterSheet(
+        c,
+        {.toDateOnly = true,
+         .note = u"Only 'Date To' is considered,\nFrom Date will be start of current F.Y"_s,
+         .onFilter = [c] { c->getData(); },
+         .onReset = [c] { c->resetHandler(); }},
+        this);
 }

@@ -1,0 +1,15 @@
+#include "app/modules/profit_loss_2/profit_loss_2_screens.h"
+
+#include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/profit_loss_2/views/profit_loss_2_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerProfitLoss2Screens()
+{
+    AppPages::provideScreen(routes::profitLoss2,
+                            {.permissions = ProfitLoss2Controller::viewPermissions,
+                             .large = [] { return new ProfitLoss2View(false); },
+                             .small = [] { return new ProfitLoss2View(true); }},
+                            {ControllerKind::of<ProfitLoss2Controller>()});
+}
