@@ -90,6 +90,18 @@ private:
     bool m_bordered;
 };
 
+// A row of the on-going table, underlined by a hairline.
+class UnderlinedRow : public QFrame
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(ThemeHelper::roles().hairline, 0.5));
+        painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    }
+};
+
 // The customer's initials and name; nothing for a project without a customer.
 QHBoxLayout *clientLine(const QString &client)
 {
@@ -372,7 +384,7 @@ void ProjectDashbaord::refresh()
     for (const ProjectModel &project : data.ongoingProjects) {
         const QString name = project.name.value_or(QString());
         const QString client = customerName(project);
-        QFrame *row = m_small ? new PanelBox(5, true) : new QFrame;
+        QFrame *row = m_small ? static_cast<QFrame *>(new PanelBox(5, true)) : new UnderlinedRow;
         row->setObjectName(u"ongoingRow"_s);
         if (m_small) {
             const QStringList shown{client, name, project.status.value_or(QString()),
