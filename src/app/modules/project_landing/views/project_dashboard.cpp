@@ -313,6 +313,7 @@ QWidget *ProjectDashbaord::ongoingPanel()
     auto *panel = new DashboardWidgetWrapper(u"On Going Projects (Sorted By Priority & Deadline)"_s,
                                              trailing, body, height);
     panel->setObjectName(u"ongoingPanel"_s);
+    m_halfHigh.append(panel);
     return panel;
 }
 
@@ -337,7 +338,16 @@ QWidget *ProjectDashbaord::strengthPanel()
     auto *panel = new DashboardWidgetWrapper(
         u"Strength"_s, DashboardWidgetWrapper::emptyTrailing(42), body, height);
     panel->setObjectName(u"strengthPanel"_s);
+    m_halfHigh.append(panel);
     return panel;
+}
+
+void ProjectDashbaord::resizeEvent(QResizeEvent *event)
+{
+    ScreenBase::resizeEvent(event);
+    const int height = std::max(300, window()->height() / 2);
+    for (QWidget *panel : std::as_const(m_halfHigh))
+        panel->setFixedHeight(height);
 }
 
 QString ProjectDashbaord::ongoingEmptyText() const

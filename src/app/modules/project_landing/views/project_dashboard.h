@@ -69,6 +69,9 @@ public:
     // "No data found" in place of the chart (large window, a total of 0).
     bool showsNoStrength() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refresh();
     QWidget *ongoingPanel();
@@ -83,4 +86,6 @@ private:
     QVBoxLayout *m_ongoingList = nullptr;
     CustomText *m_ongoingEmpty = nullptr;
     QList<QStringList> m_rows;
+    // The large layout's two panels, half the window high.
+    QList<QWidget *> m_halfHigh;
 };
