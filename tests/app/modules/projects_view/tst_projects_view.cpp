@@ -14,6 +14,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/look_test_support.h"
@@ -255,9 +256,24 @@ private Q_SLOTS:
         QVERIFY(view->table()->view()->isColumnHidden(m->columnOf(u"team"_s)));
         QVERIFY(view->table()->view()->isColumnHidden(m->columnOf(u"id"_s)));
 
-        ProjectsViewController::openDetail(c->projects.at(1));
+        // The name and the view button open the project.
+        GridTableView *table = view->table()->view();
+        const QRect name = table->visualRect(m->index(1, m->columnOf(u"name"_s)));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(name.left() + 12, name.center().y()));
         QTRY_COMPARE(PageStack::current(), routes::projectDetail.toString());
         QCOMPARE(PageStack::arguments(routes::projectDetail)->id, u"P1"_s);
+        PageStack::back();
+        QTRY_COMPARE(PageStack::current(), routes::projectsView.toString());
+        const QModelIndex action = m->index(2, m->columnOf(u"action"_s));
+        table->scrollTo(action);
+        auto *buttons =
+            qobject_cast<GridActionDelegate *>(table->itemDelegateForColumn(action.column()));
+        QVERIFY(buttons);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          buttons->buttonRect(table->visualRect(action), 0).center());
+        QTRY_COMPARE(PageStack::current(), routes::projectDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::projectDetail)->id, u"P2"_s);
         PageStack::back();
         QTRY_COMPARE(PageStack::current(), routes::projectsView.toString());
 
