@@ -13,7 +13,6 @@
 #include "app/helpers/table_dropdown_search.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
-#include "app/modules/pending/projects_view_controller.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
 #include "app/widgets/Repair/repair_status_dropdown_search.h"
@@ -24,6 +23,7 @@
 #include "app/widgets/task_group_dropdown_search.h"
 #include "app/widgets/unit_dropdown_search.h"
 #include "app/widgets/variation_dropdown_search.h"
+#include "support/project_list_fake.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -560,8 +560,8 @@ private Q_SLOTS:
                                   R"("customer":{"_id":"C1","name":"Ravi Nair"}},)"
                                   R"({"_id":"J2","name":"Shelf repair","agreedFee":50})"));
         // The projects as the projects' list holds them.
-        Container::put(new ProjectsViewController);
-        provided::provideBy<ProjectListSource, ProjectsViewController>();
+        project_list::FakeProjects projects;
+        const std::shared_ptr<void> provided = project_list::provideProjects(&projects);
         PickerWindow shown;
         auto *project = shown.show(new ProjectDropDownSearch, size);
         QTest::keyClicks(project->lineEdit(), u"sh"_s);

@@ -166,22 +166,30 @@ function fieldText(row, field) {
     return value === null || value === undefined ? '' : String(value).toLowerCase();
 }
 
-function applyGridQuery(rows, query, allFields) {
+// `options.encodedValues`: each entry's value is percent-encoded within it (a "," or ":" typed
+// into a filter stays in its value); `options.fieldOf` names the row's key of a grid's column.
+function applyGridQuery(rows, query, allFields, options = {}) {
     let result = rows;
+    const fieldOf = f => (options.fieldOf && options.fieldOf[f]) || f;
+    const valueOf = text => {
+        if (!options.encodedValues) return text;
+        try { return decodeURIComponent(text); } catch { return text; }
+    };
     const filter = query.get('filter');
     if (filter) {
         for (const entry of filter.split(',')) {
             const [field, condition, ...rest] = entry.split(':');
             const test = FILTER_TESTS[condition];
             if (!field || !test) continue;
-            const wanted = rest.join(':').toLowerCase();
-            const fields = field === 'all' ? allFields : [field];
+            const wanted = valueOf(rest.join(':')).toLowerCase();
+            const fields = field === 'all' ? allFields : [fieldOf(field)];
             result = result.filter(r => fields.some(f => test(fieldText(r, f), wanted)));
         }
     }
     const sort = query.get('sort');
     if (sort) {
-        const [field, direction] = sort.split(':');
+        const [column, direction] = sort.split(':');
+        const field = fieldOf(column);
         const sign = direction === 'descending' ? -1 : 1;
         result = [...result].sort((a, b) => {
             const x = a[field];

@@ -1,9 +1,12 @@
 'use strict';
 
-// Projects with their groups, stages and stage groups. Read only here.
+// Projects with their groups, stages and stage groups: the projects' pages (searched, narrowed,
+// sorted and filtered by column as the list asks), a project's removal and the location's
+// dashboard worked out from the stored projects.
 
 const { ok, paginate } = require('../lib/reply');
-const { listOut, out, ownRow, searchText, matchesText } = require('../lib/helpers');
+const { applyGridQuery, listOut, out, ownRow, removeOwn, searchText,
+        matchesText } = require('../lib/helpers');
 
 // "search=<name or reference>", "customer=<id>", "status=<text>", "priority=<text>",
 // "location=<id>".
@@ -21,13 +24,60 @@ function projectFilter(ctx) {
                 location(p.location) && matchesText(search, p.name, p.projectId);
 }
 
+// The list's columns by the rows' keys; a column filter's value comes encoded within its entry.
+const GRID = { encodedValues: true, fieldOf: { team: 'assignedStaff' } };
+const GRID_FIELDS = ['name', 'customer', 'assignedStaff', 'status', 'priority'];
+
+function projectPage(ctx) {
+    const rows = applyGridQuery(listOut(ctx, 'projects', projectFilter(ctx)), ctx.query,
+                                GRID_FIELDS, GRID);
+    return ok(paginate(rows, ctx.query), 'Projects fetched');
+}
+
+const PRIORITY_RANK = { High: 0, Medium: 1, Normal: 2, Low: 3 };
+// The demo's today: the dashboard's "late" and "upcoming" read the fixtures' dates against it.
+const TODAY = process.env.ORVANE_DEMO_TODAY || new Date().toISOString().slice(0, 10);
+
+// Where a project stands today: done, not started, late, or under way in time.
+function standing(p) {
+    if (p.status === 'Completed') return 'Completed';
+    const start = (p.startDate || '').slice(0, 10);
+    const end = (p.endDate || '').slice(0, 10);
+    if (start && start > TODAY) return 'Upcoming';
+    if (end && end < TODAY) return 'Delayed';
+    return 'On Time';
+}
+
+const COLOURS = { 'Completed': 'green', 'In Progress': 'orange', 'On Time': 'blue',
+                  'Delayed': 'red', 'Upcoming': 'primary' };
+
+function dashboard(ctx) {
+    const location = ctx.query.get('location') || '';
+    const projects = listOut(ctx, 'projects', p => location === '' || p.location === location);
+    const counts = { 'Completed': 0, 'In Progress': 0, 'On Time': 0, 'Delayed': 0, 'Upcoming': 0 };
+    for (const p of projects) {
+        const where = standing(p);
+        counts[where] += 1;
+        if (where === 'On Time' || where === 'Delayed') counts['In Progress'] += 1;
+    }
+    const total = projects.length;
+    const share = n => total === 0 ? 0 : Math.round((n / total) * 1000) / 10;
+    const ongoing = projects
+        .filter(p => p.status !== 'Completed')
+        .sort((a, b) => (PRIORITY_RANK[a.priority] ?? 9) - (PRIORITY_RANK[b.priority] ?? 9) ||
+                        String(a.endDate || '9999').localeCompare(String(b.endDate || '9999')));
+    return ok({
+        statusWise: Object.entries(counts).map(([status, count]) =>
+            ({ status, count, color: COLOURS[status] })),
+        totalProjects: total,
+        percentageWise: ['Completed', 'On Time', 'Delayed', 'Upcoming'].map(status =>
+            ({ status, percentage: share(counts[status]), color: COLOURS[status] })),
+        ongoingProjects: ongoing,
+    }, 'Dashboard fetched');
+}
+
 module.exports = [
-    {
-        method: 'GET',
-        path: 'project',
-        handler: async ctx => ok(paginate(listOut(ctx, 'projects', projectFilter(ctx)), ctx.query),
-                                 'Projects fetched'),
-    },
+    { method: 'GET', path: 'project', handler: async ctx => projectPage(ctx) },
     {
         method: 'GET',
         path: 'project/detail/:id',
@@ -35,6 +85,15 @@ module.exports = [
                                      ownRow(ctx, 'projects', ctx.params.id, 'Project')),
                                  'Project fetched'),
     },
+    {
+        method: 'DELETE',
+        path: 'project/delete/:id',
+        handler: async ctx => {
+            removeOwn(ctx, 'projects', ctx.params.id, 'Project');
+            return ok(null, 'Project deleted');
+        },
+    },
+    { method: 'GET', path: 'project/app/dashboard/report', handler: async ctx => dashboard(ctx) },
     {
         method: 'GET',
         path: 'project/group',

@@ -57,7 +57,7 @@ test('project lists, one project and the project masters', async t => {
     const { token } = await signIn(server);
 
     const page = await getData(server, token, `project?location=${KOZHIKODE}&limit=10&pageNo=0`);
-    assert.equal(page.totalDocs, 3);
+    assert.equal(page.totalDocs, 9, 'three written and six of the projects list samples');
     assert.ok(page.docs.some(p => p.customer === null), 'a project without a customer');
     for (const p of page.docs.filter(handWritten)) {
         assert.equal(typeof p.agreedFee, 'number', `${p.name}: the fee the client requires`);
@@ -66,7 +66,7 @@ test('project lists, one project and the project masters', async t => {
         assert.ok(p.stages.every(s => s.stage === null || isObject(s.stage)), p.name);
     }
     const pending = await getData(server, token, 'project?status=Pending');
-    assert.deepEqual(pending.docs.map(p => p.projectId), ['PRJ-002']);
+    assert.deepEqual(pending.docs.map(p => p.projectId).sort(), ['PRJ-002', 'PRJ-105', 'PRJ-108']);
 
     const one = await getData(server, token, 'project/detail/6650a1000000000000001801');
     assert.equal(one.group.parant.name, 'Catering Orders');

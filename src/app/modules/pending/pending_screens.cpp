@@ -5,14 +5,12 @@
 #include "app/core/provided.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/picker_sources.h"
-#include "app/helpers/project_list_source.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/socket_events.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/projects_view_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -41,10 +39,6 @@ void followLocation(const LocationSwitchedEvent &event)
     }
     if (auto *voucherSeries = Container::find<VoucherSeriesController>())
         voucherSeries->getData();
-    // Projects are kept per location: a list already asked for is asked for again.
-    if (auto *projects = Container::find<ProjectsViewController>();
-        projects && projects->projects.hasLoaded())
-        projects->getData();
 }
 
 } // namespace
@@ -63,13 +57,6 @@ void registerPendingScreens()
     provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
     provided::provideBy<LeadSourceListSource, CrmLandingController>();
     provided::provideBy<WhatsappBot, WhatsappBotController>();
-    // The projects' list is made by the first project picker that asks for it (the split of an
-    // amount, the POS's extra payment), and kept by the page it was made on.
-    provided::provide<ProjectListSource>([]() -> ProjectListSource * {
-        if (auto *found = Container::find<ProjectsViewController>())
-            return found;
-        return Container::put(new ProjectsViewController);
-    });
 
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the

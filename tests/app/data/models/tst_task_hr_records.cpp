@@ -8,6 +8,7 @@
 #include "app/data/models/hrm_shift_model.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/data/models/my_portal_dashboard_data_model.h"
+#include "app/data/models/project_dashboard_data_model.h"
 #include "app/data/models/task_group_model.h"
 #include "app/data/models/task_model.h"
 #include "app/data/models/task_stage_model.h"
@@ -44,6 +45,7 @@ const QList<record_test::RecordCase> taskHrCases{
      at(u"hrm_work_force_line.json")},
     {u"attendance day"_s, codecOf<HrmAttendanceModel>(), at(u"hrm_attendance.json")},
     {u"portal dashboard"_s, codecOf<MyPortalDashboardDataModel>(), at(u"portal_dashboard.json")},
+    {u"projects dashboard"_s, codecOf<ProjectDashboardData>(), at(u"project_dashboard.json")},
 };
 
 QDateTime utcOfLocalText(const QString &quoted)
@@ -107,6 +109,14 @@ private Q_SLOTS:
             << rewritten<TaskStageModel>(R"({"name":"Hold"})")
             << uR"(ok {"_id":null,"name":"Hold","type":null,"color":null,"sortIndex":null,)"
                uR"("taskLines":[]})"_s;
+
+        QTest::newRow("projects dashboard without lists writes three []")
+            << rewritten<ProjectDashboardData>(R"({"totalProjects":3})")
+            << uR"(ok {"statusWise":[],"totalProjects":3,"ongoingProjects":[],)"
+               uR"("percentageWise":[]})"_s;
+        QTest::newRow("share without a percentage stays absent")
+            << rewritten<project_dashboard::PercentageWise>(R"({"status":"Pending"})")
+            << uR"(ok {"status":"Pending","percentage":null,"color":null})"_s;
 
         QTest::newRow("shift rates written as decimals")
             << rewritten<hrm_shift_model::OverTimeTariff>(R"({"cycle":60,"rates":[1,1.5,2]})")

@@ -1,11 +1,128 @@
 #include "app/data/api/services/project_services.h"
 
-#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/catalogue_calls.h"
+#include "app/data/api/services/success_reads.h"
+#include "app/data/api/session_location.h"
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+using catalogue_calls::segment;
+
+template<typename R>
+QCoro::Task<api::Result<R>> record(QString method, QString path, QByteArray body, QString own)
+{
+    return success_reads::granted<R>(std::move(method), std::move(path), std::move(body),
+                                     &api::detail::readData<R>, std::move(own));
+}
+
+template<typename R>
+QCoro::Task<api::Result<QList<R>>> list(QString path, QString own)
+{
+    return success_reads::granted<QList<R>>(u"GET"_s, std::move(path), QByteArray(),
+                                            &api::detail::readDataList<R>, std::move(own));
+}
+
+QCoro::Task<api::Result<boost::json::object>> dataMap(QString path, QString own)
+{
+    return success_reads::granted<boost::json::object>(u"GET"_s, std::move(path), QByteArray(),
+                                                       &success_reads::dataObject, std::move(own));
+}
+
+} // namespace
+
 QCoro::Task<api::Result<api::Page<ProjectModel>>> ProjectServices::getAllProjects(api::Query query)
 {
-    co_return api::failureToast(co_await api::page<ProjectModel>(u"project"_s, std::move(query)),
-                                api::FailureToast::followedBy(u"Projects Fetching Failed"_s));
+    return success_reads::granted<api::Page<ProjectModel>>(
+        u"GET"_s, api::detail::withQuery(u"project"_s, query), QByteArray(),
+        &api::detail::readDataPage<ProjectModel>, u"Projects Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> ProjectServices::deleteProject(QString id)
+{
+    return catalogue_calls::succeeded(u"DELETE"_s, u"project/delete/"_s + segment(id), QByteArray(),
+                                      u"Project Delete Failed"_s);
+}
+
+QCoro::Task<api::Result<ProjectModel>> ProjectServices::getProjectDetails(QString id)
+{
+    return record<ProjectModel>(u"GET"_s, u"project/detail/"_s + segment(id), QByteArray(),
+                                u"Project Data Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<boost::json::object>> ProjectServices::getProjectReport(QString id)
+{
+    return dataMap(u"project/report/"_s + segment(id), u"Project Report Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<QList<ProjectGroupModel>>> ProjectServices::getAllProjectGroups()
+{
+    return list<ProjectGroupModel>(u"project/group"_s, u"Project Groups Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<ProjectGroupModel>> ProjectServices::createProjectGroups(QByteArray body)
+{
+    return record<ProjectGroupModel>(u"POST"_s, u"project/group"_s, std::move(body),
+                                     u"Project Groups Adding Failed"_s);
+}
+
+QCoro::Task<api::Result<ProjectGroupModel>> ProjectServices::editProjectGroups(QByteArray body)
+{
+    return record<ProjectGroupModel>(u"PATCH"_s, u"project/group"_s, std::move(body),
+                                     u"Project Groups Edit Failed"_s);
+}
+
+QCoro::Task<api::Result<boost::json::object>> ProjectServices::getDashboardData()
+{
+    // A location without an id still asks, with the value empty.
+    return dataMap(u"project/app/dashboard/report?location="_s + segment(api::selectedLocationId()),
+                   QString());
+}
+
+QCoro::Task<api::Result<QList<ProjectStageGroupModel>>> ProjectServices::getStageGroups()
+{
+    return list<ProjectStageGroupModel>(u"project/stage-group/get/all?"_s,
+                                        u"Project Stage Group Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<QList<ProjectStageModel>>> ProjectServices::getStages()
+{
+    return list<ProjectStageModel>(u"project/stage/get/all?"_s, u"Project Stage Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<ProjectModel>> ProjectServices::createProject(QByteArray body)
+{
+    return record<ProjectModel>(u"POST"_s, u"project"_s, std::move(body),
+                                u"Project Adding Failed"_s);
+}
+
+QCoro::Task<api::Result<ProjectModel>> ProjectServices::updateProjects(QByteArray body)
+{
+    return record<ProjectModel>(u"PATCH"_s, u"project"_s, std::move(body),
+                                u"Projects Update Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> ProjectServices::createStage(QByteArray body)
+{
+    return catalogue_calls::succeeded(u"POST"_s, u"project/stage/create"_s, std::move(body),
+                                      u"Create Project Stage Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> ProjectServices::updateStage(QString id, QByteArray body)
+{
+    return catalogue_calls::succeeded(u"PATCH"_s, u"project/stage/update/"_s + segment(id),
+                                      std::move(body), u"Update Project Stage Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> ProjectServices::createStageGroup(QByteArray body)
+{
+    return catalogue_calls::succeeded(u"POST"_s, u"project/stage-group/create"_s, std::move(body),
+                                      u"Create Project Stage Group Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> ProjectServices::updateStageGroup(QString id, QByteArray body)
+{
+    return catalogue_calls::succeeded(u"PATCH"_s, u"project/stage-group/update/"_s + segment(id),
+                                      std::move(body), u"Update Project Stage Group Failed"_s);
 }

@@ -6,8 +6,8 @@
 #include "app/data/api/session_location.h"
 #include "app/helpers/project_dropdown_search.h"
 #include "app/helpers/project_list_source.h"
-#include "app/modules/pending/pending_screens.h"
-#include "app/modules/pending/projects_view_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
+#include "app/modules/projects_view/projects_view_screens.h"
 #include "app/session/session_events.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -40,7 +40,7 @@ QStringList optionTitles(const SearchPickerBase *picker)
 
 } // namespace
 
-class TstProjectsView : public QObject
+class TstProjectPickers : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
         m_fixture->seed();
         m_location = u"L1"_s;
         api::setSelectedLocationSource([this] { return m_location; });
-        registerPendingScreens();
+        registerProjectsViewScreens();
         m_fixture->toasts().clear();
     }
     void cleanup()
@@ -150,5 +150,5 @@ private Q_SLOTS:
     }
 };
 
-ORVANE_TEST_MAIN(TstProjectsView)
-#include "tst_projects_view.moc"
+ORVANE_TEST_MAIN(TstProjectPickers)
+#include "tst_project_pickers.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/data/api/paged.h"
+#include "app/data/models/task_model.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QCoroTask>
+
+// The REST calls of tasks and of the task board's stages. A reply counts only when its
+// "success" is true; one that is not is told by the call's own text ("Task Adding Failed"). A
+// request without a reply is told by the client's text alone. Ids go into paths
+// percent-encoded.
+class TaskServices
+{
+public:
+    static QCoro::Task<api::Result<bool>> addTask(QByteArray body);
+    // GET "task/get/all?<query>".
+    static QCoro::Task<api::Result<api::Page<TaskModel>>> getAllTask(api::Query query);
+    // GET "task/stage/get/all", without a query.
+    static QCoro::Task<api::Result<QList<TaskStageModel>>> getStages();
+    static QCoro::Task<api::Result<bool>> updateTask(QByteArray body);
+    static QCoro::Task<api::Result<TaskModel>> getTask(QString id);
+    // PATCH "task/stage/update" with every stage of the board, in the board's order.
+    static QCoro::Task<api::Result<bool>> addStages(QByteArray body);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QPair>
+#include <QString>
+
+// Colours a server names by a word ("green") and the fixed colours of the module landing pages'
+// tiles and figure cards: kept here, with the theme's, so a screen names a colour and never
+// writes one.
+namespace named_colours {
+
+// "green", "red", "orange", "blue" and "yellow"; any other name, an empty one included, is
+// `fallback` (the theme's primary colour where the server's names colour a chart).
+QColor ofName(const QString &name, const QColor &fallback);
+
+// The icon circles of the figure cards.
+enum class Figure { purple, green, orange, rose };
+QColor figure(Figure which);
+
+// The two colours of a landing page's tiles, top-left to bottom-right.
+enum class Tile { magenta, violet, amber };
+QPair<QColor, QColor> tile(Tile which);
+
+} // namespace named_colours

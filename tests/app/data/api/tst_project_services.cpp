@@ -1,0 +1,318 @@
+// The project and task calls as the server sees them (method, path with its ids encoded) and
+// what each outcome gives: a reply counts only when its "success" is true, a failure is told by
+// the client's text and then the call's own, a refused write by nothing more (projects) or by
+// its own text (tasks).
+#include "app/core/app_config.h"
+#include "app/data/api/services/project_services.h"
+#include "app/data/api/services/task_services.h"
+#include "app/data/api/session_location.h"
+#include "support/fake_server.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How a call tells its outcomes. A project call: a failure by the client's text, then its own;
+// a refused read (or a write that answers a record) by its own, a refused write by nothing. A
+// task call: a failure by the client's text alone, any refusal by its own.
+enum class Told { projectRead, projectWrite, task };
+
+// A call reduced to whether it gave a value: the value's truth for a write, "has one" for a read.
+using Call = std::function<std::optional<bool>()>;
+
+template<typename T>
+std::optional<bool> outcome(QCoro::Task<api::Result<T>> task)
+{
+    api::Result<T> result = QCoro::waitFor(std::move(task));
+    if (!result)
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, bool>)
+        return *result;
+    else
+        return true;
+}
+
+const QByteArray projectJson = R"({"_id":"J1","name":"Shop fit-out","agreedFee":100})";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(Told)
+
+class TstProjectServices : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    ToastRecorder m_toasts;
+    QString m_location = u"L 1"_s;
+
+    void addCallColumns()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");     // as declared to the fake server
+        QTest::addColumn<QString>("sentPath"); // as the request carried it, still encoded
+        QTest::addColumn<QByteArray>("granted");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<Told>("told");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        api::setSelectedLocationSource([this] { return m_location; });
+    }
+    void cleanupTestCase() { api::setSelectedLocationSource({}); }
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        m_location = u"L 1"_s;
+        m_toasts.clear();
+    }
+    void cleanup()
+    {
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    void calls_data()
+    {
+        addCallColumns();
+        const QByteArray page = R"({"success":true,"data":{"docs":[)" + projectJson +
+                                R"(],"totalDocs":1,"totalPages":1,"pageNo":0,"limit":25}})";
+        const QByteArray one = R"({"success":true,"data":)" + projectJson + "}";
+        const QByteArray list = R"({"success":true,"data":[{"_id":"G1","name":"Fit-outs"}]})";
+        const QByteArray map = R"({"success":true,"data":{"totalProjects":2}})";
+        const QByteArray yes = R"({"success":true})";
+        const QByteArray body = R"({"name":"x"})";
+        // An id that would reach another resource were it put into the path as it is.
+        const QString odd = u"a/b?c#d"_s;
+        QTest::newRow("projects page") << Call([] {
+            return outcome(ProjectServices::getAllProjects({{u"search"_s, u"a&b"_s}}));
+        }) << u"GET"_s << u"project"_s << u"/api/v1/project"_s
+                                       << page << u"Projects Fetching Failed"_s
+                                       << Told::projectRead;
+        QTest::newRow("delete") << Call([odd] {
+            return outcome(ProjectServices::deleteProject(odd));
+        }) << u"DELETE"_s << u"project/delete/*"_s
+                                << u"/api/v1/project/delete/a%2Fb%3Fc%23d"_s << yes
+                                << u"Project Delete Failed"_s << Told::projectWrite;
+        QTest::newRow("detail") << Call([odd] {
+            return outcome(ProjectServices::getProjectDetails(odd));
+        }) << u"GET"_s << u"project/detail/*"_s
+                                << u"/api/v1/project/detail/a%2Fb%3Fc%23d"_s << one
+                                << u"Project Data Fetching Failed"_s << Told::projectRead;
+        QTest::newRow("report") << Call([] {
+            return outcome(ProjectServices::getProjectReport(u"J1"_s));
+        }) << u"GET"_s << u"project/report/*"_s
+                                << u"/api/v1/project/report/J1"_s << map
+                                << u"Project Report Fetching Failed"_s << Told::projectRead;
+        QTest::newRow("groups") << Call([] {
+            return outcome(ProjectServices::getAllProjectGroups());
+        }) << u"GET"_s << u"project/group"_s
+                                << u"/api/v1/project/group"_s << list
+                                << u"Project Groups Fetching Failed"_s << Told::projectRead;
+        QTest::newRow("group added")
+            << Call([body] { return outcome(ProjectServices::createProjectGroups(body)); })
+            << u"POST"_s << u"project/group"_s << u"/api/v1/project/group"_s
+            << QByteArray(R"({"success":true,"data":{"_id":"G2","name":"New"}})")
+            << u"Project Groups Adding Failed"_s << Told::projectRead;
+        QTest::newRow("group edited")
+            << Call([body] { return outcome(ProjectServices::editProjectGroups(body)); })
+            << u"PATCH"_s << u"project/group"_s << u"/api/v1/project/group"_s
+            << QByteArray(R"({"success":true,"data":{"_id":"G2","name":"New"}})")
+            << u"Project Groups Edit Failed"_s << Told::projectRead;
+        QTest::newRow("dashboard")
+            << Call([] { return outcome(ProjectServices::getDashboardData()); }) << u"GET"_s
+            << u"project/app/dashboard/report"_s << u"/api/v1/project/app/dashboard/report"_s << map
+            << QString() << Told::projectRead;
+        QTest::newRow("stage groups")
+            << Call([] { return outcome(ProjectServices::getStageGroups()); }) << u"GET"_s
+            << u"project/stage-group/get/all"_s << u"/api/v1/project/stage-group/get/all"_s
+            << QByteArray(R"({"success":true,"data":[]})")
+            << u"Project Stage Group Fetching Failed"_s << Told::projectRead;
+        QTest::newRow("stages") << Call([] { return outcome(ProjectServices::getStages()); })
+                                << u"GET"_s << u"project/stage/get/all"_s
+                                << u"/api/v1/project/stage/get/all"_s
+                                << QByteArray(R"({"success":true,"data":[]})")
+                                << u"Project Stage Fetching Failed"_s << Told::projectRead;
+        QTest::newRow("project added")
+            << Call([body] { return outcome(ProjectServices::createProject(body)); }) << u"POST"_s
+            << u"project"_s << u"/api/v1/project"_s << one << u"Project Adding Failed"_s
+            << Told::projectRead;
+        QTest::newRow("project updated")
+            << Call([body] { return outcome(ProjectServices::updateProjects(body)); }) << u"PATCH"_s
+            << u"project"_s << u"/api/v1/project"_s << one << u"Projects Update Failed"_s
+            << Told::projectRead;
+        QTest::newRow("stage added")
+            << Call([body] { return outcome(ProjectServices::createStage(body)); }) << u"POST"_s
+            << u"project/stage/create"_s << u"/api/v1/project/stage/create"_s << yes
+            << u"Create Project Stage Failed"_s << Told::projectWrite;
+        QTest::newRow("stage updated")
+            << Call([body, odd] { return outcome(ProjectServices::updateStage(odd, body)); })
+            << u"PATCH"_s << u"project/stage/update/*"_s
+            << u"/api/v1/project/stage/update/a%2Fb%3Fc%23d"_s << yes
+            << u"Update Project Stage Failed"_s << Told::projectWrite;
+        QTest::newRow("stage group added")
+            << Call([body] { return outcome(ProjectServices::createStageGroup(body)); })
+            << u"POST"_s << u"project/stage-group/create"_s
+            << u"/api/v1/project/stage-group/create"_s << yes
+            << u"Create Project Stage Group Failed"_s << Told::projectWrite;
+        QTest::newRow("stage group updated")
+            << Call([body] { return outcome(ProjectServices::updateStageGroup(u"S1"_s, body)); })
+            << u"PATCH"_s << u"project/stage-group/update/*"_s
+            << u"/api/v1/project/stage-group/update/S1"_s << yes
+            << u"Update Project Stage Group Failed"_s << Told::projectWrite;
+        const QByteArray tasks =
+            R"({"success":true,"data":{"docs":[],"totalDocs":0,"totalPages":0}})";
+        QTest::newRow("task added") << Call([body] { return outcome(TaskServices::addTask(body)); })
+                                    << u"POST"_s << u"task/create"_s << u"/api/v1/task/create"_s
+                                    << yes << u"Task Adding Failed"_s << Told::task;
+        QTest::newRow("tasks page") << Call([] {
+            return outcome(TaskServices::getAllTask({{u"pageNo"_s, u"0"_s}}));
+        }) << u"GET"_s << u"task/get/all"_s
+                                    << u"/api/v1/task/get/all"_s << tasks
+                                    << u"Task Fetching Failed"_s << Told::task;
+        QTest::newRow("board stages")
+            << Call([] { return outcome(TaskServices::getStages()); }) << u"GET"_s
+            << u"task/stage/get/all"_s << u"/api/v1/task/stage/get/all"_s
+            << QByteArray(R"({"success":true,"data":[{"_id":"T1","name":"Hold"}]})")
+            << u"STAGES Fetching Failed"_s << Told::task;
+        QTest::newRow("task updated")
+            << Call([body] { return outcome(TaskServices::updateTask(body)); }) << u"PATCH"_s
+            << u"task/update"_s << u"/api/v1/task/update"_s << yes << u"Task Update Failed"_s
+            << Told::task;
+        QTest::newRow("task") << Call([odd] { return outcome(TaskServices::getTask(odd)); })
+                              << u"GET"_s << u"task/get/*"_s << u"/api/v1/task/get/a%2Fb%3Fc%23d"_s
+                              << QByteArray(R"({"success":true,"data":{"_id":"T1"}})")
+                              << u"Task Fetching Failed"_s << Told::task;
+        QTest::newRow("board stages saved")
+            << Call([body] { return outcome(TaskServices::addStages(body)); }) << u"PATCH"_s
+            << u"task/stage/update"_s << u"/api/v1/task/stage/update"_s << yes
+            << u"STAGES Adding Failed"_s << Told::task;
+    }
+
+    // Granted: a value, nothing told, the request where it belongs with its id encoded.
+    void calls()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, sentPath);
+        QFETCH(QByteArray, granted);
+        m_server->onJson(method, path, 200, granted);
+        QCOMPARE(call(), std::optional<bool>(true));
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().method, method);
+        QCOMPARE(m_server->requests().first().rawPath, sentPath);
+        QVERIFY2(m_toasts.isEmpty(), qPrintable(m_toasts.texts().join(u" | "_s)));
+    }
+
+    // A reply without "success", or with it false, grants nothing: a read gives no value and a
+    // write false. Projects' writes say nothing of their own (the server's refusal stands for
+    // itself); every other refusal is told by the call's own text.
+    void refusals_data() { calls_data(); }
+    void refusals()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, failure);
+        QFETCH(Told, told);
+        for (const QByteArray &reply :
+             {QByteArray(R"({"data":{}})"), QByteArray(R"({"success":false,"data":{}})"),
+              QByteArray(R"({"success":"true","data":{}})")}) {
+            m_toasts.clear();
+            m_server->onJson(method, path, 200, reply);
+            const std::optional<bool> got = call();
+            if (told == Told::projectWrite || (told == Told::task && got))
+                QCOMPARE(got, std::optional<bool>(false));
+            else
+                QVERIFY2(!got, reply.constData());
+            const QStringList shown = m_toasts.texts();
+            if (told == Told::projectWrite || failure.isEmpty())
+                QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u" | "_s)));
+            else
+                QCOMPARE(shown, QStringList{failure});
+        }
+    }
+
+    // No usable reply: the client's text, then the call's own; no value.
+    void failures_data() { calls_data(); }
+    void failures()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, failure);
+        QFETCH(Told, told);
+        m_server->onJson(method, path, 500, R"({"success":false,"response":"Server down"})");
+        QVERIFY(!call());
+        QStringList expected{u"Server down"_s};
+        if (!failure.isEmpty() && told != Told::task)
+            expected.append(failure);
+        QCOMPARE(m_toasts.texts(), expected);
+    }
+
+    // The location and the queries go as values: "&", "=", "#" and "%" stay inside them; a
+    // location without an id still asks, with an empty value.
+    void queriesKeepTheirValues()
+    {
+        m_server->onJson(u"GET"_s, u"project"_s, 200,
+                         R"({"success":true,"data":{"docs":[],"totalDocs":0}})");
+        QVERIFY(outcome(ProjectServices::getAllProjects(
+            {{u"location"_s, u"L1"_s}, {u"search"_s, u"a&b=c#d%e"_s}})));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"project"_s)->rawQuery,
+                 u"location=L1&search=a%26b%3Dc%23d%25e"_s);
+        m_server->onJson(u"GET"_s, u"project/app/dashboard/report"_s, 200,
+                         R"({"success":true,"data":{}})");
+        QVERIFY(outcome(ProjectServices::getDashboardData()));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"project/app/dashboard/report"_s)->rawQuery,
+                 u"location=L%201"_s);
+        m_location.clear();
+        QVERIFY(outcome(ProjectServices::getDashboardData()));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"project/app/dashboard/report"_s)->rawQuery,
+                 u"location="_s);
+        // The stage lists are asked with their "?", the board's stages without one.
+        m_server->onJson(u"GET"_s, u"project/stage/get/all"_s, 200,
+                         R"({"success":true,"data":[]})");
+        QVERIFY(outcome(ProjectServices::getStages()));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"project/stage/get/all"_s)->rawQuery, QString());
+    }
+
+    // A page without "docs" is an empty page; a group comes back as the server sends it.
+    void whatTheRepliesHold()
+    {
+        m_server->onJson(u"GET"_s, u"project"_s, 200, R"({"success":true,"data":{"totalDocs":0}})");
+        const auto empty = QCoro::waitFor(ProjectServices::getAllProjects({}));
+        QVERIFY(empty);
+        QVERIFY(empty->records.isEmpty());
+        m_server->onJson(u"POST"_s, u"project/group"_s, 200,
+                         R"({"success":true,"data":{"_id":"G9","name":"As stored"}})");
+        const auto group = QCoro::waitFor(ProjectServices::createProjectGroups("{}"));
+        QVERIFY(group);
+        QCOMPARE(group->name, std::optional<QString>(u"As stored"_s));
+        // A page of the wrong shape is a failure, told.
+        m_server->onJson(u"GET"_s, u"project"_s, 200, R"({"success":true,"data":[1,2]})");
+        m_toasts.clear();
+        QVERIFY(!QCoro::waitFor(ProjectServices::getAllProjects({})));
+        QVERIFY(m_toasts.texts().contains(u"Projects Fetching Failed"_s));
+    }
+};
+
+ORVANE_TEST_GUILESS_MAIN(TstProjectServices)
+#include "tst_project_services.moc"
