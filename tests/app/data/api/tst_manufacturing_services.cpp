@@ -16,13 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Call = std::function<QCoro::Task<api::Result<bool>>()>;
+using BomCall = std::function<QCoro::Task<api::Result<bool>>()>;
 
 const QByteArray body = "{\"_id\":null,\"name\":\"Tea \\\"gold\\\" \xe2\x98\x95\"}";
 
 } // namespace
 
-Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(BomCall)
 
 class TstManufacturingServices : public QObject
 {
@@ -92,34 +92,35 @@ private Q_SLOTS:
     // and its body as given; a delete sends none.
     void writes_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<BomCall>("call");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("create bom") << Call([] { return ManufacturingServices::createBom(body); })
-                                    << u"POST"_s << u"manufacturing/bom/create"_s << body;
+        QTest::newRow("create bom")
+            << BomCall([] { return ManufacturingServices::createBom(body); }) << u"POST"_s
+            << u"manufacturing/bom/create"_s << body;
         QTest::newRow("update bom")
-            << Call([] { return ManufacturingServices::updateBom(body, u"b1"_s); }) << u"PATCH"_s
+            << BomCall([] { return ManufacturingServices::updateBom(body, u"b1"_s); }) << u"PATCH"_s
             << u"manufacturing/bom/update/b1"_s << body;
         QTest::newRow("update bom without id")
-            << Call([] { return ManufacturingServices::updateBom(body, {}); }) << u"PATCH"_s
+            << BomCall([] { return ManufacturingServices::updateBom(body, {}); }) << u"PATCH"_s
             << u"manufacturing/bom/update/"_s << body;
         QTest::newRow("update bom, an id that is no path")
-            << Call([] { return ManufacturingServices::updateBom(body, u"../x"_s); }) << u"PATCH"_s
-            << u"manufacturing/bom/update/..%2Fx"_s << body;
+            << BomCall([] { return ManufacturingServices::updateBom(body, u"../x"_s); })
+            << u"PATCH"_s << u"manufacturing/bom/update/..%2Fx"_s << body;
         QTest::newRow("create voucher")
-            << Call([] { return ManufacturingServices::createVoucher(body); }) << u"POST"_s
+            << BomCall([] { return ManufacturingServices::createVoucher(body); }) << u"POST"_s
             << u"manufacturing/voucher/create"_s << body;
         QTest::newRow("update voucher")
-            << Call([] { return ManufacturingServices::updateVoucher(body, u"v1"_s); })
+            << BomCall([] { return ManufacturingServices::updateVoucher(body, u"v1"_s); })
             << u"PATCH"_s << u"manufacturing/voucher/update/v1"_s << body;
         QTest::newRow("delete voucher")
-            << Call([] { return ManufacturingServices::deleteVoucher(u"v1"_s); }) << u"DELETE"_s
+            << BomCall([] { return ManufacturingServices::deleteVoucher(u"v1"_s); }) << u"DELETE"_s
             << u"manufacturing/voucher/delete/v1"_s << QByteArray();
     }
     void writes()
     {
-        QFETCH(Call, call);
+        QFETCH(BomCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QByteArray, sent);

@@ -25,7 +25,7 @@ namespace {
 enum class Told { projectRead, projectWrite, task };
 
 // A call reduced to whether it gave a value: the value's truth for a write, "has one" for a read.
-using Call = std::function<std::optional<bool>()>;
+using ProjectCall = std::function<std::optional<bool>()>;
 
 template<typename T>
 std::optional<bool> outcome(QCoro::Task<api::Result<T>> task)
@@ -43,7 +43,7 @@ const QByteArray projectJson = R"({"_id":"J1","name":"Shop fit-out","agreedFee":
 
 } // namespace
 
-Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(ProjectCall)
 Q_DECLARE_METATYPE(Told)
 
 class TstProjectServices : public QObject
@@ -56,7 +56,7 @@ class TstProjectServices : public QObject
 
     void addCallColumns()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<ProjectCall>("call");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");     // as declared to the fake server
         QTest::addColumn<QString>("sentPath"); // as the request carried it, still encoded
@@ -101,107 +101,109 @@ private Q_SLOTS:
         const QByteArray body = R"({"name":"x"})";
         // An id that would reach another resource were it put into the path as it is.
         const QString odd = u"a/b?c#d"_s;
-        QTest::newRow("projects page") << Call([] {
+        QTest::newRow("projects page") << ProjectCall([] {
             return outcome(ProjectServices::getAllProjects({{u"search"_s, u"a&b"_s}}));
         }) << u"GET"_s << u"project"_s << u"/api/v1/project"_s
                                        << page << u"Projects Fetching Failed"_s
                                        << Told::projectRead;
-        QTest::newRow("delete") << Call([odd] {
+        QTest::newRow("delete") << ProjectCall([odd] {
             return outcome(ProjectServices::deleteProject(odd));
         }) << u"DELETE"_s << u"project/delete/*"_s
                                 << u"/api/v1/project/delete/a%2Fb%3Fc%23d"_s << yes
                                 << u"Project Delete Failed"_s << Told::projectWrite;
-        QTest::newRow("detail") << Call([odd] {
+        QTest::newRow("detail") << ProjectCall([odd] {
             return outcome(ProjectServices::getProjectDetails(odd));
         }) << u"GET"_s << u"project/detail/*"_s
                                 << u"/api/v1/project/detail/a%2Fb%3Fc%23d"_s << one
                                 << u"Project Data Fetching Failed"_s << Told::projectRead;
-        QTest::newRow("report") << Call([] {
+        QTest::newRow("report") << ProjectCall([] {
             return outcome(ProjectServices::getProjectReport(u"J1"_s));
         }) << u"GET"_s << u"project/report/*"_s
                                 << u"/api/v1/project/report/J1"_s << map
                                 << u"Project Report Fetching Failed"_s << Told::projectRead;
-        QTest::newRow("groups") << Call([] {
+        QTest::newRow("groups") << ProjectCall([] {
             return outcome(ProjectServices::getAllProjectGroups());
         }) << u"GET"_s << u"project/group"_s
                                 << u"/api/v1/project/group"_s << list
                                 << u"Project Groups Fetching Failed"_s << Told::projectRead;
         QTest::newRow("group added")
-            << Call([body] { return outcome(ProjectServices::createProjectGroups(body)); })
+            << ProjectCall([body] { return outcome(ProjectServices::createProjectGroups(body)); })
             << u"POST"_s << u"project/group"_s << u"/api/v1/project/group"_s
             << QByteArray(R"({"success":true,"data":{"_id":"G2","name":"New"}})")
             << u"Project Groups Adding Failed"_s << Told::projectRead;
         QTest::newRow("group edited")
-            << Call([body] { return outcome(ProjectServices::editProjectGroups(body)); })
+            << ProjectCall([body] { return outcome(ProjectServices::editProjectGroups(body)); })
             << u"PATCH"_s << u"project/group"_s << u"/api/v1/project/group"_s
             << QByteArray(R"({"success":true,"data":{"_id":"G2","name":"New"}})")
             << u"Project Groups Edit Failed"_s << Told::projectRead;
         QTest::newRow("dashboard")
-            << Call([] { return outcome(ProjectServices::getDashboardData()); }) << u"GET"_s
+            << ProjectCall([] { return outcome(ProjectServices::getDashboardData()); }) << u"GET"_s
             << u"project/app/dashboard/report"_s << u"/api/v1/project/app/dashboard/report"_s << map
             << QString() << Told::projectRead;
         QTest::newRow("stage groups")
-            << Call([] { return outcome(ProjectServices::getStageGroups()); }) << u"GET"_s
+            << ProjectCall([] { return outcome(ProjectServices::getStageGroups()); }) << u"GET"_s
             << u"project/stage-group/get/all"_s << u"/api/v1/project/stage-group/get/all"_s
             << QByteArray(R"({"success":true,"data":[]})")
             << u"Project Stage Group Fetching Failed"_s << Told::projectRead;
-        QTest::newRow("stages") << Call([] { return outcome(ProjectServices::getStages()); })
+        QTest::newRow("stages") << ProjectCall([] { return outcome(ProjectServices::getStages()); })
                                 << u"GET"_s << u"project/stage/get/all"_s
                                 << u"/api/v1/project/stage/get/all"_s
                                 << QByteArray(R"({"success":true,"data":[]})")
                                 << u"Project Stage Fetching Failed"_s << Told::projectRead;
         QTest::newRow("project added")
-            << Call([body] { return outcome(ProjectServices::createProject(body)); }) << u"POST"_s
-            << u"project"_s << u"/api/v1/project"_s << one << u"Project Adding Failed"_s
-            << Told::projectRead;
+            << ProjectCall([body] { return outcome(ProjectServices::createProject(body)); })
+            << u"POST"_s << u"project"_s << u"/api/v1/project"_s << one
+            << u"Project Adding Failed"_s << Told::projectRead;
         QTest::newRow("project updated")
-            << Call([body] { return outcome(ProjectServices::updateProjects(body)); }) << u"PATCH"_s
-            << u"project"_s << u"/api/v1/project"_s << one << u"Projects Update Failed"_s
-            << Told::projectRead;
+            << ProjectCall([body] { return outcome(ProjectServices::updateProjects(body)); })
+            << u"PATCH"_s << u"project"_s << u"/api/v1/project"_s << one
+            << u"Projects Update Failed"_s << Told::projectRead;
         QTest::newRow("stage added")
-            << Call([body] { return outcome(ProjectServices::createStage(body)); }) << u"POST"_s
-            << u"project/stage/create"_s << u"/api/v1/project/stage/create"_s << yes
+            << ProjectCall([body] { return outcome(ProjectServices::createStage(body)); })
+            << u"POST"_s << u"project/stage/create"_s << u"/api/v1/project/stage/create"_s << yes
             << u"Create Project Stage Failed"_s << Told::projectWrite;
         QTest::newRow("stage updated")
-            << Call([body, odd] { return outcome(ProjectServices::updateStage(odd, body)); })
+            << ProjectCall([body, odd] { return outcome(ProjectServices::updateStage(odd, body)); })
             << u"PATCH"_s << u"project/stage/update/*"_s
             << u"/api/v1/project/stage/update/a%2Fb%3Fc%23d"_s << yes
             << u"Update Project Stage Failed"_s << Told::projectWrite;
         QTest::newRow("stage group added")
-            << Call([body] { return outcome(ProjectServices::createStageGroup(body)); })
+            << ProjectCall([body] { return outcome(ProjectServices::createStageGroup(body)); })
             << u"POST"_s << u"project/stage-group/create"_s
             << u"/api/v1/project/stage-group/create"_s << yes
             << u"Create Project Stage Group Failed"_s << Told::projectWrite;
-        QTest::newRow("stage group updated")
-            << Call([body] { return outcome(ProjectServices::updateStageGroup(u"S1"_s, body)); })
-            << u"PATCH"_s << u"project/stage-group/update/*"_s
-            << u"/api/v1/project/stage-group/update/S1"_s << yes
-            << u"Update Project Stage Group Failed"_s << Told::projectWrite;
+        QTest::newRow("stage group updated") << ProjectCall([body] {
+            return outcome(ProjectServices::updateStageGroup(u"S1"_s, body));
+        }) << u"PATCH"_s << u"project/stage-group/update/*"_s
+                                             << u"/api/v1/project/stage-group/update/S1"_s << yes
+                                             << u"Update Project Stage Group Failed"_s
+                                             << Told::projectWrite;
         const QByteArray tasks =
             R"({"success":true,"data":{"docs":[],"totalDocs":0,"totalPages":0}})";
-        QTest::newRow("task added") << Call([body] { return outcome(TaskServices::addTask(body)); })
-                                    << u"POST"_s << u"task/create"_s << u"/api/v1/task/create"_s
-                                    << yes << u"Task Adding Failed"_s << Told::task;
-        QTest::newRow("tasks page") << Call([] {
+        QTest::newRow("task added")
+            << ProjectCall([body] { return outcome(TaskServices::addTask(body)); }) << u"POST"_s
+            << u"task/create"_s << u"/api/v1/task/create"_s << yes << u"Task Adding Failed"_s
+            << Told::task;
+        QTest::newRow("tasks page") << ProjectCall([] {
             return outcome(TaskServices::getAllTask({{u"pageNo"_s, u"0"_s}}));
         }) << u"GET"_s << u"task/get/all"_s
                                     << u"/api/v1/task/get/all"_s << tasks
                                     << u"Task Fetching Failed"_s << Told::task;
         QTest::newRow("board stages")
-            << Call([] { return outcome(TaskServices::getStages()); }) << u"GET"_s
+            << ProjectCall([] { return outcome(TaskServices::getStages()); }) << u"GET"_s
             << u"task/stage/get/all"_s << u"/api/v1/task/stage/get/all"_s
             << QByteArray(R"({"success":true,"data":[{"_id":"T1","name":"Hold"}]})")
             << u"STAGES Fetching Failed"_s << Told::task;
         QTest::newRow("task updated")
-            << Call([body] { return outcome(TaskServices::updateTask(body)); }) << u"PATCH"_s
+            << ProjectCall([body] { return outcome(TaskServices::updateTask(body)); }) << u"PATCH"_s
             << u"task/update"_s << u"/api/v1/task/update"_s << yes << u"Task Update Failed"_s
             << Told::task;
-        QTest::newRow("task") << Call([odd] { return outcome(TaskServices::getTask(odd)); })
+        QTest::newRow("task") << ProjectCall([odd] { return outcome(TaskServices::getTask(odd)); })
                               << u"GET"_s << u"task/get/*"_s << u"/api/v1/task/get/a%2Fb%3Fc%23d"_s
                               << QByteArray(R"({"success":true,"data":{"_id":"T1"}})")
                               << u"Task Fetching Failed"_s << Told::task;
         QTest::newRow("board stages saved")
-            << Call([body] { return outcome(TaskServices::addStages(body)); }) << u"PATCH"_s
+            << ProjectCall([body] { return outcome(TaskServices::addStages(body)); }) << u"PATCH"_s
             << u"task/stage/update"_s << u"/api/v1/task/stage/update"_s << yes
             << u"STAGES Adding Failed"_s << Told::task;
     }
@@ -209,7 +211,7 @@ private Q_SLOTS:
     // Granted: a value, nothing told, the request where it belongs with its id encoded.
     void calls()
     {
-        QFETCH(Call, call);
+        QFETCH(ProjectCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, sentPath);
@@ -228,7 +230,7 @@ private Q_SLOTS:
     void refusals_data() { calls_data(); }
     void refusals()
     {
-        QFETCH(Call, call);
+        QFETCH(ProjectCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, failure);
@@ -255,7 +257,7 @@ private Q_SLOTS:
     void failures_data() { calls_data(); }
     void failures()
     {
-        QFETCH(Call, call);
+        QFETCH(ProjectCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, failure);
