@@ -1,9 +1,11 @@
 #include "app/widgets/grid/master_grid.h"
 
+#include "app/theme/theme_data.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/pagination_widget_v2.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -74,18 +76,26 @@ CustomDropDownList *installSizeChoice(DataGrid *grid, Rx<QString> *size)
         grid);
     list->setObjectName(u"masterPageSize"_s);
     list->setFixedWidth(100);
-    auto *caption = new QLabel(u"Show:"_s, grid);
+    // "Show:" and its list on the pager's ground, so the foot reads as one bar.
+    auto *choice = new QFrame(grid);
+    choice->setObjectName(u"masterPageSizeBar"_s);
+    setThemeRole(choice, u"gridFooter"_s);
+    auto *choiceRow = new QHBoxLayout(choice);
+    choiceRow->setContentsMargins(10, 0, 10, 0);
+    choiceRow->setSpacing(8);
+    choiceRow->addWidget(new QLabel(u"Show:"_s, choice));
+    choiceRow->addWidget(list);
+    list->setParent(choice);
 
     // The pager, "Show:" and the list on one line under the rows.
     auto *column = qobject_cast<QVBoxLayout *>(grid->layout());
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 10, 0);
-    row->setSpacing(8);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     if (column)
         column->removeWidget(pager);
     row->addWidget(pager, 1);
-    row->addWidget(caption);
-    row->addWidget(list);
+    row->addWidget(choice);
     if (column)
         column->addLayout(row);
 

@@ -24,6 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Its columns ask for 120 % of the window: as proportions they all fit, the row's buttons
+// included, instead of leaving those beyond the right edge.
 grid::RecordColumns<RepairAccessoriesModel> accessoryColumns()
 {
     using namespace grid::look;
@@ -46,21 +48,23 @@ grid::RecordColumns<RepairAccessoriesModel> accessoryColumns()
             });
     };
     return master_grid::columns<M>([&flag](grid::RecordColumns<M> &c) {
-        c.add(u"Name"_s, &M::name, 25, centre);
-        c.add(
-            u"Devices"_s, u"devices"_s, 35,
-            [](const M &m) {
-                QStringList names;
-                for (const RepairDeviceModel &device : m.devices)
-                    names.append(device.name.value_or(QString()));
-                return names.join(u',');
-            },
-            centre);
-        auto [sn, snValue, snPieces] = flag(u"SN Required"_s, u"isSnRequired"_s, &M::isSnRequired);
-        c.drawn(sn, snValue, snPieces);
-        auto [on, onValue, onPieces] = flag(u"Enable"_s, u"isActive"_s, &M::isActive);
-        c.drawn(on, onValue, onPieces);
-    });
+               c.add(u"Name"_s, &M::name, 25, centre);
+               c.add(
+                   u"Devices"_s, u"devices"_s, 35,
+                   [](const M &m) {
+                       QStringList names;
+                       for (const RepairDeviceModel &device : m.devices)
+                           names.append(device.name.value_or(QString()));
+                       return names.join(u',');
+                   },
+                   centre);
+               auto [sn, snValue, snPieces] =
+                   flag(u"SN Required"_s, u"isSnRequired"_s, &M::isSnRequired);
+               c.drawn(sn, snValue, snPieces);
+               auto [on, onValue, onPieces] = flag(u"Enable"_s, u"isActive"_s, &M::isActive);
+               c.drawn(on, onValue, onPieces);
+           })
+        .shrinkable();
 }
 
 } // namespace

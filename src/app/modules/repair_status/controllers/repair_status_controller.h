@@ -65,6 +65,21 @@ public:
     // A status read without an attachment rule keeps none: its controls stay off and disabled.
     const bool hasAttachments;
 
+    // What the form shows above the colour button and below it; `form` checks them all.
+    FormGroup topForm{name, type};
+    FormGroup restForm{sortOrder,
+                       isCompleted,
+                       FormSection{QStringLiteral("Invocing Rules")},
+                       isInvoicable,
+                       isAutoAssigedOnInvoicing,
+                       FormSection{QStringLiteral("Attachments Control")},
+                       attachmentsEnabled,
+                       attachmentsMandatory,
+                       attachmentsCameraOnly,
+                       attachmentsMin,
+                       attachmentsMax,
+                       FormSection{QString()},
+                       templateText};
     // The whole form, top to bottom, under its boxes' titles.
     FormGroup form{name,
                    type,

@@ -180,7 +180,9 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
     auto *body = new QWidget;
     body->setObjectName(u"repairStatusForm"_s);
     c->setParent(body);
-    auto *form = new FormView(c->form);
+    auto *top = new FormView(c->topForm);
+    top->setMaxColumns(1);
+    auto *form = new FormView(c->restForm);
     form->setMaxColumns(1);
 
     auto *colorRow = new QHBoxLayout;
@@ -234,6 +236,7 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
         note->setObjectName(u"renameNote"_s);
         column->addWidget(note);
     }
+    column->addWidget(top);
     column->addLayout(colorRow);
     column->addWidget(form);
     column->addLayout(templateRow);
