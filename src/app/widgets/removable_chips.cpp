@@ -54,8 +54,10 @@ std::pair<QList<QRect>, int> RemovableChips::place(int width) const
     int y = 0;
     const int widest = std::max(width, 2 * padding + crossSize + 20);
     for (const QString &text : m_texts) {
-        const int w = std::min(widest, fontMetrics().horizontalAdvance(text) + 3 * padding / 2 +
-                                           crossSize + padding);
+        // The text, a gap, the cross, each with the padding around them (and a pixel or two of
+        // slack, so a text that fits is never cut by rounding).
+        const int w =
+            std::min(widest, fontMetrics().horizontalAdvance(text) + 3 * padding + crossSize + 4);
         if (x > 0 && x + w > width) {
             x = 0;
             y += chipHeight + spacing;
@@ -78,8 +80,7 @@ void RemovableChips::paintEvent(QPaintEvent *)
         painter.setBrush(roles.primaryTint10);
         painter.drawRoundedRect(QRectF(chip), chipHeight / 2.0, chipHeight / 2.0);
         painter.setPen(roles.text);
-        const QRect textRect =
-            chip.adjusted(padding, 0, -(2 * padding + crossSize) + padding / 2, 0);
+        const QRect textRect = chip.adjusted(padding, 0, -(2 * padding + crossSize), 0);
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
                          fontMetrics().elidedText(m_texts[i], Qt::ElideRight, textRect.width()));
         // The cross: a filled red disc with a white x.
