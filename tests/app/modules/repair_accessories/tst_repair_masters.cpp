@@ -19,6 +19,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/master_grid.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/removable_chips.h"
@@ -101,6 +102,32 @@ private Q_SLOTS:
         QCOMPARE(repair_test::column(view->grid(), u"devices"_s).first(), u"Mobile phone,Laptop"_s);
         QCOMPARE(repair_test::column(view->grid(), u"isSnRequired"_s),
                  (QStringList{u"Yes"_s, u"No"_s, u"Yes"_s}));
+    }
+
+    // A first load that fails shows the error with Retry; Retry loads again, and an empty list
+    // shows the empty state, without pages.
+    void listStates()
+    {
+        m_s.server().onJson(u"GET"_s, u"repair/accessories/get/all"_s, 500,
+                            R"({"response":"down"})");
+        m_s.navigator->resize(1366, 768);
+        PageStack::push(routes::repairs);
+        PageStack::push(routes::repairAccessories);
+        RepairAccessoriesView *view = nullptr;
+        QTRY_VERIFY(found(view, m_s.navigator->findChild<RepairAccessoriesView *>()));
+        QTRY_COMPARE(view->grid()->loadState(), DataGrid::LoadState::error);
+        QVERIFY(m_s.toasts().texts().contains(u"Accessories fetching Failed"_s));
+        m_s.server().onJson(u"GET"_s, u"repair/accessories/get/all"_s, 200,
+                            R"({"success":true,"data":[]})");
+        QPushButton *retry = view->grid()->statePanel()->retryButton();
+        QVERIFY(retry && retry->isVisible());
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE(view->grid()->loadState(), DataGrid::LoadState::empty);
+        QCOMPARE(view->grid()->state().pageCount(), 0);
+        QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/accessories/get/all"_s).size(), 2);
+        // Esc leads back to where the list was opened from.
+        QTest::keyClick(m_s.navigator.get(), Qt::Key_Escape);
+        QTRY_COMPARE(m_s.navigator->currentRoute(), routes::repairs.toString());
     }
 
     // A device added twice is listed once; none picked, or none at all, is refused; a new
