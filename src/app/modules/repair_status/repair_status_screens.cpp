@@ -24,10 +24,11 @@ void registerRepairStatusScreens()
             startTask(statuses->getData());
         return statuses != nullptr;
     });
-    AppPages::provideScreen(
-        routes::repairStatus,
-        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairStatusView; }},
-        {kind});
+    AppPages::provideScreen(routes::repairStatus,
+                            {.permissions = {u"Repair Settings"_s},
+                             .large = [] { return new RepairStatusView; },
+                             .small = [] { return new RepairStatusSmallView; }},
+                            {kind});
     // The repair settings hub will open this list; until it is built, the page the "Repair"
     // entry opens offers it.
     PlaceholderPage::offer(routes::repairs, u"Status"_s,

@@ -18,6 +18,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/tile_grid.h"
 #include "repair_test_support.h"
 #include "support/found.h"
 #include "support/test_main.h"
@@ -280,9 +281,22 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         SessionFixture::useTheme(1, dark);
-        RepairStatusView *view = open(size);
-        QVERIFY(view);
-        QCOMPARE(view->grid()->model()->rowCount(), 9);
+        QWidget *view = nullptr;
+        if (size.width() < 768) {
+            m_s.navigator->resize(size);
+            PageStack::push(routes::repairStatus);
+            RepairStatusSmallView *small = nullptr;
+            QTRY_VERIFY(found(small, m_s.navigator->findChild<RepairStatusSmallView *>()));
+            QTRY_COMPARE(small->cards()->count(), 9);
+            QTRY_VERIFY(small->cards()->tileAt(0));
+            QVERIFY(look_test::shownTexts(small->cards()->tileAt(1)).contains(u"(N/A)"_s));
+            view = small;
+        } else {
+            RepairStatusView *large = open(size);
+            QVERIFY(large);
+            QCOMPARE(large->grid()->model()->rowCount(), 9);
+            view = large;
+        }
         look_test::saveScreenshot(m_s.navigator.get(),
                                   u"repair-status-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

@@ -6,13 +6,16 @@
 #include "app/utils/constants.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/record_grid.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/tile_grid.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -69,6 +72,57 @@ QPushButton *plusButton(QWidget *parent)
     plus->setFixedSize(40, 40);
     plus->setCursor(Qt::PointingHandCursor);
     return plus;
+}
+
+IconButtonV2 *cardButton(const QString &icon, QColor ThemeRoles::*fill, const QString &name)
+{
+    IconButtonV2::Options o;
+    o.bgColor = ThemeHelper::roles().*fill;
+    o.iconColor = ThemeHelper::roles().onPrimary;
+    o.icon = icon;
+    o.showBorder = false;
+    auto *button = new IconButtonV2(o);
+    button->setObjectName(name);
+    return button;
+}
+
+// A status as the small window lists it: its name, its type or "N/A", its sort order with the
+// edit and delete buttons, and its colour.
+QWidget *statusCard(RepairStatusController *c, const RepairStatusModel &status, QWidget *context)
+{
+    auto *card = new QFrame;
+    card->setObjectName(u"statusCard"_s);
+    CustomText::Style muted = CustomText::style(12, 400);
+    muted.color = ThemeHelper::roles().muted;
+    const QString type = status.type.value_or(QString()).isEmpty() ? u"N/A"_s : *status.type;
+    auto *edit = cardButton(u":/assets/icons/edit.svg"_s, &ThemeRoles::warning, u"editStatus"_s);
+    auto *remove =
+        cardButton(u":/assets/icons/delete.svg"_s, &ThemeRoles::danger, u"deleteStatus"_s);
+    const QPointer<RepairStatusController> guarded(c);
+    edit->setOnTap([status, context] { repair_status::openStatusForm(status, context); });
+    remove->setOnTap([guarded, id = status.id.value_or(QString())] {
+        if (guarded)
+            startTask(guarded->deleteHandler(id));
+    });
+    auto *dot = new ColorDot;
+    dot->setColor(repair_status::paintedColor(status.color));
+    dot->setFixedSize(20, 20);
+    dot->setEnabled(false);
+    ui::setLayout(
+        card,
+        ui::column(
+            {new CustomText(status.name.value_or(QString()), CustomText::style(14, 500)),
+             new CustomText(u"("_s + type + u")"_s, muted),
+             ui::row(
+                 {new CustomText(u"Sort Order: "_s + QString::number(status.sortOrder.value_or(0)),
+                                 CustomText::style(13, 400)),
+                  ui::stretch(), edit, remove},
+                 ui::space::tight),
+             ui::row({new CustomText(u"Color:"_s, CustomText::style(13, 400)), dot, ui::stretch()},
+                     ui::space::tight)},
+            ui::space::tight),
+        {12, 10, 12, 10});
+    return ui::bordered(card);
 }
 
 } // namespace
@@ -278,4 +332,55 @@ RepairStatusView::RepairStatusView(QWidget *parent)
         if (guarded)
             startTask(guarded->deleteHandler(status.id.value_or(QString())));
     });
+}
+
+RepairStatusSmallView::RepairStatusSmallView(QWidget *parent)
+    : ScreenBase(u"Repair Status"_s, parent)
+    , m_cards(new TileGrid)
+{
+    m_cards->setObjectName(u"statusCards"_s);
+    auto *c = controller<RepairStatusController>();
+    m_c = c;
+    if (!c)
+        return;
+    const QPointer<RepairStatusController> guarded(c);
+    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
+        if (guarded)
+            startTask(guarded->getData());
+    });
+    addAction(u"Add New"_s, u"plus"_s,
+              [this] { repair_status::openStatusForm(std::nullopt, this); });
+    m_cards->setColumns(1);
+    m_cards->setSpacing(ui::space::normal);
+    m_cards->setRowHeight([](qsizetype) { return 132; });
+    m_cards->follow<RepairStatusModel>(
+        c->repairStatusList,
+        [this, guarded](const RepairStatusModel &status, qsizetype) -> QWidget * {
+            return guarded ? statusCard(guarded, status, this) : nullptr;
+        },
+        TileGrid::Rebuild::onEveryChange);
+    setBody(m_cards);
+    connect(&c->repairStatusList, &RxBase::changed, this, &RepairStatusSmallView::showState);
+    connect(&c->repairStatusList.isLoading, &RxBase::changed, this,
+            &RepairStatusSmallView::showState);
+    connect(this, &ScreenBase::refreshRequested, this, [guarded] {
+        if (guarded)
+            startTask(guarded->getData());
+    });
+    showState();
+}
+
+void RepairStatusSmallView::showState()
+{
+    if (!m_c)
+        return;
+    const api::RecordList<RepairStatusModel> &list = m_c->repairStatusList;
+    if (list.isLoading() && list.isEmpty())
+        showLoading();
+    else if (list.error() && list.isEmpty())
+        showError(api::failureText(*list.error()));
+    else if (list.isEmpty())
+        showEmpty();
+    else
+        showContent();
 }

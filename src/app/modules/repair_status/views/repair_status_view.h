@@ -3,6 +3,8 @@
 #include "app/data/models/repair_status_model.h"
 #include "app/widgets/screen_base.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class CustomDialogue;
@@ -42,4 +44,22 @@ public:
 
 private:
     RecordGrid<RepairStatusModel> *m_grid;
+};
+
+class TileGrid;
+
+// "/repair-status" below 768 pixels: a card a status, with its edit and delete buttons.
+class RepairStatusSmallView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit RepairStatusSmallView(QWidget *parent = nullptr);
+
+    TileGrid *cards() const { return m_cards; }
+
+private:
+    void showState();
+
+    TileGrid *m_cards;
+    QPointer<RepairStatusController> m_c;
 };
