@@ -65,8 +65,10 @@ public:
     // A status read without an attachment rule keeps none: its controls stay off and disabled.
     const bool hasAttachments;
 
-    // What the form shows above the colour button and below it; `form` checks them all.
-    FormGroup topForm{name, type};
+    // What the form shows around the note, the colour button and the placeholder button;
+    // `form` checks them all.
+    FormGroup nameForm{name};
+    FormGroup typeForm{type};
     FormGroup restForm{sortOrder,
                        isCompleted,
                        FormSection{QStringLiteral("Invocing Rules")},

@@ -234,13 +234,17 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
     auto *body = new QWidget;
     body->setObjectName(u"repairStatusForm"_s);
     c->setParent(body);
-    auto *top = new FormView(c->topForm);
-    top->setMaxColumns(1);
+    auto *name = new FormView(c->nameForm);
+    name->setMaxColumns(1);
+    auto *type = new FormView(c->typeForm);
+    type->setMaxColumns(1);
     auto *form = new FormView(c->restForm);
     form->setMaxColumns(1);
 
+    // The type and, beside it, the colour button.
     auto *colorRow = new QHBoxLayout;
-    colorRow->addWidget(new CustomText(u"Color"_s, CustomText::style(14, 500), body));
+    colorRow->setSpacing(12);
+    colorRow->addWidget(type, 1);
     auto *dot = new ColorDot(body);
     dot->setObjectName(u"statusColor"_s);
     const QPointer<AddRepairStatusController> guard(c);
@@ -259,8 +263,7 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
                           guard->color = picked;
                   });
     });
-    colorRow->addWidget(dot);
-    colorRow->addStretch(1);
+    colorRow->addWidget(dot, 0, Qt::AlignBottom);
 
     auto *templateRow = new QHBoxLayout;
     templateRow->addStretch(1);
@@ -281,6 +284,7 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
 
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(name);
     if (c->isEdit) {
         CustomText::Style small = CustomText::style(11, 400);
         small.color = ThemeHelper::roles().danger;
@@ -290,7 +294,6 @@ CustomDialogue *openStatusForm(const std::optional<RepairStatusModel> &status, Q
         note->setObjectName(u"renameNote"_s);
         column->addWidget(note);
     }
-    column->addWidget(top);
     column->addLayout(colorRow);
     column->addWidget(form);
     column->addLayout(templateRow);
