@@ -1,5 +1,7 @@
 #include "app/widgets/alert_helper.h"
 
+#include "app/utils/color_text.h"
+
 #include "app/core/app_assets.h"
 #include "app/data/models/theme_colors.h"
 #include "app/theme/theme_data.h"
@@ -185,8 +187,7 @@ namespace {
 
 QString colourText(const QColor &colour)
 {
-    return u"0xFF"_s +
-           QString::number(colour.rgb() & 0xFFFFFFu, 16).toUpper().rightJustified(6, u'0');
+    return color_text::write(colour.rgba());
 }
 
 } // namespace
@@ -195,8 +196,11 @@ QCoro::Task<QString> showColorPicker(QString color, QWidget *context)
 {
     // Untouched, the answer is the colour on show: the red an empty text starts at, not an empty
     // text that the caller would store as no colour at all.
-    const QColor start = color.isEmpty() ? QColor(0xFF, 0, 0) : getStringToColor(color);
-    auto answer = std::make_shared<QString>(color.isEmpty() ? colourText(start) : color);
+    // A text that is no colour starts at that red as well, and is answered as the colour shown:
+    // the wheel never hands back a text it could not show.
+    const std::optional<quint32> given = color_text::argb(color);
+    const QColor start = given ? QColor::fromRgba(*given) : QColor(0xFF, 0, 0);
+    auto answer = std::make_shared<QString>(given ? color : colourText(start));
 
     auto *view = new QWidget;
     view->setObjectName(u"colorPicker"_s);

@@ -54,6 +54,15 @@ private Q_SLOTS:
             << QString() << QString() << u"#ff0000"_s << u"0xFFFF0000"_s;
         QTest::newRow("given, untouched")
             << u"0xFF3BCF88"_s << QString() << u"#3bcf88"_s << u"0xFF3BCF88"_s;
+        // The masters' default: the wheel starts at the colour itself, and Select without a move
+        // keeps the text as it was stored.
+        QTest::newRow("default status colour, untouched")
+            << u"0xFF7c5ee9"_s << QString() << u"#7c5ee9"_s << u"0xFF7c5ee9"_s;
+        QTest::newRow("six digits are solid")
+            << u"3BCF88"_s << QString() << u"#3bcf88"_s << u"3BCF88"_s;
+        // A damaged text is never handed back: the answer is the red on show.
+        QTest::newRow("no colour text, untouched")
+            << u"0xFFnotHex"_s << QString() << u"#ff0000"_s << u"0xFFFF0000"_s;
         QTest::newRow("pure green") << QString() << u"#00ff00"_s << u"#ff0000"_s << u"0xFF00FF00"_s;
         QTest::newRow("leading zeros kept")
             << u"0xFF3BCF88"_s << u"#00000a"_s << u"#3bcf88"_s << u"0xFF00000A"_s;

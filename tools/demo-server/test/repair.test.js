@@ -23,7 +23,8 @@ test('repair masters, job sheets and quotations', async t => {
     const { token } = await signIn(server);
 
     const conditions = await getData(server, token, 'repair/suggestion/get/all?type=conditions');
-    assert.deepEqual(conditions.map(s => s.title), ['Back cover scratched']);
+    assert.deepEqual(conditions.map(s => s.title),
+                     ['Back cover scratched', 'Screen cracked', 'Dents on the frame']);
 
     const models = await getData(server, token, 'repair/model');
     assert.ok(models.filter(m => m._id.startsWith('6650a1'))

@@ -1,17 +1,99 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/paged.h"
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/media_model.h"
+#include "app/data/models/repair_accessories_model.h"
+#include "app/data/models/repair_check_list_model.h"
 #include "app/data/models/repair_device_model.h"
+#include "app/data/models/repair_status_model.h"
+#include "app/data/models/repair_suggestion_model.h"
+#include "app/data/models/spare_request_model.h"
 
-// The device searches of repair jobs. Both show their failures: the client's text, then one
-// naming what failed.
+#include <QByteArray>
+#include <QString>
+
+#include <boost/json/object.hpp>
+
+// Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
+// masters (statuses, check lists, accessories, complaint and condition suggestions) and the
+// devices and their models. A failure is told here, the client's text first and then the one
+// naming what failed, so callers only read the result. A write counts only when the server says
+// "success": true; any other reply is its refusal, told with the server's "response". Every
+// value that goes into a path or a query is encoded (UrlEncode), so an id or a search holding
+// "&" or "/" stays one value.
 class RepairServices
 {
 public:
+    // Job sheets. GET "repair/jobsheet?<query>&location=&pageNo=&limit=": the list's own keys
+    // first, in their order.
+    static QCoro::Task<api::Result<api::Page<JobSheetModel>>>
+    getJobSheets(api::Query query, QString locationId, qint64 pageNo, qint64 limit);
+    static QCoro::Task<api::Result<JobSheetModel>> getJobSheet(QString id, QString locationId);
+    static QCoro::Task<api::Result<JobSheetModel>> addJobSheet(QByteArray body);
+    static QCoro::Task<api::Result<JobSheetModel>> editJobSheet(QByteArray body);
+    // Multipart "files": the file under "theFile" (none for an empty path) and `data`.
+    static QCoro::Task<api::Result<MediaModel>> repairImageUpload(QString data, QString filePath);
+    // The "data" object of "repair/dashboard?location=<id>&<query>".
+    static QCoro::Task<api::Result<boost::json::object>> getDashboardData(QString locationId,
+                                                                          api::Query query);
+
+    // Spares and notes of a job sheet.
+    static QCoro::Task<api::Result<bool>> requestSparesParts(QString jobSheetId, QByteArray body);
+    static QCoro::Task<api::Result<bool>> sparesPartsApprove(QString jobSheetId, QByteArray body);
+    static QCoro::Task<api::Result<bool>> sparesPartsVerify(QString jobSheetId, QByteArray body);
+    static QCoro::Task<api::Result<QList<SpareRequestModel>>> getSpareOrders(api::Query query);
+    // Told by the client alone.
+    static QCoro::Task<api::Result<bool>> createJobSheetNote(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateJobSheetNote(QByteArray body, QString noteId);
+    static QCoro::Task<api::Result<bool>> changeStatus(QString jobSheetId, QByteArray body);
+    static QCoro::Task<api::Result<bool>> technicianAssign(QString jobSheetId, QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateQualityCheckList(QString jobSheetId,
+                                                                 QByteArray body);
+
+    // Repair statuses.
+    static QCoro::Task<api::Result<QList<RepairStatusModel>>> getRepairStatus();
+    static QCoro::Task<api::Result<bool>> addRepairStatus(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateRepairStatus(QString id, QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteRepairStatus(QString id);
+
+    // Check lists.
+    static QCoro::Task<api::Result<QList<RepairCheckListModel>>> getCheckList();
+    static QCoro::Task<api::Result<bool>> addCheckList(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateCheckList(QString id, QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteCheckList(QString id);
+
+    // Accessories; `query` is empty (all of them) or "device=<id>".
+    static QCoro::Task<api::Result<QList<RepairAccessoriesModel>>>
+    getAllAccessories(api::Query query = {});
+    static QCoro::Task<api::Result<bool>> addAccessories(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateAccessories(QString id, QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteAccessories(QString id);
+
+    // Complaint and condition suggestions; `type` is "complaints" or "conditions".
+    static QCoro::Task<api::Result<QList<RepairSuggestionModel>>> getRepairSuggestion(QString type);
+    static QCoro::Task<api::Result<bool>> addRepairSuggestion(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateRepairSuggestion(QString id, QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteRepairSuggestion(QString id);
+
+    // Device types.
+    static QCoro::Task<api::Result<QList<RepairDeviceModel>>> getDevices();
     // GET "repair/device/search?search=<text as typed>".
     static QCoro::Task<api::Result<QList<RepairDeviceModel>>> getDevicesSearch(QString text);
+    static QCoro::Task<api::Result<RepairDeviceModel>> addDevice(QByteArray body);
+    static QCoro::Task<api::Result<bool>> editDevice(QByteArray body);
+    // Told by the client alone.
+    static QCoro::Task<api::Result<bool>> deleteDevice(QString id);
+
+    // Device models; `query` holds "device" and/or "checkList".
+    static QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> getModels(api::Query query);
     // GET "repair/model/search?search=<text as typed>" and, when given, the filter's pairs
     // ("device=<id>"; an empty id still sends "device=").
     static QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>
     getModelsSearch(QString text, api::Query filter = {});
+    static QCoro::Task<api::Result<bool>> addModel(QByteArray body);
+    static QCoro::Task<api::Result<bool>> editModel(QByteArray body);
+    static QCoro::Task<api::Result<bool>> modelBatchUpdate(QByteArray body);
+    static QCoro::Task<api::Result<bool>> bulkImportDeviceModel(QByteArray body);
 };

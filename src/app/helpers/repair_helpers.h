@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// What the repair screens (and the CRM's lists, for the relative times) show of their data.
+class RepairHelpers
+{
+public:
+    // A spare line's status as a colour, by its exact text: orange while asked for or coming
+    // back, green once granted or used, red when refused, the theme's primary colour while the
+    // technician holds it, transparent for anything else (another letter case included). The
+    // callers paint the text in it and the ground behind at 10 %.
+    QColor getSpareStatusColor(const QString &status) const;
+    // The colour a repair status paints: its colour text read by the one colour reading
+    // (color_text), white for a status without one and for a text that is no colour.
+    QColor getStatusColor(const std::optional<QString> &color) const;
+};
+
+// `date` told from `now` as the span that is left until it or has passed since it, in its
+// largest whole unit: "1 year ago", "3 weeks left", "Just Now" under a second. Months are 30
+// days and years 365, whatever the calendar.
+QString getDateTimeDuration(const QDateTime &date,
+                            const QDateTime &now = QDateTime::currentDateTime());
