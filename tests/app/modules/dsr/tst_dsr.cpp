@@ -618,6 +618,32 @@ private Q_SLOTS:
         QVERIFY(pages[2].contains(u"Page No: 3"_s));
     }
 
+    // An item list longer than a page runs on over pages, every product printed, rather than
+    // being cut off at the page's foot.
+    void a4LongItemList()
+    {
+        auto report = std::make_shared<dsr_summaries::Report>();
+        for (int i = 1; i <= 150; ++i)
+            report->itemWise.items.append(
+                {u"SKU-%1"_s.arg(i), u"Item %1"_s.arg(i), double(i), 10.0 * i, 0, 0});
+        const dsr_print::Content content{{}, u"01-04-2024"_s, u"30-04-2024"_s, report};
+        const QByteArray pdf = dsr_print::a4Pdf(content, {{}, {u"Item Wise Table"_s}, 7},
+                                                QDateTime::currentDateTime());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"items.pdf"_s);
+        QVERIFY(writeFile(path, pdf));
+        const outside_readers::Run text =
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        if (text.missing)
+            QSKIP("pdftotext is not installed");
+        const QString shown = QString::fromUtf8(text.out);
+        QVERIFY(shown.count(u'\f') > 1);
+        for (const QString &sku : {u"SKU-1"_s, u"SKU-75"_s, u"SKU-150"_s})
+            QVERIFY2(QRegularExpression(u"\\b"_s + sku + u"\\b"_s).match(shown).hasMatch(),
+                     qPrintable(sku));
+        QVERIFY(shown.contains(u"1500.00"_s));
+    }
+
     // Font sizes: a decimal number above 1 is taken, anything else refused.
     void fontSizes_data()
     {

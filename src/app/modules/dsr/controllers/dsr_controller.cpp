@@ -117,8 +117,10 @@ QCoro::Task<> DsrController::getReports()
     if (!self || !reply || generation != m_generation)
         co_return;
     // Tens of thousands of documents take longer to sum than a frame lasts.
-    QFuture<dsr_summaries::Report> summing = QtConcurrent::run(
-        [documents = std::move(*reply)] { return dsr_summaries::build(documents); });
+    QFuture<dsr_summaries::Report> summing =
+        QtConcurrent::run([documents = std::move(*reply)]() mutable {
+            return dsr_summaries::build(std::move(documents));
+        });
     dsr_summaries::Report built = co_await summing;
     if (!self || generation != m_generation)
         co_return;

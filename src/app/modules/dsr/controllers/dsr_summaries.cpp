@@ -105,11 +105,12 @@ Totals totals(const QList<SaleModel> &sales, const QList<SaleModel> &returns)
     return t;
 }
 
-Report build(const QList<SaleModel> &documents)
+Report build(QList<SaleModel> documents)
 {
     Report report;
-    for (const SaleModel &d : documents)
-        (d.isSaleReturn ? report.returns : report.sales).append(d);
+    for (SaleModel &d : documents)
+        (d.isSaleReturn ? report.returns : report.sales).append(std::move(d));
+    documents.clear();
     report.accountWise = getAccountWiseReports(report.sales);
     report.itemWise = getItemWiseReports(report.sales, report.returns);
     report.totals = totals(report.sales, report.returns);

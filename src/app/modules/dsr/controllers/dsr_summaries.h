@@ -72,7 +72,8 @@ struct Report
     Totals totals;
 };
 
-// The whole report of the documents as the server sent them (sales and returns mixed).
-Report build(const QList<SaleModel> &documents);
+// The whole report of the documents as the server sent them (sales and returns mixed); the
+// documents move into it, so a long period is held once.
+Report build(QList<SaleModel> documents);
 
 } // namespace dsr_summaries

@@ -300,31 +300,6 @@ ElementPtr saleBlock(const A4Sheet &sheet, const QList<const SaleColumn *> &show
     return table;
 }
 
-// A summary block: its heading, then a table of one title row over its value rows.
-ElementPtr summary(const A4Sheet &sheet, const QString &heading, const QStringList &titles,
-                   const QList<QList<ElementPtr>> &values, std::vector<double> shares = {})
-{
-    auto table = std::make_shared<Table>();
-    table->lines = lines;
-    for (qsizetype i = 0; i < titles.size(); ++i)
-        table->columnWidths.push_back(
-            ColumnWidth::relative(shares.empty() ? 2 : shares[std::size_t(i)]));
-    TableRow head;
-    for (const QString &title : titles)
-        head.cells.emplace_back(text(title, sheet.q(sheet.header), TextAlign::center),
-                                QMarginsF(3, 3, 3, 3));
-    table->rows.push_back(std::move(head));
-    for (const QList<ElementPtr> &cells : values) {
-        TableRow row;
-        for (const ElementPtr &cell : cells)
-            row.cells.emplace_back(cell, QMarginsF(5, 5, 5, 5));
-        table->rows.push_back(std::move(row));
-    }
-    // Kept whole: a summary read across a page break is easily misread.
-    return column({text(heading, sheet.q(9)), sizedBox(std::nullopt, 5), table},
-                  MainAxisAlignment::start, CrossAxisAlignment::stretch);
-}
-
 PageFormat pageFormat()
 {
     return PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
@@ -344,6 +319,42 @@ ElementPtr footerOf(const A4Sheet &sheet, const QString &page, const QString &ti
     };
     return row({part(u"Orvane"_s), part(page.isEmpty() ? u"Page No: 1"_s : page),
                 part(time.isEmpty() ? u"0"_s : time)});
+}
+
+// A summary block: its heading, then a table of one title row over its value rows.
+void summary(std::vector<ElementPtr> &body, double room, const A4Sheet &sheet,
+             const QString &heading, const QStringList &titles,
+             const QList<QList<ElementPtr>> &values, std::vector<double> shares = {})
+{
+    auto table = std::make_shared<Table>();
+    table->lines = lines;
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        table->columnWidths.push_back(
+            ColumnWidth::relative(shares.empty() ? 2 : shares[std::size_t(i)]));
+    TableRow head;
+    for (const QString &title : titles)
+        head.cells.emplace_back(text(title, sheet.q(sheet.header), TextAlign::center),
+                                QMarginsF(3, 3, 3, 3));
+    table->rows.push_back(std::move(head));
+    for (const QList<ElementPtr> &cells : values) {
+        TableRow row;
+        for (const ElementPtr &cell : cells)
+            row.cells.emplace_back(cell, QMarginsF(5, 5, 5, 5));
+        table->rows.push_back(std::move(row));
+    }
+    // Kept whole, as a summary read across a page break is easily misread, unless it is
+    // taller than a page (hundreds of products): then it breaks between rows rather than be
+    // cut off.
+    auto block = column({text(heading, sheet.q(9)), sizedBox(std::nullopt, 5), table},
+                        MainAxisAlignment::start, CrossAxisAlignment::stretch);
+    if (block->layout(width()).height() <= room) {
+        body.push_back(block);
+        return;
+    }
+    table->headerRows = 1;
+    body.push_back(text(heading, sheet.q(9)));
+    body.push_back(sizedBox(std::nullopt, 5));
+    body.push_back(table);
 }
 
 } // namespace
@@ -397,6 +408,8 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
     top.push_back(gap());
     body.push_back(column(std::move(top), MainAxisAlignment::start, CrossAxisAlignment::stretch));
 
+    // What a page holds under its margins and above its footer.
+    const double room = pageFormat().height - 40 - footerOf(sheet, {})->layout(width()).height();
     if (chosen(u"Sales Table"_s)) {
         QList<const SaleColumn *> shown;
         for (const SaleColumn &c : saleColumns())
@@ -406,8 +419,6 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
         // A block starts a new page rather than break, unless it is taller than a page (a large
         // font): then it breaks between rows, its title row heading each part, so nothing is
         // cut off.
-        const double room =
-            pageFormat().height - 40 - footerOf(sheet, {})->layout(width()).height();
         const auto whole = [&room](ElementPtr block) -> ElementPtr {
             if (block->layout(width()).height() > room)
                 return block;
@@ -423,33 +434,30 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
     }
     body.push_back(gap());
     if (chosen(u"Total Table"_s))
-        body.push_back(
-            summary(sheet, u"Total"_s,
-                    {u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"Total Amount"_s,
-                     u"Total Quantity"_s},
-                    {{value(amount(t.taxable)), value(amount(t.tax)), value(amount(t.discount)),
-                      value(amount(t.grandTotal)), value(amount(t.quantity))}}));
+        summary(body, room, sheet, u"Total"_s,
+                {u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"Total Amount"_s,
+                 u"Total Quantity"_s},
+                {{value(amount(t.taxable)), value(amount(t.tax)), value(amount(t.discount)),
+                  value(amount(t.grandTotal)), value(amount(t.quantity))}});
     body.push_back(gap());
     if (chosen(u"Sale Return Table"_s))
-        body.push_back(
-            summary(sheet, u"Sale Return"_s,
-                    {u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"Total Amount (SR)"_s},
-                    {{value(amount(t.returnTaxable)), value(amount(t.returnTax)),
-                      value(amount(t.returnDiscount)), value(amount(t.returnGrandTotal))}}));
+        summary(body, room, sheet, u"Sale Return"_s,
+                {u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"Total Amount (SR)"_s},
+                {{value(amount(t.returnTaxable)), value(amount(t.returnTax)),
+                  value(amount(t.returnDiscount)), value(amount(t.returnGrandTotal))}});
     body.push_back(gap());
     if (chosen(u"Final Table"_s))
-        body.push_back(summary(sheet, u"Final"_s,
-                               {u"Total Sales"_s, u"Total Sale Return"_s, u"Final"_s},
-                               {{value(amount(t.grandTotal)), value(amount(t.returnGrandTotal)),
-                                 value(amount(t.grandTotal - t.returnGrandTotal))}}));
+        summary(body, room, sheet, u"Final"_s,
+                {u"Total Sales"_s, u"Total Sale Return"_s, u"Final"_s},
+                {{value(amount(t.grandTotal)), value(amount(t.returnGrandTotal)),
+                  value(amount(t.grandTotal - t.returnGrandTotal))}});
     body.push_back(gap());
     if (chosen(u"Payment Wise Table"_s)) {
         QList<QList<ElementPtr>> rows;
         for (const auto &[account, paid] : r.accountWise)
             rows.append({value(account), value(amount(paid))});
         rows.append({value(u"DUE"_s), value(amount(t.due))});
-        body.push_back(
-            summary(sheet, u"Payment Wise (Sales)"_s, {u"Account"_s, u"Amount"_s}, rows));
+        summary(body, room, sheet, u"Payment Wise (Sales)"_s, {u"Account"_s, u"Amount"_s}, rows);
     }
     body.push_back(gap());
     if (chosen(u"Item Wise Table"_s)) {
@@ -463,8 +471,8 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
                 sold += u" - "_s + amount(item.returnAmount);
             rows.append({column({value(item.name), value(item.sku)}), value(qty), value(sold)});
         }
-        body.push_back(summary(sheet, u"Item Wise (Summary)"_s,
-                               {u"Item"_s, u"Quantity"_s, u"Amount"_s}, rows, {4, 3, 3}));
+        summary(body, room, sheet, u"Item Wise (Summary)"_s,
+                {u"Item"_s, u"Quantity"_s, u"Amount"_s}, rows, {4, 3, 3});
     }
 
     MultiPage pages;
