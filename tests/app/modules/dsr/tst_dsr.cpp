@@ -8,6 +8,7 @@
 #include "app/modules/dsr/controllers/dsr_summaries.h"
 #include "app/modules/dsr/dsr_screens.h"
 #include "app/modules/dsr/print/dsr_prints.h"
+#include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/dsr/views/dsr_view.h"
 #include "app/modules/dsr/views/print_options_view.h"
 #include "app/routes/page_stack.h"
@@ -362,7 +363,7 @@ private Q_SLOTS:
         QTRY_COMPARE(view()->isSmall(), small);
         // An empty period: every figure 0.00 and the DUE row alone.
         QVERIFY(textsOf(part(u"salesTotals"_s)).contains(u"0.00"_s));
-        QCOMPARE(textsOf(part(u"paymentWise"_s)),
+        QCOMPARE(dsr_figures::tableTexts(part(u"paymentWise"_s)),
                  (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
         QVERIFY(load());
         QVERIFY(textsOf(view()).contains(u"Total (01-04-2024 - 30-04-2024)"_s));
@@ -370,10 +371,10 @@ private Q_SLOTS:
         QCOMPARE(totals.contains(u"Total Quantity"_s), !small);
         QVERIFY(totals.contains(u"250.00"_s));
         QVERIFY(textsOf(part(u"finalTotals"_s)).contains(u"190.00"_s));
-        QCOMPARE(textsOf(part(u"paymentWise"_s)),
+        QCOMPARE(dsr_figures::tableTexts(part(u"paymentWise"_s)),
                  (QStringList{u"Account"_s, u"Amount"_s, u"Cash"_s, u"160.00"_s, u"Bank"_s,
                               u"40.00"_s, u"DUE"_s, u"20.00"_s}));
-        const QStringList items = textsOf(part(u"itemWise"_s));
+        const QStringList items = dsr_figures::tableTexts(part(u"itemWise"_s));
         // A product only returned: its sold figure and, on a large window, the returns.
         QVERIFY2(items.contains(small ? u"0.00"_s : u"0.00 - 2.00"_s),
                  qPrintable(items.join(u'|')));
@@ -732,11 +733,11 @@ private Q_SLOTS:
         QVERIFY(load());
         const auto missing = [this] {
             return look_test::missingFrom(
-                view(),
-                {u"Sales Report"_s, u"Payment Wise"_s, u"Item Wise (Summary)"_s, u"Apple"_s},
+                view(), {u"Sales Report"_s, u"Payment Wise"_s, u"Item Wise (Summary)"_s},
                 {u"DsrItemTable"_s});
         };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        QVERIFY(dsr_figures::tableTexts(part(u"itemWise"_s)).contains(u"Apple"_s));
         look_visit::picture(*m_visit, u"dsr"_s, dark, size);
     }
 };

@@ -35,7 +35,13 @@ struct Cell
     // Texts run on the same line, each in its colour (a sold figure then " - " and returns).
     QList<std::pair<QString, QColor>> pieces = {};
 };
+// Drawn as a table view, so thousands of products scroll as smoothly as a few; the page's
+// scrolling shows it whole.
 QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows,
                const QList<int> &weights);
+
+// What a table made by table() shows, in reading order: the titles, then each cell's text and
+// the text under it (tests read it).
+QStringList tableTexts(const QWidget *table);
 
 } // namespace dsr_figures
