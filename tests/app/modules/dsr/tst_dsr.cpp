@@ -14,6 +14,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -32,6 +33,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,6 +385,36 @@ private Q_SLOTS:
         QCOMPARE(items.contains(u"5.00 - 1.00"_s), !small);
         // Sales returns get no row of the grid.
         QCOMPARE(view()->table()->model()->rowCount(), 3);
+    }
+
+    // The floating button: a down arrow before half-way, an up arrow from there. A large
+    // window goes where the arrow points; a small one goes to the end unless it stands there.
+    void scrollButton_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fromHalfToTop");
+        QTest::newRow("large") << QSize(1366, 768) << true;
+        QTest::newRow("small") << QSize(700, 900) << false;
+    }
+    void scrollButton()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, fromHalfToTop);
+        QVERIFY(open(size));
+        QVERIFY(load());
+        QTRY_VERIFY(view()->page() && view()->page()->verticalScrollBar()->maximum() > 0);
+        QScrollBar *bar = view()->page()->verticalScrollBar();
+        QTRY_COMPARE(view()->scrollButton()->objectName(), u"scrollToEnd"_s);
+        QVERIFY(view()->scrollButton()->isVisible());
+        view()->scrollButton()->click();
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCOMPARE(view()->scrollButton()->objectName(), u"scrollToTop"_s);
+        view()->scrollButton()->click();
+        QTRY_COMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum() / 2 + 1);
+        QCOMPARE(view()->scrollButton()->objectName(), u"scrollToTop"_s);
+        view()->scrollButton()->click();
+        QTRY_COMPARE(bar->value(), fromHalfToTop ? 0 : bar->maximum());
     }
 
     // Returns above the sales make the final figure negative.

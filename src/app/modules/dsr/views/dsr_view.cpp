@@ -13,6 +13,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
@@ -22,9 +23,12 @@
 #include "app/widgets/selection_chips.h"
 #include "app/widgets/user_dropdown_search.h"
 
+#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtConcurrent>
 
 #include <QCoroFuture>
@@ -129,6 +133,21 @@ DsrView::DsrView(QWidget *parent)
               },
               {.fold = u"more"_s, .onLarge = false});
 
+    for (IconButtonV2 **button : {&m_toTop, &m_toEnd}) {
+        const bool up = button == &m_toTop;
+        *button = new IconButtonV2({.bgColor = ThemeHelper::roles().primary,
+                                    .iconColor = ThemeHelper::roles().onPrimary,
+                                    .iconsize = 22,
+                                    .radius = 22,
+                                    .icon = up ? u":/assets/icons/arrow_upward.svg"_s
+                                               : u":/assets/icons/arrow_downward.svg"_s,
+                                    .horizontalPadding = 11,
+                                    .verticalPadding = 11,
+                                    .showBorder = false,
+                                    .onTap = [this] { scrollButtonTapped(); }},
+                                   this);
+        (*button)->setObjectName(up ? u"scrollToTop"_s : u"scrollToEnd"_s);
+    }
     bindBusy(c->isLoading);
     connect(&c->report, &RxBase::changed, this, [this] { showReport(); });
     connect(&c->period, &FieldBase::valueChanged, this, [this] { showReport(); });
@@ -204,7 +223,59 @@ void DsrView::showReport()
                        15),
             ui::pagePadding(this));
     }
-    setBody(ui::scrolling(content));
+    m_page = ui::scrolling(content);
+    setBody(m_page);
+    followScrolling();
+}
+
+void DsrView::followScrolling()
+{
+    QScrollBar *bar = m_page->verticalScrollBar();
+    const auto update = [this, bar] {
+        const bool pastHalf = bar->maximum() > 0 && bar->value() >= bar->maximum() / 2;
+        m_toTop->setVisible(pastHalf);
+        m_toEnd->setVisible(!pastHalf);
+        placeScrollButton();
+    };
+    connect(bar, &QScrollBar::valueChanged, this, update);
+    connect(bar, &QScrollBar::rangeChanged, this, update);
+    update();
+}
+
+IconButtonV2 *DsrView::scrollButton() const
+{
+    return m_toTop->isVisible() ? m_toTop : m_toEnd;
+}
+
+void DsrView::scrollButtonTapped()
+{
+    if (!m_page)
+        return;
+    QScrollBar *bar = m_page->verticalScrollBar();
+    // A large window goes by the arrow shown; a small one goes to the top only from the end.
+    const bool toTop = isSmall() ? bar->value() >= bar->maximum() : m_toTop->isVisible();
+    auto *move = new QPropertyAnimation(bar, "value", bar);
+    move->setDuration(500);
+    move->setEasingCurve(QEasingCurve::OutCubic);
+    move->setEndValue(toTop ? 0 : bar->maximum());
+    move->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void DsrView::resizeEvent(QResizeEvent *event)
+{
+    ScreenBase::resizeEvent(event);
+    placeScrollButton();
+}
+
+void DsrView::placeScrollButton()
+{
+    for (IconButtonV2 *button : {m_toTop, m_toEnd}) {
+        if (!button)
+            continue;
+        button->adjustSize();
+        button->move(width() - button->width() - 24, height() - button->height() - 24);
+        button->raise();
+    }
 }
 
 CustomDialogue *DsrView::openFilterMenuHandler()

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QPointer>
+#include <QScrollArea>
 
 #include <QCoroTask>
 
@@ -14,6 +15,7 @@
 
 class CustomDialogue;
 class DsrController;
+class IconButtonV2;
 
 // "/dsr": the daily sales report. A large window shows the bill-wise grid first, then the
 // totals, the returns, the final figure and, side by side, the money per payment account and
@@ -38,8 +40,22 @@ public:
     QCoro::Task<QString> exportToCsv();
     QCoro::Task<QString> exportToPdf();
 
+    // The floating button at the bottom right: an up arrow once the page is scrolled half-way
+    // or further, a down arrow before.
+    IconButtonV2 *scrollButton() const;
+    QScrollArea *page() const { return m_page; }
+    void scrollButtonTapped();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showReport();
+    void followScrolling();
+    void placeScrollButton();
 
     QPointer<RecordGrid<SaleModel>> m_grid;
+    QPointer<QScrollArea> m_page;
+    IconButtonV2 *m_toTop = nullptr;
+    IconButtonV2 *m_toEnd = nullptr;
 };
