@@ -3,7 +3,8 @@
 // The reports the server computes, read only. The accounts reports (day book, payables and
 // receivables, the daily summary) are worked out from the stored documents (lib/report-books.js),
 // the trial balance, balance sheet and profit and loss by double entry from the same books
-// (lib/statement-books.js);
+// (lib/statement-books.js), the sales report from the stored sales and returns
+// (lib/sales-report.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
@@ -12,6 +13,7 @@ const { ok, notFound } = require('../lib/reply');
 const { ownRows } = require('../lib/helpers');
 const books = require('../lib/report-books');
 const statements = require('../lib/statement-books');
+const { salesReport } = require('../lib/sales-report');
 
 function report(name, message) {
     return async ctx => {
@@ -24,6 +26,10 @@ function report(name, message) {
 const route = (path, name, message) => ({ method: 'GET', path, handler: report(name, message) });
 
 module.exports = [
+    {
+        method: 'GET', path: 'reports/sales',
+        handler: async ctx => ok(salesReport(ctx, ctx.query), 'Sales report fetched'),
+    },
     {
         method: 'GET', path: 'reports/v2/day-book',
         handler: async ctx => ok(books.dayBook(ctx, ctx.query), 'Day book fetched'),

@@ -32,7 +32,7 @@ test('sales, returns and drafts', LIMIT, async t => {
     const { token } = await signIn(server);
 
     const sales = await getData(server, token,
-                                `sale?type=Sales&pageNo=0&limit=100&location=${KOZHIKODE}`);
+                                `sale?type=Sales&pageNo=0&limit=500&location=${KOZHIKODE}`);
     assert.deepEqual(sales.docs.filter(handWritten).map(s => s.invoiceNo), ['INV-0002', 'INV-0001'],
                      'newest first');
     assert.ok(sales.docs.every(s => s.location._id === KOZHIKODE || s.location === KOZHIKODE));

@@ -72,7 +72,9 @@ QByteArray writeStyledXlsx(const StyledSheet &sheet)
                 cell.column > int(LXW_COL_MAX))
                 throw ExportError(u"A cell lies outside the spreadsheet."_s);
             written.insert((quint64(cell.row) << 32) | quint32(cell.column), &cell);
-            widths[cell.column] = std::max(widths.value(cell.column), cell.text.size());
+            widths[cell.column] = std::max(
+                widths.value(cell.column),
+                cell.number ? QString::number(*cell.number, 'f', 2).size() : cell.text.size());
         }
         // Rows in order, so the file reads as it is laid out; the frame's empty cells are
         // written blank with their lines.
@@ -90,8 +92,11 @@ QByteArray writeStyledXlsx(const StyledSheet &sheet)
                     continue;
                 lxw_format *format = formats[cell && cell->bold][inFrame(r, c)];
                 const QByteArray text = cell ? xlsxText(cell->text).toUtf8() : QByteArray();
-                const lxw_error error = lib->writeString(ws, lxw_row_t(r - 1), lxw_col_t(c - 1),
-                                                         text.constData(), format);
+                const lxw_error error =
+                    cell && cell->number ? lib->writeNumber(ws, lxw_row_t(r - 1), lxw_col_t(c - 1),
+                                                            *cell->number, format)
+                                         : lib->writeString(ws, lxw_row_t(r - 1), lxw_col_t(c - 1),
+                                                            text.constData(), format);
                 if (error != LXW_NO_ERROR)
                     throw ExportError(u"Could not write the spreadsheet: "_s +
                                       QString::fromUtf8(lib->errorText(error)));

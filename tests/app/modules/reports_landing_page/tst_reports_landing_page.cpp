@@ -1,5 +1,5 @@
-// The reports landing page (the side menu's "Reports"): a group bar or expandable groups, and the
-// "Day Registers" tile that opens the day register list.
+// The reports landing page (the side menu's "Reports"): the eight groups of the catalogue as a
+// group bar or expandable groups; a tile opens its report (or its route's placeholder) above it.
 #include "app/main_window.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
@@ -12,6 +12,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -54,27 +55,80 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // The catalogue holds the DSEP report and the day book under "Accounts Reports", then the
-    // day registers, the payables, the receivables and the activity log under "Other Reports".
+    // Eight groups in their order and sizes, every tile with the route it opens.
     void catalogue()
     {
         ReportsLandingPageController controller;
         QCOMPARE(controller.selectedIndex(), 0);
         const QList<ReportListModel> groups = controller.reportList();
-        QCOMPARE(groups.size(), 2);
-        QCOMPARE(groups.at(0).title, u"Accounts Reports"_s);
-        QCOMPARE(groups.at(1).title, u"Other Reports"_s);
+        QStringList titles;
+        QList<int> sizes;
+        for (const ReportListModel &group : groups) {
+            titles.append(group.title);
+            sizes.append(int(group.reports.size()));
+        }
+        QCOMPARE(titles, (QStringList{u"Sales Reports"_s, u"Purchase Reports"_s, u"Stock Reports"_s,
+                                      u"Accounts Reports"_s, u"Expense Reports"_s, u"Tax Reports"_s,
+                                      u"GST Reports"_s, u"Other Reports"_s}));
+        QCOMPARE(sizes, (QList<int>{4, 2, 3, 5, 1, 3, 1, 5}));
         QStringList tiles;
+        QSet<QString> icons;
+        for (const ReportListModel &group : groups)
+            for (const ReportEntry &report : group.reports) {
+                tiles.append(report.name + u" "_s + report.route);
+                icons.insert(report.icon);
+            }
+        QCOMPARE(tiles, (QStringList{u"Daily Sales /dsr"_s,
+                                     u"Sales Report /sales-report"_s,
+                                     u"Product Sales /product-sales-report"_s,
+                                     u"Sales Profit V2 /sales-profit-report"_s,
+                                     u"Product Purchase /product-purchase-report"_s,
+                                     u"Purchase Report /purchase-report"_s,
+                                     u"Stock /stock-report"_s,
+                                     u"Stock Summary /stock-summary"_s,
+                                     u"Stock Movement /product-stock-summary-detailed-report"_s,
+                                     u"DSEP Report /dsep-report"_s,
+                                     u"Day Book /day-book"_s,
+                                     u"P & L V2 /profit-loss-2"_s,
+                                     u"Balance Sheet /balance-sheet"_s,
+                                     u"Trial Balance /trial-balance"_s,
+                                     u"Expense /expense-report"_s,
+                                     u"HSN Wise Sales /hsn-wise-report"_s,
+                                     u"HSN Summary Sales /hsn-wise-summary-sales-report"_s,
+                                     u"Sales Legder /sales-tax-report"_s,
+                                     u"GSTR 1 /gstr1-report"_s,
+                                     u"Product /product-report"_s,
+                                     u"Day Registers /day-register"_s,
+                                     u"Total Payable /total-payable"_s,
+                                     u"Total Receivable /total-receivable"_s,
+                                     u"Activity Log /activity-log"_s}));
+        // Sales, stock, the day book and the rest are told apart by their icons.
+        QCOMPARE(icons.size(), 4);
+        QCOMPARE(groups.at(0).reports.at(0).icon, groups.at(0).reports.at(1).icon);
+        QVERIFY(groups.at(0).reports.at(2).icon != groups.at(0).reports.at(0).icon);
+        // Every tile opens a route of the table, built or a placeholder.
         for (const ReportListModel &group : groups)
             for (const ReportEntry &report : group.reports)
-                tiles.append(report.name + u" "_s + report.route);
-        QCOMPARE(
-            tiles,
-            (QStringList{u"DSEP Report /dsep-report"_s, u"Day Book /day-book"_s,
-                         u"P & L V2 /profit-loss-2"_s, u"Balance Sheet /balance-sheet"_s,
-                         u"Trial Balance /trial-balance"_s, u"Day Registers /day-register"_s,
-                         u"Total Payable /total-payable"_s, u"Total Receivable /total-receivable"_s,
-                         u"Activity Log /activity-log"_s}));
+                QVERIFY2(std::find(routes::all.begin(), routes::all.end(),
+                                   QStringView(report.route)) != routes::all.end(),
+                         qPrintable(report.route));
+    }
+
+    // "GST Reports" alone holds one tile, "GSTR 1".
+    void choosingAGroupShowsItsTiles()
+    {
+        ReportsLandingPageView *page = openPage({1366, 768});
+        auto *large = qobject_cast<ReportsLargeScreenView *>(page->current());
+        QVERIFY(large);
+        QCOMPARE(large->groupLabels().size(), 8);
+        QTest::mouseClick(large->groupLabels().at(6), Qt::LeftButton);
+        QTRY_VERIFY([&] {
+            QStringList shown;
+            for (ReportsButton *tile : page->findChildren<ReportsButton *>())
+                if (tile->isVisible())
+                    shown.append(tile->report().name);
+            return shown == QStringList{u"GSTR 1"_s};
+        }());
     }
 
     // Large windows: the group bar with the chosen group on the primary colour and its tiles;
@@ -92,16 +146,18 @@ private Q_SLOTS:
         QVERIFY(page);
         if (auto *large = qobject_cast<ReportsLargeScreenView *>(page->current())) {
             QVERIFY(size.width() >= 768);
-            QCOMPARE(large->groupLabels().size(), 2);
-            QCOMPARE(large->groupLabels().at(1)->text(), u"Other Reports"_s);
-            QTest::mouseClick(large->groupLabels().at(1), Qt::LeftButton);
+            QCOMPARE(large->groupLabels().size(), 8);
+            QCOMPARE(large->groupLabels().at(7)->text(), u"Other Reports"_s);
+            QTest::mouseClick(large->groupLabels().at(7), Qt::LeftButton);
         } else {
             auto *small = qobject_cast<ReportsMobileView *>(page->current());
             QVERIFY(small);
             QVERIFY(size.width() < 768);
-            QCOMPARE(small->groupHeaders().size(), 2);
-            QVERIFY(!small->tiles().at(0)->isVisible());
-            QTest::mouseClick(small->groupHeaders().at(1), Qt::LeftButton);
+            QCOMPARE(small->groupHeaders().size(), 8);
+            // Every group starts closed.
+            for (ReportsButton *tile : small->tiles())
+                QVERIFY(!tile->isVisible());
+            QTest::mouseClick(small->groupHeaders().at(7), Qt::LeftButton);
         }
         ReportsButton *registers = nullptr;
         QTRY_VERIFY([&] {

@@ -25,8 +25,8 @@ struct ReportListModel
     bool operator==(const ReportListModel &) const = default;
 };
 
-// "/reports-landing-page": the catalogue of report screens and the group shown on large windows.
-// It holds the reports whose screens the program has; the others join it as they are built.
+// "/reports-landing-page": the catalogue of every report, eight groups, and the group shown on
+// large windows. A report whose screen is not built yet opens its route's placeholder page.
 class ReportsLandingPageController : public QObject
 {
     Q_OBJECT

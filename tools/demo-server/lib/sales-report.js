@@ -1,0 +1,54 @@
+'use strict';
+
+// "reports/sales": the stored sales and returns of a period as the sales reports read them,
+// narrowed by customer, type ("All", "Sales" or "Return"), staff, product categories, locations,
+// payment accounts and the user who added them. An empty filter narrows nothing; several ids of
+// one filter are joined by ",". Every document goes out whole, its customer as a record.
+
+const { ownRows, out } = require('./helpers');
+const { periodOf, inPeriod, locationsOf, atLocations } = require('./report-books');
+
+const ids = (query, key) => (query.get(key) || '').split(',').map(v => v.trim()).filter(Boolean);
+const refId = ref => (ref && typeof ref === 'object' ? ref._id : ref) || null;
+
+function categoryIds(product) {
+    const found = [];
+    for (let c = product && product.category; c; c = c.parentCategory) {
+        const key = refId(c);
+        if (key) found.push(key);
+        if (typeof c !== 'object') break;
+    }
+    return found;
+}
+
+function salesReport(ctx, query) {
+    const period = periodOf(query);
+    const locations = locationsOf(query);
+    const customer = query.get('customer') || '';
+    const type = query.get('type') || 'All';
+    const staff = query.get('staff') || '';
+    const addedBy = query.get('addedBy') || '';
+    const item = query.get('item') || '';
+    const categories = ids(query, 'categories');
+    const accounts = ids(query, 'paymentAccounts');
+    const rows = ownRows(ctx, 'sales', s => {
+        if (s.status === 'draft' || s.isQuotation) return false;
+        if (!inPeriod(period, s.saleDate) || !atLocations(locations, s.location)) return false;
+        if (type === 'Sales' && s.isSaleReturn) return false;
+        if (type === 'Return' && !s.isSaleReturn) return false;
+        if (customer && refId(s.customer) !== customer) return false;
+        if (staff && refId(s.staff) !== staff) return false;
+        if (addedBy && refId(s.addedBy) !== addedBy) return false;
+        const lines = s.itemLines || [];
+        if (item && item !== 'null' && !lines.some(l => refId(l.product) === item)) return false;
+        if (categories.length &&
+            !lines.some(l => categoryIds(l.product).some(c => categories.includes(c)))) return false;
+        if (accounts.length &&
+            !(s.paymentLines || []).some(p => accounts.includes(refId(p.to)))) return false;
+        return true;
+    });
+    rows.sort((a, b) => Date.parse(a.saleDate) - Date.parse(b.saleDate));
+    return rows.map(s => out(ctx, 'sales', s));
+}
+
+module.exports = { salesReport };
