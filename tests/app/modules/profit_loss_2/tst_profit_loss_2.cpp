@@ -9,6 +9,7 @@
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/profit_loss_2/profit_loss_2_screens.h"
 #include "app/modules/profit_loss_2/views/profit_loss_2_view.h"
+#include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
