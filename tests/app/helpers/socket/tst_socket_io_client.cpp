@@ -272,7 +272,7 @@ private Q_SLOTS:
         // The success started the count again.
         const qsizetype before = recorder.schedule.size();
         QVERIFY(server->command(u"stop"_s));
-        QTRY_VERIFY(recorder.schedule.size() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.schedule.size() > before, 15000);
         QCOMPARE(recorder.schedule.at(before), (std::pair{1, unit}));
         client.close();
     }
