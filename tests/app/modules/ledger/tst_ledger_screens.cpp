@@ -203,7 +203,10 @@ private Q_SLOTS:
         DataGrid *f1 = large()->table();
         QCOMPARE(columnTitles(f1), (QStringList{u"Date"_s, u"Id"_s, u"Description"_s, u"Debit"_s,
                                                 u"Credit"_s, u"Balance"_s, u"Narration"_s}));
-        QTRY_COMPARE(f1->footerText(columnOf(f1, u"balance"_s)), u"-0.50"_s);
+        // Read through the page each time: a late reply may rebuild the grid while this waits.
+        QTRY_COMPARE(large()->table()->footerText(columnOf(large()->table(), u"balance"_s)),
+                     u"-0.50"_s);
+        f1 = large()->table();
         // A balance below zero reads orange (the sums beside it stay green).
         QVERIFY(paintsIn(f1->footer(), QColor(0xF6, 0x76, 0x1A)));
         QCOMPARE(large()->title(), u"Sample Traders Ledger"_s);
