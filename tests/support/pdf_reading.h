@@ -30,7 +30,7 @@ struct Word
 
 inline QString saved(const QByteArray &bytes, const QTemporaryDir &dir, const QString &name)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);

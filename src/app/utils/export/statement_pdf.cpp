@@ -210,6 +210,7 @@ QByteArray write(const Letterhead &head, const QString &title, const std::vector
     if (std::optional<QByteArray> bytes = drawn(head, title, body, family, laidOutAt))
         return std::move(*bytes);
     std::vector<pdf::ElementPtr> elements;
+    elements.reserve(body.size());
     for (const Table &table : body)
         elements.push_back(tableElement(table, family));
     return document(head, title, std::move(elements), family, laidOutAt).write();

@@ -993,7 +993,7 @@ QByteArray Writer::finish()
         const int object = d->reserve();
         d->writeFont(d->faces[i], object);
         fonts.append("/F");
-        integer(fonts, qint64(i + 1));
+        integer(fonts, qint64(i) + 1);
         fonts.append(' ');
         integer(fonts, object);
         fonts.append(" 0 R");

@@ -159,11 +159,14 @@ void Sheet::row(const std::vector<RowItem> &items, MainAxisAlignment alignment)
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const Placed &p = placed[i];
+        // In 64ths of a point, halved as whole 64ths, as Qt's own layout rounds.
+        const qint64 spare = fixed(p.width) - std::llround(p.line.advance * 64);
+        const qint64 halfSpare = spare / 2;
         double offset = 0;
         if (items[i].expanded && items[i].align == TextAlign::center)
-            offset = ((fixed(p.width) - std::llround(p.line.advance * 64)) / 2) / 64.0;
+            offset = double(halfSpare) / 64.0;
         else if (items[i].expanded && items[i].align == TextAlign::right)
-            offset = (fixed(p.width) - std::llround(p.line.advance * 64)) / 64.0;
+            offset = double(spare) / 64.0;
         if (p.text)
             draw(items[i].run, p.line, position + offset, m_y + (cross - p.height) / 2);
         position += p.width;
@@ -191,7 +194,8 @@ void Sheet::centred(const Run &run)
     }
     // The Text is as wide as its line and set in that width; the column centres it.
     const double width = std::min(reported(line.natural), m_width);
-    const double own = ((fixed(width) - std::llround(line.advance * 64)) / 2) / 64.0;
+    const qint64 halfSpare = (fixed(width) - std::llround(line.advance * 64)) / 2;
+    const double own = double(halfSpare) / 64.0;
     draw(run, line, (m_width - width) / 2 + own, m_y);
     m_y += run.style.face->lineHeight(run.style.size);
 }
@@ -271,8 +275,9 @@ void Sheet::table(const Grid &grid)
                 }
                 const qint64 room = fixed(inner);
                 const qint64 used = std::llround(p.line.advance * 64);
+                const qint64 halfSpare = (room - used) / 2;
                 if (cell.align == TextAlign::center)
-                    p.x = ((room - used) / 2) / 64.0;
+                    p.x = double(halfSpare) / 64.0;
                 else if (cell.align == TextAlign::right)
                     p.x = (room - used) / 64.0;
                 else if (cell.align == TextAlign::justify) {

@@ -38,13 +38,14 @@ QCoro::Task<api::Result<T>> granted(QString method, QString path, QByteArray bod
         api::failureToast(answer.error(), catalogue_calls::told(ownAfterClient ? own : QString()));
         co_return answer.error();
     }
-    if (!answer->has_value()) {
+    std::optional<T> granted = std::move(*answer);
+    if (!granted) {
         if (!own.isEmpty())
             api::failureToast(catalogue_calls::refusedBy(verb, where),
                               api::FailureToast::text(own));
         co_return catalogue_calls::refusedBy(verb, where);
     }
-    co_return std::move(**answer);
+    co_return std::move(*granted);
 }
 
 // The reply's "data" object as it came; a reply without one is unreadable.
