@@ -12,6 +12,7 @@
 #include "list_bench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
@@ -135,6 +136,52 @@ void GridShown(benchmark::State &state)
     bench_guard::requireRows(state, rows);
 }
 
+// The UI thread's own share of the same: handing the sales over, the turn of the event loop in
+// which the worker's rows are put in, and the first screenful painted; the wait for the worker
+// in between is not counted (the page answers meanwhile). An upper bound: the turn that puts the
+// rows in may also handle other events.
+void GridShownUiShare(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(1366, 768);
+    window.show();
+    qint64 rows = 0;
+    QElapsedTimer clock;
+    qint64 handed = 0;
+    qint64 putIn = 0;
+    qint64 painted = 0;
+    for (auto _ : state) {
+        auto *grid = new RecordGrid<SaleModel>(DsrController::getTableHead(), &window);
+        grid->setGeometry(0, 0, 1366, 768);
+        grid->setPageSize(0);
+        clock.start();
+        grid->setRecords(report()->sales);
+        grid->show();
+        qint64 ui = clock.nsecsElapsed();
+        handed += ui;
+        while (grid->state().totalRows() < report()->sales.size()) {
+            clock.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (grid->state().totalRows() >= report()->sales.size()) {
+                ui += clock.nsecsElapsed();
+                putIn += clock.nsecsElapsed();
+            }
+        }
+        clock.start();
+        grid->repaint();
+        ui += clock.nsecsElapsed();
+        painted += clock.nsecsElapsed();
+        state.SetIterationTime(double(ui) / 1e9);
+        rows = grid->state().totalRows();
+        delete grid;
+    }
+    const double n = double(state.iterations()) * 1e6;
+    state.counters["handed_ms"] = double(handed) / n;
+    state.counters["put_in_ms"] = double(putIn) / n;
+    state.counters["painted_ms"] = double(painted) / n;
+    bench_guard::requireRows(state, rows);
+}
+
 void A4Print(benchmark::State &state)
 {
     auto fiveThousand = std::make_shared<dsr_summaries::Report>(*report());
@@ -153,6 +200,7 @@ void A4Print(benchmark::State &state)
 BENCHMARK(ReplyRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(Summaries)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(GridShownUiShare)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(A4Print)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
