@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     groups();
     benchmark::Initialize(&argc, argv);
-    Keeping reporter;
+    goal_report::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     goal_report::heading();
     std::printf("%-52s %10.2f ms, made once per load or switch\n",
