@@ -25,6 +25,7 @@
 #include "support/look_visit.h"
 #include "support/outside_readers.h"
 #include "support/shop_session.h"
+#include "support/statement_visit.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -104,19 +105,9 @@ class TstProfitLoss2 : public QObject
     bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {},
               const QByteArray &reply = statementReply)
     {
-        const bool started =
-            look_visit::open(m_visit, u"/dsr"_s, dark, size, [&](SessionFixture &f) {
-                FinancialYearModel year = f.session().financialYear();
-                year.startDate = DateTimeValue::local(QDateTime(QDate(2026, 4, 1), QTime(0, 0)));
-                year.endDate = DateTimeValue::local(QDateTime(QDate(2027, 3, 31), QTime(23, 59)));
-                f.session().financialYear = year;
-                f.server().onJson(u"GET"_s, u"reports/pl"_s, 200, reply);
-                if (!rights.isEmpty())
-                    f.signInAs(rights);
-            });
-        if (!started)
+        if (!statement_visit::open(m_visit, routes::profitLoss2, u"reports/pl"_s, reply, size, dark,
+                                   rights))
             return false;
-        PageStack::push(routes::profitLoss2);
         return rights.isEmpty() ? QTest::qWaitFor([this] {
             return view() && loads().size() == 1 && !controller()->profitLossReport.isLoading();
         })
@@ -449,22 +440,12 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, rights);
         QFETCH(bool, opens);
-        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
-        (void)open({1366, 768}, false, rights);
-        if (opens) {
-            QTRY_VERIFY(view());
-            QTRY_COMPARE(loads().size(), 1);
-            return;
-        }
-        QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
-        QVERIFY(!view());
-        const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
-                                                       {u"Access Denied"_s}, {});
-        QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QCOMPARE(loads().size(), 0);
+        statement_visit::checkGate(
+            opens,
+            [&] {
+                (void)open({1366, 768}, false, rights);
+            },
+            [this] { return view() != nullptr; }, [this] { return loads().size(); });
     }
 
     // The older page: its title over nothing.
