@@ -41,9 +41,9 @@ inline void seedLocations(SessionFixture &fixture)
 
 // A staff member "id:first:shift:department:active", the shift and department by name ("" for
 // none).
-inline QString staffJson(const QString &spec)
+inline QString staffJson(const QString &shorthand)
 {
-    const QStringList p = spec.split(u':');
+    const QStringList p = shorthand.split(u':');
     QString json =
         QStringLiteral(
             R"({"_id":"%1","firstName":"%2","lastName":"K","uId":"E-%1","phone":9847012345)")
@@ -59,22 +59,22 @@ inline QString staffJson(const QString &spec)
 
 // One page of staff; `extra` holds the paging keys other than the docs.
 inline QByteArray
-staffPage(const QStringList &specs,
+staffPage(const QStringList &shorthands,
           const QString &extra = QStringLiteral(
               R"("totalDocs":%1,"totalPages":1,"limit":25,"pageNo":0,"from":1,"to":%1)"))
 {
     QStringList docs;
-    for (const QString &spec : specs)
-        docs.append(staffJson(spec));
+    for (const QString &shorthand : shorthands)
+        docs.append(staffJson(shorthand));
     return (QStringLiteral(R"({"success":true,"data":{"docs":[)") + docs.join(u',') + u"],"_s +
-            extra.arg(specs.size()) + u"}}"_s)
+            extra.arg(shorthands.size()) + u"}}"_s)
         .toUtf8();
 }
 
 // An attendance record of today: "user:punchIn(HH:mm or empty):absent(0/1):completed(0/1)".
-inline QString attendanceJson(const QString &spec, qsizetype n)
+inline QString attendanceJson(const QString &shorthand, qsizetype n)
 {
-    const QStringList p = spec.split(u'|');
+    const QStringList p = shorthand.split(u'|');
     const QString day = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
     QString json = QStringLiteral(R"({"_id":"a%1")").arg(n);
     if (!p[0].isEmpty())
@@ -91,13 +91,13 @@ inline QString attendanceJson(const QString &spec, qsizetype n)
     return json + u'}';
 }
 
-inline QByteArray attendancePage(const QStringList &specs)
+inline QByteArray attendancePage(const QStringList &shorthands)
 {
     QStringList docs;
-    for (qsizetype i = 0; i < specs.size(); ++i)
-        docs.append(attendanceJson(specs[i], i));
+    for (qsizetype i = 0; i < shorthands.size(); ++i)
+        docs.append(attendanceJson(shorthands[i], i));
     return (QStringLiteral(R"({"success":true,"data":{"docs":[)") + docs.join(u',') +
-            QStringLiteral(R"(],"totalDocs":%1,"limit":%1,"pageNo":0}})").arg(specs.size()))
+            QStringLiteral(R"(],"totalDocs":%1,"limit":%1,"pageNo":0}})").arg(shorthands.size()))
         .toUtf8();
 }
 

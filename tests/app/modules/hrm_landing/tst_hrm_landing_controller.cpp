@@ -25,10 +25,10 @@ HrmUserModel member(const QString &id)
 }
 
 // "user" (empty: none), then "a" for a record marked absent.
-HrmAttendanceModel record(const QString &spec)
+HrmAttendanceModel record(const QString &shorthand)
 {
     HrmAttendanceModel r;
-    const QStringList p = spec.split(u'/');
+    const QStringList p = shorthand.split(u'/');
     if (!p[0].isEmpty())
         r.user = member(p[0]);
     r.isAbsent = p.size() > 1 && p[1] == u"a"_s;
@@ -93,8 +93,8 @@ private Q_SLOTS:
         QFETCH(QStringList, absent);
         QFETCH(qint64, present);
         QList<HrmAttendanceModel> today;
-        for (const QString &spec : records)
-            today.append(record(spec));
+        for (const QString &shorthand : records)
+            today.append(record(shorthand));
         const hrm_attendance::Tally tally =
             hrm_attendance::tally({member(u"m1"_s), member(u"m2"_s), member(u"m3"_s)}, today);
         QCOMPARE(idsOf(tally.absent), absent);
