@@ -1,5 +1,7 @@
 #include "app/modules/dsr/print/dsr_prints.h"
 
+#include "app/helpers/statement_filter.h"
+
 #include "app/session/session_state.h"
 #include "app/utils/escpos/esc_pos_encoder.h"
 #include "app/utils/export/statement_pdf.h"
@@ -8,8 +10,6 @@
 #include "app/utils/pdf/pdf_image.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <functional>
@@ -35,28 +35,18 @@ QString dateOf(const SaleModel &sale, const QString &format)
 
 Head sessionHead()
 {
+    // The statements' letterhead, and the currency the receipt's "INR:" line is named by.
+    statement_pdf::Letterhead letter = statementLetterhead();
     Head head;
-    const SessionState *session = SessionState::instance();
-    if (!session)
-        return head;
-    const BusinessModel business = session->business();
-    const LocationModel location = session->selectedLocation();
-    head.business = business.name.value_or(QString());
-    head.gstin = business.gstin.value_or(QString());
-    head.location = location.name.value_or(QString());
-    const location_model::Address a = location.address.value_or(location_model::Address{});
-    head.address = QStringList{a.buildingNo.value_or(QString()), a.address1.value_or(QString()),
-                               a.address2.value_or(QString()), a.landmark.value_or(QString())}
-                       .join(u' ');
-    head.contact = location.contactNo ? QString::number(*location.contactNo) : QString();
-    if (const std::optional<QString> shortName = session->currency().shortName)
-        head.currency = *shortName;
-    if (const std::optional<QString> logo = session->settings().logoPath;
-        logo && !logo->isEmpty()) {
-        QFile file(*logo);
-        if (file.open(QIODevice::ReadOnly))
-            head.logo = file.readAll();
-    }
+    head.business = std::move(letter.business);
+    head.location = std::move(letter.location);
+    head.address = std::move(letter.address);
+    head.contact = std::move(letter.contact);
+    head.gstin = std::move(letter.gstin);
+    head.logo = std::move(letter.logo);
+    if (const SessionState *session = SessionState::instance())
+        if (const std::optional<QString> shortName = session->currency().shortName)
+            head.currency = *shortName;
     return head;
 }
 

@@ -163,7 +163,7 @@ QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler()
     QCoro::Task<api::Result<bool>> sending = isEdit ? RepairServices::updateRepairStatus(id, sent)
                                                     : RepairServices::addRepairStatus(sent);
     const api::Result<bool> saved = co_await std::move(sending);
-    if (!saved)
+    if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success, u"Success"_s);
     if (auto *list = Container::find<RepairStatusController>())

@@ -170,15 +170,10 @@ statement_pdf::Table TrialBalanceController::pdfTable(const QList<TrialBalanceMo
     return table;
 }
 
-statement_pdf::Letterhead TrialBalanceController::sessionLetterhead()
-{
-    return statementLetterhead();
-}
-
 QCoro::Task<QByteArray> TrialBalanceController::generatePdf() const
 {
     // Everything the worker reads is copied here: the page may change or go meanwhile.
-    const statement_pdf::Letterhead head = sessionLetterhead();
+    const statement_pdf::Letterhead head = statementLetterhead();
     const QDateTime now = QDateTime::currentDateTime();
     QFuture<QByteArray> writing =
         QtConcurrent::run([head, now, shown = groups(), expanded = isExpanded()] {

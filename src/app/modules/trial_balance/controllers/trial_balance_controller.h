@@ -59,9 +59,6 @@ public:
     // each group numbered ("2") in bold, its accounts ("2.1") under it when expanded on a grey
     // group line, and the total line; every cell in Questrial.
     static statement_pdf::Table pdfTable(const QList<TrialBalanceModel> &groups, bool expanded);
-    // The letterhead of the session's business and selected location, with the logo of the
-    // local settings when one is set and readable.
-    static statement_pdf::Letterhead sessionLetterhead();
     // The whole A4 document of what the table shows, written on a worker; empty bytes when
     // the typeface cannot be read.
     QCoro::Task<QByteArray> generatePdf() const;
