@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
@@ -137,9 +139,10 @@ void GridShown(benchmark::State &state)
 }
 
 // The UI thread's own share of the same: handing the sales over, the turn of the event loop in
-// which the worker's rows are put in, and the first screenful painted; the wait for the worker
-// in between is not counted (the page answers meanwhile). An upper bound: the turn that puts the
-// rows in may also handle other events.
+// which the worker's rows are put in, and the turns after it up to the first screenful painted
+// (the paint comes in a turn of its own, as on screen); the wait for the worker in between is
+// not counted (the page answers meanwhile). `longest_turn_ms` is the frame the user could see
+// stutter; the time is the sum of every turn counted.
 void GridShownUiShare(benchmark::State &state)
 {
     QWidget window;
@@ -149,7 +152,10 @@ void GridShownUiShare(benchmark::State &state)
     QElapsedTimer clock;
     qint64 handed = 0;
     qint64 putIn = 0;
-    qint64 painted = 0;
+    qint64 after = 0;
+    qint64 longest = 0;
+    // Enough turns for the posted paint and any relayout it brings; later turns are empty.
+    constexpr int turnsAfter = 4;
     for (auto _ : state) {
         auto *grid = new RecordGrid<SaleModel>(DsrController::getTableHead(), &window);
         grid->setGeometry(0, 0, 1366, 768);
@@ -158,19 +164,27 @@ void GridShownUiShare(benchmark::State &state)
         grid->setRecords(report()->sales);
         grid->show();
         qint64 ui = clock.nsecsElapsed();
+        qint64 worst = ui;
         handed += ui;
         while (grid->state().totalRows() < report()->sales.size()) {
             clock.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (grid->state().totalRows() >= report()->sales.size()) {
-                ui += clock.nsecsElapsed();
-                putIn += clock.nsecsElapsed();
+                const qint64 turn = clock.nsecsElapsed();
+                ui += turn;
+                putIn += turn;
+                worst = std::max(worst, turn);
             }
         }
-        clock.start();
-        grid->repaint();
-        ui += clock.nsecsElapsed();
-        painted += clock.nsecsElapsed();
+        for (int k = 0; k < turnsAfter; ++k) {
+            clock.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const qint64 turn = clock.nsecsElapsed();
+            ui += turn;
+            after += turn;
+            worst = std::max(worst, turn);
+        }
+        longest += worst;
         state.SetIterationTime(double(ui) / 1e9);
         rows = grid->state().totalRows();
         delete grid;
@@ -178,7 +192,8 @@ void GridShownUiShare(benchmark::State &state)
     const double n = double(state.iterations()) * 1e6;
     state.counters["handed_ms"] = double(handed) / n;
     state.counters["put_in_ms"] = double(putIn) / n;
-    state.counters["painted_ms"] = double(painted) / n;
+    state.counters["painted_ms"] = double(after) / n;
+    state.counters["longest_turn_ms"] = double(longest) / n;
     bench_guard::requireRows(state, rows);
 }
 

@@ -2,6 +2,7 @@
 #include "app/core/container.h"
 #include "app/data/models/day_register_model.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_query.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +252,7 @@ private Q_SLOTS:
     void aScreenDecidesWhatThePagerLoads();
     void largeHeldListsAreMadeOffTheUiThread();
     void aBurstOfLargeListsIsMadeTwice();
+    void aLargeListsFooterAndLayoutComeWithItsRows();
     void largePagesAreMadeOffTheUiThread();
     void enterChoosesInSelectMode();
 
@@ -978,6 +981,51 @@ void TestRecordGrid::largeHeldListsAreMadeOffTheUiThread()
     // The big list's rows, made meanwhile, do not replace them.
     QTest::qWait(300);
     QCOMPARE(grid->state().totalRows(), 3);
+}
+
+// The sums of a list made on the worker are the footer's for every page that holds all its rows,
+// whatever the order; a page of fewer rows (a filter, a page size) adds up its own. The views are
+// laid out when the rows come (their scroll range set), not on a later turn that would paint the
+// page a second time.
+void TestRecordGrid::aLargeListsFooterAndLayoutComeWithItsRows()
+{
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    RecordColumns<Register> columns = registerColumns();
+    columns.add({.title = u"Sum"_s,
+                 .field = u"sum"_s,
+                 .type = ColumnType::number,
+                 .footer = FooterKind::sum},
+                &Register::openingBalance);
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(columns, &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    window.resize(1000, 700);
+    grid->setPageSize(0);
+    int rangeWhenShown = -1;
+    QObject::connect(grid, &DataGrid::pageShown, grid,
+                     [&] { rangeWhenShown = grid->view()->verticalScrollBar()->maximum(); });
+    RxList<Register> list;
+    list.assign(makeRegisters(many));
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    QVERIFY2(rangeWhenShown > 0, "the page was shown before its views were laid out");
+    const int sum = grid->model()->columnOf(u"sum"_s);
+    // 10 + 20 + ... + 10 * many
+    const auto totalOf = [](qint64 n) { return formatting::twoDecimals(10.0 * n * (n + 1) / 2); };
+    QCOMPARE(grid->footerText(sum), totalOf(many));
+
+    grid->setSort(GridSort{u"sum"_s, SortOrder::descending});
+    QCOMPARE(grid->footerText(sum), totalOf(many));
+
+    grid->setFilterRows({{u"sum"_s, u"Less than"_s, u"35"_s}});
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(grid->footerText(sum), formatting::twoDecimals(60));
+
+    grid->setFilterRows({});
+    grid->setPageSize(100);
+    QCOMPARE(grid->model()->rowCount(), 100);
+    QCOMPARE(grid->footerText(sum), formatting::twoDecimals(10.0 * (many + many - 99) * 100 / 2));
 }
 
 // A followed list of thousands changed many times before the loop turns (a burst of saved

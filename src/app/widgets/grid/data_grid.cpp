@@ -587,9 +587,10 @@ void DataGrid::applyWidths()
 }
 
 void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> records,
-                             bool keepPage)
+                             bool keepPage, QHash<QString, double> sums)
 {
     m_clientRows = std::move(rows);
+    m_clientSums = std::move(sums);
     m_filterMemo = {};
     m_clientRecords = std::move(records);
     m_owner = {};
@@ -605,6 +606,7 @@ void DataGrid::setPageOwner(PageOwner owner)
 {
     m_owner = std::move(owner);
     m_clientRows.reset();
+    m_clientSums.clear();
     m_filterMemo = {};
     m_clientRecords.reset();
 }
@@ -816,6 +818,10 @@ void DataGrid::requestPage(int page)
         GridPage answer =
             clientPage(*m_clientRows, m_model->columns(), request, m_titles, &m_filterMemo);
         answer.records = m_clientRecords;
+        // A page of every row (whatever its order) has the sums made with the rows; a filter
+        // that keeps every row keeps them too.
+        if (answer.rows.size() == m_clientRows->size())
+            answer.sums = m_clientSums;
         showPage(request.page, answer);
         return;
     }
@@ -856,6 +862,12 @@ void DataGrid::refresh()
 void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidgetV2::Values *pager)
 {
     m_model->setRows(answer.rows);
+    // Lay the views out now, not on the views' deferred timer: that timer fires after the first
+    // paint, so a page that brings a scroll bar was painted twice over (a whole frame each at
+    // 48,000 rows).
+    m_view->doItemsLayout();
+    m_view->frozenView()->doItemsLayout();
+    m_footer->setSums(answer.sums);
     m_pageRecords = answer.records;
     const int size = m_pageSize > 0 ? m_pageSize : int(answer.rows.size());
     const qint64 total = answer.totalRows >= 0 ? answer.totalRows : qint64(answer.rows.size());
@@ -896,6 +908,16 @@ void DataGrid::showError(const QString &text)
 QString DataGrid::errorText() const
 {
     return m_loadState == LoadState::error ? m_panel->errorText() : QString();
+}
+
+QStringList DataGrid::footerSumFields() const
+{
+    QStringList fields;
+    for (const GridColumn &column : m_model->columns()) {
+        if (column.footer == FooterKind::sum)
+            fields.append(column.field);
+    }
+    return fields;
 }
 
 QString DataGrid::footerText(int column) const

@@ -163,8 +163,11 @@ public:
     // the rows were made from (see GridPage::records). Page 1 is asked for again, unless
     // `keepPage`, when the page on screen is (the last one when the list got shorter): a list
     // that changes under the user's eyes does not move them.
+    // `sums` are the rows' sums by field when the caller made them (see GridPage::sums).
     void setClientRows(QList<grid::GridRow> rows, std::shared_ptr<const void> records = {},
-                       bool keepPage = false);
+                       bool keepPage = false, QHash<QString, double> sums = {});
+    // The fields the footer sums, for a row maker that adds them up beside the rows.
+    QStringList footerSumFields() const;
     // Server mode: the owner answers with showServerPage(), showLoading() and showFailure().
     void setPageOwner(PageOwner owner);
     void showServerPage(int page, const grid::GridPage &answer,
@@ -282,6 +285,7 @@ private:
     std::optional<QList<grid::GridRow>> m_clientRows;
     grid::FilterMemo m_filterMemo; // of m_clientRows
     std::shared_ptr<const void> m_clientRecords;
+    QHash<QString, double> m_clientSums;
     std::shared_ptr<const void> m_pageRecords;
     PageOwner m_owner;
     std::function<void()> m_reload;

@@ -246,7 +246,10 @@ GridFooter::GridFooter(GridTableView *view, RecordTableModel *model, QWidget *pa
     , m_model(model)
 {
     setThemeRole(this, u"gridFooter"_s);
-    const auto forget = [this] { m_texts.clear(); };
+    const auto forget = [this] {
+        m_texts.clear();
+        m_known.clear();
+    };
     connect(model, &QAbstractItemModel::modelReset, this, forget);
     connect(model, &QAbstractItemModel::layoutChanged, this, forget);
     connect(model, &QAbstractItemModel::rowsInserted, this, forget);
@@ -256,9 +259,17 @@ GridFooter::GridFooter(GridTableView *view, RecordTableModel *model, QWidget *pa
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
-                    roles.contains(Qt::EditRole))
+                    roles.contains(Qt::EditRole)) {
                     m_texts.clear();
+                    m_known.clear();
+                }
             });
+}
+
+void GridFooter::setSums(QHash<QString, double> sums)
+{
+    m_known = std::move(sums);
+    m_texts.clear();
 }
 
 QSize GridFooter::sizeHint() const
@@ -277,11 +288,27 @@ QString GridFooter::text(int column) const
     case FooterKind::count: return QString::number(m_model->rows().size());
     case FooterKind::fixed: return columns[column].footerText;
     case FooterKind::sum: {
-        auto known = m_texts.constFind(column);
-        if (known == m_texts.cend())
-            known = m_texts.insert(
-                column, formatting::twoDecimals(fieldSum(m_model->rows(), columns[column].field)));
-        return *known;
+        if (m_texts.isEmpty()) {
+            // Every sum column at once: the first paint asks for all of them anyway.
+            QList<int> sumColumns;
+            QStringList fields;
+            // Made with the rows (on their worker) where the grid had them, added up here if not.
+            for (int c = 0; c < int(columns.size()); ++c) {
+                if (columns[c].footer != FooterKind::sum)
+                    continue;
+                const auto known = m_known.constFind(columns[c].field);
+                if (known != m_known.cend()) {
+                    m_texts.insert(c, formatting::twoDecimals(*known));
+                } else {
+                    sumColumns.append(c);
+                    fields.append(columns[c].field);
+                }
+            }
+            const QHash<QString, double> sums = fieldSums(m_model->rows(), fields);
+            for (qsizetype i = 0; i < sumColumns.size(); ++i)
+                m_texts.insert(sumColumns[i], formatting::twoDecimals(sums.value(fields[i])));
+        }
+        return m_texts.value(column);
     }
     }
     return {};

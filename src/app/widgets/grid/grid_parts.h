@@ -104,6 +104,8 @@ public:
 
     // The text under a column ("" when the column has no footer).
     QString text(int column) const;
+    // Sums by field made with the rows now in the model (forgotten with them).
+    void setSums(QHash<QString, double> sums);
     QSize sizeHint() const override;
 
 protected:
@@ -116,6 +118,7 @@ private:
     // page), and the footer is painted with every frame the grid scrolls. Forgotten whenever
     // the model's rows or columns change.
     mutable QHash<int, QString> m_texts;
+    QHash<QString, double> m_known;
 };
 
 // A cell as the style draws it, over the row's tint (the model's background) where it has one:

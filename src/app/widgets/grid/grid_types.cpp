@@ -625,4 +625,26 @@ double fieldSum(const QList<GridRow> &rows, const QString &field)
     return sum;
 }
 
+QHash<QString, double> fieldSums(const QList<GridRow> &rows, const QStringList &fields)
+{
+    QList<double> sums(fields.size(), 0.0);
+    if (fields.isEmpty())
+        return {};
+    const GridRowLayout *layout = nullptr;
+    QList<int> at(fields.size(), -1);
+    for (const GridRow &row : rows) {
+        if (row.layout() != layout) {
+            layout = row.layout();
+            for (qsizetype f = 0; f < fields.size(); ++f)
+                at[f] = layout ? layout->indexOf(fields[f]) : -1;
+        }
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            sums[f] += row.cellAt(at[f]).amount();
+    }
+    QHash<QString, double> byField;
+    for (qsizetype f = 0; f < fields.size(); ++f)
+        byField.insert(fields[f], sums[f]);
+    return byField;
+}
+
 } // namespace grid

@@ -316,6 +316,9 @@ struct GridPage
     // The records the rows were made from, each row naming its own by GridRow::source(); kept
     // with the rows so that both are replaced by the same answer. Empty for rows of no records.
     std::shared_ptr<const void> records = {};
+    // The sums of `rows` by field, where the source made them beside the rows (on the worker
+    // that made the rows); a footer sum not in it is added up when painted.
+    QHash<QString, double> sums = {};
 };
 
 // A row stays when it satisfies every filter row. Texts compare without regard to case against
@@ -358,6 +361,9 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
 
 // The sum of the field's numbers over `rows`, an empty value or a text counting as 0.
 double fieldSum(const QList<GridRow> &rows, const QString &field);
+// The sums of several fields in one walk over the rows: each row's cells are read while they are
+// in cache, where one walk per field would fetch every row again (48,000 rows, a dozen sums).
+QHash<QString, double> fieldSums(const QList<GridRow> &rows, const QStringList &fields);
 
 } // namespace grid
 

@@ -248,14 +248,22 @@ private:
     {
         m_making = true;
         m_makingKeepsPage = keepPage;
-        const auto make = [columns = m_columns](std::shared_ptr<const QList<R>> of) {
-            return columns->rows(*of);
+        // The footer's sums go over every row of a long list: added up on the worker too, so the
+        // frame that first shows the rows does not walk them all again.
+        const auto make = [columns = m_columns,
+                           sumFields = footerSumFields()](std::shared_ptr<const QList<R>> of) {
+            std::pair<QList<grid::GridRow>, QHash<QString, double>> made;
+            made.first = columns->rows(*of);
+            made.second = grid::fieldSums(made.first, sumFields);
+            return made;
         };
         QCoro::connect(BackgroundProcessHandler::run(make, kept), this,
-                       [this, serial, kept, keepPage](QList<grid::GridRow> rows) {
+                       [this, serial, kept,
+                        keepPage](std::pair<QList<grid::GridRow>, QHash<QString, double>> made) {
                            m_making = false;
                            if (serial == m_pageSerial) {
-                               setClientRows(std::move(rows), kept, keepPage);
+                               setClientRows(std::move(made.first), kept, keepPage,
+                                             std::move(made.second));
                                return;
                            }
                            std::optional<Waiting> next = std::exchange(m_waiting, std::nullopt);
