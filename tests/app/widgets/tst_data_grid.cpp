@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -183,6 +184,8 @@ private Q_SLOTS:
     void numberPatternsInCells();
     void pagerDrivesThePageAndItsSize();
     void selectAndCheckboxModes();
+    void cellsDrawnAsTheStyleDrawsThem_data();
+    void cellsDrawnAsTheStyleDrawsThem();
     void screenshots_data();
     void screenshots();
 };
@@ -857,6 +860,73 @@ void TestDataGrid::screenshots_data()
     QTest::newRow("dark 1366x768") << true << QSize(1366, 768);
     QTest::newRow("light 700x900") << false << QSize(700, 900);
     QTest::newRow("dark 700x900") << true << QSize(700, 900);
+}
+
+// The grid draws a cell of one line of text itself; it must come out as the style draws it:
+// the same pixels for elided, right-aligned, coloured, tinted and selected cells, in both themes,
+// with the grid's own look and a wide report's.
+void TestDataGrid::cellsDrawnAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("extraColumns");
+    QTest::newRow("light") << false << 0;
+    QTest::newRow("dark") << true << 0;
+    QTest::newRow("light wide") << false << 6;
+    QTest::newRow("dark wide") << true << 6;
+}
+
+void TestDataGrid::cellsDrawnAsTheStyleDrawsThem()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, extraColumns);
+    useTheme(0, dark);
+    // The style's own drawing of every cell, over the row's tint as the grid lays it.
+    class StyleDrawn : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter *painter, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) const override
+        {
+            if (const QVariant tint = index.data(Qt::BackgroundRole); tint.canConvert<QBrush>())
+                painter->fillRect(option.rect, tint.value<QBrush>());
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+    };
+    GridFixture f(40, 0, extraColumns, {900, 600});
+    // Narrow enough that parties and invoice numbers are elided.
+    f.grid->view()->setColumnWidth(f.grid->model()->columnOf(u"party"_s), 60);
+    f.grid->view()->selectRow(2);
+    f.grid->view()->clearFocus();
+    QCoreApplication::processEvents();
+    const auto shot = [&f] {
+        QImage main = f.grid->view()->viewport()->grab().toImage();
+        QImage frozen = f.grid->view()->frozenView()->viewport()->grab().toImage();
+        return std::pair{main, frozen};
+    };
+    const auto ours = shot();
+    StyleDrawn style;
+    f.grid->view()->setItemDelegate(&style);
+    f.grid->view()->frozenView()->setItemDelegate(&style);
+    const auto theirs = shot();
+    const auto differing = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return -1;
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        return count;
+    };
+    const int main = differing(ours.first, theirs.first);
+    const int frozen = differing(ours.second, theirs.second);
+    if (main != 0 || frozen != 0) {
+        const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT", u"."_s);
+        ours.first.save(out + u"/cells_ours.png"_s);
+        theirs.first.save(out + u"/cells_style.png"_s);
+    }
+    QCOMPARE(main, 0);
+    QCOMPARE(frozen, 0);
 }
 
 void TestDataGrid::screenshots()

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -359,12 +360,86 @@ void GridFooter::paintEvent(QPaintEvent *event)
     }
 }
 
+QMargins GridCellDelegate::textMargins(const QStyleOptionViewItem &opt, QStyle *style) const
+{
+    const QWidget *widget = opt.widget;
+    const MarginsKey key{widget, opt.rect.width(), opt.rect.height(),
+                         bool(opt.state & QStyle::State_Selected)};
+    if (const auto known = m_margins.find(key); known != m_margins.end())
+        return known->second;
+    // Column widths change as the window does: a few hundred sizes at most are kept.
+    if (m_margins.size() > 512)
+        m_margins.clear();
+    QStyleOptionViewItem probe = opt;
+    probe.text = u"0"_s;
+    probe.features |= QStyleOptionViewItem::HasDisplay;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &probe, widget)
+                           .adjusted(margin, 0, -margin, 0);
+    const QMargins margins(text.left() - opt.rect.left(), text.top() - opt.rect.top(),
+                           opt.rect.right() - text.right(), opt.rect.bottom() - text.bottom());
+    m_margins.emplace(key, margins);
+    return margins;
+}
+
+// The style lays a cell's text out four times (three rectangles it places by the text's size,
+// then the elided line it draws), a third of a grid's frame. A cell of one line of text and
+// nothing else (no check box, icon or focus frame) is drawn here with the same rectangle,
+// elision, alignment and colour from one layout; any other cell is left to the style whole.
 void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
     if (const QVariant tint = index.data(Qt::BackgroundRole); tint.canConvert<QBrush>())
         painter->fillRect(option.rect, tint.value<QBrush>());
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    constexpr auto others = QStyleOptionViewItem::HasCheckIndicator |
+                            QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+    if ((opt.features & others) || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
+        opt.text.isEmpty() || opt.text.contains(QChar::LineSeparator) || opt.text.contains(u'\n')) {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    const QString text = std::exchange(opt.text, QString());
+    opt.features &= ~QStyleOptionViewItem::HasDisplay;
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    // Where the style puts a lone line of text does not depend on its length: one letter finds
+    // the rectangle, once per cell size and view.
+    const QRect textRect = option.rect.marginsRemoved(textMargins(opt, style));
+    QPalette::ColorGroup group =
+        opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QColor colour = opt.palette.color(
+        group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(opt.direction);
+    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    // The style elides every line it draws; a text that fits at the font's widest letter is
+    // left as it is without measuring it first.
+    const QFontMetrics metrics(opt.font);
+    const bool fits = opt.textElideMode == Qt::ElideNone ||
+                      qint64(text.size()) * metrics.maxWidth() <= textRect.width();
+    QTextLayout layout(fits ? text : metrics.elidedText(text, opt.textElideMode, textRect.width()),
+                       opt.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    layout.endLayout();
+    const qreal width = line.naturalTextWidth();
+    // The layout aligns the line across; only the height places it, as the style does.
+    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                             QSizeF(width, line.height()).toSize(), textRect);
+    painter->save();
+    painter->setPen(colour);
+    layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    painter->restore();
 }
 
 GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTableView *view,

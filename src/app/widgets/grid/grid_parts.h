@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <map>
+#include <tuple>
+
 #include "app/widgets/grid/grid_types.h"
 
 class DataGrid;
@@ -131,6 +134,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+private:
+    // The style's text rectangle inside a cell, as margins: the same for every cell of a size.
+    QMargins textMargins(const QStyleOptionViewItem &opt, QStyle *style) const;
+    using MarginsKey = std::tuple<const QWidget *, int, int, bool>;
+    mutable std::map<MarginsKey, QMargins> m_margins;
 };
 
 // Draws the cell of a row-action column as its round icon buttons, side by side in the cell's
