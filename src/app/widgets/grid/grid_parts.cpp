@@ -156,6 +156,9 @@ void GridFilterHeader::setFilterVisible(bool visible)
     if (visible)
         makeFields();
     updateGeometry();
+    // The view sizes its header only when it lays itself out; a header that grows or shrinks
+    // later (the user showing the filters) asks for that itself.
+    Q_EMIT geometriesChanged();
     placeFields();
     viewport()->update();
 }
