@@ -789,6 +789,15 @@ private Q_SLOTS:
         };
         QLineEdit *quantity = input(c->quantity);
         QVERIFY(quantity && input(c->itemTax) && input(c->subTotal));
+        // With no line yet the entry line's fields keep their height: the lines give the room.
+        for (const FieldBase *field : {static_cast<const FieldBase *>(&c->skuController),
+                                       static_cast<const FieldBase *>(&c->quantity),
+                                       static_cast<const FieldBase *>(&c->subTotal)}) {
+            QWidget *shown = view.entryLine()->inputOf(field);
+            QVERIFY2(
+                shown->height() >= shown->sizeHint().height(),
+                qPrintable(u"%1 of %2"_s.arg(shown->height()).arg(shown->sizeHint().height())));
+        }
         quantity->setFocus();
         QTRY_VERIFY(quantity->hasFocus());
         QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);

@@ -22,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -256,7 +257,12 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
             startTask(m_controller->saveSaleHandler());
     });
 
-    setBody(ui::widget(ui::column({informationPanel, entryPanel, ui::Item(m_lines).grow(1), empty,
+    // On a window too short for it all the page above the footer scrolls, rather than squash
+    // the header's and the entry line's fields below what their text needs; the total, Cancel
+    // and Save stay in view.
+    QWidget *page = ui::widget(ui::column(
+        {informationPanel, entryPanel, ui::Item(m_lines).grow(1), empty}, ui::space::normal));
+    setBody(ui::widget(ui::column({ui::Item(ui::scrolling(page)).grow(1),
                                    ui::row({ui::Item(m_footer).grow(1), cancel, save})},
                                   ui::space::normal),
                        ui::pagePadding(this)));
