@@ -255,6 +255,43 @@ private Q_SLOTS:
         QCOMPARE(c.subTotal(), total);
     }
 
+    // A product in the entry line, then the treatment or the price type changed: the entry
+    // line shows at once the tax and total "Add Product" will add, not those of before.
+    void entryLineFollowsTheTaxType_data()
+    {
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QString>("priceType");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("no treatment, then LGST")
+            << u"LGST"_s << u"Inclusive"_s << u"54"_s << u"354"_s;
+        QTest::newRow("LGST and exclusive prices")
+            << u"LGST"_s << u"Exclusive"_s << u"63.72"_s << u"417.72"_s;
+    }
+    void entryLineFollowsTheTaxType()
+    {
+        QFETCH(QString, treatment);
+        QFETCH(QString, priceType);
+        AddQuotationController c;
+        c.onInit(std::nullopt);
+        c.handleItemPriceTaxTypeChange(u"Inclusive"_s);
+        c.gstType = QString();
+        const ProductModel a = quotedProduct(u"A"_s, 18);
+        c.addProductHandler(a, a.variationLines->first());
+        c.quantity.setValue(u"3"_s);
+        QVERIFY(c.subTotalAmountHandler(true));
+        QCOMPARE(c.itemTax(), u"0"_s);
+        QCOMPARE(c.subTotal(), u"354"_s);
+        c.gstType = treatment;
+        c.handleItemPriceTaxTypeChange(priceType);
+        QTEST(c.itemTax(), "tax");
+        QTEST(c.subTotal(), "total");
+        // What the line shows is what it adds.
+        const QString shown = c.subTotal();
+        QVERIFY(c.subTotalAmountHandler(true) && c.confirmAddProductHandler());
+        QCOMPARE(c.itemLines.at(0).subTotal, shown);
+    }
+
     void lookUp_data()
     {
         QTest::addColumn<int>("found");
