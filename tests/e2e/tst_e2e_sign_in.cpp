@@ -240,6 +240,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScroller>
@@ -388,6 +389,7 @@ private Q_SLOTS:
     void salesListAndDetail();
     void posLooksWithPictures();
     void posLayoutsTwoAndThree();
+    void salesReturnOfATwoRateSale();
     void salesReturnOfADemoSale();
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
@@ -2021,6 +2023,114 @@ void TestE2eSignIn::salesListAndDetail()
     QVERIFY(m_server.requests().last().method == u"DELETE" ||
             std::any_of(m_server.requests().cbegin(), m_server.requests().cend(),
                         [](const auto &r) { return r.method == u"DELETE"; }));
+}
+
+// A clerk takes back a Kochi sale of two rates (rice at 5 %, two bottles of dish wash at 18 %,
+// LGST), lowering the dish wash to one by typing over its quantity and pressing Tab. The lines and
+// the bar show the taxes the goods carry, and the return the server receives and keeps carries the
+// same line taxes, tax, taxable value and total, none of them 0, with its CGST and SGST lines.
+void TestE2eSignIn::salesReturnOfATwoRateSale()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const QString saleId = u"6650a1000000000000003011"_s;
+    const auto sale = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY2(sale && sale->itemLines && sale->itemLines->size() == 2, qPrintable(trail()));
+    QCOMPARE(sale->gstType, std::optional(u"LGST"_s));
+    using Column = AddSaleReturnLargescreenViewView::Column;
+    const auto screen = [this] {
+        return visibleIn<AddSaleReturnLargescreenViewView>(currentPage(), {});
+    };
+    const auto shown = [&](qsizetype line, Column column) {
+        QWidget *cell =
+            screen() ? screen()->lines()->cellInput(line, screen()->column(column)) : nullptr;
+        if (auto *edit = qobject_cast<QLineEdit *>(cell))
+            return edit->text();
+        auto *text = qobject_cast<CustomText *>(cell);
+        return text ? text->text() : QString();
+    };
+    // A shown amount as a number: "₹ 656.00/-" is 656.
+    const auto figure = [](const QString &text) {
+        const QRegularExpressionMatch number =
+            QRegularExpression(u"-?[0-9]+(\\.[0-9]+)?"_s).match(text);
+        return number.hasMatch() ? number.captured().toDouble() : qQNaN();
+    };
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{false, *sale}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !shown(1, Column::tax).isEmpty(), qPrintable(trail()),
+                              stepWaitMs);
+    auto *washQuantity =
+        qobject_cast<QLineEdit *>(screen()->lines()->cellInput(1, screen()->column(Column::qty)));
+    QVERIFY(washQuantity);
+    heldClick(washQuantity);
+    typeOverField(washQuantity, u"1"_s);
+    QTest::keyClick(washQuantity, Qt::Key_Tab);
+    TotalsBar *bar = screen()->totals();
+    QTRY_COMPARE_WITH_TIMEOUT(figure(bar->totalText()), 656.0, stepWaitMs);
+    const double riceTax = figure(shown(0, Column::tax));
+    const double washTax = figure(shown(1, Column::tax));
+    QCOMPARE(riceTax, 20.0);
+    QCOMPARE(washTax, 36.0);
+    const double shownTax = figure(bar->valueText(2));
+    const double shownTaxable = figure(bar->valueText(3));
+    QCOMPARE(shownTax, 56.0);
+    QCOMPARE(shownTaxable, 600.0);
+    screenshot(u"e2e_sales_return_two_rates_1366x768.png"_s);
+
+    const qsizetype before = m_server.requests().size();
+    heldClick(bar->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body[u"finalTotal"_s].toDouble(), 656.0);
+    QCOMPARE(body[u"taxValue"_s].toDouble(), shownTax);
+    QCOMPARE(body[u"taxableValue"_s].toDouble(), shownTaxable);
+    const QJsonArray lines = body[u"itemLines"_s].toArray();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0)[u"item_tax"_s].toDouble(), riceTax);
+    QCOMPARE(lines.at(1)[u"item_tax"_s].toDouble(), washTax);
+    QCOMPARE(lines.at(1)[u"quantity"_s].toDouble(), 1.0);
+    const QJsonObject taxData = body[u"taxData"_s].toObject();
+    QCOMPARE(taxData[u"totalTaxAmount"_s].toDouble(), shownTax);
+    // Each rate halved into its state's and the centre's share.
+    const auto halves = [](const QJsonArray &taxLines) {
+        QStringList found;
+        for (const QJsonValue &line : taxLines)
+            found.append(line[u"title"_s].toString() + u" "_s +
+                         QString::number(line[u"percentage"_s].toDouble()) + u" "_s +
+                         QString::number(line[u"amount"_s].toDouble()));
+        found.sort();
+        return found;
+    };
+    const QStringList expected{u"CGST 2.5 10"_s, u"CGST 9 18"_s, u"SGST 2.5 10"_s, u"SGST 9 18"_s};
+    QCOMPARE(halves(taxData[u"taxLines"_s].toArray()), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+
+    // The stored return, read back as the returns list gives it.
+    const auto returns = QCoro::waitFor(PosServices::getSales(
+        body[u"location"_s].toString(),
+        {{u"type"_s, u"Return"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
+    QVERIFY2(returns, qPrintable(trail()));
+    std::optional<SaleModel> saved;
+    for (const SaleModel &r : returns->records)
+        if (!saved && r.ogSaleId && r.ogSaleId->id == saleId)
+            saved = r;
+    QVERIFY2(saved, qPrintable(trail()));
+    QCOMPARE(saved->finalTotal, 656.0);
+    QCOMPARE(saved->taxValue, 56.0);
+    QVERIFY(saved->taxData);
+    QJsonArray storedLines;
+    for (const sale_model::TaxLine &line : saved->taxData->taxLines)
+        storedLines.append(QJsonObject{{u"title"_s, line.title.value_or(QString())},
+                                       {u"percentage"_s, line.percentage.value_or(0)},
+                                       {u"amount"_s, line.amount.value_or(0)}});
+    QCOMPARE(halves(storedLines), expected);
 }
 
 // A clerk takes back two units of a demo sale on the wide screen, typing the quantity and saving

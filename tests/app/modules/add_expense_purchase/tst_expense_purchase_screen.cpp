@@ -174,10 +174,19 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->totalText(), u"₹ 100.00/-"_s);
     }
 
-    // A line's cost with tax retyped and left by Tab works the line and the bar out at once;
-    // saved then, the purchase sends what they show, and the split is asked for that amount.
+    // A line's cost with tax retyped and left by Tab, Enter or a click elsewhere works the line
+    // and the bar out at once; saved then, the purchase sends what they show, and the split is
+    // asked for that amount.
+    void savedAsShown_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("a click elsewhere") << 0;
+    }
     void savedAsShown()
     {
+        QFETCH(int, leave);
         AddExpensePurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         AddExpensePurchaseController *c = controller();
@@ -187,11 +196,18 @@ private Q_SLOTS:
         EntryTableBase *table = screen->lines();
         table->focusCell(0, int(Column::costInc));
         QVERIFY(focusIsOn(table, 0, Column::costInc));
-        type(u"59"_s, Qt::Key_Tab);
+        type(u"59"_s, leave);
+        if (!leave) {
+            QWidget *reference = screen->header()->inputOf(&c->refNoController);
+            QTest::mouseClick(reference, Qt::LeftButton);
+            QTRY_VERIFY(reference->hasFocus());
+        }
         QTRY_COMPARE(screen->totals()->totalText(), u"₹ 118.00/-"_s);
         QCOMPARE(entry_screen::shownIn(table, 0, int(Column::lineTotal)), u"118.00"_s);
         QCOMPARE(entry_screen::shownIn(table, 0, int(Column::cost)), u"50.00"_s);
         QCOMPARE(screen->totals()->valueText(1), u"18.00"_s);
+        // Enter hands the keys to the entry row a moment later; the save keys go where they are.
+        QTRY_VERIFY(focused() && screen->isAncestorOf(focused()));
         m_visit->split.saves = true;
         entry_screen::pressSaveKeys();
         QTRY_COMPARE(m_visit->split.asked, 1);

@@ -222,6 +222,46 @@ private Q_SLOTS:
         }
     }
 
+    // A line's quantity retyped and left by Tab, Enter or a click elsewhere works the line and
+    // the bar out at once; Save then sends, through the split, what they show.
+    void savedAsShown_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("a click elsewhere") << 0;
+    }
+    void savedAsShown()
+    {
+        QFETCH(int, leave);
+        AddExpensePurchaseReturnLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddExpensePurchaseReturnController *c = controller();
+        c->supplier.setValue(supplier());
+        oneLine();
+        EntryTableBase *table = screen->lines();
+        table->focusCell(0, int(Column::qty));
+        QVERIFY(focusIsOn(table, 0, Column::qty));
+        type(u"2"_s, leave);
+        if (!leave) {
+            QWidget *reference = screen->header()->inputOf(&c->refNoController);
+            QTest::mouseClick(reference, Qt::LeftButton);
+            QTRY_VERIFY(reference->hasFocus());
+        }
+        QTRY_COMPARE(screen->totals()->totalText(), u"₹ 236.00/-"_s);
+        QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), u"236.00"_s);
+        m_visit->split.saves = true;
+        screen->totals()->saveButton()->click();
+        QTRY_COMPARE(returnsSent(), 1);
+        QCOMPARE(m_visit->split.amount, 236.0);
+        const boost::json::object body = lastBody(*m_visit->session);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 236.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), 36.0);
+        const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
+        // A return's quantity goes as its batch's stock.
+        QCOMPARE(jsonNumber(line.at("variations").as_array().at(0).as_object().at("inStock")), 2.0);
+    }
+
     // A line's quantity retyped and left by Tab works the line and the bar out; Alt+Enter, with
     // either Enter key, from every kind of field saves through the split, sending what they show
     // (a quantity still being typed included).

@@ -5,6 +5,7 @@
 #include "../add_purchase/purchase_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/location_dropdown.h"
+#include "app/helpers/pos_list_tiles.h"
 #include "app/modules/add_purchase_return/add_purchase_return_screens.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
@@ -287,6 +288,66 @@ private Q_SLOTS:
             "\"purchaseDate\":\"2025-03-05T"));
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
         // The sheet, a window of its own, goes with the screen.
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
+    }
+
+    // On a small window a card's minus, and its plus after it, work the card and the total out
+    // at once; Confirm then sends the figures they show.
+    void cardStepsSavedAsShown_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<double>("quantity");
+        QTest::newRow("minus") << QStringList{u"minus"_s} << QStringList{u"₹472.00"_s} << 2.0;
+        QTest::newRow("minus, then plus")
+            << QStringList{u"minus"_s, u"plus"_s} << QStringList{u"₹472.00"_s, u"₹590.00"_s} << 3.0;
+    }
+    void cardStepsSavedAsShown()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, totals);
+        QFETCH(double, quantity);
+        PageStack::push(routes::addPurchaseReturn,
+                        route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
+        AddPurchaseReturnView *view = shown({700, 900});
+        QVERIFY(view);
+        auto *screen = qobject_cast<AddPurchaseReturnMobileViewView *>(view->layoutView());
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->totalText()->text(), u"₹590.00"_s);
+        for (qsizetype at = 0; at < steps.size(); ++at) {
+            // The cards are made anew on every change: the second card as it stands now.
+            CartListItemTile *card = nullptr;
+            QTRY_VERIFY(found(card, qobject_cast<CartListItemTile *>(screen->cart()->tileAt(1))));
+            QAbstractButton *step =
+                steps.at(at) == u"plus" ? card->plusButton() : card->minusButton();
+            QTest::mouseClick(step, Qt::LeftButton);
+            QTRY_COMPARE(screen->totalText()->text(), totals.at(at));
+        }
+        const auto cardQuantity = [&] {
+            auto *card = qobject_cast<CartListItemTile *>(screen->cart()->tileAt(1));
+            return card ? card->quantityEdit()->text() : QString();
+        };
+        QTRY_COMPARE(cardQuantity(), QString::number(quantity, 'f', 1));
+        m_visit->session->server().onJson(u"POST"_s, u"purchase/return"_s, 200,
+                                          R"({"success":true})");
+        m_visit->session->server().clearRequests();
+        QPointer<BottomSheetMobile> sheet = screen->openConfirmationSheet();
+        QVERIFY(sheet);
+        auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmReturn"_s);
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_COMPARE(m_visit->session->server().requests().size(), 1);
+        const boost::json::object body =
+            boost::json::parse(m_visit->session->server().requests().last().body.toStdString())
+                .as_object();
+        QCOMPARE(u"₹"_s + formatting::twoDecimals(jsonNumber(body.at("finalTotal"))),
+                 totals.last());
+        // A return's quantity goes as the stock of its batches.
+        double sent = 0;
+        for (const boost::json::value &batch :
+             body.at("itemLines").as_array().at(1).as_object().at("variations").as_array())
+            sent += jsonNumber(batch.as_object().at("inStock"));
+        QCOMPARE(sent, quantity);
         QTRY_VERIFY(!sheet || !sheet->isVisible());
     }
 

@@ -11,14 +11,19 @@
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/modules/quotations/quotation_events.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
+#include "support/entry_screen_visit.h"
 #include "support/golden_body.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 #include "support/voucher_series_fake.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -110,6 +115,23 @@ class TstQuotationEntry : public QObject
     std::shared_ptr<void> m_seriesProvided;
 
     QStringList toasts() const { return m_fixture->toasts().texts(); }
+
+    // The screen shown as the active window, so that its keys and shortcuts reach it.
+    static bool showActive(QWidget &view)
+    {
+        view.resize(1366, 768);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        return QTest::qWaitForWindowActive(&view);
+    }
+    // The title bar's price type: the one form there that holds it.
+    static QWidget *priceTypeInput(const QWidget &view, const AddQuotationController &c)
+    {
+        for (const FormView *form : view.findChildren<FormView *>())
+            if (QWidget *input = form->inputOf(&c.priceTypeChoice))
+                return input;
+        return nullptr;
+    }
 
     // The entry line typed as the user types it, then added as "Add Product" adds it.
     static bool add(AddQuotationController &c, const Typed &line)
@@ -231,6 +253,43 @@ private Q_SLOTS:
         QVERIFY(c.subTotalAmountHandler(true));
         QCOMPARE(c.itemTax(), tax);
         QCOMPARE(c.subTotal(), total);
+    }
+
+    // A product in the entry line, then the treatment or the price type changed: the entry
+    // line shows at once the tax and total "Add Product" will add, not those of before.
+    void entryLineFollowsTheTaxType_data()
+    {
+        QTest::addColumn<QString>("treatment");
+        QTest::addColumn<QString>("priceType");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("no treatment, then LGST")
+            << u"LGST"_s << u"Inclusive"_s << u"54"_s << u"354"_s;
+        QTest::newRow("LGST and exclusive prices")
+            << u"LGST"_s << u"Exclusive"_s << u"63.72"_s << u"417.72"_s;
+    }
+    void entryLineFollowsTheTaxType()
+    {
+        QFETCH(QString, treatment);
+        QFETCH(QString, priceType);
+        AddQuotationController c;
+        c.onInit(std::nullopt);
+        c.handleItemPriceTaxTypeChange(u"Inclusive"_s);
+        c.gstType = QString();
+        const ProductModel a = quotedProduct(u"A"_s, 18);
+        c.addProductHandler(a, a.variationLines->first());
+        c.quantity.setValue(u"3"_s);
+        QVERIFY(c.subTotalAmountHandler(true));
+        QCOMPARE(c.itemTax(), u"0"_s);
+        QCOMPARE(c.subTotal(), u"354"_s);
+        c.gstType = treatment;
+        c.handleItemPriceTaxTypeChange(priceType);
+        QTEST(c.itemTax(), "tax");
+        QTEST(c.subTotal(), "total");
+        // What the line shows is what it adds.
+        const QString shown = c.subTotal();
+        QVERIFY(c.subTotalAmountHandler(true) && c.confirmAddProductHandler());
+        QCOMPARE(c.itemLines.at(0).subTotal, shown);
     }
 
     void lookUp_data()
@@ -741,6 +800,137 @@ private Q_SLOTS:
         QVERIFY(body.at("isForRepair").as_bool());
         QVERIFY(body.at("_id").is_null());
         QCOMPARE(jsonNumber(body.at("finalTotal")), 2299.0);
+    }
+
+    // The entry line's quantity retyped and left by Tab, Enter or a click elsewhere shows the
+    // line's tax and total at once; added, the lines and the footer show them, and the body the
+    // save sends (Alt+Enter) carries what they show.
+    void entryFiguresOnLeaving_data()
+    {
+        QTest::addColumn<int>("leave");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("a click elsewhere") << 0;
+    }
+    void entryFiguresOnLeaving()
+    {
+        QFETCH(int, leave);
+        auto c = ready(u"Inclusive"_s, u"LGST"_s, {});
+        QVERIFY(c);
+        const ProductModel a = quotedProduct(u"A"_s, 18);
+        c->addProductHandler(a, a.variationLines->first());
+        AddQuotationLargeScreenView view(*c);
+        QVERIFY(showActive(view));
+        const auto input = [&](const FieldBase &field) {
+            return qobject_cast<QLineEdit *>(view.entryLine()->inputOf(&field));
+        };
+        QLineEdit *quantity = input(c->quantity);
+        QVERIFY(quantity && input(c->itemTax) && input(c->subTotal));
+        // With no line yet the entry line's fields keep their height: the lines give the room.
+        for (const FieldBase *field : {static_cast<const FieldBase *>(&c->skuController),
+                                       static_cast<const FieldBase *>(&c->quantity),
+                                       static_cast<const FieldBase *>(&c->subTotal)}) {
+            QWidget *shown = view.entryLine()->inputOf(field);
+            QVERIFY2(
+                shown->height() >= shown->sizeHint().height(),
+                qPrintable(u"%1 of %2"_s.arg(shown->height()).arg(shown->sizeHint().height())));
+        }
+        quantity->setFocus();
+        QTRY_VERIFY(quantity->hasFocus());
+        QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(quantity, u"3"_s);
+        if (leave) {
+            QTest::keyClick(quantity, Qt::Key(leave));
+        } else {
+            QLineEdit *note = input(c->sellLineNote);
+            QVERIFY(note);
+            QTest::mouseClick(note, Qt::LeftButton);
+            QTRY_VERIFY(note->hasFocus());
+        }
+        QCOMPARE(input(c->itemTax)->text(), u"54"_s);
+        QCOMPARE(input(c->subTotal)->text(), u"354"_s);
+
+        QTest::mouseClick(view.addProductButton(), Qt::LeftButton);
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        QCOMPARE(view.footer()->text(), u"Total Value: 354 From 1 Items"_s);
+        const auto shownInLine = [&](const QString &title) {
+            const QList<EntryColumn> columns = view.lines()->columns();
+            for (qsizetype at = 0; at < columns.size(); ++at)
+                if (columns.at(at).title == title)
+                    return entry_screen::shownIn(view.lines(), 0, int(at));
+            return QString();
+        };
+        QTRY_COMPARE(shownInLine(u"Tax"_s), u"54"_s);
+        QCOMPARE(shownInLine(u"SubTotal"_s), u"354"_s);
+
+        m_fixture->server().onJson(u"POST"_s, u"quotation/create"_s, 200,
+                                   quoteSavedReply(u"q-new"_s));
+        m_fixture->server().clearRequests();
+        QWidget *sku = view.entryLine()->inputOf(&c->skuController);
+        sku->setFocus();
+        QTRY_VERIFY(sku->hasFocus());
+        entry_screen::pressSaveKeys();
+        QTRY_VERIFY(m_fixture->server().lastRequest(u"POST"_s, u"quotation/create"_s));
+        const boost::json::object body =
+            boost::json::parse(m_fixture->server()
+                                   .lastRequest(u"POST"_s, u"quotation/create"_s)
+                                   ->body.toStdString())
+                .as_object();
+        entry_screen::closeDialogues();
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 354.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), 54.0);
+        const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
+        QCOMPARE(jsonNumber(line.at("item_tax")), 54.0);
+        QCOMPARE(jsonNumber(line.at("quantity")), 3.0);
+    }
+
+    // Alt+Enter, with either Enter key, saves the quotation from every kind of field: the
+    // header's date, customer and tax type, the title bar's price type, the entry line's code
+    // and a figure being typed.
+    void saveKeysFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        for (const char *field :
+             {"date", "customer", "tax type", "price type", "entry code", "entry quantity"})
+            QTest::newRow(field) << QString::fromLatin1(field) << false;
+        QTest::newRow("entry quantity, keypad Enter") << u"entry quantity"_s << true;
+    }
+    void saveKeysFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        auto c = ready(u"Inclusive"_s, u"LGST"_s,
+                       {{u"Product A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s}});
+        QVERIFY(c);
+        AddQuotationLargeScreenView view(*c);
+        QVERIFY(showActive(view));
+        QWidget *input = nullptr;
+        if (field == u"date")
+            input = view.dateForm()->inputOf(&c->dateController);
+        else if (field == u"customer")
+            input = view.header()->inputOf(&c->customer);
+        else if (field == u"tax type")
+            input = view.taxForm() ? view.taxForm()->firstInput() : nullptr;
+        else if (field == u"price type")
+            input = priceTypeInput(view, *c);
+        else if (field == u"entry code")
+            input = view.entryLine()->inputOf(&c->skuController);
+        else
+            input = view.entryLine()->inputOf(&c->quantity);
+        QVERIFY(input);
+        input->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    (QApplication::focusWidget() == input ||
+                     input->isAncestorOf(QApplication::focusWidget())));
+        if (field == u"entry quantity")
+            QTest::keyClicks(QApplication::focusWidget(), u"4"_s);
+        m_fixture->server().onJson(u"POST"_s, u"quotation/create"_s, 200,
+                                   quoteSavedReply(u"q-new"_s));
+        m_fixture->server().clearRequests();
+        entry_screen::pressSaveKeys(keypad);
+        QTRY_COMPARE(m_fixture->requestsTo(u"POST"_s, u"quotation/create"_s).size(), 1);
+        entry_screen::closeDialogues();
     }
 
     // The large layout with two lines, one typed by name only; below 768 the page that asks for

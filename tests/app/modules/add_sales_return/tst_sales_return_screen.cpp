@@ -341,6 +341,20 @@ private Q_SLOTS:
             under.append(text->text());
         QFETCH(QString, message);
         QVERIFY2(under.contains(message), qPrintable(under.join(u" | "_s)));
+        // The figure and the whole message stand in the row: the input keeps the height of the
+        // other line's, and the message is not cut short.
+        QTRY_COMPARE(cell->height(), table->cellInput(0, at)->height());
+        auto *note = cell->parentWidget()->findChild<QWidget *>(u"entryNote"_s);
+        QVERIFY(note && note->isVisible());
+        const int needed = note->hasHeightForWidth() ? note->heightForWidth(note->width())
+                                                     : note->sizeHint().height();
+        QVERIFY2(note->height() >= needed,
+                 qPrintable(u"%1 of %2"_s.arg(note->height()).arg(needed)));
+        // ... and the row stands whole above the entry row.
+        QWidget *foot = table->findChild<QWidget *>(u"entryFoot"_s);
+        QVERIFY(foot);
+        QTRY_VERIFY(note->mapTo(table, QPoint(0, note->height())).y() <= foot->y());
+        look_test::saveScreenshot(m_visit->navigator.get(), u"sales_return_not_a_number"_s);
         m_visit->session->toasts().clear();
         m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
         screen->totals()->saveButton()->click();

@@ -1,8 +1,8 @@
 // The stock vouchers entered line by line (a transfer, a count, a journal), as a clerk saves
-// them on a large window: a line's figure retyped and left by Tab shows its line and the bill
-// worked out at once, and Alt+Enter, with either Enter key, saves from every kind of field (the
-// header's, the entry row's and a line's cells, the one still being typed in included), sending
-// what the screen shows.
+// them on a large window: a line's figure retyped and left by Tab, Enter or a click elsewhere
+// shows its line and the bill worked out at once, and Alt+Enter, with either Enter key, saves
+// from every kind of field (the header's, the entry row's and a line's cells, the one still
+// being typed in included), sending what the screen shows.
 #include "app/core/container.h"
 #include "app/modules/add_stock_adjustment/add_stock_adjustment_screens.h"
 #include "app/modules/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
@@ -88,14 +88,30 @@ bool aimAt(EntryTableBase *table, const Aim &aim)
     return focusIsOn(table, aim.line, aim.column);
 }
 
+// The field saved from, the Enter key pressed with Alt, and how the retyped figure's cell was
+// left before: Tab, Enter or (0) a click into the header's narration.
 void fieldRows()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("leave");
     for (const char *field :
          {"date", "narration", "entry code", "entry item", "line item", "line figure"})
-        QTest::newRow(field) << QString::fromLatin1(field) << false;
-    QTest::newRow("line figure, keypad Enter") << u"line figure"_s << true;
+        QTest::newRow(field) << QString::fromLatin1(field) << false << int(Qt::Key_Tab);
+    QTest::newRow("line figure, keypad Enter") << u"line figure"_s << true << int(Qt::Key_Tab);
+    QTest::newRow("date, the figure left by Enter") << u"date"_s << false << int(Qt::Key_Return);
+    QTest::newRow("date, the figure left by a click") << u"date"_s << false << 0;
+}
+
+// The figure's cell left as the row says: by its key, or by a click into `elsewhere`.
+bool leaveBy(int leave, QWidget *elsewhere)
+{
+    if (leave) {
+        QTest::keyClick(focused(), Qt::Key(leave));
+        return true;
+    }
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    return QTest::qWaitFor([&] { return elsewhere->hasFocus(); });
 }
 
 } // namespace
@@ -166,7 +182,9 @@ private Q_SLOTS:
         EntryTableBase *table = form->lines();
         table->focusCell(1, int(Column::qty));
         QVERIFY(focusIsOn(table, 1, int(Column::qty)));
-        type(u"3"_s, Qt::Key_Tab);
+        QFETCH(int, leave);
+        type(u"3"_s, 0);
+        QVERIFY(leaveBy(leave, form->header()->inputOf(&c->staffNoteController)));
         QTRY_COMPARE(form->totals()->totalText(), u"Final: ₹400.00"_s);
         QCOMPARE(shownIn(table, 1, int(Column::lineTotal)), u"300.00"_s);
 
@@ -222,7 +240,9 @@ private Q_SLOTS:
         EntryTableBase *table = screen->lines();
         table->focusCell(1, int(Column::physical));
         QVERIFY(focusIsOn(table, 1, int(Column::physical)));
-        type(u"7"_s, Qt::Key_Tab);
+        QFETCH(int, leave);
+        type(u"7"_s, 0);
+        QVERIFY(leaveBy(leave, screen->header()->inputOf(&c->narrationController)));
         QTRY_COMPARE(shownIn(table, 1, int(Column::difference)), u"2.0"_s);
 
         Aim aim{nullptr, 1, int(Column::physical)};
@@ -289,7 +309,9 @@ private Q_SLOTS:
         EntryTableBase *table = screen->lines();
         table->focusCell(1, int(Column::price));
         QVERIFY(focusIsOn(table, 1, int(Column::price)));
-        type(u"12"_s, Qt::Key_Tab);
+        QFETCH(int, leave);
+        type(u"12"_s, 0);
+        QVERIFY(leaveBy(leave, screen->header()->inputOf(&c->narrationController)));
         QTRY_COMPARE(shownIn(table, 1, int(Column::subTotal)), u"24.00"_s);
 
         Aim aim{nullptr, 1, int(Column::quantity)};

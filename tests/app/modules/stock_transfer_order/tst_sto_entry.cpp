@@ -22,6 +22,7 @@
 #include "support/voucher_series_fake.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -475,21 +476,27 @@ private Q_SLOTS:
         QVERIFY(toasts().texts().contains(u"Stock locked"_s));
     }
 
-    // The screen: a line's quantity retyped shows its line and the bar's quantity at once, and
-    // Alt+Enter, with either Enter key, saves from every kind of field (a quantity still being
-    // typed going with it), sending what they show.
+    // The screen: a line's quantity retyped and left by Tab, Enter or a click elsewhere shows its
+    // line and the bar's quantity at once, and Alt+Enter, with either Enter key, saves from every
+    // kind of field (a quantity still being typed going with it), sending what they show.
     void saveKeysFromEveryField_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("leave");
         for (const char *field : {"date", "entry code", "entry item", "line item", "line quantity"})
-            QTest::newRow(field) << QString::fromLatin1(field) << false;
-        QTest::newRow("line quantity, keypad Enter") << u"line quantity"_s << true;
+            QTest::newRow(field) << QString::fromLatin1(field) << false << int(Qt::Key_Tab);
+        QTest::newRow("line quantity, keypad Enter")
+            << u"line quantity"_s << true << int(Qt::Key_Tab);
+        QTest::newRow("date, the quantity left by Enter")
+            << u"date"_s << false << int(Qt::Key_Return);
+        QTest::newRow("date, the quantity left by a click") << u"date"_s << false << 0;
     }
     void saveKeysFromEveryField()
     {
         QFETCH(QString, field);
         QFETCH(bool, keypad);
+        QFETCH(int, leave);
         auto visit = std::make_unique<entry_screen::Visit>();
         QVERIFY(visit->start(
             [](SessionFixture &fixture) {
@@ -516,7 +523,20 @@ private Q_SLOTS:
         EntryTableBase *table = form->lines();
         table->focusCell(0, int(Column::qty));
         QVERIFY(entry_screen::focusIsOn(table, 0, int(Column::qty)));
-        entry_screen::type(u"4"_s, Qt::Key_Tab);
+        entry_screen::type(u"4"_s, leave);
+        if (!leave) {
+            QWidget *narration = nullptr;
+            for (const FormView *part : form->findChildren<FormView *>())
+                if (QWidget *input = part->inputOf(&c->narrationController))
+                    narration = input;
+            QVERIFY(narration);
+            // A several-line field takes its clicks in its viewport, where a user's land.
+            auto *area = qobject_cast<QAbstractScrollArea *>(narration);
+            QTest::mouseClick(area ? area->viewport() : narration, Qt::LeftButton);
+            QTRY_VERIFY(entry_screen::focused() &&
+                        (entry_screen::focused() == narration ||
+                         narration->isAncestorOf(entry_screen::focused())));
+        }
         QTRY_COMPARE(form->totals()->valueText(1), u"4.00"_s);
         QCOMPARE(entry_screen::shownIn(table, 0, int(Column::lineTotal)), u"400"_s);
         if (field == u"date") {

@@ -55,6 +55,7 @@ AddQuotationController::AddQuotationController(QObject *parent)
         gstChoice.setValue(gstType());
         vatChoice.setValue(gstType());
         recomputeLines();
+        recomputeEntryLine();
     });
     connect(&priceTypeChoice, &FieldBase::valueChanged, this,
             [this] { handleItemPriceTaxTypeChange(priceTypeChoice()); });
@@ -262,22 +263,28 @@ void AddQuotationController::addProductHandler(const ProductModel &chosen,
     skuController.setValue(chosen.sku.value_or(QString()));
 }
 
+std::optional<quote_figures::Figures> AddQuotationController::entryFigures() const
+{
+    const std::optional<double> price = entry_screen::number(unitPrice());
+    const std::optional<double> discount = entry_screen::number(lineDiscountAmount());
+    const std::optional<double> typed = entry_screen::number(quantity());
+    if (!price || !discount || !typed)
+        return std::nullopt;
+    return quote_figures::of(*price, *discount, *typed, taxScheme, gstType(),
+                             itemPriceTaxType() == add_quotation::exclusive);
+}
+
 bool AddQuotationController::subTotalAmountHandler(bool recompute)
 {
     if (!recompute)
         return true;
-    const std::optional<double> price = entry_screen::number(unitPrice());
-    const std::optional<double> discount = entry_screen::number(lineDiscountAmount());
-    const std::optional<double> typed = entry_screen::number(quantity());
-    if (!price || !discount || !typed) {
+    const std::optional<quote_figures::Figures> f = entryFigures();
+    if (!f) {
         refuse(add_quotation::notANumber);
         return false;
     }
-    const quote_figures::Figures f =
-        quote_figures::of(*price, *discount, *typed, taxScheme, gstType(),
-                          itemPriceTaxType() == add_quotation::exclusive);
-    itemTax.setValue(clean(f.tax));
-    subTotal.setValue(clean(f.total));
+    itemTax.setValue(clean(f->tax));
+    subTotal.setValue(clean(f->total));
     return true;
 }
 
@@ -347,6 +354,20 @@ void AddQuotationController::handleItemPriceTaxTypeChange(const QString &type)
 {
     itemPriceTaxType = type;
     recomputeLines();
+    recomputeEntryLine();
+}
+
+// The entry line's tax and total under the treatment and price type now set, as "Add Product"
+// will work them out; a line not typed yet, or with a figure that is no number, is left for its
+// own refusal when it is added.
+void AddQuotationController::recomputeEntryLine()
+{
+    if (quantity().isEmpty() && unitPrice().isEmpty() && lineDiscountAmount().isEmpty())
+        return;
+    if (const std::optional<quote_figures::Figures> f = entryFigures()) {
+        itemTax.setValue(clean(f->tax));
+        subTotal.setValue(clean(f->total));
+    }
 }
 
 // The lines' tax and total as the save will send them under the price type and treatment now

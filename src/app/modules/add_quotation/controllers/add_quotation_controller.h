@@ -8,6 +8,7 @@
 #include "app/data/models/quotation_model.h"
 #include "app/data/models/tax_scheme_model.h"
 #include "app/helpers/entry_save.h"
+#include "app/modules/add_quotation/controllers/quote_figures.h"
 #include "app/modules/add_quotation/controllers/quote_line.h"
 #include "app/routes/arguments/sales.h"
 
@@ -141,6 +142,10 @@ public:
 
 private:
     void recomputeLines();
+    void recomputeEntryLine();
+    // The entry line's figures from its typed price, discount and quantity; none while one of
+    // them is no number.
+    std::optional<quote_figures::Figures> entryFigures() const;
     QString clean(double value) const;
     void addProductHandlerForEdit(const quotation_model::ItemLine &line);
     std::optional<entry_save::Unanswered> m_unanswered;

@@ -22,6 +22,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -171,11 +172,21 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
                     name->setFocus(Qt::TabFocusReason);
         });
     });
-    for (TextField *figure : {&c->quantity, &c->unitPrice}) {
-        onEnter(m_entry, figure, this, [this] {
-            if (m_controller)
+    // A figure is worked into the line's tax and total as its field is left, by Enter, Tab or a
+    // click elsewhere, so the entry line never shows a total other than the one it will add. An
+    // entry line emptied by the add has nothing to work out.
+    for (TextField *figure : {&c->quantity, &c->unitPrice, &c->lineDiscountAmount}) {
+        if (auto *edit = qobject_cast<QLineEdit *>(m_entry->inputOf(figure))) {
+            connect(edit, &QLineEdit::editingFinished, this, [this] {
+                if (!m_controller)
+                    return;
+                const AddQuotationController &c = *m_controller;
+                if (c.quantity().isEmpty() && c.unitPrice().isEmpty() &&
+                    c.lineDiscountAmount().isEmpty())
+                    return;
                 m_controller->subTotalAmountHandler(true);
-        });
+            });
+        }
     }
     onEnter(m_entry, &c->lineDiscountAmount, this, [this] { addLine(); });
     auto *add = new SaveButton({.title = u"Add Product"_s, .onTap = [this] { addLine(); }});
@@ -241,8 +252,17 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
                                  }});
     save->setObjectName(u"saveQuotation"_s);
     m_save = save;
+    entry_screen::bindSaveKeys(this, [this] {
+        if (m_controller)
+            startTask(m_controller->saveSaleHandler());
+    });
 
-    setBody(ui::widget(ui::column({informationPanel, entryPanel, ui::Item(m_lines).grow(1), empty,
+    // On a window too short for it all the page above the footer scrolls, rather than squash
+    // the header's and the entry line's fields below what their text needs; the total, Cancel
+    // and Save stay in view.
+    QWidget *page = ui::widget(ui::column(
+        {informationPanel, entryPanel, ui::Item(m_lines).grow(1), empty}, ui::space::normal));
+    setBody(ui::widget(ui::column({ui::Item(ui::scrolling(page)).grow(1),
                                    ui::row({ui::Item(m_footer).grow(1), cancel, save})},
                                   ui::space::normal),
                        ui::pagePadding(this)));

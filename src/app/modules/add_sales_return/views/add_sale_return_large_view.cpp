@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
@@ -209,10 +212,36 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
                                              [c](qsizetype line) { c->removeProduct(line); });
     table->setObjectName(u"salesReturnLines"_s);
     table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
-    table->setLineHeight([c](qsizetype line) {
-        const qsizetype notes =
-            line < c->itemLines.size() ? c->itemLines.at(line).variationTexts().size() : 0;
-        return EntryTableBase::lineHeight + (notes ? 8 + 16 * int(notes) : 0);
+    // A line is as tall as the notes under its cells: its batch's variations under the item, and
+    // under a figure that is no number the message naming it, which wraps in a figure's narrow
+    // cell onto a second line.
+    const auto refusals = [](const ReturnLine &line) {
+        int count = 0;
+        for (const EntryFigure *figure :
+             {&line.quantity, &line.unitPrice, &line.lineDiscountAmount})
+            count += figure->isNumber() ? 0 : 1;
+        return count;
+    };
+    const auto height = [c, refusals](qsizetype line) {
+        if (line >= c->itemLines.size())
+            return EntryTableBase::lineHeight;
+        const ReturnLine &l = c->itemLines.at(line);
+        const int notes = std::max(int(l.variationTexts().size()), refusals(l) ? 2 : 0);
+        return EntryTableBase::lineHeight + (notes ? 8 + 16 * notes : 0);
+    };
+    table->setLineHeight(height);
+    // The heights are measured once per change of the lines' count; a figure turning into no
+    // number (or back) measures them again.
+    auto refused = std::make_shared<QList<int>>();
+    rx::observe(table, {&c->itemLines}, [c, table, height, refusals, refused] {
+        QList<int> now;
+        now.reserve(c->itemLines.size());
+        for (const ReturnLine &line : c->itemLines.get())
+            now.append(refusals(line));
+        if (now != *refused) {
+            *refused = std::move(now);
+            table->setLineHeight(height);
+        }
     });
     m_lines = table;
 
