@@ -9,6 +9,9 @@
 
 #include "app/widgets/grid/grid_types.h"
 
+#include <functional>
+#include <optional>
+
 class DataGrid;
 class QLineEdit;
 class QToolButton;
@@ -105,6 +108,11 @@ public:
     // The text under a column ("" when the column has no footer).
     QString text(int column) const;
     QSize sizeHint() const override;
+    // What the owner writes under some columns in place of their kind's text (a report's sums
+    // over every row its filters keep, on every page; a count of the records the rows came
+    // from); nothing: the kind's own. Painted afresh; the owner calls update() when it changes.
+    using TextSource = std::function<std::optional<QString>(const grid::GridColumn &column)>;
+    void setTextSource(TextSource source);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,6 +124,7 @@ private:
     // page), and the footer is painted with every frame the grid scrolls. Forgotten whenever
     // the model's rows or columns change.
     mutable QHash<int, QString> m_texts;
+    TextSource m_source;
 };
 
 // A cell as the style draws it, over the row's tint (the model's background) where it has one:
