@@ -2,8 +2,8 @@
 // → "GST Reports" → "GSTR 1" opens on today; in the filter panel a customer picked by typing,
 // "Custom" with September typed in and the type "B2B", then "Filter", lists that customer's
 // business invoices; a click on a title sorts them, "Excel" writes the workbook, Esc goes back.
-// "Tax Reports" → "HSN Wise Sales", "HSN Summary Sales" and "Sales Legder" over September agree
-// on the month's tax.
+// "Tax Reports" → "HSN Wise Sales", "HSN Summary Sales", "Sales Legder" and the GSTR-1 over
+// September agree on the month's tax.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
@@ -199,8 +199,10 @@ void TestE2eGstReports::gstr1OfAMonth()
 void TestE2eGstReports::taxReportsAgree()
 {
     QList<double> taxes;
-    for (const QString &name : {u"HSN Wise Sales"_s, u"HSN Summary Sales"_s, u"Sales Legder"_s}) {
-        ReportFrameView *page = openTile(u"Tax Reports"_s, name);
+    for (const QString &name :
+         {u"HSN Wise Sales"_s, u"HSN Summary Sales"_s, u"Sales Legder"_s, u"GSTR 1"_s}) {
+        ReportFrameView *page =
+            openTile(name == u"GSTR 1"_s ? u"GST Reports"_s : u"Tax Reports"_s, name);
         QVERIFY2(page, qPrintable(name + u": "_s + trail()));
         FilterSideDialogueWrapper *panel = chooseSeptember(page);
         QVERIFY2(panel, qPrintable(trail()));
@@ -224,12 +226,12 @@ void TestE2eGstReports::taxReportsAgree()
         QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()),
                                  stepWaitMs);
     }
-    // The HSN reports work the tax out of the lines and the ledger reads the stored figure: the
-    // month's tax is one figure in all three.
-    QCOMPARE(taxes.size(), 3);
+    // The HSN reports work the tax out of the lines, the ledger and the GSTR-1 read the stored
+    // figures: the month's tax is one figure in all four.
+    QCOMPARE(taxes.size(), 4);
     QVERIFY(taxes[0] > 0);
-    QCOMPARE(taxes[1], taxes[0]);
-    QCOMPARE(taxes[2], taxes[0]);
+    for (qsizetype i = 1; i < taxes.size(); ++i)
+        QCOMPARE(taxes[i], taxes[0]);
 }
 
 ORVANE_TEST_MAIN(TestE2eGstReports)
