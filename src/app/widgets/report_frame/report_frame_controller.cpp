@@ -39,7 +39,7 @@ void ReportFrameController::resetHandler()
 {
     if (m_reset.emptiesPeriod)
         period.reset();
-    else
+    else if (!m_reset.keepsPeriod)
         period = DatePeriod::Range{m_openedAt, m_openedAt};
     resetOwnFilters();
     if (m_reset.reloads)

@@ -43,6 +43,8 @@ protected:
     struct ResetRule
     {
         bool emptiesPeriod = false;
+        // The period as chosen (a report whose reset clears only its parties and lists).
+        bool keepsPeriod = false;
         bool reloads = false;
     };
     void setFilterForm(FormGroup form) { m_form = std::move(form); }

@@ -127,16 +127,25 @@ CustomDialogue *ReportFrameView::openFilterMenuHandler()
 
 QCoro::Task<QString> ReportFrameView::exportTo(report_frame::Export which)
 {
-    if (!m_grid)
+    QCoro::Task<QString> writing =
+        report_frame::exportGrid(m_grid, m_look.exports, exportTarget, which, m_small);
+    co_return co_await std::move(writing);
+}
+
+namespace report_frame {
+
+QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
+                                Export which, bool small)
+{
+    if (!grid)
         co_return QString();
-    const GridState state = report_frame::exportState(m_grid->state(), m_grid->conditionTitles());
+    const GridState state = exportState(grid->state(), grid->conditionTitles());
     grid::ExportHelper helper;
-    helper.folder = exportTarget.folder;
-    helper.businessName = exportTarget.businessName;
-    helper.open = exportTarget.open;
-    const report_frame::Exports exports = m_look.exports;
-    if (which == report_frame::Export::excel) {
-        if (m_small && !exports.smallCsvTitle.isEmpty()) {
+    helper.folder = target.folder;
+    helper.businessName = target.businessName;
+    helper.open = target.open;
+    if (which == Export::excel) {
+        if (small && !exports.smallCsvTitle.isEmpty()) {
             QCoro::Task<QString> writing = helper.exportCSV(exports.smallCsvTitle, state);
             co_return co_await std::move(writing);
         }
@@ -151,3 +160,5 @@ QCoro::Task<QString> ReportFrameView::exportTo(report_frame::Export which)
     QCoro::Task<QString> writing = helper.plutoToPdf(exports.pdfTitle, state);
     co_return co_await std::move(writing);
 }
+
+} // namespace report_frame

@@ -23,6 +23,11 @@ namespace report_frame {
 // record's id), dates as the "dd-MM-yyyy" text the grid shows.
 GridState exportState(const GridState &state, const grid::ConditionTitles &titles);
 
+// Writes `grid`'s export as `exports` says (the small window's CSV when `small`); the written
+// file's path, empty when nothing was written.
+QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
+                                Export which, bool small);
+
 } // namespace report_frame
 
 // The page of a period report: the title bar (the title at the start, "Filter", "PDF", Excel;
