@@ -2,8 +2,10 @@
 
 // "reports/sales": the stored sales and returns of a period as the sales reports read them,
 // narrowed by customer, type ("All", "Sales" or "Return"), staff, product categories, locations,
-// payment accounts and the user who added them. An empty filter narrows nothing; several ids of
-// one filter are joined by ",". Every document goes out whole, its customer as a record.
+// payment accounts, the user who added them and the customer's tax treatment ("B2B" or "B2C", as
+// the sale's tax data records it; "B2C" where it records none). An empty filter narrows nothing;
+// several ids of one filter are joined by ",". Every document goes out whole, its customer as a
+// record.
 
 const { ownRows, out } = require('./helpers');
 const { periodOf, inPeriod, locationsOf, atLocations } = require('./report-books');
@@ -31,6 +33,7 @@ function salesReport(ctx, query) {
     const item = query.get('item') || '';
     const categories = ids(query, 'categories');
     const accounts = ids(query, 'paymentAccounts');
+    const treatment = query.get('customerTaxTreatment') || '';
     const rows = ownRows(ctx, 'sales', s => {
         if (s.status === 'draft' || s.isQuotation) return false;
         if (!inPeriod(period, s.saleDate) || !atLocations(locations, s.location)) return false;
@@ -39,6 +42,9 @@ function salesReport(ctx, query) {
         if (customer && refId(s.customer) !== customer) return false;
         if (staff && refId(s.staff) !== staff) return false;
         if (addedBy && refId(s.addedBy) !== addedBy) return false;
+        if (treatment && ((s.taxData && s.taxData.customerTreatment) || 'B2C') !== treatment) {
+            return false;
+        }
         const lines = s.itemLines || [];
         if (item && item !== 'null' && !lines.some(l => refId(l.product) === item)) return false;
         if (categories.length &&

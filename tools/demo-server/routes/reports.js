@@ -14,6 +14,7 @@ const { ownRows } = require('../lib/helpers');
 const books = require('../lib/report-books');
 const statements = require('../lib/statement-books');
 const { salesReport } = require('../lib/sales-report');
+const { purchaseReport } = require('../lib/purchase-report');
 
 function report(name, message) {
     return async ctx => {
@@ -29,6 +30,10 @@ module.exports = [
     {
         method: 'GET', path: 'reports/sales',
         handler: async ctx => ok(salesReport(ctx, ctx.query), 'Sales report fetched'),
+    },
+    {
+        method: 'GET', path: 'reports/v2/purchase',
+        handler: async ctx => ok(purchaseReport(ctx, ctx.query), 'Purchase report fetched'),
     },
     {
         method: 'GET', path: 'reports/v2/day-book',

@@ -19,7 +19,9 @@ HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
     if (product && product->taxScheme && product->taxScheme->value)
         rate = *product->taxScheme->value;
     const double quantity = line.quantity;
-    const double tax = line.unitPriceExcTax * quantity * rate / 100;
+    // The invoice's own figure: the product's rate may have changed since it was made.
+    const double tax =
+        line.itemTax != 0 ? line.itemTax : line.unitPriceExcTax * quantity * rate / 100;
 
     HsnSummaryModel row;
     row.hsn = product && product->taxId ? *product->taxId : u"Missing"_s;
@@ -27,12 +29,13 @@ HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
     row.totalQuantity = quantity;
     row.totalTaxableAmount = line.unitPriceExcTax * quantity;
     row.taxRate = rate;
-    if (sale.gstType == u"LGST"_s) {
+    // Only counted sales come here, so the treatment is one of the two.
+    if (sale.taxData->taxTreatment == u"IGST"_s) {
+        row.totalIGST = tax;
+    } else {
         row.totalCGST = tax / 2;
         row.totalSGST = tax / 2;
     }
-    if (sale.gstType == u"IGST"_s)
-        row.totalIGST = tax;
     row.totalTaxAmount = tax;
     row.finalAmount = line.unitPriceIncTax * quantity;
     return row;

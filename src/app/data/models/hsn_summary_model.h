@@ -4,8 +4,9 @@
 #include "app/data/models/sale_model.h"
 
 // One row of the HSN-wise tax reports, built from sales in memory; it has no reader. The
-// decimals are never null. The writer gives nine keys: neither the IGST amount nor the sale's
-// own fields are written.
+// decimals are never null. The writer gives the ten figures' keys, the IGST amount among them
+// (a row sent on without it would lose an inter-state sale's tax); the sale's own fields are
+// not written.
 struct HsnSummaryModel
 {
     std::optional<QString> hsn;  // the product's HSN/SAC code, "Missing" without one
@@ -30,12 +31,13 @@ struct HsnSummaryModel
     static constexpr auto fields()
     {
         using codec::field;
-        return codec::fields(
-            field("hsn", &M::hsn), field("type", &M::type),
-            field("totalQuantity", &M::totalQuantity),
-            field("totalTaxableAmount", &M::totalTaxableAmount), field("taxRate", &M::taxRate),
-            field("totalCGST", &M::totalCGST), field("totalSGST", &M::totalSGST),
-            field("totalTaxAmount", &M::totalTaxAmount), field("finalAmount", &M::finalAmount));
+        return codec::fields(field("hsn", &M::hsn), field("type", &M::type),
+                             field("totalQuantity", &M::totalQuantity),
+                             field("totalTaxableAmount", &M::totalTaxableAmount),
+                             field("taxRate", &M::taxRate), field("totalCGST", &M::totalCGST),
+                             field("totalSGST", &M::totalSGST), field("totalIGST", &M::totalIGST),
+                             field("totalTaxAmount", &M::totalTaxAmount),
+                             field("finalAmount", &M::finalAmount));
     }
     boost::json::object toJson() const { return codec::write(*this); }
     friend bool operator==(const HsnSummaryModel &, const HsnSummaryModel &) = default;
@@ -45,6 +47,11 @@ namespace hsn_summary {
 
 // Whether a sale counts in the HSN reports: tax treatment "IGST", or "LGST" under the GST mode.
 bool isGstSale(const SaleModel &sale);
+
+// A counted line's tax is the tax its invoice stored for the line ("item_tax"), or, where the
+// line stored none, its taxable amount at its product's rate. The tax is split by the treatment
+// that made the sale count: "LGST" half to CGST and half to SGST, "IGST" all to IGST, so the
+// three always add up to the tax whatever the sale's own "gstType" says.
 
 // One row per item line of every sale that counts, with the sale's own fields.
 QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales);

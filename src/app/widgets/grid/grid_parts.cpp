@@ -276,6 +276,12 @@ void GridFooter::setSums(QHash<QString, double> sums)
     m_texts.clear();
 }
 
+void GridFooter::setTextSource(TextSource source)
+{
+    m_source = std::move(source);
+    update();
+}
+
 QSize GridFooter::sizeHint() const
 {
     return {100, DataGrid::titleHeight};
@@ -286,6 +292,10 @@ QString GridFooter::text(int column) const
     const QList<GridColumn> &columns = m_model->columns();
     if (column < 0 || column >= int(columns.size()))
         return {};
+    if (m_source) {
+        if (std::optional<QString> own = m_source(columns[column]))
+            return *own;
+    }
     switch (columns[column].footer) {
     case FooterKind::none: return {};
     case FooterKind::label: return u"Total"_s;

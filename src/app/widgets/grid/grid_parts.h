@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include <map>
-#include <tuple>
-
 #include "app/widgets/grid/grid_types.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
 
 class DataGrid;
 class QLineEdit;
@@ -110,6 +112,11 @@ public:
     // Sums by field made with the rows now in the model (forgotten with them).
     void setSums(QHash<QString, double> sums);
     QSize sizeHint() const override;
+    // What the owner writes under some columns in place of their kind's text (a report's sums
+    // over every row its filters keep, on every page; a count of the records the rows came
+    // from); nothing: the kind's own. Painted afresh; the owner calls update() when it changes.
+    using TextSource = std::function<std::optional<QString>(const grid::GridColumn &column)>;
+    void setTextSource(TextSource source);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,6 +129,7 @@ private:
     // the model's rows or columns change.
     mutable QHash<int, QString> m_texts;
     QHash<QString, double> m_known;
+    TextSource m_source;
 };
 
 // A cell as the style draws it, over the row's tint (the model's background) where it has one:

@@ -386,6 +386,23 @@ private Q_SLOTS:
         igst.totalIGST = 36;
         QTest::newRow("the same line in an IGST sale")
             << gstSale("IGST", "IGST", "GST", line(2, 100, 118, product("09083120", 18))) << igst;
+        // The treatment that made the sale count splits its tax, so the three add up to it.
+        QTest::newRow("IGST treatment, no GST type")
+            << gstSale("", "IGST", "GST", line(2, 100, 118, product("09083120", 18))) << igst;
+        QTest::newRow("IGST treatment, LGST type")
+            << gstSale("LGST", "IGST", "GST", line(2, 100, 118, product("09083120", 18))) << igst;
+        QTest::newRow("LGST treatment, IGST type")
+            << gstSale("IGST", "LGST", "GST", line(2, 100, 118, product("09083120", 18))) << lgst;
+
+        // The invoice's stored tax of the line stands over today's rate of its product.
+        HsnSummaryModel stored = lgst;
+        stored.totalCGST = 15;
+        stored.totalSGST = 15;
+        stored.totalTaxAmount = 30;
+        std::string storedLine = line(2, 100, 118, product("09083120", 18));
+        storedLine.replace(storedLine.find(R"("item_tax":0)"), 12, R"("item_tax":30)");
+        QTest::newRow("the line's stored tax")
+            << gstSale("LGST", "LGST", "GST", storedLine) << stored;
 
         HsnSummaryModel missing;
         missing.hsn = u"Missing"_s;
@@ -425,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(row.date, std::optional(sale.saleDate));
     }
 
-    // Nine keys, and none of them carries the IGST amount or the sale's fields.
+    // The ten figures' keys, the IGST amount among them, and none of the sale's fields.
     void hsnRowWritten()
     {
         const QList<HsnSummaryModel> rows = hsn_summary::hsnWiseRows(
@@ -433,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(written(rows.value(0)),
                  uR"({"hsn":"09083120","type":"Goods","totalQuantity":2.0,)"
                  uR"("totalTaxableAmount":200.0,"taxRate":18.0,"totalCGST":0.0,"totalSGST":0.0,)"
-                 uR"("totalTaxAmount":36.0,"finalAmount":236.0})"_s);
+                 uR"("totalIGST":36.0,"totalTaxAmount":36.0,"finalAmount":236.0})"_s);
     }
 
     // Which sales count, and how the summary groups their lines.

@@ -1,0 +1,375 @@
+#include "app/modules/purchase_report/controllers/purchase_report_controller.h"
+
+#include "app/data/api/services/reports_services.h"
+#include "app/helpers/report_filters.h"
+#include "app/helpers/report_links.h"
+#include "app/routes/arguments/inventory.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/background_process_handler.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/report_frame/report_columns.h"
+#include "app/widgets/snackbar.h"
+
+#include <QHash>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace purchase_report {
+
+bool lineCounts(const std::optional<ProductModel> &product, bool strict,
+                const QStringList &categoryIds)
+{
+    if (!strict || categoryIds.isEmpty() || !product || !product->category ||
+        !product->category->id)
+        return true;
+    return categoryIds.contains(*product->category->id);
+}
+
+namespace {
+
+double quantityOf(const purchase_model::ItemLine &line)
+{
+    return line.qty.value_or(0);
+}
+
+void addLine(QList<std::pair<QString, ItemSummary>> &summaries, QHash<QString, qsizetype> &at,
+             const purchase_model::ItemLine &line, bool returned)
+{
+    const ProductModel &product = *line.product;
+    const QString key = product.sku.value_or(QString());
+    const double quantity = quantityOf(line);
+    const double value = quantity * line.unitPrice.value_or(0);
+    auto found = at.constFind(key);
+    if (found == at.cend()) {
+        found = at.insert(key, summaries.size());
+        summaries.append({key, {}});
+    }
+    ItemSummary &summary = summaries[*found].second;
+    summary.name = product.name.value_or(u"N/A"_s);
+    (returned ? summary.returnQty : summary.qty) += quantity;
+    (returned ? summary.returnAmount : summary.amount) += value;
+}
+
+} // namespace
+
+Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool strict)
+{
+    Report report;
+    QHash<QString, qsizetype> accountAt;
+    QHash<QString, qsizetype> itemAt;
+    categoryIds.removeAll(QString());
+    // The purchases' products first, then those met only in returns.
+    for (const bool returns : {false, true}) {
+        for (const PurchaseModel &document : documents) {
+            if (document.isPurchaseReturn != returns)
+                continue;
+            if (!returns) {
+                // A payment line paid into no account is left out alone: the document's
+                // other payments still count.
+                for (const TransactionModel &payment :
+                     document.paymentLines.value_or(QList<TransactionModel>())) {
+                    if (!payment.to)
+                        continue;
+                    const QString name = payment.to->name.value_or(QString());
+                    auto found = accountAt.constFind(name);
+                    if (found == accountAt.cend()) {
+                        found = accountAt.insert(name, report.accountWise.size());
+                        report.accountWise.append({name, 0});
+                    }
+                    report.accountWise[*found].second += payment.amount.value_or(0);
+                }
+            }
+            for (const purchase_model::ItemLine &line :
+                 document.itemLines.value_or(QList<purchase_model::ItemLine>())) {
+                if (!line.product) {
+                    ++report.linesWithoutProduct;
+                    continue;
+                }
+                if (lineCounts(line.product, strict, categoryIds))
+                    addLine(report.itemWise, itemAt, line, returns);
+            }
+        }
+    }
+    for (const PurchaseModel &document : documents) {
+        for (const purchase_model::ItemLine &line :
+             document.itemLines.value_or(QList<purchase_model::ItemLine>())) {
+            if (!lineCounts(line.product, strict, categoryIds))
+                continue;
+            const bool returned = document.isPurchaseReturn;
+            const double quantity = quantityOf(line);
+            const double price = line.unitPrice.value_or(0);
+            ItemRow row;
+            row.voucherId = document.id.value_or(QString());
+            row.productId = line.product ? line.product->id.value_or(QString()) : QString();
+            row.date = document.purchaseDate;
+            row.voucherNo = document.voucherNo.value_or(QString());
+            row.item = line.product ? line.product->name.value_or(QString()) : QString();
+            row.type = returned ? u"Return"_s : u"Purchase"_s;
+            row.supplier =
+                document.supplier ? document.supplier->name.value_or(QString()) : QString();
+            row.unitPrice = price;
+            row.unitTax = line.itemTax.value_or(0);
+            (returned ? row.qtyCr : row.qtyDr) = quantity;
+            row.totalAmount = returned ? -quantity * price : quantity * price;
+            report.itemRows.append(std::move(row));
+        }
+    }
+    report.documents = std::move(documents);
+    return report;
+}
+
+} // namespace purchase_report
+
+namespace {
+
+QString accountName(const AccountModel &account)
+{
+    return account.name.value_or(QString());
+}
+
+QString userName(const UserModel &user)
+{
+    return user.name.value_or(QString());
+}
+
+struct BuildJob
+{
+    QList<PurchaseModel> documents;
+    QStringList categoryIds;
+    bool strict = false;
+};
+
+purchase_report::Report buildReport(BuildJob job)
+{
+    return purchase_report::build(std::move(job.documents), std::move(job.categoryIds), job.strict);
+}
+
+QStringList valuesOf(const QList<MultiSelectItem> &items)
+{
+    return report_filters::joinedIds(items).split(u',', Qt::SkipEmptyParts);
+}
+
+// A return's figures are taken off the period's, as its total is: the footers then net.
+double signedFigure(const PurchaseModel &p, std::optional<double> value)
+{
+    return p.isPurchaseReturn ? -value.value_or(0) : value.value_or(0);
+}
+
+double quantityOf(const PurchaseModel &p)
+{
+    double quantity = 0;
+    for (const purchase_model::ItemLine &line :
+         p.itemLines.value_or(QList<purchase_model::ItemLine>()))
+        quantity += line.qty.value_or(0);
+    return p.isPurchaseReturn ? -quantity : quantity;
+}
+
+QString dateText(const std::optional<DateTimeValue> &date)
+{
+    return date && date->isValid() ? date->dateTime().toString(u"dd-MM-yyyy h:mm a"_s) : QString();
+}
+
+} // namespace
+
+const QStringList PurchaseReportController::viewPermissions{u"View All Reports"_s,
+                                                            u"View DSR/DSEP"_s};
+const QStringList PurchaseReportController::segments{u"Summary"_s, u"Vouchers"_s, u"Item Wise"_s};
+
+PurchaseReportController::PurchaseReportController(QObject *parent)
+    : PurchaseReportController(QDate::currentDate(), parent)
+{}
+
+PurchaseReportController::PurchaseReportController(QDate today, QObject *parent)
+    : ReportFrameController(today, parent)
+    , selectedSupplier(u"Supplier"_s, &accountName)
+    , addedBy(u"Added By"_s, &userName, rule::hint(u"Select Staff"_s))
+{
+    setFilterForm({selectedSupplier, period, addedBy});
+    setResetRule({.keepsPeriod = true, .reloads = true});
+    selectedLocations.assign(report_filters::selectedLocation());
+}
+
+api::Query PurchaseReportController::getPayLoad() const
+{
+    api::Query query{{u"limit"_s, QString()}};
+    if (selectedSupplier() && selectedSupplier()->id)
+        query.append({u"supplier"_s, *selectedSupplier()->id});
+    if (!search.isEmpty())
+        query.append({u"search"_s, search});
+    if (!fromDate().isEmpty())
+        query.append({u"from"_s, fromDate()});
+    if (!toDate().isEmpty())
+        query.append({u"to"_s, toDate()});
+    if (addedBy() && addedBy()->id)
+        query.append({u"addedBy"_s, *addedBy()->id});
+    query.append({u"location"_s, report_filters::joinedIds(selectedLocations())});
+    if (!selectedCategories().isEmpty())
+        query.append({u"category"_s, report_filters::joinedIds(selectedCategories())});
+    if (!selectedPaymentAccounts().isEmpty())
+        query.append({u"paymentAccount"_s, report_filters::joinedIds(selectedPaymentAccounts())});
+    return query;
+}
+
+void PurchaseReportController::startLoad()
+{
+    startTask(load());
+}
+
+QCoro::Task<> PurchaseReportController::load()
+{
+    QPointer self(this);
+    selectedSegment = 0;
+    if (selectedLocations().isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select at least one location"_s);
+        co_return;
+    }
+    const quint64 generation = ++m_generation;
+    BusyCount::Hold busy(isLoading);
+    QCoro::Task<api::Result<QList<PurchaseModel>>> asking =
+        ReportsServices::getPurchaseReports(getPayLoad());
+    api::Result<QList<PurchaseModel>> reply = co_await std::move(asking);
+    // Only the latest load applies: a late reply of an earlier one is dropped.
+    if (!self || !reply || generation != m_generation)
+        co_return;
+    BuildJob job{std::move(*reply), valuesOf(selectedCategories()), isStrictFilter()};
+    QCoro::Task<purchase_report::Report> building =
+        BackgroundProcessHandler::run(&buildReport, std::move(job));
+    purchase_report::Report built = co_await std::move(building);
+    if (!self || generation != m_generation)
+        co_return;
+    if (built.linesWithoutProduct > 0)
+        snackbarV2(AlertType::error, lineWithoutProductText.toString());
+    auto shared = std::make_shared<const purchase_report::Report>(std::move(built));
+    voucherRows.assign(shared->documents);
+    itemRows.assign(shared->itemRows);
+    report = std::move(shared);
+}
+
+void PurchaseReportController::onSegmentChanged(int index)
+{
+    selectedSegment = index;
+}
+
+void PurchaseReportController::resetOwnFilters()
+{
+    selectedSupplier.reset();
+    addedBy.reset();
+    search.clear();
+    selectedCategories.clear();
+    selectedPaymentAccounts.clear();
+}
+
+bool PurchaseReportController::openVoucher(const QString &id)
+{
+    return report_links::openPurchase(id);
+}
+
+bool PurchaseReportController::openProduct(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    return PageStack::push(routes::productDetail, {.id = id});
+}
+
+grid::RecordColumns<PurchaseModel> PurchaseReportController::voucherColumns()
+{
+    using namespace report_frame;
+    using P = PurchaseModel;
+    using grid::FooterKind;
+    const QString two = u"#,###.##"_s;
+    grid::RecordColumns<P> c;
+    c.add(keyColumn(), [](const P &p) { return grid::gridValue(p.id.value_or(QString())); });
+    grid::GridColumn serial = grid::serialColumn(6);
+    serial.title = u"S.No"_s;
+    serial.footer = FooterKind::count;
+    c.add(serial);
+    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+          [](const P &p) { return grid::gridValue(dateText(p.purchaseDate)); });
+    c.add(textColumn(u"Voucher No"_s, u"voucherNo"_s, 12),
+          [](const P &p) { return grid::gridValue(p.voucherNo.value_or(QString())); });
+    c.add(textColumn(u"Type"_s, u"type"_s, 8), [](const P &p) {
+        return grid::gridValue(p.isPurchaseReturn ? u"Return"_s : u"Purchase"_s);
+    });
+    c.add(textColumn(u"Supplier"_s, u"supplier"_s, 16), [](const P &p) {
+        return grid::gridValue(p.supplier ? p.supplier->name.value_or(QString()) : QString());
+    });
+    c.add(figureColumn(u"Taxable Amount"_s, u"taxableAmount"_s, 12, two, true),
+          [](const P &p) { return grid::gridValue(signedFigure(p, p.taxableValue)); });
+    c.add(figureColumn(u"Tax Amount"_s, u"taxAmount"_s, 10, two, true),
+          [](const P &p) { return grid::gridValue(signedFigure(p, p.taxValue)); });
+    c.add(figureColumn(u"Discount Amount"_s, u"discountAmount"_s, 12, two, true),
+          [](const P &p) { return grid::gridValue(signedFigure(p, p.discount)); });
+    grid::GridColumn total = figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true);
+    total.pieces = [](const void *record, const QString &text) {
+        const auto *p = static_cast<const P *>(record);
+        const ThemeRoles roles = ThemeHelper::roles();
+        const bool negative = p && signedFigure(*p, p->finalTotal) < 0;
+        return QList<grid::CellPiece>{
+            grid::CellPiece::label(text, negative ? roles.danger : roles.success)};
+    };
+    c.add(total, [](const P &p) { return grid::gridValue(signedFigure(p, p.finalTotal)); });
+    c.add(figureColumn(u"Quantity"_s, u"qty"_s, 8, two, true),
+          [](const P &p) { return grid::gridValue(quantityOf(p)); });
+    grid::GridColumn remarks1 = textColumn(u"Remarks 1"_s, u"remarks1"_s, 10);
+    remarks1.hidden = true;
+    c.add(remarks1, [](const P &) { return grid::gridValue(QString()); });
+    grid::GridColumn remarks2 = textColumn(u"Remarks 2"_s, u"remarks2"_s, 10);
+    remarks2.hidden = true;
+    c.add(remarks2, [](const P &) { return grid::gridValue(QString()); });
+    return c;
+}
+
+grid::RecordColumns<purchase_report::ItemRow> PurchaseReportController::itemColumns()
+{
+    using namespace report_frame;
+    using R = purchase_report::ItemRow;
+    using grid::FooterKind;
+    const QString two = u"#,###.##"_s;
+    grid::RecordColumns<R> c;
+    c.add(keyColumn(), [](const R &r) { return grid::gridValue(r.productId); });
+    grid::GridColumn serial = grid::serialColumn(6);
+    serial.title = u"S.No"_s;
+    serial.footer = FooterKind::count;
+    c.add(serial);
+    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+          [](const R &r) { return grid::gridValue(dateText(r.date)); });
+    // The number opens its document; the rest of the row opens the product.
+    grid::GridColumn number = textColumn(u"Voucher No"_s, u"voucherNo"_s, 12);
+    number.pieces = [](const void *, const QString &text) {
+        grid::CellPiece link = grid::CellPiece::label(text, ThemeHelper::roles().primary);
+        link.key = u"voucher"_s;
+        return QList<grid::CellPiece>{link};
+    };
+    c.add(number, [](const R &r) { return grid::gridValue(r.voucherNo); });
+    c.add(textColumn(u"Type"_s, u"type"_s, 8), [](const R &r) { return grid::gridValue(r.type); });
+    c.add(textColumn(u"Supplier"_s, u"supplier"_s, 14),
+          [](const R &r) { return grid::gridValue(r.supplier); });
+    c.add(textColumn(u"Item"_s, u"item"_s, 18), [](const R &r) { return grid::gridValue(r.item); });
+    c.add(figureColumn(u"Unit Price"_s, u"unitPrice"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.unitPrice); });
+    c.add(figureColumn(u"Unit Tax"_s, u"unitTax"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.unitTax); });
+    c.add(figureColumn(u"Quantity Dr"_s, u"qtyDr"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.qtyDr); });
+    c.add(figureColumn(u"Quantity Cr"_s, u"qtyCr"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.qtyCr); });
+    c.add(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
+          [](const R &r) { return grid::gridValue(r.totalAmount); });
+    return c;
+}
+
+report_frame::Exports PurchaseReportController::exportsOf(int segment)
+{
+    if (segment == 2)
+        return {
+            .excelTitle = u"Purchase Report (Item Wise)"_s,
+            .totalFields = {u"unitPrice"_s, u"unitTax"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s},
+            .pdfTitle = u"Purchase Report (Item Wise)"_s};
+    return {.excelTitle = u"Purchase Report (Vouchers)"_s,
+            .totalFields = {u"taxableAmount"_s, u"taxAmount"_s, u"discountAmount"_s,
+                            u"totalAmount"_s, u"qty"_s},
+            .pdfTitle = u"Purchase Report (Vouchers)"_s};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/report_frame/report_frame_controller.h"
+#include "app/widgets/report_frame/report_look.h"
+#include "app/widgets/screen_base.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class CustomDialogue;
+
+namespace report_frame {
+
+// What the exports write of a grid: every row its filters keep in shown order, each counted in
+// the totals line (a report's rows are all amounts of the report, whether or not they carry a
+// record's id), dates as the "dd-MM-yyyy" text the grid shows.
+GridState exportState(const GridState &state, const grid::ConditionTitles &titles);
+
+// Writes `grid`'s export as `exports` says (the small window's CSV when `small`); the written
+// file's path, empty when nothing was written.
+QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
+                                Export which, bool small);
+
+} // namespace report_frame
+
+// The page of a period report: the title bar (the title at the start, "Filter", "PDF", Excel;
+// on a small window the filter button and the sheet of "Export to PDF" and "Export to Excel"),
+// the grid over the report's rows with its filter row, its loading, empty and error states and
+// its footers, and the filter panel over the report's fields with Reset and Filter. A report's
+// screen is this page given its grid:
+//
+//     auto *view = new ReportFrameView(c, look, small);
+//     view->showRows(new RecordGrid<HsnSummaryModel>(columns), &c->rows);
+class ReportFrameView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    ReportFrameView(ReportFrameController *controller, report_frame::Look look, bool small,
+                    QWidget *parent = nullptr);
+
+    // The grid follows the report's rows (their loading, empty and error states, Retry and a
+    // refresh load them again) and becomes the page's body.
+    template<typename R>
+    void showRows(RecordGrid<R> *grid, api::RecordList<R> *rows)
+    {
+        grid->follow(rows);
+        setBody(grid);
+        setGrid(grid);
+        attach(grid);
+    }
+
+    DataGrid *table() const { return m_grid; }
+    const report_frame::Look &look() const { return m_look; }
+    // A text of the report's own under the column of `field` (a count of the records the rows
+    // came from), written again whenever `changes` changes.
+    void setFooterText(const QString &field, std::function<QString()> text, const RxBase &changes);
+
+    CustomDialogue *openFilterMenuHandler();
+    // Writes the export; the written file's path, empty when nothing was written.
+    QCoro::Task<QString> exportTo(report_frame::Export which);
+    report_frame::ExportTarget exportTarget;
+
+private:
+    void attach(DataGrid *grid);
+    void sumEveryFilteredRow();
+
+    QPointer<ReportFrameController> m_controller;
+    report_frame::Look m_look;
+    bool m_small;
+    DataGrid *m_grid = nullptr;
+    // The paged grid's sums over every row its filters keep, by field.
+    QHash<QString, QString> m_sums;
+    QHash<QString, std::function<QString()>> m_ownTexts;
+};
