@@ -27,6 +27,21 @@ QColor RepairHelpers::getStatusColor(const std::optional<QString> &color) const
     return argb ? QColor::fromRgba(*argb) : QColor(Qt::white);
 }
 
+QColor RepairHelpers::getIndicatorColor(const QString &statusName,
+                                        const QList<RepairStatusModel> &statuses) const
+{
+    const QColor fallback = QColor::fromRgba(0xFF043B87);
+    if (statusName.isEmpty())
+        return fallback;
+    for (const RepairStatusModel &status : statuses) {
+        if (status.name.value_or(QString()) != statusName)
+            continue;
+        const std::optional<quint32> argb = color_text::argb(status.color.value_or(QString()));
+        return argb ? QColor::fromRgba(*argb) : fallback;
+    }
+    return fallback;
+}
+
 QString getDateTimeDuration(const QDateTime &date, const QDateTime &now)
 {
     const bool ahead = now < date;

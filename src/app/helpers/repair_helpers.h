@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/data/models/repair_status_model.h"
+
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,6 +21,11 @@ public:
     // The colour a repair status paints: its colour text read by the one colour reading
     // (color_text), white for a status without one and for a text that is no colour.
     QColor getStatusColor(const std::optional<QString> &color) const;
+    // The colour a job sheet's status is written in on cards, charts and legends: the colour of
+    // the first status of `statuses` with that exact name; 0xFF043B87 for an empty name, a name
+    // no status has, or a status whose colour is missing or no colour text.
+    QColor getIndicatorColor(const QString &statusName,
+                             const QList<RepairStatusModel> &statuses) const;
 };
 
 // `date` told from `now` as the span that is left until it or has passed since it, in its
