@@ -435,6 +435,26 @@ std::shared_ptr<pdf::Table> sparesTable(const QList<JobSheetModel> &sheets, cons
 } // namespace
 } // namespace bundle_pdf
 
+QList<std::pair<qsizetype, qsizetype>> CreateJobSheetPdf::tableRanges(qsizetype sheets)
+{
+    // The first table stands even for an empty bundle: its header says what would be listed.
+    QList<std::pair<qsizetype, qsizetype>> ranges{
+        {1, std::min<qsizetype>(sheets, bundle_pdf::firstTableRows)}};
+    for (qsizetype first = bundle_pdf::firstTableRows; first < sheets;
+         first += bundle_pdf::laterTableRows)
+        ranges.append({first + 1, std::min(sheets, first + bundle_pdf::laterTableRows)});
+    return ranges;
+}
+
+bool CreateJobSheetPdf::isGs1(const QString &bundleNo)
+{
+    if (!bundleNo.startsWith(u'[') && !bundleNo.startsWith(u'('))
+        return false;
+    pdf::Barcode probe(pdf::BarcodeKind::gs1_128, bundleNo);
+    probe.layout(pdf::Constraints{0, 400, 0, 40});
+    return probe.error().isEmpty();
+}
+
 QString CreateJobSheetPdf::questrialFamily()
 {
     static QMutex lock;
@@ -495,9 +515,8 @@ pdf::Document CreateJobSheetPdf::document(const JobSheetBundleModel &bundle,
                       pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::start)},
             pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::stretch),
         0.4));
-    body.push_back(deviceTable(sheets, 0, firstTableRows));
-    for (qsizetype first = firstTableRows; first < sheets.size(); first += laterTableRows)
-        body.push_back(deviceTable(sheets, first, laterTableRows));
+    for (const auto &[first, last] : tableRanges(sheets.size()))
+        body.push_back(deviceTable(sheets, first - 1, last - first + 1));
     // Every bundle gets its spares, however few its sheets: a short bundle's parts are as much
     // the customer's business as a long one's.
     body.push_back(pdf::sizedBox(std::nullopt, 5));

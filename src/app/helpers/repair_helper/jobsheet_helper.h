@@ -85,6 +85,11 @@ bool createEstimateButtonHandler(const JobSheetModel &jobSheet);
 class CreateJobSheetPdf
 {
 public:
+    // The rows of each device table, counted from 1: the first 20, then 25 a table.
+    static QList<std::pair<qsizetype, qsizetype>> tableRanges(qsizetype sheets);
+    // The bundle's number as its barcode carries it: GS1-128 when it is GS1 data (application
+    // identifiers in brackets or parentheses), else Code 128, so any number scans.
+    static bool isGs1(const QString &bundleNo);
     // Laid out from what is given; `family` is the shipped Questrial face's family.
     static pdf::Document document(const JobSheetBundleModel &bundle,
                                   const VoucherReceiptHeader &header, const QString &family,
