@@ -216,8 +216,8 @@ CustomDialogue *RepairsView::openFilterMenuHandler()
     QList<QWidget *> below;
     const QList<CustomFieldWidgetModel> fields = c->filterableCustomFields();
     for (const CustomFieldWidgetModel &field : fields) {
-        QWidget *input = getCustomFieldWidgetForm(field, &c->customFieldFilters, false);
-        below.append(ui::formRow(field.title.value_or(QString()), input));
+        // The input brings its own caption.
+        below.append(getCustomFieldWidgetForm(field, &c->customFieldFilters, false));
     }
     QPointer<RepairsController> guarded(c);
     return openFilterPanel(
