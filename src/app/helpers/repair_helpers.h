@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/location_model.h"
 #include "app/data/models/repair_status_model.h"
 
 #include <QColor>
@@ -26,6 +28,18 @@ public:
     // no status has, or a status whose colour is missing or no colour text.
     QColor getIndicatorColor(const QString &statusName,
                              const QList<RepairStatusModel> &statuses) const;
+
+    // The new-job-sheet message of `templateText`: each placeholder ("$customerName",
+    // "$jobSheetNumber", ... "$phone", "<br>") replaced in its fixed order, "$deviceModel"
+    // before "$device" so the shorter does not eat the longer; the location gives the business's
+    // name and number.
+    static QString addJobSheetMessage(const JobSheetModel &jobSheet, const QString &templateText,
+                                      const LocationModel &location);
+    // Tells the customer of a new job sheet on WhatsApp when this device's switch is on: through
+    // the local bot when it runs, else by opening WhatsApp with the message filled in ("Could
+    // not launch" when nothing opens it). Nothing for a customer without a phone or one of 3
+    // digits or fewer. True when the message was handed on.
+    static bool sendLocalWhatsAppMessageAddJobSheet(const JobSheetModel &jobSheet);
 };
 
 // `date` told from `now` as the span that is left until it or has passed since it, in its
