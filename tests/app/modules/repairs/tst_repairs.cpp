@@ -4,6 +4,7 @@
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/jobs_list_tabs_settings.h"
 #include "app/modules/repairs/views/repairs_view.h"
@@ -512,6 +513,52 @@ private Q_SLOTS:
         m_s.server().onJson(u"GET"_s, u"repair/jobsheet"_s, 500, R"({"response":"down"})");
         c->getJobsheetsHandler();
         QTRY_COMPARE(view->state(), ScreenBase::State::error);
+    }
+
+    // "Add New Device": "Mobile" at first; an empty name sends nothing; a new device goes with
+    // an empty id and empties the dialog for the next opening; a refused edit keeps what was
+    // typed and stays an edit.
+    void deviceDialog()
+    {
+        m_s.navigator->resize(1366, 768);
+        AddDevicesController c;
+        QCOMPARE(c.typeController(), u"Mobile"_s);
+        CustomDialogue *dialog = c.addDevice(m_s.navigator.get());
+        QVERIFY(dialog);
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Add New Device"_s));
+        QVERIFY(!QCoro::waitFor(c.deviceAddHandler()));
+        QCOMPARE(m_s.toasts().texts().last(), u"Please fill the required fields"_s);
+        m_s.server().onJson(u"POST"_s, u"repair/device"_s, 200,
+                            R"({"success":true,"data":{"_id":"d9","name":"Tab"}})");
+        c.nameController = u"Tab"_s;
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/device"_s).value(0).body,
+                 QByteArray(R"({"name":"Tab","description":"","type":"Mobile","_id":""})"));
+        QVERIFY(m_s.toasts().texts().contains(u"Successfully added"_s));
+        QCOMPARE(c.nameController(), QString());
+        QCOMPARE(c.typeController(), QString());
+
+        RepairDeviceModel stored;
+        stored.id = u"d1"_s;
+        stored.name = u"Mobile phone"_s;
+        stored.type = u"null"_s;
+        c.setEditData(stored);
+        QCOMPARE(c.typeController(), QString());
+        m_s.server().onJson(u"PATCH"_s, u"repair/device"_s, 500, R"({"response":"down"})");
+        dialog = c.addDevice(m_s.navigator.get());
+        c.nameController = u"Mobile"_s;
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_COMPARE(m_s.requestsTo(u"PATCH"_s, u"repair/device"_s).size(), 1);
+        QTest::qWait(50);
+        QVERIFY(CustomDialogue::topmost());
+        QVERIFY(c.isEdit());
+        QCOMPARE(c.nameController(), u"Mobile"_s);
+        QCOMPARE(c.id, u"d1"_s);
+        dialog_test::button(dialog, u"Cancel"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(!c.isEdit());
+        QCOMPARE(c.id, QString());
     }
 
     // Esc leaves the screen.
