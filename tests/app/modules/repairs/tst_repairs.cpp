@@ -5,6 +5,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
+#include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/jobs_list_tabs_settings.h"
 #include "app/modules/repairs/views/repairs_view.h"
@@ -559,6 +560,53 @@ private Q_SLOTS:
         QTRY_VERIFY(!CustomDialogue::topmost());
         QVERIFY(!c.isEdit());
         QCOMPARE(c.id, QString());
+    }
+
+    // "Add New Device Model": a brand and a name are needed; without a device it goes null, without
+    // a check list empty; an edit sends its id first and what it held.
+    void modelDialog()
+    {
+        m_s.navigator->resize(1366, 768);
+        m_s.server().onJson(u"GET"_s, u"brand"_s, 200,
+                            R"({"success":true,"data":[{"_id":"b1","name":"Acme"}]})");
+        m_s.server().onJson(u"POST"_s, u"repair/model"_s, 200, R"({"success":true})");
+        m_s.server().onJson(u"PATCH"_s, u"repair/model"_s, 200, R"({"success":true})");
+        AddModelController c;
+        CustomDialogue *dialog = c.addNewModel(m_s.navigator.get());
+        QVERIFY(dialog);
+        QTRY_COMPARE(c.brand.choices().size(), 1);
+        QCOMPARE(c.checkList.choices().size(), 2);
+        c.nameController = u"X3"_s;
+        QVERIFY(!QCoro::waitFor(c.modelAddHandler()));
+        QCOMPARE(m_s.toasts().texts().last(), u"Please fill the required fields"_s);
+        c.brand = u"b1"_s;
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model"_s).value(0).body,
+                 QByteArray(R"({"name":"X3","description":"","brand":"b1","checkList":"",)"
+                            R"("device":null})"));
+        QVERIFY(m_s.toasts().texts().contains(u"Successfully added"_s));
+
+        RepairDeviceModelModel stored;
+        stored.id = u"m1"_s;
+        stored.name = u"X2"_s;
+        stored.description = u"Slim"_s;
+        BrandModel acme;
+        acme.id = u"b1"_s;
+        stored.brand = acme;
+        RepairDeviceModel phone;
+        phone.id = u"d1"_s;
+        phone.name = u"Mobile phone"_s;
+        stored.device = phone;
+        RepairCheckListModel list;
+        list.id = u"c1"_s;
+        stored.checkList = list;
+        c.setEditData(stored);
+        QVERIFY(QCoro::waitFor(c.modelAddHandler()));
+        QCOMPARE(m_s.requestsTo(u"PATCH"_s, u"repair/model"_s).value(0).body,
+                 QByteArray(R"({"_id":"m1","name":"X2","description":"Slim","brand":"b1",)"
+                            R"("checkList":"c1","device":"d1"})"));
+        QVERIFY(!c.isEdit());
     }
 
     // Esc leaves the screen.

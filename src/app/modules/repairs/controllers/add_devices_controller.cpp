@@ -25,7 +25,7 @@ ChoiceField::Choices deviceTypes()
     return choices;
 }
 
-boost::json::string text(const QString &value)
+boost::json::string deviceText(const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();
     return boost::json::string(utf8.constData(), std::size_t(utf8.size()));
@@ -62,10 +62,10 @@ void AddDevicesController::resetData()
 QByteArray AddDevicesController::body() const
 {
     boost::json::object json;
-    json["name"] = text(nameController());
-    json["description"] = text(descriptionController());
-    json["type"] = text(typeController());
-    json["_id"] = text(id);
+    json["name"] = deviceText(nameController());
+    json["description"] = deviceText(descriptionController());
+    json["type"] = deviceText(typeController());
+    json["_id"] = deviceText(id);
     return QByteArray::fromStdString(boost::json::serialize(json));
 }
 
