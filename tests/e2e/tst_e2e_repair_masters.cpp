@@ -1,6 +1,6 @@
 // The repair masters in the whole program against the demo server, driven as a user does: the
-// top bar's "Repair" opens the repairs page, which offers the five lists; the statuses list the
-// demo's nine and take a new one typed in the form; the accessories page their sixty and take
+// top bar's "Repair" opens the job sheets, whose "Settings" offer the five lists; the statuses list
+// the demo's nine and take a new one typed in the form; the accessories page their sixty and take
 // a new one for a device picked by typing; a check list keeps its lines in the order typed; a
 // condition saved untouched goes without a title; Esc leads back each time; screenshots light
 // and dark at both sizes.
@@ -16,8 +16,8 @@
 #include "app/modules/repair_complaints/views/repair_suggestions_view.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repair_status/views/repair_status_view.h"
+#include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/placeholder_page.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -34,8 +34,10 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,26 +89,37 @@ private Q_SLOTS:
 
 private:
     // The repairs page, opened from the top bar unless it is on screen.
-    PlaceholderPage *repairsPage()
+    RepairsView *repairsPage()
     {
-        if (auto *page = qobject_cast<PlaceholderPage *>(currentPage()))
+        if (auto *page = visibleIn<RepairsView>(m_window.get()))
             return page;
         if (!e2e::clickAction(m_window.get(), u"Repair"_s))
             return nullptr;
-        PlaceholderPage *page = nullptr;
+        RepairsView *page = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (page = qobject_cast<PlaceholderPage *>(currentPage())) != nullptr; },
-            stepWaitMs);
+            [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
         return page;
+    }
+    // The repairs page's "Settings" menu, open.
+    QMenu *settingsMenu()
+    {
+        RepairsView *page = repairsPage();
+        if (!page || !e2e::clickAction(page, u"Settings"_s))
+            return nullptr;
+        QMenu *menu = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+            stepWaitMs);
+        return menu;
     }
     bool openOffer(const QString &title)
     {
-        PlaceholderPage *page = repairsPage();
-        if (!page)
+        QMenu *menu = settingsMenu();
+        if (!menu)
             return false;
-        for (SaveButton *offer : page->offers()) {
-            if (offer->options().title == title) {
-                heldClick(offer);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == title) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                 return true;
             }
         }
@@ -115,21 +128,23 @@ private:
     bool backToRepairs()
     {
         QTest::keyClick(navigator(), Qt::Key_Escape);
-        return QTest::qWaitFor([this] { return qobject_cast<PlaceholderPage *>(currentPage()); },
+        return QTest::qWaitFor([this] { return visibleIn<RepairsView>(m_window.get()) != nullptr; },
                                stepWaitMs);
     }
 };
 
-// The top bar's "Repair" shows the repairs page with the five lists on offer.
+// The top bar's "Repair" shows the job sheets, whose "Settings" offer the five lists and the
+// tabs.
 void TestE2eRepairMasters::repairOffersTheLists()
 {
-    PlaceholderPage *page = repairsPage();
-    QVERIFY2(page, qPrintable(trail()));
+    QMenu *menu = settingsMenu();
+    QVERIFY2(menu, qPrintable(trail()));
     QStringList offered;
-    for (SaveButton *offer : page->offers())
-        offered.append(offer->options().title);
-    for (const QString &title :
-         {u"Status"_s, u"Check List"_s, u"Accessories"_s, u"Complaints"_s, u"Conditions"_s})
+    for (QAction *action : menu->actions())
+        offered.append(action->text());
+    menu->close();
+    for (const QString &title : {u"Job Sheets List Tabs"_s, u"Status"_s, u"Check List"_s,
+                                 u"Accessories"_s, u"Complaints"_s, u"Conditions"_s})
         QVERIFY2(offered.contains(title), qPrintable(offered.join(u", ")));
 }
 

@@ -1,5 +1,15 @@
 #include "app/helpers/repair_helpers.h"
 
+#include "app/core/provided.h"
+#include "app/helpers/settings_getters.h"
+#include "app/helpers/whatsapp_bot.h"
+#include "app/session/session_state.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/snackbar.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "app/theme/theme_helper.h"
 #include "app/utils/color_text.h"
 
@@ -25,6 +35,94 @@ QColor RepairHelpers::getStatusColor(const std::optional<QString> &color) const
 {
     const std::optional<quint32> argb = color ? color_text::argb(*color) : std::nullopt;
     return argb ? QColor::fromRgba(*argb) : QColor(Qt::white);
+}
+
+QColor RepairHelpers::getIndicatorColor(const QString &statusName,
+                                        const QList<RepairStatusModel> &statuses) const
+{
+    const QColor fallback = QColor::fromRgba(0xFF043B87);
+    if (statusName.isEmpty())
+        return fallback;
+    for (const RepairStatusModel &status : statuses) {
+        if (status.name.value_or(QString()) != statusName)
+            continue;
+        const std::optional<quint32> argb = color_text::argb(status.color.value_or(QString()));
+        return argb ? QColor::fromRgba(*argb) : fallback;
+    }
+    return fallback;
+}
+
+QString RepairHelpers::addJobSheetMessage(const JobSheetModel &jobSheet,
+                                          const QString &templateText,
+                                          const LocationModel &location)
+{
+    const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
+    const auto when = [](const std::optional<DateTimeValue> &at, const QString &none) {
+        return at && at->isValid()
+                   ? formatting::date(at->dateTime().toLocalTime(), u"yyyy-MM-dd hh:mm a")
+                   : none;
+    };
+    const AccountModel customer = jobSheet.customer.value_or(AccountModel{});
+    const std::optional<RepairDeviceModelModel> &model = jobSheet.deviceModel;
+    const QList<std::pair<QString, QString>> replacements{
+        {u"$&"_s, u"&"_s},
+        {u"$customerName"_s, text(customer.name)},
+        {u"$jobSheetNumber"_s, text(jobSheet.jobSheetNo)},
+        {u"$businessName"_s, text(location.name)},
+        {u"$businessPhoneNumber"_s,
+         location.contactNo ? QString::number(*location.contactNo) : QString()},
+        {u"$serviceType"_s, text(jobSheet.serviceType)},
+        {u"$createdDate"_s, when(jobSheet.createdAt, QString())},
+        {u"$expectedDeliveryDate"_s, when(jobSheet.expectedDeliveryDate, u"N/A"_s)},
+        {u"$brand"_s, model && model->brand ? text(model->brand->name) : QString()},
+        {u"$deviceModel"_s, model ? text(model->name) : QString()},
+        {u"$device"_s, jobSheet.device ? text(jobSheet.device->name) : QString()},
+        {u"$serialNumber"_s, text(jobSheet.serialNumber)},
+        {u"$estimatedCost"_s,
+         jobSheet.estimatedCost ? formatting::twoDecimals(*jobSheet.estimatedCost) : QString()},
+        {u"$status"_s, text(jobSheet.status)},
+        {u"$condition"_s, text(jobSheet.conditionOfTheProduct)},
+        {u"$complaint"_s, text(jobSheet.problemReportedByTheCustomer)},
+        {u"$technicianName"_s, jobSheet.servicer ? text(jobSheet.servicer->name) : QString()},
+        {u"$phone"_s, customer.phone ? QString::number(*customer.phone) : QString()},
+        {u"<br>"_s, u"\n"_s},
+    };
+    QString message = templateText;
+    for (const auto &[placeholder, value] : replacements)
+        message.replace(placeholder, value);
+    return message;
+}
+
+bool RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(const JobSheetModel &jobSheet)
+{
+    if (!jobSheet.customer || !jobSheet.customer->phone)
+        return false;
+    const SessionState *session = SessionState::instance();
+    if (!session)
+        return false;
+    const SettingsModel settings = session->settings();
+    const auto notification = settings.repair ? settings.repair->repairNotification : std::nullopt;
+    if (!notification || !notification->isAddJobSheetLocal.value_or(false))
+        return false;
+    const QString recipient = QString::number(*jobSheet.customer->phone);
+    const QString message =
+        addJobSheetMessage(jobSheet, notification->localTemplateAddJobSheet.value_or(QString()),
+                           session->selectedLocation());
+    if (recipient.size() <= 3)
+        return false;
+    if (isLocalWhatsappBotEnabled()) {
+        if (WhatsappBot *bot = provided::find<WhatsappBot>())
+            bot->sendMessage(recipient, message);
+        return true;
+    }
+    const QString address = u"whatsapp://send?phone="_s + recipient + u"&text="_s +
+                            QString::fromLatin1(QUrl::toPercentEncoding(message));
+    // A WhatsApp that is not there would otherwise fail unseen.
+    if (!QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode))) {
+        snackbarV2(AlertType::error, u"Could not launch"_s);
+        return false;
+    }
+    return true;
 }
 
 QString getDateTimeDuration(const QDateTime &date, const QDateTime &now)

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/repair_status_model.h"
+
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,6 +23,23 @@ public:
     // The colour a repair status paints: its colour text read by the one colour reading
     // (color_text), white for a status without one and for a text that is no colour.
     QColor getStatusColor(const std::optional<QString> &color) const;
+    // The colour a job sheet's status is written in on cards, charts and legends: the colour of
+    // the first status of `statuses` with that exact name; 0xFF043B87 for an empty name, a name
+    // no status has, or a status whose colour is missing or no colour text.
+    QColor getIndicatorColor(const QString &statusName,
+                             const QList<RepairStatusModel> &statuses) const;
+
+    // The new-job-sheet message of `templateText`: each placeholder ("$customerName",
+    // "$jobSheetNumber", ... "$phone", "<br>") replaced in its fixed order, "$deviceModel"
+    // before "$device" so the shorter does not eat the longer; the location gives the business's
+    // name and number.
+    static QString addJobSheetMessage(const JobSheetModel &jobSheet, const QString &templateText,
+                                      const LocationModel &location);
+    // Tells the customer of a new job sheet on WhatsApp when this device's switch is on: through
+    // the local bot when it runs, else by opening WhatsApp with the message filled in ("Could
+    // not launch" when nothing opens it). Nothing for a customer without a phone or one of 3
+    // digits or fewer. True when the message was handed on.
+    static bool sendLocalWhatsAppMessageAddJobSheet(const JobSheetModel &jobSheet);
 };
 
 // `date` told from `now` as the span that is left until it or has passed since it, in its

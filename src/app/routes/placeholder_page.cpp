@@ -14,12 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Offer
-{
-    QString route;
-    QString title;
-    std::function<void()> action;
-};
+using Offer = PlaceholderPage::Offer;
 
 QList<Offer> &offered()
 {
@@ -38,6 +33,16 @@ void PlaceholderPage::offer(QStringView route, const QString &title, std::functi
         }
     }
     offered().append({route.toString(), title, std::move(action)});
+}
+
+QList<PlaceholderPage::Offer> PlaceholderPage::offersOf(QStringView route)
+{
+    QList<Offer> offers;
+    for (const Offer &offer : std::as_const(offered())) {
+        if (offer.route == route)
+            offers.append(offer);
+    }
+    return offers;
 }
 
 PlaceholderPage::PlaceholderPage(const QString &route, QWidget *parent)

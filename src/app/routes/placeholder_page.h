@@ -19,11 +19,22 @@ class PlaceholderPage : public ScreenBase
 {
     Q_OBJECT
 public:
+    // What is offered on a route's page: a title and what it opens.
+    struct Offer
+    {
+        QString route;
+        QString title;
+        std::function<void()> action;
+    };
+
     explicit PlaceholderPage(const QString &route, QWidget *parent = nullptr);
 
     // A button of `title` on the route's placeholder page from now on; offering a title again
     // replaces its action. The route's own screen, once provided, shows none of them.
     static void offer(QStringView route, const QString &title, std::function<void()> action);
+    // The offers of `route`, in the order offered: a route's own screen that comes before the
+    // screens it will lead to lists them itself.
+    static QList<Offer> offersOf(QStringView route);
 
     QString route() const { return m_route; }
     // The line shown under the title (the route's name).

@@ -8,8 +8,10 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include <memory>
 
@@ -77,7 +79,10 @@ CustomDialogue *openFilterPanel(const FormGroup &form, std::function<void()> onF
                 then();
         };
     };
-    auto *wrapper = new FilterSideDialogueWrapper(ui::widget(body), closeThen(std::move(onFilter)),
+    // A long panel (a list's own fields and the business's custom ones) scrolls rather than
+    // squeezing every field to a sliver.
+    auto *wrapper = new FilterSideDialogueWrapper(ui::scrolling(ui::widget(body)),
+                                                  closeThen(std::move(onFilter)),
                                                   closeThen(std::move(onReset)));
     *panel = wrapper;
     return openFilterSideDialogue(wrapper, true, context);

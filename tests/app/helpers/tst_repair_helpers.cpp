@@ -1,10 +1,58 @@
-// A spare line's status colour and a date told as the time left or gone, as the repair screens
-// show them.
+// A spare line's status colour, a job sheet's status colour, a date told as the time left or
+// gone, as the repair screens show them; and the WhatsApp message of a new job sheet, filled
+// and handed to WhatsApp.
 #include "app/helpers/repair_helpers.h"
 #include "app/theme/theme_helper.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QDesktopServices>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+JobSheetModel newSheet()
+{
+    JobSheetModel j;
+    j.jobSheetNo = u"JS-7"_s;
+    AccountModel customer;
+    customer.name = u"Asha"_s;
+    customer.phone = 9876543210;
+    j.customer = customer;
+    RepairDeviceModel device;
+    device.name = u"Phone"_s;
+    j.device = device;
+    RepairDeviceModelModel model;
+    model.name = u"X2"_s;
+    BrandModel brand;
+    brand.name = u"Acme"_s;
+    model.brand = brand;
+    j.deviceModel = model;
+    j.estimatedCost = 1500;
+    j.serviceType = u"Carry in"_s;
+    j.createdAt = DateTimeValue::local(QDateTime(QDate(2025, 3, 1), QTime(15, 5)));
+    UserModel servicer;
+    servicer.name = u"Ravi"_s;
+    j.servicer = servicer;
+    return j;
+}
+
+// Takes the addresses the program hands to WhatsApp, so no outside program starts.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedLinks() { QDesktopServices::setUrlHandler(u"whatsapp"_s, this, "open"); }
+    ~OpenedLinks() override { QDesktopServices::unsetUrlHandler(u"whatsapp"_s); }
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +112,107 @@ private Q_SLOTS:
         QFETCH(QString, told);
         const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
         QCOMPARE(getDateTimeDuration(now.addMSecs(offsetMs), now), told);
+    }
+
+    // A job sheet's status in its status's colour; the fallback blue for no match, no name, no
+    // colour or a text that is no colour.
+    void indicatorColor_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("stored eight digits") << u"Received"_s << QRgb(0xFF7C5EE9);
+        QTest::newRow("six digits") << u"Quoted"_s << QRgb(0xFF9C27B0);
+        QTest::newRow("no colour") << u"Plain"_s << QRgb(0xFF043B87);
+        QTest::newRow("no colour text") << u"Broken"_s << QRgb(0xFF043B87);
+        QTest::newRow("no such status") << u"Elsewhere"_s << QRgb(0xFF043B87);
+        QTest::newRow("empty name") << QString() << QRgb(0xFF043B87);
+        QTest::newRow("another letter case") << u"received"_s << QRgb(0xFF043B87);
+    }
+    void indicatorColor()
+    {
+        QFETCH(QString, status);
+        QFETCH(QRgb, colour);
+        const auto named = [](const QString &name, std::optional<QString> color) {
+            RepairStatusModel s;
+            s.name = name;
+            s.color = std::move(color);
+            return s;
+        };
+        const QList<RepairStatusModel> statuses{
+            named(u"Received"_s, u"0xFF7c5ee9"_s), named(u"Quoted"_s, u"9C27B0"_s),
+            named(u"Plain"_s, std::nullopt), named(u"Broken"_s, u"0xFFnothex"_s)};
+        QCOMPARE(RepairHelpers().getIndicatorColor(status, statuses).rgba(), colour);
+    }
+
+    // Each placeholder as the new-job-sheet message fills it.
+    void addJobSheetMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("device before model") << u"$device $deviceModel"_s << u"Phone X2"_s;
+        QTest::newRow("cost") << u"Cost $estimatedCost"_s << u"Cost 1500.00"_s;
+        QTest::newRow("ampersand") << u"Tea $& snacks"_s << u"Tea & snacks"_s;
+        QTest::newRow("line break") << u"Hi<br>there"_s << u"Hi\nthere"_s;
+        QTest::newRow("no delivery date") << u"By $expectedDeliveryDate"_s << u"By N/A"_s;
+        QTest::newRow("who and what")
+            << u"$customerName $jobSheetNumber $phone $brand $technicianName $serviceType"_s
+            << u"Asha JS-7 9876543210 Acme Ravi Carry in"_s;
+        QTest::newRow("created") << u"$createdDate"_s << u"2025-03-01 03:05 PM"_s;
+        QTest::newRow("business") << u"$businessName ($businessPhoneNumber)"_s << u"Main ()"_s;
+        QTest::newRow("every one, twice") << u"$status$status"_s << u"InIn"_s;
+    }
+    void addJobSheetMessage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        JobSheetModel j = newSheet();
+        j.status = u"In"_s;
+        LocationModel location;
+        location.name = u"Main"_s;
+        QCOMPARE(RepairHelpers::addJobSheetMessage(j, text, location), message);
+    }
+
+    // With the switch on and no bot, a ten-digit phone opens WhatsApp with the message encoded;
+    // the switch off or a phone of three digits sends nothing.
+    void addJobSheetWhatsApp_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<qint64>("phone");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("ten digits") << true << qint64(9876543210) << true;
+        QTest::newRow("four digits") << true << qint64(1234) << true;
+        QTest::newRow("three digits") << true << qint64(123) << false;
+        QTest::newRow("switch off") << false << qint64(9876543210) << false;
+    }
+    void addJobSheetWhatsApp()
+    {
+        QFETCH(bool, on);
+        QFETCH(qint64, phone);
+        QFETCH(bool, sent);
+        SessionFixture fixture;
+        QVERIFY(fixture.start());
+        fixture.seed();
+        SettingsModel settings = fixture.session().settings();
+        SettingsModel::RepairNotification notification;
+        notification.isAddJobSheetLocal = on;
+        notification.localTemplateAddJobSheet = u"Hi $customerName, $device $deviceModel $& more"_s;
+        SettingsModel::Repair repair;
+        repair.repairNotification = notification;
+        settings.repair = repair;
+        fixture.session().settings = settings;
+        OpenedLinks links;
+        JobSheetModel j = newSheet();
+        j.customer->phone = phone;
+        QCOMPARE(RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(j), sent);
+        QTRY_COMPARE(links.opened.size(), sent ? 1 : 0);
+        if (!sent)
+            return;
+        const QUrl address = links.opened.first();
+        QVERIFY(
+            address.toString(QUrl::FullyEncoded)
+                .startsWith(u"whatsapp://send?phone="_s + QString::number(phone) + u"&text="_s));
+        QCOMPARE(QUrlQuery(address).queryItemValue(u"text"_s, QUrl::FullyDecoded),
+                 u"Hi Asha, Phone X2 & more"_s);
     }
 };
 

@@ -1,18 +1,12 @@
 'use strict';
 
 // The rest of the repair module, read only: complaint and condition suggestions, devices, their
-// models and accessories, and job sheets (quotations have routes/quotations.js). Rows name their
-// devices, users and customers by id and go out with those records filled in.
+// models and accessories, and a job sheet's detail (the list is routes/repair-jobsheets.js,
+// quotations routes/quotations.js). Rows name their devices, users and customers by id and go
+// out with those records filled in.
 
-const { ok, paginate } = require('../lib/reply');
-const { listOut, ownRows, ownRow, out, searchText, matchesText } = require('../lib/helpers');
-const { expandAll } = require('../lib/records');
-
-function pageOut(ctx, collection, predicate) {
-    const rows = ownRows(ctx, collection, predicate);
-    const page = paginate(rows, ctx.query);
-    return { ...page, docs: expandAll(ctx.store, collection, page.docs) };
-}
+const { ok } = require('../lib/reply');
+const { listOut, ownRow, out, searchText, matchesText } = require('../lib/helpers');
 
 module.exports = [
     {
@@ -64,15 +58,6 @@ module.exports = [
             return ok(listOut(ctx, 'repairAccessories',
                               a => !device || (a.devices || []).includes(device)),
                       'Accessories fetched');
-        },
-    },
-    {
-        method: 'GET',
-        path: 'repair/jobsheet',
-        handler: async ctx => {
-            const location = ctx.query.get('location');
-            return ok(pageOut(ctx, 'jobSheets', j => !location || j.location === location),
-                      'Job sheets fetched');
         },
     },
     {

@@ -39,7 +39,8 @@ test('repair masters, job sheets and quotations', async t => {
     assert.deepEqual(laptop.map(a => a.name), ['Charger']);
     assert.ok(laptop[0].devices.every(isObject));
 
-    const sheets = await getData(server, token, `repair/jobsheet?location=${KOZHIKODE}&pageNo=0`);
+    const sheets = await getData(server, token,
+                                 `repair/jobsheet?location=${KOZHIKODE}&search=JS-0042&pageNo=0`);
     assert.equal(sheets.totalDocs, 1);
     const [sheet] = sheets.docs;
     assert.ok(isObject(sheet.customer) && isObject(sheet.servicer) && isObject(sheet.deviceModel));

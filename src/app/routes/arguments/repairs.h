@@ -7,12 +7,23 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace route_args {
 
 // "/repair-details": the job sheet, by its id.
 struct RepairDetails
 {
     QString id;
+};
+
+// "/add-job-sheet": a saved job sheet to edit (`isEdit`, by its id), or a new one; `onClose`
+// is the opener's, run once when the entry closes.
+struct AddJobSheet
+{
+    bool isEdit = false;
+    QString id;
+    std::function<void()> onClose;
 };
 
 } // namespace route_args

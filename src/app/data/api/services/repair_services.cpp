@@ -141,6 +141,12 @@ QCoro::Task<api::Result<boost::json::object>> RepairServices::getDashboardData(Q
     co_return answer.error();
 }
 
+QCoro::Task<api::Result<bool>> RepairServices::deletJobSheet(QString id)
+{
+    return write(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {},
+                 u"JobSheet Delete Failed"_s);
+}
+
 QCoro::Task<api::Result<bool>> RepairServices::requestSparesParts(QString jobSheetId,
                                                                   QByteArray body)
 {

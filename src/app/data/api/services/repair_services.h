@@ -33,6 +33,8 @@ public:
     static QCoro::Task<api::Result<JobSheetModel>> getJobSheet(QString id, QString locationId);
     static QCoro::Task<api::Result<JobSheetModel>> addJobSheet(QByteArray body);
     static QCoro::Task<api::Result<JobSheetModel>> editJobSheet(QByteArray body);
+    // DELETE "repair/jobsheet/delete/<id>" with an empty body.
+    static QCoro::Task<api::Result<bool>> deletJobSheet(QString id);
     // Multipart "files": the file under "theFile" (none for an empty path) and `data`.
     static QCoro::Task<api::Result<MediaModel>> repairImageUpload(QString data, QString filePath);
     // The "data" object of "repair/dashboard?location=<id>&<query>".

@@ -1,0 +1,303 @@
+// The job sheets in the whole program against the demo server, driven as a user does: the top
+// bar's "Repair" asks the first tab's page; a tab and the pager move through the list; the
+// search's Enter finds a number among every tab; the filter panel's status gives the badge and
+// Reset takes it away; a card's invoice refuses a sheet not ready and opens the till for one
+// that is; a card's Print offers the job-card templates; a card's delete asks and takes the
+// sheet away; Esc leads back; screenshots light and dark at both sizes.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received.
+#include "app/core/container.h"
+#include "app/main_window.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repairs_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/session/print_template_store.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/widgets/card_list.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_toggle_buttons.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/tile_grid.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using e2e::heldClick;
+using e2e::stepWaitMs;
+using e2e::visibleIn;
+
+const QString kozhikode = u"6650a1000000000000000101"_s;
+
+// The shown card's control of that name on the tile at `index`.
+QAbstractButton *cardAction(RepairsView *page, qsizetype index, const QString &name)
+{
+    QWidget *tile = page->cards()->tiles() ? page->cards()->tiles()->tileAt(index) : nullptr;
+    return tile ? tile->findChild<QAbstractButton *>(name) : nullptr;
+}
+
+} // namespace
+
+class TestE2eRepairs : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void repairOpensTheFirstTab();
+    void aTabAndAPage();
+    void searchByNumber();
+    void filterAndReset();
+    void invoiceFromACard();
+    void printFromACard();
+    void deleteFromACard();
+    void screenshotsAtBothSizes();
+    void escapeLeads();
+
+private:
+    RepairsView *repairs()
+    {
+        if (auto *page = visibleIn<RepairsView>(m_window.get()))
+            return page;
+        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+            return nullptr;
+        RepairsView *page = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
+        return page;
+    }
+    QList<DemoServerProcess::Request> pages()
+    {
+        return e2e::requestsTo(m_server.requests(), u"GET"_s, u"repair/jobsheet"_s);
+    }
+    bool cardsShown(RepairsView *page, qsizetype count)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return page->cards()->tiles() && page->cards()->tiles()->count() == count &&
+                       page->cards()->tiles()->tileAt(0);
+            },
+            stepWaitMs);
+    }
+    RepairsController *controller() const { return Container::find<RepairsController>(); }
+};
+
+// The first page of the first tab, for the selected location, 25 a page.
+void TestE2eRepairs::repairOpensTheFirstTab()
+{
+    m_server.clearRequests();
+    RepairsView *page = repairs();
+    QVERIFY2(page, qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(!pages().isEmpty(), stepWaitMs);
+    QCOMPARE(pages().first().query,
+             u"type=In%20Progress&location="_s + kozhikode + u"&pageNo=0&limit=25"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller()->jobSheets.isLoading(), stepWaitMs);
+    QVERIFY(controller()->jobSheets.size() > 0);
+    for (const JobSheetModel &sheet : controller()->jobSheets())
+        QCOMPARE(sheet.status, u"In Repair"_s);
+}
+
+// "All" by a click on its tab: 31 sheets over two pages; the pager's next page keeps the tab.
+void TestE2eRepairs::aTabAndAPage()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    CustomToggleButtons *tabs = page->tabs();
+    const int all = int(tabs->options().indexOf(u"All"_s));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->cellRect(all).center());
+    QVERIFY(cardsShown(page, 25));
+    QCOMPARE(controller()->jobSheets.totalDocs(), 31);
+    PaginationWidgetV2 *pager = page->cards()->pager();
+    QVERIFY(pager);
+    QAbstractButton *next = nullptr;
+    for (QAbstractButton *b : pager->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text() == u"2"_s)
+            next = b;
+    QVERIFY2(next, "the pager offers page 2");
+    heldClick(next);
+    QVERIFY(cardsShown(page, 6));
+    QVERIFY(pages().last().query.startsWith(u"type=All&location="_s));
+    QVERIFY(pages().last().query.endsWith(u"pageNo=1&limit=25"_s));
+}
+
+// "JS-0105" and Enter: that sheet alone, the "All" tab chosen.
+void TestE2eRepairs::searchByNumber()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    auto *field = page->search()->findChild<QLineEdit *>();
+    QVERIFY(field);
+    heldClick(field);
+    QTest::keyClicks(field, u"JS-0105"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(cardsShown(page, 1));
+    QVERIFY(pages().last().query.startsWith(u"search=JS-0105&location="_s));
+    QCOMPARE(page->tabs()->value(), u"All"_s);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    field->clearFocus();
+}
+
+// The panel's status gives one filter and its badge; Reset takes both away.
+void TestE2eRepairs::filterAndReset()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    heldClick(page->filterButton());
+    CustomDialogue *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, CustomDialogue::topmost()), stepWaitMs);
+    CustomDropDownList *status = nullptr;
+    for (FormView *form : panel->findChildren<FormView *>())
+        if (auto *list =
+                qobject_cast<CustomDropDownList *>(form->editorOf(&controller()->statusFilter)))
+            status = list;
+    if (!status) {
+        for (FormView *form : panel->findChildren<FormView *>())
+            if (QWidget *editor = form->editorOf(&controller()->statusFilter))
+                status = editor->findChild<CustomDropDownList *>();
+    }
+    QVERIFY2(status, qPrintable(trail()));
+    QVERIFY(e2e::chooseIn(status->comboBox(), u"Received"_s));
+    heldClick(dialog_test::button(panel, u"Filter"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(page->badgeText(), u"1"_s, stepWaitMs);
+    QVERIFY(pages().last().query.startsWith(u"status=Received&location="_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!controller()->jobSheets.isLoading(), stepWaitMs);
+    for (const JobSheetModel &sheet : controller()->jobSheets())
+        QCOMPARE(sheet.status, u"Received"_s);
+
+    heldClick(page->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, CustomDialogue::topmost()), stepWaitMs);
+    heldClick(dialog_test::button(panel, u"Reset"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(page->badgeText(), QString(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pages().last().query.startsWith(u"type=All&location="_s), stepWaitMs);
+    QVERIFY(cardsShown(page, 25));
+}
+
+// A sheet not ready is refused with the message; a ready one opens the till with its sale.
+void TestE2eRepairs::invoiceFromACard()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    QVERIFY(cardsShown(page, 25));
+    qsizetype notReady = -1;
+    qsizetype ready = -1;
+    for (qsizetype i = 0; i < controller()->jobSheets.size(); ++i) {
+        const JobSheetModel &sheet = controller()->jobSheets.at(i);
+        if (sheet.isInvoiced.value_or(false))
+            continue;
+        if (!sheet.isInvoicable.value_or(true) && notReady < 0)
+            notReady = i;
+        if (sheet.isInvoicable.value_or(true) && ready < 0)
+            ready = i;
+    }
+    QVERIFY(notReady >= 0 && ready >= 0);
+    page->cards()->tiles()->ensureVisible(notReady);
+    QAbstractButton *invoice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(invoice, cardAction(page, notReady, u"Invoice"_s)), stepWaitMs);
+    heldClick(invoice);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Job Sheet Is Not Ready For Invoicing, Please Check Status"_s),
+        stepWaitMs);
+    QVERIFY(visibleIn<RepairsView>(m_window.get()) == page);
+
+    page->cards()->tiles()->ensureVisible(ready);
+    QTRY_VERIFY_WITH_TIMEOUT(found(invoice, cardAction(page, ready, u"Invoice"_s)), stepWaitMs);
+    heldClick(invoice);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/pos"_s), qPrintable(trail()));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<RepairsView>(m_window.get()), stepWaitMs);
+}
+
+// Print offers the business's job-card templates, the default ticked; "No" closes it.
+void TestE2eRepairs::printFromACard()
+{
+    const std::optional<QList<TemplateModel>> cards = e2e::ownTemplatesOfType(u"JobSheet"_s);
+    QVERIFY2(cards && !cards->isEmpty(), "the demo business keeps job-card templates");
+    PrintTemplateStore::instance()->jobsheetTemplateList.assign(*cards);
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    QVERIFY(cardsShown(page, 25));
+    page->cards()->tiles()->ensureVisible(0);
+    QAbstractButton *print = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(print, cardAction(page, 0, u"Print"_s)), stepWaitMs);
+    heldClick(print);
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    const QStringList shown = look_test::shownTexts(dialog);
+    QVERIFY2(shown.contains(u"Print Job Card"_s), qPrintable(shown.join(u" | ")));
+    for (const TemplateModel &card : *cards)
+        QVERIFY2(shown.contains(card.title.value_or(QString())), qPrintable(shown.join(u" | ")));
+    dialog->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    PrintTemplateStore::instance()->jobsheetTemplateList.clear();
+}
+
+// Delete asks; Yes takes the sheet off the server and the next page no longer has it.
+void TestE2eRepairs::deleteFromACard()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    QVERIFY(cardsShown(page, 25));
+    const QString gone = controller()->jobSheets.at(0).id.value_or(QString());
+    page->cards()->tiles()->ensureVisible(0);
+    QAbstractButton *remove = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(remove, cardAction(page, 0, u"Delete"_s)), stepWaitMs);
+    heldClick(remove);
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)),
+                             stepWaitMs);
+    heldClick(dialog_test::button(question, u"Yes"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"JobSheet Deleted Successfully"_s),
+                             stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(controller()->jobSheets.totalDocs(), 30, stepWaitMs);
+    for (const JobSheetModel &sheet : controller()->jobSheets())
+        QVERIFY(sheet.id != gone);
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"DELETE"_s, u"repair/jobsheet/delete/"_s + gone)
+                 .size(),
+             1);
+}
+
+void TestE2eRepairs::screenshotsAtBothSizes()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    QVERIFY(repairs());
+    for (const bool dark : {false, true}) {
+        theme->setDarkMode(dark);
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            m_window->resize(size);
+            QTest::qWait(500);
+            screenshot(u"e2e_repairs_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                           .arg(size.width())
+                           .arg(size.height()));
+        }
+    }
+    theme->setDarkMode(false);
+    m_window->resize(1366, 768);
+}
+
+void TestE2eRepairs::escapeLeads()
+{
+    QVERIFY(repairs());
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<RepairsView>(m_window.get()), stepWaitMs);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eRepairs, e2e::runInOwnProfile<TestE2eRepairs>)
+
+#include "tst_e2e_repairs.moc"

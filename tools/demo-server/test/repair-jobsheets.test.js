@@ -1,0 +1,79 @@
+'use strict';
+
+// The job-sheet list: its fixtures over the statuses, a tab by the statuses' type, each filter
+// key, custom fields written "id:value:type", paging, and a deleted sheet gone from the next page.
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+
+const KOZHIKODE = '6650a1000000000000000101';
+
+async function page(server, token, query) {
+    const reply = await api(server, 'GET', `repair/jobsheet?${query}&location=${KOZHIKODE}`,
+                            { token });
+    assert.equal(reply.status, 200, reply.text);
+    assert.equal(reply.body.success, true);
+    return reply.body.data;
+}
+
+test('fixtures cover the list', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const all = await page(server, token, 'type=All&pageNo=0&limit=100');
+    assert.equal(all.totalDocs, 31, 'thirty generated beside the written one');
+    assert.ok(all.docs.some(j => j.isInvoiced === true), 'one invoiced');
+    assert.ok(all.docs.some(j => j.status == null), 'one without a status');
+    const spares = all.docs.flatMap(j => j.sparesUsed || []).map(s => s.currentStatus);
+    for (const status of ['Requested', 'Approved', 'Allotted', 'Used', 'Rejected']) {
+        assert.ok(spares.includes(status), status);
+    }
+    assert.equal(typeof all.docs[0].customer, 'object', 'customers go out filled in');
+    assert.ok(all.docs[0].createdAt > all.docs[1].createdAt, 'newest first');
+    const first = await page(server, token, 'type=All&pageNo=0&limit=25');
+    assert.equal(first.docs.length, 25);
+    assert.equal(first.totalPages, 2);
+});
+
+test('tabs and filters narrow the list', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const inProgress = await page(server, token, 'type=In%20Progress&pageNo=0&limit=25');
+    assert.ok(inProgress.totalDocs > 0);
+    assert.ok(inProgress.docs.every(j => j.status === 'In Repair'));
+    const cases = [
+        ['status=Received', j => j.status === 'Received'],
+        ['customer=6650a1000000000000000f02', j => j.customer._id === '6650a1000000000000000f02'],
+        ['servicer=6650a1000000000000000303', j => j.servicer._id === '6650a1000000000000000303'],
+        ['device=6650a1000000000000001532', j => j.device._id === '6650a1000000000000001532'],
+        ['search=js-0105', j => j.jobSheetNo === 'JS-0105'],
+        ['createdFrom=01-12-2026&createdTo=03-12-2026', j => j.createdAt < '2026-12-04'],
+        ['customFields=6650c7f10000000000000001:blu:text', j =>
+            j.dataLines.some(l => l.key === 'Colour' && l.value === 'Blue')],
+        ['customFields=6650c7f10000000000000003:1:number', j =>
+            j.dataLines.some(l => l.key === 'Visits' && l.value === '1')],
+    ];
+    for (const [query, holds] of cases) {
+        const found = await page(server, token, `${query}&pageNo=0&limit=100`);
+        assert.ok(found.totalDocs > 0 && found.totalDocs < 31, query);
+        assert.ok(found.docs.every(holds), query);
+    }
+    const halfPair = await page(server, token, 'createdFrom=01-12-2026&pageNo=0&limit=100');
+    assert.equal(halfPair.totalDocs, 31, 'one date of a pair narrows nothing');
+});
+
+test('a deleted sheet is gone from the next page', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const before = await page(server, token, 'type=All&pageNo=0&limit=100');
+    const gone = before.docs[3]._id;
+    const reply = await api(server, 'DELETE', `repair/jobsheet/delete/${gone}`, { token });
+    assert.equal(reply.status, 200, reply.text);
+    assert.equal(reply.body.success, true);
+    const after = await page(server, token, 'type=All&pageNo=0&limit=100');
+    assert.equal(after.totalDocs, 30);
+    assert.ok(!after.docs.some(j => j._id === gone));
+    const again = await api(server, 'DELETE', `repair/jobsheet/delete/${gone}`, { token });
+    assert.equal(again.status, 404);
+});
