@@ -191,6 +191,12 @@ private Q_SLOTS:
         QCOMPARE(c->title(), u"Edit Team Pipeline"_s);
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"iconBox"_s), Qt::LeftButton);
         QTRY_VERIFY(dialog->findChild<QWidget *>(u"iconGrid"_s)->isVisible());
+        // The choices fit the dialog: the box beside the name stays in view.
+        auto *form = dialog->findChild<QWidget *>(u"pipelineForm"_s);
+        QTRY_VERIFY(form->width() > 0);
+        const QWidget *box = dialog->findChild<QWidget *>(u"iconBox"_s);
+        QVERIFY(box->mapTo(form, QPoint(box->width(), 0)).x() <= form->width());
+        QVERIFY(form->width() <= form->parentWidget()->width());
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"icon:chartLine"_s),
                           Qt::LeftButton);
         QCOMPARE(c->selectedIcon(), u"chartLine"_s);

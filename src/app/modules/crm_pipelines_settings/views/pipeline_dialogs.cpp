@@ -157,7 +157,9 @@ CustomDialogue *openPipelineDialog(const std::optional<PipeLineModel> &pipeline,
         choice->setAccessibleName(key);
         choice->setIcon(QIcon(pipeline_icons::resourceOf(key)));
         choice->setIconSize(QSize(40, 40));
-        choice->setFixedSize(160, 52);
+        // Five to a row across the dialog, whatever its width.
+        choice->setMinimumSize(48, 52);
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         choice->setFlat(true);
         QObject::connect(choice, &QPushButton::clicked, body, [guard, key] {
             if (guard)
@@ -165,6 +167,8 @@ CustomDialogue *openPipelineDialog(const std::optional<PipeLineModel> &pipeline,
         });
         grid->addWidget(choice, i / 5, i % 5);
     }
+    for (int column = 0; column < 5; ++column)
+        grid->setColumnStretch(column, 1);
     icons->setVisible(false);
     QObject::connect(&c->showIconGrid, &RxBase::changed, icons, [guard, icons] {
         if (guard)
