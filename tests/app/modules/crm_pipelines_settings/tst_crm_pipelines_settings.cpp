@@ -271,6 +271,8 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
         QCOMPARE(m_s.toasts().texts(), QStringList{message});
         QVERIFY(m_s.server().requests().isEmpty());
+        // Nothing was asked, so the list behind is not read again either.
+        QVERIFY(!c.sent());
     }
 
     // The stages of the pipeline are asked for by its id; one added with the default colour
@@ -381,6 +383,7 @@ private Q_SLOTS:
         QCOMPARE(m_s.toasts().texts(),
                  (QStringList{u"STAGES Adding Failed"_s, u"Stages Updating Failed"_s}));
         QCOMPARE(c->stages.size(), 3);
+        QVERIFY(c->sent());
     }
 
     // The circle of a stage paints its colour as written, alpha included; no colour, or a text

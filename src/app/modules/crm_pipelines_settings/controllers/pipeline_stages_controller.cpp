@@ -113,6 +113,7 @@ QCoro::Task<bool> PipelineStagesController::saveHandler()
                 return true;
         return false;
     };
+    m_sent = false;
     if (!has(u"Open"_s)) {
         snackbarV2(AlertType::error, u"Please Add At Least One Open Stage"_s);
         co_return false;
@@ -138,6 +139,7 @@ QCoro::Task<bool> PipelineStagesController::saveHandler()
         co_return false;
     QPointer self(this);
     BusyGuard busy(isLoading);
+    m_sent = true;
     const api::Result<bool> kept = co_await CrmServices::addStages(body());
     if (!self)
         co_return false;

@@ -23,6 +23,8 @@ public:
     RxList<StageModel> stages;
     // Rows whose name was empty at the last Save: each says "This field can't be empty".
     Rx<QSet<qsizetype>> blankRows;
+    // The last Save got past its checks and asked the server (kept or not).
+    bool sent() const { return m_sent; }
 
     // The add form.
     TextField stageNameText{QStringLiteral("Stage Name"), rule::required,
@@ -57,4 +59,7 @@ public:
     // The colour a stage's circle paints: its colour, the default one for none or a text that is
     // no colour.
     static QColor paintedColor(const std::optional<QString> &text);
+
+private:
+    bool m_sent = false;
 };

@@ -387,7 +387,7 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
                 co_return true;
             const bool kept = co_await guard->saveHandler();
             // After a save that got past the checks the list behind is read again, kept or not.
-            if (guard && (kept || guard->blankRows().isEmpty()) && attempted)
+            if (guard && guard->sent() && attempted)
                 attempted();
             co_return kept;
         },
