@@ -191,12 +191,15 @@ private Q_SLOTS:
         QCOMPARE(c->title(), u"Edit Team Pipeline"_s);
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"iconBox"_s), Qt::LeftButton);
         QTRY_VERIFY(dialog->findChild<QWidget *>(u"iconGrid"_s)->isVisible());
-        // The choices fit the dialog: the box beside the name stays in view.
+        // The choices fit the dialog, once it has laid them out: the box beside the name stays
+        // in view.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
         auto *form = dialog->findChild<QWidget *>(u"pipelineForm"_s);
-        QTRY_VERIFY(form->width() > 0);
+        const QWidget *viewport = form->parentWidget();
         const QWidget *box = dialog->findChild<QWidget *>(u"iconBox"_s);
-        QVERIFY(box->mapTo(form, QPoint(box->width(), 0)).x() <= form->width());
-        QVERIFY(form->width() <= form->parentWidget()->width());
+        QVERIFY(form->width() <= viewport->width());
+        QVERIFY(box->mapTo(viewport, QPoint(box->width(), 0)).x() <= viewport->width());
         QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"icon:chartLine"_s),
                           Qt::LeftButton);
         QCOMPARE(c->selectedIcon(), u"chartLine"_s);
