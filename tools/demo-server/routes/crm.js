@@ -1,13 +1,16 @@
 'use strict';
 
 // The CRM: pipelines, their stages, leads, contacts, reminders, lead sources and the dashboard.
-// Read only here. The stored rows name users, contacts and stages by id; they go out with those
+// The settings screens write pipelines, their stages and forms, and the business's lead sources
+// and contact form; the board reads what they saved. The stored rows name users, contacts and stages by id; they go out with those
 // records filled in, down into the histories a lead carries, because the client reads a nested
 // record only as an object.
 
-const { ok, paginate } = require('../lib/reply');
+const { ok, paginate, badRequest } = require('../lib/reply');
 const { expand } = require('../lib/records');
-const { ownRows, ownRow, searchText, matchesText } = require('../lib/helpers');
+const {
+    ownRows, ownRow, searchText, matchesText, objectBody, bodyId, businessSettingsRow,
+} = require('../lib/helpers');
 
 function userOut(ctx, id) {
     if (typeof id !== 'string') return id ?? null;
@@ -99,12 +102,112 @@ function reminderOut(ctx, row) {
     };
 }
 
+// What a pipeline is stored as: its roles and users by id; its stages live as stage rows.
+function pipelineIn(body) {
+    const { _id, business, createdAt, updatedAt, __v, stageLines, ...rest } = body; // eslint-disable-line
+    const ids = list => (Array.isArray(list) ? list : [])
+                            .map(v => (v && typeof v === 'object' ? v._id : v))
+                            .filter(v => typeof v === 'string' && v !== '');
+    return { ...rest, allowedRoles: ids(rest.allowedRoles), allowedUsers: ids(rest.allowedUsers) };
+}
+
+function formLines(value, what) {
+    if (!Array.isArray(value)) throw badRequest(`${what} must be a list`);
+    return value;
+}
+
+function crmSettings(ctx) {
+    const row = businessSettingsRow(ctx.store, ctx.business._id);
+    return { row, crm: structuredClone(row.crmModuleSettings || {}) };
+}
+
+const STAGE_TYPES = ['Open', 'Closed Won', 'Closed Lost'];
+
 module.exports = [
     {
         method: 'GET',
         path: 'crm/pipeline/get',
-        handler: async ctx => ok(ownRows(ctx, 'crmPipelines').map(p => pipelineOut(ctx, p, false)),
-                                 'Pipelines fetched'),
+        handler: async ctx => {
+            const active = ctx.query.get('isActive');
+            const rows = ownRows(ctx, 'crmPipelines',
+                                 p => active === null || String(p.isActive === true) === active);
+            return ok(rows.map(p => pipelineOut(ctx, p, false)), 'Pipelines fetched');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'crm/pipeline/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            if (typeof body.name !== 'string') throw badRequest('Pipeline name is required');
+            const row = ctx.store.insert('crmPipelines', {
+                ...pipelineIn(body),
+                isActive: body.isActive ?? true,
+                business: ctx.business._id,
+                __v: 0,
+            });
+            return ok(pipelineOut(ctx, row, false), 'Pipeline created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/pipeline/update',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const id = bodyId(body);
+            ownRow(ctx, 'crmPipelines', id, 'Pipeline');
+            const row = ctx.store.update('crmPipelines', id, pipelineIn(body));
+            return ok(pipelineOut(ctx, row, false), 'Pipeline updated');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/pipeline/field/update',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const id = body.parentId;
+            if (typeof id !== 'string' || id === '') throw badRequest('parentId is required');
+            ownRow(ctx, 'crmPipelines', id, 'Pipeline');
+            const row = ctx.store.update('crmPipelines', id, {
+                generalFormLines: formLines(body.generalFormLines, 'generalFormLines'),
+                additionalFormLines: formLines(body.additionalFormLines, 'additionalFormLines'),
+            });
+            return ok(pipelineOut(ctx, row, false), 'Pipeline fields updated');
+        },
+    },
+    {
+        // The list sent is the pipeline's stages from now on, in its order: stages it leaves
+        // out are gone, new ones are made.
+        method: 'POST',
+        path: 'crm/pipeline/stages/create',
+        handler: async ctx => {
+            const stages = ctx.body;
+            if (!Array.isArray(stages) || stages.length === 0) {
+                throw badRequest('A list of stages is required');
+            }
+            const parent = stages[0]?.parent;
+            if (typeof parent !== 'string' || stages.some(s => s?.parent !== parent)) {
+                throw badRequest('Every stage needs the same parent');
+            }
+            ownRow(ctx, 'crmPipelines', parent, 'Pipeline');
+            for (const stage of stages) {
+                if (typeof stage.name !== 'string' || stage.name.trim() === '') {
+                    throw badRequest('Stage name is required');
+                }
+                if (!STAGE_TYPES.includes(stage.type)) throw badRequest('Stage type is invalid');
+            }
+            const kept = new Set(stages.map(s => s._id).filter(Boolean));
+            for (const old of stageRows(ctx, parent)) {
+                if (!kept.has(old._id)) ctx.store.remove('crmStages', old._id);
+            }
+            stages.forEach((stage, index) => {
+                const { _id, stageItemLines, business, ...fields } = stage; // eslint-disable-line
+                const row = { ...fields, sortIndex: index };
+                if (_id && ctx.store.find('crmStages', _id)) ctx.store.update('crmStages', _id, row);
+                else ctx.store.insert('crmStages', { ...row, business: ctx.business._id });
+            });
+            return ok(stageRows(ctx, parent).map(s => stageOut(ctx, s, false)), 'Stages updated');
+        },
     },
     {
         method: 'GET',
@@ -162,6 +265,27 @@ module.exports = [
         path: 'crm/settings/lead-sources',
         handler: async ctx => ok(ownRows(ctx, 'crmLeadSources').map(stripBusiness),
                                  'Lead sources fetched'),
+    },
+    {
+        // The business's lead sources, or its contact form, replaced whole.
+        method: 'PATCH',
+        path: 'crm/settings/update',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const { row, crm } = crmSettings(ctx);
+            if (body.type === 'leadSources') {
+                crm.leadSources = formLines(body.leadSources, 'leadSources');
+            } else if (body.type === 'crmContact') {
+                crm.contactFormLines = {
+                    general: formLines(body.generalFormLines, 'generalFormLines'),
+                    additional: formLines(body.additionalFormLines, 'additionalFormLines'),
+                };
+            } else {
+                throw badRequest('Unknown settings type');
+            }
+            const saved = ctx.store.update('businessSettings', row._id, { crmModuleSettings: crm });
+            return ok(saved.crmModuleSettings, 'CRM settings updated');
+        },
     },
     {
         method: 'GET',

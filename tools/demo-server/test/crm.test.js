@@ -55,3 +55,64 @@ test('stages carry their leads; the dashboard counts leads by the type of their 
          const contact = await getData(server, token, 'crm/contact/get/6650a1000000000000001921');
          assert.deepEqual(contact.stageItems.map(l => l._id), [LEAD]);
      });
+
+test('the settings screens write pipelines, stages, forms and lead sources the board reads',
+     async t => {
+         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const { token } = await signIn(server);
+         const all = await getData(server, token, 'crm/pipeline/get');
+         assert.deepEqual(all.map(p => p.isActive), [true, true, false]);
+         const active = await getData(server, token, 'crm/pipeline/get?isActive=true');
+         assert.equal(active.length, 2);
+         assert.equal(typeof active[1].allowedRoles[0].name, 'string');
+
+         const made = await api(server, 'POST', 'crm/pipeline/create', { token, body: {
+             name: 'Repairs', icon: 'folder', allowedRoles: [{ _id: '6650a1000000000000000202' }],
+             stageLines: [] } });
+         assert.equal(made.body.success, true, made.text);
+         const id = made.body.data._id;
+         const edited = await api(server, 'PATCH', 'crm/pipeline/update', { token, body: {
+             ...made.body.data, isActive: false } });
+         assert.equal(edited.body.data.isActive, false);
+         assert.equal(edited.body.data.allowedRoles[0].name, 'Cashier');
+
+         const stages = [{ parent: id, name: 'Open', type: 'Open', color: '0xFF7c5ee9' },
+                         { parent: id, name: 'Won', type: 'Closed Won' },
+                         { parent: id, name: 'Lost', type: 'Closed Lost' }];
+         const saved = await api(server, 'POST', 'crm/pipeline/stages/create', { token,
+                                                                                 body: stages });
+         assert.equal(saved.body.success, true, saved.text);
+         const first = await getData(server, token, `crm/pipeline/stages/get?parent=${id}`);
+         assert.deepEqual(first.map(s => s.name), ['Open', 'Won', 'Lost']);
+         // Sent again reordered and without "Won": the pipeline holds what was sent, in order.
+         await api(server, 'POST', 'crm/pipeline/stages/create',
+                   { token, body: [first[2], first[0]] });
+         const again = await getData(server, token, `crm/pipeline/stages/get?parent=${id}`);
+         assert.deepEqual(again.map(s => [s._id, s.sortIndex]),
+                          [[first[2]._id, 0], [first[0]._id, 1]]);
+         const badType = await api(server, 'POST', 'crm/pipeline/stages/create',
+                                   { token, body: [{ parent: id, name: 'X', type: 'Maybe' }] });
+         assert.equal(badType.status, 400);
+
+         const field = { _id: 'f1', title: 'Budget', type: 'number' };
+         await api(server, 'PATCH', 'crm/pipeline/field/update', { token, body: {
+             parentId: id, generalFormLines: [field], additionalFormLines: [] } });
+         const reread = (await getData(server, token, 'crm/pipeline/get')).find(p => p._id === id);
+         assert.deepEqual(reread.generalFormLines, [field]);
+
+         const sources = await getData(server, token, 'crm/settings/lead-sources');
+         assert.equal(sources.length, 6);
+         const chosen = sources.slice(0, 3);
+         const update = await api(server, 'PATCH', 'crm/settings/update', { token, body: {
+             type: 'leadSources', leadSources: chosen } });
+         assert.equal(update.body.success, true, update.text);
+         await api(server, 'PATCH', 'crm/settings/update', { token, body: {
+             type: 'crmContact', generalFormLines: [field], additionalFormLines: [] } });
+         const session = await signIn(server);
+         const crm = session.check.businessSettings.crmModuleSettings;
+         assert.deepEqual(crm.leadSources.map(s => s._id), chosen.map(s => s._id));
+         assert.deepEqual(crm.contactFormLines.general, [field]);
+         const unknown = await api(server, 'PATCH', 'crm/settings/update',
+                                   { token, body: { type: 'other' } });
+         assert.equal(unknown.status, 400);
+     });

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -680,8 +681,16 @@ const QImage &GridPieceDelegate::iconImage(const CellPiece &piece, QSize size, q
         const QString asset = piece.icon.startsWith(u":/"_s)
                                   ? piece.icon
                                   : u":/assets/icons/"_s + piece.icon + u".svg"_s;
-        found =
-            m_icons.insert(key, SvgPicture::renderAsset(asset, QSizeF(size), dpr, piece.colour));
+        if (asset.endsWith(u".png"_s)) {
+            // A picture (a pipeline's icon) is drawn as it is, scaled to the piece.
+            QImage picture =
+                QImage(asset).scaled(size * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(dpr);
+            found = m_icons.insert(key, picture);
+        } else {
+            found = m_icons.insert(key,
+                                   SvgPicture::renderAsset(asset, QSizeF(size), dpr, piece.colour));
+        }
     }
     return *found;
 }

@@ -1,11 +1,241 @@
 #include "app/data/api/services/crm_services.h"
 
-#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/success_reads.h"
+#include "app/data/api/url_encode.h"
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+using api::detail::readData;
+using api::detail::readDataList;
+using api::detail::readDataPage;
+
+QString crmPath(const QString &path, const QString &id)
+{
+    return path + UrlEncode::component(id);
+}
+
+template<typename R>
+QCoro::Task<api::Result<QList<R>>> crmList(QString path, QString own)
+{
+    return success_reads::granted<QList<R>>(u"GET"_s, std::move(path), QByteArray(),
+                                            &readDataList<R>, std::move(own));
+}
+
+template<typename R>
+QCoro::Task<api::Result<R>> crmRecord(QString path, QString own = {})
+{
+    return success_reads::granted<R>(u"GET"_s, std::move(path), QByteArray(), &readData<R>,
+                                     std::move(own));
+}
+
+template<typename R>
+QCoro::Task<api::Result<api::Page<R>>> crmPage(QString path, QString own = {})
+{
+    return success_reads::granted<api::Page<R>>(u"GET"_s, std::move(path), QByteArray(),
+                                                &readDataPage<R>, std::move(own));
+}
+
+// A write, done only when granted. A refusal of a call without a text of its own is told with
+// the server's "response", so that no save is refused in silence.
+QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray body,
+                                        QString own = {})
+{
+    const QString verb = method;
+    const QString where = path;
+    const auto granted = [](const boost::json::object &reply) {
+        return service_reply::isSuccess(reply) ? std::optional<boost::json::object>()
+                                               : std::optional<boost::json::object>(reply);
+    };
+    QCoro::Task<api::Result<std::optional<boost::json::object>>> calling =
+        api::call<std::optional<boost::json::object>>(std::move(method), std::move(path),
+                                                      std::move(body), granted);
+    api::Result<std::optional<boost::json::object>> answer = co_await std::move(calling);
+    if (!answer) {
+        api::failureToast(answer.error(), catalogue_calls::told(own));
+        co_return answer.error();
+    }
+    if (*answer) {
+        const api::Error refused = service_reply::refusal(verb, **answer);
+        api::failureToast(refused,
+                          own.isEmpty() ? api::FailureToast::on() : api::FailureToast::text(own));
+        co_return refused;
+    }
+    co_return true;
+}
+
+// "data" null is no contact, which is no failure.
+std::optional<CrmContactModel> crmContactOf(const boost::json::object &reply)
+{
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || data->is_null())
+        return std::nullopt;
+    return readData<CrmContactModel>(reply);
+}
+
+} // namespace
+
+QCoro::Task<api::Result<QList<PipeLineModel>>> CrmServices::getAllPipelines(api::Query query)
+{
+    return crmList<PipeLineModel>(UrlEncode::withQuery(u"crm/pipeline/get"_s, query),
+                                  u"PipeLine Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::addPipeLine(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/pipeline/create"_s, std::move(body),
+                    u"PipeLine Adding Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updatePipeLine(QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, u"crm/pipeline/update"_s, std::move(body),
+                    u"PipeLine Update Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateFormField(QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, u"crm/pipeline/field/update"_s, std::move(body),
+                    u"PipeLine Field Update Failed"_s);
+}
+
+QCoro::Task<api::Result<QList<StageModel>>> CrmServices::getStages(QString parentId)
+{
+    return crmList<StageModel>(
+        UrlEncode::withQuery(u"crm/pipeline/stages/get"_s, u"parent"_s, parentId),
+        u"Stages Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::addStages(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/pipeline/stages/create"_s, std::move(body),
+                    u"STAGES Adding Failed"_s);
+}
+
+QCoro::Task<api::Result<api::Page<StageItemModel>>> CrmServices::getStageItems(api::Query query)
+{
+    return crmPage<StageItemModel>(UrlEncode::withQuery(u"crm/lead/search"_s, query));
+}
+
+QCoro::Task<api::Result<StageItemModel>> CrmServices::getStageItemData(QString leadId)
+{
+    return crmRecord<StageItemModel>(crmPath(u"crm/lead/details/"_s, leadId));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::addLEAD(QByteArray body, bool createContact)
+{
+    return crmWrite(u"POST"_s,
+                    UrlEncode::withQuery(u"crm/lead/create"_s, u"createContact"_s,
+                                         createContact ? u"true"_s : u"false"_s),
+                    std::move(body), u"Lead Adding Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateLEAD(QByteArray body, bool createContact)
+{
+    return crmWrite(u"PATCH"_s,
+                    UrlEncode::withQuery(u"crm/lead/update"_s, u"createContact"_s,
+                                         createContact ? u"true"_s : u"false"_s),
+                    std::move(body), u"Lead Update Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::changeLeadStage(QString leadId, QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, crmPath(u"crm/lead/stage/update/"_s, leadId), std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::createCrmLeadNote(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/lead/notes/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::upateCrmLeadNote(QByteArray body, QString noteId)
+{
+    return crmWrite(u"PATCH"_s, crmPath(u"crm/lead/notes/update/"_s, noteId), std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::createFollowUpLog(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/followups/logs/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateFollowUpLog(QByteArray body, QString logId)
+{
+    return crmWrite(u"PATCH"_s, crmPath(u"crm/followups/logs/update/"_s, logId), std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::addMeeting(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/meeting/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateMeeting(QString meetingId, QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, crmPath(u"crm/meeting/update/"_s, meetingId), std::move(body));
+}
+
+QCoro::Task<api::Result<api::Page<ReminderModel>>> CrmServices::getAllReminders()
+{
+    return crmPage<ReminderModel>(u"crm/reminder/get/all"_s, u"Reminders Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::addReminder(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/reminder/create"_s, std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateReminder(QString reminderId, QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, crmPath(u"crm/reminder/update/"_s, reminderId), std::move(body));
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::deleteReminder(QString reminderId)
+{
+    return crmWrite(u"DELETE"_s, crmPath(u"crm/reminder/delete/"_s, reminderId), QByteArray());
+}
+
 QCoro::Task<api::Result<api::Page<CrmContactModel>>> CrmServices::searchContacts(api::Query query)
 {
-    co_return api::failureToast(
-        co_await api::page<CrmContactModel>(u"crm/contact/search"_s, std::move(query)));
+    return crmPage<CrmContactModel>(UrlEncode::withQuery(u"crm/contact/search"_s, query));
+}
+
+QCoro::Task<api::Result<std::optional<CrmContactModel>>>
+CrmServices::getCrmContactDetails(QString contactId)
+{
+    return success_reads::granted<std::optional<CrmContactModel>>(
+        u"GET"_s, crmPath(u"crm/contact/get/"_s, contactId), QByteArray(), &crmContactOf,
+        u"Contacts Fetching Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::createContact(QByteArray body)
+{
+    return crmWrite(u"POST"_s, u"crm/contact/create"_s, std::move(body),
+                    u"Contact Create Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateContact(QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, u"crm/contact/update"_s, std::move(body),
+                    u"Contact Update Failed"_s);
+}
+
+QCoro::Task<api::Result<CrmDashboardModel>> CrmServices::getCrmDashboardData()
+{
+    return crmRecord<CrmDashboardModel>(u"crm/dashboard/get"_s);
+}
+
+QCoro::Task<api::Result<QList<LeadSourceModel>>> CrmServices::getAllCrmLeadSources()
+{
+    return crmList<LeadSourceModel>(u"crm/settings/lead-sources"_s, QString());
+}
+
+QCoro::Task<api::Result<bool>> CrmServices::updateSettingsFormField(QByteArray body)
+{
+    return crmWrite(u"PATCH"_s, u"crm/settings/update"_s, std::move(body),
+                    u"Settings Field Update Failed"_s);
+}
+
+QCoro::Task<api::Result<QList<UserRoleModel>>> CrmServices::getAllUserRoles()
+{
+    return crmList<UserRoleModel>(u"user-role/all"_s, u"User Role Get Failed"_s);
 }

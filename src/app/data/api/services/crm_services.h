@@ -1,12 +1,75 @@
 #pragma once
 
+#include "app/data/api/base_api.h"
 #include "app/data/api/paged.h"
+#include "app/data/models/crm_dashboard_model.h"
+#include "app/data/models/lead_source_model.h"
+#include "app/data/models/reminder_model.h"
 #include "app/data/models/stage_item_model.h"
+#include "app/data/models/user_role_model.h"
 
-// The CRM searches the shared pickers use.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Every call of the CRM: pipelines and their stages, leads, their notes, follow-up logs,
+// meetings and reminders, contacts, the dashboard, the CRM settings and the business's user
+// roles. A call counts only when the server says "success": true, for reads as for writes; any
+// other reply is its refusal. A failure is told here (the client's text, then the call's own
+// where it names one; a refusal by the call's own text alone), so callers only read the result.
+// Every id and query value is encoded on the way, so "&" or "=" in a value stays one value.
 class CrmServices
 {
 public:
-    // GET "crm/contact/search?<query>": one page of contacts.
+    // Pipelines: `query` is empty for all of them, {"isActive", "true"} for the board's.
+    static QCoro::Task<api::Result<QList<PipeLineModel>>> getAllPipelines(api::Query query = {});
+    static QCoro::Task<api::Result<bool>> addPipeLine(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updatePipeLine(QByteArray body);
+    // {"parentId", "generalFormLines", "additionalFormLines"}: a pipeline's lead form.
+    static QCoro::Task<api::Result<bool>> updateFormField(QByteArray body);
+
+    // Stages of the pipeline `parentId`; a save replaces all of them with the list sent.
+    static QCoro::Task<api::Result<QList<StageModel>>> getStages(QString parentId);
+    static QCoro::Task<api::Result<bool>> addStages(QByteArray body);
+
+    // Leads. `query` is the board's; told by the client alone.
+    static QCoro::Task<api::Result<api::Page<StageItemModel>>> getStageItems(api::Query query);
+    static QCoro::Task<api::Result<StageItemModel>> getStageItemData(QString leadId);
+    static QCoro::Task<api::Result<bool>> addLEAD(QByteArray body, bool createContact);
+    static QCoro::Task<api::Result<bool>> updateLEAD(QByteArray body, bool createContact);
+    // Body {"parent": the target stage's id}.
+    static QCoro::Task<api::Result<bool>> changeLeadStage(QString leadId, QByteArray body);
+
+    // A lead's notes, follow-up logs (also the job sheets' calls) and meetings.
+    static QCoro::Task<api::Result<bool>> createCrmLeadNote(QByteArray body);
+    static QCoro::Task<api::Result<bool>> upateCrmLeadNote(QByteArray body, QString noteId);
+    static QCoro::Task<api::Result<bool>> createFollowUpLog(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateFollowUpLog(QByteArray body, QString logId);
+    static QCoro::Task<api::Result<bool>> addMeeting(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateMeeting(QString meetingId, QByteArray body);
+
+    // Reminders.
+    static QCoro::Task<api::Result<api::Page<ReminderModel>>> getAllReminders();
+    static QCoro::Task<api::Result<bool>> addReminder(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateReminder(QString reminderId, QByteArray body);
+    static QCoro::Task<api::Result<bool>> deleteReminder(QString reminderId);
+
+    // Contacts. GET "crm/contact/search?<query>": one page of contacts.
     static QCoro::Task<api::Result<api::Page<CrmContactModel>>> searchContacts(api::Query query);
+    // None, and nothing told, when the server holds no such contact ("data" null).
+    static QCoro::Task<api::Result<std::optional<CrmContactModel>>>
+    getCrmContactDetails(QString contactId);
+    static QCoro::Task<api::Result<bool>> createContact(QByteArray body);
+    static QCoro::Task<api::Result<bool>> updateContact(QByteArray body);
+
+    static QCoro::Task<api::Result<CrmDashboardModel>> getCrmDashboardData();
+
+    // The catalogue of lead sources; the business's choice is in its CRM settings.
+    static QCoro::Task<api::Result<QList<LeadSourceModel>>> getAllCrmLeadSources();
+    // {"type": "crmContact", "generalFormLines", "additionalFormLines"} (the contact form) or
+    // {"type": "leadSources", "leadSources": [...]} (the business's lead sources).
+    static QCoro::Task<api::Result<bool>> updateSettingsFormField(QByteArray body);
+
+    static QCoro::Task<api::Result<QList<UserRoleModel>>> getAllUserRoles();
 };

@@ -1,0 +1,14 @@
+#include "app/modules/lead_source/lead_source_screens.h"
+
+#include "app/modules/lead_source/controllers/lead_source_controller.h"
+#include "app/modules/lead_source/views/lead_source_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerLeadSourceScreens()
+{
+    AppPages::provideScreen(routes::leadSource,
+                            {.large = [] { return new LeadSourceLargeView; },
+                             .small = [] { return new LeadSourceSmallView; }},
+                            {ControllerKind::of<LeadSourceController>()});
+}
