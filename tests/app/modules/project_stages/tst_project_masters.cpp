@@ -42,6 +42,7 @@
 #include "support/test_main.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -409,6 +410,18 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE(view->title(), u"Add New Project Stage Group"_s);
 
+        // Typed into the cell: 150 is put back as 100.
+        auto *cell =
+            qobject_cast<QLineEdit *>(view->lines()->cellInput(EntryTableBase::footLine, 2));
+        QVERIFY(cell);
+        cell->setFocus();
+        QTest::keyClicks(cell, u"150"_s);
+        QCOMPARE(cell->text(), u"100"_s);
+        QCOMPARE(c->entry().typed, u"100"_s);
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(cell, Qt::Key_Delete);
+        QCOMPARE(c->entry().typed, QString());
+
         c->typePercentage(u"40"_s);
         QVERIFY(!c->entryReady());
         QVERIFY(session().toasts().contains(AlertType::warning, u"Please project select stage"_s));
@@ -539,6 +552,7 @@ private Q_SLOTS:
         auto *page = shown<AddTaskLineView>();
         QVERIFY(page);
         QCOMPARE(page->title(), u"Tasks Lines"_s);
+        QVERIFY(page->findChild<QWidget *>(u"taskLinesEmpty"_s)->isVisible());
         QVERIFY(!page->findChild<QAbstractButton *>(u"taskLinesSave"_s)->isVisible());
 
         CustomDialogue *dialog = page->addTaskDialog();
@@ -557,6 +571,7 @@ private Q_SLOTS:
         QTest::mouseClick(dialog_test::button(dialog, u"Save"_s), Qt::LeftButton);
         QTRY_COMPARE(c->taskLines.size(), 1);
         QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(!page->findChild<QWidget *>(u"taskLinesEmpty"_s)->isVisible());
 
         c->addTask(task(u"Paint"_s));
         auto *add = page->findChild<QAbstractButton *>(u"addSubTask"_s);

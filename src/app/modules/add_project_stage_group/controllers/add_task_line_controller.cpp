@@ -83,6 +83,7 @@ void AddProjectTaskLineController::taskResetHandler()
     priority.load(QString());
     checkListEntry.load(QString());
     checkLists = QList<CheckList>{};
+    checkListOpen = false;
     m_completion.reset();
 }
 

@@ -47,7 +47,7 @@ public:
     Task task() const;
     // The dialog's Save: the task once it is valid, and the fields emptied for the next one.
     std::optional<Task> takeTask();
-    // Empties the dialog's fields; the page's list stays.
+    // Empties the dialog's fields and closes its checklist; the page's list stays.
     void taskResetHandler();
 
     // A task at the end of the list, or as the last sub-task of the list's task at `parent`.

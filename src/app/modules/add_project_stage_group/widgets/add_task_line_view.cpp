@@ -36,6 +36,9 @@ AddTaskLineView::AddTaskLineView(QWidget *parent)
     m_cards->setSpacing(10);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(ui::pagePadding(this));
+    m_empty = new CustomText(u"No Task Lines Added"_s, CustomText::style(14, 400, Qt::AlignCenter));
+    m_empty->setObjectName(u"taskLinesEmpty"_s);
+    column->addWidget(m_empty);
     column->addLayout(m_cards);
 
     auto *cancel = new CancelButton(
@@ -78,6 +81,7 @@ void AddTaskLineView::arrange()
 {
     // A small window always offers both; a large one only once there is something to save.
     m_buttons->setVisible(isSmall() || !m_controller->taskLines.isEmpty());
+    m_empty->setVisible(m_controller->taskLines.isEmpty());
 }
 
 void AddTaskLineView::showCards()

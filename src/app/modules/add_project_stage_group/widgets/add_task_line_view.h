@@ -41,6 +41,8 @@ private:
     AddProjectTaskLineController *m_controller = nullptr;
     QVBoxLayout *m_cards = nullptr;
     QWidget *m_buttons = nullptr;
+    // What an empty page says until the first task.
+    QWidget *m_empty = nullptr;
 };
 
 namespace task_dialog {

@@ -8,6 +8,11 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/project_stage_dropdown_search.h"
 
+#include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 using stage_rows::StageRow;
@@ -32,6 +37,9 @@ QWidget *roundButton(const QString &name, const QString &icon, const QColor &fil
     button->setFixedSize(36, 36);
     return button;
 }
+
+// S/n, the stage, then the percentage.
+constexpr int percentageColumn = 2;
 
 QWidget *serial(const QString &text)
 {
@@ -84,9 +92,20 @@ EntryTableBase *make(const Parts &parts, QWidget *parent)
         tasksColumn ? u"Stage Name"_s : u"Name"_s, &stagePicker,
         [chosen = parts.chosen](qsizetype, const ProjectStageModel &stage) { chosen(stage); },
         &stage_rows::stageName, {.stretch = tasksColumn ? 4 : 2});
+    // The cell keeps what is typed in it while it has the keys; a text the row changed (a
+    // percentage over 100 made 100) is put back into it at once.
+    auto table = std::make_shared<QPointer<EntryTableBase>>();
     foot.text(
         u"Percentage"_s, [](const StageRow &row) { return row.typed; },
-        [typed = parts.typed](qsizetype, const QString &text) { typed(text); },
+        [typed = parts.typed, entry = parts.entry, table](qsizetype, const QString &text) {
+            typed(text);
+            const QString kept = (*entry)().typed;
+            if (kept == text || !*table)
+                return;
+            if (auto *edit = qobject_cast<QLineEdit *>(
+                    (*table)->cellInput(EntryTableBase::footLine, percentageColumn)))
+                edit->setText(kept);
+        },
         {.stretch = 2,
          .hint = parts.percentageHint,
          .filter = EntryTableBase::numberFilter.toString(),
@@ -117,9 +136,10 @@ EntryTableBase *make(const Parts &parts, QWidget *parent)
                 },
                 {.stretch = tasksColumn ? 2 : 1});
 
-    auto *table = new EntryTable<StageRow>(*lines, rows, *parts.entry, foot, parts.remove, parent);
-    table->setObjectName(u"stageLines"_s);
-    return table;
+    auto *made = new EntryTable<StageRow>(*lines, rows, *parts.entry, foot, parts.remove, parent);
+    made->setObjectName(u"stageLines"_s);
+    *table = made;
+    return made;
 }
 
 EntryTableBase *readOnly(RxList<StageRow> &lines, bool tasksColumn, QWidget *parent)
