@@ -179,3 +179,26 @@ test('the masters and projects the forms send are kept', async t => {
     const refused = await api(server, 'POST', 'project', { token, body: { ...body, customer: null } });
     assert.equal(refused.status, 400);
 });
+
+// The report of the first project: sixty entries of every kind, one split with the hotel's
+// project, which holds the other 400.
+test('a project report lists its entries and the accounts over them', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const wedding = await data(server, token, 'project/report/6650a1000000000000001801');
+    assert.equal(wedding.aioData.length, 60);
+    const kinds = new Set(wedding.aioData.map(e => `${e.type}/${e.refType}`));
+    for (const k of ['sale/sales', 'sale/return', 'receipt/receipt', 'payment/payment',
+                     'expensePurchase/purchase', 'expensePurchase/return']) {
+        assert.ok(kinds.has(k), k);
+    }
+    assert.ok(wedding.aioData.some(e => e.from === null), 'one without "from"');
+    assert.ok(wedding.aioData.some(e => e.byAdvanceBalance > 0), 'an advance settled');
+    const split = wedding.aioData.find(e => e.projectLines.length === 2);
+    assert.deepEqual(split.projectLines.map(l => l.amount), [600, 400]);
+    assert.ok(wedding.accountWiseSummary.every(a => typeof a.accountName === 'string'));
+    const hotel = await data(server, token, 'project/report/6650a1000000000000001802');
+    assert.equal(hotel.aioData.length, 1);
+    const missing = await api(server, 'GET', 'project/report/nope', { token });
+    assert.equal(missing.status, 404);
+});
