@@ -9,27 +9,43 @@
 // received.
 #include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/add_project/controllers/add_project_controller.h"
+#include "app/modules/add_project/views/add_project_view.h"
+#include "app/modules/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/add_project_stage_group/controllers/add_task_line_controller.h"
+#include "app/modules/add_project_stage_group/views/add_project_stage_group_view.h"
+#include "app/modules/add_project_stage_group/widgets/add_task_line_view.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/project_landing/views/project_dashboard.h"
 #include "app/modules/project_landing/views/project_landing_view.h"
 #include "app/modules/project_landing/views/project_more_view.h"
 #include "app/modules/project_landing/widgets/pie_chart_project.h"
+#include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/modules/projects_view/views/projects_view_view.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/project_stage_group_dropdown_search.h"
 #include "app/widgets/settings_button.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
 #include <QUrl>
@@ -38,10 +54,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using e2e::chooseIn;
 using e2e::heldClick;
+using e2e::pickByClick;
+using e2e::pickerOf;
 using e2e::stepWaitMs;
 using e2e::typeOverField;
 using e2e::visibleIn;
+
+// What an entry table's cell shows.
+QString entry_shown(EntryTableBase *table, qsizetype line, int column)
+{
+    QWidget *cell = table->cellInput(line, column);
+    if (auto *edit = qobject_cast<QLineEdit *>(cell))
+        return edit->text();
+    if (auto *text = qobject_cast<CustomText *>(cell))
+        return text->text();
+    if (auto *value = cell ? cell->findChild<CustomText *>(u"shownValue"_s) : nullptr)
+        return value->text();
+    return {};
+}
 
 } // namespace
 
@@ -52,6 +84,8 @@ class TestE2eProjects : public e2e::SignedIn
 private Q_SLOTS:
     void theMenuOpensTheDashboard();
     void theListSortsFiltersAndDeletes();
+    void aStageGroupWithTasks();
+    void aProjectFromTheStageGroup();
     void moreAndEscBack();
 
 private:
@@ -100,7 +134,47 @@ private:
         heldClick(item);
     }
 
+    // The input of `field` in the forms under `root`.
+    static QWidget *inputOf(QWidget *root, const FieldBase *field)
+    {
+        for (FormView *form : root->findChildren<FormView *>()) {
+            if (QWidget *input = form->inputOf(field))
+                return input;
+        }
+        return nullptr;
+    }
+    static QLineEdit *lineOf(QWidget *root, const FieldBase *field)
+    {
+        return qobject_cast<QLineEdit *>(inputOf(root, field));
+    }
+    static QComboBox *choiceOf(QWidget *root, const FieldBase *field)
+    {
+        for (FormView *form : root->findChildren<FormView *>()) {
+            if (auto *list = qobject_cast<CustomDropDownList *>(form->editorOf(field)))
+                return list->comboBox();
+        }
+        return nullptr;
+    }
+    // Clicks into the field and types, as a clerk does.
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        QVERIFY(field);
+        heldClick(field);
+        e2e::typeOverField(field, text);
+    }
+    const DemoServerProcess::Request *lastTo(const QString &method, const QString &path)
+    {
+        const QList<DemoServerProcess::Request> sent =
+            e2e::requestsTo(m_server.requests(), method, path);
+        static DemoServerProcess::Request last;
+        if (sent.isEmpty())
+            return nullptr;
+        last = sent.last();
+        return &last;
+    }
+
     QString m_location;
+    QString m_stageGroup = u"Kiosk \"A\" build"_s;
 };
 
 void TestE2eProjects::theMenuOpensTheDashboard()
@@ -198,6 +272,176 @@ void TestE2eProjects::theListSortsFiltersAndDeletes()
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Project Deleted Successfully"_s),
                              stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(c->projects.isEmpty() && !c->projects.isLoading(), stepWaitMs);
+}
+
+// "More" → "Stage Groups" → "New": a name typed, a stage picked by typing, a percentage of 150
+// kept as 100, the tick opening the task-lines page, a task with a checklist and a sub-task
+// typed into the dialog, the page saved, the group saved and listed.
+void TestE2eProjects::aStageGroupWithTasks()
+{
+    tapSide(u"More"_s);
+    ProjectMoreView *more = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(more, visibleIn<ProjectMoreView>(m_window.get())), stepWaitMs);
+    heldClick(more->tiles().at(2));
+    ProjectStageGroupsView *list = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, visibleIn<ProjectStageGroupsView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *groups = Container::find<ProjectStageGroupsController>();
+    QTRY_VERIFY_WITH_TIMEOUT(groups && groups->groups.size() >= 3, stepWaitMs);
+    const qsizetype before = groups->groups.size();
+    QVERIFY(e2e::clickAction(list, u"New"_s));
+    AddProjectStageGroupView *form = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(form, visibleIn<AddProjectStageGroupView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddProjectStageGroupController>();
+    QVERIFY(c);
+    typeInto(lineOf(form, &c->name), m_stageGroup);
+
+    EntryTableBase *lines = form->lines();
+    QVERIFY2(pickByClick(pickerOf(lines->cellInput(EntryTableBase::footLine, 1)), u"Desi"_s,
+                         u"Design"_s),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->entry().stage.name, std::optional(u"Design"_s), stepWaitMs);
+    auto *percentage = qobject_cast<QLineEdit *>(lines->cellInput(EntryTableBase::footLine, 2));
+    QVERIFY(percentage);
+    heldClick(percentage);
+    QTest::keyClicks(percentage, u"150"_s);
+    QCOMPARE(percentage->text(), u"100"_s);
+    e2e::typeOverField(percentage, u"40"_s);
+    QTest::keyClick(percentage, Qt::Key_Return);
+
+    AddTaskLineView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, visibleIn<AddTaskLineView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    AddProjectTaskLineController *tasks = page->controller();
+    const auto typeTask = [&](const QString &title, const QString &done, const QString &priority,
+                              const QString &check) {
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+        typeInto(lineOf(dialog, &tasks->title), title);
+        typeInto(lineOf(dialog, &tasks->completion), done);
+        if (!check.isEmpty()) {
+            heldClick(dialog->findChild<QAbstractButton *>(u"checkListToggle"_s));
+            typeInto(lineOf(dialog, &tasks->checkListEntry), check);
+            heldClick(dialog->findChild<QAbstractButton *>(u"addCheckList"_s));
+            QTRY_COMPARE_WITH_TIMEOUT(tasks->checkLists().size(), 1, stepWaitMs);
+        }
+        QVERIFY(chooseIn(choiceOf(dialog, &tasks->priority), priority));
+        heldClick(dialog_test::button(dialog, u"Save"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    };
+    QVERIFY(e2e::clickAction(page, u"Add Task"_s));
+    typeTask(u"Measure site"_s, u"10"_s, u"High"_s, u"Tape"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(tasks->taskLines.size(), 1, stepWaitMs);
+    QAbstractButton *sub = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(sub, visibleIn<QAbstractButton>(page, u"addSubTask"_s)),
+                             stepWaitMs);
+    heldClick(sub);
+    typeTask(u"Corner posts"_s, u"5"_s, u"Low"_s, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(tasks->taskLines.at(0).childTasks.size(), 1, stepWaitMs);
+    // The cards are made anew on each change: laid out before the picture.
+    QTest::qWait(200);
+    screenshot(u"e2e_project_task_lines_1366x768"_s);
+    heldClick(visibleIn<QAbstractButton>(page, u"taskLinesSave"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->stageLines.size(), 1, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(entry_shown(lines, 0, 2), u"40.0"_s, stepWaitMs);
+    screenshot(u"e2e_project_stage_group_form_1366x768"_s);
+
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(lastTo(u"POST"_s, u"project/stage-group/create"_s), stepWaitMs);
+    const QJsonObject body = lastTo(u"POST"_s, u"project/stage-group/create"_s)->body.toObject();
+    QCOMPARE(body.value(u"name"_s).toString(), m_stageGroup);
+    QVERIFY(body.value(u"_id"_s).isNull());
+    QCOMPARE(body.value(u"isPrivate"_s).toBool(), true);
+    const QJsonObject line = body.value(u"stageLines"_s).toArray().at(0).toObject();
+    QCOMPARE(line.value(u"percentage"_s).toDouble(), 40.0);
+    const QJsonObject task = line.value(u"tasks"_s).toArray().at(0).toObject();
+    QCOMPARE(task.value(u"checkLists"_s).toArray().at(0).toObject().value(u"title"_s).toString(),
+             u"Tape"_s);
+    QCOMPARE(task.value(u"childTasks"_s).toArray().at(0).toObject().value(u"title"_s).toString(),
+             u"Corner posts"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Project Stage Group Added Successfully"_s), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->groups.size(), before + 1, stepWaitMs);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/project-landing"_s, stepWaitMs);
+}
+
+// The top bar's "Add New": the fields typed and chosen, the new stage group taken over, a day
+// that is no day refused under its field, then the project saved, listed and edited.
+void TestE2eProjects::aProjectFromTheStageGroup()
+{
+    m_server.clearRequests();
+    QVERIFY(e2e::clickAction(currentPage(), u"Add New"_s));
+    AddProjectView *form = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(form, visibleIn<AddProjectView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddProjectController>();
+    QVERIFY(c);
+    typeInto(lineOf(form, &c->name), u"Kiosk for Fathima"_s);
+    QVERIFY2(pickByClick(pickerOf(inputOf(form, &c->customer)), u"Fath"_s, u"Fathima Traders"_s),
+             qPrintable(trail()));
+    QVERIFY(chooseIn(choiceOf(form, &c->group), u"Interiors"_s));
+    QWidget *description = inputOf(form, &c->description);
+    QVERIFY(description);
+    heldClick(description);
+    QTest::keyClicks(description, u"Counter \"B\""_s);
+    QTRY_COMPARE_WITH_TIMEOUT(c->description(), u"Counter \"B\""_s, stepWaitMs);
+    QVERIFY(chooseIn(choiceOf(form, &c->status), u"Pending"_s));
+    QVERIFY(chooseIn(choiceOf(form, &c->priority), u"High"_s));
+    typeInto(lineOf(form, &c->agreedFee), u"5000"_s);
+    typeInto(lineOf(form, &c->startDate), u"01052024"_s);
+    typeInto(lineOf(form, &c->endDate), u"31022024"_s);
+    QVERIFY2(pickByClick(form->stageGroupPicker(), u"Kiosk"_s, m_stageGroup), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 1, stepWaitMs);
+
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Please fill all the required fields"_s),
+                             stepWaitMs);
+    QVERIFY(!c->endDate.error().isEmpty());
+    QVERIFY(!lastTo(u"POST"_s, u"project"_s));
+    typeInto(lineOf(form, &c->endDate), u"20052024"_s);
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(lastTo(u"POST"_s, u"project"_s), stepWaitMs);
+    const QJsonObject body = lastTo(u"POST"_s, u"project"_s)->body.toObject();
+    QCOMPARE(body.value(u"agreedFee"_s).toDouble(), 5000.0);
+    QCOMPARE(body.value(u"startDate"_s).toString(), u"2024-05-01T00:00:00.000"_s);
+    QCOMPARE(body.value(u"location"_s).toString(), m_location);
+    QCOMPARE(body.value(u"customer"_s).toObject().value(u"name"_s).toString(),
+             u"Fathima Traders"_s);
+    QCOMPARE(body.value(u"stages"_s).toArray().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Project Created successfully"_s),
+                             stepWaitMs);
+
+    // The list still holds the search of the step before: the panel's Reset lets it go.
+    tapSide(u"Projects"_s);
+    ProjectsViewController *projects = list();
+    QVERIFY(projects);
+    projects->resetFilterHandler();
+    QVERIFY2(asked([](const QString &q) { return !q.contains(u"search="_s); }),
+             qPrintable(queries(u"project"_s).join(u" | "_s)));
+    std::optional<ProjectModel> made;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const ProjectModel &p : projects->projects())
+                if (p.name == u"Kiosk for Fathima"_s)
+                    made = p;
+            return made.has_value();
+        }(),
+        stepWaitMs);
+    projects->openEdit(*made);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(form, visibleIn<AddProjectView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    c = Container::find<AddProjectController>();
+    QCOMPARE(lineOf(form, &c->agreedFee)->text(), u"5000.0"_s);
+    typeInto(lineOf(form, &c->name), u"Kiosk for Fathima 2"_s);
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(lastTo(u"PATCH"_s, u"project"_s), stepWaitMs);
+    QCOMPARE(lastTo(u"PATCH"_s, u"project"_s)->body.toObject().value(u"_id"_s).toString(),
+             made->id.value_or(QString()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Project Updated successfully"_s),
+                             stepWaitMs);
 }
 
 void TestE2eProjects::moreAndEscBack()

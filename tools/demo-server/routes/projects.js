@@ -4,9 +4,9 @@
 // sorted and filtered by column as the list asks), a project's removal and the location's
 // dashboard worked out from the stored projects.
 
-const { ok, paginate } = require('../lib/reply');
-const { applyGridQuery, listOut, out, ownRow, removeOwn, searchText,
-        matchesText } = require('../lib/helpers');
+const { ok, paginate, badRequest } = require('../lib/reply');
+const { applyGridQuery, listOut, out, ownRow, removeOwn, searchText, matchesText, objectBody,
+        requiredText, createOwn, updateOwn, bodyId } = require('../lib/helpers');
 
 // "search=<name or reference>", "customer=<id>", "status=<text>", "priority=<text>",
 // "location=<id>".
@@ -76,7 +76,100 @@ function dashboard(ctx) {
     }, 'Dashboard fetched');
 }
 
+// A project as the form sends it: a name, a customer and a list of stages.
+function checkProject(body) {
+    requiredText(body, 'name', 'Name');
+    if (!body.customer || typeof body.customer !== 'object' || !body.customer._id) {
+        throw badRequest('Please select customer');
+    }
+    if (!Array.isArray(body.stages)) throw badRequest('stages must be a list');
+}
+
+function checkStageGroup(body) {
+    if (!Array.isArray(body.stageLines)) throw badRequest('stageLines must be a list');
+}
+
+// The masters' writes: what is kept shows in the next list and in the project form's pickers.
+const MASTER_WRITES = [
+    {
+        method: 'POST',
+        path: 'project/group',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Name');
+            return ok(createOwn(ctx, 'projectGroups', body), 'Project group created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'project/group',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Name');
+            return ok(updateOwn(ctx, 'projectGroups', bodyId(body), body, 'Project group'),
+                      'Project group updated');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'project/stage/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Name');
+            return ok(createOwn(ctx, 'projectStages', body), 'Project stage created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'project/stage/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Name');
+            return ok(updateOwn(ctx, 'projectStages', ctx.params.id, body, 'Project stage'),
+                      'Project stage updated');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'project/stage-group/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            checkStageGroup(body);
+            return ok(createOwn(ctx, 'projectStageGroups', body), 'Stage group created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'project/stage-group/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            checkStageGroup(body);
+            return ok(updateOwn(ctx, 'projectStageGroups', ctx.params.id, body, 'Stage group'),
+                      'Stage group updated');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'project',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            checkProject(body);
+            return ok(createOwn(ctx, 'projects', body), 'Project created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'project',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            checkProject(body);
+            return ok(updateOwn(ctx, 'projects', bodyId(body), body, 'Project'), 'Project updated');
+        },
+    },
+];
+
 module.exports = [
+    ...MASTER_WRITES,
     { method: 'GET', path: 'project', handler: async ctx => projectPage(ctx) },
     {
         method: 'GET',

@@ -73,12 +73,12 @@ test('project lists, one project and the project masters', async t => {
     assert.equal((await api(server, 'GET', 'project/detail/nope', { token })).status, 404);
 
     const stages = await getData(server, token, 'project/stage/get/all');
-    assert.equal(stages.length, 3);
+    assert.equal(stages.length, 30);
     assert.ok(stages.every(s => typeof s.addedBy === 'string' && !('business' in s)));
     const stageGroups = await getData(server, token, 'project/stage-group/get/all');
     assert.ok(stageGroups[0].stageLines.every(l => isObject(l.stage) && Array.isArray(l.tasks)));
     const projectGroups = await getData(server, token, 'project/group');
-    assert.equal(projectGroups.length, 2);
+    assert.equal(projectGroups.length, 4);
 });
 
 test('a variable product carries its variation types whole in its lines', async t => {

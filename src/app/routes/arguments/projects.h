@@ -3,7 +3,10 @@
 // What the routes of the projects are opened with (app/routes/route.h says how route arguments
 // work). An area that opens one of them includes this header, never the feature that shows it.
 
+#include "app/data/models/project_group_model.h"
 #include "app/data/models/project_model.h"
+#include "app/data/models/project_stage_group_model.h"
+#include "app/data/models/project_stage_model.h"
 #include "app/routes/route_names.h"
 
 #include <optional>
@@ -24,6 +27,28 @@ struct AddProject
 {
     bool isEdit = false;
     std::optional<ProjectModel> project;
+};
+
+// "/add-new-project-group": a new group, or `group` to edit. The masters' forms below are opened
+// the same way: the opener waits for the page to leave and reloads its list then.
+struct AddNewProjectGroup
+{
+    bool isEdit = false;
+    std::optional<ProjectGroupModel> group;
+};
+
+// "/add-project-stage": a new stage, or `stage` to edit.
+struct AddProjectStage
+{
+    bool isEdit = false;
+    std::optional<ProjectStageModel> stage;
+};
+
+// "/add-project-stage-group": a new stage group, or `group` to edit.
+struct AddProjectStageGroup
+{
+    bool isEdit = false;
+    std::optional<ProjectStageGroupModel> group;
 };
 
 } // namespace route_args

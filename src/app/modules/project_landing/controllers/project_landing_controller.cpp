@@ -2,6 +2,9 @@
 
 #include "app/core/container.h"
 #include "app/data/api/services/project_services.h"
+#include "app/modules/project_groups/controllers/project_groups_controller.h"
+#include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/project_stages/controllers/project_stages_controller.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -36,6 +39,10 @@ ProjectLandingController::ProjectLandingController(QObject *parent)
     // The projects list outlives the page: other areas' project pickers read it.
     if (!Container::find<ProjectsViewController>())
         Container::put(new ProjectsViewController, {.session = true});
+    // So do the masters, which the project form's pickers offer.
+    ProjectGroupsController::ofSession();
+    ProjectStagesController::ofSession();
+    ProjectStageGroupsController::ofSession();
     getDashboardData();
 }
 

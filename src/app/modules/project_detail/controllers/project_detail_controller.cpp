@@ -1,0 +1,83 @@
+#include "app/modules/project_detail/controllers/project_detail_controller.h"
+
+#include "app/data/api/services/project_services.h"
+#include "app/utils/start_task.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The items of a list under `key` read one by one: one that cannot be read is left out rather
+// than failing the report (every key of an entry may be missing).
+template<typename R>
+std::optional<QList<R>> listOf(const boost::json::object &report, std::string_view key)
+{
+    const auto *found = report.if_contains(key);
+    if (!found || !found->is_array())
+        return std::nullopt;
+    QList<R> out;
+    for (const boost::json::value &v : found->as_array()) {
+        if (!v.is_object())
+            continue;
+        try {
+            out.append(codec::read<R>(v.as_object()));
+        } catch (const codec::ReadError &) {
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ProjectDetailController::ProjectDetailController(
+    const std::optional<route_args::ProjectDetail> &arguments, QObject *parent)
+    : QObject(parent)
+{
+    ProjectModel empty;
+    empty.isActive = true;
+    project = empty;
+    if (arguments)
+        startTask(getData(arguments->id));
+}
+
+QCoro::Task<> ProjectDetailController::getData(QString id)
+{
+    QPointer self(this);
+    const quint64 load = ++m_load;
+    BusyCount::Hold busy(isLoading);
+    api::Result<ProjectModel> found = co_await ProjectServices::getProjectDetails(id);
+    if (!self || load != m_load)
+        co_return;
+    if (found)
+        project = *found;
+    api::Result<boost::json::object> report = co_await ProjectServices::getProjectReport(id);
+    if (!self || load != m_load || !report)
+        co_return;
+    if (std::optional<QList<LedgerAioItemModel>> items =
+            listOf<LedgerAioItemModel>(*report, "aioData")) {
+        std::stable_sort(items->begin(), items->end(),
+                         [](const LedgerAioItemModel &a, const LedgerAioItemModel &b) {
+                             if (!a.date || !b.date)
+                                 return a.date.has_value() && !b.date.has_value();
+                             return a.date->dateTime() < b.date->dateTime();
+                         });
+        reportItems.assign(*items);
+    }
+    if (std::optional<QList<AccountWiseSummaryModel>> accounts =
+            listOf<AccountWiseSummaryModel>(*report, "accountWiseSummary"))
+        accountSummaries.assign(*accounts);
+}
+
+QCoro::Task<> ProjectDetailController::reload()
+{
+    co_await getData(project().id.value_or(QString()));
+}
+
+project_money::Totals ProjectDetailController::totals() const
+{
+    return project_money::totalsOf(reportItems(), project().id.value_or(QString()));
+}
