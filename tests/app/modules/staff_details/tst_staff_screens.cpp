@@ -223,6 +223,34 @@ private Q_SLOTS:
         closeSheets();
     }
 
+    // The date of birth takes its "dd-MM-yyyy" shape as the digits are typed.
+    void dateOfBirthTakesShape_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a whole day") << u"05031998"_s << u"05-03-1998"_s;
+        QTest::newRow("day and month") << u"0503"_s << u"05-03"_s;
+        QTest::newRow("no more than eight digits") << u"0503199812"_s << u"05-03-1998"_s;
+    }
+    void dateOfBirthTakesShape()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        HrmLandingView *landing = staffTab();
+        QVERIFY(landing);
+        hrm_landing::newStaff(landing);
+        AddHrmUserView *form = sheet();
+        QVERIFY(form);
+        auto *c = CustomDialogue::topmost()->findChild<AddStaffController *>();
+        QVERIFY(c);
+        auto *dob = qobject_cast<QLineEdit *>(form->formView()->inputOf(&c->dob));
+        QVERIFY(dob);
+        dob->setFocus();
+        QTest::keyClicks(dob, typed);
+        QCOMPARE(dob->text(), shown);
+        QCOMPARE(c->dob(), shown);
+    }
+
     // The month's attendance runs from its first day to its last.
     void monthOfAttendance_data()
     {

@@ -4,6 +4,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/json/record_text.h"
+#include "app/utils/date_formater.h"
 #include "app/widgets/picture_check.h"
 
 #include <QDate>
@@ -65,6 +66,16 @@ AddStaffController::AddStaffController(QObject *parent)
         if (text.isEmpty() || QDate::fromString(text, u"dd-MM-yyyy"_s).isValid())
             return QString();
         return u"Enter a valid date (dd-MM-yyyy)"_s;
+    });
+    // The date of birth takes its "dd-MM-yyyy" shape as the digits come, however they come.
+    connect(&dob, &FieldBase::valueChanged, this, [this] {
+        static const DateTextFormatter mask;
+        const QString text = dob();
+        const int end = int(text.size());
+        const TextEditValue shaped = mask.formatEditUpdate({m_dobShown, 0, 0}, {text, end, end});
+        m_dobShown = shaped.text;
+        if (shaped.text != text)
+            dob.setValue(shaped.text);
     });
     followPickers();
 }

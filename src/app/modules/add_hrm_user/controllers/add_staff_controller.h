@@ -128,4 +128,7 @@ public:
 
 private:
     void followPickers();
+
+    // The date of birth as last shaped, what the mask reads a deletion against.
+    QString m_dobShown;
 };

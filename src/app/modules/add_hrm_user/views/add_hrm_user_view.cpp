@@ -6,7 +6,6 @@
 #include "app/modules/add_hrm_user/controllers/add_staff_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/country_list.h"
-#include "app/utils/date_formater.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/avathar_helper.h"
@@ -133,24 +132,6 @@ AddHrmUserView::AddHrmUserView(AddStaffController *c, bool small, QWidget *paren
         m_form->setMaxColumns(2);
     }
     m_uIdForm->setMaxColumns(1);
-
-    // The date of birth takes shape as it is typed: "dd-MM-yyyy".
-    if (auto *dobInput = qobject_cast<QLineEdit *>(m_form->inputOf(&c->dob))) {
-        auto last = std::make_shared<TextEditValue>();
-        connect(dobInput, &QLineEdit::textEdited, dobInput, [dobInput, last](const QString &text) {
-            static const DateTextFormatter mask;
-            const int cursor = dobInput->cursorPosition();
-            const TextEditValue shaped = mask.formatEditUpdate(*last, {text, cursor, cursor});
-            *last = shaped;
-            if (shaped.text != text) {
-                dobInput->setText(shaped.text);
-                dobInput->setCursorPosition(shaped.selectionEnd);
-            }
-        });
-        connect(dobInput, &QLineEdit::textChanged, dobInput, [dobInput, last](const QString &text) {
-            *last = {text, dobInput->cursorPosition(), dobInput->cursorPosition()};
-        });
-    }
 
     CancelButtonOptions generateLook;
     generateLook.title = u"Generate"_s;
