@@ -26,7 +26,6 @@
 #include "app/modules/hrm_landing/widgets/dashboard_card_hrm.h"
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm_shifts/views/hrm_shifts_view.h"
-#include "app/modules/staff_details/views/staff_details_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/avathar_helper.h"
@@ -36,7 +35,6 @@
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_frame.h"
-#include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/data_grid.h"
@@ -51,6 +49,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +92,16 @@ void pickTimeIn(FormView *form, const FieldBase *field, QTime time)
     dialog->timeEdit()->setTime(time);
     dialog->accept();
     QTRY_VERIFY_WITH_TIMEOUT(!clock(), stepWaitMs);
+}
+
+// The filter panel's button of that title.
+QWidget *panelButton(QWidget *panel, const QString &title)
+{
+    for (QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+        if (button->text() == title)
+            return button;
+    }
+    return nullptr;
 }
 
 // The staff form's controller, held by the sheet it was opened in.
@@ -280,7 +289,7 @@ void TestE2eHrm::staffAddedFoundEditedOpened()
     heldClick(search);
     QTest::keyClicks(search, u"zara"_s);
     m_server.clearRequests();
-    heldClick(dialog_test::button(panel, u"Filter"_s));
+    heldClick(panelButton(panel, u"Filter"_s));
     QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 1, stepWaitMs);
     QVERIFY(m_server.requestLog().contains(
         R"("query":"limit=25&pageNo=0&search=zara&department=&shift=")"));
@@ -301,11 +310,19 @@ void TestE2eHrm::staffAddedFoundEditedOpened()
     QVERIFY(log.contains("\"method\":\"PATCH\""));
     QVERIFY(log.contains(R"("salary":12500,)"));
 
-    // "View": her page, the id card's bars of her staff id; Esc back to the landing.
+    // The sheet's close loads the list again under the filter: still her alone.
     QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<AddHrmUserView>(), stepWaitMs);
+    auto *landingController = Container::find<HrmLandingController>();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestLog().contains(
+                                 R"("query":"limit=25&pageNo=0&search=zara&department=&shift=")"),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!landingController->staffs.isLoading(), stepWaitMs);
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(landingController->staffs.at(0).salary, 12500.0);
+    // "View": her page, the id card's bars of her staff id; Esc back to the landing.
     QVERIFY(pressRowButton(grid, 1));
-    StaffDetailsView *details = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(details, visibleIn<StaffDetailsView>(m_window.get())),
+    QWidget *details = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(details, visibleIn<QWidget>(m_window.get(), u"staffDetails"_s)),
                              stepWaitMs);
     BarcodeStrip *bars = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(bars, details->findChild<BarcodeStrip *>(u"idCardBarcode"_s)),

@@ -8,11 +8,12 @@
 
 namespace {
 
-// Every close of the staff form, saved or not, shows the staff list as the server has it.
+// Every close of the staff form, saved or not, shows the staff list as the server has it, on
+// the page and under the filter the user left it with.
 void reloadStaff()
 {
     if (auto *landing = Container::find<HrmLandingController>())
-        landing->getStaffsData();
+        landing->staffs.reload();
 }
 
 } // namespace

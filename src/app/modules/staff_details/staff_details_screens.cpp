@@ -7,6 +7,6 @@
 
 void registerStaffDetailsScreens()
 {
-    AppPages::provideScreen(routes::staffDetails, [] { return new StaffDetailsView; },
+    AppPages::provideScreen(routes::staffDetails, [] { return staff_details::makePage(); },
                             {ControllerKind::of<StaffDetailsController>()});
 }

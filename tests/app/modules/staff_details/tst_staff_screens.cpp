@@ -75,22 +75,30 @@ class TstStaffScreens : public QObject
         });
         return found ? view : nullptr;
     }
-    StaffDetailsView *details(const QString &id, const QByteArray &reply)
+    // The member's page, visible.
+    QWidget *detailsPage()
+    {
+        for (QWidget *page : m_navigator->findChildren<QWidget *>(u"staffDetails"_s)) {
+            if (page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+    static StaffDetailsController *detailsController()
+    {
+        return Container::find<StaffDetailsController>();
+    }
+    QWidget *details(const QString &id, const QByteArray &reply)
     {
         m_fixture.server().onJson(u"GET"_s, u"hrm/user/get/single/"_s + id, 200, reply);
         PageStack::push(routes::staffDetails, route_args::StaffDetails{id});
-        StaffDetailsView *view = nullptr;
+        QWidget *view = nullptr;
         QTest::qWaitFor([&] {
-            for (StaffDetailsView *page : m_navigator->findChildren<StaffDetailsView *>()) {
-                if (page->isVisible() &&
-                    page->controller<StaffDetailsController>()->staffId() == id)
-                    view = page;
-            }
-            return view != nullptr;
+            view = detailsPage();
+            return view && detailsController() && detailsController()->staffId() == id;
         });
         if (view)
-            QTest::qWaitFor(
-                [&] { return view->controller<StaffDetailsController>()->staff.hasLoaded(); });
+            QTest::qWaitFor([&] { return detailsController()->staff.hasLoaded(); });
         QTest::qWait(20);
         return view;
     }
@@ -174,13 +182,12 @@ private Q_SLOTS:
         QCOMPARE(CustomDialogue::topmost()->width(), m_navigator->width());
         closeSheets();
         QTest::mouseClick(suresh->findChild<QWidget *>(u"staffCardView"_s), Qt::LeftButton);
-        auto *page = shown<StaffDetailsView>();
-        QVERIFY(page);
-        QCOMPARE(page->controller<StaffDetailsController>()->staffId(), u"m2"_s);
+        QTRY_VERIFY(detailsPage());
+        QCOMPARE(detailsController()->staffId(), u"m2"_s);
     }
 
     // "New Staff" opens "Add Staff"; each opening starts from its own record whatever the last
-    // one left, and every close loads the staff list again.
+    // one left, and every close loads the staff list again, under the filter applied.
     void eachOpeningStartsAfresh()
     {
         HrmLandingView *landing = staffTab();
@@ -188,11 +195,17 @@ private Q_SLOTS:
         auto *grid = landing->findChild<DataGrid *>(u"hrmStaffGrid"_s);
         QVERIFY(grid);
         QTRY_COMPARE(grid->model()->rowCount(), 3);
-        const qsizetype asked = m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size();
         auto *c = landing->controller<HrmLandingController>();
+        c->search.setValue(u"e"_s);
+        c->staffFilter.apply();
+        const QString filtered = u"limit=25&pageNo=0&search=e&department=&shift="_s;
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).last().rawQuery,
+                     filtered);
+        QTRY_VERIFY(!c->staffs.isLoading());
+        const qsizetype asked = m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size();
         HrmUserModel member = c->staffs.at(0);
         {
-            add_hrm_user::addStaffDialog(member, landing, [c] { c->getStaffsData(); });
+            hrm_landing::editStaff(member, landing);
             AddHrmUserView *form = sheet();
             QVERIFY(form);
             auto *frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
@@ -208,8 +221,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!CustomDialogue::topmost());
         }
         QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), asked + 1);
-        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).last().rawQuery,
-                 u"limit=25&pageNo=0"_s);
+        // The list comes again as the user left it: the page and the filter kept.
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).last().rawQuery, filtered);
         QCOMPARE(c->staffs.at(0).firstName, u"Meera"_s);
 
         hrm_landing::newStaff(landing);
@@ -275,24 +288,32 @@ private Q_SLOTS:
     void detailsOfAMember()
     {
         m_navigator->resize(700, 900);
-        StaffDetailsView *page = details(u"m1"_s, meera);
+        QWidget *page = details(u"m1"_s, meera);
         QVERIFY(page);
-        QTRY_VERIFY(!m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s).isEmpty());
-        QCOMPARE(
-            m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s).last().rawQuery,
-            hrm_query::text(StaffDetailsController::monthQuery(QDate::currentDate(), u"m1"_s)));
-        QCOMPARE(page->valuesOf(u"Location :"_s), QStringList{u"Main,Branch"_s});
-        QCOMPARE(page->valuesOf(u"Phone No :"_s), (QStringList{u"9847011122"_s, u"9847011122"_s}));
-        QCOMPARE(page->valuesOf(u"Salary :"_s), QStringList{u"N/A"_s});
+        const QString month =
+            hrm_query::text(StaffDetailsController::monthQuery(QDate::currentDate(), u"m1"_s));
+        const auto askedMonth = [&] {
+            for (const FakeServer::Request &r :
+                 m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s)) {
+                if (r.rawQuery == month)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(askedMonth());
+        QCOMPARE(staff_details::valuesOf(page, u"Location :"_s), QStringList{u"Main,Branch"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Phone No :"_s),
+                 (QStringList{u"9847011122"_s, u"9847011122"_s}));
+        QCOMPARE(staff_details::valuesOf(page, u"Salary :"_s), QStringList{u"N/A"_s});
         auto *bars = page->findChild<BarcodeStrip *>(u"idCardBarcode"_s);
         QVERIFY(bars);
         QCOMPARE(bars->code(), u"EMP-001"_s);
         QCOMPARE(bars->sizeHint().height(), 66);
         m_navigator->resize(1366, 768);
-        QTRY_VERIFY(!page->valuesOf(u"Salary : "_s).isEmpty());
-        QCOMPARE(page->valuesOf(u"Salary : "_s), QStringList{u"15000.0"_s});
-        QCOMPARE(page->valuesOf(u"Shift : "_s), QStringList{u"Morning"_s});
-        QCOMPARE(page->valuesOf(u"Punch In : "_s), QStringList{u"9:0"_s});
+        QTRY_VERIFY(!staff_details::valuesOf(page, u"Salary : "_s).isEmpty());
+        QCOMPARE(staff_details::valuesOf(page, u"Salary : "_s), QStringList{u"15000.0"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Shift : "_s), QStringList{u"Morning"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Punch In : "_s), QStringList{u"9:0"_s});
         QTRY_VERIFY2(look_test::missingFrom(page, {u"Staff Details"_s, u"Id Proof"_s,
                                                    u"No Attachments Found"_s, u"Sales"_s})
                          .isEmpty(),
@@ -302,11 +323,11 @@ private Q_SLOTS:
     // What a member without a phone, staff id, salary or locations shows.
     void detailsOfSparseMembers()
     {
-        StaffDetailsView *page = details(u"m2"_s, suresh);
+        QWidget *page = details(u"m2"_s, suresh);
         QVERIFY(page);
-        QCOMPARE(page->valuesOf(u"Phone No :"_s), QStringList{u"N/A"_s});
-        QCOMPARE(page->valuesOf(u"Location : "_s), QStringList{u"N/A"_s});
-        QCOMPARE(page->valuesOf(u"Salary : "_s), QStringList{u"0.0"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Phone No :"_s), QStringList{u"N/A"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Location : "_s), QStringList{u"N/A"_s});
+        QCOMPARE(staff_details::valuesOf(page, u"Salary : "_s), QStringList{u"0.0"_s});
         QVERIFY(!page->findChild<BarcodeStrip *>());
         QVERIFY(page->findChild<QWidget *>(u"idCardNoCode"_s));
     }
@@ -314,7 +335,7 @@ private Q_SLOTS:
     // The member's own documents by name and state, not sample entries.
     void documentsByName()
     {
-        StaffDetailsView *docs = details(u"m3"_s, arun);
+        QWidget *docs = details(u"m3"_s, arun);
         QVERIFY(docs);
         QVERIFY(look_test::missingFrom(docs, {u"Aadhaar card"_s, u"licence.pdf"_s, u"Pending"_s})
                     .isEmpty());
@@ -327,7 +348,7 @@ private Q_SLOTS:
         m_fixture.server().onJson(u"GET"_s, u"hrm/user/get/single/bad"_s, 500,
                                   R"({"response":"Down"})");
         PageStack::push(routes::staffDetails, route_args::StaffDetails{u"bad"_s});
-        QVERIFY(shown<StaffDetailsView>());
+        QTRY_VERIFY(detailsPage());
         QTRY_VERIFY(m_fixture.toasts().texts().contains(u"HRM User Data Fetch Failed"_s));
         QTest::qWait(50);
         QVERIFY(m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s).isEmpty());
@@ -352,7 +373,7 @@ private Q_SLOTS:
         if (zbar.isEmpty())
             QSKIP("zbarimg is not installed");
         SessionFixture::useTheme(1, dark);
-        StaffDetailsView *page = details(u"m1"_s, meera);
+        QWidget *page = details(u"m1"_s, meera);
         QVERIFY(page);
         auto *bars = page->findChild<BarcodeStrip *>(u"idCardBarcode"_s);
         QVERIFY(bars);
@@ -404,7 +425,7 @@ private Q_SLOTS:
         look_test::saveScreenshot(m_navigator.get(), u"hrm-staff-form"_s + suffix);
         closeSheets();
 
-        StaffDetailsView *page = details(u"m1"_s, meera);
+        QWidget *page = details(u"m1"_s, meera);
         QVERIFY(page);
         QTest::qWait(100);
         missing = look_test::missingFrom(page, {u"Meera Pillai"_s, u"ID: EMP-001"_s, u"Id Proof"_s,

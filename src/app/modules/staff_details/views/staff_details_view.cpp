@@ -1,5 +1,7 @@
 #include "app/modules/staff_details/views/staff_details_view.h"
 
+#include "app/widgets/detail_page.h"
+
 #include "app/core/container.h"
 #include "app/helpers/location_helper.h"
 #include "app/modules/add_hrm_user/views/add_hrm_user_view.h"
@@ -20,6 +22,10 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+using staff_details::accountSalary;
+using staff_details::locationNames;
+using staff_details::nameOf;
+using staff_details::salaryText;
 
 namespace {
 
@@ -61,7 +67,7 @@ QWidget *card(QLayout *layout, QMargins margins = QMargins(20, 20, 20, 20))
 AvatharWidget *photo(const HrmUserModel &m, qreal diameter, qreal fontSize)
 {
     AvatharWidget *avatar =
-        AvatharHelper::getAvatharCustomSize(StaffDetailsView::nameOf(m), diameter, fontSize);
+        AvatharHelper::getAvatharCustomSize(staff_details::nameOf(m), diameter, fontSize);
     if (m.image && !m.image->isEmpty()) {
         Avathar look = avatar->avathar();
         look.picture = *m.image;
@@ -70,6 +76,23 @@ AvatharWidget *photo(const HrmUserModel &m, qreal diameter, qreal fontSize)
     avatar->setObjectName(u"staffPhoto"_s);
     return avatar;
 }
+
+// The page: a document page over the one staff member its controller loads.
+class StaffDetailsView : public DetailPage
+{
+public:
+    explicit StaffDetailsView(QWidget *parent = nullptr);
+
+private:
+    void buildLarge(DetailPage &page);
+    void buildSmall(DetailPage &page);
+    QWidget *profileCard(bool small);
+    QWidget *leaveCard();
+    QWidget *idCard();
+    QWidget *documentsPanel();
+
+    StaffDetailsController *m_controller;
+};
 
 // The identity card's band: the primary colour, its right end rounded, the photo at that end.
 class IdBand : public QWidget
@@ -94,10 +117,11 @@ protected:
     }
 };
 
-// The card's photo: the picture, or the initials, in a white circle whatever the theme.
+// The card's photo: the picture, or the initials, in a circle of the ink drawn on the primary
+// colour (white in either theme).
 AvatharWidget *cardPhoto(const HrmUserModel &m)
 {
-    Avathar look{AvatharHelper::initials(StaffDetailsView::nameOf(m)), QColor(Qt::white),
+    Avathar look{AvatharHelper::initials(staff_details::nameOf(m)), ThemeHelper::roles().onPrimary,
                  ThemeHelper::roles().primary, 114, 36};
     if (m.image && !m.image->isEmpty())
         look.picture = *m.image;
@@ -120,13 +144,13 @@ StaffDetailsView::StaffDetailsView(QWidget *parent)
         [this](DetailPage &page, bool small) { small ? buildSmall(page) : buildLarge(page); });
 }
 
-QString StaffDetailsView::nameOf(const HrmUserModel &m)
+QString staff_details::nameOf(const HrmUserModel &m)
 {
     return QString(m.firstName.value_or(QString()) + u' ' + m.lastName.value_or(QString()))
         .trimmed();
 }
 
-QString StaffDetailsView::locationNames(const HrmUserModel &m)
+QString staff_details::locationNames(const HrmUserModel &m)
 {
     QStringList names;
     for (const QString &id : m.locations)
@@ -134,14 +158,14 @@ QString StaffDetailsView::locationNames(const HrmUserModel &m)
     return names.join(u',');
 }
 
-QString StaffDetailsView::accountSalary(const HrmUserModel &m)
+QString staff_details::accountSalary(const HrmUserModel &m)
 {
     if (!m.salaryAccount || !m.salaryAccount->salary)
         return u"N/A"_s;
     return QString::number(double(*m.salaryAccount->salary), 'f', 2);
 }
 
-QString StaffDetailsView::salaryText(const HrmUserModel &m)
+QString staff_details::salaryText(const HrmUserModel &m)
 {
     QString shown = QString::number(m.salary.value_or(0.0), 'f', QLocale::FloatingPointShortest);
     if (!shown.contains(u'.'))
@@ -149,10 +173,15 @@ QString StaffDetailsView::salaryText(const HrmUserModel &m)
     return shown;
 }
 
-QStringList StaffDetailsView::valuesOf(const QString &label) const
+QWidget *staff_details::makePage()
+{
+    return new StaffDetailsView;
+}
+
+QStringList staff_details::valuesOf(const QWidget *page, const QString &label)
 {
     QStringList values;
-    for (const CustomText *shown : findChildren<CustomText *>(u"staffValue"_s)) {
+    for (const CustomText *shown : page->findChildren<CustomText *>(u"staffValue"_s)) {
         if (shown->property("label").toString() == label)
             values.append(shown->text());
     }
@@ -174,7 +203,7 @@ QWidget *StaffDetailsView::profileCard(bool small)
         // both show what was saved.
         add_hrm_user::addStaffDialog(c->staff(), this, [c] {
             if (auto *landing = Container::find<HrmLandingController>())
-                landing->getStaffsData();
+                landing->staffs.reload();
             if (c)
                 c->getData();
         });
