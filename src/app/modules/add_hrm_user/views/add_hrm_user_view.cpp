@@ -10,6 +10,7 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
@@ -82,14 +83,19 @@ QWidget *localCircle(const QString &path, int diameter)
     return label;
 }
 
-CancelButton *boxButton(const QString &title, const QString &name, std::function<void()> tap)
+// The photo box's one button: small enough that "Select a file to upload" fits the box.
+IconButtonV2 *boxButton(const QString &title, const QString &name, std::function<void()> tap,
+                        bool warning = false)
 {
-    CancelButtonOptions look;
+    IconButtonV2Options look;
     look.title = title;
+    look.size = 12;
+    look.horizontalPadding = 8;
+    look.verticalPadding = 6;
+    if (warning)
+        look.titleColor = ThemeHelper::roles().warning;
     look.onTap = std::move(tap);
-    look.width = 184;
-    look.height = 32;
-    auto *button = new CancelButton(look);
+    auto *button = new IconButtonV2(look);
     button->setObjectName(name);
     return button;
 }
@@ -187,7 +193,8 @@ void AddHrmUserView::showPhoto()
         look.picture = stored;
         picture = new AvatharWidget(look);
         picture->setObjectName(u"storedPhoto"_s);
-        button = boxButton(u"Clear"_s, u"clearPhoto"_s, [c] { c->clearImage(); });
+        button = boxButton(
+            u"Clear"_s, u"clearPhoto"_s, [c] { c->clearImage(); }, true);
     } else if (!c->selectedImagePath().isEmpty()) {
         picture = localCircle(c->selectedImagePath(), 80);
         button = boxButton(u"Upload"_s, u"uploadPhoto"_s, [c] { startTask(c->uploadImage()); });
