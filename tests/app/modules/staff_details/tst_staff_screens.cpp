@@ -1,6 +1,7 @@
 // The staff screens as a user meets them offscreen against the fake server: the Staff page's
 // cards, the staff form's sheet (who opens it, what each opening starts from, what its close
-// reloads) and a staff member's page with the identity card's bars. The look rows write each
+// reloads), a staff member's page with the identity card's bars, and the area's pages reserved
+// for later. The look rows write each
 // screen's picture in both themes at both window sizes.
 #include "../../widgets/look_test_support.h"
 #include "../hrm_landing/hrm_test_support.h"
@@ -12,6 +13,7 @@
 #include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/modules/hrm_landing/views/hrm_landing_view.h"
 #include "app/modules/hrm_landing/widgets/staff_card_mobile.h"
+#include "app/modules/leave_requests/controllers/leave_requests_controller.h"
 #include "app/modules/staff_details/controllers/staff_details_controller.h"
 #include "app/modules/staff_details/views/staff_details_view.h"
 #include "app/routes/app_navigator.h"
@@ -20,6 +22,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/barcode_strip.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
@@ -74,6 +77,14 @@ class TstStaffScreens : public QObject
             return view && view->isVisible();
         });
         return found ? view : nullptr;
+    }
+    QWidget *visiblePage(const QString &name)
+    {
+        for (QWidget *w : m_navigator->findChildren<QWidget *>(name)) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
     }
     // The member's page, visible.
     QWidget *detailsPage()
@@ -432,6 +443,80 @@ private Q_SLOTS:
                                                 u"Orvane"_s, u"Total Leave"_s});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         look_test::saveScreenshot(m_navigator.get(), u"hrm-staff-details"_s + suffix);
+    }
+
+    // The routes reserved for later: the teams, a new team and the route of the staff entry
+    // show that they work; the leave requests page opens its form, whose "Send" sends nothing.
+    void reservedPages_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("teams") << u"/hrm-teams"_s << u"HrmTeamsView is working"_s;
+        QTest::newRow("new team") << u"/add-hrm-team"_s << u"AddHrmTeamView is working"_s;
+        // Not the staff form: that opens as a sheet over the staff page.
+        QTest::newRow("staff entry route") << u"/add-hrm-user"_s << u"AddHrmUserView is working"_s;
+    }
+    void reservedPages()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, text);
+        PageStack::push(route);
+        QTRY_VERIFY(look_test::missingFrom(m_navigator.get(), {text}).isEmpty());
+        QVERIFY(m_fixture.server().requests().isEmpty());
+    }
+
+    // "Search" opens "New Leave Request"; "Send" sends nothing and keeps it open; the date
+    // chosen is there again at the next opening.
+    void leaveRequestForm()
+    {
+        PageStack::push(routes::leaveRequests);
+        QWidget *page = nullptr;
+        QTRY_VERIFY((page = visiblePage(u"leaveRequests"_s)));
+        QVERIFY(look_test::missingFrom(page, {u"LeaveRequests"_s, u"Search"_s}).isEmpty());
+        auto *search = page->findChild<SaveButton *>(u"leaveSearch"_s);
+        QVERIFY(search);
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QWidget *form = CustomDialogue::topmost()->view();
+        QVERIFY(look_test::missingFrom(form, {u"New Leave Request"_s, u"Date"_s, u"Comments"_s,
+                                              u"Leave Type"_s, u"Send"_s})
+                    .isEmpty());
+        auto *c = Container::find<LeaveRequestsController>();
+        QVERIFY(c);
+        c->leaveDate.setValue(QDate(2024, 5, 1));
+        QTest::mouseClick(form->findChild<SaveButton *>(u"leaveSend"_s), Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(CustomDialogue::topmost());
+        QVERIFY(m_fixture.server().requests().isEmpty());
+        CustomDialogue::closeWith(CustomDialogue::topmost()->view(), {});
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QCOMPARE(c->leaveDate(), QDate(2024, 5, 1));
+    }
+
+    // The leave requests page and its form in light and dark at both sizes.
+    void leaveRequestLooks_data() { look_test::addLookRows(); }
+    void leaveRequestLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_navigator->resize(size);
+        const QString suffix = (dark ? u"-dark-"_s : u"-light-"_s) + QString::number(size.width()) +
+                               u'x' + QString::number(size.height());
+        PageStack::push(routes::leaveRequests);
+        QWidget *page = nullptr;
+        QTRY_VERIFY((page = visiblePage(u"leaveRequests"_s)));
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-leave-requests"_s + suffix);
+        QTest::mouseClick(page->findChild<SaveButton *>(u"leaveSearch"_s), Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(50);
+        QVERIFY(
+            look_test::missingFrom(CustomDialogue::topmost(), {u"New Leave Request"_s}).isEmpty());
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-leave-form"_s + suffix);
+        SessionFixture::useTheme(1, false);
     }
 };
 
