@@ -1,5 +1,7 @@
 // The human-resources landing in the whole program against the demo server, driven as a user
-// does: "HRM" from the side menu shows today's headcount of the demo's eight staff; "Get QR"
+// does: "HRM" from the side menu shows today's headcount of the demo's thirty staff; on
+// "Staffs" a member is added with a photo, a generated staff id and a location, found by the
+// search, edited and opened on the member's page; "Get QR"
 // shows the code the server made for the selected location, read back from the box; the
 // Settings page's tiles lead to the departments, where a department is made and edited by
 // typing and a tap on its picture, and to the shifts, where a shift is made by typing and the
@@ -13,6 +15,8 @@
 #include "app/modules/add_hrm_department/views/add_hrm_department_view.h"
 #include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/add_hrm_shift/views/add_hrm_shift_view.h"
+#include "app/modules/add_hrm_user/controllers/add_staff_controller.h"
+#include "app/modules/add_hrm_user/views/add_hrm_user_view.h"
 #include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm_departments/views/hrm_departments_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
@@ -24,12 +28,17 @@
 #include "app/modules/hrm_shifts/views/hrm_shifts_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/barcode_strip.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/date_time_pickers.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/qr_code_box.h"
 #include "app/widgets/settings_button.h"
 #include "app/widgets/tap_area.h"
@@ -40,9 +49,13 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -81,6 +94,37 @@ void pickTimeIn(FormView *form, const FieldBase *field, QTime time)
     QTRY_VERIFY_WITH_TIMEOUT(!clock(), stepWaitMs);
 }
 
+// The filter panel's button of that title.
+QWidget *panelButton(QWidget *panel, const QString &title)
+{
+    for (QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+        if (button->text() == title)
+            return button;
+    }
+    return nullptr;
+}
+
+// The staff form's controller, held by the sheet it was opened in.
+AddStaffController *sheetController()
+{
+    QWidget *sheet = e2e::visibleAnywhere<QWidget>(u"addStaffSheet"_s);
+    return sheet ? sheet->findChild<AddStaffController *>() : nullptr;
+}
+
+// The first row's button `action` (0 edit, 1 view), reached from the row with Tab as the
+// keyboard walks them, and pressed with Space.
+bool pressRowButton(DataGrid *grid, int action)
+{
+    const QModelIndex first = grid->model()->index(0, grid->model()->columnOf(u"shift"_s));
+    heldClick(grid->view()->viewport(), grid->view()->visualRect(first).center());
+    for (int step = 0; step < 6 && grid->view()->actionFocus() != action; ++step)
+        QTest::keyClick(grid->view(), Qt::Key_Tab);
+    if (grid->view()->actionFocus() != action)
+        return false;
+    QTest::keyClick(grid->view(), Qt::Key_Space);
+    return true;
+}
+
 } // namespace
 
 class TestE2eHrm : public e2e::SignedIn
@@ -90,6 +134,7 @@ class TestE2eHrm : public e2e::SignedIn
 private Q_SLOTS:
     void headcountFromTheSideMenu();
     void attendanceQrOfTheLocation();
+    void staffAddedFoundEditedOpened();
     void departmentMadeAndEdited();
     void shiftMadeAndEdited();
     void screenshotsAtBothSizes();
@@ -107,13 +152,16 @@ void TestE2eHrm::headcountFromTheSideMenu()
     QTRY_VERIFY_WITH_TIMEOUT(found(page, landing()), stepWaitMs);
     auto *dashboard = qobject_cast<HrmDashBoardView *>(page->currentPage());
     QVERIFY(dashboard);
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[0]->value(), u"8"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[0]->value(), u"30"_s, stepWaitMs);
     // Meera twice and Rajesh punched in; Meera, Suresh (no punch-in yet) and Rajesh are
     // present, Anjali's record is marked absent.
     QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[1]->value(), u"3"_s, stepWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[2]->value(), u"5"_s, stepWaitMs);
+    // The rest of the first page of 25 has no record of today.
+    QTRY_COMPARE_WITH_TIMEOUT(dashboard->cards()[2]->value(), u"22"_s, stepWaitMs);
     auto *c = Container::find<HrmLandingController>();
-    QCOMPARE(c->stats(), (AttendanceStats{3, 5, 0, 8}));
+    QCOMPARE(c->stats().present, 3);
+    QCOMPARE(c->stats().absent, 22);
+    QCOMPARE(c->stats().total, 25);
     QVERIFY(dashboard->showsPresent());
     QVERIFY(dashboard->showsPie());
     const QByteArray log = m_server.requestLog();
@@ -142,6 +190,153 @@ void TestE2eHrm::attendanceQrOfTheLocation()
     QCOMPARE(Container::find<HrmLandingController>()->qrCode(), QString());
 }
 
+// "Staffs", "New Staff": a member typed, a salary account picked, a staff id generated, a photo
+// uploaded and a location ticked is created; the search finds the member alone; the row's edit
+// changes the salary; "View" opens the member's page with the id card's bars; Esc leads back.
+void TestE2eHrm::staffAddedFoundEditedOpened()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    heldClick(page->sideMenu()->items()[1]);
+    HrmStaffView *staff = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(staff, qobject_cast<HrmStaffView *>(page->currentPage())),
+                             stepWaitMs);
+    auto *grid = staff->findChild<DataGrid *>(u"hrmStaffGrid"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 25, stepWaitMs);
+    QVERIFY(e2e::clickAction(staff, u"New Staff"_s));
+    AddHrmUserView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, e2e::visibleAnywhere<AddHrmUserView>()), stepWaitMs);
+    auto *c = sheetController();
+    QVERIFY(c);
+    FormView *fields = form->formView();
+    typeInto(fields, &c->firstName, u"Zara"_s);
+    typeInto(fields, &c->lastName, u"Iqbal"_s);
+    typeInto(fields, &c->phone, u"9847012345"_s);
+    typeInto(fields, &c->dob, u"05031998"_s);
+    QCOMPARE(c->dob(), u"05-03-1998"_s);
+    typeInto(fields, &c->salary, u"12000"_s);
+    QWidget *typeEditor = fields->inputOf(&c->salaryType);
+    auto *type = qobject_cast<QComboBox *>(typeEditor);
+    if (!type && typeEditor)
+        type = typeEditor->findChild<QComboBox *>();
+    QVERIFY(type);
+    QVERIFY2(e2e::chooseIn(type, u"Monthly"_s), qPrintable(trail()));
+    SearchPickerBase *account = e2e::pickerOf(fields->editorOf(&c->salaryAccount));
+    QVERIFY(account);
+    QVERIFY2(e2e::pickByClick(account, u"Staff"_s, u"Staff Salaries"_s), qPrintable(trail()));
+    heldClick(form->findChild<QWidget *>(u"generateUid"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->uId().size(), 10, stepWaitMs);
+    // The photo: a picture of this computer, then "Upload".
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(u"zara.png"_s);
+    QImage face(64, 64, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    QVERIFY(face.save(picture));
+    c->pickImage = [picture]() -> QCoro::Task<std::optional<QString>> { co_return picture; };
+    heldClick(form->findChild<QWidget *>(u"pickPhoto"_s));
+    QWidget *upload = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(upload, form->findChild<QWidget *>(u"uploadPhoto"_s)),
+                             stepWaitMs);
+    heldClick(upload);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Image Uploaded Succesfully"_s),
+                             stepWaitMs);
+    const QString photo = c->staffModel().image.value_or(QString());
+    QVERIFY2(photo.startsWith(u"http"_s), qPrintable(photo));
+    heldClick(form->findChild<QWidget *>(u"staffLocations"_s));
+    CustomDialogue *chooser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(chooser,
+              CustomDialogue::topmost() && CustomDialogue::topmost()->findChild<QCheckBox *>()
+                  ? CustomDialogue::topmost()
+                  : nullptr),
+        stepWaitMs);
+    QCheckBox *kozhikode = nullptr;
+    for (QCheckBox *box : chooser->findChildren<QCheckBox *>()) {
+        if (box->text() == u"Kozhikode Main"_s)
+            kozhikode = box;
+    }
+    QVERIFY(kozhikode);
+    heldClick(kozhikode, QPoint(8, kozhikode->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(kozhikode->isChecked(), stepWaitMs);
+    heldClick(chooser->findChild<SaveButton *>());
+    QTRY_COMPARE_WITH_TIMEOUT(c->selectedLocations.size(), 1, stepWaitMs);
+    screenshot(u"e2e_hrm_staff_form"_s);
+    const QString uid = c->uId();
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"HRM User Created Successfully"_s),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<AddHrmUserView>(), stepWaitMs);
+    QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(R"("locations":["6650a1000000000000000101"],"firstName":"Zara",)"
+                          R"("lastName":"Iqbal","shift":null,"department":null,"team":null,)"
+                          R"("phone":9847012345,"phone2":null,)"),
+             log.constData());
+    QVERIFY(log.contains((u"\"uId\":\""_s + uid + u"\""_s).toUtf8()));
+    QVERIFY(log.contains(R"("dob":"05-03-1998",)"));
+    QVERIFY(log.contains((u"\"image\":\""_s + photo + u"\""_s).toUtf8()));
+    QVERIFY(log.contains(R"("salary":12000,"salaryType":"Monthly")"));
+
+    // The search finds her alone.
+    QVERIFY(e2e::clickAction(staff, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *search = visibleIn<QLineEdit>(panel);
+    QVERIFY(search);
+    heldClick(search);
+    QTest::keyClicks(search, u"zara"_s);
+    m_server.clearRequests();
+    heldClick(panelButton(panel, u"Filter"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 1, stepWaitMs);
+    QVERIFY(m_server.requestLog().contains(
+        R"("query":"limit=25&pageNo=0&search=zara&department=&shift=")"));
+
+    // The row's edit: the salary changed and saved to her id.
+    QVERIFY(pressRowButton(grid, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, e2e::visibleAnywhere<AddHrmUserView>()), stepWaitMs);
+    c = sheetController();
+    QVERIFY(c);
+    QCOMPARE(c->salary(), u"12000.0"_s);
+    typeInto(form->formView(), &c->salary, u"12500"_s);
+    m_server.clearRequests();
+    frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"HRM User Updated Successfully"_s),
+                             stepWaitMs);
+    log = m_server.requestLog();
+    QVERIFY(log.contains("\"method\":\"PATCH\""));
+    QVERIFY(log.contains(R"("salary":12500,)"));
+
+    // The sheet's close loads the list again under the filter: still her alone.
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<AddHrmUserView>(), stepWaitMs);
+    auto *landingController = Container::find<HrmLandingController>();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestLog().contains(
+                                 R"("query":"limit=25&pageNo=0&search=zara&department=&shift=")"),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!landingController->staffs.isLoading(), stepWaitMs);
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(landingController->staffs.at(0).salary, 12500.0);
+    // "View": her page, the id card's bars of her staff id; Esc back to the landing.
+    QVERIFY(pressRowButton(grid, 1));
+    QWidget *details = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(details, visibleIn<QWidget>(m_window.get(), u"staffDetails"_s)),
+                             stepWaitMs);
+    BarcodeStrip *bars = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(bars, details->findChild<BarcodeStrip *>(u"idCardBarcode"_s)),
+                             stepWaitMs);
+    QCOMPARE(bars->code(), uid);
+    QVERIFY(details->findChild<AvatharWidget *>(u"idCardPhoto"_s)->avathar().picture.has_value());
+    screenshot(u"e2e_hrm_staff_details"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(landing(), stepWaitMs);
+    QVERIFY2(!CustomDialogue::topmost(), qPrintable(trail()));
+    // Back on the landing the filter is taken off again.
+    Container::find<HrmLandingController>()->staffFilter.reset();
+}
+
 // Settings, then "Departments": "New" opens the form; a name typed and the salesman's picture
 // tapped are saved as the server's department; its edit keeps the picture and sends the new
 // name to its id.
@@ -157,7 +352,7 @@ void TestE2eHrm::departmentMadeAndEdited()
     HrmDepartmentsView *list = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<HrmDepartmentsView>(m_window.get())),
                              stepWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 2, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 3, stepWaitMs);
     QVERIFY(e2e::clickAction(list, u"New"_s));
     AddHrmDepartmentView *form = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmDepartmentView>(m_window.get())),
@@ -174,8 +369,8 @@ void TestE2eHrm::departmentMadeAndEdited()
         R"({"name":"Bakery","description":"Ovens & counters","icon":"sale"})"));
     QTRY_VERIFY_WITH_TIMEOUT(visibleIn<HrmDepartmentsView>(m_window.get()), stepWaitMs);
     QVERIFY(e2e::clickAction(list, u"Refresh"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 3, stepWaitMs);
-    auto *card = qobject_cast<HrmDepartmentWidgetCard *>(list->cards()->tileAt(2));
+    QTRY_COMPARE_WITH_TIMEOUT(list->cards()->count(), 4, stepWaitMs);
+    auto *card = qobject_cast<HrmDepartmentWidgetCard *>(list->cards()->tileAt(3));
     QVERIFY(card);
     heldClick(card->editButton());
     QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<AddHrmDepartmentView>(m_window.get())),

@@ -7,7 +7,7 @@
 
 const crypto = require('node:crypto');
 
-const { ok, created, paginate } = require('../lib/reply');
+const { ok, created, paginate, badRequest } = require('../lib/reply');
 const {
     listOut, ownRows, ownRow, out, objectBody, requiredText, createOwn, updateOwn,
 } = require('../lib/helpers');
@@ -94,7 +94,31 @@ function staffFilter(ctx) {
             .some(v => v !== null && v !== undefined && String(v).toLowerCase().includes(search)));
 }
 
+// A staff member's body: the whole record as the staff form sends it, its shift, department and
+// salary account as records (kept by id); the names and the phone required.
+function staffBody(ctx) {
+    const body = objectBody(ctx);
+    requiredText(body, 'firstName', 'First name');
+    requiredText(body, 'lastName', 'Last name');
+    if (typeof body.phone !== 'number') throw badRequest('Phone is required');
+    const { _id, business, ...rest } = body;
+    return rest;
+}
+
 module.exports = [
+    {
+        method: 'POST',
+        path: 'hrm/user/create',
+        handler: async ctx => created(createOwn(ctx, 'hrmUsers', staffBody(ctx)),
+                                      'HRM user created'),
+    },
+    {
+        method: 'PATCH',
+        path: 'hrm/user/update/:id',
+        handler: async ctx => ok(updateOwn(ctx, 'hrmUsers', ctx.params.id, staffBody(ctx),
+                                           'Staff member'),
+                                 'HRM user updated'),
+    },
     {
         method: 'GET',
         path: 'hrm/user/get/all',

@@ -45,8 +45,8 @@ test('staff, shifts, attendance and punches', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
 
-    const staff = await getData(server, token, 'hrm/user/get/all?limit=10&pageNo=0');
-    assert.equal(staff.totalDocs, 8);
+    const staff = await getData(server, token, 'hrm/user/get/all?limit=all&pageNo=0');
+    assert.equal(staff.totalDocs, 30);
     for (const s of staff.docs.slice(0, 2)) {
         assert.ok(isObject(s.shift) && isObject(s.department) && isObject(s.salaryAccount));
     }
@@ -57,7 +57,7 @@ test('staff, shifts, attendance and punches', async t => {
     const farhan = staff.docs.find(s => s.firstName === 'Farhan');
     assert.equal(farhan.shift, null);
     assert.equal(farhan.department, null);
-    assert.deepEqual(staff.docs.filter(s => !s.isActive).map(s => s.firstName), ['Lakshmi']);
+    assert.ok(staff.docs.filter(s => !s.isActive).map(s => s.firstName).includes('Lakshmi'));
     const shifts = await getData(server, token, 'hrm/shift/get/all');
     assert.ok(shifts.every(s => Array.isArray(s.overTimeTariff.rates) && !('business' in s)));
 
@@ -162,4 +162,42 @@ test('the staff search keeps "&" and "#" inside one value', async t => {
     const none = await getData(server, token,
                                `hrm/user/get/all?limit=25&pageNo=0&search=${encodeURIComponent('a&b#c')}`);
     assert.equal(none.totalDocs, 0);
+});
+
+test('staff filtered, added and edited, the photo served where the upload says', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const all = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=1');
+    assert.equal(all.totalDocs, 30);
+    assert.equal(all.docs.length, 5);
+    const departments = new Set((await getData(server, token, 'hrm/user/get/all?limit=all&pageNo=0'))
+        .docs.map(s => s.department && s.department.name));
+    assert.ok(['Sales floor', 'Stores', 'Kitchen'].every(d => departments.has(d)));
+    const kitchen = await getData(server, token,
+        'hrm/user/get/all?limit=25&pageNo=0&search=&department=6650c4010000000000000001&shift=');
+    assert.ok(kitchen.totalDocs > 0 && kitchen.docs.every(s => s.department.name === 'Kitchen'));
+    const byId = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=0&search=emp-103');
+    assert.deepEqual(byId.docs.map(s => s.firstName), ['Chandran']);
+    const byPhone = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=0&search=9847066604');
+    assert.equal(byPhone.docs[0].uId, null, 'Devika has no staff id');
+
+    const shift = (await getData(server, token, 'hrm/shift/get/all'))[0];
+    const made = await api(server, 'POST', 'hrm/user/create', { token, body: {
+        locations: [KOZHIKODE], firstName: 'Zara', lastName: 'Iqbal', shift, department: null,
+        phone: 9847012345, mailId: '', uId: '4821937465', salary: 12000, salaryType: 'Monthly',
+        image: '/media/photo.png', attachments: [], isActive: true } });
+    assert.equal(made.status, 201, made.text);
+    const id = made.body.data._id;
+    const single = await getData(server, token, `hrm/user/get/single/${id}`);
+    assert.equal(single.shift.name, shift.name, 'the shift goes back out as its record');
+    assert.equal(single.image, '/media/photo.png');
+    await api(server, 'PATCH', `hrm/user/update/${id}`,
+              { token, body: { ...single, image: null, phone2: null, salary: 0 } });
+    const edited = await getData(server, token, `hrm/user/get/single/${id}`);
+    assert.equal(edited.image, null);
+    assert.equal(edited.salary, 0);
+    const found = await getData(server, token, 'hrm/user/get/all?limit=25&pageNo=0&search=zara');
+    assert.deepEqual(found.docs.map(s => s._id), [id]);
+    const bad = await api(server, 'POST', 'hrm/user/create', { token, body: { firstName: 'X' } });
+    assert.equal(bad.status, 400);
 });

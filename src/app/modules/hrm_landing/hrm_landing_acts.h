@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// What the landing's buttons open of the staff screens. The staff form and the staff page are
-// not built yet: until they are, each opens its route's placeholder page.
+// What the landing's buttons open of the staff screens: the staff form's sheet over the landing
+// (the staff list loads again once it closes) and the staff member's page.
 namespace hrm_landing {
 
 void newStaff(QWidget *context);

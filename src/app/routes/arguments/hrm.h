@@ -8,6 +8,8 @@
 #include "app/data/models/hrm_shift_model.h"
 #include "app/routes/route_names.h"
 
+#include <QString>
+
 namespace route_args {
 
 // "/add-hrm-shift": the shift to edit, a copy of the list's record; without arguments the form
@@ -21,6 +23,12 @@ struct AddHrmShift
 struct AddHrmDepartment
 {
     HrmDepartmentModel department;
+};
+
+// "/staff-details": the staff member's `_id`; the page loads the member itself.
+struct StaffDetails
+{
+    QString id;
 };
 
 } // namespace route_args

@@ -5,9 +5,14 @@
 #include "app/data/models/location_model.h"
 #include "app/modules/add_hrm_department/add_hrm_department_screens.h"
 #include "app/modules/add_hrm_shift/add_hrm_shift_screens.h"
+#include "app/modules/add_hrm_team/add_hrm_team_screens.h"
+#include "app/modules/add_hrm_user/add_hrm_user_screens.h"
 #include "app/modules/hrm_departments/hrm_departments_screens.h"
 #include "app/modules/hrm_landing/hrm_landing_screens.h"
 #include "app/modules/hrm_shifts/hrm_shifts_screens.h"
+#include "app/modules/hrm_teams/hrm_teams_screens.h"
+#include "app/modules/leave_requests/leave_requests_screens.h"
+#include "app/modules/staff_details/staff_details_screens.h"
 #include "support/session_fixture.h"
 
 #include <QDate>
@@ -24,6 +29,11 @@ inline void registerScreens()
     registerAddHrmDepartmentScreens();
     registerHrmShiftsScreens();
     registerAddHrmShiftScreens();
+    registerAddHrmUserScreens();
+    registerStaffDetailsScreens();
+    registerHrmTeamsScreens();
+    registerAddHrmTeamScreens();
+    registerLeaveRequestsScreens();
 }
 
 // The business's locations "L1" (Main) and "L2" (Branch), "L1" selected.

@@ -182,11 +182,69 @@ private Q_SLOTS:
         QCOMPARE(c->stats().total, 3);
     }
 
+    // "Filter" sends the three keys, empty ones too, a choice by its id; a page move keeps
+    // what was applied; "Reset" empties the fields and loads without them.
+    void staffFilterKeys_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<QString>("shift");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("every field empty")
+            << QString() << QString() << QString() << u"search=&department=&shift="_s;
+        QTest::newRow("a department")
+            << QString() << u"d-Sales"_s << QString() << u"search=&department=d-Sales&shift="_s;
+        QTest::newRow("all three") << u"Meera"_s << u"d-Sales"_s << u"s-Morning"_s
+                                   << u"search=Meera&department=d-Sales&shift=s-Morning"_s;
+    }
+    void staffFilterKeys()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, department);
+        QFETCH(QString, shift);
+        QFETCH(QString, query);
+        HrmLandingController *c = landing();
+        c->loadOnce();
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), 1);
+        c->search.setValue(search);
+        if (!department.isEmpty()) {
+            HrmDepartmentModel d;
+            d.id = department;
+            d.name = u"Sales"_s;
+            c->departmentFilter.setValue(d);
+        }
+        if (!shift.isEmpty()) {
+            HrmShiftModel m;
+            m.id = shift;
+            m.name = u"Morning"_s;
+            c->shiftFilter.setValue(m);
+        }
+        // Typing alone asks nothing.
+        QTest::qWait(20);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), 1);
+        c->staffFilter.apply();
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), 2);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).last().rawQuery,
+                 u"limit=25&pageNo=0&"_s + query);
+        c->getData(1, 25);
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), 3);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).last().rawQuery,
+                 u"limit=25&pageNo=1&"_s + query);
+        c->staffFilter.reset();
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).size(), 4);
+        QVERIFY(!m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s)
+                     .last()
+                     .rawQuery.contains(u"search"_s));
+        QCOMPARE(c->search(), QString());
+        QVERIFY(!c->departmentFilter());
+        QVERIFY(!c->shiftFilter());
+    }
+
     // "&", "=" and "#" typed into the search stay one value of one key.
     void searchStaysOneValue()
     {
         HrmLandingController *c = landing();
-        c->search = u"a&b=c#d"_s;
+        c->search.setValue(u"a&b=c#d"_s);
         c->staffFilterHandler(false);
         QTRY_VERIFY(!m_fixture.requestsTo(u"GET"_s, u"hrm/user/get/all"_s).isEmpty());
         const FakeServer::Request sent =

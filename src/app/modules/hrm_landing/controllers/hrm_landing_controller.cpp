@@ -66,15 +66,13 @@ void HrmLandingController::getStaffsData(api::Query filterQuery)
 void HrmLandingController::staffFilterHandler(bool reset)
 {
     if (reset) {
-        search = QString();
-        departmentFilter = QString();
-        shiftFilter = QString();
+        search.setValue(QString());
+        departmentFilter.setValue(std::nullopt);
+        shiftFilter.setValue(std::nullopt);
         getStaffsData();
         return;
     }
-    getStaffsData({{u"search"_s, search()},
-                   {u"department"_s, departmentFilter()},
-                   {u"shift"_s, shiftFilter()}});
+    getStaffsData(staffFilter.query());
 }
 
 void HrmLandingController::getData(qint64 pageNo, qint64 limit)

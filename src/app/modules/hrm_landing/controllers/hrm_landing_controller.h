@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/api/list_filter.h"
 #include "app/data/api/paged_list.h"
 #include "app/data/models/hrm_attendance_model.h"
+#include "app/data/models/hrm_department_model.h"
+#include "app/data/models/hrm_shift_model.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/feature_acts.h"
 #include "app/modules/hrm_landing/controllers/attendance_stats.h"
@@ -35,10 +39,19 @@ public:
     // "limit", "pageNo", then the staff filter's "search", "department" and "shift"; 25 a
     // page, also after a reply that names no size.
     api::PagedList<HrmUserModel> staffs;
-    // The staff filter's texts (a department's and a shift's id for the last two).
-    Rx<QString> search;
-    Rx<QString> departmentFilter;
-    Rx<QString> shiftFilter;
+    // The staff filter: the search text, and the department and shift chosen (sent by id).
+    // Typing sends nothing; "Filter" sends all three, empty ones as empty values.
+    TextField search{QStringLiteral("Search"), rule::hint(QStringLiteral("Search...."))};
+    PickerField<HrmDepartmentModel> departmentFilter{
+        QStringLiteral("Department"),
+        [](const HrmDepartmentModel &d) { return d.name.value_or(QString()); }};
+    PickerField<HrmShiftModel> shiftFilter{
+        QStringLiteral("Shift"), [](const HrmShiftModel &s) { return s.name.value_or(QString()); },
+        rule::hint(QStringLiteral("Shift"))};
+    api::ListFilter staffFilter{[this](bool reset) { staffFilterHandler(reset); },
+                                {{search, QStringLiteral("search")},
+                                 {departmentFilter, QStringLiteral("department")},
+                                 {shiftFilter, QStringLiteral("shift")}}};
 
     // Every attendance record of today, and what the dashboard reads of it.
     RxList<HrmAttendanceModel> todayAttendance;
@@ -62,7 +75,8 @@ public:
     // The staff page again with the filter's keys (none: without a filter), then today's
     // attendance.
     void getStaffsData(api::Query filterQuery = {});
-    // Reset: empties the filter's texts and loads without them; otherwise loads with them.
+    // Reset: empties the filter's fields and loads without them; otherwise loads with them. A
+    // page move keeps what was applied.
     void staffFilterHandler(bool reset);
     // The pager's move.
     void getData(qint64 pageNo, qint64 limit);

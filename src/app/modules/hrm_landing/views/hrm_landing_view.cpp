@@ -5,16 +5,21 @@
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/modules/hrm_landing/views/hrm_dashboard_view.h"
+#include "app/modules/hrm_landing/widgets/staff_card_mobile.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/theme/hrm_tones.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/record_grid.h"
+#include "app/widgets/hrm_department_dropdown_search.h"
+#include "app/widgets/hrm_shift_dropdown_search.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/picker/picker_field.h"
 #include "app/widgets/settings_button.h"
 #include "app/widgets/view_pills.h"
 
@@ -89,7 +94,7 @@ QWidget *HrmLandingView::page(int tab)
     QWidget *made = nullptr;
     switch (tab) {
     case Tab::dashboard: made = new HrmDashBoardView(c, m_small); break;
-    case Tab::staff: made = new HrmStaffView(c); break;
+    case Tab::staff: made = new HrmStaffView(c, m_small); break;
     case Tab::attendance: made = new PlaceholderPage(routes::hrmAttendance.toString()); break;
     case Tab::settings: made = new HrmSettingsView(m_small); break;
     default: made = new PlaceholderPage(u"HrmPunchingsView"_s); break;
@@ -142,19 +147,38 @@ void HrmLandingView::rebuildSideMenu()
     m_side = side;
 }
 
-HrmStaffView::HrmStaffView(HrmLandingController *controller, QWidget *parent)
-    : ScreenBase(u"Staff"_s, parent)
+HrmStaffView::HrmStaffView(HrmLandingController *controller, bool small, QWidget *parent)
+    : ScreenBase(u"Staffs"_s, parent)
 {
     setObjectName(u"hrmStaff"_s);
     setBackVisible(false);
-    auto *grid = new RecordGrid<HrmUserModel>(hrm_landing::staffColumns());
-    grid->setObjectName(u"hrmStaffGrid"_s);
-    bindList(this, grid, &controller->staffs,
-             {.title = u"Staff"_s, .exports = false, .paging = {.keepsPage = true}});
-    grid->onAction(u"edit"_s, this,
-                   [this](const HrmUserModel &m) { hrm_landing::editStaff(m, this); });
-    grid->onAction(u"view"_s, this,
-                   [this](const HrmUserModel &m) { hrm_landing::viewStaff(m, this); });
+    bindPicker<HrmDepartmentDropDownSearch>(controller->departmentFilter);
+    bindPicker<HrmShiftDropDownSearch>(controller->shiftFilter);
+    if (small) {
+        bindCards(this, &controller->staffs,
+                  CardMakers<HrmUserModel>{{},
+                                           [this](const HrmUserModel &m, qsizetype) {
+                                               return new StaffCardMobile(
+                                                   m,
+                                                   [this, m] { hrm_landing::editStaff(m, this); },
+                                                   [this, m] { hrm_landing::viewStaff(m, this); });
+                                           }},
+                  {.filter = &controller->staffFilter,
+                   .refresh = [controller] { controller->getStaffsData(); }});
+    } else {
+        auto *grid = new RecordGrid<HrmUserModel>(hrm_landing::staffColumns());
+        grid->setObjectName(u"hrmStaffGrid"_s);
+        grid->setStyleOptions({.borderRadius = 0, .rowHeight = 80});
+        bindList(this, grid, &controller->staffs,
+                 {.title = u"Staffs"_s,
+                  .exports = false,
+                  .filter = &controller->staffFilter,
+                  .paging = {.keepsPage = true}});
+        grid->onAction(u"edit"_s, this,
+                       [this](const HrmUserModel &m) { hrm_landing::editStaff(m, this); });
+        grid->onAction(u"view"_s, this,
+                       [this](const HrmUserModel &m) { hrm_landing::viewStaff(m, this); });
+    }
     addAction(u"New Staff"_s, u"plus"_s, [this] { hrm_landing::newStaff(this); });
 }
 

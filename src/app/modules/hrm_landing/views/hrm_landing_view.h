@@ -37,13 +37,15 @@ private:
     ViewPills *m_bottom = nullptr;
 };
 
-// The Staff page: the landing's staff page in a server grid, "N/A" for a missing shift or
-// department and the status in colour.
+// The Staff page ("Staffs"): the landing's staff page in a server grid on a large window, as
+// cards on a small one, over the pager; "Filter" searches and narrows it on the server, "New
+// Staff" and each member's edit open the staff form, "View" the member's page.
 class HrmStaffView : public ScreenBase
 {
     Q_OBJECT
 public:
-    explicit HrmStaffView(HrmLandingController *controller, QWidget *parent = nullptr);
+    explicit HrmStaffView(HrmLandingController *controller, bool small = false,
+                          QWidget *parent = nullptr);
 };
 
 // The Settings page: the tiles that open the departments and the shifts.

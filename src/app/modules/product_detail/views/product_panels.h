@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/product_model.h"
+#include "app/widgets/barcode_strip.h"
 #include "app/widgets/detail_page.h"
 
 #include <QWidget>
@@ -15,26 +16,6 @@ struct ThemeRoles;
 namespace pdf {
 class Barcode;
 }
-
-// The product's SKU as Code 128 bars, 35 points high, without the text under them: what a
-// label printer prints and a scanner at the counter reads.
-class BarcodeStrip : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit BarcodeStrip(const QString &code, QWidget *parent = nullptr);
-    QString code() const { return m_code; }
-    QSize sizeHint() const override { return {240, 51}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_code;
-    std::shared_ptr<pdf::Barcode> m_bars;
-    // The symbol's width in modules, once encoded.
-    double m_modules = 0;
-};
 
 // The read-only panels of the product's page, made anew from the product after every load.
 namespace product_panels {
