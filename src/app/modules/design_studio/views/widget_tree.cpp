@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -278,16 +279,11 @@ WidgetTree::WidgetTree(StudioController *studio, QWidget *parent)
     column->setSpacing(8);
     column->addWidget(new CustomText(u"Widgets tree"_s, CustomText::style(14, 600)));
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"widgetTreeScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_host = new QWidget;
-    m_hostLayout = new QVBoxLayout(m_host);
-    m_hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_hostLayout->setSpacing(6);
-    scroll->setWidget(m_host);
-    column->addWidget(scroll, 1);
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(u"widgetTreeScroll"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_scroll, 1);
 
     auto *save = smallButton(u"Save"_s, u"studioSave"_s);
     auto *preview = smallButton(u"Preview"_s, u"studioPreview"_s);
@@ -337,11 +333,17 @@ void WidgetTree::setExpanded(const QString &id, bool expanded)
 void WidgetTree::rebuild()
 {
     m_rebuild.stop();
-    while (QLayoutItem *item = m_hostLayout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
+    // The new tree is made off screen and shown whole: made inside the shown pane, every item
+    // would be polished and laid out as it is added.
+    const int scrolled = m_host ? m_scroll->verticalScrollBar()->value() : 0;
+    if (QWidget *old = m_scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
     }
+    m_host = new QWidget;
+    m_hostLayout = new QVBoxLayout(m_host);
+    m_hostLayout->setContentsMargins(0, 0, 0, 0);
+    m_hostLayout->setSpacing(6);
     m_root = new NodeListView(m_studio, QString());
     m_root->setObjectName(u"rootNodes"_s);
     if (m_studio) {
@@ -358,6 +360,8 @@ void WidgetTree::rebuild()
     });
     m_hostLayout->addWidget(add);
     m_hostLayout->addStretch(1);
+    m_scroll->setWidget(m_host);
+    m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 
 QWidget *WidgetTree::buttonsFor(const TemplateWidgetModelV2 &node, bool withAdd)
@@ -400,14 +404,15 @@ QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &l
         none->setFixedHeight(0);
         return none;
     }
+    auto *header = new NodeHeader(m_studio, node, listParentId, index);
+    if (kind->shape == NodeShape::leaf)
+        return header;
     auto *item = new QWidget;
     item->setObjectName(u"treeItem"_s);
     auto *column = new QVBoxLayout(item);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(new NodeHeader(m_studio, node, listParentId, index));
-    if (kind->shape == NodeShape::leaf)
-        return item;
+    column->addWidget(header);
 
     auto *section = new QWidget;
     auto *inner = new QVBoxLayout(section);

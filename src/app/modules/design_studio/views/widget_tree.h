@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QMimeData;
+class QScrollArea;
 class QVBoxLayout;
 class StudioController;
 
@@ -113,7 +114,8 @@ private:
     QWidget *buttonsFor(const TemplateWidgetModelV2 &node, bool withAdd);
 
     QPointer<StudioController> m_studio;
-    QWidget *m_host = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QPointer<QWidget> m_host;
     QVBoxLayout *m_hostLayout = nullptr;
     NodeListView *m_root = nullptr;
     QSet<QString> m_expanded;
