@@ -31,9 +31,10 @@ public:
     // after every addition.
     Rx<qint64> selectedWidgetIndex{0};
 
-    // A colour text to a colour: "0x" and hexadecimal alpha, red, green and blue, read with
-    // 0xFF000000 added, so "0x00FFFFFF" is opaque white and "0xFF000000" black at alpha 254; a
-    // text that does not read as hexadecimal, the empty text included, is transparent.
+    // A colour text to a colour: "0x" (optional) and eight hexadecimal digits of alpha, red,
+    // green and blue as written, so the unset "0x00FFFFFF" is transparent and "0xFF000000"
+    // opaque black, as the PDF prints them; six digits are an opaque colour. A text that does
+    // not read as hexadecimal ("0X..." and the empty text included) is transparent.
     QColor getStringToColor(const QString &text) const { return stringToColor(text); }
     static QColor stringToColor(const QString &text);
 

@@ -1,9 +1,16 @@
 #include "app/helpers/template_helper/invoice_controller.h"
 
-#include "app/helpers/design_studio/design_studio_controller.h"
-
 QColor InvoiceController::stringToColor(const QString &text)
 {
-    // Both designers read colour texts alike; the rule lives with the design studio's.
-    return DesignStudioController::stringToColor(text);
+    // The version-1 designer's own rule, which its stored templates were drawn with: 0xFF000000
+    // added and kept to 32 bits, so "0x00FF0000" is opaque red. The design studio reads its
+    // eight digits as written instead.
+    QStringView digits(text);
+    if (digits.startsWith(u"0x"))
+        digits = digits.mid(2);
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, 16);
+    if (!ok)
+        return QColor(0, 0, 0, 0);
+    return QColor::fromRgba(quint32((value + 0xFF000000ULL) & 0xFFFFFFFFULL));
 }

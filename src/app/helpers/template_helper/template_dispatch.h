@@ -9,6 +9,7 @@
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/helpers/template_helper/print_document.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -56,10 +57,6 @@ struct TemplateRoute
 // version-1 builder reads `widgetLines`, which such a template does not fill, and would print
 // blank pages. An unknown or absent type prints a sale with the version-1 invoice builder.
 TemplateRoute templateRoute(const TemplateModel &templateModel);
-
-// The document a page template is printed from, in the order of DocumentKind.
-using PrintDocument = std::variant<SaleModel, JobSheetModel, QList<BarcodeItemModel>, PurchaseModel,
-                                   VoucherModel, KotModel, QList<BarcodeJobSheetModel>>;
 
 DocumentKind documentKindOf(const PrintDocument &document);
 

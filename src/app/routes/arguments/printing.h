@@ -4,7 +4,11 @@
 // route arguments work). An area that opens one of them includes this header, never the feature
 // that shows it.
 
+#include "app/data/models/template_model.h"
+#include "app/helpers/template_helper/print_document.h"
 #include "app/routes/route_names.h"
+
+#include <QString>
 
 namespace route_args {
 
@@ -14,6 +18,18 @@ namespace route_args {
 struct InvoiceGallery
 {
     bool isV2 = false;
+};
+
+// "/design-studio": an existing template edited (`isEdit`, the template in `templateModel`) or a
+// new one made of `type` on `pageFormat`; `sample` is the document every render fills it from
+// (a sale for invoices and receipts, a ticket for kitchen tickets, ...).
+struct DesignStudio
+{
+    bool isEdit = false;
+    TemplateModel templateModel;
+    TemplateHelper::PrintDocument sample;
+    QString type;
+    QString pageFormat;
 };
 
 } // namespace route_args

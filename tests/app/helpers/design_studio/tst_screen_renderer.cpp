@@ -56,11 +56,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("transparent white shows opaque") << u"0x00FFFFFF"_s << QColor(Qt::white);
-        QTest::newRow("opaque black wraps to 254")
-            << u"0xFF000000"_s << QColor::fromRgba(qRgba(0, 0, 0, 254));
-        QTest::newRow("half red") << u"0x80FF0000"_s << QColor::fromRgba(qRgba(255, 0, 0, 127));
-        QTest::newRow("no prefix") << u"00112233"_s << QColor(0x11, 0x22, 0x33);
+        QTest::newRow("unset is transparent")
+            << u"0x00FFFFFF"_s << QColor::fromRgba(qRgba(255, 255, 255, 0));
+        QTest::newRow("opaque black") << u"0xFF000000"_s << QColor::fromRgba(qRgba(0, 0, 0, 255));
+        QTest::newRow("half red") << u"0x80FF0000"_s << QColor::fromRgba(qRgba(255, 0, 0, 128));
+        QTest::newRow("no prefix") << u"FF112233"_s << QColor(0x11, 0x22, 0x33);
+        QTest::newRow("six digits are opaque") << u"FF0000"_s << QColor(255, 0, 0);
+        QTest::newRow("capital X") << u"0XFF0000"_s << QColor(0, 0, 0, 0);
         QTest::newRow("empty") << QString() << QColor(0, 0, 0, 0);
         QTest::newRow("not hexadecimal") << u"0xGG"_s << QColor(0, 0, 0, 0);
     }
@@ -110,7 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("colour");
         QTest::newRow("title alone")
             << QByteArray(
-                   R"({"id":"t","type":"text","title":"Bill","value":"","textColor":"0x00FF0000"})")
+                   R"({"id":"t","type":"text","title":"Bill","value":"","textColor":"0xFFFF0000"})")
             << u"Bill"_s << QColor(Qt::red);
         QTest::newRow("title, blank, value")
             << QByteArray(R"({"id":"t","type":"text","title":"Bill","value":"$invoiceNumber"})")

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+#include <QPointer>
+
+class QLabel;
+class ViewPills;
+class QSplitter;
+class QStackedWidget;
+class QVBoxLayout;
+class StudioController;
+
+namespace preview {
+class Pane;
+}
+
+namespace design_studio {
+
+class WidgetTree;
+
+// The properties of the selected node: a placeholder while the panel is being rebuilt, then the
+// node's panel, nothing while no node is selected.
+class AppDesign : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AppDesign(StudioController *studio, QWidget *parent = nullptr);
+
+    bool showsPlaceholder() const;
+    void rebuild();
+
+private:
+    QPointer<StudioController> m_studio;
+    QVBoxLayout *m_column = nullptr;
+    bool m_placeholder = false;
+};
+
+} // namespace design_studio
+
+// "/design-studio": the template's tree with Save and Preview, its PDF or editable preview, and
+// the selected node's properties, side by side at 0.3, 0.4 and 0.3 of the width. Leaving with
+// changes not saved asks first.
+class DesignStudioView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit DesignStudioView(QWidget *parent = nullptr);
+    ~DesignStudioView() override;
+
+    StudioController *studio() const { return m_studio; }
+    design_studio::WidgetTree *tree() const { return m_tree; }
+    QSplitter *splitter() const { return m_split; }
+    ViewPills *tabs() const { return m_tabs; }
+    // What the middle pane shows: the PDF, "Pdf Not Supports" or the preview pages.
+    QWidget *middleShown() const;
+    preview::Pane *previewPane() const { return m_pane; }
+    QLabel *notSupported() const { return m_notSupported; }
+    design_studio::AppDesign *properties() const { return m_properties; }
+
+private:
+    void showMiddle();
+    void showPdf();
+    void leave();
+
+    QPointer<StudioController> m_studio;
+    design_studio::WidgetTree *m_tree = nullptr;
+    QSplitter *m_split = nullptr;
+    ViewPills *m_tabs = nullptr;
+    QStackedWidget *m_middle = nullptr;
+    QWidget *m_pdfHost = nullptr;
+    QLabel *m_notSupported = nullptr;
+    preview::Pane *m_pane = nullptr;
+    QObject *m_interaction = nullptr;
+    design_studio::AppDesign *m_properties = nullptr;
+    bool m_leaving = false;
+};

@@ -1,0 +1,511 @@
+#include "app/modules/design_studio/views/widget_tree.h"
+
+#include "app/helpers/design_studio/utils/design_studio_widgets.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/modules/design_studio/helper/node_operations.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/option_menu.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QGridLayout>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace design_studio {
+
+namespace {
+
+const QString nodeMime = u"application/x-orvane-design-node"_s;
+constexpr int headerHeight = 30;
+constexpr int handleWidth = 24;
+
+QByteArray dragPayload(const QString &parentId, qsizetype index)
+{
+    return (parentId + u'\n' + QString::number(index)).toUtf8();
+}
+
+bool readPayload(const QMimeData *mime, QString *parentId, qsizetype *index)
+{
+    if (!mime || !mime->hasFormat(nodeMime))
+        return false;
+    const QStringList parts = QString::fromUtf8(mime->data(nodeMime)).split(u'\n');
+    if (parts.size() != 2)
+        return false;
+    bool ok = false;
+    *index = parts.at(1).toLongLong(&ok);
+    *parentId = parts.at(0);
+    return ok;
+}
+
+QPushButton *smallButton(const QString &text, const QString &name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The fill of an item that is not selected.
+QColor neutralColour()
+{
+    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : ThemeHelper::roles().subtle;
+}
+
+} // namespace
+
+NodeListView::NodeListView(StudioController *studio, QString parentId, QWidget *parent)
+    : QWidget(parent)
+    , m_studio(studio)
+    , m_parentId(std::move(parentId))
+{
+    setAcceptDrops(true);
+    m_items = new QVBoxLayout(this);
+    m_items->setContentsMargins(0, 0, 0, 0);
+    m_items->setSpacing(2);
+}
+
+void NodeListView::addItem(QWidget *item)
+{
+    m_items->addWidget(item);
+}
+
+qsizetype NodeListView::gapAt(int y) const
+{
+    qsizetype gap = 0;
+    for (int i = 0; i < m_items->count(); ++i) {
+        const QWidget *item = m_items->itemAt(i)->widget();
+        if (!item)
+            continue;
+        if (y < item->geometry().center().y())
+            return gap;
+        ++gap;
+    }
+    return gap;
+}
+
+bool NodeListView::accepts(const QMimeData *mime) const
+{
+    QString parentId;
+    qsizetype index = 0;
+    return readPayload(mime, &parentId, &index) && parentId == m_parentId;
+}
+
+void NodeListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (accepts(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void NodeListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    // A node dragged out of another list is not taken here: it would change its parent.
+    if (accepts(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void NodeListView::dropEvent(QDropEvent *event)
+{
+    QString parentId;
+    qsizetype index = 0;
+    if (!m_studio || !readPayload(event->mimeData(), &parentId, &index) || parentId != m_parentId) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const qsizetype gap = gapAt(event->position().toPoint().y());
+    // The tree is rebuilt by the move; this list goes with it.
+    QTimer::singleShot(0, m_studio, [studio = m_studio, parentId, index, gap] {
+        if (studio)
+            studio->dragIndexHandler(parentId, index, gap);
+    });
+}
+
+NodeHeader::NodeHeader(StudioController *studio, const TemplateWidgetModelV2 &node,
+                       QString listParentId, qsizetype listIndex, QWidget *parent)
+    : QWidget(parent)
+    , m_studio(studio)
+    , m_id(node.id)
+    , m_listParentId(std::move(listParentId))
+    , m_listIndex(listIndex)
+{
+    const std::optional<NodeKind> kind = nodeKindOf(node.type);
+    m_label = kind ? kind->label : node.type.value_or(QString());
+    if (node.title && !node.title->isEmpty() && node.type != u"tbHead"_s)
+        m_label += u"  ·  "_s + node.title->left(24);
+    m_colour = kind ? QColor::fromRgba(kind->colour) : ThemeHelper::roles().muted;
+    m_selected = studio && studio->selectedWidget.get().id == node.id;
+    setObjectName(u"nodeHeader"_s);
+    setAccessibleName(m_label);
+    setFixedHeight(headerHeight);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize NodeHeader::sizeHint() const
+{
+    return {200, headerHeight};
+}
+
+QRect NodeHeader::handleRect() const
+{
+    return {width() - handleWidth, 0, handleWidth, height()};
+}
+
+void NodeHeader::paintEvent(QPaintEvent *)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 5, 5);
+    p.fillPath(frame, neutralColour());
+    // The kind's mark: a rounded square of its colour with the label's initial.
+    const QRectF mark(5, 5, 20, 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_colour);
+    p.drawRoundedRect(mark, 4, 4);
+    p.setPen(roles.onPrimary);
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(mark, Qt::AlignCenter, m_label.left(1));
+    int left = 30;
+    if (!m_selected) {
+        p.fillRect(QRect(left, 4, 3, height() - 8), m_colour);
+        left += 5;
+    }
+    const QRect box(left, 0, width() - left, height());
+    QPainterPath fill;
+    fill.addRoundedRect(QRectF(box), 5, 5);
+    if (m_selected)
+        p.fillPath(fill, m_colour);
+    font.setBold(false);
+    font.setWeight(QFont::Medium);
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(m_selected ? roles.onPrimary : roles.text);
+    p.drawText(box.adjusted(8, 0, -handleWidth, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(m_label, Qt::ElideRight, box.width() - 8 - handleWidth));
+    // The drag handle: two columns of three dots.
+    QColor dots = m_selected ? roles.onPrimary : roles.muted;
+    if (!m_selected)
+        dots.setAlphaF(0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dots);
+    const QRect h = handleRect();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 2; ++col)
+            p.drawEllipse(QPointF(h.center().x() - 3 + col * 6, h.center().y() - 6 + row * 6), 1.6,
+                          1.6);
+    }
+}
+
+void NodeHeader::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_studio)
+        return;
+    m_pressAt = event->position().toPoint();
+    m_pressOnHandle = handleRect().contains(m_pressAt);
+    // Only a mouse's secondary button alone opens the menu; it selects nothing.
+    if (event->buttons() == Qt::RightButton &&
+        event->device()->type() == QInputDevice::DeviceType::Mouse) {
+        openMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() == Qt::LeftButton && !m_pressOnHandle)
+        QTimer::singleShot(0, m_studio, [studio = m_studio, id = m_id] {
+            if (studio)
+                studio->selectNode(id);
+        });
+}
+
+void NodeHeader::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressOnHandle || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->position().toPoint() - m_pressAt).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    m_pressOnHandle = false;
+    auto *drag = new QDrag(this);
+    auto *mime = new QMimeData;
+    mime->setData(nodeMime, dragPayload(m_listParentId, m_listIndex));
+    drag->setMimeData(mime);
+    drag->setPixmap(grab());
+    drag->setHotSpot(event->position().toPoint());
+    drag->exec(Qt::MoveAction);
+}
+
+void NodeHeader::openMenu(QPoint globalPos)
+{
+    const TemplateWidgetModelV2 *node = m_studio->nodeById(m_id);
+    if (!node)
+        return;
+    QList<MenuOption> options{{u"Copy"_s, {}, [studio = m_studio, id = m_id] {
+                                   if (studio)
+                                       studio->copyNode(id);
+                               }}};
+    if (m_studio->pasteOptionActive(*node)) {
+        options.append({u"Paste"_s, {}, [studio = m_studio, id = m_id] {
+                            if (studio)
+                                studio->pasteInto(id);
+                        }});
+    }
+    openOptionMenuAt(this, globalPos, options);
+}
+
+WidgetTree::WidgetTree(StudioController *studio, QWidget *parent)
+    : QWidget(parent)
+    , m_studio(studio)
+{
+    setObjectName(u"widgetTree"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    column->addWidget(new CustomText(u"Widgets tree"_s, CustomText::style(14, 600)));
+
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(u"widgetTreeScroll"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_scroll, 1);
+
+    auto *save = smallButton(u"Save"_s, u"studioSave"_s);
+    auto *preview = smallButton(u"Preview"_s, u"studioPreview"_s);
+    for (QPushButton *b : {save, preview})
+        b->setFixedHeight(60);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(save, 1);
+    buttons->addWidget(preview, 1);
+    column->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(); });
+    connect(preview, &QPushButton::clicked, this, [this] {
+        if (!m_studio)
+            return;
+        startTask(m_studio->getData());
+        m_studio->templateModel.refresh();
+    });
+
+    // Several changes of one step (an add, its index reset) rebuild the tree once.
+    m_rebuild.setSingleShot(true);
+    m_rebuild.setInterval(0);
+    connect(&m_rebuild, &QTimer::timeout, this, &WidgetTree::rebuild);
+    if (studio) {
+        connect(&studio->templateModel, &RxBase::changed, &m_rebuild, qOverload<>(&QTimer::start));
+        connect(&studio->selectedWidget, &RxBase::changed, &m_rebuild, qOverload<>(&QTimer::start));
+    }
+    rebuild();
+}
+
+NodeHeader *WidgetTree::headerOf(const QString &id) const
+{
+    for (NodeHeader *header : m_host->findChildren<NodeHeader *>()) {
+        if (header->nodeId() == id)
+            return header;
+    }
+    return nullptr;
+}
+
+void WidgetTree::setExpanded(const QString &id, bool expanded)
+{
+    if (expanded)
+        m_expanded.insert(id);
+    else
+        m_expanded.remove(id);
+    rebuild();
+}
+
+void WidgetTree::rebuild()
+{
+    m_rebuild.stop();
+    // The new tree is made off screen and shown whole: made inside the shown pane, every item
+    // would be polished and laid out as it is added.
+    const int scrolled = m_host ? m_scroll->verticalScrollBar()->value() : 0;
+    if (QWidget *old = m_scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_host = new QWidget;
+    m_hostLayout = new QVBoxLayout(m_host);
+    m_hostLayout->setContentsMargins(0, 0, 0, 0);
+    m_hostLayout->setSpacing(6);
+    m_root = new NodeListView(m_studio, QString());
+    m_root->setObjectName(u"rootNodes"_s);
+    if (m_studio) {
+        const QList<TemplateWidgetModelV2> &roots = m_studio->templateModel.get().widgetLinesV2;
+        for (qsizetype i = 0; i < roots.size(); ++i)
+            m_root->addItem(itemFor(roots.at(i), QString(), i));
+    }
+    m_hostLayout->addWidget(m_root);
+    auto *add = smallButton(u"ADD NEW"_s, u"rootAddNew"_s);
+    add->setIcon(QIcon(u":/assets/icons/plus.svg"_s));
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (m_studio)
+            showAddWidgetDialog(m_studio, QString(), this);
+    });
+    m_hostLayout->addWidget(add);
+    m_hostLayout->addStretch(1);
+    m_scroll->setWidget(m_host);
+    m_scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget *WidgetTree::buttonsFor(const TemplateWidgetModelV2 &node, bool withAdd)
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->addStretch(1);
+    auto *remove = smallButton(u"Remove"_s, u"nodeRemove"_s);
+    const QString id = node.id;
+    connect(remove, &QPushButton::clicked, this, [this, id] {
+        if (m_studio)
+            askRemove(m_studio, id, this);
+    });
+    row->addWidget(remove);
+    if (withAdd) {
+        auto *add = smallButton(u"ADD NEW"_s, u"nodeAddNew"_s);
+        const bool isRow = node.type == u"row"_s;
+        connect(add, &QPushButton::clicked, this, [this, id, isRow] {
+            if (!m_studio)
+                return;
+            if (isRow)
+                showRowAddDialog(m_studio, id, this);
+            else
+                showAddWidgetDialog(m_studio, id, this);
+        });
+        row->addWidget(add);
+    }
+    return bar;
+}
+
+QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &listParentId,
+                             qsizetype index)
+{
+    const std::optional<NodeKind> kind = nodeKindOf(node.type);
+    // A kind the studio does not know stays in the template untouched but is not shown.
+    if (!kind) {
+        auto *none = new QWidget;
+        none->setObjectName(u"unknownNode"_s);
+        none->setFixedHeight(0);
+        return none;
+    }
+    auto *header = new NodeHeader(m_studio, node, listParentId, index);
+    if (kind->shape == NodeShape::leaf)
+        return header;
+    auto *item = new QWidget;
+    item->setObjectName(u"treeItem"_s);
+    auto *column = new QVBoxLayout(item);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(header);
+
+    auto *section = new QWidget;
+    auto *inner = new QVBoxLayout(section);
+    inner->setContentsMargins(12, 0, 0, 0);
+    inner->setSpacing(2);
+    if (kind->shape == NodeShape::list) {
+        const bool open = m_expanded.contains(node.id);
+        auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Childrens"_s, u"childrens"_s);
+        toggle->setFlat(true);
+        const QString id = node.id;
+        connect(toggle, &QPushButton::clicked, this, [this, id, open] {
+            QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
+        });
+        inner->addWidget(toggle, 0, Qt::AlignLeft);
+        if (open) {
+            auto *list = new NodeListView(m_studio, node.id);
+            const QList<TemplateWidgetModelV2> children =
+                node.children.value_or(QList<TemplateWidgetModelV2>());
+            for (qsizetype i = 0; i < children.size(); ++i)
+                list->addItem(itemFor(children.at(i), node.id, i));
+            inner->addWidget(list);
+            inner->addWidget(buttonsFor(node, true));
+        }
+    } else {
+        // The one child sits in no list of its own: its handle moves this node.
+        if (node.children && !node.children->isEmpty())
+            inner->addWidget(itemFor(node.children->first(), listParentId, index));
+        inner->addWidget(buttonsFor(node, node.children && node.children->isEmpty()));
+    }
+    column->addWidget(section);
+    return item;
+}
+
+namespace {
+
+QWidget *paletteBody(StudioController *studio, const QList<WidgetLibararyContainer> &tiles)
+{
+    auto *body = new QWidget;
+    auto *grid = new QGridLayout(body);
+    grid->setSpacing(10);
+    constexpr int perRow = 4;
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        auto *tile = new WidgetLibararyContainerView(tiles.at(i));
+        grid->addWidget(tile, int(i / perRow), int(i % perRow));
+        // The frame follows the studio's index.
+        QObject::connect(&studio->selectedWidgetIndex, &RxBase::changed, tile,
+                         qOverload<>(&QWidget::update));
+    }
+    return body;
+}
+
+} // namespace
+
+void WidgetTree::showAddWidgetDialog(StudioController *studio, const QString &parentId,
+                                     QWidget *context)
+{
+    // A column dialog left without adding keeps its index; the add dialog opens on "Text".
+    studio->addWidget(0);
+    const auto &tiles = studio->isReceipt() ? posWidgetList : widgetList;
+    DialogFrame::show(u"Add new widget"_s, paletteBody(studio, tiles),
+                      DialogFrame::atOnce([studio = QPointer(studio), parentId] {
+                          if (studio)
+                              studio->addNode(parentId, true);
+                          return true;
+                      }),
+                      {.width = 520, .saveTitle = u"Add"_s}, context);
+}
+
+void WidgetTree::showRowAddDialog(StudioController *studio, const QString &rowId, QWidget *context)
+{
+    const auto &tiles = studio->isReceipt() ? posWidgetListRow : widgetList;
+    DialogFrame::show(u"Add New Item"_s, paletteBody(studio, tiles),
+                      DialogFrame::atOnce([studio = QPointer(studio), rowId] {
+                          if (studio)
+                              studio->addNode(rowId, false);
+                          return true;
+                      }),
+                      {.width = 520, .saveTitle = u"Add"_s}, context);
+}
+
+void WidgetTree::askRemove(StudioController *studio, const QString &id, QWidget *context)
+{
+    const StudioController::Node *node = studio->nodeById(id);
+    if (!node)
+        return;
+    const QString question =
+        u"Do you really want to delete "_s + node->type.value_or(QString()) + u"?"_s;
+    startTask([](QPointer<StudioController> studio, QString id, QString question,
+                 QPointer<QWidget> context) -> QCoro::Task<> {
+        const bool yes = co_await alertBox(question, ConfirmType::general, context);
+        if (yes && studio)
+            studio->deleteWidget(id);
+    }(QPointer(studio), id, question, QPointer(context)));
+}
+
+} // namespace design_studio

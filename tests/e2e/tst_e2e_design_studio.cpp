@@ -1,0 +1,204 @@
+// The design studio in the whole program against the demo server, driven as a user does: the
+// gallery's page opens a new invoice design; "ADD NEW" and a palette tile add a text and a
+// table; "Preview" draws the PDF; "Save" asks for the name, refuses it empty, creates the design
+// and closes the studio; the design is listed, opened again, deleted from "Design Settings" and
+// gone from the listing; leaving a changed design asks first.
+#include "app/data/api/services/design_studio_service.h"
+#include "app/helpers/design_studio/utils/design_studio_widgets.h"
+#include "app/main_window.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/modules/design_studio/views/design_studio_view.h"
+#include "app/modules/design_studio/views/save_dialogue_view.h"
+#include "app/modules/design_studio/views/widget_tree.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/arguments/printing.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/dialog_frame.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestE2eDesignStudio : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void createAndDeleteADesign();
+
+private:
+    StudioController *studio() const
+    {
+        return static_cast<StudioController *>(Container::find<DesignStudioController>());
+    }
+    static QAbstractButton *shownButton(QWidget *root, const QString &text)
+    {
+        for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible())
+                return b;
+        return nullptr;
+    }
+    static CustomDialogue *topDialog()
+    {
+        CustomDialogue *top = nullptr;
+        (void)QTest::qWaitFor([&] { return (top = CustomDialogue::topmost()) && top->isVisible(); },
+                              e2e::stepWaitMs);
+        return top;
+    }
+    QList<DemoServerProcess::Request> sent(const QString &method, const QString &path)
+    {
+        QList<DemoServerProcess::Request> of;
+        for (const DemoServerProcess::Request &r : m_server.requests())
+            if (r.method == method && r.path == path)
+                of.append(r);
+        return of;
+    }
+    std::optional<TemplateModel> listed(const QString &title)
+    {
+        const auto own =
+            QCoro::waitFor(DesignStudioServices::getOwnTemplate(u"&type=Invoice&version=2"_s));
+        if (!own.ok())
+            return std::nullopt;
+        for (const TemplateModel &t : own.value())
+            if (t.title == title)
+                return t;
+        return std::nullopt;
+    }
+    // Opens "Design Settings" from the tree's "Save".
+    DialogFrame *openSettings()
+    {
+        auto *view = e2e::visibleIn<DesignStudioView>(m_window.get());
+        if (!view)
+            return nullptr;
+        e2e::heldClick(view->tree()->findChild<QAbstractButton *>(u"studioSave"_s));
+        CustomDialogue *dialog = topDialog();
+        return dialog ? qobject_cast<DialogFrame *>(dialog->view()) : nullptr;
+    }
+};
+
+void TestE2eDesignStudio::createAndDeleteADesign()
+{
+    using e2e::heldClick;
+    using e2e::stepWaitMs;
+    using e2e::visibleIn;
+
+    // "Design Studio V2" of the settings opens the gallery, whose page offers a new design.
+    QVERIFY(PageStack::push(routes::invoiceGallery, {.isV2 = true}));
+    PlaceholderPage *gallery = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (gallery = qobject_cast<PlaceholderPage *>(navigator()->currentWidget())), stepWaitMs);
+    SaveButton *offered = nullptr;
+    for (SaveButton *b : gallery->offers())
+        if (b->options().title == u"New Invoice Design"_s)
+            offered = b;
+    QVERIFY(offered);
+    heldClick(offered);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/design-studio"_s, stepWaitMs);
+    DesignStudioView *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!studio()->pdfBytes.get().isEmpty(), stepWaitMs);
+
+    // "ADD NEW": the text tile, then "Add"; again with the table's tile.
+    for (const QString &tile : {u"Text"_s, u"Table"_s}) {
+        heldClick(view->tree()->findChild<QAbstractButton *>(u"rootAddNew"_s));
+        CustomDialogue *dialog = topDialog();
+        QVERIFY(dialog);
+        WidgetLibararyContainerView *chosen = nullptr;
+        for (auto *t : dialog->findChildren<WidgetLibararyContainerView *>())
+            if (t->tile().title == tile)
+                chosen = t;
+        QVERIFY(chosen);
+        heldClick(chosen);
+        QVERIFY(chosen->isSelected());
+        heldClick(shownButton(dialog, u"Add"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    }
+    const auto &roots = studio()->templateModel.get().widgetLinesV2;
+    QCOMPARE(roots.size(), 2);
+    QCOMPARE(roots.at(1).type, u"table"_s);
+    // The table is moved above the text (the drop a drag of its handle ends in).
+    studio()->dragIndexHandler(QString(), 1, 0);
+    QCOMPARE(studio()->templateModel.get().widgetLinesV2.first().type, u"table"_s);
+    const QByteArray before = studio()->pdfBytes.get();
+    heldClick(view->tree()->findChild<QAbstractButton *>(u"studioPreview"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(studio()->pdfBytes.get() != before, stepWaitMs);
+    screenshot(u"e2e_design_studio_1366x768"_s);
+
+    // "Save": refused without a name, then created under the name typed.
+    DialogFrame *settings = openSettings();
+    QVERIFY(settings);
+    heldClick(settings->saveButton());
+    QTest::qWait(200);
+    QVERIFY(CustomDialogue::topmost());
+    QVERIFY(sent(u"POST"_s, u"design-studio/template/create"_s).isEmpty());
+    auto *name = settings->findChild<design_studio::SaveDialogueView *>()->titleField();
+    heldClick(name->input()->lineEdit());
+    QTest::keyClicks(name->input()->lineEdit(), u"Counter Bill"_s);
+    heldClick(settings->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Created Successfully"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/design-studio"_s, stepWaitMs);
+    const auto creates = sent(u"POST"_s, u"design-studio/template/create"_s);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(creates.first().body[u"title"_s].toString(), u"Counter Bill"_s);
+    QVERIFY(creates.first().body[u"widgetLinesV2"_s].toString().contains(u"\"table\""_s));
+
+    // Listed, opened again, deleted.
+    const std::optional<TemplateModel> made = listed(u"Counter Bill"_s);
+    QVERIFY(made);
+    QCOMPARE(made->widgetLinesV2.size(), 2);
+    QVERIFY(PageStack::push(routes::designStudio,
+                            {.isEdit = true, .templateModel = *made, .sample = SaleModel()}));
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);
+    settings = openSettings();
+    QVERIFY(settings);
+    heldClick(shownButton(settings, u"Delete"_s));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((question = CustomDialogue::topmost()) && question->view() != settings,
+                             stepWaitMs);
+    heldClick(shownButton(question, u"Yes"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Delete Successfully"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/design-studio"_s, stepWaitMs);
+    QCOMPARE(sent(u"DELETE"_s, u"design-studio/template/"_s + *made->id).size(), 1);
+    QVERIFY(!listed(u"Counter Bill"_s));
+
+    // A changed design asks before it is left; "No" stays.
+    heldClick(offered = [&] {
+        PlaceholderPage *page = qobject_cast<PlaceholderPage *>(navigator()->currentWidget());
+        for (SaveButton *b : page ? page->offers() : QList<SaveButton *>())
+            if (b->options().title == u"New Receipt Design"_s)
+                return b;
+        return static_cast<SaveButton *>(nullptr);
+    }());
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!studio()->posTemplateBytes.get().isEmpty(), stepWaitMs);
+    studio()->addWidget(0);
+    QVERIFY(studio()->addNode(QString(), false));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    question = topDialog();
+    QVERIFY2(question, qPrintable(navigator()->currentRoute() + u" "_s + trail()));
+    heldClick(shownButton(question, u"No"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QCOMPARE(navigator()->currentRoute(), u"/design-studio"_s);
+    QTest::qWait(200);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    question = topDialog();
+    QVERIFY(question);
+    heldClick(shownButton(question, u"Yes"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/design-studio"_s, stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eDesignStudio, e2e::runInOwnProfile<TestE2eDesignStudio>)
+#include "tst_e2e_design_studio.moc"
