@@ -496,6 +496,8 @@ void TestE2eVouchers::theSavedPaymentIsPatched()
     QVERIFY2(splitOverProjects({{u"Nair wedding supplies"_s, u"11000"_s}}),
              qPrintable(m_step + u" "_s + trail()));
     e2e::activate(m_window.get());
+    // The keys go where the focus is once the split's dialog has given it back, as a user's do.
+    QTRY_VERIFY(QApplication::focusWidget() && entry->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(sent(u"PATCH"_s, u"payment"_s).size(), 1, stepWaitMs);
     QTRY_VERIFY(m_toasts->texts().contains(u"Payment Voucher has been updated"_s));
