@@ -168,6 +168,15 @@ bool neverConnected(QNetworkReply::NetworkError error)
     }
 }
 
+struct LaterDeleter
+{
+    void operator()(QObject *object) const
+    {
+        if (object)
+            object->deleteLater();
+    }
+};
+
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
 QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest request,
@@ -185,21 +194,27 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
     } else {
         raw = manager->get(request);
     }
-    std::unique_ptr<QNetworkReply> reply(raw);
+    // The coroutine resumes inside the reply's own signal (and, on a time-out, inside the timer's
+    // and the abort's): the reply and its timer go only once those have returned. Deleted at
+    // once, the network module went on writing into the freed reply after every time-out.
+    std::unique_ptr<QNetworkReply, LaterDeleter> reply(raw);
+    // The reply reads its body until it goes, which is now after this frame.
+    if (body)
+        QObject::connect(raw, &QObject::destroyed, [body] {});
 
-    bool timedOut = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, raw, [&timedOut, raw] {
-        timedOut = true;
+    auto timedOut = std::make_shared<bool>(false);
+    auto *timer = new QTimer(raw);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, raw, [timedOut, raw] {
+        *timedOut = true;
         raw->abort();
     });
-    timer.start(deadline);
+    timer->start(deadline);
     co_await raw;
-    timer.stop();
+    timer->stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
+    if (*timedOut) {
         out.failure =
             api::Error{api::ErrorKind::timeout, 0, method, std::nullopt,
                        u"TimeoutException: no complete reply within %1 ms"_s.arg(deadline.count())};
