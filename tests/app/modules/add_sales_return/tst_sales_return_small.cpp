@@ -17,11 +17,15 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "sales_return_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimeEdit>
@@ -196,6 +200,57 @@ private Q_SLOTS:
         QCOMPARE(sheet->findChild<CustomInputFormField *>(u"sheetSubtotal"_s)->text(), u"300.00"_s);
         QCOMPARE(sheet->findChild<CustomInputFormField *>(u"sheetTax"_s)->text(), u"45.76"_s);
         QTRY_COMPARE(screen->totalText()->text(), u"₹300.00"_s);
+    }
+
+    // A cart tile's plus or minus works the tile and the total out at once; Confirm then sends
+    // the quantity and the total they show.
+    void tileStepsSavedAsShown_data()
+    {
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("plus") << true << u"3.0"_s << u"₹400.00"_s;
+        QTest::newRow("minus") << false << u"1.0"_s << u"₹200.00"_s;
+    }
+    void tileStepsSavedAsShown()
+    {
+        QFETCH(bool, plus);
+        QFETCH(QString, quantity);
+        QFETCH(QString, total);
+        AddSaleReturnMobileViewView *screen = open();
+        QVERIFY(screen);
+        controller()->gstType = u"LGST"_s;
+        addLine(product(u"P1"_s), u"2"_s);
+        addLine(product(u"P2"_s), u"1"_s);
+        QTRY_COMPARE(screen->totalText()->text(), u"₹300.00"_s);
+        CartListItemTile *tile = nullptr;
+        QTRY_VERIFY(found(tile, qobject_cast<CartListItemTile *>(screen->cart()->tileAt(0))));
+        QTest::mouseClick(plus ? tile->plusButton() : tile->minusButton(), Qt::LeftButton);
+        QTRY_COMPARE(screen->totalText()->text(), total);
+        const auto tileQuantity = [&] {
+            auto *now = qobject_cast<CartListItemTile *>(screen->cart()->tileAt(0));
+            return now ? now->quantityEdit()->text() : QString();
+        };
+        QTRY_COMPARE(tileQuantity(), quantity);
+        AccountModel a;
+        a.id = u"A1"_s;
+        a.name = u"Anu"_s;
+        controller()->customer.setValue(a);
+        m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        BottomSheetMobile *sheet = screen->openConfirmSheet();
+        QVERIFY(sheet);
+        auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmSave"_s);
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_VERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s));
+        const QJsonObject body =
+            QJsonDocument::fromJson(
+                m_visit->session->server().lastRequest(u"POST"_s, u"sale/return"_s)->body)
+                .object();
+        QCOMPARE(u"₹"_s + QString::number(body.value(u"finalTotal"_s).toDouble(), 'f', 2), total);
+        QCOMPARE(QString::number(
+                     body.value(u"itemLines"_s).toArray().at(0)[u"quantity"_s].toDouble(), 'f', 1),
+                 quantity);
     }
 
     // The confirmation sheet: a date and a time picked give "05-03-2025 14:30"; "Confirm" closes
