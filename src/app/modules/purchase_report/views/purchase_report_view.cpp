@@ -142,13 +142,14 @@ CustomDialogue *PurchaseReportView::openFilterMenuHandler()
     QPointer guarded(c);
     CustomToggleButtonV2::Options look;
     look.title = u"Strict Filter Mode"_s;
-    auto *strict = new CustomToggleButtonV2(
-        c->isStrictFilter(),
-        [guarded](bool on) {
-            if (guarded)
-                guarded->isStrictFilter = on;
-        },
-        look);
+    auto *strict = new CustomToggleButtonV2(c->isStrictFilter(), {}, look);
+    // The switch shows what the controller holds: it takes the new value back once set.
+    strict->switchFace()->setOnChanged([guarded, face = QPointer(strict)](bool on) {
+        if (guarded)
+            guarded->isStrictFilter = on;
+        if (face)
+            face->setValue(on);
+    });
     strict->setObjectName(u"strictFilter"_s);
     QList<QWidget *> below{chooser(u"Categories"_s, c->selectedCategories,
                                    [c, context] {
