@@ -5,7 +5,7 @@
 // payment accounts, the user who added them and the customer's tax treatment ("B2B" or "B2C", as
 // the sale's tax data records it; "B2C" where it records none). An empty filter narrows nothing;
 // several ids of one filter are joined by ",". Every document goes out whole, its customer as a
-// record.
+// record; with "profitReport=true" the documents and their lines carry their profit.
 
 const { ownRows, out } = require('./helpers');
 const { periodOf, inPeriod, locationsOf, atLocations } = require('./report-books');
@@ -54,7 +54,28 @@ function salesReport(ctx, query) {
         return true;
     });
     rows.sort((a, b) => Date.parse(a.saleDate) - Date.parse(b.saleDate));
-    return rows.map(s => out(ctx, 'sales', s));
+    const documents = rows.map(s => out(ctx, 'sales', s));
+    return query.get('profitReport') === 'true' ? documents.map(withProfit) : documents;
+}
+
+const round = v => Math.round(v * 100) / 100;
+
+// "profitReport=true": each line's cost at its purchase price and what it made net of tax, and
+// the document's totals of both.
+function withProfit(sale) {
+    const itemLines = (sale.itemLines || []).map(l => {
+        const quantity = Number(l.quantity) || 0;
+        const cost = round((Number(l.unit_purchase_price) || 0) * quantity);
+        const net = round((Number(l.unit_price_exc_tax) || 0) * quantity - cost);
+        const tax = Number(l.item_tax) || 0;
+        return { ...l, profitData: { taxInput: 0, taxPayable: tax, purchaseCost: cost,
+                                     grossProfit: round(net + tax), netProfit: net } };
+    });
+    const sum = key => round(itemLines.reduce((s, l) => s + l.profitData[key], 0));
+    return { ...sale, itemLines, profitData: {
+        totalTaxInput: 0, totalPurchaseCostInc: sum('purchaseCost'),
+        totalGrossProfit: sum('grossProfit'), totalNetProfit: sum('netProfit'),
+        taxPayable: sum('taxPayable') } };
 }
 
 module.exports = { salesReport };

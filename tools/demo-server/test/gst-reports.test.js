@@ -59,3 +59,16 @@ test('the GST month, narrowed by the customer tax treatment', async t => {
         .filter(l => l.product.taxId === '8471').map(l => l.product.taxScheme.value));
     assert.deepEqual([...rates].sort((a, b) => a - b), [12, 18]);
 });
+
+test('the profit of every document and line when asked for', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const plain = await september(server, token);
+    assert.ok(plain.every(s => s.profitData === undefined || s.profitData === null));
+    const withProfit = await september(server, token, { profitReport: 'true' });
+    for (const sale of withProfit) {
+        const net = sum(sale.itemLines.map(l => l.profitData.netProfit));
+        assert.equal(sale.profitData.totalNetProfit, net, sale.invoiceNo);
+        assert.ok(sale.itemLines.every(l => typeof l.profitData.purchaseCost === 'number'));
+    }
+});

@@ -283,6 +283,29 @@ void GridFooter::setTextSource(TextSource source)
     update();
 }
 
+void GridFooter::setSignedFields(QStringList fields)
+{
+    m_signed = std::move(fields);
+    update();
+}
+
+QColor GridFooter::colour(int column) const
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    const QList<GridColumn> &columns = m_model->columns();
+    if (column < 0 || column >= int(columns.size()))
+        return roles.text;
+    const GridColumn &c = columns[column];
+    if (m_signed.contains(c.field))
+        return text(column).startsWith(u'-') ? roles.danger : roles.success;
+    // A sum reads in its column's own colour where it has one (what is due stays orange under
+    // its cells), else in the green of a total.
+    return c.footerColor                 ? roles.*c.footerColor
+           : c.textColor                 ? roles.*c.textColor
+           : c.footer == FooterKind::sum ? roles.success
+                                         : roles.text;
+}
+
 QSize GridFooter::sizeHint() const
 {
     return {100, DataGrid::titleHeight};
@@ -337,7 +360,6 @@ void GridFooter::paintEvent(QPaintEvent *event)
     bold.setWeight(QFont::Medium);
     painter.setFont(bold);
     const QFontMetrics metrics(bold);
-    const ThemeRoles roles = ThemeHelper::roles();
     const QList<GridColumn> &columns = m_model->columns();
 
     const auto xOf = [this](const QWidget *viewport) {
@@ -361,12 +383,7 @@ void GridFooter::paintEvent(QPaintEvent *event)
             const QHeaderView *own = frozenPass ? frozenHeader : header;
             const int x = (frozenPass ? frozenX : scrolledX) + own->sectionViewportPosition(column);
             const QRect cell(x + 10, 0, own->sectionSize(column) - 20, height());
-            // A sum reads in its column's own colour where it has one (what is due stays
-            // orange under its cells), else in the green of a total.
-            painter.setPen(c.footerColor                 ? roles.*c.footerColor
-                           : c.textColor                 ? roles.*c.textColor
-                           : c.footer == FooterKind::sum ? roles.success
-                                                         : roles.text);
+            painter.setPen(colour(column));
             painter.drawText(cell, Qt::AlignCenter,
                              metrics.elidedText(text(column), Qt::ElideRight, cell.width()));
         }

@@ -117,6 +117,11 @@ public:
     // from); nothing: the kind's own. Painted afresh; the owner calls update() when it changes.
     using TextSource = std::function<std::optional<QString>(const grid::GridColumn &column)>;
     void setTextSource(TextSource source);
+    // Fields whose sum is drawn red below 0 and green otherwise (a total that nets returns
+    // against sales), whatever their column's own colour.
+    void setSignedFields(QStringList fields);
+    // The colour the footer under a column is drawn in.
+    QColor colour(int column) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -130,6 +135,7 @@ private:
     mutable QHash<int, QString> m_texts;
     QHash<QString, double> m_known;
     TextSource m_source;
+    QStringList m_signed;
 };
 
 // A cell as the style draws it, over the row's tint (the model's background) where it has one:

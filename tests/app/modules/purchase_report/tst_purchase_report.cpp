@@ -12,7 +12,9 @@
 #include "app/routes/arguments/purchases.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -226,6 +228,12 @@ private Q_SLOTS:
         QCOMPARE(footer(grid, u"qty"_s), u"8.00"_s);
         QCOMPARE(footer(grid, u"sn"_s), u"3"_s);
         QCOMPARE(footer(grid, u"date"_s), u"Total"_s);
+        const int total = grid->model()->columnOf(u"totalAmount"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().success);
+        // The returns alone: their net is below 0 and reads red.
+        grid->setFilterRows({{u"type"_s, u"Equals"_s, u"Return"_s}});
+        QTRY_COMPARE(footer(grid, u"totalAmount"_s), u"-100.00"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().danger);
     }
 
     // Strict mode with no category drops nothing; with one chosen it keeps its lines and those

@@ -9,6 +9,7 @@
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
@@ -50,6 +51,8 @@ PurchaseReportView::PurchaseReportView(bool small, QWidget *parent)
         grid->setStyleOptions({.borderRadius = 10});
         grid->setPageSize(0);
         grid->setMode(RecordTableModel::Mode::select);
+        // Returns take their totals off: a net below 0 reads red.
+        grid->footer()->setSignedFields({u"totalAmount"_s});
     }
     m_vouchers->follow(&c->voucherRows);
     m_items->follow(&c->itemRows);
@@ -142,13 +145,14 @@ CustomDialogue *PurchaseReportView::openFilterMenuHandler()
     QPointer guarded(c);
     CustomToggleButtonV2::Options look;
     look.title = u"Strict Filter Mode"_s;
-    auto *strict = new CustomToggleButtonV2(
-        c->isStrictFilter(),
-        [guarded](bool on) {
-            if (guarded)
-                guarded->isStrictFilter = on;
-        },
-        look);
+    auto *strict = new CustomToggleButtonV2(c->isStrictFilter(), {}, look);
+    // The switch shows what the controller holds: it takes the new value back once set.
+    strict->switchFace()->setOnChanged([guarded, face = QPointer(strict)](bool on) {
+        if (guarded)
+            guarded->isStrictFilter = on;
+        if (face)
+            face->setValue(on);
+    });
     strict->setObjectName(u"strictFilter"_s);
     QList<QWidget *> below{chooser(u"Categories"_s, c->selectedCategories,
                                    [c, context] {

@@ -1,0 +1,426 @@
+#include "app/modules/sales_report/controllers/sales_report_controller.h"
+
+#include "app/core/provided.h"
+#include "app/data/api/services/reports_services.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/report_filters.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/background_process_handler.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/report_frame/report_columns.h"
+#include "app/widgets/snackbar.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace sales_report {
+
+bool lineCounts(const sale_model::ItemLine &line, bool strict, const QStringList &categoryIds)
+{
+    const std::optional<ProductModel> &product = line.product;
+    if (!strict || categoryIds.isEmpty() || !product || !product->category ||
+        !product->category->id)
+        return true;
+    return categoryIds.contains(*product->category->id);
+}
+
+namespace {
+
+QString skuText(const sale_model::ItemLine &line)
+{
+    QString sku = line.product ? line.product->sku.value_or(QString()) : QString();
+    if (line.variationId && line.variationId->subSku && !line.variationId->subSku->isEmpty())
+        sku += u"\n("_s + *line.variationId->subSku + u")"_s;
+    return sku;
+}
+
+} // namespace
+
+Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict)
+{
+    Report report;
+    categoryIds.removeAll(QString());
+    QHash<QString, qsizetype> itemAt;
+    QHash<QString, qsizetype> accountAt;
+    QHash<QString, qsizetype> nameAt;
+    for (const bool returns : {false, true}) {
+        for (const SaleModel &document : documents) {
+            if (document.isSaleReturn != returns)
+                continue;
+            if (!returns) {
+                for (const TransactionModel &payment :
+                     document.paymentLines.value_or(QList<TransactionModel>())) {
+                    // A payment line paid into no account is left out alone.
+                    if (!payment.to)
+                        continue;
+                    const QString id = payment.to->id.value_or(QString());
+                    const QString name = payment.to->name.value_or(QString());
+                    if (!accountAt.contains(id)) {
+                        accountAt.insert(id, report.accounts.size());
+                        report.accounts.append({id, name});
+                    }
+                    auto found = nameAt.constFind(name);
+                    if (found == nameAt.cend()) {
+                        found = nameAt.insert(name, report.accountWise.size());
+                        report.accountWise.append({name, 0});
+                    }
+                    report.accountWise[*found].second += payment.amount.value_or(0);
+                }
+            }
+            for (const sale_model::ItemLine &line :
+                 document.itemLines.value_or(QList<sale_model::ItemLine>())) {
+                if (!line.product) {
+                    ++report.linesWithoutProduct;
+                    continue;
+                }
+                if (!lineCounts(line, strict, categoryIds))
+                    continue;
+                const QString key = line.product->sku.value_or(QString());
+                auto found = itemAt.constFind(key);
+                if (found == itemAt.cend()) {
+                    found = itemAt.insert(key, report.itemWise.size());
+                    report.itemWise.append({key, {}});
+                }
+                ItemSummary &summary = report.itemWise[*found].second;
+                const double quantity = line.quantity;
+                const double amount = quantity * line.unitPrice;
+                summary.name = line.product->name.value_or(u"N/A"_s);
+                if (returns) {
+                    summary.returnQty += quantity;
+                    summary.returnAmount += amount;
+                    continue;
+                }
+                summary.qty += quantity;
+                summary.amount += amount;
+                if (line.staff && !line.staff->isEmpty()) {
+                    auto part = std::find_if(summary.staffWise.begin(), summary.staffWise.end(),
+                                             [&](const auto &p) { return p.first == *line.staff; });
+                    if (part == summary.staffWise.end())
+                        summary.staffWise.append({*line.staff, {quantity, amount}});
+                    else {
+                        part->second.qty += quantity;
+                        part->second.amount += amount;
+                    }
+                }
+            }
+        }
+    }
+    for (const SaleModel &document : documents) {
+        const bool returned = document.isSaleReturn;
+        for (const sale_model::ItemLine &line :
+             document.itemLines.value_or(QList<sale_model::ItemLine>())) {
+            if (!lineCounts(line, strict, categoryIds))
+                continue;
+            ItemRow row;
+            row.voucherId = document.id.value_or(QString());
+            row.productId = line.product ? line.product->id.value_or(QString()) : QString();
+            row.date = document.saleDate;
+            row.voucherNo = document.invoiceNo.value_or(QString());
+            row.item = line.product ? line.product->name.value_or(QString()) : QString();
+            row.sku = skuText(line);
+            row.type = returned ? u"Return"_s : u"Sale"_s;
+            row.customer =
+                document.customer ? document.customer->name.value_or(QString()) : QString();
+            row.unitPrice = line.unitPrice;
+            row.unitTax = line.itemTax;
+            row.discount = line.lineDiscountAmount * line.quantity;
+            (returned ? row.qtyCr : row.qtyDr) = line.quantity;
+            row.totalAmount = (returned ? -1 : 1) * line.quantity * line.unitPrice;
+            row.staffId = line.staff.value_or(QString());
+            row.note = line.sellLineNote;
+            row.purchaseCost = line.profitData ? line.profitData->purchaseCost : 0;
+            row.totalProfit = line.profitData ? line.profitData->netProfit : 0;
+            report.itemRows.append(std::move(row));
+        }
+    }
+    report.documents = std::move(documents);
+    return report;
+}
+
+} // namespace sales_report
+
+namespace {
+
+using S = SaleModel;
+
+QString userName(const UserModel &user)
+{
+    return user.name.value_or(QString());
+}
+
+struct BuildJob
+{
+    QList<SaleModel> documents;
+    QStringList categoryIds;
+    bool strict = false;
+};
+
+sales_report::Report buildReport(BuildJob job)
+{
+    return sales_report::build(std::move(job.documents), std::move(job.categoryIds), job.strict);
+}
+
+// A return is taken off the period whole: its figures with its total, so the footers net.
+double signedFigure(const S &s, double value)
+{
+    return s.isSaleReturn ? -value : value;
+}
+
+double quantityOf(const S &s)
+{
+    double quantity = 0;
+    for (const sale_model::ItemLine &line : s.itemLines.value_or(QList<sale_model::ItemLine>()))
+        quantity += line.quantity;
+    return signedFigure(s, quantity);
+}
+
+double paidInto(const S &s, const QString &account)
+{
+    double paid = 0;
+    for (const TransactionModel &payment : s.paymentLines.value_or(QList<TransactionModel>())) {
+        if (payment.to && payment.to->id.value_or(QString()) == account)
+            paid += payment.amount.value_or(0);
+    }
+    return signedFigure(s, paid);
+}
+
+QString dateText(const DateTimeValue &date)
+{
+    return date.isValid() ? date.toLocal().dateTime().toString(u"dd-MM-yyyy h:mm a"_s) : QString();
+}
+
+// Red below 0, green otherwise.
+grid::GridColumn signedAmount(grid::GridColumn column, double (*value)(const void *))
+{
+    column.pieces = [value](const void *record, const QString &text) {
+        const ThemeRoles roles = ThemeHelper::roles();
+        const bool negative = record && value(record) < 0;
+        return QList<grid::CellPiece>{
+            grid::CellPiece::label(text, negative ? roles.danger : roles.success)};
+    };
+    return column;
+}
+
+} // namespace
+
+const QStringList SalesReportController::viewPermissions{u"View All Reports"_s, u"View DSR/DSEP"_s};
+const QStringList SalesReportController::segments{u"Summary"_s, u"Vouchers"_s, u"Item Wise"_s};
+
+SalesReportController::SalesReportController(QObject *parent)
+    : SalesReportController(QDate::currentDate(), SessionState::granted({u"View Profit Loss"_s}),
+                            parent)
+{}
+
+SalesReportController::SalesReportController(QDate today, bool mayShowProfit, QObject *parent)
+    : CustomerReportController(today, parent)
+    , selectedStaff(u"Staff"_s, &userName, rule::hint(u"Select Staff"_s))
+    , addedBy(u"Added By"_s, &userName, rule::hint(u"Select Staff"_s))
+    , m_mayShowProfit(mayShowProfit)
+{
+    setFilterFields({selectedStaff, addedBy});
+    setResetRule({.keepsPeriod = true, .reloads = true});
+    selectedLocations.assign(report_filters::selectedLocation());
+    showProfit = mayShowProfit;
+    profitShown = mayShowProfit;
+    if (const UserListSource *source = provided::find<UserListSource>()) {
+        for (const UserModel &user : source->userList()())
+            staffNames.insert(user.id.value_or(QString()), user.name.value_or(QString()));
+    }
+}
+
+void SalesReportController::loadOnce()
+{
+    if (!m_loaded)
+        getReports();
+}
+
+void SalesReportController::getReports()
+{
+    m_loaded = true;
+    startTask(load());
+}
+
+bool SalesReportController::setShowProfit(bool on)
+{
+    if (!m_mayShowProfit) {
+        snackbarV2(AlertType::error, notAuthorizedText.toString());
+        showProfit = false;
+        return false;
+    }
+    showProfit = on;
+    return true;
+}
+
+QCoro::Task<> SalesReportController::load()
+{
+    QPointer self(this);
+    selectedSegment = 0;
+    if (selectedLocations().isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select at least one location"_s);
+        co_return;
+    }
+    const quint64 generation = ++m_generation;
+    BusyCount::Hold busy(isLoading);
+    const bool profit = showProfit();
+    const auto idOf = [](const auto &picked) {
+        return picked ? picked->id.value_or(QString()) : QString();
+    };
+    SalesReportOptions options{.addedBy = idOf(addedBy()),
+                               .categories = report_filters::joinedIds(selectedCategories()),
+                               .locationIds = report_filters::joinedIds(selectedLocations()),
+                               .paymentAccounts =
+                                   report_filters::joinedIds(selectedPaymentAccounts()),
+                               .query = {{u"profitReport"_s, profit ? u"true"_s : u"false"_s}}};
+    QCoro::Task<api::Result<QList<SaleModel>>> asking =
+        ReportsServices::getSalesReports(fromDate(), toDate(), std::nullopt, customerId(),
+                                         idOf(selectedStaff()), u"All"_s, std::move(options));
+    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
+    // Only the latest load applies: a late reply of an earlier one is dropped.
+    if (!self || !reply || generation != m_generation)
+        co_return;
+    BuildJob job{std::move(*reply),
+                 report_filters::joinedIds(selectedCategories()).split(u',', Qt::SkipEmptyParts),
+                 strictFilterMode()};
+    QCoro::Task<sales_report::Report> building =
+        BackgroundProcessHandler::run(&buildReport, std::move(job));
+    sales_report::Report built = co_await std::move(building);
+    if (!self || generation != m_generation)
+        co_return;
+    if (built.linesWithoutProduct > 0)
+        snackbarV2(AlertType::error, lineWithoutProductText.toString());
+    auto shared = std::make_shared<const sales_report::Report>(std::move(built));
+    profitShown = profit;
+    voucherRows.assign(shared->documents);
+    itemRows.assign(shared->itemRows);
+    report = std::move(shared);
+}
+
+void SalesReportController::resetOwnFilters()
+{
+    CustomerReportController::resetOwnFilters();
+    selectedStaff.reset();
+    addedBy.reset();
+    selectedCategories.clear();
+    selectedPaymentAccounts.clear();
+}
+
+grid::RecordColumns<SaleModel>
+SalesReportController::voucherColumns(const QList<sales_report::Account> &accounts, bool profit)
+{
+    using namespace report_frame;
+    using grid::FooterKind;
+    const QString two = u"#,###.##"_s;
+    grid::RecordColumns<S> c;
+    c.add(keyColumn(), [](const S &s) { return grid::gridValue(s.id.value_or(QString())); });
+    grid::GridColumn serial = grid::serialColumn(6);
+    serial.title = u"S.No"_s;
+    serial.footer = FooterKind::count;
+    c.add(serial);
+    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+          [](const S &s) { return grid::gridValue(dateText(s.saleDate)); });
+    c.add(textColumn(u"Voucher No"_s, u"voucherNo"_s, 12),
+          [](const S &s) { return grid::gridValue(s.invoiceNo.value_or(QString())); });
+    c.add(textColumn(u"Type"_s, u"type"_s, 8),
+          [](const S &s) { return grid::gridValue(s.isSaleReturn ? u"Return"_s : u"Sale"_s); });
+    c.add(textColumn(u"Customer"_s, u"customer"_s, 16), [](const S &s) {
+        return grid::gridValue(s.customer ? s.customer->name.value_or(QString()) : QString());
+    });
+    c.add(figureColumn(u"Taxable Amount"_s, u"taxableAmount"_s, 12, two, true),
+          [](const S &s) { return grid::gridValue(signedFigure(s, s.taxableValue)); });
+    c.add(figureColumn(u"Tax Amount"_s, u"taxAmount"_s, 10, two, true),
+          [](const S &s) { return grid::gridValue(signedFigure(s, s.taxValue)); });
+    c.add(figureColumn(u"Discount Amount"_s, u"discountAmount"_s, 12, two, true),
+          [](const S &s) { return grid::gridValue(signedFigure(s, s.discount)); });
+    c.add(signedAmount(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
+                       [](const void *r) {
+                           const auto *s = static_cast<const S *>(r);
+                           return signedFigure(*s, s->finalTotal);
+                       }),
+          [](const S &s) { return grid::gridValue(signedFigure(s, s.finalTotal)); });
+    c.add(figureColumn(u"Quantity"_s, u"qty"_s, 8, two, true),
+          [](const S &s) { return grid::gridValue(quantityOf(s)); });
+    for (const sales_report::Account &account : accounts) {
+        const QString id = account.id;
+        c.add(figureColumn(account.name, id, 12, two, true),
+              [id](const S &s) { return grid::gridValue(paidInto(s, id)); });
+    }
+    if (profit) {
+        c.add(figureColumn(u"P.Cost"_s, u"purchaseCost"_s, 10, two, true), [](const S &s) {
+            return grid::gridValue(s.profitData ? s.profitData->totalPurchaseCostInc.value_or(0)
+                                                : 0.0);
+        });
+        c.add(figureColumn(u"Total Profit"_s, u"totalProfit"_s, 10, two, true), [](const S &s) {
+            return grid::gridValue(s.profitData ? s.profitData->totalNetProfit.value_or(0) : 0.0);
+        });
+    }
+    return c;
+}
+
+grid::RecordColumns<sales_report::ItemRow> SalesReportController::itemColumns(bool profit) const
+{
+    using namespace report_frame;
+    using R = sales_report::ItemRow;
+    using grid::FooterKind;
+    const QString two = u"#,###.##"_s;
+    grid::RecordColumns<R> c;
+    c.add(keyColumn(), [](const R &r) { return grid::gridValue(r.productId); });
+    grid::GridColumn serial = grid::serialColumn(6);
+    serial.title = u"S.No"_s;
+    serial.footer = FooterKind::count;
+    c.add(serial);
+    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+          [](const R &r) { return grid::gridValue(dateText(r.date)); });
+    // The number opens its document; the rest of the row opens the product.
+    grid::GridColumn number = textColumn(u"Voucher No"_s, u"voucherNo"_s, 12);
+    number.pieces = [](const void *, const QString &text) {
+        grid::CellPiece link = grid::CellPiece::label(text, ThemeHelper::roles().primary);
+        link.key = u"voucher"_s;
+        return QList<grid::CellPiece>{link};
+    };
+    c.add(number, [](const R &r) { return grid::gridValue(r.voucherNo); });
+    c.add(textColumn(u"Type"_s, u"type"_s, 8), [](const R &r) { return grid::gridValue(r.type); });
+    c.add(textColumn(u"Customer"_s, u"customer"_s, 14),
+          [](const R &r) { return grid::gridValue(r.customer); });
+    c.add(textColumn(u"Item"_s, u"item"_s, 16), [](const R &r) { return grid::gridValue(r.item); });
+    c.add(textColumn(u"SKU"_s, u"sku"_s, 12), [](const R &r) { return grid::gridValue(r.sku); });
+    c.add(figureColumn(u"Unit Price"_s, u"unitPrice"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.unitPrice); });
+    c.add(figureColumn(u"Unit Tax"_s, u"unitTax"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.unitTax); });
+    c.add(figureColumn(u"Discount"_s, u"discount"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.discount); });
+    c.add(figureColumn(u"Quantity Dr"_s, u"qtyDr"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.qtyDr); });
+    c.add(figureColumn(u"Quantity Cr"_s, u"qtyCr"_s, 10, two, true),
+          [](const R &r) { return grid::gridValue(r.qtyCr); });
+    c.add(signedAmount(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
+                       [](const void *r) { return static_cast<const R *>(r)->totalAmount; }),
+          [](const R &r) { return grid::gridValue(r.totalAmount); });
+    const QHash<QString, QString> names = staffNames;
+    c.add(textColumn(u"Staff"_s, u"staff"_s, 12),
+          [names](const R &r) { return grid::gridValue(names.value(r.staffId)); });
+    c.add(textColumn(u"Note"_s, u"sell_line_note"_s, 12),
+          [](const R &r) { return grid::gridValue(r.note); });
+    if (profit) {
+        c.add(figureColumn(u"P.Cost"_s, u"purchaseCost"_s, 10, two, true),
+              [](const R &r) { return grid::gridValue(r.purchaseCost); });
+        c.add(figureColumn(u"Total Profit"_s, u"totalProfit"_s, 10, two, true),
+              [](const R &r) { return grid::gridValue(r.totalProfit); });
+    }
+    return c;
+}
+
+report_frame::Exports SalesReportController::exportsOf(int segment)
+{
+    if (segment == 2)
+        return {
+            .excelTitle = u"Sales Report (Item Wise)"_s,
+            .totalFields = {u"unitPrice"_s, u"unitTax"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s},
+            .pdfTitle = u"Sales Report (Item Wise)"_s};
+    return {.excelTitle = u"Sales Report (Vouchers)"_s,
+            .totalFields = {u"taxableAmount"_s, u"taxAmount"_s, u"discountAmount"_s,
+                            u"totalAmount"_s, u"qty"_s},
+            .pdfTitle = u"Sales Report (Vouchers)"_s};
+}

@@ -1,0 +1,344 @@
+// The sales report as a user meets it over the fake server: today's documents asked at once with
+// the profit flag of the user's right, "Show Profit" refused without it, no location refused, a
+// return taken off whole (its payments too) with one column per account paid into in order of
+// first use, the item rows with their SKU and variation, the staff's part of each product, the
+// taps, the exports of each tab and the small window's notice.
+#include "app/core/container.h"
+#include "app/modules/sales_report/controllers/sales_report_controller.h"
+#include "app/modules/sales_report/sales_report_screens.h"
+#include "app/modules/sales_report/views/sales_report_view.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/utils/date_periods.h"
+#include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "support/entry_screen_visit.h"
+#include "support/look_visit.h"
+#include "support/outside_readers.h"
+#include "support/shop_session.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+#include "support/workbook_rows.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace sales_report_test {
+
+QJsonObject saleLine(const QString &sku, double quantity, double price, const QString &staff,
+                     const QString &subSku = {})
+{
+    QJsonObject line{{u"product"_s, QJsonObject{{u"_id"_s, QString(u"P-"_s + sku)},
+                                                {u"sku"_s, sku},
+                                                {u"name"_s, QString(u"Item "_s + sku)},
+                                                {u"isStockManaged"_s, true},
+                                                {u"isEnabled"_s, true},
+                                                {u"isVariable"_s, !subSku.isEmpty()},
+                                                {u"isPriceFixed"_s, false}}},
+                     {u"quantity"_s, quantity},
+                     {u"unit_price_before_discount"_s, price},
+                     {u"unit_price"_s, price},
+                     {u"unitMrp"_s, price},
+                     {u"line_discount_type"_s, u"fixed"_s},
+                     {u"line_discount_amount"_s, 0},
+                     {u"unit_price_inc_tax"_s, price},
+                     {u"unit_price_exc_tax"_s, price},
+                     {u"item_tax"_s, 0},
+                     {u"sell_line_note"_s, QString()}};
+    if (!staff.isEmpty())
+        line[u"staff"_s] = staff;
+    if (!subSku.isEmpty())
+        line[u"variation_id"_s] = QJsonObject{{u"_id"_s, u"V1"_s}, {u"subSku"_s, subSku}};
+    return line;
+}
+
+QJsonObject payment(const QString &account, double amount)
+{
+    return {{u"amount"_s, amount},
+            {u"to"_s, QJsonObject{{u"_id"_s, account}, {u"name"_s, QString(account + u" A/c"_s)}}}};
+}
+
+QJsonObject sale(const QString &number, bool returned, QJsonArray lines, QJsonArray payments,
+                 double total)
+{
+    return {{u"_id"_s, QString(u"S-"_s + number)},
+            {u"invoiceNo"_s, number},
+            {u"isSaleReturn"_s, returned},
+            {u"status"_s, u"final"_s},
+            {u"isQuotation"_s, false},
+            {u"paymentStatus"_s, u"paid"_s},
+            {u"isPaid"_s, true},
+            {u"saleType"_s, returned ? u"Return"_s : u"Sales"_s},
+            {u"saleDate"_s, u"2026-10-04T10:00:00.000"_s},
+            {u"taxableValue"_s, total - 10},
+            {u"taxValue"_s, 10},
+            {u"discount"_s, 2},
+            {u"finalTotal"_s, total},
+            {u"dueAmount"_s, 0},
+            {u"roundOffAmount"_s, 0},
+            {u"customer"_s, QJsonObject{{u"_id"_s, u"C1"_s}, {u"name"_s, u"Rahul Nair"_s}}},
+            {u"itemLines"_s, lines},
+            {u"paymentLines"_s, payments}};
+}
+
+// Two sales by two staff members paid into cash, the bank and UPI in turn, and a return refunded
+// into cash.
+QByteArray period()
+{
+    const QJsonArray documents{sale(u"DS-1"_s, false,
+                                    {saleLine(u"1001"_s, 2, 100, u"U1"_s, u"AB12-RED"_s)},
+                                    {payment(u"Cash"_s, 150), payment(u"Bank"_s, 50)}, 200),
+                               sale(u"DS-2"_s, false, {saleLine(u"1001"_s, 1, 100, u"U2"_s)},
+                                    {payment(u"UPI"_s, 60), payment(u"Cash"_s, 40)}, 100),
+                               sale(u"DR-1"_s, true, {saleLine(u"1001"_s, 1, 100, u"U1"_s)},
+                                    {payment(u"Cash"_s, 100)}, 100)};
+    return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+} // namespace sales_report_test
+
+using namespace sales_report_test;
+
+class TstSalesReport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<entry_screen::Visit> m_visit;
+
+    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {})
+    {
+        const bool started = look_visit::open(m_visit, u"/dsr", dark, size, [&](SessionFixture &f) {
+            f.server().onJson(u"GET"_s, u"reports/sales"_s, 200, period());
+            if (!rights.isEmpty())
+                f.signInAs(rights);
+        });
+        if (!started)
+            return false;
+        PageStack::push(routes::salesReport);
+        if (!rights.isEmpty() || size.width() < 768)
+            return true;
+        return QTest::qWaitFor([this] {
+            return controller() && controller()->report() && !controller()->isLoading();
+        });
+    }
+    SessionFixture &session() { return *m_visit->session; }
+    SalesReportController *controller() const { return Container::find<SalesReportController>(); }
+    SalesReportView *page() const { return PageStack::navigator()->findChild<SalesReportView *>(); }
+    QList<FakeServer::Request> loads()
+    {
+        return session().requestsTo(u"GET"_s, u"reports/sales"_s);
+    }
+    static QString cell(const DataGrid *grid, int row, const QString &field)
+    {
+        return grid->model()->text(row, grid->model()->columnOf(field));
+    }
+    static QStringList titles(const DataGrid *grid)
+    {
+        QStringList out;
+        for (const grid::GridColumn &column : grid->state().shownColumns())
+            out.append(column.title);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { registerSalesReportScreens(); }
+    void cleanup()
+    {
+        PermissionCheckerView::setDefaultChecker({});
+        m_visit.reset();
+    }
+
+    // Opening asks today's documents at the selected location with the profit flag; without
+    // "View Profit Loss" the flag is false, the grids have no profit columns and the switch
+    // says so.
+    void opensWithTheProfitOfTheRight_data()
+    {
+        QTest::addColumn<QList<QString>>("rights");
+        QTest::addColumn<bool>("profit");
+        QTest::newRow("administrator") << QList<QString>() << true;
+        QTest::newRow("reports without profit") << QList<QString>{u"View All Reports"_s} << false;
+    }
+    void opensWithTheProfitOfTheRight()
+    {
+        QFETCH(QList<QString>, rights);
+        QFETCH(bool, profit);
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        QVERIFY(open({1366, 768}, false, rights));
+        QTRY_VERIFY(controller() && controller()->report() && !controller()->isLoading());
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QCOMPARE(
+            loads().first().rawQuery,
+            u"from=%1&to=%1&customer=&type=All&staff=&categories=&location=L1&"
+            "paymentAccounts=&addedBy=&profitReport=%2"_s.arg(today, profit ? u"true" : u"false"));
+        controller()->onSegmentChanged(1);
+        QTRY_VERIFY(page()->vouchers()->isVisible());
+        QCOMPARE(titles(page()->vouchers()).contains(u"P.Cost"_s), profit);
+        QCOMPARE(titles(page()->items()).contains(u"Total Profit"_s), profit);
+        ToastRecorder toasts;
+        if (!profit) {
+            QCOMPARE(controller()->setShowProfit(true), false);
+            QVERIFY(toasts.texts().contains(SalesReportController::notAuthorizedText.toString()));
+            QVERIFY(!controller()->showProfit());
+        } else {
+            QVERIFY(controller()->setShowProfit(false));
+            controller()->getReports();
+            QTRY_COMPARE(loads().size(), 2);
+            QVERIFY(loads().last().rawQuery.endsWith(u"&profitReport=false"_s));
+        }
+    }
+
+    void noLocationIsRefused()
+    {
+        QVERIFY(open());
+        ToastRecorder toasts;
+        controller()->selectedLocations.clear();
+        controller()->getReports();
+        QTRY_VERIFY(toasts.texts().contains(u"Please select at least one location"_s));
+        QCOMPARE(loads().size(), 1);
+    }
+
+    // One column per account the sales paid into, after "Quantity", in order of first use; a
+    // return's figures and payments are taken off, so the footers net.
+    void voucherRows()
+    {
+        QVERIFY(open());
+        controller()->onSegmentChanged(1);
+        DataGrid *grid = page()->vouchers();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        const QStringList shownTitles = titles(grid);
+        const qsizetype qty = shownTitles.indexOf(u"Quantity"_s);
+        QCOMPARE(shownTitles.mid(qty + 1, 3),
+                 (QStringList{u"Cash A/c"_s, u"Bank A/c"_s, u"UPI A/c"_s}));
+        QStringList shown;
+        for (int row = 0; row < 3; ++row) {
+            QStringList cells;
+            for (const QString &field :
+                 {u"voucherNo"_s, u"type"_s, u"taxableAmount"_s, u"discountAmount"_s,
+                  u"totalAmount"_s, u"qty"_s, u"Cash"_s, u"Bank"_s, u"UPI"_s})
+                cells.append(cell(grid, row, field));
+            shown.append(cells.join(u' '));
+        }
+        QCOMPARE(shown, (QStringList{u"DS-1 Sale 190 2 200 2 150 50 0"_s,
+                                     u"DS-2 Sale 90 2 100 1 40 0 60"_s,
+                                     u"DR-1 Return -90 -2 -100 -1 -100 0 0"_s}));
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"Cash"_s)), u"90.00"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"200.00"_s);
+    }
+
+    // The item rows with the variation under the SKU; each staff member's part of a product,
+    // kept by a later return.
+    void itemRowsAndStaff()
+    {
+        QVERIFY(open());
+        controller()->onSegmentChanged(2);
+        DataGrid *grid = page()->items();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(cell(grid, 0, u"sku"_s), u"1001\n(AB12-RED)"_s);
+        QCOMPARE(cell(grid, 0, u"qtyDr"_s), u"2"_s);
+        QCOMPARE(cell(grid, 2, u"qtyCr"_s), u"1"_s);
+        QCOMPARE(cell(grid, 2, u"totalAmount"_s), u"-100"_s);
+        const auto &[sku, item] = controller()->report()->itemWise.first();
+        QCOMPARE(sku, u"1001"_s);
+        QCOMPARE(item.qty, 3.0);
+        QCOMPARE(item.returnQty, 1.0);
+        QCOMPARE(item.staffWise, (QList<std::pair<QString, sales_report::StaffPart>>{
+                                     {u"U1"_s, {2, 200}}, {u"U2"_s, {1, 100}}}));
+        QCOMPARE(controller()->report()->accountWise,
+                 (QList<std::pair<QString, double>>{
+                     {u"Cash A/c"_s, 190}, {u"Bank A/c"_s, 50}, {u"UPI A/c"_s, 60}}));
+    }
+
+    void taps()
+    {
+        QVERIFY(open());
+        controller()->onSegmentChanged(1);
+        DataGrid *vouchers = page()->vouchers();
+        QTRY_COMPARE(vouchers->model()->rowCount(), 3);
+        Q_EMIT vouchers->rowActivated(1);
+        QTRY_COMPARE(PageStack::current(), routes::saleDetail.name.toString());
+        PageStack::back();
+        QTRY_VERIFY(page() && page()->isVisible());
+        controller()->onSegmentChanged(2);
+        DataGrid *items = page()->items();
+        QTRY_COMPARE(items->model()->rowCount(), 3);
+        Q_EMIT items->actionTriggered(0, u"voucher"_s);
+        QTRY_COMPARE(PageStack::current(), routes::saleDetail.name.toString());
+        PageStack::back();
+        QTRY_VERIFY(page() && page()->isVisible());
+        items->view()->setCurrentIndex(
+            items->model()->index(0, items->model()->columnOf(u"item"_s)));
+        Q_EMIT items->rowActivated(0);
+        QTRY_COMPARE(PageStack::current(), routes::productDetail.name.toString());
+    }
+
+    void exports_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("summary") << 0 << QString() << QStringList();
+        QTest::newRow("vouchers") << 1 << u"-Reports-Sales Report (Vouchers).xlsx"_s
+                                  << QStringList{u"190"_s, u"10"_s, u"2"_s, u"200"_s, u"2"_s};
+        QTest::newRow("item wise") << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
+                                   << QStringList{u"300"_s, u"0"_s, u"3"_s, u"1"_s, u"200"_s};
+    }
+    void exports()
+    {
+        QFETCH(int, segment);
+        QFETCH(QString, file);
+        QFETCH(QStringList, totals);
+        QVERIFY(open());
+        controller()->onSegmentChanged(segment);
+        if (segment == 1)
+            QTRY_COMPARE(page()->vouchers()->model()->rowCount(), 3);
+        if (segment == 2)
+            QTRY_COMPARE(page()->items()->model()->rowCount(), 3);
+        QTemporaryDir folder;
+        page()->exportTarget.folder = folder.path();
+        page()->exportTarget.open = [](const QString &) {};
+        const QString path = QCoro::waitFor(page()->exportTo(report_frame::Export::excel));
+        if (file.isEmpty()) {
+            QVERIFY(path.isEmpty());
+            return;
+        }
+        QVERIFY2(path.endsWith(file), qPrintable(path));
+        const outside_readers::Run read = outside_readers::openpyxl(path);
+        if (read.missing)
+            QSKIP("openpyxl is not installed");
+        totals.sort();
+        QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
+                 totals);
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QVERIFY(open(size, dark));
+        const bool isSmall = size.width() < 768;
+        if (!isSmall) {
+            controller()->onSegmentChanged(1);
+            QTRY_COMPARE(page()->vouchers()->model()->rowCount(), 3);
+        }
+        const QStringList shown = isSmall ? QStringList{u"Sales Report"_s}
+                                          : QStringList{u"Sales Report"_s, u"DS-1"_s, u"DR-1"_s};
+        const auto missing = [this, shown] { return look_test::missingFrom(page(), shown, {}); };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        look_visit::picture(*m_visit, u"sales_report"_s, dark, size);
+    }
+};
+
+ORVANE_TEST_MAIN(TstSalesReport)
+#include "tst_sales_report.moc"
