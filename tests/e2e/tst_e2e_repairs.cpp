@@ -9,6 +9,8 @@
 // received.
 #include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/repairs/controllers/add_devices_controller.h"
+#include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_navigator.h"
@@ -31,8 +33,10 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +67,7 @@ private Q_SLOTS:
     void aTabAndAPage();
     void searchByNumber();
     void filterAndReset();
+    void aNewDeviceAndModel();
     void invoiceFromACard();
     void printFromACard();
     void deleteFromACard();
@@ -175,7 +180,8 @@ void TestE2eRepairs::filterAndReset()
     QVERIFY(e2e::chooseIn(status->comboBox(), u"Received"_s));
     heldClick(dialog_test::button(panel, u"Filter"_s));
     QTRY_COMPARE_WITH_TIMEOUT(page->badgeText(), u"1"_s, stepWaitMs);
-    QVERIFY(pages().last().query.startsWith(u"status=Received&location="_s));
+    QTRY_VERIFY_WITH_TIMEOUT(pages().last().query.startsWith(u"status=Received&location="_s),
+                             stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!controller()->jobSheets.isLoading(), stepWaitMs);
     for (const JobSheetModel &sheet : controller()->jobSheets())
         QCOMPARE(sheet.status, u"Received"_s);
@@ -270,6 +276,76 @@ void TestE2eRepairs::deleteFromACard()
     QCOMPARE(e2e::requestsTo(m_server.requests(), u"DELETE"_s, u"repair/jobsheet/delete/"_s + gone)
                  .size(),
              1);
+}
+
+// Settings → "Add New Device" and "Add New Device Model": typed in, sent in their order, and
+// offered at once by the device and model searches.
+void TestE2eRepairs::aNewDeviceAndModel()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    const auto openEntry = [&](const QString &title) {
+        if (!e2e::clickAction(page, u"Settings"_s))
+            return false;
+        QMenu *menu = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+                stepWaitMs))
+            return false;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == title) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto lineOf = [](QWidget *root, const FieldBase *field) -> QLineEdit * {
+        for (FormView *form : root->findChildren<FormView *>())
+            if (auto *edit = qobject_cast<QLineEdit *>(form->inputOf(field)))
+                return edit;
+        return nullptr;
+    };
+    m_server.clearRequests();
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    e2e::activate(m_window.get());
+    QVERIFY2(openEntry(u"Add New Device"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    auto *devices = Container::find<AddDevicesController>();
+    QVERIFY(devices);
+    QLineEdit *name = lineOf(dialog, &devices->nameController);
+    QVERIFY(name);
+    heldClick(name);
+    QTest::keyClicks(name, u"Smart watch"_s);
+    heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Successfully added"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QVERIFY2(m_server.requestLog().contains(
+                 R"({"name":"Smart watch","description":"","type":"Mobile","_id":""})"),
+             m_server.requestLog().constData());
+
+    QVERIFY(openEntry(u"Add New Device Model"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    auto *models = Container::find<AddModelController>();
+    QVERIFY(models);
+    QTRY_VERIFY_WITH_TIMEOUT(!models->brand.choices().isEmpty(), stepWaitMs);
+    name = lineOf(dialog, &models->nameController);
+    QVERIFY(name);
+    heldClick(name);
+    QTest::keyClicks(name, u"W1"_s);
+    SearchPickerBase *picker = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>())
+        if (QWidget *editor = form->editorOf(&models->device))
+            picker = e2e::pickerOf(editor);
+    QVERIFY(picker);
+    QVERIFY2(e2e::pickByClick(picker, u"Smart"_s, u"Smart watch"_s), qPrintable(trail()));
+    models->brand = models->brand.choices().first().first;
+    heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QVERIFY2(m_server.requestLog().contains(R"("name":"W1","description":"","brand":")"),
+             m_server.requestLog().constData());
+    QVERIFY(m_server.requestLog().contains(R"("checkList":"","device":")"));
 }
 
 void TestE2eRepairs::screenshotsAtBothSizes()

@@ -3,6 +3,8 @@
 #include "app/core/provided.h"
 #include "app/helpers/custom_field_helper.h"
 #include "app/helpers/picker_sources.h"
+#include "app/modules/repairs/controllers/add_devices_controller.h"
+#include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/jobs_list_tabs_settings.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
@@ -254,8 +256,20 @@ CustomDialogue *RepairsView::openTabSettings()
 
 void RepairsView::openSettingsMenu()
 {
+    QPointer<RepairsView> self(this);
     QList<MenuOption> options{
-        {u"Job Sheets List Tabs"_s, u"settings"_s, [this] { openTabSettings(); }}};
+        {u"Job Sheets List Tabs"_s, u"settings"_s, [this] { openTabSettings(); }},
+        // The device dialogs the job-sheet entry opens, offered here for a device or model to
+        // be added before any sheet names it.
+        {u"Add New Device"_s, u"plus"_s,
+         [self] {
+             if (auto *devices = self ? self->controller<AddDevicesController>() : nullptr)
+                 devices->addDevice(self);
+         }},
+        {u"Add New Device Model"_s, u"plus"_s, [self] {
+             if (auto *models = self ? self->controller<AddModelController>() : nullptr)
+                 models->addNewModel(self);
+         }}};
     // The repair masters offer themselves on this route until the repair settings page lists
     // them.
     for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairs))

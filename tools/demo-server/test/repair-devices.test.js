@@ -1,0 +1,57 @@
+'use strict';
+
+// The devices and models the job-sheet entry's dialogs add and edit: kept, offered at once by
+// the searches, refused without a name (or a model without a brand).
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+
+const BRAND = '6650a1000000000000000801';
+
+async function data(server, token, method, path, body) {
+    const reply = await api(server, method, path, { token, body });
+    assert.equal(reply.status, 200, `${method} ${path}: ${reply.text}`);
+    assert.equal(reply.body.success, true, path);
+    return reply.body.data;
+}
+
+test('a new device and model are offered at once and take their edits', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const device = await data(server, token, 'POST', 'repair/device',
+                              { name: 'Smart watch', description: '', type: 'Other', _id: '' });
+    assert.equal(typeof device._id, 'string');
+    let found = await data(server, token, 'GET', 'repair/device/search?search=smart');
+    assert.deepEqual(found.map(d => d.name), ['Smart watch']);
+    await data(server, token, 'PATCH', 'repair/device',
+               { name: 'Smartwatch', description: 'wrist', type: 'Other', _id: device._id });
+    found = await data(server, token, 'GET', 'repair/device/search?search=smart');
+    assert.deepEqual(found.map(d => d.name), ['Smartwatch']);
+
+    const made = await data(server, token, 'POST', 'repair/model',
+                            { name: 'W1', description: '', brand: BRAND, checkList: '',
+                              device: device._id });
+    const models = await data(server, token, 'GET', `repair/model/search?search=W1&device=${device._id}`);
+    assert.equal(models.length, 1);
+    assert.equal(models[0].device._id, device._id);
+    assert.equal(models[0].checkList ?? null, null);
+    await data(server, token, 'PATCH', 'repair/model',
+               { _id: made._id, name: 'W2', description: '', brand: BRAND, checkList: '',
+                 device: null });
+    const renamed = await data(server, token, 'GET', 'repair/model/search?search=W2');
+    assert.equal(renamed.length, 1);
+});
+
+test('a device without a name and a model without a brand are refused', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const noName = await api(server, 'POST', 'repair/device',
+                             { token, body: { name: '', description: '', type: 'Mobile', _id: '' } });
+    assert.equal(noName.status, 400);
+    const noBrand = await api(server, 'POST', 'repair/model',
+                              { token, body: { name: 'W1', description: '', brand: '',
+                                               checkList: '', device: null } });
+    assert.equal(noBrand.status, 400);
+});
