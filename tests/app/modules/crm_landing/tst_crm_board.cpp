@@ -1,11 +1,15 @@
 // The CRM board against the fake server: the pipelines it asks for and the first load, the
 // leads split over the stages, a stage change with its busy columns and reload, a reorder
 // without a live socket, and a slow reply overtaken by a later search.
+#include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/helpers/socket/socket_io_client.h"
+#include "app/helpers/socket_service.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/utils/start_task.h"
 #include "crm_board_test_support.h"
 #include "support/session_fixture.h"
+#include "support/socket_test_server.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -53,6 +57,22 @@ class TstCrmBoard : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     CrmBoardController *m_board = nullptr;
+    SocketTestServer m_socketServer;
+    QString m_socketProblem;
+
+    // The board's live socket, connected to the test's Socket.IO server; the REST calls keep
+    // going to the fake server.
+    bool socketConnected()
+    {
+        const AppConfig rest = AppConfig::current();
+        AppConfig live = rest;
+        live.baseUrl = m_socketServer.origin().toString() + u"/api/v1"_s;
+        AppConfig::setCurrent(live);
+        SocketService::instance()->initializeSocket(u"tok"_s);
+        AppConfig::setCurrent(rest);
+        SocketIoClient *socket = SocketService::instance()->socket();
+        return socket && QTest::qWaitFor([socket] { return socket->isConnected(); });
+    }
 
     FakeServer &server() { return m_fixture->server(); }
     QList<FakeServer::Request> searches() const
@@ -66,6 +86,7 @@ class TstCrmBoard : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { m_socketProblem = m_socketServer.start(); }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
@@ -78,6 +99,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        if (Container::isPrepared<SocketService>())
+            SocketService::instance()->closeSocket();
+        if (m_socketProblem.isEmpty())
+            QVERIFY(m_socketServer.reset());
         Container::remove<CrmLandingController>({}, true);
         m_board = nullptr;
         m_fixture.reset();
@@ -236,6 +261,48 @@ private Q_SLOTS:
                  QStringList{u"Socket not connected, Please try again"_s});
         QCOMPARE(idsOf(m_board->stages().at(0)), (QStringList{u"L0"_s, u"L1"_s, u"L3"_s}));
         QVERIFY(!m_board->isStageUpdating());
+    }
+
+    // Card 1 dropped at place 4: the column shows the move at once and is busy until the
+    // server answers; a refused or unanswered move reads the page again, a taken one does not.
+    void reorderOverTheSocket_data()
+    {
+        QTest::addColumn<QString>("serverCommand");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<bool>("reloaded");
+        QTest::newRow("taken") << u"ack [{\"success\":true}]"_s << 10000 << false;
+        QTest::newRow("taken, plain answer") << u"ack []"_s << 10000 << false;
+        QTest::newRow("refused") << u"ack [{\"success\":false}]"_s << 10000 << true;
+        QTest::newRow("unanswered") << u"no-ack"_s << 200 << true;
+    }
+    void reorderOverTheSocket()
+    {
+        QFETCH(QString, serverCommand);
+        QFETCH(int, deadlineMs);
+        QFETCH(bool, reloaded);
+        QVERIFY2(m_socketProblem.isEmpty(), qPrintable(m_socketProblem));
+        QVERIFY(opened());
+        QVERIFY(socketConnected());
+        QVERIFY(m_socketServer.command(serverCommand));
+        m_board->reorderDeadlineMs = deadlineMs;
+
+        m_board->onDragStageItemHandler(0, 3, u"S1"_s);
+        QCOMPARE(idsOf(m_board->stages().at(0)), (QStringList{u"L1"_s, u"L3"_s, u"L0"_s}));
+        QVERIFY(m_board->isStageUpdating());
+        QCOMPARE(m_board->updatingStageIds(), QStringList{u"S1"_s});
+        QCOMPARE(m_socketServer.take(u"event"_s),
+                 uR"(["onCRMStageItemIndexUpdated",{"id":"L0","oldIndex":0,"newIndex":2}])"_s);
+        QVERIFY(QTest::qWaitFor([this] { return !m_board->isStageUpdating(); }));
+        QVERIFY(m_board->updatingStageIds().isEmpty());
+        if (reloaded) {
+            QVERIFY(QTest::qWaitFor([this] { return searches().size() == 2; }));
+            QVERIFY(QTest::qWaitFor([this] { return !m_board->isLoading(); }));
+            QCOMPARE(idsOf(m_board->stages().at(0)), (QStringList{u"L0"_s, u"L1"_s, u"L3"_s}));
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(searches().size(), 1);
+            QCOMPARE(idsOf(m_board->stages().at(0)), (QStringList{u"L1"_s, u"L3"_s, u"L0"_s}));
+        }
     }
 
     // A slow search overtaken by a later one: the later one's page stands, whichever reply

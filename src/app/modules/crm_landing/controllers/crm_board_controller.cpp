@@ -15,6 +15,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// An answer refuses the reorder when its first argument says "success": false; the server
+// answers a stored order with anything else.
+bool reorderTaken(const std::optional<boost::json::array> &answer)
+{
+    if (!answer)
+        return false;
+    if (answer->empty() || !answer->front().is_object())
+        return true;
+    const boost::json::object &first = answer->front().get_object();
+    const auto *success = first.if_contains("success");
+    return !(success && success->is_bool() && !success->as_bool());
+}
+
+} // namespace
+
 CrmBoardController::CrmBoardController(QObject *parent)
     : CrmLandingController(parent)
 {}
@@ -226,8 +243,24 @@ void CrmBoardController::onDragStageItemHandler(qsizetype oldIndex, qsizetype ne
     move["id"] = lead.id.value_or(QString()).toStdString();
     move["oldIndex"] = qint64(oldIndex);
     move["newIndex"] = qint64(position);
-    const bool sent = socket->emitEvent(u"onCRMStageItemIndexUpdated"_s, boost::json::array{move});
-    // The local move stands only for a sent event; otherwise the page shows the server's order.
-    if (!sent)
+    updatingStageIds.set({stageId});
+    isStageUpdating.set(true);
+    QPointer self(this);
+    // The local move stands only once the server has taken it; a refusal, or no answer in
+    // time, reads the page again so the column shows the server's order.
+    const bool sent =
+        socket->emitWithAck(u"onCRMStageItemIndexUpdated"_s, boost::json::array{move},
+                            reorderDeadlineMs, [self](std::optional<boost::json::array> answer) {
+                                if (!self)
+                                    return;
+                                self->updatingStageIds.set({});
+                                self->isStageUpdating.set(false);
+                                if (!reorderTaken(answer))
+                                    startTask(self->getStageItems());
+                            });
+    if (!sent) {
+        updatingStageIds.set({});
+        isStageUpdating.set(false);
         startTask(getStageItems());
+    }
 }

@@ -60,13 +60,17 @@ public:
     QCoro::Task<bool> changeStageHandler(QString leadId, QString toStage, bool isMobile);
     // Reorders a lead within `stageId` over the live socket: from `oldIndex` to drop place
     // `newIndex` (counted with the lead still in its list). Without a connected socket the
-    // board stays as it is; a send the socket refuses reads the page again.
+    // board stays as it is; the column is busy until the server acknowledges, and a refused or
+    // unanswered reorder reads the page again.
     void onDragStageItemHandler(qsizetype oldIndex, qsizetype newIndex, const QString &stageId);
 
     QList<stage_item_model::DataLine> customFieldFilterLines() const
     {
         return filters.customFieldFilterLines;
     }
+
+    // How long a reorder waits for the server's acknowledgement.
+    int reorderDeadlineMs = 10000;
 
 private:
     quint64 m_searchGeneration = 0;
