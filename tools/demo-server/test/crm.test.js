@@ -116,3 +116,38 @@ test('the settings screens write pipelines, stages, forms and lead sources the b
                                    { token, body: { type: 'other' } });
          assert.equal(unknown.status, 400);
      });
+
+test('the board searches leads by stage, filters and sort, and moves a lead to another stage',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const NEW = '6650a1000000000000001911';
+    const WON = '6650a1000000000000001912';
+    const LOST = '6650a1000000000000001913';
+    const names = async query =>
+        (await getData(server, token, `crm/lead/search?${query}`)).docs.map(l => l.name);
+
+    const all = `isKanbanMode=true&pageNo=0&limit=25&parent=${NEW}%2C${WON}%2C${LOST}`;
+    assert.deepEqual(await names(all), ['AMC for 4 printers', 'Toner supply']);
+    assert.deepEqual(await names(`${all}&sort=name%3Adescending`),
+                     ['Toner supply', 'AMC for 4 printers']);
+    assert.deepEqual(await names(`isKanbanMode=true&pageNo=0&limit=25&parent=${WON}`),
+                     ['Toner supply']);
+    assert.deepEqual(await names(`${all}&filter=name%3ASearch%3Aprinters`), ['AMC for 4 printers']);
+    // A typed "," or ":" arrives escaped inside its piece and matches nothing by accident.
+    assert.deepEqual(await names(`${all}&filter=name%3ASearch%3Aprinters%252Ctoner`), []);
+    assert.deepEqual(await names(`${all}&createdFrom=01-04-2026`), await names(all));
+
+    const moved = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
+                            { token, body: { parent: WON } });
+    assert.equal(moved.status, 200, moved.text);
+    assert.equal(moved.body.success, true);
+    const lead = await getData(server, token, 'crm/lead/details/6650a1000000000000001941');
+    assert.equal(lead.parent, WON);
+    assert.equal(lead.sortIndex, 1);
+    assert.equal(lead.stageChangeLogs.at(-1).oldStage, NEW);
+
+    const refused = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
+                              { token, body: { parent: 'nowhere' } });
+    assert.equal(refused.status, 400);
+});
