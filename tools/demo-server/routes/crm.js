@@ -396,3 +396,6 @@ module.exports = [
         },
     },
 ];
+
+// The socket's reorder announces the lead as the REST replies give it.
+module.exports.leadOut = leadOut;

@@ -3,9 +3,11 @@
 // The CRM lists: every nested record a lead, contact or reminder names goes out as an object.
 
 const assert = require('node:assert/strict');
+const { once } = require('node:events');
 const { test } = require('node:test');
+const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, control } = require('../test-support/harness');
 
 const PIPELINE = '6650a1000000000000001901';
 const LEAD = '6650a1000000000000001941';
@@ -150,4 +152,54 @@ test('the board searches leads by stage, filters and sort, and moves a lead to a
     const refused = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
                               { token, body: { parent: 'nowhere' } });
     assert.equal(refused.status, 400);
+});
+
+test('a lead reordered over the socket is stored, acknowledged and announced; refusals and '
+     + 'silence as the control endpoint says', { timeout: 30000 }, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t), args: ['--control'] });
+    const { token } = await signIn(server);
+    const NEW = '6650a1000000000000001911';
+    const AMC = '6650a1000000000000001941';
+    const TONER = '6650a1000000000000001942';
+    // Toner joins New at its foot, so that New holds AMC (0) and Toner (1).
+    const moved = await api(server, 'PATCH', `crm/lead/stage/update/${TONER}`,
+                            { token, body: { parent: NEW } });
+    assert.equal(moved.status, 200, moved.text);
+
+    const socket = io(server.origin, {
+        transports: ['websocket'], reconnection: false, query: { token: `Bearer ${token}` },
+    });
+    t.after(() => socket.disconnect());
+    await once(socket, 'connect');
+    const announced = new Promise(resolve => socket.on('onDocumentUpdated', change => {
+        if (change.type === 'indexUpdated') resolve(change);
+    }));
+    const answer = await socket.timeout(5000).emitWithAck('onCRMStageItemIndexUpdated',
+                                                          { id: AMC, oldIndex: 0, newIndex: 1 });
+    assert.deepEqual(answer, { success: true });
+    const change = await announced;
+    assert.equal(change.collection, 'CRMStageItem');
+    assert.equal(change.doc._id, AMC);
+    assert.equal(change.doc.sortIndex, 1);
+    assert.equal(typeof change.doc.staff, 'object');
+    const order = (await api(server, 'GET', `crm/lead/search?parent=${NEW}`, { token }))
+        .body.data.docs.map(l => l._id);
+    assert.deepEqual(order, [TONER, AMC]);
+
+    const emits = await control(server, 'GET', 'client-emits');
+    assert.deepEqual(emits.body.data.map(e => [e.event, e.acknowledged, e.args]),
+                     [['onCRMStageItemIndexUpdated', true, [{ id: AMC, oldIndex: 0, newIndex: 1 }]]]);
+
+    await control(server, 'POST', 'ack', { mode: 'refuse' });
+    assert.deepEqual(await socket.timeout(5000).emitWithAck('onCRMStageItemIndexUpdated',
+                                                            { id: AMC, oldIndex: 1, newIndex: 0 }),
+                     { success: false, response: 'Refused' });
+    await control(server, 'POST', 'ack', { mode: 'none' });
+    await assert.rejects(socket.timeout(300).emitWithAck('onCRMStageItemIndexUpdated',
+                                                         { id: AMC, oldIndex: 1, newIndex: 0 }));
+    const after = (await api(server, 'GET', `crm/lead/search?parent=${NEW}`, { token }))
+        .body.data.docs.map(l => l._id);
+    assert.deepEqual(after, [TONER, AMC]);
+    const bad = await control(server, 'POST', 'ack', { mode: 'sometimes' });
+    assert.equal(bad.status, 400);
 });
