@@ -48,14 +48,16 @@ test('stages carry their leads; the dashboard counts leads by the type of their 
          const stages = await getData(server, token, `crm/pipeline/stages/get?parent=${PIPELINE}`);
          assert.deepEqual(stages.map(s => s.stageItemLines.length), [1, 1, 0]);
          const dashboard = await getData(server, token, 'crm/dashboard/get');
-         assert.equal(dashboard.totalLeads, 2);
-         assert.equal(dashboard.totalOpenLeads, 1);
-         assert.equal(dashboard.totalClosedWonLeads, 1);
-         assert.equal(dashboard.totalClosedLostLeads, 0);
+         // Two leads in "Service contracts", 38 over the five stages of "Walk-in enquiries".
+         assert.equal(dashboard.totalLeads, 40);
+         assert.equal(dashboard.totalOpenLeads, 25);
+         assert.equal(dashboard.totalClosedWonLeads, 8);
+         assert.equal(dashboard.totalClosedLostLeads, 7);
          const reminders = await getData(server, token, 'crm/reminder/get/all');
          assert.equal(typeof reminders.docs[0].toUsers[0]._id, 'string');
          const contact = await getData(server, token, 'crm/contact/get/6650a1000000000000001921');
-         assert.deepEqual(contact.stageItems.map(l => l._id), [LEAD]);
+         assert.equal(contact.stageItems[0]._id, LEAD);
+         assert.equal(contact.stageItems.length, 20);
      });
 
 test('the settings screens write pipelines, stages, forms and lead sources the board reads',
