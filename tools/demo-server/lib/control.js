@@ -6,6 +6,9 @@
 //   GET    /__control/requests  the API requests received so far, oldest first
 //   DELETE /__control/requests  forget them
 //   GET    /__control/sockets   the connected sockets
+//   GET    /__control/client-emits  the events clients sent, oldest first; DELETE forgets them
+//   POST   /__control/ack       {mode: "answer"|"refuse"|"none"}  how acknowledged client
+//                                         events are answered from now on
 //   POST   /__control/disconnect-sockets  {refuse?}  end every socket from the server's side,
 //                                         refusing the next `refuse` handshakes
 //   POST   /__control/delay     {method, path, ms, times?}  answer the next `times` (1) requests of
@@ -126,6 +129,24 @@ function createControl({ realtime }) {
                 answers.push({ method: body.method.toUpperCase(), path: body.path.replace(/^\/+/, ''),
                                status: body.status ?? 200, body: body.body, times: body.times ?? 1 });
                 send(res, 200, { success: true, data: null, response: 'Answer set' });
+                return;
+            }
+            case 'GET /__control/client-emits':
+                send(res, 200, { success: true, data: realtime.clientEmits(), response: 'Emits' });
+                return;
+            case 'DELETE /__control/client-emits':
+                realtime.clearClientEmits();
+                send(res, 200, { success: true, data: null, response: 'Forgotten' });
+                return;
+            case 'POST /__control/ack': {
+                const body = jsonBody(raw);
+                if (!body || !['answer', 'refuse', 'none'].includes(body.mode)) {
+                    send(res, 400, { success: false, data: null,
+                                     response: 'Body must be {"mode": "answer"|"refuse"|"none"}' });
+                    return;
+                }
+                realtime.setAckMode(body.mode);
+                send(res, 200, { success: true, data: null, response: 'Ack mode set' });
                 return;
             }
             case 'POST /__control/emit': {

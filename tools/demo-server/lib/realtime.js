@@ -2,6 +2,7 @@
 
 const { Server } = require('socket.io');
 const { bearerToken, findSession, sessionContext } = require('./session');
+const { reorderLead } = require('./crm-socket');
 
 const businessRoom = id => `business:${id}`;
 
@@ -13,6 +14,10 @@ function attachRealtime(httpServer, { store, log }) {
     const io = new Server(httpServer, { serveClient: false });
     // Handshakes still to refuse, as a server that is starting up again may (tests only).
     let refusals = 0;
+    // The events clients sent, oldest first, and how acknowledged ones are answered: "answer"
+    // (do the work), "refuse" ({"success": false}, nothing done) or "none" (never answered).
+    let clientEmits = [];
+    let ackMode = 'answer';
 
     io.use((socket, next) => {
         if (refusals > 0) {
@@ -36,6 +41,18 @@ function attachRealtime(httpServer, { store, log }) {
         log(`socket ${socket.id} connected (user ${socket.data.user}, ` +
             `${socket.conn.transport.name})`);
         socket.on('disconnect', reason => log(`socket ${socket.id} disconnected: ${reason}`));
+        socket.onAny((event, ...args) => {
+            const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
+            clientEmits.push({ event, args, acknowledged: Boolean(ack), user: socket.data.user });
+            if (event !== 'onCRMStageItemIndexUpdated' || ackMode === 'none') return;
+            if (ackMode === 'refuse') {
+                if (ack) ack({ success: false, response: 'Refused' });
+                return;
+            }
+            const { result, broadcast } = reorderLead(store, socket.data.business, args[0]);
+            if (ack) ack(result);
+            if (broadcast) io.to(businessRoom(socket.data.business)).emit('onDocumentUpdated', broadcast);
+        });
     });
 
     return {
@@ -57,6 +74,13 @@ function attachRealtime(httpServer, { store, log }) {
                 business: s.data.business,
                 transport: s.conn.transport.name,
             }));
+        },
+        clientEmits: () => clientEmits,
+        clearClientEmits() {
+            clientEmits = [];
+        },
+        setAckMode(mode) {
+            ackMode = mode;
         },
         refuseNext(count) {
             refusals = count;

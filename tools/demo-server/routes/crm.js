@@ -23,6 +23,37 @@ function roleOut(ctx, id) {
     return ctx.store.find('roles', id) || null;
 }
 
+// "a,b" as its entries; none for an absent or empty value.
+function listOf(text) {
+    return text ? text.split(',') : [];
+}
+
+// One ":" piece of a list entry, escaped by the client so that a typed "," or ":" stays in it.
+function decodePiece(text) {
+    try {
+        return decodeURIComponent(text);
+    } catch {
+        return text;
+    }
+}
+
+// "31-12-2026" as "2026-12-31", which compares as text with the stored dates.
+function isoDay(text) {
+    const [d, m, y] = String(text).split('-');
+    return `${y}-${m}-${d}`;
+}
+
+function columnMatches(lead, field, type, value) {
+    const text = String(field === 'all' ? JSON.stringify(lead) : lead[field] ?? '').toLowerCase();
+    const wanted = String(value ?? '').toLowerCase();
+    switch (type) {
+    case 'Equals': return text === wanted;
+    case 'Starts with': return text.startsWith(wanted);
+    case 'Ends with': return text.endsWith(wanted);
+    default: return text.includes(wanted);
+    }
+}
+
 function stripBusiness(row) {
     const { business, ...rest } = row;
     return rest;
@@ -217,14 +248,72 @@ module.exports = [
                                  'Stages fetched'),
     },
     {
+        // Every key the board sends: the stages (a "," list), the text, the users and contact,
+        // the two date ranges ("dd-MM-yyyy", both ends), the column filters and custom-field
+        // values (entries of ":" pieces, each piece escaped by the client), and the sort.
         method: 'GET',
         path: 'crm/lead/search',
         handler: async ctx => {
+            const q = ctx.query;
             const search = searchText(ctx);
-            const pipeline = ctx.query.get('pipeline');
-            const rows = ownRows(ctx, 'crmLeads', l => (!pipeline || l.parentPipeLine === pipeline) &&
-                                                       matchesText(search, l.name));
-            return ok(paginate(rows.map(l => leadOut(ctx, l)), ctx.query), 'Leads fetched');
+            const pipeline = q.get('pipeline');
+            const parents = listOf(q.get('parent'));
+            const inRange = (iso, fromText, toText) => {
+                if (!fromText || !toText) return true;
+                const day = String(iso || '').slice(0, 10);
+                return day >= isoDay(fromText) && day <= isoDay(toText);
+            };
+            const columnFilters = listOf(q.get('filter')).map(e => e.split(':').map(decodePiece));
+            const customFilters = listOf(q.get('customFields')).map(e => e.split(':').map(decodePiece));
+            const lastStageChange = l => (l.stageChangeLogs || []).map(c => c.date).filter(Boolean)
+                                             .sort().pop();
+            let rows = ownRows(ctx, 'crmLeads', l =>
+                (!pipeline || l.parentPipeLine === pipeline) &&
+                (!parents.length || parents.includes(l.parent)) &&
+                matchesText(search, l.name) &&
+                (!q.get('addedBy') || l.addedBy === q.get('addedBy')) &&
+                (!q.get('staff') || l.staff === q.get('staff')) &&
+                (!q.get('contact') || l.contact === q.get('contact')) &&
+                inRange(l.createdAt, q.get('createdFrom'), q.get('createdTo')) &&
+                (!q.get('stageActivityFrom') ||
+                 inRange(lastStageChange(l), q.get('stageActivityFrom'), q.get('stageActivityTo'))) &&
+                columnFilters.every(([field, type, value]) => columnMatches(l, field, type, value)) &&
+                customFilters.every(([id, value]) => (l.dataLines || []).some(
+                    d => d.customFieldId === id &&
+                         String(d.value ?? '').toLowerCase().includes(String(value).toLowerCase()))));
+            const sort = q.get('sort');
+            if (sort) {
+                const [field, direction] = sort.split(':').map(decodePiece);
+                const sign = direction === 'descending' ? -1 : 1;
+                rows = [...rows].sort((a, b) => sign * String(a[field] ?? '').localeCompare(
+                    String(b[field] ?? '')));
+            } else {
+                rows = [...rows].sort((a, b) => (a.sortIndex ?? 0) - (b.sortIndex ?? 0));
+            }
+            return ok(paginate(rows.map(l => leadOut(ctx, l)), q), 'Leads fetched');
+        },
+    },
+    {
+        // A lead moved to another stage goes to the foot of it; the board hears of it live.
+        method: 'PATCH',
+        path: 'crm/lead/stage/update/:id',
+        handler: async ctx => {
+            const lead = ownRow(ctx, 'crmLeads', ctx.params.id, 'Lead');
+            const body = objectBody(ctx);
+            const stage = typeof body.parent === 'string' && ctx.store.find('crmStages', body.parent);
+            if (!stage) throw badRequest('Stage not found');
+            const sortIndex = ownRows(ctx, 'crmLeads', l => l.parent === stage._id).length;
+            const saved = ctx.store.update('crmLeads', lead._id, {
+                parent: stage._id,
+                sortIndex,
+                stageChangeLogs: [...(lead.stageChangeLogs || []), {
+                    oldStage: lead.parent, newStage: stage._id, user: ctx.user?._id ?? null,
+                    date: new Date().toISOString().replace('Z', ''), comment: '',
+                }],
+            });
+            ctx.emit('onDocumentUpdated',
+                     { type: 'docUpdated', doc: leadOut(ctx, saved), collection: 'CRMStageItem' });
+            return ok(true, 'Lead stage updated');
         },
     },
     {
@@ -307,3 +396,6 @@ module.exports = [
         },
     },
 ];
+
+// The socket's reorder announces the lead as the REST replies give it.
+module.exports.leadOut = leadOut;

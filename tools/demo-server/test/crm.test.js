@@ -3,9 +3,11 @@
 // The CRM lists: every nested record a lead, contact or reminder names goes out as an object.
 
 const assert = require('node:assert/strict');
+const { once } = require('node:events');
 const { test } = require('node:test');
+const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, control } = require('../test-support/harness');
 
 const PIPELINE = '6650a1000000000000001901';
 const LEAD = '6650a1000000000000001941';
@@ -46,14 +48,16 @@ test('stages carry their leads; the dashboard counts leads by the type of their 
          const stages = await getData(server, token, `crm/pipeline/stages/get?parent=${PIPELINE}`);
          assert.deepEqual(stages.map(s => s.stageItemLines.length), [1, 1, 0]);
          const dashboard = await getData(server, token, 'crm/dashboard/get');
-         assert.equal(dashboard.totalLeads, 2);
-         assert.equal(dashboard.totalOpenLeads, 1);
-         assert.equal(dashboard.totalClosedWonLeads, 1);
-         assert.equal(dashboard.totalClosedLostLeads, 0);
+         // Two leads in "Service contracts", 38 over the five stages of "Walk-in enquiries".
+         assert.equal(dashboard.totalLeads, 40);
+         assert.equal(dashboard.totalOpenLeads, 25);
+         assert.equal(dashboard.totalClosedWonLeads, 8);
+         assert.equal(dashboard.totalClosedLostLeads, 7);
          const reminders = await getData(server, token, 'crm/reminder/get/all');
          assert.equal(typeof reminders.docs[0].toUsers[0]._id, 'string');
          const contact = await getData(server, token, 'crm/contact/get/6650a1000000000000001921');
-         assert.deepEqual(contact.stageItems.map(l => l._id), [LEAD]);
+         assert.equal(contact.stageItems[0]._id, LEAD);
+         assert.equal(contact.stageItems.length, 20);
      });
 
 test('the settings screens write pipelines, stages, forms and lead sources the board reads',
@@ -116,3 +120,88 @@ test('the settings screens write pipelines, stages, forms and lead sources the b
                                    { token, body: { type: 'other' } });
          assert.equal(unknown.status, 400);
      });
+
+test('the board searches leads by stage, filters and sort, and moves a lead to another stage',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const NEW = '6650a1000000000000001911';
+    const WON = '6650a1000000000000001912';
+    const LOST = '6650a1000000000000001913';
+    const names = async query =>
+        (await getData(server, token, `crm/lead/search?${query}`)).docs.map(l => l.name);
+
+    const all = `isKanbanMode=true&pageNo=0&limit=25&parent=${NEW}%2C${WON}%2C${LOST}`;
+    assert.deepEqual(await names(all), ['AMC for 4 printers', 'Toner supply']);
+    assert.deepEqual(await names(`${all}&sort=name%3Adescending`),
+                     ['Toner supply', 'AMC for 4 printers']);
+    assert.deepEqual(await names(`isKanbanMode=true&pageNo=0&limit=25&parent=${WON}`),
+                     ['Toner supply']);
+    assert.deepEqual(await names(`${all}&filter=name%3ASearch%3Aprinters`), ['AMC for 4 printers']);
+    // A typed "," or ":" arrives escaped inside its piece and matches nothing by accident.
+    assert.deepEqual(await names(`${all}&filter=name%3ASearch%3Aprinters%252Ctoner`), []);
+    assert.deepEqual(await names(`${all}&createdFrom=01-04-2026`), await names(all));
+
+    const moved = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
+                            { token, body: { parent: WON } });
+    assert.equal(moved.status, 200, moved.text);
+    assert.equal(moved.body.success, true);
+    const lead = await getData(server, token, 'crm/lead/details/6650a1000000000000001941');
+    assert.equal(lead.parent, WON);
+    assert.equal(lead.sortIndex, 1);
+    assert.equal(lead.stageChangeLogs.at(-1).oldStage, NEW);
+
+    const refused = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
+                              { token, body: { parent: 'nowhere' } });
+    assert.equal(refused.status, 400);
+});
+
+test('a lead reordered over the socket is stored, acknowledged and announced; refusals and '
+     + 'silence as the control endpoint says', { timeout: 30000 }, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t), args: ['--control'] });
+    const { token } = await signIn(server);
+    const NEW = '6650a1000000000000001911';
+    const AMC = '6650a1000000000000001941';
+    const TONER = '6650a1000000000000001942';
+    // Toner joins New at its foot, so that New holds AMC (0) and Toner (1).
+    const moved = await api(server, 'PATCH', `crm/lead/stage/update/${TONER}`,
+                            { token, body: { parent: NEW } });
+    assert.equal(moved.status, 200, moved.text);
+
+    const socket = io(server.origin, {
+        transports: ['websocket'], reconnection: false, query: { token: `Bearer ${token}` },
+    });
+    t.after(() => socket.disconnect());
+    await once(socket, 'connect');
+    const announced = new Promise(resolve => socket.on('onDocumentUpdated', change => {
+        if (change.type === 'indexUpdated') resolve(change);
+    }));
+    const answer = await socket.timeout(5000).emitWithAck('onCRMStageItemIndexUpdated',
+                                                          { id: AMC, oldIndex: 0, newIndex: 1 });
+    assert.deepEqual(answer, { success: true });
+    const change = await announced;
+    assert.equal(change.collection, 'CRMStageItem');
+    assert.equal(change.doc._id, AMC);
+    assert.equal(change.doc.sortIndex, 1);
+    assert.equal(typeof change.doc.staff, 'object');
+    const order = (await api(server, 'GET', `crm/lead/search?parent=${NEW}`, { token }))
+        .body.data.docs.map(l => l._id);
+    assert.deepEqual(order, [TONER, AMC]);
+
+    const emits = await control(server, 'GET', 'client-emits');
+    assert.deepEqual(emits.body.data.map(e => [e.event, e.acknowledged, e.args]),
+                     [['onCRMStageItemIndexUpdated', true, [{ id: AMC, oldIndex: 0, newIndex: 1 }]]]);
+
+    await control(server, 'POST', 'ack', { mode: 'refuse' });
+    assert.deepEqual(await socket.timeout(5000).emitWithAck('onCRMStageItemIndexUpdated',
+                                                            { id: AMC, oldIndex: 1, newIndex: 0 }),
+                     { success: false, response: 'Refused' });
+    await control(server, 'POST', 'ack', { mode: 'none' });
+    await assert.rejects(socket.timeout(300).emitWithAck('onCRMStageItemIndexUpdated',
+                                                         { id: AMC, oldIndex: 1, newIndex: 0 }));
+    const after = (await api(server, 'GET', `crm/lead/search?parent=${NEW}`, { token }))
+        .body.data.docs.map(l => l._id);
+    assert.deepEqual(after, [TONER, AMC]);
+    const bad = await control(server, 'POST', 'ack', { mode: 'sometimes' });
+    assert.equal(bad.status, 400);
+});

@@ -171,6 +171,49 @@ bool SocketIoClient::emitEvent(const QString &name, const boost::json::array &ar
     return true;
 }
 
+bool SocketIoClient::emitWithAck(const QString &name, const boost::json::array &args,
+                                 int deadlineMs, AckHandler done)
+{
+    if (m_state != State::Connected || !m_session)
+        return false;
+    const QByteArray utf8Name = name.toUtf8();
+    boost::json::array data;
+    data.reserve(args.size() + 1);
+    data.emplace_back(boost::json::string_view(utf8Name.constData(), size_t(utf8Name.size())));
+    data.insert(data.end(), args.begin(), args.end());
+    const qint64 id = m_nextAckId++;
+    m_pendingAcks.emplace(id, std::move(done));
+    QTimer::singleShot(qMax(0, deadlineMs), this, [this, id] { finishAck(id, std::nullopt); });
+    SocketIoPacket packet;
+    packet.type = SocketIoPacket::Event;
+    packet.id = id;
+    packet.data = std::move(data);
+    sendPacket(packet);
+    return true;
+}
+
+void SocketIoClient::finishAck(qint64 id, std::optional<boost::json::array> answer)
+{
+    const auto it = m_pendingAcks.find(id);
+    if (it == m_pendingAcks.end())
+        return;
+    AckHandler done = std::move(it->second);
+    m_pendingAcks.erase(it);
+    if (done)
+        done(std::move(answer));
+}
+
+void SocketIoClient::failPendingAcks()
+{
+    // Taken out first: a handler may emit again or close the client.
+    std::map<qint64, AckHandler> pending;
+    pending.swap(m_pendingAcks);
+    for (auto &[id, done] : pending) {
+        if (done)
+            done(std::nullopt);
+    }
+}
+
 void SocketIoClient::sendPacket(const SocketIoPacket &packet)
 {
     if (m_session)
@@ -196,6 +239,8 @@ void SocketIoClient::dropSession()
 {
     EngineIoSession *session = m_session.data();
     m_session = nullptr;
+    // An answer can only come over the session that carried the event.
+    failPendingAcks();
     if (!session)
         return;
     session->disconnect(this);
@@ -255,9 +300,13 @@ void SocketIoClient::onMessage(const QByteArray &text)
         Q_EMIT eventReceived(name, args);
         return;
     }
-    case SocketIoPacket::Ack:
-        // This client asks for no acknowledgements.
+    case SocketIoPacket::Ack: {
+        if (m_state != State::Connected || !packet->id)
+            return;
+        finishAck(*packet->id, packet->data.is_array() ? std::optional(packet->data.get_array())
+                                                       : std::optional(boost::json::array()));
         return;
+    }
     case SocketIoPacket::BinaryEvent:
     case SocketIoPacket::BinaryAck:
         m_attachmentsToSkip = packet->attachments;

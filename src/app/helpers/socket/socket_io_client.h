@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+#include <map>
+#include <optional>
+
 #include <boost/json/array.hpp>
 
 #include <utility>
@@ -50,6 +54,14 @@ public:
     void close();
     // False, and nothing is sent, unless connected.
     bool emitEvent(const QString &name, const boost::json::array &args = {});
+    // The server's answer to an acknowledged event: its arguments, or none when no answer came
+    // before the deadline or the connection was lost first.
+    using AckHandler = std::function<void(std::optional<boost::json::array>)>;
+    // Emits asking for an acknowledgement; `done` runs once, on this thread, with the answer or
+    // none (never after the client is destroyed). False, nothing sent and `done` never run,
+    // unless connected.
+    bool emitWithAck(const QString &name, const boost::json::array &args, int deadlineMs,
+                     AckHandler done);
 
     State state() const { return m_state; }
     bool isConnected() const { return m_state == State::Connected; }
@@ -88,6 +100,8 @@ private:
     void onConnectTimeout();
     void handleLoss(const QString &reason, bool wasConnected);
     void scheduleReconnect();
+    void finishAck(qint64 id, std::optional<boost::json::array> answer);
+    void failPendingAcks();
 
     State m_state = State::Disconnected;
     QUrl m_endpoint;
@@ -100,6 +114,10 @@ private:
     // Bumped whenever the owner restarts or closes, so code resuming after a signal can tell that
     // its connection is no longer the current one.
     quint64 m_generation = 0;
+    // Acknowledgement ids are never reused, so a late answer to a lost connection's event can
+    // never be taken for a newer one's.
+    qint64 m_nextAckId = 0;
+    std::map<qint64, AckHandler> m_pendingAcks;
 
     QPointer<EngineIoSession> m_session;
     QTimer m_reconnectTimer;

@@ -46,8 +46,9 @@ qsizetype indexOfItem(const QList<StageItemModel> &items, const StageItemModel &
 // Puts the received copy of a lead into the stage its `parent` names; the lead leaves every
 // other stage of the board. Returns whether the board must be published again.
 //
-// A lead the stage did not show yet goes to the top of it. A lead already there moves to its
-// sortIndex (unset is 0; past the end of the stage, or below 0, is the top); when it already
+// The lead goes to its sortIndex in the stage (unset or below 0 is the top). One past the end of
+// what the page shows, which the server sends for a lead dropped at the foot of a longer stage
+// or new to it, is the foot: the lead stays in view where the user expects it. When it already
 // stands at that position, the stage keeps its copy as it is. A stage that is not on the board
 // (another pipeline's) takes nothing.
 bool placeLead(QList<StageModel> &stages, const StageItemModel &item)
@@ -71,16 +72,16 @@ bool placeLead(QList<StageModel> &stages, const StageItemModel &item)
         return removedElsewhere;
 
     QList<StageItemModel> &lines = stages[target].stageItemLines;
-    if (oldPosition < 0) {
-        lines.prepend(item);
-        return true;
-    }
     const qint64 sortIndex = item.sortIndex.value_or(0);
-    if (oldPosition == sortIndex)
-        return removedElsewhere;
-    lines.removeAt(oldPosition);
-    if (sortIndex < 0 || sortIndex > lines.size())
+    if (oldPosition >= 0) {
+        if (oldPosition == sortIndex)
+            return removedElsewhere;
+        lines.removeAt(oldPosition);
+    }
+    if (sortIndex < 0)
         lines.prepend(item);
+    else if (sortIndex >= lines.size())
+        lines.append(item);
     else
         lines.insert(qsizetype(sortIndex), item);
     return true;

@@ -15,6 +15,9 @@
 //   raw <text>                              write <text> as a raw Engine.IO frame / polling
 //                                           body, with each "␞" turned into the 0x1e
 //                                           record separator
+//   ack <JSON array>                        answer the events that ask for an acknowledgement
+//                                           with these arguments (the default: none)
+//   no-ack                                  leave such events unanswered
 //   disconnect                              disconnect every client from the server side
 //   mute-pings                              stop the heartbeat of the connected clients
 //   stop / start                            stop listening (dropping clients) / listen again
@@ -27,6 +30,8 @@ const { Server } = require('socket.io');
 
 const options = { transports: ['polling', 'websocket'] };
 let requiredToken = null;
+// What acknowledged events are answered with; null leaves them unanswered.
+let ackArgs = [];
 const argv = process.argv.slice(2);
 for (let i = 0; i + 1 < argv.length; i += 2) {
   const [key, value] = [argv[i], argv[i + 1]];
@@ -60,7 +65,11 @@ function start(done) {
     say('connection', socket.conn.transport.name, JSON.stringify(socket.handshake.query.token ?? null));
     socket.conn.on('upgrade', (transport) => say('upgrade', transport.name));
     socket.conn.on('packet', (packet) => { if (packet.type === 'pong') say('pong'); });
-    socket.onAny((name, ...args) => say('event', JSON.stringify([name, ...args])));
+    socket.onAny((name, ...args) => {
+      const answer = typeof args[args.length - 1] === 'function' ? args.pop() : null;
+      say('event', JSON.stringify([name, ...args]));
+      if (answer && ackArgs !== null) answer(...ackArgs);
+    });
     socket.on('disconnect', (reason) => say('disconnect', JSON.stringify(reason)));
   });
   httpServer.listen(port, '127.0.0.1', () => {
@@ -111,6 +120,12 @@ function run(line) {
       clients.forEach((conn) => writeRaw(conn, text, () => { if (--pending === 0) ok(); }));
       return;
     }
+    case 'ack':
+      ackArgs = JSON.parse(rest);
+      return ok();
+    case 'no-ack':
+      ackArgs = null;
+      return ok();
     case 'disconnect':
       io.disconnectSockets(true);
       return ok();
@@ -130,6 +145,7 @@ function run(line) {
     case 'start':
       return start(ok);
     case 'reset': {
+      ackArgs = [];
       const dropAll = () => {
         engineClients().forEach((conn) => conn.close(true));
         // A polling client may take a moment to go; its "disconnect" line must come before "ok".

@@ -1,4 +1,4 @@
-#include "socket_test_server.h"
+#include "support/socket_test_server.h"
 #include "support/test_main.h"
 
 #include "app/helpers/socket/socket_io_client.h"
@@ -185,6 +185,57 @@ private Q_SLOTS:
                  (QStringList{u"connected"_s, u"disconnected io client disconnect"_s}));
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
         QVERIFY(!client.emitEvent(u"late"_s));
+    }
+
+    // An acknowledged event gets the server's answer, or none once its deadline has passed or
+    // its connection is gone; each handler runs once, and late answers are dropped.
+    void acknowledgedEvents_data()
+    {
+        QTest::addColumn<QString>("serverCommand");
+        QTest::addColumn<bool>("dropConnection");
+        QTest::addColumn<QString>("answer"); // "none" when no answer is expected
+        QTest::newRow("answered") << u"ack [{\"ok\":true},3]"_s << false << uR"([{"ok":true},3])"_s;
+        QTest::newRow("answered without arguments") << u"ack []"_s << false << u"[]"_s;
+        QTest::newRow("unanswered: the deadline") << u"no-ack"_s << false << u"none"_s;
+        QTest::newRow("connection lost first") << u"no-ack"_s << true << u"none"_s;
+    }
+    void acknowledgedEvents()
+    {
+        QFETCH(QString, serverCommand);
+        QFETCH(bool, dropConnection);
+        QFETCH(QString, answer);
+        SERVER(server, QStringList());
+        SocketIoClient client;
+        Recorder recorder(client);
+        client.connectToServer(server->origin(), tokenQuery);
+        QTRY_COMPARE(recorder.log, QStringList{u"connected"_s});
+        (void)server->take(u"connection"_s);
+        QVERIFY(server->command(serverCommand));
+
+        QStringList answers;
+        // A short deadline only where no answer comes: a loaded machine must not turn an answer
+        // into a missed one.
+        const int deadlineMs = answer == u"none"_s && !dropConnection ? 300 : 60000;
+        QVERIFY(client.emitWithAck(
+            u"onCRMStageItemIndexUpdated"_s, {{{"id", "L1"}, {"oldIndex", 1}, {"newIndex", 3}}},
+            deadlineMs, [&answers](std::optional<boost::json::array> got) {
+                answers.append(got ? QString::fromStdString(boost::json::serialize(*got))
+                                   : u"none"_s);
+            }));
+        QCOMPARE(server->take(u"event"_s),
+                 uR"(["onCRMStageItemIndexUpdated",{"id":"L1","oldIndex":1,"newIndex":3}])"_s);
+        if (dropConnection)
+            client.close();
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(answers.first(), answer);
+        // A lost connection fails the event at once; its deadline later finds nothing to run.
+        QCOMPARE(answers.size(), 1);
+
+        client.close();
+        QVERIFY(!client.emitWithAck(u"late"_s, {}, 100,
+                                    [&answers](auto) { answers.append(u"late"_s); }));
+        QTest::qWait(150);
+        QCOMPARE(answers.size(), 1);
     }
 
     // The token travels in the query; reserved characters must reach the server unchanged.

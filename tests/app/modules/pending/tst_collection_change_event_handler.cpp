@@ -118,20 +118,26 @@ private Q_SLOTS:
         QTest::newRow("no sortIndex at the top keeps the old copy")
             << LeadType::docUpdated << u"s1:a,b"_s << u"a"_s << u"s1"_s << none << u"s1:a,b"_s
             << false;
-        // A lead the stage did not show goes to its top, whatever its sortIndex.
-        QTest::newRow("moved to another stage goes to its top")
+        // A lead new to a stage takes its place there like one moved within it.
+        QTest::newRow("moved to another stage goes to its place")
             << LeadType::indexUpdated << u"s1:a,b|s2:c,d"_s << u"a"_s << u"s2"_s << std::optional(1)
+            << u"s1:b|s2:c,a,d"_s << true;
+        QTest::newRow("moved to another stage at its top")
+            << LeadType::indexUpdated << u"s1:a,b|s2:c,d"_s << u"a"_s << u"s2"_s << std::optional(0)
             << u"s1:b|s2:a,c,d"_s << true;
-        QTest::newRow("new lead goes to the top")
+        QTest::newRow("new lead goes to its place")
             << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(1)
-            << u"s1:x,a,b"_s << true;
-        QTest::newRow("new lead past the end goes to the top")
+            << u"s1:a,x,b"_s << true;
+        QTest::newRow("new lead past the end goes last")
             << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(9)
-            << u"s1:x,a,b"_s << true;
-        // Past the end of what is left after taking the old copy out: the top.
-        QTest::newRow("moved past the end goes to the top")
+            << u"s1:a,b,x"_s << true;
+        QTest::newRow("new lead to an empty stage")
+            << LeadType::docUpdated << u"s1:a|s2:"_s << u"x"_s << u"s2"_s << std::optional(3)
+            << u"s1:a|s2:x"_s << true;
+        // Past the end of what is left after taking the old copy out: last.
+        QTest::newRow("moved past the end goes last")
             << LeadType::indexUpdated << u"s1:a,b,c"_s << u"b"_s << u"s1"_s << std::optional(5)
-            << u"s1:b,a,c"_s << true;
+            << u"s1:a,c,b"_s << true;
         QTest::newRow("moved to just past the last goes last")
             << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(2)
             << u"s1:b,c,a"_s << true;

@@ -1,4 +1,4 @@
-#include "socket_test_server.h"
+#include "support/socket_test_server.h"
 
 #include <QProcessEnvironment>
 #include <QStandardPaths>

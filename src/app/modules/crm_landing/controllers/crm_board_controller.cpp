@@ -1,0 +1,266 @@
+#include "app/modules/crm_landing/controllers/crm_board_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/container.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/crm_services.h"
+#include "app/helpers/socket/socket_io_client.h"
+#include "app/helpers/socket_service.h"
+#include "app/session/session_state.h"
+#include "app/utils/start_task.h"
+
+#include <QPointer>
+
+#include <boost/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An answer refuses the reorder when its first argument says "success": false; the server
+// answers a stored order with anything else.
+bool reorderTaken(const std::optional<boost::json::array> &answer)
+{
+    if (!answer)
+        return false;
+    if (answer->empty() || !answer->front().is_object())
+        return true;
+    const boost::json::object &first = answer->front().get_object();
+    const auto *success = first.if_contains("success");
+    return !(success && success->is_bool() && !success->as_bool());
+}
+
+} // namespace
+
+CrmBoardController::CrmBoardController(QObject *parent)
+    : CrmLandingController(parent)
+{}
+
+CrmBoardController *CrmBoardController::open()
+{
+    Container::remove<CrmLandingController>({}, true);
+    auto *board = new CrmBoardController;
+    Container::put<CrmLandingController>(board);
+    if (const auto *session = SessionState::instance())
+        board->crmModuleSettings.set(session->businessSettings().crmModuleSettings);
+    startTask(board->getPipelines());
+    return board;
+}
+
+QCoro::Task<> CrmBoardController::getPipelines()
+{
+    QPointer self(this);
+    BusyGuard loading(isLoading);
+    api::Query query;
+    query.append({u"isActive"_s, u"true"_s});
+    const api::Result<QList<PipeLineModel>> got = co_await CrmServices::getAllPipelines(query);
+    if (!self) {
+        loading.keep();
+        co_return;
+    }
+    loading.release();
+    if (!got)
+        co_return;
+    pipelines.assign(*got);
+    if (!pipelines.isEmpty())
+        co_await changeActivePipeLineHandler(0);
+}
+
+QCoro::Task<> CrmBoardController::changeActivePipeLineHandler(int index)
+{
+    if (index < 0 || index >= pipelines.size())
+        co_return;
+    activePipelineIndex.set(index);
+    const PipeLineModel &pipeline = pipelines.at(index);
+    activePipelineId.set(pipeline.id.value_or(QString()));
+    stages.assign(pipeline.stageLines);
+    generateDataLine();
+    co_await getStageItems();
+}
+
+QCoro::Task<> CrmBoardController::getStageItems(bool isGlobalSearch)
+{
+    if (stages.isEmpty()) {
+        snackbarV2(AlertType::warning, u"No stages found"_s);
+        co_return;
+    }
+    QPointer self(this);
+    const quint64 generation = ++m_searchGeneration;
+    const lead_search::Built built = lead_search::build(filters, stages(), isGlobalSearch);
+    filters.selectedStageTabIndex = built.selectedStageTabIndex;
+    activeFilterCount.set(built.activeFilterCount);
+    BusyGuard loading(isLoading);
+    const api::Result<api::Page<StageItemModel>> page =
+        co_await CrmServices::getStageItems(built.query);
+    // A later search has replaced this one: its reply decides, and ends the busy state.
+    if (!self || generation != m_searchGeneration) {
+        loading.keep();
+        co_return;
+    }
+    loading.release();
+    if (page) {
+        stageItems.assign(page->records);
+        filters.pageNo = int(page->pageNo);
+        filters.limit = page->limit > 0 ? int(page->limit) : 25;
+        from = page->from;
+        to = page->to;
+        totalDocs = page->totalDocs;
+        totalPages = page->totalPages;
+        QList<StageModel> split = stages();
+        lead_search::splitOverStages(split, page->records);
+        stages.assign(std::move(split));
+    }
+    updatingStageIds.set({});
+    isStageUpdating.set(false);
+}
+
+QCoro::Task<> CrmBoardController::getData(int pageNo, int limit)
+{
+    filters.pageNo = pageNo;
+    filters.limit = limit;
+    co_await getStageItems();
+}
+
+std::optional<PipeLineModel> CrmBoardController::getActivePipeLine() const
+{
+    const int index = activePipelineIndex();
+    if (index < 0 || index >= pipelines.size())
+        return std::nullopt;
+    return pipelines.at(index);
+}
+
+namespace {
+
+QList<CustomFieldWidgetModel> fieldsWhere(const std::optional<PipeLineModel> &pipeline,
+                                          bool CustomFieldWidgetModel::*flag)
+{
+    QList<CustomFieldWidgetModel> out;
+    if (!pipeline)
+        return out;
+    for (const auto *lines : {&pipeline->generalFormLines, &pipeline->additionalFormLines}) {
+        for (const CustomFieldWidgetModel &field : *lines) {
+            if (field.*flag)
+                out.append(field);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QList<CustomFieldWidgetModel> CrmBoardController::listViewEnabledCustomFields() const
+{
+    return fieldsWhere(getActivePipeLine(), &CustomFieldWidgetModel::showInListView);
+}
+
+QList<CustomFieldWidgetModel> CrmBoardController::filterEnabledCustomFields() const
+{
+    return fieldsWhere(getActivePipeLine(), &CustomFieldWidgetModel::enabledInFilterMenu);
+}
+
+void CrmBoardController::generateDataLine()
+{
+    filters.customFieldFilterLines.clear();
+    for (const CustomFieldWidgetModel &field : filterEnabledCustomFields()) {
+        stage_item_model::DataLine line;
+        line.customFieldId = field.id.value_or(QString());
+        line.customFieldType = field.type.value_or(QString());
+        line.key = field.title.value_or(QString());
+        line.value = QString();
+        line.group = QString();
+        line.sortIndex = field.sortIndex;
+        filters.customFieldFilterLines.append(line);
+    }
+}
+
+QCoro::Task<> CrmBoardController::onDragStageItemToStageHandler(QString fromStage, qsizetype index,
+                                                                QString toStage, bool isMobile)
+{
+    if (fromStage == toStage)
+        co_return;
+    QList<StageModel> board = stages();
+    const auto source = std::find_if(board.begin(), board.end(), [&](const StageModel &s) {
+        return s.id && *s.id == fromStage;
+    });
+    if (source == board.end())
+        co_return;
+    // A lead the stage no longer shows (a live update took it away) cannot be sent.
+    if (index < 0 || index >= source->stageItemLines.size())
+        co_return;
+    const QString leadId = source->stageItemLines.at(index).id.value_or(QString());
+    source->stageItemLines.removeAt(index);
+    stages.assign(std::move(board));
+    updatingStageIds.set({fromStage, toStage});
+    QPointer self(this);
+    co_await changeStageHandler(leadId, toStage, isMobile);
+    if (!self)
+        co_return;
+    co_await getStageItems();
+}
+
+QCoro::Task<bool> CrmBoardController::changeStageHandler(QString leadId, QString toStage,
+                                                         bool isMobile)
+{
+    QPointer self(this);
+    isStageUpdating.set(true);
+    boost::json::object body;
+    body["parent"] = toStage.toStdString();
+    const api::Result<bool> kept = co_await CrmServices::changeLeadStage(
+        leadId, QByteArray::fromStdString(boost::json::serialize(body)));
+    if (!self)
+        co_return false;
+    const bool ok = kept && *kept;
+    if (ok && isMobile)
+        snackbarV2(AlertType::success, u"Lead Stage Updated"_s);
+    // The busy columns stay busy until the page read after the change has come back.
+    co_return ok;
+}
+
+void CrmBoardController::onDragStageItemHandler(qsizetype oldIndex, qsizetype newIndex,
+                                                const QString &stageId)
+{
+    QList<StageModel> board = stages();
+    const auto stage = std::find_if(board.begin(), board.end(),
+                                    [&](const StageModel &s) { return s.id && *s.id == stageId; });
+    if (stage == board.end() || oldIndex < 0 || oldIndex >= stage->stageItemLines.size())
+        return;
+    const qsizetype position = qBound<qsizetype>(
+        0, lead_search::positionAfterRemoval(oldIndex, newIndex), stage->stageItemLines.size() - 1);
+    if (position == oldIndex)
+        return;
+    auto *service =
+        Container::isPrepared<SocketService>() ? Container::find<SocketService>() : nullptr;
+    SocketIoClient *socket = service ? service->socket() : nullptr;
+    if (!socket || !socket->isConnected()) {
+        snackbarV2(AlertType::warning, u"Socket not connected, Please try again"_s);
+        return;
+    }
+    const StageItemModel lead = stage->stageItemLines.takeAt(oldIndex);
+    stage->stageItemLines.insert(position, lead);
+    stages.assign(std::move(board));
+
+    boost::json::object move;
+    move["id"] = lead.id.value_or(QString()).toStdString();
+    move["oldIndex"] = qint64(oldIndex);
+    move["newIndex"] = qint64(position);
+    updatingStageIds.set({stageId});
+    isStageUpdating.set(true);
+    QPointer self(this);
+    // The local move stands only once the server has taken it; a refusal, or no answer in
+    // time, reads the page again so the column shows the server's order.
+    const bool sent =
+        socket->emitWithAck(u"onCRMStageItemIndexUpdated"_s, boost::json::array{move},
+                            reorderDeadlineMs, [self](std::optional<boost::json::array> answer) {
+                                if (!self)
+                                    return;
+                                self->updatingStageIds.set({});
+                                self->isStageUpdating.set(false);
+                                if (!reorderTaken(answer))
+                                    startTask(self->getStageItems());
+                            });
+    if (!sent) {
+        updatingStageIds.set({});
+        isStageUpdating.set(false);
+        startTask(getStageItems());
+    }
+}

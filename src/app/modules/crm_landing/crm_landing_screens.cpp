@@ -1,0 +1,3 @@
+#include "app/modules/crm_landing/crm_landing_screens.h"
+
+void registerCrmLandingScreens() {}
