@@ -180,16 +180,26 @@ private Q_SLOTS:
         QStringList kept;
         for (const SessionControllers::Entry &entry : SessionControllers::provided())
             kept << entry.kind.name();
-        QCOMPARE(kept,
-                 (QStringList{u"AccountsController"_s, u"VoucherSeriesController"_s,
-                              u"WhatsappBotController"_s, u"AccountGroupsController"_s,
-                              u"BrandsController"_s, u"CartController"_s, u"DashboardController"_s,
-                              u"HrmDepartmentsController"_s, u"HrmLandingController"_s,
-                              u"HrmShiftsController"_s, u"InventryController"_s,
-                              u"PriceGroupsController"_s, u"RepairCheckListController"_s,
-                              u"RepairComplaintsController"_s, u"RepairConditionsController"_s,
-                              u"RepairStatusController"_s, u"SalesController"_s,
-                              u"UsersController"_s, u"VariationsController"_s}));
+        QCOMPARE(kept, (QStringList{u"AccountsController"_s,
+                                    u"VoucherSeriesController"_s,
+                                    u"WhatsappBotController"_s,
+                                    u"AccountGroupsController"_s,
+                                    u"BrandsController"_s,
+                                    u"CartController"_s,
+                                    u"DashboardController"_s,
+                                    u"HrmDepartmentsController"_s,
+                                    u"HrmLandingController"_s,
+                                    u"HrmPunchingsController"_s,
+                                    u"HrmShiftsController"_s,
+                                    u"InventryController"_s,
+                                    u"PriceGroupsController"_s,
+                                    u"RepairCheckListController"_s,
+                                    u"RepairComplaintsController"_s,
+                                    u"RepairConditionsController"_s,
+                                    u"RepairStatusController"_s,
+                                    u"SalesController"_s,
+                                    u"UsersController"_s,
+                                    u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

@@ -135,6 +135,7 @@ private Q_SLOTS:
     void headcountFromTheSideMenu();
     void attendanceQrOfTheLocation();
     void staffAddedFoundEditedOpened();
+    void punchesAtTheLocation();
     void departmentMadeAndEdited();
     void shiftMadeAndEdited();
     void screenshotsAtBothSizes();
@@ -335,6 +336,42 @@ void TestE2eHrm::staffAddedFoundEditedOpened()
     QVERIFY2(!CustomDialogue::topmost(), qPrintable(trail()));
     // Back on the landing the filter is taken off again.
     Container::find<HrmLandingController>()->staffFilter.reset();
+}
+
+// "Punchings" asks nothing until "Refresh": then the punches at Kozhikode, each with its photo;
+// "View" shows them as cards without asking again.
+void TestE2eHrm::punchesAtTheLocation()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    m_server.clearRequests();
+    heldClick(page->sideMenu()->items()[3]);
+    QWidget *punchings = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(punchings, visibleIn<QWidget>(page, u"hrmPunchings"_s)),
+                             stepWaitMs);
+    QTest::qWait(300);
+    QVERIFY(!m_server.requestLog().contains("hrm/punchings/get/all"));
+    QVERIFY(e2e::clickAction(punchings, u"Refresh"_s));
+    auto *grid = punchings->findChild<DataGrid *>(u"punchingsGrid"_s);
+    QVERIFY(grid);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->model()->rowCount() > 0, stepWaitMs);
+    QVERIFY(m_server.requestLog().contains(
+        R"("query":"location=6650a1000000000000000101&pageNo=0&limit=25")"));
+    const int location = grid->model()->columnOf(u"location"_s);
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        QCOMPARE(grid->model()->text(row, location), u"Kozhikode Main"_s);
+    const QByteArray before = m_server.requestLog();
+    QVERIFY(e2e::clickAction(punchings, u"View"_s));
+    TileGrid *cards = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(cards, visibleIn<TileGrid>(punchings, u"punchCards"_s)),
+                             stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cards->count(), grid->model()->rowCount(), stepWaitMs);
+    QCOMPARE(m_server.requestLog().count("hrm/punchings/get/all"),
+             before.count("hrm/punchings/get/all"));
+    QTest::qWait(800);
+    screenshot(u"e2e_hrm_punch_cards"_s);
+    QVERIFY(e2e::clickAction(punchings, u"View"_s));
+    heldClick(page->sideMenu()->items()[0]);
 }
 
 // Settings, then "Departments": "New" opens the form; a name typed and the salesman's picture

@@ -19,6 +19,9 @@ inline constexpr QRgb departments = 0xFF207979;
 inline constexpr QRgb shifts = 0xFFA00B0B;
 // The hairline under the rows of the dashboard's tables.
 inline constexpr QRgb rowLine = 0xFFD5D4D4;
+// A punch's type badge: "In" green, any other red.
+inline constexpr QRgb punchIn = 0xFF3BCF88;
+inline constexpr QRgb punchOther = 0xFFEB6363;
 // The QR code's ground and its "N/A": a code scans only dark on light, whatever the theme.
 inline constexpr QRgb paper = 0xFFFFFFFF;
 inline constexpr QRgb ink = 0xFF000000;

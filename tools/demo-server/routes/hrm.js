@@ -190,11 +190,17 @@ module.exports = [
         method: 'GET',
         path: 'hrm/punchings/get/all',
         handler: async ctx => {
-            const location = only(ctx, 'location');
+            // "location" is a list of ids joined with ","; empty, every location.
+            const locations = (ctx.query.get('location') || '').split(',').filter(Boolean);
+            const location = r => locations.length === 0 || locations.includes(r.location);
             const user = only(ctx, 'user');
             const dates = dateFilter(ctx);
-            return ok(pageOut(ctx, 'hrmPunches', r => location(r) && user(r) && dates(r)),
-                      'Punches fetched');
+            const page = pageOut(ctx, 'hrmPunches', r => location(r) && user(r) && dates(r));
+            // A sample photo ("/media/<name>") goes out at this server's own address.
+            const base = ctx.fileUrl('').replace(/\/files\/$/, '');
+            const docs = page.docs.map(p => (typeof p.image === 'string' && p.image.startsWith('/media/')
+                ? { ...p, image: base + p.image } : p));
+            return ok({ ...page, docs }, 'Punches fetched');
         },
     },
 ];

@@ -77,7 +77,7 @@ test('staff, shifts, attendance and punches', async t => {
     assert.deepEqual(fifth.docs.map(d => d.isAbsent), [true]);
 
     const punches = await getData(server, token,
-                                  `hrm/punchings/get/all?location=${KOZHIKODE}&pageNo=0`);
+                                  `hrm/punchings/get/all?location=${KOZHIKODE}&pageNo=0&from=2026-04-01&to=2026-04-30`);
     assert.equal(punches.totalDocs, 4);
     assert.ok(punches.docs.every(p => isObject(p.userData) && typeof p.user === 'string'));
 });
@@ -200,4 +200,22 @@ test('staff filtered, added and edited, the photo served where the upload says',
     assert.deepEqual(found.docs.map(s => s._id), [id]);
     const bad = await api(server, 'POST', 'hrm/user/create', { token, body: { firstName: 'X' } });
     assert.equal(bad.status, 400);
+});
+
+test('punches of a list of locations', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const all = await getData(server, token, 'hrm/punchings/get/all?location=&pageNo=0&limit=25');
+    const here = await getData(server, token,
+                               `hrm/punchings/get/all?location=${KOZHIKODE}&pageNo=0&limit=25`);
+    const both = await getData(server, token,
+        `hrm/punchings/get/all?location=${KOZHIKODE},6650a1000000000000000102&pageNo=0&limit=25`);
+    assert.ok(here.docs.every(p => p.location === KOZHIKODE));
+    assert.ok(both.totalDocs >= here.totalDocs);
+    assert.equal(all.totalDocs, both.totalDocs);
+    assert.ok(all.totalDocs >= 34);
+    const photo = all.docs.find(p => p.image && p.image.includes('/media/'));
+    assert.ok(photo && photo.image.startsWith('http://'), 'the sample photo at the server');
+    assert.equal((await fetch(photo.image)).status, 200);
+    assert.ok(photo.userData && photo.userData.firstName, 'the staff member filled in');
 });

@@ -2,6 +2,7 @@
 
 #include "app/core/provided.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/views/attendance_qr_view.h"
 #include "app/modules/hrm_landing/views/hrm_landing_view.h"
 #include "app/routes/app_pages.h"
@@ -29,6 +30,8 @@ void connectQr(HrmLandingController *controller)
 constexpr ControllerKind landingKind =
     ControllerKind::withViews<HrmLandingController, &connectQr>();
 
+constexpr ControllerKind punchingsKind = ControllerKind::of<HrmPunchingsController>();
+
 } // namespace
 
 void registerHrmLandingScreens()
@@ -36,10 +39,13 @@ void registerHrmLandingScreens()
     // Made at sign-in, after the check of the user's modules, for business users; it loads
     // when the landing is first shown, so a login that never opens it asks nothing.
     SessionControllers::provide({.kind = landingKind, .phase = SessionControllers::Phase::modules});
+    // The punches' page keeps its filters and the location of the login's start beside it.
+    SessionControllers::provide(
+        {.kind = punchingsKind, .phase = SessionControllers::Phase::modules});
     provided::provideBy<AttendanceQr, HrmLandingController>();
     AppPages::provideScreen(routes::hrmLanding,
                             {.permissions = {u"Manage HRM Module"_s},
                              .large = [] { return new HrmLandingView(false); },
                              .small = [] { return new HrmLandingView(true); }},
-                            {landingKind});
+                            {landingKind, punchingsKind});
 }

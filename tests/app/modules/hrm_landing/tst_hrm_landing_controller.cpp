@@ -5,6 +5,7 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/modules/hrm_landing/controllers/attendance_stats.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "hrm_test_support.h"
 #include "support/test_main.h"
 
@@ -238,6 +239,67 @@ private Q_SLOTS:
         QCOMPARE(c->search(), QString());
         QVERIFY(!c->departmentFilter());
         QVERIFY(!c->shiftFilter());
+    }
+
+    // The punches: the location of the login's start, the page, then only the staff member,
+    // shift and period chosen; "Reset" takes them off and keeps the location.
+    void punchingsQuery_data()
+    {
+        QTest::addColumn<bool>("staff");
+        QTest::addColumn<bool>("shiftChosen");
+        QTest::addColumn<bool>("days");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("nothing chosen")
+            << false << false << false << u"location=L1&pageNo=0&limit=25"_s;
+        QTest::newRow("a staff member and a shift")
+            << true << true << false << u"location=L1&pageNo=0&limit=25&user=m1&shift=s1"_s;
+        QTest::newRow("a period")
+            << false << false << true
+            << u"location=L1&pageNo=0&limit=25&from=01-05-2024&to=31-05-2024"_s;
+    }
+    void punchingsQuery()
+    {
+        QFETCH(bool, staff);
+        QFETCH(bool, shiftChosen);
+        QFETCH(bool, days);
+        QFETCH(QString, query);
+        m_fixture.server().onJson(u"GET"_s, u"hrm/punchings/get/all"_s, 200,
+                                  R"({"success":true,"data":{"docs":[],"totalDocs":0}})");
+        HrmPunchingsController c;
+        if (staff) {
+            HrmUserModel m;
+            m.id = u"m1"_s;
+            c.user.setValue(m);
+        }
+        if (shiftChosen) {
+            HrmShiftModel s;
+            s.id = u"s1"_s;
+            c.shift.setValue(s);
+        }
+        if (days)
+            c.period.setValue(DatePeriod::Range{QDate(2024, 5, 1), QDate(2024, 5, 31)});
+        QTest::qWait(20);
+        QVERIFY(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).isEmpty());
+        c.filter.apply();
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).size(), 1);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).last().rawQuery, query);
+        c.filter.reset();
+        QTRY_COMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).size(), 2);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).last().rawQuery,
+                 u"location=L1&pageNo=0&limit=25"_s);
+    }
+
+    // A punch's badge: green for "In", red for any other type.
+    void punchTypeColours()
+    {
+        HrmAttendancePunchModel in;
+        in.type = u"In"_s;
+        HrmAttendancePunchModel out;
+        out.type = u"Out"_s;
+        HrmAttendancePunchModel none;
+        QCOMPARE(HrmPunchingsController::typeColour(in).name().toUpper(), u"#3BCF88"_s);
+        QCOMPARE(HrmPunchingsController::typeColour(out).name().toUpper(), u"#EB6363"_s);
+        QCOMPARE(HrmPunchingsController::typeColour(none).name().toUpper(), u"#EB6363"_s);
     }
 
     // "&", "=" and "#" typed into the search stay one value of one key.

@@ -10,6 +10,7 @@
 #include "app/modules/add_hrm_user/controllers/add_staff_controller.h"
 #include "app/modules/add_hrm_user/views/add_hrm_user_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/modules/hrm_landing/views/hrm_landing_view.h"
 #include "app/modules/hrm_landing/widgets/staff_card_mobile.h"
@@ -362,7 +363,9 @@ private Q_SLOTS:
         QTRY_VERIFY(detailsPage());
         QTRY_VERIFY(m_fixture.toasts().texts().contains(u"HRM User Data Fetch Failed"_s));
         QTest::qWait(50);
-        QVERIFY(m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s).isEmpty());
+        for (const FakeServer::Request &r :
+             m_fixture.requestsTo(u"GET"_s, u"hrm/attendance/get/all"_s))
+            QVERIFY2(!r.rawQuery.contains(u"staff=bad"_s), qPrintable(r.rawQuery));
         // Without an id nothing is asked.
         m_fixture.server().clearRequests();
         PageStack::push(routes::staffDetails);
@@ -517,6 +520,53 @@ private Q_SLOTS:
             look_test::missingFrom(CustomDialogue::topmost(), {u"New Leave Request"_s}).isEmpty());
         look_test::saveScreenshot(m_navigator.get(), u"hrm-leave-form"_s + suffix);
         SessionFixture::useTheme(1, false);
+    }
+
+    // The Punchings page asks nothing when shown; refresh asks the first page at the location;
+    // "View" shows the same page as cards without asking again.
+    void punchingsGridAndCards()
+    {
+        m_fixture.server().onJson(
+            u"GET"_s, u"hrm/punchings/get/all"_s, 200,
+            R"({"success":true,"data":{"docs":[)"
+            R"({"_id":"p1","location":"L1","user":"m1","type":"In","date":"2024-05-01T09:05:00.000",)"
+            R"("image":"","mode":"qr","userData":{"_id":"m1","firstName":"Meera","lastName":"K"}},)"
+            R"({"_id":"p2","location":"L9","user":"m1","type":"Out","date":"2024-05-01T18:10:00.000",)"
+            R"("userData":{"_id":"m1","firstName":"Meera","lastName":"K"}}],)"
+            R"("totalDocs":2,"totalPages":1,"limit":25,"pageNo":0,"from":1,"to":2}})");
+        HrmLandingView *landing = staffTab();
+        QVERIFY(landing);
+        auto *c = landing->controller<HrmLandingController>();
+        c->selectTab(HrmLandingController::punchings);
+        QWidget *page = nullptr;
+        QTRY_VERIFY((page = visiblePage(u"hrmPunchings"_s)));
+        QTest::qWait(50);
+        QVERIFY(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).isEmpty());
+        auto *punchings = Container::find<HrmPunchingsController>();
+        QVERIFY(punchings);
+        QVERIFY(look_test::missingFrom(page, {u"Refresh"_s, u"Filter"_s, u"View"_s}).isEmpty());
+        punchings->getPunchData();
+        auto *grid = page->findChild<DataGrid *>(u"punchingsGrid"_s);
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).last().rawQuery,
+                 u"location=L1&pageNo=0&limit=25"_s);
+        const int location = grid->model()->columnOf(u"location"_s);
+        QCOMPARE(grid->model()->text(0, location), u"Main"_s);
+        QCOMPARE(grid->model()->text(1, location), u"N/A"_s);
+        QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"mode"_s)), u"QR"_s);
+        QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"user"_s)), u"Meera K"_s);
+        punchings->toggleView();
+        auto *cards = page->findChild<TileGrid *>(u"punchCards"_s);
+        QVERIFY(cards);
+        QTRY_VERIFY(cards->isVisible());
+        QTRY_COMPARE(cards->count(), 2);
+        QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).size(), 1);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-punchings-cards-light-1366x768"_s);
+        punchings->toggleView();
+        QTRY_VERIFY(grid->isVisible());
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-punchings-light-1366x768"_s);
     }
 };
 

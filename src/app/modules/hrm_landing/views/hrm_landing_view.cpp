@@ -3,8 +3,10 @@
 
 #include "app/core/rx.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/modules/hrm_landing/views/hrm_dashboard_view.h"
+#include "app/modules/hrm_landing/views/hrm_punchings_view.h"
 #include "app/modules/hrm_landing/widgets/staff_card_mobile.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -97,7 +99,7 @@ QWidget *HrmLandingView::page(int tab)
     case Tab::staff: made = new HrmStaffView(c, m_small); break;
     case Tab::attendance: made = new PlaceholderPage(routes::hrmAttendance.toString()); break;
     case Tab::settings: made = new HrmSettingsView(m_small); break;
-    default: made = new PlaceholderPage(u"HrmPunchingsView"_s); break;
+    default: made = new HrmPunchingsView(controller<HrmPunchingsController>(), m_small); break;
     }
     QWidget *old = m_pages->widget(tab);
     m_pages->insertWidget(tab, made);
