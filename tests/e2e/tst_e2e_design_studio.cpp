@@ -100,7 +100,7 @@ void TestE2eDesignStudio::createAndDeleteADesign()
         (gallery = qobject_cast<PlaceholderPage *>(navigator()->currentWidget())), stepWaitMs);
     SaveButton *offered = nullptr;
     for (SaveButton *b : gallery->offers())
-        if (b->options().title == u"New Invoice Design"_s)
+        if (b->options().title == u"New Invoice"_s)
             offered = b;
     QVERIFY(offered);
     heldClick(offered);
@@ -176,7 +176,7 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     heldClick(offered = [&] {
         PlaceholderPage *page = qobject_cast<PlaceholderPage *>(navigator()->currentWidget());
         for (SaveButton *b : page ? page->offers() : QList<SaveButton *>())
-            if (b->options().title == u"New Receipt Design"_s)
+            if (b->options().title == u"New Receipt"_s)
                 return b;
         return static_cast<SaveButton *>(nullptr);
     }());

@@ -51,7 +51,15 @@ CustomTextField::CustomTextField(Options options, QWidget *parent)
     field.required = false;
     if (options.isNumberOnly)
         field.inputformatter = new NumberPrefixValidator(options.isSigned);
-    field.onChanged = std::move(options.onChanged);
+    // A key the number rule refuses leaves the text as it was: the handler hears only changes.
+    field.onChanged = [last = field.initialValue,
+                       changed = std::move(options.onChanged)](const QString &text) mutable {
+        if (text == last)
+            return;
+        last = text;
+        if (changed)
+            changed(text);
+    };
     m_input = new CustomInputFormField(std::move(field));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -51,11 +51,11 @@ void registerDesignStudioScreens()
                             {designStudioKind()});
     // Until the gallery and its sample picker stand, its page opens a new design of either
     // family, drawn with an empty document of the type.
-    PlaceholderPage::offer(routes::invoiceGallery, u"New Invoice Design"_s, [] {
+    PlaceholderPage::offer(routes::invoiceGallery, u"New Invoice"_s, [] {
         PageStack::push(routes::designStudio,
                         {.sample = SaleModel(), .type = u"Invoice"_s, .pageFormat = u"A4"_s});
     });
-    PlaceholderPage::offer(routes::invoiceGallery, u"New Receipt Design"_s, [] {
+    PlaceholderPage::offer(routes::invoiceGallery, u"New Receipt"_s, [] {
         PageStack::push(
             routes::designStudio,
             {.sample = SaleModel(), .type = u"InvoicePos"_s, .pageFormat = u"Roll80"_s});

@@ -22,6 +22,8 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/view_pills.h"
+#include "support/escpos_printer.h"
+#include "support/pdf_reading.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -301,6 +304,44 @@ private Q_SLOTS:
         QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->pillRect(1).center());
         QCOMPARE(studio()->selectedTab.get(), 1);
         QCOMPARE(view->middleShown(), static_cast<QWidget *>(view->previewPane()));
+    }
+
+    // What the studio draws is the sample filled in: the PDF reads the invoice number above the
+    // lines of its table, in the tree's order; a kitchen ticket's bytes print its dishes.
+    void renderedOutputs()
+    {
+        TemplateModel page = storedTemplate();
+        Node number = textNode(u"no"_s, u"Bill"_s);
+        number.value = u"$invoiceNumber"_s;
+        page.widgetLinesV2 = {number, newPageNode(7, u"Invoice"_s)};
+        QVERIFY(openStored(page, template_test::saleOfItems(3)));
+        QTRY_VERIFY(!studio()->pdfBytes.get().isEmpty());
+        QTemporaryDir dir;
+        const QList<pdf_reading::Word> words =
+            pdf_reading::wordsOf(pdf_reading::saved(studio()->pdfBytes.get(), dir, u"s.pdf"_s));
+        const auto top = [&words](const QString &text) {
+            for (const auto &w : words)
+                if (w.text == text)
+                    return w.box.top();
+            return -1.0;
+        };
+        QVERIFY(top(u"INV/24:07"_s) >= 0);
+        QVERIFY(top(u"INV/24:07"_s) < top(u"Item"_s));
+        QVERIFY(top(u"Description"_s) < top(u"Item"_s));
+        PageStack::back();
+        QTRY_VERIFY(!m_navigator->findChild<DesignStudioView *>());
+
+        QVERIFY(openNew(u"KotPos"_s, u"Roll80"_s, template_test::kotOf(2)));
+        QTRY_VERIFY(rendered());
+        studio()->addWidget(7);
+        QVERIFY(studio()->addNode(QString(), false));
+        QCoro::waitFor(studio()->getData());
+        EscPosPrinter printer;
+        QVERIFY2(printer.feed(studio()->posTemplateBytes.get()), qPrintable(printer.error()));
+        QByteArray printed;
+        for (const auto &line : printer.lines())
+            printed += line.text() + '\n';
+        QVERIFY2(printed.contains("Dish 1") && printed.contains("Dish 2"), printed.constData());
     }
 
     // The studio edits its own copy: the record it was opened with stays as it was, and the
