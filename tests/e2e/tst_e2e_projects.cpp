@@ -26,6 +26,7 @@
 #include "app/modules/projects_view/views/projects_view_view.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_side_navigation_bar.h"
