@@ -1,6 +1,7 @@
 #include "app/modules/project_detail/controllers/project_detail_controller.h"
 
 #include "app/data/api/services/project_services.h"
+#include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 
 #include <QPointer>
@@ -31,6 +32,31 @@ std::optional<QList<R>> listOf(const boost::json::object &report, std::string_vi
     return out;
 }
 
+// What a report reply holds once read: a list absent from the reply stays unset, so the one on
+// screen is kept.
+struct DecodedReport
+{
+    std::optional<QList<LedgerAioItemModel>> items;
+    std::optional<QList<AccountWiseSummaryModel>> accounts;
+};
+
+// A report may carry thousands of entries: reading and sorting them runs on a worker so the
+// page keeps answering.
+DecodedReport decodeReport(boost::json::object report)
+{
+    DecodedReport out;
+    out.items = listOf<LedgerAioItemModel>(report, "aioData");
+    if (out.items)
+        std::stable_sort(out.items->begin(), out.items->end(),
+                         [](const LedgerAioItemModel &a, const LedgerAioItemModel &b) {
+                             if (!a.date || !b.date)
+                                 return a.date.has_value() && !b.date.has_value();
+                             return a.date->dateTime() < b.date->dateTime();
+                         });
+    out.accounts = listOf<AccountWiseSummaryModel>(report, "accountWiseSummary");
+    return out;
+}
+
 } // namespace
 
 ProjectDetailController::ProjectDetailController(
@@ -57,19 +83,14 @@ QCoro::Task<> ProjectDetailController::getData(QString id)
     api::Result<boost::json::object> report = co_await ProjectServices::getProjectReport(id);
     if (!self || load != m_load || !report)
         co_return;
-    if (std::optional<QList<LedgerAioItemModel>> items =
-            listOf<LedgerAioItemModel>(*report, "aioData")) {
-        std::stable_sort(items->begin(), items->end(),
-                         [](const LedgerAioItemModel &a, const LedgerAioItemModel &b) {
-                             if (!a.date || !b.date)
-                                 return a.date.has_value() && !b.date.has_value();
-                             return a.date->dateTime() < b.date->dateTime();
-                         });
-        reportItems.assign(*items);
-    }
-    if (std::optional<QList<AccountWiseSummaryModel>> accounts =
-            listOf<AccountWiseSummaryModel>(*report, "accountWiseSummary"))
-        accountSummaries.assign(*accounts);
+    DecodedReport decoded =
+        co_await BackgroundProcessHandler::run(&decodeReport, std::move(*report));
+    if (!self || load != m_load)
+        co_return;
+    if (decoded.items)
+        reportItems.assign(*decoded.items);
+    if (decoded.accounts)
+        accountSummaries.assign(*decoded.accounts);
 }
 
 QCoro::Task<> ProjectDetailController::reload()
