@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/project_services.h"
 #include "app/utils/background_process_handler.h"
-#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -62,40 +61,52 @@ DecodedReport decodeReport(boost::json::object report)
 ProjectDetailController::ProjectDetailController(
     const std::optional<route_args::ProjectDetail> &arguments, QObject *parent)
     : QObject(parent)
+    , detail([this] { return fetch(m_id); }, this)
 {
-    ProjectModel empty;
-    empty.isActive = true;
-    project = empty;
+    // The services tell their own failure ("Project Data Fetching Failed").
+    detail.failure = api::FailureToast::off();
+    ProjectDetailData empty;
+    empty.project.isActive = true;
+    detail.update([&](ProjectDetailData &d) { d = std::move(empty); });
     if (arguments)
-        startTask(getData(arguments->id));
+        getData(arguments->id);
 }
 
-QCoro::Task<> ProjectDetailController::getData(QString id)
+void ProjectDetailController::getData(QString id)
+{
+    m_id = std::move(id);
+    detail.reload();
+}
+
+void ProjectDetailController::reload()
+{
+    getData(project().id.value_or(QString()));
+}
+
+QCoro::Task<api::Result<ProjectDetailData>> ProjectDetailController::fetch(QString id)
 {
     QPointer self(this);
-    const quint64 load = ++m_load;
-    BusyCount::Hold busy(isLoading);
     api::Result<ProjectModel> found = co_await ProjectServices::getProjectDetails(id);
-    if (!self || load != m_load)
-        co_return;
-    if (found)
-        project = *found;
+    if (!found)
+        co_return found.error();
     api::Result<boost::json::object> report = co_await ProjectServices::getProjectReport(id);
-    if (!self || load != m_load || !report)
-        co_return;
-    DecodedReport decoded =
-        co_await BackgroundProcessHandler::run(&decodeReport, std::move(*report));
-    if (!self || load != m_load)
-        co_return;
-    if (decoded.items)
-        reportItems.assign(*decoded.items);
-    if (decoded.accounts)
-        accountSummaries.assign(*decoded.accounts);
-}
-
-QCoro::Task<> ProjectDetailController::reload()
-{
-    co_await getData(project().id.value_or(QString()));
+    std::optional<DecodedReport> decoded;
+    if (report)
+        decoded = co_await BackgroundProcessHandler::run(&decodeReport, std::move(*report));
+    if (!self)
+        co_return api::Error{};
+    // The lists kept when the report fails are those of the same project only.
+    ProjectDetailData data;
+    if (detail().project.id == found->id) {
+        data.items = detail().items;
+        data.accounts = detail().accounts;
+    }
+    data.project = std::move(*found);
+    if (decoded && decoded->items)
+        data.items = std::move(*decoded->items);
+    if (decoded && decoded->accounts)
+        data.accounts = std::move(*decoded->accounts);
+    co_return data;
 }
 
 project_money::Totals ProjectDetailController::totals() const
