@@ -7,6 +7,7 @@
 #include "app/modules/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/project_detail/project_detail_screens.h"
 #include "app/modules/project_detail/views/project_detail_view.h"
+#include "app/routes/arguments/projects.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/link_text.h"
@@ -65,6 +66,10 @@ class TstProjectDetailView : public QObject
 
     std::unique_ptr<entry_screen::Visit> m_visit;
 
+    static ProjectDetailController *controller()
+    {
+        return Container::find<ProjectDetailController>();
+    }
     FakeServer &server() { return m_visit->session->server(); }
 
     ProjectDetailView *open(const QString &id, QSize size = {1366, 768})
@@ -234,6 +239,31 @@ private Q_SLOTS:
         QVERIFY(page);
         QTRY_COMPARE(page->state(), ScreenBase::State::error);
         QVERIFY(m_visit->session->toasts().texts().contains(u"Project Data Fetching Failed"_s));
+    }
+
+    // Edit opens the project form on this project and the page reads it again when the form
+    // leaves; the vouchers say so while no voucher entry is provided.
+    void actions()
+    {
+        ProjectDetailView *page = open(u"P1"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(controller()->detail.hasLoaded());
+        QVERIFY(page->actionTitles().contains(u"Add Payment"_s));
+        QVERIFY(page->actionTitles().contains(u"Add Receipt"_s));
+        controller()->addPaymentHandler(page);
+        controller()->addReceiptHandler(page);
+        QVERIFY(m_visit->session->toasts().texts().contains(
+            u"Adding a payment is not available yet"_s));
+        QVERIFY(m_visit->session->toasts().texts().contains(
+            u"Adding a receipt is not available yet"_s));
+        controller()->editHandler();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::addProject.toString());
+        const std::optional<route_args::AddProject> given =
+            PageStack::arguments(routes::addProject);
+        QVERIFY(given && given->isEdit && given->project);
+        QCOMPARE(given->project->id, std::optional(u"P1"_s));
+        PageStack::back();
+        QTRY_COMPARE(m_visit->session->requestsTo(u"GET"_s, u"project/detail/P1"_s).size(), 2);
     }
 
     void looks_data() { look_test::addLookRows(); }

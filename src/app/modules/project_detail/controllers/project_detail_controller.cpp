@@ -1,7 +1,11 @@
 #include "app/modules/project_detail/controllers/project_detail_controller.h"
 
+#include "app/core/provided.h"
 #include "app/data/api/services/project_services.h"
+#include "app/helpers/feature_acts.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/snackbar.h"
 
 #include <QPointer>
 
@@ -107,6 +111,49 @@ QCoro::Task<api::Result<ProjectDetailData>> ProjectDetailController::fetch(QStri
     if (decoded && decoded->accounts)
         data.accounts = std::move(*decoded->accounts);
     co_return data;
+}
+
+void ProjectDetailController::addPaymentHandler(QWidget *context)
+{
+    addVoucher(u"payment"_s, false, context);
+}
+
+void ProjectDetailController::addReceiptHandler(QWidget *context)
+{
+    addVoucher(u"receipt"_s, true, context);
+}
+
+void ProjectDetailController::addVoucher(const QString &kind, bool receipt, QWidget *context)
+{
+    VoucherEntry *entry = provided::find<VoucherEntry>();
+    if (!entry) {
+        snackbarV2(AlertType::info, receipt ? u"Adding a receipt is not available yet"_s
+                                            : u"Adding a payment is not available yet"_s);
+        return;
+    }
+    const QPointer self(this);
+    VoucherEntry::Options options;
+    options.onlyPayment = !receipt;
+    options.onlyReceipt = receipt;
+    options.projectId = project().id.value_or(QString());
+    entry->addVoucherHandler(
+        kind, receipt ? project().customer.value_or(AccountModel{}) : AccountModel{},
+        [self] {
+            if (self)
+                self->reload();
+        },
+        options, context);
+}
+
+void ProjectDetailController::editHandler()
+{
+    const QPointer self(this);
+    QCoro::Task<std::optional<bool>> closed =
+        PageStack::pushForResult<bool>(routes::addProject, {.isEdit = true, .project = project()});
+    startTask(std::move(closed), this, [self](const std::optional<bool> &) {
+        if (self)
+            self->reload();
+    });
 }
 
 project_money::Totals ProjectDetailController::totals() const

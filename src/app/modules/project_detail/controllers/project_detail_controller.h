@@ -50,11 +50,19 @@ public:
     // The project on screen again.
     void reload();
 
+    // A payment booked to the project (no party), or a receipt from its client, in the voucher
+    // entry; the page reloads when the entry closes, saved or not.
+    void addPaymentHandler(QWidget *context = nullptr);
+    void addReceiptHandler(QWidget *context = nullptr);
+    // The project form on this project; the page reloads when it leaves.
+    void editHandler();
+
     // The money summary of the entries as they stand.
     project_money::Totals totals() const;
 
 private:
     QCoro::Task<api::Result<ProjectDetailData>> fetch(QString id);
+    void addVoucher(const QString &kind, bool receipt, QWidget *context);
 
     QString m_id;
 };

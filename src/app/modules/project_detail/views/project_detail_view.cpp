@@ -203,6 +203,11 @@ ProjectDetailView::ProjectDetailView(bool small, QWidget *parent)
     ProjectDetailController *c = m_controller;
     setDefaultFocus(this);
     bindRecord(c->detail);
+    const unsigned both = bar | smallBar;
+    setActions(
+        {{u"Add Payment"_s, u"payments"_s, both, {}, [this, c] { c->addPaymentHandler(this); }},
+         {u"Add Receipt"_s, u"receipts"_s, both, {}, [this, c] { c->addReceiptHandler(this); }},
+         {u"Edit"_s, u"edit"_s, both, {}, [c] { c->editHandler(); }}});
     connect(&c->detail, &RxBase::changed, this, [this, c] { setTitle(text(c->project().name)); });
     setTitle(text(c->project().name));
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
