@@ -15,6 +15,8 @@
 #include "app/modules/add_project_stage_group/controllers/add_task_line_controller.h"
 #include "app/modules/add_project_stage_group/views/add_project_stage_group_view.h"
 #include "app/modules/add_project_stage_group/widgets/add_task_line_view.h"
+#include "app/modules/project_detail/controllers/project_detail_controller.h"
+#include "app/modules/project_detail/views/project_detail_view.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/project_landing/views/project_dashboard.h"
 #include "app/modules/project_landing/views/project_landing_view.h"
@@ -27,6 +29,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_side_navigation_bar.h"
@@ -48,6 +51,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QUrl>
 
@@ -88,6 +92,7 @@ private Q_SLOTS:
     void aStageGroupWithTasks();
     void aProjectFromTheStageGroup();
     void moreAndEscBack();
+    void theDetailFromTheList();
 
 private:
     void started() override
@@ -457,6 +462,60 @@ void TestE2eProjects::moreAndEscBack()
     QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/project-landing"_s, stepWaitMs);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() != u"/project-landing"_s, qPrintable(trail()),
+                              stepWaitMs);
+}
+
+// A project opened from the list: its report's entries in the Transaction tab, one of them
+// opening its sale, Esc back to the project and to the list.
+void TestE2eProjects::theDetailFromTheList()
+{
+    QVERIFY2(e2e::clickMenu(currentPage(), u"Projects"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<ProjectDashbaord>(m_window.get()), qPrintable(trail()),
+                              stepWaitMs);
+    tapSide(u"Projects"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(listView() != nullptr, qPrintable(trail()), stepWaitMs);
+    ProjectsViewController *c = list();
+    QTRY_VERIFY_WITH_TIMEOUT(!c->projects.isEmpty(), stepWaitMs);
+    std::optional<ProjectModel> wedding;
+    for (const ProjectModel &p : c->projects())
+        if (p.id == u"6650a1000000000000001801"_s)
+            wedding = p;
+    QVERIFY(wedding);
+    c->openDetail(*wedding);
+    ProjectDetailView *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(page, visibleIn<ProjectDetailView>(m_window.get())), stepWaitMs);
+    auto *detail = Container::find<ProjectDetailController>();
+    QVERIFY(detail);
+    QTRY_VERIFY_WITH_TIMEOUT(detail->detail.hasLoaded() && !detail->isLoading(), stepWaitMs);
+    QCOMPARE(detail->reportItems().size(), 60);
+    QCOMPARE(page->title(), wedding->name.value_or(QString()));
+
+    auto *transactions = page->findChild<QAbstractButton *>(u"projectDetailTab1"_s);
+    QVERIFY(transactions);
+    heldClick(transactions);
+    QTRY_COMPARE_WITH_TIMEOUT(page->tab(), 1, stepWaitMs);
+    LinkText *sale = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (LinkText *link : page->findChildren<LinkText *>())
+                if (link->isVisibleTo(page) && link->text().startsWith(u"SALE (SALES #"_s))
+                    return bool(sale = link);
+            return false;
+        }(),
+        stepWaitMs);
+    // The entry is clicked where the user sees it: the page scrolled to it first.
+    for (QWidget *w = sale->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(sale);
+            break;
+        }
+    QTest::qWait(50);
+    heldClick(sale);
+    QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/sale-detail"_s, stepWaitMs);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/project-detail"_s, stepWaitMs);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() != u"/project-detail"_s, qPrintable(trail()),
                               stepWaitMs);
 }
 

@@ -1,4 +1,13 @@
 #include "app/modules/project_detail/project_detail_screens.h"
 
-// "/project-detail" shows its placeholder until the page stands on the money summary here.
-void registerProjectDetailScreens() {}
+#include "app/modules/project_detail/controllers/project_detail_controller.h"
+#include "app/modules/project_detail/views/project_detail_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_kind.h"
+#include "app/routes/route_names.h"
+
+void registerProjectDetailScreens()
+{
+    AppPages::provideScreen(routes::projectDetail, &projectDetailPage,
+                            {ControllerKind::of<ProjectDetailController>()});
+}

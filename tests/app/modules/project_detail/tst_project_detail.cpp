@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!c.isLoading());
         QCOMPARE(c.project().name, std::optional(u"Shop"_s));
         QCOMPARE(numbers(c.reportItems()), (QStringList{u"INV-7"_s, u"INV-9"_s, u"INV-8"_s}));
-        QCOMPARE(c.accountSummaries.size(), 1);
+        QCOMPARE(c.accountSummaries().size(), 1);
         QCOMPARE(c.totals().invoiced, 1000.0);
         const QList<FakeServer::Request> &sent = server().requests();
         QStringList paths;
@@ -294,11 +294,11 @@ private Q_SLOTS:
                         report({entry("INV-1", "2024-05-01T10:00:00.000", 10)}));
         ProjectDetailController c(route_args::ProjectDetail{.id = u"P1"_s});
         QTRY_VERIFY(!c.isLoading());
-        QCOMPARE(c.reportItems.size(), 1);
+        QCOMPARE(c.reportItems().size(), 1);
         server().onJson(u"GET"_s, u"project/report/P1"_s, 200, R"({"success":true,"data":{}})");
-        startTask(c.reload());
+        c.reload();
         QTRY_VERIFY(!c.isLoading());
-        QCOMPARE(c.reportItems.size(), 1);
+        QCOMPARE(c.reportItems().size(), 1);
 
         server().onJson(u"GET"_s, u"project/detail/nope"_s, 404,
                         R"({"success":false,"message":"Project not found"})");
@@ -307,7 +307,7 @@ private Q_SLOTS:
         ProjectDetailController missing(route_args::ProjectDetail{.id = u"nope"_s});
         QTRY_VERIFY(!missing.isLoading());
         QCOMPARE(missing.project().id, std::nullopt);
-        QVERIFY(missing.reportItems.isEmpty());
+        QVERIFY(missing.reportItems().isEmpty());
         QVERIFY(m_fixture->toasts().texts().contains(u"Project Data Fetching Failed"_s));
     }
 
@@ -323,8 +323,8 @@ private Q_SLOTS:
         server().onJson(u"GET"_s, u"project/report/P2"_s, 200,
                         report({entry("NEW-1", "2024-05-01T10:00:00.000", 10)}));
         ProjectDetailController c(std::nullopt);
-        startTask(c.getData(u"P1"_s));
-        startTask(c.getData(u"P2"_s));
+        c.getData(u"P1"_s);
+        c.getData(u"P2"_s);
         QTRY_COMPARE(c.project().name, std::optional(u"New"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!c.isLoading(), 3000);
         QCOMPARE(c.project().name, std::optional(u"New"_s));

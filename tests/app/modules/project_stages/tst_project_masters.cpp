@@ -409,6 +409,11 @@ private Q_SLOTS:
         auto *c = Container::find<AddProjectStageGroupController>();
         QVERIFY(c);
         QCOMPARE(view->title(), u"Add New Project Stage Group"_s);
+        // A small window names a new group with its own title.
+        QVERIFY(m_visit->resize({700, 900}));
+        QTRY_COMPARE(view->title(), u"Add  Project Stage Group"_s);
+        QVERIFY(m_visit->resize({1366, 768}));
+        QTRY_COMPARE(view->title(), u"Add New Project Stage Group"_s);
 
         // Typed into the cell: 150 is put back as 100.
         auto *cell =

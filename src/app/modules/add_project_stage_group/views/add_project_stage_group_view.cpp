@@ -21,6 +21,7 @@ AddProjectStageGroupView::AddProjectStageGroupView(QWidget *parent)
            .columns = 1,
            .panelTitle = u"Project Stage Group Information"_s,
            .panelNote = u"Please fill in the information below, Required *"_s});
+    setTitle(c->title(isSmall()));
     connect(this, &ScreenBase::smallChanged, this,
             [this, c](bool small) { setTitle(c->title(small)); });
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/core/busy_count.h"
 #include "app/core/rx.h"
+#include "app/data/api/single_record.h"
 #include "app/data/models/account_wise_summary_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/project_model.h"
@@ -13,11 +13,20 @@
 
 #include <QCoroTask>
 
-// "/project-detail": one project, its related entries (oldest first, those without a date last)
-// and its accounts' totals.
+// What the page shows of one project: the project, its related entries (oldest first, those
+// without a date last) and its accounts' totals.
+struct ProjectDetailData
+{
+    ProjectModel project;
+    QList<LedgerAioItemModel> items;
+    QList<AccountWiseSummaryModel> accounts;
+};
+
+// "/project-detail": one project and its report.
 // A load asks the project, then its report, under one busy state from the first request to the
-// report's answer. Loads are tagged: only the latest one changes what is shown, and the busy
-// state lasts while any of them runs. A failed request keeps what was shown.
+// report's answer; only the latest load changes what is shown. A failed project request fails
+// the load (the page's error state until something was shown); a report that fails or lacks a
+// list keeps the lists shown.
 class ProjectDetailController : public QObject
 {
     Q_OBJECT
@@ -28,19 +37,32 @@ public:
                                          PageStack::arguments(routes::projectDetail),
                                      QObject *parent = nullptr);
 
-    Rx<ProjectModel> project;
-    RxList<LedgerAioItemModel> reportItems;
-    RxList<AccountWiseSummaryModel> accountSummaries;
-    BusyCount isLoading;
+    api::SingleRecord<ProjectDetailData> detail;
     Rx<int> selectedTab{0};
 
-    QCoro::Task<> getData(QString id);
+    const ProjectModel &project() const { return detail().project; }
+    const QList<LedgerAioItemModel> &reportItems() const { return detail().items; }
+    const QList<AccountWiseSummaryModel> &accountSummaries() const { return detail().accounts; }
+    bool isLoading() const { return detail.isLoading(); }
+
+    // Loads `id` (the route's project, or another).
+    void getData(QString id);
     // The project on screen again.
-    QCoro::Task<> reload();
+    void reload();
+
+    // A payment booked to the project (no party), or a receipt from its client, in the voucher
+    // entry; the page reloads when the entry closes, saved or not.
+    void addPaymentHandler(QWidget *context = nullptr);
+    void addReceiptHandler(QWidget *context = nullptr);
+    // The project form on this project; the page reloads when it leaves.
+    void editHandler();
 
     // The money summary of the entries as they stand.
     project_money::Totals totals() const;
 
 private:
-    quint64 m_load = 0;
+    QCoro::Task<api::Result<ProjectDetailData>> fetch(QString id);
+    void addVoucher(const QString &kind, bool receipt, QWidget *context);
+
+    QString m_id;
 };
