@@ -40,8 +40,9 @@ void BarcodeStrip::paintEvent(QPaintEvent *)
     if (m_modules <= 0)
         return;
     const double module = std::max(1.0, std::floor(width() / (m_modules + 20)));
-    m_bars->width = module * m_modules;
-    m_bars->layout(pdf::Constraints::loose(QSizeF(*m_bars->width, m_barHeight)));
+    const double barsWidth = module * m_modules;
+    m_bars->width = barsWidth;
+    m_bars->layout(pdf::Constraints::loose(QSizeF(barsWidth, m_barHeight)));
     const QSizeF size = m_bars->size();
     m_bars->paint(painter, QPointF(std::floor((width() - size.width()) / 2),
                                    std::floor((height() - size.height()) / 2)));

@@ -30,7 +30,7 @@ HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
     row.totalTaxableAmount = line.unitPriceExcTax * quantity;
     row.taxRate = rate;
     // Only counted sales come here, so the treatment is one of the two.
-    if (sale.taxData->taxTreatment == u"IGST"_s) {
+    if (sale.taxData && sale.taxData->taxTreatment == u"IGST"_s) {
         row.totalIGST = tax;
     } else {
         row.totalCGST = tax / 2;

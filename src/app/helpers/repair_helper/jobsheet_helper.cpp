@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/helpers/template_helper/template_dispatch.h"
@@ -589,6 +590,23 @@ QCoro::Task<> JobSheetPdfPage::build()
 
 namespace {
 
+// A coroutine of its own, the sheet held by value in its frame: a capturing lambda's captures
+// live in the lambda, which the page may drop while the render is awaited.
+QCoro::Task<std::optional<QByteArray>> jobCardBytes(JobSheetModel sheet)
+{
+    const TemplateModel design = getDefaultTemplateHelper(u"JobSheet"_s);
+    // Without a default template the engine has nothing to lay out: the page says so rather
+    // than showing a blank sheet.
+    if (!design.id) {
+        snackbarV2(AlertType::warning, u"No default job card template is saved"_s);
+        co_return std::nullopt;
+    }
+    const jobsheet_print::InvoiceDesign result = co_await getTemplateData(design, sheet);
+    if (!result.ok())
+        co_return std::nullopt;
+    co_return result.bytes;
+}
+
 constexpr Route<JobSheetModel> jobSheetPage{u"PrintJobSheet"};
 constexpr Route<JobSheetBundleModel> bundlePage{u"PrintJobSheetBundle"};
 
@@ -598,22 +616,8 @@ bool PrintJobSheet(const JobSheetModel &jobSheet)
 {
     PageStack::provide(jobSheetPage, [](const JobSheetModel *given) -> QWidget * {
         const JobSheetModel sheet = given ? *given : JobSheetModel{};
-        return new JobSheetPdfPage(
-            u"Jobsheet #"_s + sheet.jobSheetNo.value_or(QString()),
-            [sheet]() -> QCoro::Task<std::optional<QByteArray>> {
-                const TemplateModel design = getDefaultTemplateHelper(u"JobSheet"_s);
-                // Without a default template the engine has nothing to lay out: the page
-                // says so rather than showing a blank sheet.
-                if (!design.id) {
-                    snackbarV2(AlertType::warning, u"No default job card template is saved"_s);
-                    co_return std::nullopt;
-                }
-                const jobsheet_print::InvoiceDesign result =
-                    co_await getTemplateData(design, sheet);
-                if (!result.ok())
-                    co_return std::nullopt;
-                co_return result.bytes;
-            });
+        return new JobSheetPdfPage(u"Jobsheet #"_s + sheet.jobSheetNo.value_or(QString()),
+                                   [sheet] { return jobCardBytes(sheet); });
     });
     return PageStack::push(jobSheetPage, jobSheet);
 }

@@ -27,12 +27,14 @@ ReportFrameController::ReportFrameController(QDate today, QObject *parent)
 
 QString ReportFrameController::fromDate() const
 {
-    return period() ? DatePeriod::text(period()->start) : QString();
+    const auto &chosen = period();
+    return chosen ? DatePeriod::text(chosen->start) : QString();
 }
 
 QString ReportFrameController::toDate() const
 {
-    return period() ? DatePeriod::text(period()->end) : QString();
+    const auto &chosen = period();
+    return chosen ? DatePeriod::text(chosen->end) : QString();
 }
 
 void ReportFrameController::resetHandler()
@@ -55,7 +57,8 @@ CustomerReportController::CustomerReportController(QDate today, QObject *parent)
 
 QString CustomerReportController::customerId() const
 {
-    return customer() ? customer()->id.value_or(QString()) : QString();
+    const auto &chosen = customer();
+    return chosen ? chosen->id.value_or(QString()) : QString();
 }
 
 void CustomerReportController::setFilterFields(std::initializer_list<FormGroup::Item> own)

@@ -95,7 +95,7 @@ void ReportFrameView::sumEveryFilteredRow()
 void ReportFrameView::setFooterText(const QString &field, std::function<QString()> text,
                                     const RxBase &changes)
 {
-    m_ownTexts.insert(field, std::move(text));
+    m_ownTexts.insert(field, text);
     connect(&changes, &RxBase::changed, this, [this] {
         if (m_grid)
             m_grid->footer()->update();

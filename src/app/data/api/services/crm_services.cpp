@@ -56,8 +56,8 @@ QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray
         api::failureToast(answer.error(), catalogue_calls::told(own));
         co_return answer.error();
     }
-    if (*answer) {
-        const api::Error refused = service_reply::refusal(verb, **answer);
+    if (const std::optional<boost::json::object> &refusal = *answer) {
+        const api::Error refused = service_reply::refusal(verb, *refusal);
         api::failureToast(refused,
                           own.isEmpty() ? api::FailureToast::on() : api::FailureToast::text(own));
         co_return refused;
