@@ -47,7 +47,7 @@ def database(build, target, text):
             else:
                 command = command.replace(m.group(0), f"-include-pch {target / (tier + '.pch')}")
         units = [entry["file"]]
-        if re.search(r"/Unity/unity_\d+_cxx\.cxx$", entry["file"]):
+        if re.search(r"/Unity/unity_\w+_cxx\.cxx$", entry["file"]):
             units = re.findall(r'^#include "([^"]+)"$', open(entry["file"]).read(), re.M)
         for unit in units:
             out.append({"directory": entry["directory"], "file": unit,
