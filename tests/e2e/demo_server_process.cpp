@@ -215,6 +215,11 @@ int DemoServerProcess::emitEvent(const QString &event, const QJsonValue &payload
     return data.isObject() ? data.toObject().value(u"delivered"_s).toInt(-1) : -1;
 }
 
+QJsonArray DemoServerProcess::clientEmits()
+{
+    return control("GET", u"client-emits"_s).toArray();
+}
+
 int DemoServerProcess::disconnectSockets(int refuse)
 {
     const QJsonValue data =

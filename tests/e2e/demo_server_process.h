@@ -76,6 +76,8 @@ public:
     // Sends a socket event to every connected socket; returns how many received it, -1 on
     // failure.
     int emitEvent(const QString &event, const QJsonValue &payload);
+    // The events clients sent over their sockets, oldest first, as the server recorded them.
+    QJsonArray clientEmits();
     // Ends every socket from the server's side and refuses the next `refuse` handshakes, as a
     // restarting server may; returns how many sockets were ended, -1 on failure.
     int disconnectSockets(int refuse);

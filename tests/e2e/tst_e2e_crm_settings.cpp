@@ -1,12 +1,13 @@
 // The CRM settings in the whole program against the demo server, driven as a user does: the side
-// menu's "CRM" opens the CRM page, whose "Settings" leads to the pipelines and the lead sources;
-// a pipeline typed in is created with its full record, given its stages in the stages dialog
-// and switched off; a lead source switched on sends the business's whole list; the board's
+// menu's "CRM" opens the CRM page, whose "Settings" tab leads to the pipelines and the lead
+// sources; a pipeline typed in is created with its full record, given its stages in the stages
+// dialog and switched off; a lead source switched on sends the business's whole list; the board's
 // active pipelines follow what was saved; Esc leads back; screenshots at both sizes.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
 #include "app/main_window.h"
+#include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/pipeline_stages_controller.h"
@@ -14,13 +15,14 @@
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
 #include "app/modules/lead_source/views/lead_source_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"
+#include "app/widgets/module_bottom_bar.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/settings_button.h"
 #include "e2e/demo_server_process.h"
@@ -97,27 +99,28 @@ private Q_SLOTS:
     void screenshotsAtBothSizes();
 
 private:
-    PlaceholderPage *crmPage()
+    CrmLandingView *crmPage()
     {
-        if (auto *page = qobject_cast<PlaceholderPage *>(currentPage()))
+        if (auto *page = e2e::visibleAnywhere<CrmLandingView>())
             return page;
         if (!e2e::clickMenu(m_window.get(), u"CRM"_s))
             return nullptr;
-        PlaceholderPage *page = nullptr;
+        CrmLandingView *page = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (page = qobject_cast<PlaceholderPage *>(currentPage())) != nullptr; },
-            stepWaitMs);
+            [&] { return (page = e2e::visibleAnywhere<CrmLandingView>()) != nullptr; }, stepWaitMs);
         return page;
     }
-    // "Settings" on the CRM page, then the tile of that title.
+    // The CRM page's "Settings" (the side bar's entry, or the foot bar's tab on a small
+    // window), then the tile of that title.
     bool openTile(const QString &title)
     {
-        PlaceholderPage *page = crmPage();
+        CrmLandingView *page = crmPage();
         if (!page)
             return false;
-        for (SaveButton *offer : page->offers())
-            if (offer->options().title == u"Settings"_s)
-                heldClick(offer);
+        if (page->sideMenu())
+            heldClick(page->sideMenu()->items().at(4));
+        else if (page->bottomBar())
+            heldClick(page->bottomBar()->buttons().at(4));
         CrmSettingsView *settings = nullptr;
         if (!QTest::qWaitFor(
                 [&] { return found(settings, e2e::visibleAnywhere<CrmSettingsView>()); },
@@ -149,7 +152,7 @@ private:
     bool backToCrm()
     {
         QTest::keyClick(navigator(), Qt::Key_Escape);
-        return QTest::qWaitFor([this] { return qobject_cast<PlaceholderPage *>(currentPage()); },
+        return QTest::qWaitFor([] { return e2e::visibleAnywhere<CrmLandingView>() != nullptr; },
                                stepWaitMs);
     }
 };

@@ -96,6 +96,27 @@ function contactOut(ctx, row, depth = 0) {
     };
 }
 
+// What the lead dialog sends, as a stored lead keeps it: records by id, and the contact the
+// server makes when the query asks for one ("createContact=true").
+function leadIn(ctx, body) {
+    const idOf = value => (value && typeof value === 'object' ? value._id ?? null : value ?? null);
+    let contact = idOf(body.contact);
+    if (ctx.query.get('createContact') === 'true' && body.contact && typeof body.contact === 'object') {
+        const { _id, company, stageItems, ...fields } = body.contact; // eslint-disable-line no-unused-vars
+        contact = ctx.store.insert('crmContacts', {
+            ...fields, business: ctx.business._id, addedBy: ctx.user?._id ?? null,
+            dataLines: fields.dataLines || [], tags: fields.tags || [],
+        })._id;
+    }
+    return {
+        name: typeof body.name === 'string' ? body.name : '',
+        tags: Array.isArray(body.tags) ? body.tags.filter(t => typeof t === 'string') : [],
+        contact,
+        staff: idOf(body.staff),
+        dataLines: Array.isArray(body.dataLines) ? body.dataLines : [],
+    };
+}
+
 function leadOut(ctx, row, depth = 0) {
     const pipeline = ctx.store.find('crmPipelines', row.parentPipeLine);
     const stage = ctx.store.find('crmStages', row.parent);
@@ -291,6 +312,47 @@ module.exports = [
                 rows = [...rows].sort((a, b) => (a.sortIndex ?? 0) - (b.sortIndex ?? 0));
             }
             return ok(paginate(rows.map(l => leadOut(ctx, l)), q), 'Leads fetched');
+        },
+    },
+    {
+        // A lead made in the lead dialog: at the foot of its stage, with the contact the server
+        // makes from the names sent when asked to.
+        method: 'POST',
+        path: 'crm/lead/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const stage = typeof body.parent === 'string' && ctx.store.find('crmStages', body.parent);
+            if (!stage || stage.business !== ctx.business._id) throw badRequest('Stage not found');
+            if (typeof body.name !== 'string' || body.name.trim() === '') {
+                throw badRequest('Lead name is required');
+            }
+            const sortIndex = ownRows(ctx, 'crmLeads', l => l.parent === stage._id).length;
+            const row = ctx.store.insert('crmLeads', {
+                ...leadIn(ctx, body),
+                parent: stage._id,
+                parentPipeLine: stage.parent,
+                sortIndex,
+                addedBy: ctx.user?._id ?? null,
+                notes: [], callLogs: [], activityLogs: [], logs: [], meetings: [],
+                stageChangeLogs: [],
+                business: ctx.business._id,
+            });
+            return ok(Boolean(row), 'Lead created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/lead/update',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const id = bodyId(body);
+            const lead = ownRow(ctx, 'crmLeads', id, 'Lead');
+            const stage = typeof body.parent === 'string' && ctx.store.find('crmStages', body.parent);
+            ctx.store.update('crmLeads', lead._id, {
+                ...leadIn(ctx, body),
+                ...(stage && stage.business === ctx.business._id ? { parent: stage._id } : {}),
+            });
+            return ok(true, 'Lead updated');
         },
     },
     {

@@ -205,3 +205,43 @@ test('a lead reordered over the socket is stored, acknowledged and announced; re
     const bad = await control(server, 'POST', 'ack', { mode: 'sometimes' });
     assert.equal(bad.status, 400);
 });
+
+test('a lead made in the lead dialog joins the foot of its stage with the contact made from its '
+     + 'names; an edit keeps its id and place', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const WON = '6650a1000000000000001912';
+    const made = await api(server, 'POST', 'crm/lead/create?createContact=true', {
+        token,
+        body: {
+            _id: null, name: 'Cartridge refill', parent: WON, sortIndex: null, tags: ['hot'],
+            contact: { firstName: 'Meena', lastName: 'K', email: '', phone: 9876543210 },
+            staff: null, parentPipeLine: null, createdAt: null, dataLines: [], notes: [],
+            callLogs: [], activityLogs: [], pipeLineStages: [], meetings: [], stageChangeLogs: [],
+            logs: [], addedBy: null,
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    assert.equal(made.body.data, true);
+    const page = await getData(server, token, `crm/lead/search?parent=${WON}`);
+    const lead = page.docs.find(l => l.name === 'Cartridge refill');
+    assert.ok(lead);
+    assert.equal(lead.sortIndex, 1);
+    assert.deepEqual(lead.tags, ['hot']);
+    assert.equal(lead.contact.firstName, 'Meena');
+    assert.equal(lead.contact.phone, 9876543210);
+
+    const edited = await api(server, 'PATCH', 'crm/lead/update?createContact=false', {
+        token, body: { ...lead, name: 'Cartridge refill x2', tags: [] },
+    });
+    assert.equal(edited.status, 200, edited.text);
+    const again = await getData(server, token, `crm/lead/details/${lead._id}`);
+    assert.equal(again.name, 'Cartridge refill x2');
+    assert.equal(again.parent, WON);
+    assert.equal(again.sortIndex, 1);
+    assert.equal(again.contact._id, lead.contact._id);
+
+    const refused = await api(server, 'POST', 'crm/lead/create?createContact=false',
+                              { token, body: { name: 'x', parent: 'nowhere' } });
+    assert.equal(refused.status, 400);
+});

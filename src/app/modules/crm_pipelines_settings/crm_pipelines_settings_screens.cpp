@@ -2,15 +2,8 @@
 
 #include "app/modules/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 #include "app/modules/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
-#include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
-#include "app/widgets/dialog_frame.h"
-
-using namespace Qt::StringLiterals;
 
 void registerCrmPipelinesSettingsScreens()
 {
@@ -18,10 +11,4 @@ void registerCrmPipelinesSettingsScreens()
                             {.large = [] { return new CrmPipelinesSettingsLargeView; },
                              .small = [] { return new CrmPipelinesSettingsSmallView; }},
                             {ControllerKind::of<CrmPipelinesSettingsController>()});
-    // The CRM landing will hold the settings as a tab; until it is built, the page the "CRM"
-    // entry opens offers them in a sheet.
-    PlaceholderPage::offer(routes::crmLanding, u"Settings"_s, [] {
-        DialogFrame::present(CrmSettingsView::page(), {.sheetAtEveryWidth = true},
-                             PageStack::navigator());
-    });
 }

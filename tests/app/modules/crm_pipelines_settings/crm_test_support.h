@@ -5,6 +5,7 @@
 // window to open them in.
 
 #include "app/core/container.h"
+#include "app/modules/crm_landing/crm_landing_screens.h"
 #include "app/modules/crm_pipelines_settings/crm_pipelines_settings_screens.h"
 #include "app/modules/lead_source/lead_source_screens.h"
 #include "app/routes/app_navigator.h"
@@ -71,6 +72,7 @@ inline const QByteArray leadSources =
 
 inline void registerScreens()
 {
+    registerCrmLandingScreens();
     registerCrmPipelinesSettingsScreens();
     registerLeadSourceScreens();
 }

@@ -2,6 +2,7 @@
 // the pipeline dialog with the body it sends and its roles, the stages dialog with its checks,
 // order and colours, and the settings tab that leads there.
 #include "app/core/container.h"
+#include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/pipeline_stages_controller.h"
@@ -10,11 +11,11 @@
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
 #include "app/modules/crm_pipelines_settings/views/pipeline_dialogs.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
@@ -451,24 +452,17 @@ private Q_SLOTS:
         QVERIFY(look_test::missingFrom(gate, {u"Access Denied"_s}, {}).isEmpty());
     }
 
-    // Until the CRM landing is built, its page offers the settings.
+    // The CRM page's "Settings" entry shows the settings, whose tiles lead on.
     void offeredOnTheCrmPage()
     {
         PageStack::push(routes::crmLanding);
-        PlaceholderPage *page = nullptr;
-        QTRY_VERIFY(found(page, m_s.navigator->findChild<PlaceholderPage *>()));
-        SaveButton *settings = nullptr;
-        for (SaveButton *offer : page->offers())
-            if (offer->options().title == u"Settings"_s)
-                settings = offer;
-        QVERIFY(settings);
-        settings->click();
-        CustomDialogue *sheet = nullptr;
-        QTRY_VERIFY(found(sheet, CustomDialogue::topmost()));
-        auto *view = sheet->findChild<CrmSettingsView *>();
-        QVERIFY(view);
+        CrmLandingView *landing = nullptr;
+        QTRY_VERIFY(found(landing, m_s.navigator->findChild<CrmLandingView *>()));
+        QTRY_VERIFY(landing->sideMenu());
+        landing->sideMenu()->items().at(4)->click();
+        CrmSettingsView *view = nullptr;
+        QTRY_VERIFY(found(view, landing->currentPage()->findChild<CrmSettingsView *>()));
         view->tiles().at(2)->click();
-        QTRY_VERIFY(!CustomDialogue::topmost());
         QTRY_COMPARE(PageStack::current(), routes::leadSource.name.toString());
     }
 

@@ -36,15 +36,34 @@ CrmBoardController::CrmBoardController(QObject *parent)
     : CrmLandingController(parent)
 {}
 
+CrmBoardController *CrmBoardController::make()
+{
+    auto *board = new CrmBoardController;
+    if (const auto *session = SessionState::instance())
+        board->crmModuleSettings.set(session->businessSettings().crmModuleSettings);
+    return board;
+}
+
 CrmBoardController *CrmBoardController::open()
 {
     Container::remove<CrmLandingController>({}, true);
-    auto *board = new CrmBoardController;
+    auto *board = make();
     Container::put<CrmLandingController>(board);
-    if (const auto *session = SessionState::instance())
-        board->crmModuleSettings.set(session->businessSettings().crmModuleSettings);
-    startTask(board->getPipelines());
+    board->start();
     return board;
+}
+
+void CrmBoardController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    startTask(getPipelines());
+}
+
+void CrmBoardController::stageItemChangeCallback()
+{
+    startTask(getStageItems());
 }
 
 QCoro::Task<> CrmBoardController::getPipelines()

@@ -23,6 +23,20 @@ public:
     // Registers a new board in the container (replacing none) and starts it; the board lives as
     // long as the landing screen.
     static CrmBoardController *open();
+    // A board holding the session's CRM settings, not yet started.
+    static CrmBoardController *make();
+    // Loads the pipelines the first time it is called; the landing's layouts each call it.
+    void start();
+    // What a lead dialog opened from the board runs when it closes: the page read again.
+    void stageItemChangeCallback();
+
+    // The landing's tab: 0 Dashboard, 1 the pipelines' board, 2 Contacts, 3 Reminders, 4 Settings.
+    // Kept here so that a window resized across the small width keeps it.
+    Rx<int> selectedTabIndex{0};
+    // The stage whose leads a small window lists.
+    Rx<int> mobileStageIndex{0};
+    // The board's sideways scroll, kept while its columns are made anew.
+    int boardScroll = 0;
 
     Rx<bool> isLoading{false};
     Rx<bool> isStageUpdating{false};
@@ -69,9 +83,15 @@ public:
         return filters.customFieldFilterLines;
     }
 
+Q_SIGNALS:
+    // The filter panel's "Reset" emptied the filters; the top bar empties its search.
+    void filtersReset();
+
+public:
     // How long a reorder waits for the server's acknowledgement.
     int reorderDeadlineMs = 10000;
 
 private:
     quint64 m_searchGeneration = 0;
+    bool m_started = false;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+#include <QPointer>
+
+class CrmBoardController;
+class CustomSideNavigationBar;
+class ModuleBottomBar;
+class QLineEdit;
+class QStackedWidget;
+
+// "/crm-landing": the CRM's tabs (Dashboard, the pipelines' board, Contacts, Reminders,
+// Settings) behind one navigation control, the side bar of icons on a large window and the bar
+// along the foot on a small one, under the CRM top bar with the lead search. Each tab's page is
+// made the first time it is chosen; the tab shown is the board controller's, so a window
+// resized across the small width keeps it.
+class CrmLandingView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit CrmLandingView(bool small, QWidget *parent = nullptr);
+
+    QWidget *page(int tab);
+    QWidget *currentPage() const;
+    QLineEdit *searchField() const { return m_search; }
+    CustomSideNavigationBar *sideMenu() const { return m_side; }
+    ModuleBottomBar *bottomBar() const { return m_bottom; }
+
+    // The side entries' and the bottom tabs' titles, in tab order.
+    static QStringList sideTitles();
+    static QStringList bottomTitles();
+
+private:
+    void showTab();
+    void rebuildSideMenu();
+    void submitSearch();
+
+    QPointer<CrmBoardController> m_c;
+    bool m_small;
+    QStackedWidget *m_pages;
+    QList<QWidget *> m_made;
+    QLineEdit *m_search = nullptr;
+    CustomSideNavigationBar *m_side = nullptr;
+    QWidget *m_sideHost = nullptr;
+    ModuleBottomBar *m_bottom = nullptr;
+};

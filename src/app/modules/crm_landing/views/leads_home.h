@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class AppbarIconButton;
+class CrmBoardController;
+class CustomText;
+class IconButtonV2;
+class KanbanBoard;
+class PaginationWidgetV2;
+class QStackedWidget;
+class TileGrid;
+struct StageModel;
+struct StageItemModel;
+class QVBoxLayout;
+
+// The landing's pipelines tab, behind the leads' rights: on a large window the pipelines in a
+// list at the left and the active one's board at the right (its name and count of leads, the
+// refresh, filter and add-stage buttons, the stage columns and the pager); on a small one the
+// active pipeline's name with its picker sheet, the stages as chips and the chosen stage's leads.
+QWidget *leadsHomePage(CrmBoardController *board);
+
+// The large layout.
+class LeadsHomeLarge : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LeadsHomeLarge(CrmBoardController *board, QWidget *parent = nullptr);
+
+    KanbanBoard *kanban() const { return m_kanban; }
+    AppbarIconButton *filterButton() const { return m_filter; }
+    CustomText *countBadge() const { return m_count; }
+    IconButtonV2 *addStageButton() const { return m_addStage; }
+    PaginationWidgetV2 *pager() const { return m_pager; }
+    QWidget *pipelineList() const { return m_pipelines; }
+
+private:
+    void showPipelines();
+    void showBoard();
+    void showBusyColumns();
+    void showToolbar();
+
+    QPointer<CrmBoardController> m_c;
+    QWidget *m_pipelines;
+    QVBoxLayout *m_pipelineRows;
+    CustomText *m_name;
+    CustomText *m_count;
+    AppbarIconButton *m_filter;
+    IconButtonV2 *m_addStage;
+    KanbanBoard *m_kanban;
+    PaginationWidgetV2 *m_pager;
+    QStringList m_columnIds;
+};
+
+// The small layout.
+class LeadsHomeSmall : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LeadsHomeSmall(CrmBoardController *board, QWidget *parent = nullptr);
+
+    // The pipeline sheet: a row a pipeline, the active one filled.
+    void openPipelineSheet();
+
+    TileGrid *cards() const { return m_cards; }
+
+private:
+    void showStages();
+    const StageModel *shownStage() const;
+
+    QPointer<CrmBoardController> m_c;
+    CustomText *m_name;
+    QWidget *m_chips;
+    QWidget *m_chipRow = nullptr;
+    TileGrid *m_cards;
+};
+
+namespace leads_home {
+
+// What a card's edit icon does: the lead dialog editing a copy of the lead.
+std::function<void()> editAction(CrmBoardController *board, const StageItemModel &lead,
+                                 const StageModel &stage, QWidget *context);
+
+// The "Change Stage" sheet of a small window's card: a tile a stage with the lead's own ticked;
+// another stage moves the lead there.
+void openChangeStageSheet(CrmBoardController *board, const QString &leadParent,
+                          const QString &leadId, QWidget *context);
+
+} // namespace leads_home

@@ -1,0 +1,580 @@
+// The CRM landing against the fake server: its tabs behind the side bar and the foot bar, the
+// top bar's lead search, the board's columns and cards as the user reads them, a card dropped on
+// another column, a pipeline without stages, the small window's "Change Stage", and the looks.
+#include "app/core/container.h"
+#include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
+#include "app/modules/crm_landing/controllers/crm_board_controller.h"
+#include "app/modules/crm_landing/crm_landing_screens.h"
+#include "app/modules/crm_landing/views/crm_landing_view.h"
+#include "app/modules/crm_landing/views/leads_home.h"
+#include "app/modules/crm_landing/views/stage_widgets.h"
+#include "app/modules/crm_pipelines_settings/crm_pipelines_settings_screens.h"
+#include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
+#include "app/widgets/buttons/appbar_icon_button.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/kanban_board.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/module_bottom_bar.h"
+#include "app/widgets/tile_grid.h"
+#include "crm_board_test_support.h"
+#include "support/found.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <boost/json.hpp>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first pipeline has three stages, the second none.
+const QByteArray landingPipelines =
+    R"({"success":true,"data":[)"
+    R"({"_id":"P1","name":"Sales","pluralName":"Leads","singularName":"Lead","isActive":true,)"
+    R"("stageLines":[)"
+    R"({"_id":"S1","name":"New","type":"Open","color":"0xFF7c5ee9","parent":"P1"},)"
+    R"({"_id":"S2","name":"Won","type":"Closed Won","color":"0xFF3BCF88","parent":"P1"},)"
+    R"({"_id":"S3","name":"Lost","type":"Closed Lost","parent":"P1"}],)"
+    R"("generalFormLines":[{"_id":"F1","title":"Budget","type":"number","showInListView":true,)"
+    R"("enabledInFilterMenu":true},)"
+    R"({"_id":"F3","title":"Source","type":"select","template":"Lead Sources",)"
+    R"("showInListView":true}],)"
+    R"("additionalFormLines":[{"_id":"F2","title":"Notes","type":"text","enabledInFilterMenu":true}]},)"
+    R"({"_id":"P2","name":"Empty","pluralName":"Deals","singularName":"Deal","isActive":true,)"
+    R"("stageLines":[]}]})";
+
+// S1 holds leads of sortIndex 3, none and 1; S2 one lead.
+const QByteArray landingPage =
+    R"({"success":true,"data":{"docs":[)"
+    R"({"_id":"L3","name":"Three","parent":"S1","sortIndex":3,"createdAt":"2020-01-01T10:00:00Z",)"
+    R"("contact":{"_id":"C1","firstName":"Asha","lastName":"Rao","email":"asha@example.com",)"
+    R"("phone":9876543210},"tags":["hot"],"staff":{"_id":"U1","name":"Ravi"},)"
+    R"("dataLines":[{"customFieldId":"F1","key":"Budget","value":"5000"},)"
+    R"({"customFieldId":"F2","key":"Notes","value":"not listed"},)"
+    R"({"customFieldId":"F3","key":"Source","value":"gone","template":"Lead Sources"}]},)"
+    R"({"_id":"L0","name":"None","parent":"S1"},)"
+    R"({"_id":"L1","name":"One","parent":"S1","sortIndex":1},)"
+    R"({"_id":"L9","name":"Won one","parent":"S2","sortIndex":0}],)"
+    R"("totalDocs":4,"totalPages":1,"pageNo":0,"limit":25,"from":1,"to":4}})";
+
+QStringList landingTextsOf(const QWidget *root)
+{
+    return root ? look_test::shownTexts(root) : QStringList();
+}
+
+// A move of the pointer with the left button held, as the widget under a drag receives it.
+inline void landingHeldMove(QWidget *grip, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, grip->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(grip, &move);
+}
+
+} // namespace
+
+class TstCrmLanding : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    QList<FakeServer::Request> searches() const
+    {
+        return m_fixture->requestsTo(u"GET"_s, u"crm/lead/search"_s);
+    }
+    CrmBoardController *board() const
+    {
+        return qobject_cast<CrmBoardController *>(Container::find<CrmLandingController>());
+    }
+    template<typename V>
+    V *shown() const
+    {
+        V *found = nullptr;
+        for (V *candidate : m_navigator->findChildren<V *>()) {
+            if (candidate->isVisible())
+                found = candidate;
+        }
+        return found;
+    }
+    CrmLandingView *open(QSize size = {1366, 768})
+    {
+        m_navigator->resize(size);
+        PageStack::push(routes::crmLanding);
+        CrmLandingView *view = nullptr;
+        if (!QTest::qWaitFor([&] { return (view = shown<CrmLandingView>()) != nullptr; }))
+            return nullptr;
+        return view;
+    }
+    // The board tab of a large window, its first page read.
+    LeadsHomeLarge *openBoard()
+    {
+        CrmLandingView *view = open();
+        if (!view)
+            return nullptr;
+        board()->selectedTabIndex.set(1);
+        LeadsHomeLarge *home = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (home = shown<LeadsHomeLarge>()) && searches().size() == 1 &&
+                       !board()->isLoading() && home->kanban()->columnCount() == 3;
+            }))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return home;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerCrmLandingScreens();
+        registerCrmPipelinesSettingsScreens();
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        FakeServer &server = m_fixture->server();
+        server.onJson(u"GET"_s, u"crm/pipeline/get"_s, 200, landingPipelines);
+        server.onJson(u"GET"_s, u"crm/lead/search"_s, 200, landingPage);
+        server.onJson(u"PATCH"_s, u"crm/lead/stage/update/*"_s, 200, R"({"success":true})", 300);
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->show();
+        m_fixture->toasts().clear();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+        SessionControllers::end();
+        m_navigator.reset();
+        m_fixture.reset();
+    }
+
+    // The side bar's entries in order, on Dashboard first; an entry shows its tab, "Settings"
+    // the CRM settings; the board is registered where the live updates look for it.
+    void tabsOfALargeWindow()
+    {
+        CrmLandingView *view = open();
+        QVERIFY(view);
+        QStringList titles;
+        for (CustomSideMenuItem *item : view->sideMenu()->items())
+            titles.append(item->title());
+        QCOMPARE(titles, CrmLandingView::sideTitles());
+        QCOMPARE(titles, (QStringList{u"Dashboard"_s, u"PipeLines"_s, u"Contacts"_s, u"Reminders"_s,
+                                      u"Settings"_s}));
+        QVERIFY(qobject_cast<PlaceholderPage *>(view->currentPage()));
+        QVERIFY(board());
+        view->sideMenu()->items().at(4)->click();
+        QTRY_VERIFY(view->currentPage()->findChild<CrmSettingsView *>());
+        QVERIFY(view->sideMenu()->items().at(4)->isSelected());
+        view->sideMenu()->items().at(1)->click();
+        LeadsHomeLarge *home = nullptr;
+        QTRY_VERIFY(found(home, shown<LeadsHomeLarge>()));
+        QTRY_VERIFY(!m_fixture->requestsTo(u"GET"_s, u"crm/pipeline/get"_s).isEmpty());
+        QCOMPARE(m_fixture->requestsTo(u"GET"_s, u"crm/pipeline/get"_s).first().rawQuery,
+                 u"isActive=true"_s);
+    }
+
+    // Columns in stage order, leads by sortIndex (none first), the header's count and the
+    // pipeline's singular name, the toolbar's count of the page; a card's contact, listed
+    // fields (a lead source no longer offered reads "N/A"), tag in capitals and age.
+    void boardAsRead()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QCOMPARE(searches().first().rawQuery,
+                 u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
+        KanbanBoard *kanban = home->kanban();
+        QCOMPARE(kanban->cardCount(0), 3);
+        QCOMPARE(kanban->cardCount(1), 1);
+        QCOMPARE(kanban->cardCount(2), 0);
+        QVERIFY(landingTextsOf(kanban->headerOf(0)).contains(u"3 Lead"_s));
+        QVERIFY(landingTextsOf(kanban->headerOf(2)).contains(u"0 Lead"_s));
+        QCOMPARE(home->countBadge()->text(), u"4 Leads"_s);
+        QCOMPARE(home->filterButton()->count(), 0);
+        QCOMPARE(home->addStageButton()->options().title, QString());
+        QStringList names;
+        for (int i = 0; i < 3; ++i)
+            names.append(kanban->cardAt(0, i)->findChild<CustomText *>(u"leadName"_s)->text());
+        QCOMPARE(names, (QStringList{u"None"_s, u"One"_s, u"Three"_s}));
+        const QStringList none = landingTextsOf(kanban->cardAt(0, 0));
+        QVERIFY(none.contains(u"Just Now"_s));
+        const QStringList full = landingTextsOf(kanban->cardAt(0, 2));
+        for (const QString &text : {u"Asha Rao"_s, u"asha@example.com"_s, u"9876543210"_s,
+                                    u"Budget:"_s, u"5000"_s, u"Source:"_s, u"N/A"_s, u"HOT"_s})
+            QVERIFY2(full.contains(text), qPrintable(text + u" in "_s + full.join(u'|')));
+        QVERIFY(!full.contains(u"not listed"_s));
+        QVERIFY(!full.contains(u"Just Now"_s));
+    }
+
+    // "ab" and Enter from another tab: the board's tab, the text and every stage alone, the
+    // badge at 1; an emptied text and Enter is the ordinary search again.
+    void topBarSearch()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        CrmLandingView *view = shown<CrmLandingView>();
+        board()->selectedTabIndex.set(2);
+        QLineEdit *search = view->searchField();
+        QCOMPARE(search->placeholderText(), u"Search here..."_s);
+        search->setFocus();
+        QTest::keyClicks(search, u"ab"_s);
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_COMPARE(searches().size(), 2);
+        QCOMPARE(searches().last().rawQuery, u"search=ab&parent=S1%2CS2%2CS3"_s);
+        QCOMPARE(board()->selectedTabIndex(), 1);
+        QTRY_COMPARE(home->filterButton()->count(), 1);
+        search->clear();
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_COMPARE(searches().size(), 3);
+        QCOMPARE(searches().last().rawQuery,
+                 u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
+    }
+
+    // A card dragged onto another column: the stage change for that lead, both columns busy until
+    // the reply, then the page read again; a card let go on its own column sends nothing.
+    void cardDroppedOnAnotherColumn()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        KanbanBoard *kanban = home->kanban();
+        const auto drag = [kanban](QWidget *grip, int toColumn) {
+            const QPoint start = grip->rect().center();
+            QTest::mousePress(grip, Qt::LeftButton, {}, start);
+            const QPoint from = grip->mapTo(kanban, start);
+            const QPoint to = kanban->cardsOf(toColumn)->viewport()->mapTo(kanban, QPoint(30, 200));
+            for (int step = 1; step <= 4; ++step)
+                landingHeldMove(grip, grip->mapFrom(kanban, from + (to - from) * step / 4));
+            QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFrom(kanban, to));
+        };
+        drag(kanban->cardAt(0, 1)->findChild<CustomText *>(u"leadName"_s), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s).isEmpty());
+
+        drag(kanban->cardAt(0, 1)->findChild<CustomText *>(u"leadName"_s), 2);
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s).size(), 1);
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s).first().body,
+                 R"({"parent":"S3"})");
+        QVERIFY(kanban->isColumnBusy(0));
+        QVERIFY(!kanban->isColumnBusy(1));
+        QVERIFY(kanban->isColumnBusy(2));
+        QTRY_COMPARE(searches().size(), 2);
+        QTRY_VERIFY(!kanban->isColumnBusy(0) && !kanban->isColumnBusy(2));
+    }
+
+    // The filter panel: two custom-field values go as one "customFields" entry each and count
+    // two on the badge; "Reset" empties them, the top bar's search and the stage tab, and reads
+    // the board once.
+    void filterPanelAndReset()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        CrmLandingView *view = shown<CrmLandingView>();
+        board()->filters.searchText = u"ab"_s;
+        view->searchField()->setText(u"ab"_s);
+        board()->filters.selectedStageTabIndex = 2;
+        home->filterButton()->click();
+        CustomDialogue *panel = nullptr;
+        QTRY_VERIFY(found(panel, CustomDialogue::topmost()));
+        FormView *form = panel->findChild<FormView *>();
+        QVERIFY(form);
+        QCOMPARE(form->editors().size(), 3);
+        const auto input = [form](int at) {
+            return form->editors().at(at)->findChild<QLineEdit *>();
+        };
+        QVERIFY(input(1) && input(2));
+        QTest::keyClicks(input(1), u"5000"_s);
+        QTest::keyClicks(input(2), u"a,b"_s);
+        const auto button = [panel](const QString &title) -> IconButtonV2 * {
+            for (IconButtonV2 *b : panel->findChildren<IconButtonV2 *>())
+                if (b->options().title == title)
+                    return b;
+            return nullptr;
+        };
+        QVERIFY(button(u"Filter"_s));
+        button(u"Filter"_s)->click();
+        QTRY_COMPARE(searches().size(), 2);
+        const QUrlQuery sent = searches().last().query;
+        QCOMPARE(sent.queryItemValue(u"customFields"_s, QUrl::FullyDecoded),
+                 u"F1:5000:number,F2:a%2Cb:text"_s);
+        QCOMPARE(sent.queryItemValue(u"parent"_s, QUrl::FullyDecoded), u"S2"_s);
+        QTRY_COMPARE(home->filterButton()->count(), 4);
+
+        home->filterButton()->click();
+        QTRY_VERIFY(found(panel, CustomDialogue::topmost()));
+        QCOMPARE(panel->findChild<FormView *>()->editors().at(1)->findChild<QLineEdit *>()->text(),
+                 u"5000"_s);
+        IconButtonV2 *reset = nullptr;
+        for (IconButtonV2 *b : panel->findChildren<IconButtonV2 *>())
+            if (b->options().title == u"Reset"_s)
+                reset = b;
+        QVERIFY(reset);
+        reset->click();
+        QTRY_COMPARE(searches().size(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(searches().size(), 3);
+        QCOMPARE(searches().last().rawQuery,
+                 u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
+        QTRY_COMPARE(home->filterButton()->count(), 0);
+        QCOMPARE(view->searchField()->text(), QString());
+        QCOMPARE(board()->filters.selectedStageTabIndex, 0);
+        for (const stage_item_model::DataLine &line : board()->customFieldFilterLines())
+            QCOMPARE(line.value.value_or(QString()), QString());
+    }
+
+    // A card's handle dragged down its column without a live socket: the user is told, the
+    // column keeps its order.
+    void reorderWithoutSocket()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        KanbanBoard *kanban = home->kanban();
+        QWidget *handle = kanban->cardAt(0, 0)->findChild<QWidget *>(u"leadHandle"_s);
+        QVERIFY(handle);
+        const QPoint start = handle->rect().center();
+        TileGrid *cards = kanban->cardsOf(0);
+        const QPoint to = handle->mapFromGlobal(
+            cards->viewport()->mapToGlobal(QPoint(30, cards->cellRect(2).bottom() - 2)));
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step)
+            landingHeldMove(handle, start + (to - start) * step / 4);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        QTRY_VERIFY(
+            m_fixture->toasts().texts().contains(u"Socket not connected, Please try again"_s));
+        QCOMPARE(crm_board_test::idsOf(board()->stages().at(0)),
+                 (QStringList{u"L0"_s, u"L1"_s, u"L3"_s}));
+        QCOMPARE(searches().size(), 1);
+    }
+
+    // A pipeline without stages: "New Stages" on the add-stage button and the warning, and no
+    // search sent.
+    void pipelineWithoutStages()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QList<QWidget *> rows = home->pipelineList()->findChildren<QWidget *>(u"pipelineRow"_s);
+        QCOMPARE(rows.size(), 2);
+        m_fixture->toasts().clear();
+        QTest::mouseClick(rows.at(1), Qt::LeftButton);
+        QTRY_COMPARE(home->addStageButton()->options().title, u"New Stages"_s);
+        QCOMPARE(home->kanban()->columnCount(), 0);
+        QVERIFY(m_fixture->toasts().texts().contains(u"No stages found"_s));
+        QCOMPARE(searches().size(), 1);
+    }
+
+    // A small window: the foot bar's tabs, the board's own bar on Leads (no CRM top bar), the
+    // stage chips, and "Change Stage" to another stage moving the lead with its confirmation.
+    void smallWindowChangesStage()
+    {
+        CrmLandingView *view = open({700, 900});
+        QVERIFY(view);
+        QStringList titles;
+        for (QAbstractButton *button : view->bottomBar()->buttons())
+            titles.append(button->text());
+        QCOMPARE(titles, (QStringList{u"Dashboard"_s, u"Leads"_s, u"Contacts"_s, u"Reminders"_s,
+                                      u"Settings"_s}));
+        QVERIFY(view->titleBar()->isVisible());
+        view->bottomBar()->buttons().at(1)->click();
+        LeadsHomeSmall *home = nullptr;
+        QTRY_VERIFY(found(home, shown<LeadsHomeSmall>()));
+        QVERIFY(!view->titleBar()->isVisible());
+        QTRY_COMPARE(home->cards()->count(), 3);
+        QTRY_VERIFY(home->cards()->tileAt(1));
+        auto *card = qobject_cast<StageItemCard *>(home->cards()->tileAt(1));
+        QVERIFY(card);
+        QVERIFY(card->changeStageButton());
+        card->changeStageButton()->click();
+        QList<QRadioButton *> tiles;
+        QTRY_VERIFY(!(tiles = m_navigator->window()->findChildren<QRadioButton *>(u"stageTile"_s))
+                         .isEmpty());
+        QCOMPARE(tiles.size(), 3);
+        QVERIFY(tiles.at(0)->isChecked());
+        QVERIFY(!tiles.at(1)->isChecked());
+        m_fixture->toasts().clear();
+        tiles.at(1)->click();
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s).size(), 1);
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s).first().body,
+                 R"({"parent":"S2"})");
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Lead Stage Updated"_s));
+        QTRY_COMPARE(searches().size(), 2);
+        // The Settings tab brings the CRM top bar back.
+        view->bottomBar()->buttons().at(4)->click();
+        QTRY_VERIFY(view->titleBar()->isVisible());
+    }
+
+    // "Create Lead" from a column's add button: that stage and the signed-in user; an empty name
+    // is refused with its message; a tag typed twice goes again; a phone past a whole number is
+    // refused under "Phone"; with "Auto Create Contact" the lead goes with the server's keys in
+    // order and the board is read again.
+    void createLeadFromAColumn()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        m_fixture->server().onJson(u"POST"_s, u"crm/lead/create"_s, 200,
+                                   R"({"success":true,"data":true})");
+        auto *add = home->kanban()->headerOf(1)->findChild<QAbstractButton *>(u"addLead"_s);
+        QVERIFY(add);
+        add->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->title(), u"Create Lead"_s);
+        QCOMPARE(c->name.label(), u"Lead Name"_s);
+        QCOMPARE(c->stage.value(), u"S2"_s);
+        QVERIFY(c->staff.value());
+        QCOMPARE(c->staff.value()->id, m_fixture->session().user().id);
+        auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+        QVERIFY(frame);
+        const auto creates = [this] {
+            return m_fixture->requestsTo(u"POST"_s, u"crm/lead/create"_s);
+        };
+
+        m_fixture->toasts().clear();
+        frame->saveButton()->click();
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Please fill all required fields"_s));
+        QCOMPARE(c->name.error(), u"This field can't be empty"_s);
+
+        for (const QString &tag : {u"vip"_s, u"hot"_s, u"vip"_s}) {
+            c->tagText.setValue(tag);
+            c->addTagsHandler();
+        }
+        QCOMPARE(c->tags(), QList<QString>{u"hot"_s});
+        QCOMPARE(c->tagText.value(), QString());
+
+        c->name.setValue(u"Meena"_s);
+        c->autoCreateContact.setValue(true);
+        c->firstName.setValue(u"Meena"_s);
+        c->phone.setValue(u"99999999999999999999"_s);
+        QCOMPARE(c->phone.value(), u"99999999999999999999"_s);
+        frame->saveButton()->click();
+        QVERIFY(!c->phone.error().isEmpty());
+        QCOMPARE(c->firstName.error(), QString());
+        QVERIFY(creates().isEmpty());
+
+        c->phone.setValue(u"9876543210"_s);
+        m_fixture->toasts().clear();
+        frame->saveButton()->click();
+        QTRY_COMPARE(creates().size(), 1);
+        QCOMPARE(creates().first().rawQuery, u"createContact=true"_s);
+        const boost::json::object sent =
+            boost::json::parse(creates().first().body.toStdString()).as_object();
+        QStringList keys;
+        for (const auto &entry : sent)
+            keys.append(QString::fromStdString(std::string(entry.key())));
+        QCOMPARE(keys, (QStringList{u"_id"_s, u"name"_s, u"parent"_s, u"sortIndex"_s, u"tags"_s,
+                                    u"contact"_s, u"staff"_s, u"parentPipeLine"_s, u"createdAt"_s,
+                                    u"dataLines"_s, u"notes"_s, u"callLogs"_s, u"activityLogs"_s,
+                                    u"pipeLineStages"_s, u"meetings"_s, u"stageChangeLogs"_s,
+                                    u"logs"_s, u"addedBy"_s}));
+        QCOMPARE(QString::fromStdString(std::string(sent.at("parent").as_string())), u"S2"_s);
+        QCOMPARE(sent.at("contact").as_object().at("phone").as_int64(), 9876543210);
+        QCOMPARE(sent.at("dataLines").as_array().size(), size_t(3));
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Success"_s));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_COMPARE(searches().size(), 2);
+    }
+
+    // A card's edit works on a copy: a name typed and Cancel leave the board's lead; saved, the
+    // update goes without a contact to make, "Update Success". "Customize Fields" opens the
+    // pipeline's lead form.
+    void editLeadFromACard()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/lead/update"_s, 200,
+                                   R"({"success":true,"data":true})");
+        QWidget *card = home->kanban()->cardAt(0, 1);
+        QVERIFY(card);
+        card->findChild<QAbstractButton *>(u"editLead"_s)->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->title(), u"Edit Lead"_s);
+        QCOMPARE(c->name.value(), u"One"_s);
+        c->name.setValue(u"Renamed"_s);
+        QCOMPARE(board()->stages().at(0).stageItemLines.at(1).name.value_or(QString()), u"One"_s);
+        dialog->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(board()->stages().at(0).stageItemLines.at(1).name.value_or(QString()), u"One"_s);
+
+        home->kanban()->cardAt(0, 1)->findChild<QAbstractButton *>(u"editLead"_s)->click();
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        c = dialog->findChild<AddStageItemController *>();
+        c->name.setValue(u"Renamed"_s);
+        m_fixture->toasts().clear();
+        qobject_cast<DialogFrame *>(dialog->view())->saveButton()->click();
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/update"_s).size(), 1);
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/update"_s).first().rawQuery,
+                 u"createContact=false"_s);
+        QVERIFY(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/update"_s)
+                    .first()
+                    .body.startsWith(R"({"_id":"L1","name":"Renamed","parent":"S1")"));
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Update Success"_s));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+
+        home->kanban()->cardAt(0, 0)->findChild<QAbstractButton *>(u"editLead"_s)->click();
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *customize = dialog->findChild<QWidget *>(u"customizeFields"_s);
+        QVERIFY(customize);
+        QTest::mouseClick(customize, Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost() != dialog);
+        QTRY_VERIFY(
+            look_test::shownTexts(CustomDialogue::topmost()).contains(u"Edit Lead Fields"_s));
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        CrmLandingView *view = open(size);
+        QVERIFY(view);
+        board()->selectedTabIndex.set(1);
+        QTRY_VERIFY(searches().size() == 1 && !board()->isLoading());
+        QCoreApplication::processEvents();
+        if (size.width() < 768) {
+            LeadsHomeSmall *home = nullptr;
+            QTRY_VERIFY(found(home, shown<LeadsHomeSmall>()));
+            QTRY_VERIFY(home->cards()->tileAt(2));
+        } else {
+            LeadsHomeLarge *home = nullptr;
+            QTRY_VERIFY(found(home, shown<LeadsHomeLarge>()));
+            QTRY_VERIFY(home->kanban()->cardAt(0, 2));
+        }
+        const QString mode = dark ? u"dark"_s : u"light"_s;
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"crm-landing-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        SessionFixture::useTheme(1, false);
+    }
+};
+
+ORVANE_TEST_MAIN(TstCrmLanding)
+#include "tst_crm_landing.moc"
