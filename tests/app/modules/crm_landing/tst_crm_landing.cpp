@@ -16,6 +16,7 @@
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -568,6 +569,13 @@ private Q_SLOTS:
             QTRY_VERIFY(found(home, shown<LeadsHomeLarge>()));
             QTRY_VERIFY(home->kanban()->cardAt(0, 2));
         }
+        // The load's busy layer has faded out of the picture.
+        const auto layerShown = [view] {
+            const QList<BusyOverlay *> layers = view->findChildren<BusyOverlay *>();
+            return std::any_of(layers.cbegin(), layers.cend(),
+                               [](const BusyOverlay *o) { return o->isVisible(); });
+        };
+        QTRY_VERIFY(!layerShown());
         const QString mode = dark ? u"dark"_s : u"light"_s;
         look_test::saveScreenshot(
             m_navigator.get(),

@@ -31,11 +31,19 @@ QString countCaption(const StageModel &stage, const QString &singularName)
     return QString::number(stage.stageItemLines.size()) + u' ' + singularName;
 }
 
+QColor stageColor(const StageModel &stage)
+{
+    // A stage saved without a readable colour shows the pipelines' default one, not an
+    // invisible transparent.
+    const QString text = stage.color.value_or(QString());
+    return getStringToColor(isColourText(text) ? text : u"0xFF7c5ee9"_s);
+}
+
 QColor typeColor(const StageModel &stage)
 {
     const QString type = stage.type.value_or(QString());
     if (type == u"Closed Won"_s || type == u"Closed Lost"_s)
-        return getStringToColor(stage.color.value_or(QString()));
+        return stageColor(stage);
     return ThemeHelper::roles().text;
 }
 
@@ -69,7 +77,7 @@ QList<std::pair<QString, QString>> shownFields(const StageItemModel &lead,
 int cardHeight(const StageItemModel &lead, qsizetype shownFieldCount, int width)
 {
     // The parts' heights as the card lays them out; a tall name or value is cut to its lines.
-    int height = 12 + 40; // margins and the head line
+    int height = 12 + 30; // margins and the head line
     if (lead.contact) {
         height += 24;
         if (!lead.contact->email.value_or(QString()).isEmpty())
@@ -79,12 +87,12 @@ int cardHeight(const StageItemModel &lead, qsizetype shownFieldCount, int width)
     }
     height += 9; // divider
     if (!lead.dataLines.isEmpty())
-        height += int(shownFieldCount) * 40 + 9;
+        height += int(shownFieldCount) * 37 + 9;
     if (!lead.tags.isEmpty()) {
         const int perRow = std::max(1, (width - 24) / 80);
         height += int((lead.tags.size() + perRow - 1) / perRow) * 26 + 9;
     }
-    height += 40; // the bottom line
+    height += 32; // the bottom line
     return height;
 }
 
@@ -105,8 +113,8 @@ RoundedIconButton *cardButton(const QString &icon, std::function<void()> onTap, 
 {
     const ThemeRoles &roles = ThemeHelper::roles();
     auto *button = new RoundedIconButton({.icon = u":/assets/icons/"_s + icon + u".svg"_s,
-                                          .iconColor = filled ? roles.onPrimary : roles.text,
-                                          .bgColor = filled ? roles.primary : roles.subtle,
+                                          .iconColor = filled ? roles.onPrimary : roles.primary,
+                                          .bgColor = filled ? roles.primary : roles.primaryTint10,
                                           .splashColor = roles.primaryTint20,
                                           .onTap = std::move(onTap),
                                           .iconSize = 14,
@@ -132,7 +140,7 @@ QWidget *tagChip(const QString &tag)
 StageHeader::StageHeader(const StageModel &stage, const QString &singularName,
                          std::function<void()> onAdd, QWidget *parent)
     : QFrame(parent)
-    , m_edge(getStringToColor(stage.color.value_or(QString())))
+    , m_edge(stage_widgets::stageColor(stage))
 {
     setObjectName(u"stageHeader"_s);
     auto *name = cardText(stage.name.value_or(QString()), 15, 500, stage_widgets::typeColor(stage));

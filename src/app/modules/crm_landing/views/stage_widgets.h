@@ -17,6 +17,8 @@ QString leadAge(const StageItemModel &lead);
 // The caption under a column's name: the count of its leads and the pipeline's singular name
 // ("3 Lead").
 QString countCaption(const StageModel &stage, const QString &singularName);
+// A stage's colour: its own, the default "0xFF7c5ee9" when it has none that reads as one.
+QColor stageColor(const StageModel &stage);
 // The colour of a stage's name: its own for the closed types, the text colour otherwise.
 QColor typeColor(const StageModel &stage);
 // The custom-field lines a card shows: the lead's lines whose field is shown in list views and

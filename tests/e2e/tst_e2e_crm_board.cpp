@@ -1,0 +1,242 @@
+// The CRM board in the whole program against the demo server, driven as a user does: the side
+// menu's "CRM", its "PipeLines" entry with the first active pipeline's columns, another pipeline
+// chosen from the list, a card dragged onto another column (the stage change, then the page read
+// again), a card reordered by its handle over the live socket and acknowledged, a lead moved by
+// another client arriving live, Esc back; screenshots light and dark at both sizes.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received.
+#include "app/core/container.h"
+#include "app/main_window.h"
+#include "app/modules/crm_landing/controllers/crm_board_controller.h"
+#include "app/modules/crm_landing/views/crm_landing_view.h"
+#include "app/modules/crm_landing/views/leads_home.h"
+#include "app/routes/app_navigator.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/kanban_board.h"
+#include "app/widgets/tile_grid.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString serviceContracts = u"6650a1000000000000001901"_s;
+const QString walkIns = u"6650a1000000000000001902"_s;
+const QStringList walkInStages{u"6650a10000000000000019b0"_s, u"6650a10000000000000019b1"_s,
+                               u"6650a10000000000000019b2"_s, u"6650a10000000000000019b3"_s,
+                               u"6650a10000000000000019b4"_s};
+
+// A move of the pointer with the left button held, as the widget under a drag receives it.
+inline void heldMove(QWidget *grip, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, grip->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(grip, &move);
+}
+
+// Presses `grip` and moves in steps to `to` (in `board`'s coordinates), then lets go.
+void dragTo(QWidget *grip, KanbanBoard *board, QPoint to)
+{
+    e2e::withoutDragScroll(grip->window());
+    const QPoint start = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    const QPoint from = grip->mapTo(board, start);
+    for (int step = 1; step <= 6; ++step)
+        heldMove(grip, grip->mapFrom(board, from + (to - from) * step / 6));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFrom(board, to));
+}
+
+QString leadIdAt(const CrmBoardController *board, int column, qsizetype index)
+{
+    return board->stages().at(column).stageItemLines.at(index).id.value_or(QString());
+}
+
+} // namespace
+
+class TestE2eCrmBoard : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstPipelinesBoard();
+    void anotherPipelineChosen();
+    void aCardDroppedOnAnotherColumn();
+    void aCardReorderedByItsHandle();
+    void aMoveByAnotherClientArrivesLive();
+    void escLeadsBack();
+    void screenshots();
+
+private:
+    CrmBoardController *board() const
+    {
+        return qobject_cast<CrmBoardController *>(Container::find<CrmLandingController>());
+    }
+    LeadsHomeLarge *home() const { return e2e::visibleAnywhere<LeadsHomeLarge>(); }
+    QList<DemoServerProcess::Request> searches()
+    {
+        return e2e::requestsTo(m_server.requests(), u"GET"_s, u"crm/lead/search"_s);
+    }
+    bool settled(int columns)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                LeadsHomeLarge *page = home();
+                return page && board() && !board()->isLoading() &&
+                       page->kanban()->columnCount() == columns && !board()->isStageUpdating();
+            },
+            e2e::stepWaitMs);
+    }
+};
+
+// "CRM" then "PipeLines": the active pipelines, the first made active, its stages searched.
+void TestE2eCrmBoard::theFirstPipelinesBoard()
+{
+    m_server.clearRequests();
+    QVERIFY2(e2e::clickMenu(m_window.get(), u"CRM"_s), qPrintable(trail()));
+    CrmLandingView *landing = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(landing, e2e::visibleAnywhere<CrmLandingView>()),
+                             e2e::stepWaitMs);
+    e2e::heldClick(landing->sideMenu()->items().at(1));
+    QVERIFY2(settled(3), qPrintable(trail()));
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"GET"_s, u"crm/pipeline/get"_s).last().query,
+             u"isActive=true"_s);
+    QVERIFY(searches().last().query.startsWith(u"isKanbanMode=true&pageNo=0&limit=25&parent="_s));
+    QCOMPARE(board()->activePipelineId(), serviceContracts);
+    QCOMPARE(home()->kanban()->cardCount(0) + home()->kanban()->cardCount(1) +
+                 home()->kanban()->cardCount(2),
+             board()->stageItems.size());
+}
+
+// The walk-in enquiries from the list: its five columns over the page of 25.
+void TestE2eCrmBoard::anotherPipelineChosen()
+{
+    QList<QWidget *> rows = home()->pipelineList()->findChildren<QWidget *>(u"pipelineRow"_s);
+    QCOMPARE(rows.size(), 2);
+    e2e::heldClick(rows.at(1));
+    QVERIFY2(settled(5), qPrintable(trail()));
+    QCOMPARE(board()->activePipelineId(), walkIns);
+    qsizetype shown = 0;
+    for (int i = 0; i < 5; ++i)
+        shown += home()->kanban()->cardCount(i);
+    QCOMPARE(shown, 25);
+    QCOMPARE(home()->countBadge()->text(), u"25 Enquiries"_s);
+}
+
+// A card of the first column let go over the second: the stage change for that lead, then the
+// page read again with the lead in its new stage.
+void TestE2eCrmBoard::aCardDroppedOnAnotherColumn()
+{
+    KanbanBoard *kanban = home()->kanban();
+    const QString lead = leadIdAt(board(), 0, 0);
+    m_server.clearRequests();
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
+    dragTo(card->findChild<CustomText *>(u"leadName"_s), kanban,
+           kanban->cardsOf(1)->viewport()->mapTo(kanban, QPoint(40, 100)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::requestsTo(m_server.requests(), u"PATCH"_s, u"crm/lead/stage/update/"_s + lead)
+             .isEmpty(),
+        e2e::stepWaitMs);
+    const QByteArray log = m_server.requestLog();
+    const QByteArray body = "{\"parent\":\"" + walkInStages.at(1).toUtf8() + "\"}";
+    QVERIFY2(log.contains(body), log.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!searches().isEmpty(), e2e::stepWaitMs);
+    QVERIFY2(settled(5), qPrintable(trail()));
+    QVERIFY(std::none_of(board()->stages().at(0).stageItemLines.cbegin(),
+                         board()->stages().at(0).stageItemLines.cend(),
+                         [&](const StageItemModel &l) { return l.id == lead; }));
+}
+
+// The second card of the third column dragged by its handle below the fourth: the socket event
+// with the places the server numbers, acknowledged; the column keeps the new order.
+void TestE2eCrmBoard::aCardReorderedByItsHandle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server.sockets().isEmpty(), e2e::stepWaitMs);
+    KanbanBoard *kanban = home()->kanban();
+    QVERIFY(kanban->cardCount(2) >= 4);
+    const QString lead = leadIdAt(board(), 2, 1);
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(2, 1)));
+    TileGrid *cards = kanban->cardsOf(2);
+    const int below = cards->cellRect(3).bottom() - cards->verticalScrollBar()->value() - 2;
+    dragTo(card->findChild<QWidget *>(u"leadHandle"_s), kanban,
+           cards->viewport()->mapTo(kanban, QPoint(40, below)));
+    QJsonArray emits;
+    QTRY_VERIFY_WITH_TIMEOUT(!(emits = m_server.clientEmits()).isEmpty(), e2e::stepWaitMs);
+    const QJsonObject sent = emits.last().toObject();
+    QCOMPARE(sent.value(u"event"_s).toString(), u"onCRMStageItemIndexUpdated"_s);
+    QVERIFY(sent.value(u"acknowledged"_s).toBool());
+    const QJsonObject move = sent.value(u"args"_s).toArray().first().toObject();
+    QCOMPARE(move.value(u"id"_s).toString(), lead);
+    QCOMPARE(move.value(u"oldIndex"_s).toInt(), 1);
+    QCOMPARE(move.value(u"newIndex"_s).toInt(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!board()->isStageUpdating(), e2e::stepWaitMs);
+    QCOMPARE(leadIdAt(board(), 2, 3), lead);
+}
+
+// Another user's move, announced by the server: the card goes to its stage and place.
+void TestE2eCrmBoard::aMoveByAnotherClientArrivesLive()
+{
+    const StageItemModel lead = board()->stages().at(3).stageItemLines.first();
+    QJsonObject doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(stageItemModelToJson(lead))).object();
+    doc.insert(u"parent"_s, walkInStages.at(4));
+    doc.insert(u"sortIndex"_s, 0);
+    QVERIFY(m_server.emitEvent(u"onDocumentUpdated"_s,
+                               QJsonObject{{u"type"_s, u"docUpdated"_s},
+                                           {u"doc"_s, doc},
+                                           {u"collection"_s, u"CRMStageItem"_s}}) > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!board()->stages().at(4).stageItemLines.isEmpty() &&
+                                 board()->stages().at(4).stageItemLines.first().id == lead.id,
+                             e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(home()->kanban()->cardCount(4) ==
+                                 board()->stages().at(4).stageItemLines.size(),
+                             e2e::stepWaitMs);
+}
+
+void TestE2eCrmBoard::escLeadsBack()
+{
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<CrmLandingView>(), e2e::stepWaitMs);
+}
+
+void TestE2eCrmBoard::screenshots()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    for (const bool dark : {false, true}) {
+        theme->setDarkMode(dark);
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            m_window->resize(size);
+            if (!e2e::visibleAnywhere<CrmLandingView>())
+                QVERIFY(e2e::clickMenu(m_window.get(), u"CRM"_s));
+            QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleAnywhere<CrmLandingView>(), e2e::stepWaitMs);
+            board()->selectedTabIndex.set(1);
+            QTRY_VERIFY_WITH_TIMEOUT(!board()->isLoading(), e2e::stepWaitMs);
+            QTest::qWait(300);
+            const QString shot =
+                screenshot(u"e2e-crm-board-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                               .arg(size.width())
+                               .arg(size.height()));
+            QVERIFY2(!shot.isEmpty(), qPrintable(trail()));
+        }
+    }
+    theme->setDarkMode(false);
+    m_window->resize(1366, 768);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eCrmBoard, e2e::runInOwnProfile<TestE2eCrmBoard>)
+
+#include "tst_e2e_crm_board.moc"
