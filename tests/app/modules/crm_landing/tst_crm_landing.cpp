@@ -16,6 +16,7 @@
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -547,6 +548,39 @@ private Q_SLOTS:
         QTRY_VERIFY(CustomDialogue::topmost() != dialog);
         QTRY_VERIFY(
             look_test::shownTexts(CustomDialogue::topmost()).contains(u"Edit Lead Fields"_s));
+    }
+
+    // A stage's name takes its own colour once closed, the text colour while open; a colour
+    // that does not read as one (none saved) is the pipelines' default, never a transparent
+    // name or edge.
+    void stageColours_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<std::optional<QString>>("color");
+        QTest::addColumn<QRgb>("name");
+        QTest::addColumn<QRgb>("edge");
+        const QRgb text = ThemeHelper::roles().text.rgba();
+        QTest::newRow("open") << u"Open"_s << std::optional<QString>(u"0xFF3BCF88"_s) << text
+                              << QRgb(0xFF3BCF88);
+        QTest::newRow("won") << u"Closed Won"_s << std::optional<QString>(u"0xFF3BCF88"_s)
+                             << QRgb(0xFF3BCF88) << QRgb(0xFF3BCF88);
+        QTest::newRow("lost without a colour")
+            << u"Closed Lost"_s << std::optional<QString>() << QRgb(0xFF7C5EE9) << QRgb(0xFF7C5EE9);
+        QTest::newRow("lost of an unreadable colour")
+            << u"Closed Lost"_s << std::optional<QString>(u"nonsense"_s) << QRgb(0xFF7C5EE9)
+            << QRgb(0xFF7C5EE9);
+    }
+    void stageColours()
+    {
+        QFETCH(QString, type);
+        QFETCH(std::optional<QString>, color);
+        QFETCH(QRgb, name);
+        QFETCH(QRgb, edge);
+        StageModel stage;
+        stage.type = type;
+        stage.color = color;
+        QCOMPARE(stage_widgets::typeColor(stage).rgba(), name);
+        QCOMPARE(stage_widgets::stageColor(stage).rgba(), edge);
     }
 
     void looks_data() { look_test::addLookRows(); }
