@@ -249,7 +249,7 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
             const StageItemModel &lead = stage.stageItemLines.at(index);
             auto *card = new StageItemCard(
                 lead,
-                stage_widgets::shownFields(lead, m_c->listViewEnabledCustomFields(),
+                stage_widgets::shownFields(lead, m_listFields,
                                            m_c->crmModuleSettings().leadSources),
                 true, {.edit = leads_home::editAction(m_c, lead, stage, this), .changeStage = {}});
             return {card, card->handle()};
@@ -261,7 +261,7 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
             if (index >= stage.stageItemLines.size())
                 return 120;
             const StageItemModel &lead = stage.stageItemLines.at(index);
-            const auto fields = stage_widgets::shownFields(lead, m_c->listViewEnabledCustomFields(),
+            const auto fields = stage_widgets::shownFields(lead, m_listFields,
                                                            m_c->crmModuleSettings().leadSources);
             return stage_widgets::cardHeight(lead, fields.size(), m_kanban->columnWidth());
         });
@@ -369,6 +369,8 @@ void LeadsHomeLarge::showBoard()
 {
     if (!m_c)
         return;
+    // Read once a showing: every card's height asks for them.
+    m_listFields = m_c->listViewEnabledCustomFields();
     // A fifth of the page for a column, as the spec of the board's look asks of the window.
     m_kanban->setColumnWidth(std::max(220, window()->width() / 5));
     QStringList ids;
@@ -467,8 +469,8 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
         if (!stage || index >= stage->stageItemLines.size())
             return 120;
         const StageItemModel &lead = stage->stageItemLines.at(index);
-        const auto fields = stage_widgets::shownFields(lead, m_c->listViewEnabledCustomFields(),
-                                                       m_c->crmModuleSettings().leadSources);
+        const auto fields =
+            stage_widgets::shownFields(lead, m_listFields, m_c->crmModuleSettings().leadSources);
         return stage_widgets::cardHeight(lead, fields.size(), m_cards->viewport()->width());
     });
     m_cards->setFactory([this](qsizetype index) -> QWidget * {
@@ -482,8 +484,7 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
         const QString leadId = lead.id.value_or(QString());
         return new StageItemCard(
             lead,
-            stage_widgets::shownFields(lead, m_c->listViewEnabledCustomFields(),
-                                       m_c->crmModuleSettings().leadSources),
+            stage_widgets::shownFields(lead, m_listFields, m_c->crmModuleSettings().leadSources),
             false,
             {.edit = leads_home::editAction(m_c, lead, *stage, this),
              .changeStage = [this, guarded, parentId, leadId] {
@@ -515,6 +516,7 @@ void LeadsHomeSmall::showStages()
 {
     if (!m_c)
         return;
+    m_listFields = m_c->listViewEnabledCustomFields();
     const auto pipeline = m_c->getActivePipeLine();
     m_name->setText(pipeline ? pipeline->name.value_or(QString()) : QString());
     QLayout *chips = m_chips->layout();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/data/models/custom_field_widget_model.h"
+
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -53,6 +56,7 @@ private:
     KanbanBoard *m_kanban;
     PaginationWidgetV2 *m_pager;
     QStringList m_columnIds;
+    QList<CustomFieldWidgetModel> m_listFields;
 };
 
 // The small layout.
@@ -76,6 +80,7 @@ private:
     QWidget *m_chips;
     QWidget *m_chipRow = nullptr;
     TileGrid *m_cards;
+    QList<CustomFieldWidgetModel> m_listFields;
 };
 
 namespace leads_home {
