@@ -2,17 +2,23 @@
 // order, both days or neither, project included), the grid's cells and footers ("Absent"
 // counting the days marked "Yes"), the delete behind its question, the workbook's "Total:" line
 // and a reply of the wrong shape.
+#include "../../widgets/look_test_support.h"
 #include "../hrm_landing/hrm_test_support.h"
 #include "app/core/container.h"
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 #include "app/modules/hrm_attendance/widgets/attendance_mobile_card.h"
+#include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
+#include "app/modules/hrm_landing/widgets/add_hrm_attandance_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/list_screen.h"
@@ -21,6 +27,7 @@
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +111,15 @@ class TstHrmAttendance : public QObject
         return view;
     }
     HrmAttendanceController *controller() { return Container::find<HrmAttendanceController>(); }
+    // The sheet on top, its view and its controller.
+    AddHrmAttandanceView *sheet(AddAttendanceController **c = nullptr)
+    {
+        CustomDialogue *top = CustomDialogue::topmost();
+        auto *view = top ? top->findChild<AddHrmAttandanceView *>() : nullptr;
+        if (c)
+            *c = top ? top->findChild<AddAttendanceController *>() : nullptr;
+        return view;
+    }
 
 private Q_SLOTS:
     void initTestCase() { registerScreens(); }
@@ -326,6 +342,105 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Total Salary"_s) && titles.contains(u"Absent"_s));
         QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
                  (QStringList{u"1530.75"_s, u"2"_s, u"20"_s, u"60.5"_s}));
+    }
+
+    // "New" opens the sheet; a day entered with a chip and a punch is saved, and the list asks
+    // again. Esc leaves a second sheet without sending anything.
+    void newDayFromTheList()
+    {
+        m_fixture.server().onJson(u"POST"_s, u"hrm/attendance/create/mannual"_s, 200,
+                                  R"({"success":true})");
+        HrmAttendanceView *view = open();
+        QTRY_COMPARE(view->grid()->model()->rowCount(), 3);
+        hrm_attendance::newAttendance(view);
+        AddAttendanceController *c = nullptr;
+        QTRY_VERIFY(sheet(&c));
+        AddHrmAttandanceView *form = sheet();
+        QVERIFY(look_test::missingFrom(CustomDialogue::topmost(),
+                                       {u"Add Attandance"_s, u"Date Of Attandance"_s,
+                                        u"Punch Logs"_s, u"Project Wise"_s, u"Work Force"_s})
+                    .isEmpty());
+        QVERIFY(!form->section(2)->isSectionEnabled());
+        HrmUserModel meera = hrmUserModelFromJson(
+            R"({"_id":"m1","firstName":"Meera","lastName":"K","salary":500,"salaryType":"Daily",)"
+            R"("shift":{"_id":"s1","name":"Morning","inTime":"9:0","outTime":"18:0"}})");
+        c->staff.setValue(meera);
+        QCOMPARE(form->chosenChip(), std::optional<double>(1.0));
+        form->chip(1.5)->click();
+        QCOMPARE(form->chosenChip(), std::optional<double>(1.5));
+        QCOMPARE(form->salaryLine(), u"Total Salary For Meera is 750.00"_s);
+        c->date.setValue(u"01-05-2024"_s);
+        c->punchTime.setValue(u"9:30"_s);
+        form->addLogButton()->click();
+        QCOMPARE(form->rows(0), QStringList{u"1|01-05-2024 09:30|In"_s});
+        const qsizetype asked = lists().size();
+        dialog_test::button(CustomDialogue::topmost(), u"Save"_s)->click();
+        QTRY_VERIFY(!sheet());
+        QCOMPARE(m_fixture.requestsTo(u"POST"_s, u"hrm/attendance/create/mannual"_s).size(), 1);
+        QVERIFY(m_fixture.toasts().texts().contains(u"Attendance Added Successfully"_s));
+        QTRY_COMPARE(lists().size(), asked + 1);
+
+        hrm_attendance::newAttendance(view);
+        QTRY_VERIFY(sheet(&c));
+        QVERIFY(!c->attendanceModel().user);
+        c->staff.setValue(meera);
+        sheet()->formView()->firstInput()->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!sheet());
+        QCOMPARE(m_fixture.requestsTo(u"POST"_s, u"hrm/attendance/create/mannual"_s).size(), 1);
+    }
+
+    // A row's edit opens its day in the sheet; what is changed there and cancelled leaves the
+    // list's day as the server sent it.
+    void editFromARowIsACopy()
+    {
+        HrmAttendanceView *view = open();
+        QTRY_COMPARE(view->grid()->model()->rowCount(), 3);
+        Q_EMIT view->grid()->actionTriggered(0, u"edit"_s);
+        AddAttendanceController *c = nullptr;
+        QTRY_VERIFY(sheet(&c));
+        QCOMPARE(c->title(), u"Edit Attandance"_s);
+        QCOMPARE(c->salary(), u"500.50"_s);
+        c->handleNoOfShiftChange(3);
+        c->punchTime.setValue(u"18:00"_s);
+        QVERIFY(c->addPunchLogHandler());
+        dialog_test::button(CustomDialogue::topmost(), u"Cancel"_s)->click();
+        QTRY_VERIFY(!sheet());
+        QCOMPARE(controller()->attendance.at(0).noOfShifts, std::optional<double>(1.0));
+        QVERIFY(controller()->attendance.at(0).punchLines.isEmpty());
+        QVERIFY(m_fixture.requestsTo(u"PATCH"_s, u"hrm/attendance/update/a1"_s).isEmpty());
+    }
+
+    // The list and the sheet in both themes at both sizes.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        const QString suffix = (dark ? u"-dark-"_s : u"-light-"_s) + QString::number(size.width()) +
+                               u'x' + QString::number(size.height());
+        HrmAttendanceView *view = open(size);
+        QTRY_COMPARE(view->state(), ScreenBase::State::content);
+        QTest::qWait(100);
+        QVERIFY(look_test::missingFrom(view, {u"Attendance"_s, u"Meera K"_s}).isEmpty());
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-attendance"_s + suffix);
+        hrm_attendance::newAttendance(view);
+        AddAttendanceController *c = nullptr;
+        QTRY_VERIFY(sheet(&c));
+        c->staff.setValue(hrmUserModelFromJson(
+            R"({"_id":"m1","firstName":"Meera","lastName":"K","salary":500,"salaryType":"Agent",)"
+            R"("shift":{"_id":"s1","name":"Morning","inTime":"9:0","outTime":"18:0"}})"));
+        c->salary.setValue(u"500"_s);
+        c->date.setValue(u"01-05-2024"_s);
+        c->punchTime.setValue(u"9:30"_s);
+        c->addPunchLogHandler();
+        for (int i = 0; i < 3; ++i)
+            sheet()->section(i)->setExpanded(true);
+        QVERIFY(sheet()->section(2)->isSectionEnabled());
+        QTest::qWait(100);
+        look_test::saveScreenshot(m_navigator.get(), u"hrm-attendance-sheet"_s + suffix);
     }
 
     // A small window: a card a day with its figures and the day's colours.
