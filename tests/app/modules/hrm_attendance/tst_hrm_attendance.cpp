@@ -20,6 +20,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/list_screen.h"
 #include "support/found.h"
@@ -28,8 +29,11 @@
 #include "support/workbook_rows.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -314,6 +318,30 @@ private Q_SLOTS:
         QTRY_VERIFY(done);
         QVERIFY(m_fixture.requestsTo(u"DELETE"_s, u"hrm/attendance/delete/a1"_s).isEmpty());
         QCOMPARE(lists().size(), 1);
+    }
+
+    // "PDF": "<business>-Reports-Attendance Report.pdf" with the titles of the columns.
+    void pdfReport()
+    {
+        HrmAttendanceView *view = open();
+        QTRY_COMPARE(view->grid()->model()->rowCount(), 3);
+        QTemporaryDir folder;
+        view->exports()->exportOptions.folder = folder.path();
+        view->exports()->exportOptions.open = [](const QString &) {};
+        view->exports()->exportOptions.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
+        const QString pdf =
+            QCoro::waitFor(view->exports()->exportTo(grid_export::ExportFormat::pdf));
+        QVERIFY2(pdf.endsWith(u"-Reports-Attendance Report.pdf"_s), qPrintable(pdf));
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(text.waitForFinished());
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(read.contains(u"Attendance Report"_s), qPrintable(read));
+        QVERIFY2(read.contains(u"Meera K"_s) && read.contains(u"Name"_s), qPrintable(read));
     }
 
     // "Excel": the titles in row 1 and, at row n + 7, "Total:" with the sums of the salary,
