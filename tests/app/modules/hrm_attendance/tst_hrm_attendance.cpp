@@ -9,6 +9,7 @@
 #include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 #include "app/modules/hrm_attendance/widgets/attendance_mobile_card.h"
 #include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/widgets/add_hrm_attandance_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -23,12 +24,14 @@
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/list_screen.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/workbook_rows.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -469,6 +472,29 @@ private Q_SLOTS:
         QVERIFY(sheet()->section(2)->isSectionEnabled());
         QTest::qWait(100);
         look_test::saveScreenshot(m_navigator.get(), u"hrm-attendance-sheet"_s + suffix);
+    }
+
+    // The staff pickers (this list's filter, the sheet's and the punches') offer the landing's
+    // staff page, as it stands when typed in.
+    void staffPickerOffersTheLandingsStaff()
+    {
+        m_fixture.server().onJson(u"GET"_s, u"hrm/user/get/all"_s, 200,
+                                  staffPage({u"m1:Meera:Morning::true"_s, u"m2:Suresh:::"_s}));
+        auto *landing = Container::put(new HrmLandingController);
+        landing->loadOnce();
+        QTRY_COMPARE(landing->staffs.size(), 2);
+        QVERIFY(open());
+        QWidget *editor = controller()->user.createEditor();
+        auto *picker = dynamic_cast<SearchPickerBase *>(editor);
+        QVERIFY(picker);
+        picker->resize(300, 40);
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), u"Sur"_s);
+        QTRY_COMPARE(picker->optionCount(), 1);
+        QCOMPARE(picker->optionTile(0).title, u"Suresh K"_s);
+        delete editor;
     }
 
     // A small window: a card a day with its figures and the day's colours.

@@ -5,13 +5,13 @@
 #include "app/helpers/project_dropdown_search.h"
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_attendance/widgets/attendance_mobile_card.h"
+#include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/modules/hrm_landing/widgets/add_hrm_attandance_view.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/hrm_shift_dropdown_search.h"
-#include "app/widgets/hrm_user_dropdown_search.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/picker/picker_field.h"
@@ -50,7 +50,7 @@ HrmAttendanceView::HrmAttendanceView(bool small, bool tab, QWidget *parent)
     auto *c = controller<HrmAttendanceController>();
     if (!c)
         return;
-    bindPicker<HrmUserDropDownSearch>(c->user);
+    hrm_landing::bindStaffPicker(c->user);
     bindPicker<HrmShiftDropDownSearch>(c->shift);
     bindPicker<ProjectDropDownSearch>(c->project);
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getAttendanceData(); }, {.ownButton = true});

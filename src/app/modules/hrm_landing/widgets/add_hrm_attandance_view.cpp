@@ -4,6 +4,7 @@
 #include "app/helpers/project_dropdown_search.h"
 #include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -16,7 +17,6 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
 #include "app/widgets/form_view.h"
-#include "app/widgets/hrm_user_dropdown_search.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
@@ -73,7 +73,7 @@ AddHrmAttandanceView::AddHrmAttandanceView(AddAttendanceController *c, bool smal
     , m_salaryLine(new CustomText(QString(), CustomText::style(14, 600)))
 {
     setObjectName(u"addHrmAttandanceView"_s);
-    bindPicker<HrmUserDropDownSearch>(c->staff);
+    hrm_landing::bindStaffPicker(c->staff);
     bindPicker<ProjectDropDownSearch>(c->project);
     m_form = new FormView(c->form);
     m_form->setObjectName(u"attendanceForm"_s);
