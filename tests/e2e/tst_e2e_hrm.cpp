@@ -443,6 +443,7 @@ void TestE2eHrm::attendanceEnteredEditedDeleted()
     heldClick(form->addProjectButton());
     QTRY_COMPARE_WITH_TIMEOUT(form->rows(1), QStringList{u"1|Nair wedding supplies|100.00"_s},
                               stepWaitMs);
+    QTest::qWait(500);
     screenshot(u"e2e_hrm_attendance_sheet"_s);
     m_server.clearRequests();
     auto *frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
