@@ -71,7 +71,7 @@ test('staff, shifts, attendance and punches', async t => {
     }
     const meera = await getData(server, token,
                                 'hrm/attendance/get/all?user=6650a1000000000000002f01');
-    assert.equal(meera.totalDocs, 3, 'a day in April and two records today');
+    assert.equal(meera.totalDocs, 7, 'a day in April, two records today and four in December');
     const fifth = await getData(server, token,
                                 'hrm/attendance/get/all?from=2026-04-05&to=2026-04-05');
     assert.deepEqual(fifth.docs.map(d => d.isAbsent), [true]);
