@@ -17,12 +17,16 @@
 #include "app/modules/add_hrm_shift/views/add_hrm_shift_view.h"
 #include "app/modules/add_hrm_user/controllers/add_staff_controller.h"
 #include "app/modules/add_hrm_user/views/add_hrm_user_view.h"
+#include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
+#include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 #include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm_departments/views/hrm_departments_view.h"
+#include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/views/attendance_qr_view.h"
 #include "app/modules/hrm_landing/views/hrm_dashboard_view.h"
 #include "app/modules/hrm_landing/views/hrm_landing_view.h"
+#include "app/modules/hrm_landing/widgets/add_hrm_attandance_view.h"
 #include "app/modules/hrm_landing/widgets/dashboard_card_hrm.h"
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm_shifts/views/hrm_shifts_view.h"
@@ -31,7 +35,9 @@
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/barcode_strip.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_frame.h"
@@ -125,6 +131,22 @@ bool pressRowButton(DataGrid *grid, int action)
     return true;
 }
 
+// The attendance sheet's controller, held by the sheet it was opened in.
+AddAttendanceController *attendanceSheet()
+{
+    QWidget *sheet = e2e::visibleAnywhere<QWidget>(u"attendanceSheet"_s);
+    return sheet ? sheet->findChild<AddAttendanceController *>() : nullptr;
+}
+
+QAbstractButton *buttonTitled(QWidget *root, const QString &title)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->text() == title && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestE2eHrm : public e2e::SignedIn
@@ -136,6 +158,7 @@ private Q_SLOTS:
     void attendanceQrOfTheLocation();
     void staffAddedFoundEditedOpened();
     void punchesAtTheLocation();
+    void attendanceEnteredEditedDeleted();
     void departmentMadeAndEdited();
     void shiftMadeAndEdited();
     void screenshotsAtBothSizes();
@@ -371,6 +394,104 @@ void TestE2eHrm::punchesAtTheLocation()
     QTest::qWait(800);
     screenshot(u"e2e_hrm_punch_cards"_s);
     QVERIFY(e2e::clickAction(punchings, u"View"_s));
+    heldClick(page->sideMenu()->items()[0]);
+}
+
+// "Attendance" opens on today's days; "New" takes a day with a chip, two punches and a project
+// line typed and clicked in; the day is found by its period, edited with the rate worked back
+// and deleted behind the question.
+void TestE2eHrm::attendanceEnteredEditedDeleted()
+{
+    HrmLandingView *page = landing();
+    QVERIFY(page);
+    m_server.clearRequests();
+    heldClick(page->sideMenu()->items()[2]);
+    HrmAttendanceView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleIn<HrmAttendanceView>(page)), stepWaitMs);
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requestLog().contains(
+                                 (u"\"query\":\"pageNo=0&limit=25&useCurrentData=false&from="_s +
+                                  today + u"&to="_s + today + u'"')
+                                     .toUtf8()),
+                             stepWaitMs);
+
+    QVERIFY(e2e::clickAction(list, u"New"_s));
+    AddHrmAttandanceView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, e2e::visibleAnywhere<AddHrmAttandanceView>()), stepWaitMs);
+    AddAttendanceController *c = attendanceSheet();
+    QVERIFY(c);
+    typeInto(form->formView(), &c->date, u"01-05-2024"_s);
+    SearchPickerBase *staff = e2e::pickerOf(form->formView()->editorOf(&c->staff));
+    QVERIFY(staff);
+    QVERIFY2(e2e::pickByClick(staff, u"Meera"_s, u"Meera Pillai"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->salary(), u"616.67"_s, stepWaitMs);
+    heldClick(form->chip(1.0));
+    QCOMPARE(form->chosenChip(), std::optional<double>(1.0));
+    heldClick(form->section(0)->header());
+    typeInto(form->punchView(), &c->punchTime, u"8:10"_s);
+    heldClick(form->addLogButton());
+    typeInto(form->punchView(), &c->punchTime, u"16:05"_s);
+    heldClick(form->addLogButton());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        form->rows(0), (QStringList{u"1|01-05-2024 08:10|In"_s, u"2|01-05-2024 16:05|Out"_s}),
+        stepWaitMs);
+    heldClick(form->section(1)->header());
+    SearchPickerBase *project = e2e::pickerOf(form->projectView()->editorOf(&c->project));
+    QVERIFY(project);
+    QVERIFY2(e2e::pickByClick(project, u"Nair"_s, u"Nair wedding supplies"_s), qPrintable(trail()));
+    typeInto(form->projectView(), &c->projectAmount, u"100"_s);
+    heldClick(form->addProjectButton());
+    QTRY_COMPARE_WITH_TIMEOUT(form->rows(1), QStringList{u"1|Nair wedding supplies|100.00"_s},
+                              stepWaitMs);
+    QTest::qWait(500);
+    screenshot(u"e2e_hrm_attendance_sheet"_s);
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Attendance Added Successfully"_s),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<AddHrmAttandanceView>(), stepWaitMs);
+    QVERIFY(m_server.requestLog().contains("hrm/attendance/create/mannual"));
+
+    // The day of 1 May found by its period.
+    auto *days = list->controller<HrmAttendanceController>();
+    QVERIFY(days);
+    days->period.setValue(DatePeriod::Range{QDate(2024, 5, 1), QDate(2024, 5, 1)});
+    QVERIFY(e2e::clickAction(list, u"Refresh"_s));
+    auto *grid = list->findChild<DataGrid *>(u"attendanceGrid"_s);
+    QVERIFY(grid);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 1, stepWaitMs);
+    QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"checkIn"_s)), u"08:10 AM"_s);
+    QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"salary"_s)), u"616.67"_s);
+    screenshot(u"e2e_hrm_attendance_list"_s);
+
+    // The row's edit: the rate worked back from the stored total, a bonus added.
+    QVERIFY(pressRowButton(grid, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, e2e::visibleAnywhere<AddHrmAttandanceView>()), stepWaitMs);
+    c = attendanceSheet();
+    QVERIFY(c);
+    QCOMPARE(c->salary(), u"616.67"_s);
+    typeInto(form->figuresView(), &c->bonus, u"50"_s);
+    m_server.clearRequests();
+    frame = qobject_cast<DialogFrame *>(CustomDialogue::topmost()->view());
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Attendance Updated Successfully"_s),
+                             stepWaitMs);
+    QVERIFY(m_server.requestLog().contains("hrm/attendance/update/"));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->text(0, grid->model()->columnOf(u"salary"_s)),
+                              u"666.67"_s, stepWaitMs);
+
+    // Delete, behind its question.
+    QVERIFY(pressRowButton(grid, 2));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), stepWaitMs);
+    QAbstractButton *yes = buttonTitled(question, u"Yes"_s);
+    QVERIFY(yes);
+    heldClick(yes);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"User Attendance Deleted Successfully"_s),
+                             stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 0, stepWaitMs);
     heldClick(page->sideMenu()->items()[0]);
 }
 

@@ -22,6 +22,9 @@ inline constexpr QRgb rowLine = 0xFFD5D4D4;
 // A punch's type badge: "In" green, any other red.
 inline constexpr QRgb punchIn = 0xFF3BCF88;
 inline constexpr QRgb punchOther = 0xFFEB6363;
+// An attendance day's "Completed" and "Absent": the good answer green, the other red.
+inline constexpr QRgb good = 0xFF3BCF88;
+inline constexpr QRgb bad = 0xFFEB6363;
 // The QR code's ground and its "N/A": a code scans only dark on light, whatever the theme.
 inline constexpr QRgb paper = 0xFFFFFFFF;
 inline constexpr QRgb ink = 0xFF000000;

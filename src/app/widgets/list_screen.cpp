@@ -15,7 +15,9 @@ ListScreenBinding::ListScreenBinding(ScreenBase *screen, DataGrid *grid, ListScr
     screen->setGrid(grid);
     exportOptions.title = options.title.isEmpty() ? screen->title() : options.title;
     for (const grid::GridColumn &column : grid->state().columns()) {
-        if (column.footer == grid::FooterKind::sum)
+        // The sums, and the counts of a text (the days marked "Yes"), go under the rows.
+        if (column.footer == grid::FooterKind::sum ||
+            (column.footer == grid::FooterKind::count && !column.countOf.isEmpty()))
             exportOptions.totalFields.append(column.field);
     }
     if (m_filter)

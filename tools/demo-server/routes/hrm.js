@@ -9,7 +9,7 @@ const crypto = require('node:crypto');
 
 const { ok, created, paginate, badRequest } = require('../lib/reply');
 const {
-    listOut, ownRows, ownRow, out, objectBody, requiredText, createOwn, updateOwn,
+    listOut, ownRows, ownRow, out, objectBody, requiredText, createOwn, updateOwn, removeOwn,
 } = require('../lib/helpers');
 const { expand, expandAll } = require('../lib/records');
 
@@ -69,6 +69,64 @@ function attendancePage(ctx, predicate) {
     const page = pageOfAll(ownRows(ctx, 'hrmAttendances', r => dates(r) && predicate(r)),
                            ctx.query);
     return { ...page, docs: page.docs.map(row => attendanceOut(ctx, row)) };
+}
+
+// A day's project filter: the days with a project line for that project ("project=" an id).
+function projectFilter(ctx) {
+    const project = ctx.query.get('project') || '';
+    const idOf = line => (line && typeof line.project === 'object' && line.project
+        ? line.project._id : line && line.project);
+    return row => project === '' || (row.projectLines || []).some(line => idOf(line) === project);
+}
+
+const minutesBetween = (from, to) => Math.max(0, Math.round((Date.parse(to) - Date.parse(from)) /
+                                                            60000));
+
+// A day as the attendance sheet sends it: the staff member required; the punches entered by
+// hand kept as punches of their own (mode "manual"), the day naming them; the projects by id;
+// the first "In", the last "Out", the minutes worked between each "In" and the "Out" after it
+// and whether the day is closed worked out from the punches, as the real server does.
+function attendanceBody(ctx, existing = null) {
+    const body = objectBody(ctx);
+    const user = body.user && typeof body.user === 'object' ? body.user._id : body.user;
+    if (typeof user !== 'string' || user === '') throw badRequest('Staff member is required');
+    if (Number.isNaN(Date.parse(body.date || ''))) throw badRequest('A valid date is required');
+    const lines = Array.isArray(body.punchLines) ? body.punchLines : [];
+    const kept = new Set((existing && existing.punchLines) || []);
+    const punchIds = lines.map(line => {
+        if (line && typeof line._id === 'string' && kept.has(line._id)) return line._id;
+        const stored = ctx.store.insert('hrmPunches', {
+            business: ctx.business._id, mode: 'manual', location: line.location || body.location,
+            user, type: line.type === 'Out' ? 'Out' : 'In', date: line.date, userData: user,
+            image: line.image ?? null,
+        });
+        return stored._id;
+    });
+    const punches = punchIds.map(id => ctx.store.find('hrmPunches', id)).filter(Boolean);
+    let worked = 0;
+    let openIn = null;
+    for (const p of punches) {
+        if (p.type === 'In') openIn = p.date;
+        else if (openIn) { worked += minutesBetween(openIn, p.date); openIn = null; }
+    }
+    const ins = punches.filter(p => p.type === 'In');
+    const outs = punches.filter(p => p.type === 'Out');
+    const projectLines = (Array.isArray(body.projectLines) ? body.projectLines : []).map(line => ({
+        ...line,
+        project: line && line.project && typeof line.project === 'object' ? line.project._id
+                                                                           : line && line.project,
+    }));
+    const { _id, business, ...rest } = body;
+    return {
+        ...rest, user, punchLines: punchIds, projectLines,
+        workForceLines: Array.isArray(body.workForceLines) ? body.workForceLines : [],
+        punchInTime: ins.length ? ins[0].date : null,
+        punchOutTime: outs.length ? outs[outs.length - 1].date : null,
+        isCompleted: punches.length > 0 && punches[punches.length - 1].type === 'Out',
+        isAbsent: body.isAbsent === true,
+        totalWorkMinutes: worked,
+        addedBy: (existing && existing.addedBy) || ctx.user._id || null,
+    };
 }
 
 // A department's body: its name, description and icon, the name required.
@@ -183,7 +241,34 @@ module.exports = [
         handler: async ctx => {
             const user = only(ctx, 'user');
             const shift = only(ctx, 'shift');
-            return ok(attendancePage(ctx, r => user(r) && shift(r)), 'Attendance fetched');
+            const project = projectFilter(ctx);
+            return ok(attendancePage(ctx, r => user(r) && shift(r) && project(r)),
+                      'Attendance fetched');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'hrm/attendance/create/mannual',
+        handler: async ctx => created(attendanceOut(ctx, createOwn(ctx, 'hrmAttendances',
+                                                                   attendanceBody(ctx))),
+                                      'Attendance added'),
+    },
+    {
+        method: 'PATCH',
+        path: 'hrm/attendance/update/:id',
+        handler: async ctx => {
+            const existing = ownRow(ctx, 'hrmAttendances', ctx.params.id, 'Attendance');
+            return ok(attendanceOut(ctx, updateOwn(ctx, 'hrmAttendances', ctx.params.id,
+                                                   attendanceBody(ctx, existing), 'Attendance')),
+                      'Attendance updated');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'hrm/attendance/delete/:id',
+        handler: async ctx => {
+            removeOwn(ctx, 'hrmAttendances', ctx.params.id, 'Attendance');
+            return ok(null, 'Attendance deleted');
         },
     },
     {

@@ -71,7 +71,7 @@ test('staff, shifts, attendance and punches', async t => {
     }
     const meera = await getData(server, token,
                                 'hrm/attendance/get/all?user=6650a1000000000000002f01');
-    assert.equal(meera.totalDocs, 3, 'a day in April and two records today');
+    assert.equal(meera.totalDocs, 7, 'a day in April, two records today and four in December');
     const fifth = await getData(server, token,
                                 'hrm/attendance/get/all?from=2026-04-05&to=2026-04-05');
     assert.deepEqual(fifth.docs.map(d => d.isAbsent), [true]);
@@ -218,4 +218,69 @@ test('punches of a list of locations', async t => {
     assert.ok(photo && photo.image.startsWith('http://'), 'the sample photo at the server');
     assert.equal((await fetch(photo.image)).status, 200);
     assert.ok(photo.userData && photo.userData.firstName, 'the staff member filled in');
+});
+
+test('attendance days: the list by project and period, and a day entered, edited and deleted',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const all = await getData(server, token, 'hrm/attendance/get/all?pageNo=0&limit=25&useCurrentData=false');
+    assert.equal(all.totalDocs, 40);
+    assert.equal(all.docs.length, 25);
+    const december = await getData(server, token,
+        'hrm/attendance/get/all?pageNo=0&limit=all&useCurrentData=false&from=01-12-2026&to=20-12-2026');
+    assert.equal(new Set(december.docs.map(d => d.user._id)).size, 8);
+    assert.ok(december.docs.some(d => d.salaryType === 'Agent' && d.workForceLines.length));
+    assert.ok(december.docs.some(d => d.punchInTime === null && !d.isAbsent));
+    const wedding = '6650a1000000000000001801';
+    const byProject = await getData(server, token,
+        `hrm/attendance/get/all?pageNo=0&limit=all&useCurrentData=false&project=${wedding}`);
+    assert.ok(byProject.totalDocs > 0 && byProject.totalDocs < all.totalDocs);
+    assert.ok(byProject.docs.every(d => d.projectLines.some(l => l.project._id === wedding)));
+
+    const meera = (await getData(server, token, 'hrm/user/get/single/6650a1000000000000002f01'));
+    const body = {
+        _id: null, business: null, location: KOZHIKODE, addedBy: null, user: meera,
+        punchLines: [{ _id: null, type: 'In', date: '2024-05-01T09:15:00.000' },
+                     { _id: null, type: 'Out', date: '2024-05-01T17:30:00.000' }],
+        projectLines: [{ project: { _id: wedding, name: 'Nair wedding supplies' }, amount: 100 }],
+        workForceLines: [], date: '2024-05-01T00:00:00.000', totalSalary: 530,
+        noOfShifts: 1, shift: meera.shift, bonusAmount: 50, deductionAmount: 20,
+    };
+    const added = await api(server, 'POST', 'hrm/attendance/create/mannual', { token, body });
+    assert.equal(added.status, 201, added.text);
+    assert.equal(added.body.success, true);
+    const id = added.body.data._id;
+    const may = await getData(server, token,
+        'hrm/attendance/get/all?pageNo=0&limit=25&useCurrentData=false&from=01-05-2024&to=01-05-2024');
+    assert.deepEqual(may.docs.map(d => d._id), [id]);
+    const day = may.docs[0];
+    assert.equal(day.user.firstName, 'Meera');
+    assert.equal(day.punchInTime, '2024-05-01T09:15:00.000');
+    assert.equal(day.punchOutTime, '2024-05-01T17:30:00.000');
+    assert.equal(day.totalWorkMinutes, 495);
+    assert.equal(day.isCompleted, true);
+    assert.deepEqual(day.punchLines.map(p => [p.type, p.mode]), [['In', 'manual'], ['Out', 'manual']]);
+    assert.equal(day.projectLines[0].project.name, 'Nair wedding supplies');
+
+    const patched = await api(server, 'PATCH', `hrm/attendance/update/${id}`, {
+        token, body: { ...day, totalSalary: 1060, noOfShifts: 2,
+                       punchLines: [...day.punchLines,
+                                    { type: 'In', date: '2024-05-01T18:00:00.000' }] },
+    });
+    assert.equal(patched.status, 200, patched.text);
+    const edited = (await getData(server, token,
+        'hrm/attendance/get/all?pageNo=0&limit=25&useCurrentData=false&from=01-05-2024&to=01-05-2024')).docs[0];
+    assert.equal(edited.totalSalary, 1060);
+    assert.equal(edited.punchLines.length, 3);
+    assert.equal(edited.isCompleted, false);
+
+    const refused = await api(server, 'POST', 'hrm/attendance/create/mannual',
+                              { token, body: { ...body, user: null } });
+    assert.equal(refused.status, 400);
+    assert.equal((await api(server, 'DELETE', `hrm/attendance/delete/${id}`, { token })).status, 200);
+    const gone = await getData(server, token,
+        'hrm/attendance/get/all?pageNo=0&limit=25&useCurrentData=false&from=01-05-2024&to=01-05-2024');
+    assert.equal(gone.totalDocs, 0);
+    assert.equal((await api(server, 'DELETE', `hrm/attendance/delete/${id}`, { token })).status, 404);
 });

@@ -5,6 +5,8 @@
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/routes/arguments/hrm.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/hrm_user_dropdown_search.h"
+#include "app/widgets/picker/picker_field.h"
 
 namespace {
 
@@ -31,4 +33,17 @@ void hrm_landing::editStaff(const HrmUserModel &staff, QWidget *context)
 void hrm_landing::viewStaff(const HrmUserModel &staff, QWidget *)
 {
     PageStack::push(routes::staffDetails, route_args::StaffDetails{staff.id.value_or(QString())});
+}
+
+void hrm_landing::bindStaffPicker(PickerField<HrmUserModel> &field)
+{
+    field.setEditorFactory([](PickerField<HrmUserModel> &bound) {
+        auto *picker = new HrmUserDropDownSearch;
+        attachPicker<HrmUserModel>(bound, *picker);
+        picker->setSource([] {
+            const HrmLandingController *landing = Container::find<HrmLandingController>();
+            return landing ? landing->staffs.get() : QList<HrmUserModel>();
+        });
+        return picker;
+    });
 }

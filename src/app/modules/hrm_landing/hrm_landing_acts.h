@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/data/models/hrm_user_model.h"
 
 class QWidget;
@@ -11,5 +12,8 @@ namespace hrm_landing {
 void newStaff(QWidget *context);
 void editStaff(const HrmUserModel &staff, QWidget *context);
 void viewStaff(const HrmUserModel &staff, QWidget *context);
+// A staff picker over the landing's staff page as it stands at each keystroke (nothing offered
+// while no landing is open).
+void bindStaffPicker(PickerField<HrmUserModel> &field);
 
 } // namespace hrm_landing

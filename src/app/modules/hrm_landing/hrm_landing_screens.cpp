@@ -1,6 +1,7 @@
 #include "app/modules/hrm_landing/hrm_landing_screens.h"
 
 #include "app/core/provided.h"
+#include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/views/attendance_qr_view.h"
@@ -32,6 +33,9 @@ constexpr ControllerKind landingKind =
 
 constexpr ControllerKind punchingsKind = ControllerKind::of<HrmPunchingsController>();
 
+// The Attendance tab's list lives with the landing and asks nothing until the tab is shown.
+constexpr ControllerKind attendanceKind = ControllerKind::of<HrmAttendanceController>();
+
 } // namespace
 
 void registerHrmLandingScreens()
@@ -47,5 +51,5 @@ void registerHrmLandingScreens()
                             {.permissions = {u"Manage HRM Module"_s},
                              .large = [] { return new HrmLandingView(false); },
                              .small = [] { return new HrmLandingView(true); }},
-                            {landingKind, punchingsKind});
+                            {landingKind, punchingsKind, attendanceKind});
 }

@@ -323,7 +323,7 @@ QString GridFooter::text(int column) const
     switch (columns[column].footer) {
     case FooterKind::none: return {};
     case FooterKind::label: return u"Total"_s;
-    case FooterKind::count: return QString::number(m_model->rows().size());
+    case FooterKind::count: return QString::number(countedRows(m_model->rows(), columns[column]));
     case FooterKind::fixed: return columns[column].footerText;
     case FooterKind::sum: {
         if (m_texts.isEmpty()) {

@@ -81,6 +81,11 @@ grid_export::ExportTable spreadsheetTable(const GridState &state, const QStringL
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (!sumFields.contains(columns[c].field))
             continue;
+        // A count under its column (the days marked "Yes") is written as the grid shows it.
+        if (columns[c].footer == FooterKind::count && !columns[c].countOf.isEmpty()) {
+            totals.cells[std::size_t(c)] = double(countedRows(rows, columns[c]));
+            continue;
+        }
         QString offending;
         const std::optional<double> total = reportColumnTotal(rows, columns[c].field, &offending);
         if (!total)

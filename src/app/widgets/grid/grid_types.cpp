@@ -207,6 +207,15 @@ QString cellText(const GridCell &cell, const GridColumn &column)
     return {};
 }
 
+qsizetype countedRows(const QList<GridRow> &rows, const GridColumn &column)
+{
+    if (column.countOf.isEmpty())
+        return rows.size();
+    return std::count_if(rows.cbegin(), rows.cend(), [&column](const GridRow &row) {
+        return cellText(row.cell(column.field), column) == column.countOf;
+    });
+}
+
 QStringList ConditionTitles::list() const
 {
     return {contains,    equals,         startsWith, endsWith,

@@ -213,6 +213,9 @@ struct GridColumn
     // Kept in view at the start while the grid scrolls sideways.
     bool frozen = false;
     FooterKind footer = FooterKind::none;
+    // FooterKind::count: only the rows whose cell reads this text are counted (the days marked
+    // "Yes"), also in the spreadsheet's "Total:" line; empty counts every row.
+    QString countOf = {};
     // The footer of FooterKind::fixed.
     QString footerText = {};
     // Not null: the footer is drawn in this colour of the theme, whatever its kind (a fixed
@@ -236,6 +239,9 @@ struct GridColumn
 
 // The text a person reads in a cell of `column`.
 QString cellText(const GridCell &cell, const GridColumn &column);
+// What a FooterKind::count column counts of `rows`: every row, or those whose cell reads its
+// `countOf`.
+qsizetype countedRows(const QList<GridRow> &rows, const GridColumn &column);
 
 // The eight comparisons of the filter row.
 enum class Condition {

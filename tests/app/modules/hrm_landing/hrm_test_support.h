@@ -7,6 +7,7 @@
 #include "app/modules/add_hrm_shift/add_hrm_shift_screens.h"
 #include "app/modules/add_hrm_team/add_hrm_team_screens.h"
 #include "app/modules/add_hrm_user/add_hrm_user_screens.h"
+#include "app/modules/hrm_attendance/hrm_attendance_screens.h"
 #include "app/modules/hrm_departments/hrm_departments_screens.h"
 #include "app/modules/hrm_landing/hrm_landing_screens.h"
 #include "app/modules/hrm_shifts/hrm_shifts_screens.h"
@@ -25,6 +26,7 @@ using namespace Qt::StringLiterals;
 inline void registerScreens()
 {
     registerHrmLandingScreens();
+    registerHrmAttendanceScreens();
     registerHrmDepartmentsScreens();
     registerAddHrmDepartmentScreens();
     registerHrmShiftsScreens();

@@ -7,6 +7,7 @@
 #include "app/modules/add_hrm_department/views/add_hrm_department_view.h"
 #include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/add_hrm_shift/views/add_hrm_shift_view.h"
+#include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 #include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm_departments/views/hrm_departments_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         // "View All" shows the attendance page.
         auto *viewAll = dashboard->findChild<QWidget *>(u"hrmPanel:View All"_s);
         QTest::mouseClick(viewAll, Qt::LeftButton);
-        QTRY_VERIFY(qobject_cast<PlaceholderPage *>(landing->currentPage()));
+        QTRY_VERIFY(qobject_cast<HrmAttendanceView *>(landing->currentPage()));
     }
 
     void noStaffIsNoData()

@@ -2,6 +2,7 @@
 #include "app/modules/hrm_landing/controllers/staff_columns.h"
 
 #include "app/core/rx.h"
+#include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/hrm_landing_acts.h"
@@ -9,7 +10,6 @@
 #include "app/modules/hrm_landing/views/hrm_punchings_view.h"
 #include "app/modules/hrm_landing/widgets/staff_card_mobile.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/theme/hrm_tones.h"
 #include "app/widgets/card_list.h"
@@ -97,7 +97,7 @@ QWidget *HrmLandingView::page(int tab)
     switch (tab) {
     case Tab::dashboard: made = new HrmDashBoardView(c, m_small); break;
     case Tab::staff: made = new HrmStaffView(c, m_small); break;
-    case Tab::attendance: made = new PlaceholderPage(routes::hrmAttendance.toString()); break;
+    case Tab::attendance: made = new HrmAttendanceView(m_small, true); break;
     case Tab::settings: made = new HrmSettingsView(m_small); break;
     default: made = new HrmPunchingsView(controller<HrmPunchingsController>(), m_small); break;
     }

@@ -3,12 +3,12 @@
 #include "app/core/rx.h"
 #include "app/helpers/location_helper.h"
 #include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm_landing/hrm_landing_acts.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/hrm_shift_dropdown_search.h"
-#include "app/widgets/hrm_user_dropdown_search.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
@@ -97,7 +97,7 @@ HrmPunchingsView::HrmPunchingsView(HrmPunchingsController *c, bool small, QWidge
         return;
     }
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getPunchData(); }, {.ownButton = true});
-    bindPicker<HrmUserDropDownSearch>(c->user);
+    hrm_landing::bindStaffPicker(c->user);
     bindPicker<HrmShiftDropDownSearch>(c->shift);
     auto *grid = new RecordGrid<HrmAttendancePunchModel>(HrmPunchingsController::columns());
     grid->setObjectName(u"punchingsGrid"_s);

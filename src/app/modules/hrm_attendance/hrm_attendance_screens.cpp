@@ -1,0 +1,17 @@
+#include "app/modules/hrm_attendance/hrm_attendance_screens.h"
+
+#include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
+#include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+using namespace Qt::StringLiterals;
+
+void registerHrmAttendanceScreens()
+{
+    AppPages::provideScreen(routes::hrmAttendance,
+                            {.permissions = {u"Manage HRM Module"_s},
+                             .large = [] { return new HrmAttendanceView(false); },
+                             .small = [] { return new HrmAttendanceView(true); }},
+                            {ControllerKind::of<HrmAttendanceController>()});
+}
