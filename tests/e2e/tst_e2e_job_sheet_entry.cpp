@@ -17,6 +17,7 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/session/print_template_store.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_checkbox_mobile.h"
@@ -125,6 +126,10 @@ void TestE2eJobSheetEntry::addNewOpensTheEntry()
 
 void TestE2eJobSheetEntry::aNewSheetIsSaved()
 {
+    // The job card offered after the save lists the business's job-card templates.
+    const std::optional<QList<TemplateModel>> cards = e2e::ownTemplatesOfType(u"JobSheet"_s);
+    QVERIFY2(cards && !cards->isEmpty(), "the demo business keeps job-card templates");
+    PrintTemplateStore::instance()->jobsheetTemplateList.assign(*cards);
     AddJobSheetLargeScreenView *page = entry();
     QVERIFY(page);
     AddJobSheetController *c = controller();
@@ -214,6 +219,7 @@ void TestE2eJobSheetEntry::aCardsEditPatches()
     QTRY_VERIFY_WITH_TIMEOUT(found(card, CustomDialogue::topmost()), stepWaitMs);
     card->reject();
     QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<AddJobSheetLargeScreenView>(m_window.get()), stepWaitMs);
+    PrintTemplateStore::instance()->jobsheetTemplateList.clear();
 }
 
 void TestE2eJobSheetEntry::aDeviceAndModelFromTheEntry()
