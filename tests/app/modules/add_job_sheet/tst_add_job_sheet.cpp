@@ -18,8 +18,10 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tap_area.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -495,6 +497,57 @@ private Q_SLOTS:
         yes = true;
         QCoro::waitFor(c->imageRemoveHandler(u"up/p1.png"_s));
         QCOMPARE(c->jobSheet().attachments->size(), 1);
+    }
+
+    // The customer dialog: a tapped card fills the name and phone and closes it, and the next
+    // opening starts from every account; a suggestion's add button appends and stays open.
+    void dialogs()
+    {
+        m_s.server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"c7","name":"Meera","phone":9000000007,)"
+            R"("type":"sundry-debtors"}],"totalDocs":1}})");
+        AddJobSheetController *c = started();
+        job_sheet_dialogs::searchCustomers(*c, m_s.navigator.get());
+        SearchCustomersView *view = nullptr;
+        QTRY_VERIFY((view = m_s.navigator->window()->findChild<SearchCustomersView *>()) ||
+                    (CustomDialogue::topmost() &&
+                     (view = CustomDialogue::topmost()->findChild<SearchCustomersView *>())));
+        QTRY_COMPARE(view->cards().size(), 1);
+        QCOMPARE(m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s)
+                     .last()
+                     .query.queryItemValue(u"search"_s),
+                 QString());
+        auto *card = view->cards().first()->findChild<TapArea *>(u"accountCard"_s);
+        if (!card)
+            card = qobject_cast<TapArea *>(view->cards().first());
+        QVERIFY(card);
+        Q_EMIT card->tapped();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(c->nameController(), u"Meera"_s);
+        QCOMPARE(c->phoneController(), u"9000000007"_s);
+        QCOMPARE(c->customer().id.value_or(QString()), u"c7"_s);
+        QTRY_COMPARE(m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s).size(), 2);
+
+        m_s.server().on(
+            u"GET"_s, u"repair/suggestion/get/all"_s,
+            {.status = 200,
+             .body =
+                 R"({"success":true,"data":[{"_id":"g1","type":"complaints","title":"Battery"}]})"});
+        QCoro::waitFor(c->loadInitData());
+        c->complaintController = u"Screen broken"_s;
+        job_sheet_dialogs::suggestions(*c, u"complaints"_s, m_s.navigator.get());
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        auto *list = dialog->findChild<SearchComplaintsView *>();
+        QVERIFY(list);
+        QCOMPARE(list->rows().size(), 1);
+        auto *add = list->rows().first()->findChild<QAbstractButton *>(u"addSuggestion"_s);
+        QVERIFY(add);
+        add->click();
+        QCOMPARE(c->complaintController(), u"Screen broken,Battery"_s);
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+        dialog->reject();
     }
 
     // The gate: an edit needs "Edit JobSheet", a new sheet "Add JobSheet".
