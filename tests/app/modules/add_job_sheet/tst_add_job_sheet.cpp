@@ -164,6 +164,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty form") << u"empty"_s << u"Please fill in the required field"_s;
+        QTest::newRow("required custom field")
+            << u"custom"_s << u"Please fill in the required field"_s;
         QTest::newRow("no phone") << u"phone"_s << u"Please Enter Customer Phone Number"_s;
         QTest::newRow("model without id") << u"model"_s << u"Please select a device and model"_s;
         QTest::newRow("no status") << u"status"_s << u"Please select jobsheet status"_s;
@@ -181,6 +183,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         if (what == u"status")
             setRepair([](RepairModuleSettings &r) { r.defaultStatus.reset(); });
+        if (what == u"custom")
+            setRepair([](RepairModuleSettings &r) {
+                r.formFieldLines.additional.first().isRequired = true;
+            });
         if (what == u"invoiced")
             m_s.fixture->signInAs({u"Add JobSheet"_s, u"Edit JobSheet"_s});
         AddJobSheetController *c = started();

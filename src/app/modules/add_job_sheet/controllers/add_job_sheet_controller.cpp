@@ -423,8 +423,8 @@ std::optional<JobSheetModel> AddJobSheetController::built(QString *refusal) cons
         return std::nullopt;
     };
     // Every field shows its own complaint, so the form is checked as a whole first.
-    const bool formValid = m_repairForm.validate();
-    if (!formValid)
+    const bool formValid = m_repairForm.validate() && m_additionalForm.validate();
+    if (!formValid || !requiredCustomFieldsFilled())
         return refuse(u"Please fill in the required field"_s);
     if (phoneController().trimmed().isEmpty())
         return refuse(u"Please Enter Customer Phone Number"_s);
@@ -487,6 +487,22 @@ std::optional<JobSheetModel> AddJobSheetController::built(QString *refusal) cons
     sheet.remarks = remarksController();
     sheet.dataLines = dataLines;
     return sheet;
+}
+
+bool AddJobSheetController::requiredCustomFieldsFilled() const
+{
+    for (const QString &group : {u"general"_s, u"additional"_s}) {
+        for (const CustomFieldWidgetModel &field : customFields(group)) {
+            if (!field.isRequired)
+                continue;
+            const auto line =
+                std::find_if(dataLines.cbegin(), dataLines.cend(),
+                             [&field](const DataLine &l) { return l.customFieldId == field.id; });
+            if (line == dataLines.cend() || line->value.value_or(QString()).trimmed().isEmpty())
+                return false;
+        }
+    }
+    return true;
 }
 
 QByteArray AddJobSheetController::body(const JobSheetModel &sheet) const

@@ -106,6 +106,8 @@ public:
     QString title() const;
     // The custom fields of a group ("general", "additional") in the settings' order.
     QList<CustomFieldWidgetModel> customFields(const QString &group) const;
+    // Every custom field the business marks required holds a value.
+    bool requiredCustomFieldsFilled() const;
 
     QCoro::Task<> loadInitData();
     QCoro::Task<> getJobSheetData(QString id);
