@@ -582,6 +582,9 @@ private Q_SLOTS:
         QTRY_COMPARE(view->layoutView() != nullptr, shown);
         if (!shown)
             QVERIFY(look_test::shownTexts(view).contains(u"Access Denied"_s));
+        // An edit without a sheet to load has no optional fields to show.
+        if (auto *page = qobject_cast<AddJobSheetLargeScreenView *>(view->layoutView()))
+            QCOMPARE(page->additionalCard()->isVisibleTo(page), !edit);
     }
 
     // The screen: its title, the accessories card once a device has some, seven check lines in

@@ -281,6 +281,8 @@ AddJobSheetLargeScreenView::AddJobSheetLargeScreenView(AddJobSheetController &co
         card(additionalBody, small ? u"Additional Information's"_s : u"Additional Informations"_s,
              small ? u"Optional Information's"_s : u"Optional Informations"_s, true);
     m_additionalCard->setObjectName(u"additionalCard"_s);
+    // Hidden until an edit's sheet has come (and for good when it never does).
+    m_additionalCard->setVisible(false);
     addBelowForm(m_additionalCard);
     if (c->dynamicFormsBuilt() > 0)
         buildAdditional();
