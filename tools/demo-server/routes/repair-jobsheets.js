@@ -136,7 +136,26 @@ async function updateJobSheet(ctx) {
     return ok(updateOwn(ctx, 'jobSheets', id, changes, 'Job sheet'), 'JobSheet Updated');
 }
 
+// "Change Servicer": the sheet's servicer becomes the user named (none for null); the note is
+// kept with the change in the sheet's logs.
+async function assignTechnician(ctx) {
+    const body = objectBody(ctx);
+    const id = ctx.params.id;
+    const stored = ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const technician = body.technician ?? null;
+    if (technician !== null) {
+        const user = ctx.store.find('users', technician);
+        if (!user || user.business !== ctx.business._id) throw badRequest('Technician not found');
+    }
+    const logs = Array.isArray(stored.logs) ? stored.logs : [];
+    const log = { type: 'TechnicianChangeLog', technician, comment: String(body.comment || ''),
+                  user: ctx.user._id, date: new Date().toISOString() };
+    return ok(updateOwn(ctx, 'jobSheets', id, { servicer: technician, logs: [...logs, log] },
+                        'Job sheet'), 'Technician Assigned');
+}
+
 module.exports = [
+    { method: 'PATCH', path: 'repair/jobsheet/technician/:id', handler: assignTechnician },
     { method: 'POST', path: 'repair/jobsheet', handler: createJobSheet },
     { method: 'PATCH', path: 'repair/jobsheet', handler: updateJobSheet },
     {

@@ -91,3 +91,21 @@ test('a sheet without a model, a status or a customer phone is refused', async t
                               { token, body: sheet({ _id: '6650a10000000000000017ff' }) });
     assert.equal(missing.status, 404);
 });
+
+test('a servicer is assigned and taken away again', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const added = await send(server, token, 'POST', sheet());
+    const path = `repair/jobsheet/technician/${added._id}`;
+    const assigned = await api(server, 'PATCH', path,
+                               { token, body: { _id: added._id, technician: '6650a1000000000000000302',
+                                                comment: 'Board work' } });
+    assert.equal(assigned.status, 200, assigned.text);
+    assert.equal(assigned.body.data.servicer._id, '6650a1000000000000000302');
+    const cleared = await api(server, 'PATCH', path,
+                              { token, body: { _id: added._id, technician: null, comment: '' } });
+    assert.equal(cleared.body.data.servicer ?? null, null);
+    const unknown = await api(server, 'PATCH', path,
+                              { token, body: { _id: added._id, technician: '6650a10000000000000003ff' } });
+    assert.equal(unknown.status, 400);
+});
