@@ -154,7 +154,23 @@ async function assignTechnician(ctx) {
                         'Job sheet'), 'Technician Assigned');
 }
 
+// The quality check's answers, kept on the sheet: a title and true, false or null each.
+async function saveQualityCheck(ctx) {
+    const body = objectBody(ctx);
+    const id = ctx.params.id;
+    ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const lines = body.qualityCheckList;
+    if (!Array.isArray(lines) || lines.some(l => !l || typeof l.title !== 'string' ||
+                                           ![true, false, null, undefined].includes(l.value))) {
+        throw badRequest('qualityCheckList must be a list of titles and answers');
+    }
+    const qualityCheckList = lines.map(l => ({ title: l.title, value: l.value ?? null }));
+    return ok(updateOwn(ctx, 'jobSheets', id, { qualityCheckList }, 'Job sheet'),
+              'Quality Check Updated');
+}
+
 module.exports = [
+    { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },
     { method: 'PATCH', path: 'repair/jobsheet/technician/:id', handler: assignTechnician },
     { method: 'POST', path: 'repair/jobsheet', handler: createJobSheet },
     { method: 'PATCH', path: 'repair/jobsheet', handler: updateJobSheet },

@@ -109,3 +109,19 @@ test('a servicer is assigned and taken away again', async t => {
                               { token, body: { _id: added._id, technician: '6650a10000000000000003ff' } });
     assert.equal(unknown.status, 400);
 });
+
+test('a quality check is kept and read back with the sheet', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const added = await send(server, token, 'POST', sheet());
+    const answers = [{ title: 'Display', value: true }, { title: 'Speaker', value: false },
+                     { title: 'Camera', value: null }];
+    const kept = await api(server, 'POST', `repair/jobsheet/quality-check/${added._id}`,
+                           { token, body: { _id: added._id, qualityCheckList: answers } });
+    assert.equal(kept.status, 200, kept.text);
+    const read = await api(server, 'GET', `repair/jobsheet/detail?_id=${added._id}`, { token });
+    assert.deepEqual(read.body.data.qualityCheckList, answers);
+    const bad = await api(server, 'POST', `repair/jobsheet/quality-check/${added._id}`,
+                          { token, body: { qualityCheckList: [{ title: 'X', value: 'yes' }] } });
+    assert.equal(bad.status, 400);
+});
