@@ -2,8 +2,11 @@
 // refused save that leaves the sheet's servicer as it was while the dialog keeps the choice.
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
+#include "app/modules/repair_quality_check/repair_quality_check_screens.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/views/job_sheet_action_dialogs.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "repairs_test_support.h"
@@ -126,6 +129,18 @@ private Q_SLOTS:
         dialog->reject();
         QTRY_COMPARE(closed, 1);
         Container::remove<JobsheetActionsController>();
+    }
+
+    // Until the sheet's page exists its placeholder leads to both dialogs.
+    void offeredOnTheSheetsPage()
+    {
+        registerRepairsScreens();
+        registerRepairQualityCheckScreens();
+        QStringList titles;
+        for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairDetails))
+            titles.append(offer.title);
+        QVERIFY(titles.contains(u"Change Servicer"_s));
+        QVERIFY(titles.contains(u"Quality Check"_s));
     }
 };
 
