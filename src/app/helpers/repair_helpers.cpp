@@ -13,6 +13,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/color_text.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -52,9 +53,39 @@ QColor RepairHelpers::getIndicatorColor(const QString &statusName,
     return fallback;
 }
 
+namespace {
+
+// The message to the bot when it runs, else WhatsApp opened with it filled in.
+bool handOn(const QString &recipient, const QString &message)
+{
+    if (isLocalWhatsappBotEnabled()) {
+        if (WhatsappBot *bot = provided::find<WhatsappBot>())
+            bot->sendMessage(recipient, message);
+        return true;
+    }
+    const QString address = u"whatsapp://send?phone="_s + recipient + u"&text="_s +
+                            QString::fromLatin1(QUrl::toPercentEncoding(message));
+    // A WhatsApp that is not there would otherwise fail unseen.
+    if (!QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode))) {
+        snackbarV2(AlertType::error, u"Could not launch"_s);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString RepairHelpers::addJobSheetMessage(const JobSheetModel &jobSheet,
                                           const QString &templateText,
                                           const LocationModel &location)
+{
+    return statusChangeMessage(jobSheet, templateText, location,
+                               jobSheet.status.value_or(QString()));
+}
+
+QString RepairHelpers::statusChangeMessage(const JobSheetModel &jobSheet,
+                                           const QString &templateText,
+                                           const LocationModel &location, const QString &status)
 {
     const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
     const auto when = [](const std::optional<DateTimeValue> &at, const QString &none) {
@@ -80,7 +111,7 @@ QString RepairHelpers::addJobSheetMessage(const JobSheetModel &jobSheet,
         {u"$serialNumber"_s, text(jobSheet.serialNumber)},
         {u"$estimatedCost"_s,
          jobSheet.estimatedCost ? formatting::twoDecimals(*jobSheet.estimatedCost) : QString()},
-        {u"$status"_s, text(jobSheet.status)},
+        {u"$status"_s, status},
         {u"$condition"_s, text(jobSheet.conditionOfTheProduct)},
         {u"$complaint"_s, text(jobSheet.problemReportedByTheCustomer)},
         {u"$technicianName"_s, jobSheet.servicer ? text(jobSheet.servicer->name) : QString()},
@@ -110,19 +141,35 @@ bool RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(const JobSheetModel &job
                            session->selectedLocation());
     if (recipient.size() <= 3)
         return false;
-    if (isLocalWhatsappBotEnabled()) {
-        if (WhatsappBot *bot = provided::find<WhatsappBot>())
-            bot->sendMessage(recipient, message);
-        return true;
-    }
-    const QString address = u"whatsapp://send?phone="_s + recipient + u"&text="_s +
-                            QString::fromLatin1(QUrl::toPercentEncoding(message));
-    // A WhatsApp that is not there would otherwise fail unseen.
-    if (!QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode))) {
-        snackbarV2(AlertType::error, u"Could not launch"_s);
+    return handOn(recipient, message);
+}
+
+bool RepairHelpers::sendLocalWhatsAppMessageStatusChange(const JobSheetModel &jobSheet,
+                                                         const QString &status,
+                                                         const QList<RepairStatusModel> &statuses)
+{
+    if (!jobSheet.customer || !jobSheet.customer->phone)
         return false;
-    }
-    return true;
+    const SessionState *session = SessionState::instance();
+    if (!session)
+        return false;
+    const SettingsModel settings = session->settings();
+    const auto notification = settings.repair ? settings.repair->repairNotification : std::nullopt;
+    if (!notification || !notification->isStatusChangeLocal.value_or(false))
+        return false;
+    const QString recipient = QString::number(*jobSheet.customer->phone);
+    const auto master =
+        std::find_if(statuses.cbegin(), statuses.cend(), [&status](const RepairStatusModel &s) {
+            return s.name.value_or(QString()) == status;
+        });
+    if (master == statuses.cend() || !jobSheet.createdAt || !jobSheet.createdAt->isValid())
+        return false;
+    const QString message =
+        statusChangeMessage(jobSheet, master->whatsappTemplateLocal.value_or(QString()),
+                            session->selectedLocation(), status);
+    if (recipient.size() <= 7)
+        return false;
+    return handOn(recipient, message);
 }
 
 QString getDateTimeDuration(const QDateTime &date, const QDateTime &now)

@@ -40,6 +40,18 @@ public:
     // not launch" when nothing opens it). Nothing for a customer without a phone or one of 3
     // digits or fewer. True when the message was handed on.
     static bool sendLocalWhatsAppMessageAddJobSheet(const JobSheetModel &jobSheet);
+
+    // The status-change message: `templateText` filled as the new-sheet message is, "$status"
+    // being the new status.
+    static QString statusChangeMessage(const JobSheetModel &jobSheet, const QString &templateText,
+                                       const LocationModel &location, const QString &status);
+    // Tells the customer that the job sheet moved to `status` when this device's switch is on:
+    // the local template of the first of `statuses` with that name, through the bot or by opening
+    // WhatsApp ("Could not launch" when nothing opens it). Nothing without such a status, for a
+    // sheet without a creation date, or for a phone of 7 digits or fewer. True when handed on.
+    static bool sendLocalWhatsAppMessageStatusChange(const JobSheetModel &jobSheet,
+                                                     const QString &status,
+                                                     const QList<RepairStatusModel> &statuses);
 };
 
 // `date` told from `now` as the span that is left until it or has passed since it, in its

@@ -1,6 +1,6 @@
 // A spare line's status colour, a job sheet's status colour, a date told as the time left or
 // gone, as the repair screens show them; and the WhatsApp message of a new job sheet, filled
-// and handed to WhatsApp.
+// and handed to WhatsApp, and the status-change message of a status's own template.
 #include "app/helpers/repair_helpers.h"
 #include "app/theme/theme_helper.h"
 #include "support/session_fixture.h"
@@ -213,6 +213,63 @@ private Q_SLOTS:
                 .startsWith(u"whatsapp://send?phone="_s + QString::number(phone) + u"&text="_s));
         QCOMPARE(QUrlQuery(address).queryItemValue(u"text"_s, QUrl::FullyDecoded),
                  u"Hi Asha, Phone X2 & more"_s);
+    }
+
+    // The status-change message: the new status's own local template, filled in order; sent
+    // only for a phone longer than 7 digits, a status of that name and a sheet with its date;
+    // the text reaches WhatsApp encoded, "&", "#", "?" and line breaks included.
+    void statusChangeWhatsApp_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<qint64>("phone");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("model, device, status")
+            << u"Completed"_s << qint64(98765432) << true << u"X10 / Phone / Completed & done"_s;
+        QTest::newRow("seven digits") << u"Completed"_s << qint64(9876543) << true << QString();
+        QTest::newRow("no such status") << u"Lost"_s << qint64(98765432) << true << QString();
+        QTest::newRow("no creation date")
+            << u"Completed"_s << qint64(98765432) << false << QString();
+        QTest::newRow("signs and breaks")
+            << u"Odd"_s << qint64(98765432) << true << u"A & B # C ? D\nE"_s;
+    }
+    void statusChangeWhatsApp()
+    {
+        QFETCH(QString, status);
+        QFETCH(qint64, phone);
+        QFETCH(bool, created);
+        QFETCH(QString, message);
+        SessionFixture fixture;
+        QVERIFY(fixture.start());
+        fixture.seed();
+        SettingsModel settings = fixture.session().settings();
+        SettingsModel::RepairNotification notification;
+        notification.isStatusChangeLocal = true;
+        SettingsModel::Repair repair;
+        repair.repairNotification = notification;
+        settings.repair = repair;
+        fixture.session().settings = settings;
+        RepairStatusModel completed;
+        completed.name = u"Completed"_s;
+        completed.whatsappTemplateLocal = u"$deviceModel / $device / $status $& done"_s;
+        RepairStatusModel odd;
+        odd.name = u"Odd"_s;
+        odd.whatsappTemplateLocal = u"A $& B # C ? D<br>E"_s;
+        OpenedLinks links;
+        JobSheetModel j = newSheet();
+        j.customer->phone = phone;
+        j.deviceModel->name = u"X10"_s;
+        if (!created)
+            j.createdAt.reset();
+        const bool sent =
+            RepairHelpers::sendLocalWhatsAppMessageStatusChange(j, status, {completed, odd});
+        QCOMPARE(sent, !message.isEmpty());
+        QTRY_COMPARE(links.opened.size(), sent ? 1 : 0);
+        if (!sent)
+            return;
+        const QUrl address = links.opened.first();
+        QVERIFY(!address.toString(QUrl::FullyEncoded).contains(u'#'));
+        QCOMPARE(QUrlQuery(address).queryItemValue(u"text"_s, QUrl::FullyDecoded), message);
     }
 };
 

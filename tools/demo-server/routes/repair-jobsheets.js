@@ -2,11 +2,15 @@
 
 // The job-sheet list of the repairs screen: a page of the location's sheets under a status
 // tab ("type", the statuses' type; "All" is every one) or the filter panel's keys, newest
-// first; and deleting a sheet, after which it is gone from the next page.
+// first; deleting a sheet, after which it is gone from the next page; and the entry's save, a
+// new sheet (POST, numbered by its "Job Sheet" series, first in the list at once) or an edit of
+// one (PATCH, the sheet named by the body's "_id", its number and author kept).
 
-const { ok, paginate } = require('../lib/reply');
-const { ownRows, removeOwn } = require('../lib/helpers');
+const { ok, created, paginate, badRequest } = require('../lib/reply');
+const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow } =
+    require('../lib/helpers');
 const { expandAll } = require('../lib/records');
+const { seriesNumber } = require('../lib/voucher-series');
 
 // "dd-MM-yyyy" as the first or last millisecond of the day it names; null when empty.
 function dayOf(text, endOfDay) {
@@ -65,13 +69,120 @@ function jobSheetFilter(ctx) {
     return row => tests.every(test => test(row));
 }
 
+// A customer sent without "_id" (a phone no account had) becomes a new customer of the
+// location, kept by its name and phone; one with an id stays that account.
+function customerOf(ctx, body, location) {
+    const customer = body.customer;
+    if (!customer || typeof customer !== 'object') throw badRequest('Customer is required');
+    if (typeof customer._id === 'string' && customer._id !== '') {
+        ownRow(ctx, 'accounts', customer._id, 'Customer');
+        return customer._id;
+    }
+    if (typeof customer.name !== 'string' || customer.name.trim() === '') {
+        throw badRequest('Customer name is required');
+    }
+    if (!Number.isInteger(customer.phone)) throw badRequest('Phone must be a number');
+    const account = ctx.store.insert('accounts', {
+        business: ctx.business._id, name: customer.name.trim(), phone: customer.phone,
+        type: 'sundry-debtors', isCustomer: true, locations: location ? [location] : [], balance: 0,
+    });
+    return account._id;
+}
+
+function sheetBody(ctx) {
+    const body = objectBody(ctx);
+    const idOf = value => (value && typeof value === 'object' ? value._id : value);
+    if (!idOf(body.device) || !idOf(body.deviceModel)) {
+        throw badRequest('Please select a device and model');
+    }
+    if (typeof body.status !== 'string' || body.status === '') {
+        throw badRequest('Please select jobsheet status');
+    }
+    const location = body.location || (ctx.locations[0] && ctx.locations[0]._id);
+    if (!ctx.locations.some(l => l._id === location)) throw badRequest('Please select a location');
+    const { jobSheetNo, addedBy, ...rest } = body; // eslint-disable-line no-unused-vars
+    return { ...rest, location, customer: customerOf(ctx, body, location) };
+}
+
+function defaultSeries(ctx) {
+    const series = ctx.store.where('voucherSeries', s => s.business === ctx.business._id &&
+                                   s.type === 'Job Sheet');
+    return (series.find(s => s.isDefault) || series[0] || {})._id;
+}
+
+async function createJobSheet(ctx) {
+    const body = sheetBody(ctx);
+    const series = typeof body.voucherSeries === 'string' && body.voucherSeries !== ''
+        ? body.voucherSeries : defaultSeries(ctx);
+    const number = ctx.store.nextNumber(`jobsheet:${ctx.business._id}`);
+    const jobSheetNo = seriesNumber(ctx, series) || `JS-${String(number + 100).padStart(4, '0')}`;
+    const sheet = createOwn(ctx, 'jobSheets', body, {
+        jobSheetNo,
+        entered: ctx.store.nextNumber(`jobsheet-entered:${ctx.business._id}`) + 1,
+        voucherSeries: series || null,
+        addedBy: ctx.user._id,
+        isInvoiced: false,
+        invoice: null,
+        sparesUsed: [],
+    });
+    return created(sheet, 'JobSheet Added');
+}
+
+async function updateJobSheet(ctx) {
+    const id = bodyId(objectBody(ctx));
+    const stored = ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const { invoice, isInvoiced, ...changes } = sheetBody(ctx); // eslint-disable-line no-unused-vars
+    changes.voucherSeries = stored.voucherSeries ?? changes.voucherSeries ?? null;
+    return ok(updateOwn(ctx, 'jobSheets', id, changes, 'Job sheet'), 'JobSheet Updated');
+}
+
+// "Change Servicer": the sheet's servicer becomes the user named (none for null); the note is
+// kept with the change in the sheet's logs.
+async function assignTechnician(ctx) {
+    const body = objectBody(ctx);
+    const id = ctx.params.id;
+    const stored = ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const technician = body.technician ?? null;
+    if (technician !== null) {
+        const user = ctx.store.find('users', technician);
+        if (!user || user.business !== ctx.business._id) throw badRequest('Technician not found');
+    }
+    const logs = Array.isArray(stored.logs) ? stored.logs : [];
+    const log = { type: 'TechnicianChangeLog', technician, comment: String(body.comment || ''),
+                  user: ctx.user._id, date: new Date().toISOString() };
+    return ok(updateOwn(ctx, 'jobSheets', id, { servicer: technician, logs: [...logs, log] },
+                        'Job sheet'), 'Technician Assigned');
+}
+
+// The quality check's answers, kept on the sheet: a title and true, false or null each.
+async function saveQualityCheck(ctx) {
+    const body = objectBody(ctx);
+    const id = ctx.params.id;
+    ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const lines = body.qualityCheckList;
+    if (!Array.isArray(lines) || lines.some(l => !l || typeof l.title !== 'string' ||
+                                           ![true, false, null, undefined].includes(l.value))) {
+        throw badRequest('qualityCheckList must be a list of titles and answers');
+    }
+    const qualityCheckList = lines.map(l => ({ title: l.title, value: l.value ?? null }));
+    return ok(updateOwn(ctx, 'jobSheets', id, { qualityCheckList }, 'Job sheet'),
+              'Quality Check Updated');
+}
+
 module.exports = [
+    { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },
+    { method: 'PATCH', path: 'repair/jobsheet/technician/:id', handler: assignTechnician },
+    { method: 'POST', path: 'repair/jobsheet', handler: createJobSheet },
+    { method: 'PATCH', path: 'repair/jobsheet', handler: updateJobSheet },
     {
         method: 'GET',
         path: 'repair/jobsheet',
         handler: async ctx => {
+            // Sheets entered here come first, the latest first: the fixtures' days may lie after
+            // the machine's clock, and a sheet just saved must head the list.
             const rows = ownRows(ctx, 'jobSheets', jobSheetFilter(ctx))
-                .sort((a, b) => String(b.createdAt || '').localeCompare(String(a.createdAt || '')));
+                .sort((a, b) => (b.entered || 0) - (a.entered || 0) ||
+                                String(b.createdAt || '').localeCompare(String(a.createdAt || '')));
             const page = paginate(rows, ctx.query);
             return ok({ ...page, docs: expandAll(ctx.store, 'jobSheets', page.docs) },
                       'Job sheets fetched');

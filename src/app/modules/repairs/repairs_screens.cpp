@@ -1,12 +1,19 @@
 #include "app/modules/repairs/repairs_screens.h"
 
+#include "app/data/api/services/repair_services.h"
+#include "app/data/api/session_location.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/job_sheet_action_dialogs.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/repairs.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +23,16 @@ namespace {
 void reloadRepairs(QObject *controller)
 {
     static_cast<RepairsController *>(controller)->getJobsheetsHandler();
+}
+
+// Until the job sheet's own page exists, its placeholder offers the servicer change for the
+// sheet it was opened with, as stored now.
+QCoro::Task<> changeServicerOf(QString id)
+{
+    const api::Result<JobSheetModel> sheet =
+        co_await RepairServices::getJobSheet(id, api::selectedLocationId());
+    if (sheet)
+        changeStaffAssign(*sheet, {});
 }
 
 constexpr ControllerKind repairsKind = ControllerKind::of<RepairsController>(&reloadRepairs);
@@ -30,4 +47,9 @@ void registerRepairsScreens()
                             {ControllerKind::of<JobsheetActionsController>(),
                              ControllerKind::of<AddModelController>(),
                              ControllerKind::of<AddDevicesController>(), repairsKind});
+    PlaceholderPage::offer(routes::repairDetails, u"Change Servicer"_s, [] {
+        const std::optional<route_args::RepairDetails> args =
+            PageStack::arguments(routes::repairDetails);
+        startTask(changeServicerOf(args ? args->id : QString()));
+    });
 }

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PickerMember<RepairDeviceModelModel> deviceModelMember(const api::Query &filter)
+PickerMember<RepairDeviceModelModel> deviceModelMember(std::function<api::Query()> filter)
 {
     return {.look = {.hint = u"Select Model"_s,
                      .titleLines = 2,
@@ -22,7 +22,7 @@ PickerMember<RepairDeviceModelModel> deviceModelMember(const api::Query &filter)
             .matches = {},
             .search =
                 [filter](QString text) {
-                    return pickerPage(RepairServices::getModelsSearch(text, filter));
+                    return pickerPage(RepairServices::getModelsSearch(text, filter()));
                 },
             .same = {}};
 }
@@ -37,7 +37,14 @@ PickerOptions readOnlyUnless(PickerOptions options, bool enabled)
 
 DeviceModelDropDownSearch::DeviceModelDropDownSearch(api::Query filter, bool isEnabled,
                                                      PickerOptions options, QWidget *parent)
-    : SearchPicker(PickerKind::server, deviceModelMember(filter),
+    : SearchPicker(PickerKind::server, deviceModelMember([filter] { return filter; }),
+                   readOnlyUnless(std::move(options), isEnabled), parent)
+{}
+
+DeviceModelDropDownSearch::DeviceModelDropDownSearch(std::function<api::Query()> filter,
+                                                     bool isEnabled, PickerOptions options,
+                                                     QWidget *parent)
+    : SearchPicker(PickerKind::server, deviceModelMember(std::move(filter)),
                    readOnlyUnless(std::move(options), isEnabled), parent)
 {}
 

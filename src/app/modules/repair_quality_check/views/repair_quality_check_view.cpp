@@ -1,0 +1,84 @@
+#include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
+
+#include "app/core/container.h"
+#include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/widgets/check_line_widget.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
+
+#include <QGridLayout>
+#include <QLayoutItem>
+#include <QResizeEvent>
+
+using namespace Qt::StringLiterals;
+
+RepairQualityCheckView::RepairQualityCheckView(RepairQualityCheckController &controller,
+                                               QWidget *parent)
+    : QWidget(parent)
+    , m_c(&controller)
+    , m_grid(new QGridLayout(this))
+{
+    setObjectName(u"qualityCheckLines"_s);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    connect(&controller.qualityCheckList, &RxBase::changed, this,
+            &RepairQualityCheckView::showLines);
+    showLines();
+}
+
+void RepairQualityCheckView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (RepairQualityCheckController::getGridCount(window()->width()) != m_columns)
+        showLines();
+}
+
+void RepairQualityCheckView::showLines()
+{
+    while (QLayoutItem *item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!m_c)
+        return;
+    m_columns = RepairQualityCheckController::getGridCount(window()->width());
+    const JobSheetModel &sheet = m_c->jobSheet;
+    const bool hasList = sheet.deviceModel && sheet.deviceModel->checkList;
+    const QList<job_sheet_model::CheckList> lines =
+        hasList ? m_c->qualityCheckList() : QList<job_sheet_model::CheckList>{};
+    const int rows = int((lines.size() + m_columns - 1) / m_columns);
+    setFixedHeight(rows * 125);
+    const QPointer<RepairQualityCheckController> guard(m_c);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto *line = new CheckLineWidget(
+            lines.at(i).title.value_or(QString()), int(i), lines.at(i).value,
+            [guard](int index, std::optional<bool> value) {
+                if (guard)
+                    guard->answer(index, value);
+            },
+            m_columns == 1);
+        m_grid->addWidget(line, int(i / m_columns), int(i % m_columns), Qt::AlignTop);
+    }
+}
+
+CustomDialogue *showQualityCheck(const JobSheetModel &jobSheet, bool isEdit,
+                                 std::function<void()> saved, QWidget *context)
+{
+    auto *c = Container::find<RepairQualityCheckController>();
+    if (!c)
+        c = Container::put(new RepairQualityCheckController);
+    c->setDataOnInit(jobSheet, isEdit);
+    QWidget *window = context ? context->window() : nullptr;
+    const int width = window ? int(window->width() * 0.9) : 900;
+    const QPointer<RepairQualityCheckController> guard(c);
+    return DialogFrame::show(
+        u"Quality Check"_s, new RepairQualityCheckView(*c),
+        [guard, saved = std::move(saved)]() -> QCoro::Task<bool> {
+            if (!guard)
+                co_return false;
+            const bool kept = co_await guard->saveHandler();
+            if (kept && saved)
+                saved();
+            co_return kept;
+        },
+        {.width = std::max(360, width), .dismissible = false}, context);
+}

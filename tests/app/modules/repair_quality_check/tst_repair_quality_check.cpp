@@ -1,0 +1,128 @@
+// The quality check: its lines from the model's check list, the answers sent as true, false and
+// null, a refusal that keeps the sheet's stored answers, the app's column counts, and the dialog
+// with seven lines in three columns.
+#include "../repairs/repairs_test_support.h"
+#include "app/core/container.h"
+#include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_test_support.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+JobSheetModel sheetWith(QStringList lines)
+{
+    JobSheetModel sheet;
+    sheet.id = u"j1"_s;
+    RepairDeviceModelModel model;
+    RepairCheckListModel list;
+    list.qualityCheckLines = lines;
+    model.checkList = list;
+    sheet.deviceModel = model;
+    return sheet;
+}
+
+} // namespace
+
+class TstRepairQualityCheck : public QObject
+{
+    Q_OBJECT
+
+    repairs_test::Session m_s;
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_s.startRepairs());
+        m_s.server().onJson(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s, 200,
+                            R"({"success":true,"data":null})");
+        m_s.server().clearRequests();
+    }
+    void cleanup()
+    {
+        Container::remove<RepairQualityCheckController>();
+        m_s.stop();
+    }
+
+    // Three lines start unanswered; "Yes", "No", "N/A" go as true, false and null.
+    void answersSent()
+    {
+        RepairQualityCheckController c;
+        c.setDataOnInit(sheetWith({u"Display"_s, u"Speaker"_s, u"Camera"_s}), false);
+        QCOMPARE(c.qualityCheckList().size(), 3);
+        QVERIFY(!c.qualityCheckList().at(0).value);
+        c.answer(0, true);
+        c.answer(1, false);
+        c.answer(2, std::nullopt);
+        QVERIFY(QCoro::waitFor(c.saveHandler()));
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s).value(0).body,
+                 QByteArray(R"({"_id":"j1","qualityCheckList":[{"title":"Display","value":true},)"
+                            R"({"title":"Speaker","value":false},)"
+                            R"({"title":"Camera","value":null}]})"));
+        QVERIFY(m_s.toasts().texts().contains(u"Quality Check Updated"_s));
+    }
+
+    // An edit starts from the stored answers; a refusal leaves them in the sheet as they were.
+    void refusalKeepsTheSheet()
+    {
+        m_s.server().onJson(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s, 400,
+                            R"({"success":false,"response":"No"})");
+        JobSheetModel sheet = sheetWith({u"Display"_s});
+        job_sheet_model::CheckList stored;
+        stored.title = u"Display"_s;
+        stored.value = true;
+        sheet.qualityCheckList = {stored};
+        RepairQualityCheckController c;
+        c.setDataOnInit(sheet, true);
+        QCOMPARE(c.qualityCheckList().value(0).value, std::optional<bool>(true));
+        c.answer(0, false);
+        QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        QVERIFY(m_s.toasts().texts().contains(u"Quality Check Update Failed"_s));
+        QCOMPARE(c.jobSheet.qualityCheckList.value(0).value, std::optional<bool>(true));
+        QCOMPARE(c.qualityCheckList().value(0).value, std::optional<bool>(false));
+        QVERIFY(!c.isSaving());
+    }
+
+    // The app's width classes: 3 columns from 1366 and 4 from 1950, those widths included.
+    void columns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("700") << 700 << 1;
+        QTest::newRow("1000") << 1000 << 2;
+        QTest::newRow("1366") << 1366 << 3;
+        QTest::newRow("1950") << 1950 << 4;
+    }
+    void columns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(RepairQualityCheckController::getGridCount(width), columns);
+    }
+
+    // Seven lines at 1400: three columns, 375 pixels; Save closes once the server kept them.
+    void dialog()
+    {
+        m_s.navigator->resize(1400, 800);
+        bool saved = false;
+        CustomDialogue *shown = showQualityCheck(
+            sheetWith({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s}), false,
+            [&saved] { saved = true; }, m_s.navigator.get());
+        QVERIFY(shown);
+        auto *lines = shown->findChild<RepairQualityCheckView *>();
+        QVERIFY(lines);
+        QCOMPARE(lines->columns(), 3);
+        QCOMPARE(lines->height(), 375);
+        dialog_test::button(shown, u"Save"_s)->click();
+        QTRY_VERIFY(saved);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+};
+
+ORVANE_TEST_MAIN(TstRepairQualityCheck)
+#include "tst_repair_quality_check.moc"
