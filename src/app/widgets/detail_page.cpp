@@ -339,9 +339,13 @@ void DetailPage::addCard(Card card)
     if (!card.note.isEmpty())
         head->addWidget(new CustomText(card.note, CustomText::style(13, 400, Qt::AlignRight, 1)));
     auto *lines = ui::column({}, ui::space::tight);
-    for (const Field &line : card.lines)
-        lines->addWidget(
-            new LineDataWidget(line.label, line.value, line.colour == &ThemeRoles::primary));
+    for (const Field &line : card.lines) {
+        if (line.onTap)
+            lines->addWidget(new LineDataWidget(line.label, line.value, line.onTap, line.icon));
+        else
+            lines->addWidget(
+                new LineDataWidget(line.label, line.value, line.colour == &ThemeRoles::primary));
+    }
     QWidget *folded = ui::widget(lines);
     ui::setLayout(frame, ui::column({head, folded}, ui::space::tight), {12, 10, 12, 10});
     if (card.folds) {

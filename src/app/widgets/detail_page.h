@@ -105,7 +105,8 @@ public:
 
     // A card of a small window's list (a document's line): its title with a note at its right
     // ("Qty : 2") over its lines of label and value; `folds` keeps the lines folded until the
-    // card is tapped. Its lines are no fields: fieldText() does not read them.
+    // card is tapped. Its lines are no fields: fieldText() does not read them; a line with
+    // `onTap` is a link (`icon` after it).
     struct Card
     {
         QString title;
