@@ -342,6 +342,10 @@ private Q_SLOTS:
         if (size.width() >= 768)
             compareFigures(page, {{u"Due"_s, u"400.00"_s}});
         look_visit::picture(*m_visit, u"project_detail"_s, dark, size);
+        // The related entries: the large window's table, the small one's cards.
+        chooseTab(page, size.width() >= 768 ? 1 : 2);
+        QTRY_VERIFY(shownTexts(page).contains(u"SALE (SALES #INV-7)"_s));
+        look_visit::picture(*m_visit, u"project_detail_entries"_s, dark, size);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +32,7 @@ class TstProjectReportPdf : public QObject
         e.type = type;
         e.refType = refType;
         e.voucherNo = u"V-%1"_s.arg(n);
-        e.date = DateTimeValue::parse(u"2026-05-%1T10:00:00.000"_s.arg(1 + n % 28, 2, 10, u'0'));
+        e.date = DateTimeValue(QDateTime(QDate(2026, 5, 1 + n % 28), QTime(10, 0)));
         ledger_aio_item_model::From from;
         from.name = u"Rahul Nair"_s;
         e.from = from;
@@ -124,6 +125,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const Read read = readBack(pdf, dir);
         QVERIFY2(read.check.ok, qPrintable(read.check.error));
+        // Kept beside the looks' pictures, for a person to look at.
+        if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile kept(QDir(folder).filePath(u"project_report.pdf"_s));
+            QVERIFY(kept.open(QIODevice::WriteOnly));
+            kept.write(pdf);
+        }
         QVERIFY2(read.info.contains(
                      QRegularExpression(u"Page size:\\s+595\\.\\d* x 841\\.89 pts \\(A4\\)"_s)),
                  qPrintable(read.info));
@@ -157,6 +165,8 @@ private Q_SLOTS:
             numbers.append(it.next().captured(1).toInt());
         QCOMPARE(numbers.size(), 60);
         QVERIFY(std::is_sorted(numbers.begin(), numbers.end()));
+        QVERIFY(all.contains(QRegularExpression(u"^\\s*1\\s+V-1\\s+02-05-2026\\s"_s,
+                                                QRegularExpression::MultilineOption)));
         QVERIFY(all.contains(QRegularExpression(u"59\\s+V-59\\s.*\\b600\\.0\\b"_s)));
         QVERIFY(!all.contains(u"1000.0"_s));
         QVERIFY(all.contains(u"From: N/A"_s));

@@ -255,11 +255,11 @@ Document reportOf(const Shown &shown, const QString &family)
         gap(10),
         descriptionBlock(p),
         gap(5 * mm),
-        text(u"Final Summary"_s, plain(15, true), TextAlign::center),
+        row({text(u"Final Summary"_s, plain(15, true))}, MainAxisAlignment::center),
         gap(5 * mm),
         summaryTable(project_money::totalsOf(shown.items, projectId)),
         gap(10),
-        text(u"Related Entries"_s, plain(15, true), TextAlign::center),
+        row({text(u"Related Entries"_s, plain(15, true))}, MainAxisAlignment::center),
         gap(10),
         entriesTable(shown.items, projectId),
     };
