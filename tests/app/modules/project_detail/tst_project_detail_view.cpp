@@ -289,6 +289,23 @@ private Q_SLOTS:
         QVERIFY(!offered.contains(u"Print"_s));
     }
 
+    // An entry without its date, type, kind or a line for this project: "N/A" where it is
+    // shown, nothing counted; the page goes on.
+    void anEntryMissingItsFields()
+    {
+        server().onJson(u"GET"_s, u"project/detail/P3"_s, 200,
+                        R"({"success":true,"data":{"_id":"P3","name":"Odd","agreedFee":0}})");
+        server().onJson(u"GET"_s, u"project/report/P3"_s, 200,
+                        R"({"success":true,"data":{"aioData":[{"voucherNo":"X-1","amount":90}],)"
+                        R"("accountWiseSummary":[]}})");
+        ProjectDetailView *page = open(u"P3"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(controller()->detail.hasLoaded() && !controller()->isLoading());
+        compareFigures(page, {{u"Total Invoiced"_s, u"0.00"_s}, {u"Due"_s, u"0.00"_s}});
+        chooseTab(page, 1);
+        compareFigures(page, {{u"X-1"_s, u"N/A"_s}, {u"N/A (N/A #X-1)"_s, u"0.00"_s}});
+    }
+
     // An id that is no project: the failure shown, nothing else; Retry asks again.
     void aMissingProject()
     {
