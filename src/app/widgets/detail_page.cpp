@@ -362,6 +362,21 @@ void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)
     m_column->addWidget(block, 0, alignment);
 }
 
+void DetailPage::addColumns(QList<Column> columns)
+{
+    auto *row = ui::row({}, ui::space::large);
+    QVBoxLayout *page = m_column;
+    for (const Column &c : columns) {
+        m_column = ui::column({}, ui::space::large);
+        if (c.fill)
+            c.fill();
+        m_column->addStretch(1);
+        row->addLayout(m_column, std::max(1, c.stretch));
+    }
+    m_column = page;
+    m_column->addLayout(row);
+}
+
 QString DetailPage::fieldText(const QString &label) const
 {
     for (const auto &[shownLabel, value] : m_shown) {

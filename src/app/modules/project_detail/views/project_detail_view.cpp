@@ -280,20 +280,34 @@ void ProjectDetailView::build(DetailPage &page, bool small)
         small ? QStringList{u"    Info    "_s, u"    Summary    "_s, u"    Transaction    "_s}
               : QStringList{u"Summary"_s, u"Transaction"_s};
     const int tab = qBound(0, m_tab, int(titles.size()) - 1);
-    if (!small)
-        page.addFields(infoGroups(p, false));
-    if (!small)
-        addClient(page, p, u"Client Details"_s);
-    page.addBlock(tabRow(titles, tab, [this](int chosen) { setTab(chosen); }));
-    const int pane = small ? tab : tab + 1;
-    if (pane == 0) {
+    const auto tabs = [&page, &titles, tab, this] {
+        page.addBlock(tabRow(titles, tab, [this](int chosen) { setTab(chosen); }));
+    };
+    if (!small) {
+        // The tabs and their pane beside the project's information and client, 3 : 2.
+        page.addColumns({{3,
+                          [&] {
+                              tabs();
+                              if (tab == 0)
+                                  addSummary(page, *c, false);
+                              else
+                                  addTransactions(page, *c, false);
+                          }},
+                         {2, [&] {
+                              page.addFields(infoGroups(p, false));
+                              addClient(page, p, u"Client Details"_s);
+                          }}});
+        return;
+    }
+    tabs();
+    if (tab == 0) {
         addStages(page, p);
         page.addFields(infoGroups(p, true));
         addClient(page, p, u"Client Info"_s);
-    } else if (pane == 1) {
-        addSummary(page, *c, small);
+    } else if (tab == 1) {
+        addSummary(page, *c, true);
     } else {
-        addTransactions(page, *c, small);
+        addTransactions(page, *c, true);
     }
 }
 
