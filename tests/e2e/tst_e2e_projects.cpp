@@ -8,6 +8,7 @@
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
 #include "app/core/container.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/main_window.h"
 #include "app/modules/add_project/controllers/add_project_controller.h"
 #include "app/modules/add_project/views/add_project_view.h"
@@ -28,6 +29,7 @@
 #include "app/modules/projects_view/views/projects_view_view.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_dialogue.h"
@@ -466,7 +468,8 @@ void TestE2eProjects::moreAndEscBack()
 }
 
 // A project opened from the list: its report's entries in the Transaction tab, one of them
-// opening its sale, Esc back to the project and to the list.
+// opening its sale, Esc back to the project; its report printed into the preview, Esc back to
+// the project and to the list.
 void TestE2eProjects::theDetailFromTheList()
 {
     QVERIFY2(e2e::clickMenu(currentPage(), u"Projects"_s), qPrintable(trail()));
@@ -512,6 +515,23 @@ void TestE2eProjects::theDetailFromTheList()
     QTest::qWait(50);
     heldClick(sale);
     QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/sale-detail"_s, stepWaitMs);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/project-detail"_s, stepWaitMs);
+
+    // Print: the report of the sixty entries in the preview titled by the project's number.
+    AppBarButton *print = nullptr;
+    for (AppBarButton *b : page->findChildren<AppBarButton *>())
+        if (b->isVisibleTo(page) && b->text() == u"Print"_s)
+            print = b;
+    QVERIFY2(print, qPrintable(trail()));
+    heldClick(print);
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, visibleIn<PdfPreviewCommon>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(preview->barTitle(), u"#"_s + detail->project().projectId.value_or(QString()));
+    QVERIFY(detail->project().projectId);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->loaded(), stepWaitMs);
+    QVERIFY(preview->pageCount() >= 2);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(PageStack::current(), u"/project-detail"_s, stepWaitMs);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);

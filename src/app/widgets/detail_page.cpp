@@ -339,9 +339,13 @@ void DetailPage::addCard(Card card)
     if (!card.note.isEmpty())
         head->addWidget(new CustomText(card.note, CustomText::style(13, 400, Qt::AlignRight, 1)));
     auto *lines = ui::column({}, ui::space::tight);
-    for (const Field &line : card.lines)
-        lines->addWidget(
-            new LineDataWidget(line.label, line.value, line.colour == &ThemeRoles::primary));
+    for (const Field &line : card.lines) {
+        if (line.onTap)
+            lines->addWidget(new LineDataWidget(line.label, line.value, line.onTap, line.icon));
+        else
+            lines->addWidget(
+                new LineDataWidget(line.label, line.value, line.colour == &ThemeRoles::primary));
+    }
     QWidget *folded = ui::widget(lines);
     ui::setLayout(frame, ui::column({head, folded}, ui::space::tight), {12, 10, 12, 10});
     if (card.folds) {
@@ -356,6 +360,21 @@ void DetailPage::addCard(Card card)
 void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)
 {
     m_column->addWidget(block, 0, alignment);
+}
+
+void DetailPage::addColumns(QList<Column> columns)
+{
+    auto *row = ui::row({}, ui::space::large);
+    QVBoxLayout *page = m_column;
+    for (const Column &c : columns) {
+        m_column = ui::column({}, ui::space::large);
+        if (c.fill)
+            c.fill();
+        m_column->addStretch(1);
+        row->addLayout(m_column, std::max(1, c.stretch));
+    }
+    m_column = page;
+    m_column->addLayout(row);
 }
 
 QString DetailPage::fieldText(const QString &label) const

@@ -105,7 +105,8 @@ public:
 
     // A card of a small window's list (a document's line): its title with a note at its right
     // ("Qty : 2") over its lines of label and value; `folds` keeps the lines folded until the
-    // card is tapped. Its lines are no fields: fieldText() does not read them.
+    // card is tapped. Its lines are no fields: fieldText() does not read them; a line with
+    // `onTap` is a link (`icon` after it).
     struct Card
     {
         QString title;
@@ -211,6 +212,15 @@ public:
     void addCard(Card card);
     // Any other block, across the page or placed by `alignment`.
     void addBlock(QWidget *block, Qt::Alignment alignment = {});
+    // Blocks side by side in columns of the given stretches (a large window's 3 : 2, a tabbed
+    // pane beside an information panel): a column's blocks are those its `fill` adds while it
+    // runs, each column from the top.
+    struct Column
+    {
+        int stretch = 1;
+        std::function<void()> fill;
+    };
+    void addColumns(QList<Column> columns);
 
     // The value shown beside or under a label (fields and figures), as the user reads it; empty
     // when no block shows the label.

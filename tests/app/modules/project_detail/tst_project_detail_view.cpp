@@ -3,6 +3,7 @@
 
 #include "app/core/container.h"
 #include "app/helpers/customer_details_card.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/project_detail/project_detail_screens.h"
@@ -10,9 +11,12 @@
 #include "app/routes/arguments/projects.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/line_data_widget.h"
 #include "app/widgets/look_test_support.h"
+#include "support/detail_page_shown.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/look_visit.h"
@@ -217,7 +221,29 @@ private Q_SLOTS:
         compareFigures(page, {{u"Due"_s, u"400.00"_s}});
         QVERIFY(!shownTexts(page).contains(u"Account Summary"_s));
         chooseTab(page, 2);
-        QVERIFY(shownTexts(page).contains(u"RC-1"_s));
+        // A card per entry, oldest first: the split invoice by this project's 600 as in the
+        // totals, its link opening the sale.
+        QStringList cards;
+        LineDataWidget *sale = nullptr;
+        for (LineDataWidget *line : page->findChildren<LineDataWidget *>()) {
+            if (!line->isVisibleTo(page))
+                continue;
+            cards.append(line->label() + u' ' + line->value());
+            if (line->link() && line->value() == u"SALE (SALES #INV-7)"_s)
+                sale = line;
+        }
+        QCOMPARE(cards.mid(0, 5), (QStringList{u"ID: RC-1"_s, u" RECEIPT (RECEIPT #RC-1)"_s,
+                                               u"From: "_s, u"To: "_s, u"Amount 500.00"_s}));
+        const qsizetype split = cards.indexOf(u"ID: INV-7"_s);
+        QVERIFY(split > 0);
+        QCOMPARE(cards.at(split + 4), u"Amount 600.00"_s);
+        QVERIFY(shownTexts(page).contains(u"S/N : 1"_s));
+        QVERIFY(shownTexts(page).contains(u"Date: 01-05-2024"_s));
+        QVERIFY(sale);
+        QTest::mouseClick(sale->link(), Qt::LeftButton);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::saleDetail.toString());
+        PageStack::back();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::projectDetail.toString());
 
         PageStack::back();
         server().onJson(u"GET"_s, u"project/detail/P2"_s, 200, bareReply);
@@ -228,6 +254,56 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<QLabel *>(u"noStages"_s));
         QCOMPARE(page->findChild<QLabel *>(u"noStages"_s)->text(), u"Stage not available"_s);
         QVERIFY(!page->findChild<CustomerDetailsCard *>());
+        chooseTab(page, 2);
+        QTRY_VERIFY(page->findChild<QLabel *>(u"noEntries"_s));
+    }
+
+    // Print lays the report out and opens it in the preview titled by the project's number; a
+    // small window offers no print.
+    void print()
+    {
+        ProjectDetailView *page = open(u"P1"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(controller()->detail.hasLoaded());
+        AppBarButton *print = nullptr;
+        QTRY_VERIFY([&] {
+            for (AppBarButton *b : page->findChildren<AppBarButton *>())
+                if (b->isVisibleTo(page) && b->text() == u"Print"_s)
+                    print = b;
+            return print != nullptr;
+        }());
+        QTest::mouseClick(print, Qt::LeftButton);
+        PdfPreviewCommon *preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            found(preview, m_visit->navigator->findChild<PdfPreviewCommon *>()), 20000);
+        QCOMPARE(preview->barTitle(), u"#PRJ-7"_s);
+        QVERIFY(preview->pdfData().startsWith("%PDF"));
+        PageStack::back();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::projectDetail.toString());
+
+        m_visit->navigator->resize(700, 900);
+        QTRY_VERIFY(m_visit->navigator->findChild<ProjectDetailView *>(u"projectDetailSmall"_s));
+        auto *small = m_visit->navigator->findChild<ProjectDetailView *>(u"projectDetailSmall"_s);
+        const QStringList offered = detail_shown::bar(*small) + detail_shown::sheet(*small, {});
+        QVERIFY2(offered.contains(u"Add Payment"_s), qPrintable(offered.join(u'|')));
+        QVERIFY(!offered.contains(u"Print"_s));
+    }
+
+    // An entry without its date, type, kind or a line for this project: "N/A" where it is
+    // shown, nothing counted; the page goes on.
+    void anEntryMissingItsFields()
+    {
+        server().onJson(u"GET"_s, u"project/detail/P3"_s, 200,
+                        R"({"success":true,"data":{"_id":"P3","name":"Odd","agreedFee":0}})");
+        server().onJson(u"GET"_s, u"project/report/P3"_s, 200,
+                        R"({"success":true,"data":{"aioData":[{"voucherNo":"X-1","amount":90}],)"
+                        R"("accountWiseSummary":[]}})");
+        ProjectDetailView *page = open(u"P3"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(controller()->detail.hasLoaded() && !controller()->isLoading());
+        compareFigures(page, {{u"Total Invoiced"_s, u"0.00"_s}, {u"Due"_s, u"0.00"_s}});
+        chooseTab(page, 1);
+        compareFigures(page, {{u"X-1"_s, u"N/A"_s}, {u"N/A (N/A #X-1)"_s, u"0.00"_s}});
     }
 
     // An id that is no project: the failure shown, nothing else; Retry asks again.
@@ -283,6 +359,10 @@ private Q_SLOTS:
         if (size.width() >= 768)
             compareFigures(page, {{u"Due"_s, u"400.00"_s}});
         look_visit::picture(*m_visit, u"project_detail"_s, dark, size);
+        // The related entries: the large window's table, the small one's cards.
+        chooseTab(page, size.width() >= 768 ? 1 : 2);
+        QTRY_VERIFY(shownTexts(page).contains(u"SALE (SALES #INV-7)"_s));
+        look_visit::picture(*m_visit, u"project_detail_entries"_s, dark, size);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "app/core/provided.h"
 #include "app/data/api/services/project_services.h"
 #include "app/helpers/feature_acts.h"
+#include "app/helpers/pdf_preview_common.h"
+#include "app/modules/project_detail/views/project_report_pdf.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
@@ -154,6 +156,22 @@ void ProjectDetailController::editHandler()
         if (self)
             self->reload();
     });
+}
+
+QCoro::Task<> ProjectDetailController::printHandler()
+{
+    const QPointer self(this);
+    const QString title = project().projectId.value_or(QString());
+    QCoro::Task<QByteArray> writing = ProjectReportPdf::generate(
+        {.project = project(), .items = reportItems(), .printedAt = QDateTime::currentDateTime()});
+    const QByteArray pdf = co_await std::move(writing);
+    if (!self)
+        co_return;
+    if (pdf.isEmpty()) {
+        snackbarV2(AlertType::error, u"The project report could not be made"_s);
+        co_return;
+    }
+    pushPdfPreview(pdf, title, true);
 }
 
 project_money::Totals ProjectDetailController::totals() const

@@ -57,6 +57,11 @@ public:
     // The project form on this project; the page reloads when it leaves.
     void editHandler();
 
+    // The project report of what the page shows now, laid out on a worker and opened in the PDF
+    // preview titled "#" and the project's number; a report that could not be made says so and
+    // opens nothing.
+    QCoro::Task<> printHandler();
+
     // The money summary of the entries as they stand.
     project_money::Totals totals() const;
 

@@ -25,6 +25,12 @@ QString text(const std::optional<QString> &value)
     return value.value_or(QString());
 }
 
+// A value an entry may lack, as the entries show it.
+QString orNa(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty() ? *value : u"N/A"_s;
+}
+
 QString fixed(double value)
 {
     return QString::number(value, 'f', 2);
@@ -163,19 +169,57 @@ void addSummary(DetailPage &page, const ProjectDetailController &c, bool small)
     page.addTable({{u"Account"_s, u"Debit Amount"_s, u"Credit Amount"_s}, {3, 2, 2}, accounts});
 }
 
-void addTransactions(DetailPage &page, const ProjectDetailController &c)
+// "SALE (SALES #INV-7)", opening the entry's document when tapped.
+Field entryLink(const QString &label, const LedgerAioItemModel &item)
+{
+    Field link{label,
+               u"%1 (%2 #%3)"_s.arg(orNa(item.type).toUpper(), orNa(item.refType).toUpper(),
+                                    text(item.voucherNo)),
+               &ThemeRoles::primary};
+    const std::optional<QString> kind = item.trRefType, id = item.refId;
+    link.onTap = [kind, id] { handleOnTapTransaction(kind, id); };
+    return link;
+}
+
+// A small window's entries: a card each, its amount this project's share as in the totals.
+void addTransactionCards(DetailPage &page, const ProjectDetailController &c)
+{
+    const QString projectId = text(c.project().id);
+    const auto party = [](const std::optional<ledger_aio_item_model::From> &account) {
+        return account ? text(account->name) : QString();
+    };
+    int n = 0;
+    for (const LedgerAioItemModel &item : c.reportItems()) {
+        page.addCard({.title = u"S/N : "_s + QString::number(++n),
+                      .note = u"Date: "_s + dayOf(item.date),
+                      .lines = {{u"ID:"_s, text(item.voucherNo)},
+                                entryLink(QString(), item),
+                                {u"From:"_s, party(item.from)},
+                                {u"To:"_s, party(item.to)},
+                                {u"Amount"_s, fixed(project_money::shareOf(item, projectId)),
+                                 entryTone(item)}}});
+    }
+}
+
+void addTransactions(DetailPage &page, const ProjectDetailController &c, bool small)
 {
     page.addHeading(u"Related Entries"_s);
+    if (c.reportItems().isEmpty()) {
+        auto *none = new QLabel(u"No related entries"_s);
+        none->setObjectName(u"noEntries"_s);
+        none->setAlignment(Qt::AlignCenter);
+        page.addBlock(none);
+        return;
+    }
+    if (small) {
+        addTransactionCards(page, c);
+        return;
+    }
     const QString projectId = text(c.project().id);
     QList<QList<Field>> rows;
     int n = 0;
     for (const LedgerAioItemModel &item : c.reportItems()) {
-        Field info{u"Info"_s,
-                   u"%1 (%2 #%3)"_s.arg(text(item.type).toUpper(), text(item.refType).toUpper(),
-                                        text(item.voucherNo)),
-                   &ThemeRoles::primary};
-        const std::optional<QString> kind = item.trRefType, id = item.refId;
-        info.onTap = [kind, id] { handleOnTapTransaction(kind, id); };
+        Field info = entryLink(u"Info"_s, item);
         const auto party = [](const std::optional<ledger_aio_item_model::From> &account) {
             const QString name = account ? text(account->name) : QString();
             return name.isEmpty() ? u"N/A"_s : name;
@@ -207,7 +251,14 @@ ProjectDetailView::ProjectDetailView(bool small, QWidget *parent)
     setActions(
         {{u"Add Payment"_s, u"payments"_s, both, {}, [this, c] { c->addPaymentHandler(this); }},
          {u"Add Receipt"_s, u"receipts"_s, both, {}, [this, c] { c->addReceiptHandler(this); }},
-         {u"Edit"_s, u"edit"_s, both, {}, [c] { c->editHandler(); }}});
+         {u"Edit"_s, u"edit"_s, both, {}, [c] { c->editHandler(); }},
+         // A small window offers no print.
+         {u"Print"_s,
+          u"print"_s,
+          bar,
+          [c] { return Guard{.hidden = !c->detail.hasLoaded()}; },
+          {},
+          [c] { return c->printHandler(); }}});
     connect(&c->detail, &RxBase::changed, this, [this, c] { setTitle(text(c->project().name)); });
     setTitle(text(c->project().name));
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
@@ -229,20 +280,34 @@ void ProjectDetailView::build(DetailPage &page, bool small)
         small ? QStringList{u"    Info    "_s, u"    Summary    "_s, u"    Transaction    "_s}
               : QStringList{u"Summary"_s, u"Transaction"_s};
     const int tab = qBound(0, m_tab, int(titles.size()) - 1);
-    if (!small)
-        page.addFields(infoGroups(p, false));
-    if (!small)
-        addClient(page, p, u"Client Details"_s);
-    page.addBlock(tabRow(titles, tab, [this](int chosen) { setTab(chosen); }));
-    const int pane = small ? tab : tab + 1;
-    if (pane == 0) {
+    const auto tabs = [&page, &titles, tab, this] {
+        page.addBlock(tabRow(titles, tab, [this](int chosen) { setTab(chosen); }));
+    };
+    if (!small) {
+        // The tabs and their pane beside the project's information and client, 3 : 2.
+        page.addColumns({{3,
+                          [&] {
+                              tabs();
+                              if (tab == 0)
+                                  addSummary(page, *c, false);
+                              else
+                                  addTransactions(page, *c, false);
+                          }},
+                         {2, [&] {
+                              page.addFields(infoGroups(p, false));
+                              addClient(page, p, u"Client Details"_s);
+                          }}});
+        return;
+    }
+    tabs();
+    if (tab == 0) {
         addStages(page, p);
         page.addFields(infoGroups(p, true));
         addClient(page, p, u"Client Info"_s);
-    } else if (pane == 1) {
-        addSummary(page, *c, small);
+    } else if (tab == 1) {
+        addSummary(page, *c, true);
     } else {
-        addTransactions(page, *c);
+        addTransactions(page, *c, true);
     }
 }
 
