@@ -300,8 +300,7 @@ private Q_SLOTS:
         // Cash 300 + 50 (the line of no account skipped alone), the bank 250; no returns.
         QCOMPARE(c->report()->accountWise,
                  (QList<std::pair<QString, double>>{{u"Cash"_s, 350}, {u"Bank"_s, 250}}));
-        QCOMPARE(toasts.texts().count(PurchaseReportController::lineWithoutProductText.toString()),
-                 1);
+        QCOMPARE(toasts.texts().count(document_report::lineWithoutProductText.toString()), 1);
         QCOMPARE(c->voucherRows().size(), 3);
     }
 
@@ -373,6 +372,73 @@ private Q_SLOTS:
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
+    }
+
+    // A line without SKU, price or quantity counts 0 where it stands; no documents: a count of 0
+    // and every sum "0.00".
+    void linesWithoutFiguresAndAnEmptyPeriod()
+    {
+        QVERIFY(open());
+        QJsonObject product = productOf(u"1009"_s, QString());
+        product.remove(u"sku"_s);
+        const QJsonArray bare{document(
+            u"PV-7"_s, false,
+            {QJsonObject{{u"product"_s, product}}, lineOf(productOf(u"1001"_s, {}), 2, 100)},
+            {paid(u"Cash"_s, 200)}, 200, 0, 0, 200)};
+        session().server().onJson(
+            u"GET"_s, u"reports/v2/purchase"_s, 200,
+            QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, bare}}).toJson());
+        QVERIFY(loaded());
+        controller()->onSegmentChanged(2);
+        DataGrid *items = page()->items();
+        QTRY_COMPARE(items->model()->rowCount(), 2);
+        QCOMPARE(cell(items, 0, u"qtyDr"_s), u"0"_s);
+        QCOMPARE(cell(items, 0, u"totalAmount"_s), u"0"_s);
+        QCOMPARE(footer(items, u"totalAmount"_s), u"200.00"_s);
+        QCOMPARE(controller()->report()->itemWise.first().first, QString());
+
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200,
+                                  R"({"success":true,"data":[]})");
+        QVERIFY(loaded());
+        QTRY_VERIFY(controller()->voucherRows().isEmpty());
+        controller()->onSegmentChanged(1);
+        DataGrid *vouchers = page()->vouchers();
+        QTRY_VERIFY(vouchers->isVisible());
+        QCOMPARE(footer(vouchers, u"sn"_s), u"0"_s);
+        for (const QString &field : {u"taxableAmount"_s, u"totalAmount"_s, u"qty"_s})
+            QCOMPARE(footer(vouchers, field), u"0.00"_s);
+    }
+
+    // A reply of the wrong shape fails and the report shown stays; of two loads under way only
+    // the latest applies, and the page stays busy until the earlier one is over.
+    void failedAndOverlappingLoads()
+    {
+        QVERIFY(open());
+        QVERIFY(loaded());
+        PurchaseReportController *c = controller();
+        const auto shown = c->report();
+        ToastRecorder toasts;
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200,
+                                  R"({"success":true,"data":{"voucherNo":"X"}})");
+        c->getReports();
+        QTRY_VERIFY(!toasts.texts().isEmpty());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->report(), shown);
+        QCOMPARE(c->voucherRows().size(), 3);
+
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200, month(), 1500);
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 3);
+        const QJsonArray latest{document(u"PV-9"_s, false, {}, {}, 0, 0, 0, 10)};
+        session().server().onJson(
+            u"GET"_s, u"reports/v2/purchase"_s, 200,
+            QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, latest}}).toJson());
+        c->getReports();
+        QTRY_COMPARE(c->voucherRows().size(), 1);
+        QVERIFY(c->isLoading());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->voucherRows().size(), 1);
+        QCOMPARE(c->voucherRows().first().voucherNo, std::optional<QString>(u"PV-9"_s));
     }
 
     void theRightOpensThePage_data()

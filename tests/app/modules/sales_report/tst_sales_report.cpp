@@ -9,8 +9,10 @@
 #include "app/modules/sales_report/views/sales_report_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -33,16 +35,26 @@ using namespace Qt::StringLiterals;
 
 namespace sales_report_test {
 
-QJsonObject saleLine(const QString &sku, double quantity, double price, const QString &staff,
-                     const QString &subSku = {})
+QJsonObject productOf(const QString &sku, bool variable = false, const QString &category = {})
 {
-    QJsonObject line{{u"product"_s, QJsonObject{{u"_id"_s, QString(u"P-"_s + sku)},
-                                                {u"sku"_s, sku},
-                                                {u"name"_s, QString(u"Item "_s + sku)},
-                                                {u"isStockManaged"_s, true},
-                                                {u"isEnabled"_s, true},
-                                                {u"isVariable"_s, !subSku.isEmpty()},
-                                                {u"isPriceFixed"_s, false}}},
+    QJsonObject product{{u"_id"_s, QString(u"P-"_s + sku)},
+                        {u"sku"_s, sku},
+                        {u"name"_s, QString(u"Item "_s + sku)},
+                        {u"isStockManaged"_s, true},
+                        {u"isEnabled"_s, true},
+                        {u"isVariable"_s, variable},
+                        {u"isPriceFixed"_s, false}};
+    if (!category.isEmpty())
+        product[u"category"_s] = QJsonObject{{u"_id"_s, category}, {u"name"_s, category}};
+    return product;
+}
+
+QJsonObject saleLine(const QString &sku, double quantity, double price, const QString &staff,
+                     const QString &subSku = {}, const QString &category = {})
+{
+    QJsonObject line{{u"product"_s, sku.isEmpty()
+                                        ? QJsonValue(QJsonValue::Null)
+                                        : QJsonValue(productOf(sku, !subSku.isEmpty(), category))},
                      {u"quantity"_s, quantity},
                      {u"unit_price_before_discount"_s, price},
                      {u"unit_price"_s, price},
@@ -62,6 +74,8 @@ QJsonObject saleLine(const QString &sku, double quantity, double price, const QS
 
 QJsonObject payment(const QString &account, double amount)
 {
+    if (account.isEmpty())
+        return {{u"amount"_s, amount}};
     return {{u"amount"_s, amount},
             {u"to"_s, QJsonObject{{u"_id"_s, account}, {u"name"_s, QString(account + u" A/c"_s)}}}};
 }
@@ -91,6 +105,26 @@ QJsonObject sale(const QString &number, bool returned, QJsonArray lines, QJsonAr
 
 // Two sales by two staff members paid into cash, the bank and UPI in turn, and a return refunded
 // into cash.
+QByteArray reply(const QJsonArray &documents)
+{
+    return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+// Pepper (spices) and tea (beverages) with a line whose product is gone, paid partly through a
+// line of no account; rice without a category; a return of pepper.
+QByteArray categorised()
+{
+    return reply({sale(u"DS-1"_s, false,
+                       {saleLine(u"1001"_s, 2, 100, u"U1"_s, {}, u"spices"_s),
+                        saleLine(QString(), 1, 50, u"U1"_s),
+                        saleLine(u"1003"_s, 1, 200, u"U2"_s, {}, u"beverages"_s)},
+                       {payment(QString(), 20), payment(u"Cash"_s, 430)}, 450),
+                  sale(u"DS-2"_s, false, {saleLine(u"1005"_s, 4, 50, u"U2"_s)},
+                       {payment(u"Cash"_s, 200)}, 200),
+                  sale(u"DR-1"_s, true, {saleLine(u"1001"_s, 1, 100, u"U1"_s, {}, u"spices"_s)},
+                       {payment(u"Cash"_s, 100)}, 100)});
+}
+
 QByteArray period()
 {
     const QJsonArray documents{sale(u"DS-1"_s, false,
@@ -113,10 +147,11 @@ class TstSalesReport : public QObject
 
     std::unique_ptr<entry_screen::Visit> m_visit;
 
-    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {})
+    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {},
+              const QByteArray &documents = period())
     {
         const bool started = look_visit::open(m_visit, u"/dsr", dark, size, [&](SessionFixture &f) {
-            f.server().onJson(u"GET"_s, u"reports/sales"_s, 200, period());
+            f.server().onJson(u"GET"_s, u"reports/sales"_s, 200, documents);
             if (!rights.isEmpty())
                 f.signInAs(rights);
         });
@@ -234,6 +269,12 @@ private Q_SLOTS:
                                      u"DR-1 Return -90 -2 -100 -1 -100 0 0"_s}));
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"Cash"_s)), u"90.00"_s);
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"200.00"_s);
+        // The returns alone: their net is below 0 and reads red.
+        const int total = grid->model()->columnOf(u"totalAmount"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().success);
+        grid->setFilterRows({{u"type"_s, u"Equals"_s, u"Return"_s}});
+        QTRY_COMPARE(grid->footerText(total), u"-100.00"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().danger);
     }
 
     // The item rows with the variation under the SKU; each staff member's part of a product,
@@ -319,6 +360,183 @@ private Q_SLOTS:
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
+    }
+
+    // Strict mode with no category drops nothing; with one chosen it keeps its lines and those
+    // of products without a category, and the voucher grid stays whole. A line without a product
+    // and a payment line without an account leave only themselves out of the sums, told once.
+    void itemRowsUnderTheCategoryRule_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("summaries");
+        const QStringList every{u"DS-1 1001 2 0 200"_s, u"DS-1  1 0 50"_s, u"DS-1 1003 1 0 200"_s,
+                                u"DS-2 1005 4 0 200"_s, u"DR-1 1001 0 1 -100"_s};
+        const QStringList summed{u"1001 2 1 200 100"_s, u"1003 1 0 200 0"_s, u"1005 4 0 200 0"_s};
+        QTest::newRow("not strict") << false << u"spices"_s << every << summed;
+        QTest::newRow("strict, none chosen") << true << QString() << every << summed;
+        QTest::newRow("strict, spices")
+            << true << u"spices"_s
+            << QStringList{u"DS-1 1001 2 0 200"_s, u"DS-1  1 0 50"_s, u"DS-2 1005 4 0 200"_s,
+                           u"DR-1 1001 0 1 -100"_s}
+            << QStringList{u"1001 2 1 200 100"_s, u"1005 4 0 200 0"_s};
+    }
+    void itemRowsUnderTheCategoryRule()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QString, category);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, summaries);
+        QVERIFY(open({1366, 768}, false, {}, categorised()));
+        ToastRecorder toasts;
+        SalesReportController *c = controller();
+        c->strictFilterMode = strict;
+        if (!category.isEmpty())
+            c->selectedCategories.assign({{category, boost::json::value(category.toStdString())}});
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        QTRY_VERIFY(!c->isLoading());
+        c->onSegmentChanged(2);
+        DataGrid *grid = page()->items();
+        QTRY_COMPARE(grid->model()->rowCount(), items.size());
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (const QString &field :
+                 {u"voucherNo"_s, u"sku"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s})
+                cells.append(cell(grid, row, field));
+            shown.append(cells.join(u' '));
+        }
+        QCOMPARE(shown, items);
+        QStringList sums;
+        for (const auto &[sku, s] : c->report()->itemWise)
+            sums.append(u"%1 %2 %3 %4 %5"_s.arg(sku)
+                            .arg(s.qty)
+                            .arg(s.returnQty)
+                            .arg(s.amount)
+                            .arg(s.returnAmount));
+        QCOMPARE(sums, summaries);
+        QCOMPARE(c->report()->accountWise,
+                 (QList<std::pair<QString, double>>{{u"Cash A/c"_s, 630}}));
+        QCOMPARE(toasts.texts().count(document_report::lineWithoutProductText.toString()), 1);
+        QCOMPARE(c->voucherRows().size(), 3);
+    }
+
+    // A line whose product has no SKU is summed under an empty key and shows an empty "SKU";
+    // the rest of its document and the report still count.
+    void lineWithoutSkuCounts()
+    {
+        QJsonObject bare = saleLine(u"1001"_s, 1, 50, u"U1"_s);
+        QJsonObject product = bare[u"product"_s].toObject();
+        product.remove(u"sku"_s);
+        bare[u"product"_s] = product;
+        QVERIFY(open({1366, 768}, false, {},
+                     reply({sale(u"DS-1"_s, false, {bare, saleLine(u"1003"_s, 2, 100, u"U1"_s)},
+                                 {payment(u"Cash"_s, 250)}, 250)})));
+        controller()->onSegmentChanged(2);
+        DataGrid *grid = page()->items();
+        QTRY_COMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(cell(grid, 0, u"sku"_s), QString());
+        QCOMPARE(cell(grid, 0, u"totalAmount"_s), u"50"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"250.00"_s);
+        QCOMPARE(controller()->report()->itemWise.first().first, QString());
+    }
+
+    // No documents: the fixed columns alone, a count of 0 and every sum "0.00".
+    void emptyPeriod()
+    {
+        QVERIFY(open({1366, 768}, false, {}, reply({})));
+        controller()->onSegmentChanged(1);
+        DataGrid *grid = page()->vouchers();
+        QTRY_VERIFY(grid->isVisible());
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(titles(grid),
+                 (QStringList{u"S.No"_s, u"Date"_s, u"Voucher No"_s, u"Type"_s, u"Customer"_s,
+                              u"Taxable Amount"_s, u"Tax Amount"_s, u"Discount Amount"_s,
+                              u"Total Amount"_s, u"Quantity"_s, u"P.Cost"_s, u"Total Profit"_s}));
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"sn"_s)), u"0"_s);
+        for (const QString &field : {u"taxableAmount"_s, u"totalAmount"_s, u"qty"_s})
+            QCOMPARE(grid->footerText(grid->model()->columnOf(field)), u"0.00"_s);
+    }
+
+    // A party, a staff member or a category holding "&", "#" or a space stays one value.
+    void filterValuesStayOneValue()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        AccountModel customer;
+        customer.id = u"A&B #1"_s;
+        c->customer = customer;
+        UserModel staff;
+        staff.id = u"U 1"_s;
+        c->selectedStaff = staff;
+        c->selectedCategories.assign({{u"Tea"_s, boost::json::value("C#1 &2")}});
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        const FakeServer::Request sent = loads().last();
+        QCOMPARE(sent.query.queryItemValue(u"customer"_s, QUrl::FullyDecoded), u"A&B #1"_s);
+        QCOMPARE(sent.query.queryItemValue(u"staff"_s, QUrl::FullyDecoded), u"U 1"_s);
+        QCOMPARE(sent.query.queryItemValue(u"categories"_s, QUrl::FullyDecoded), u"C#1 &2"_s);
+        QVERIFY(sent.rawQuery.contains(u"customer=A%26B%20%231&"_s));
+    }
+
+    // A reply of the wrong shape fails and the report shown stays; of two loads under way only
+    // the latest applies, and the page stays busy until the earlier one is over.
+    void failedAndOverlappingLoads()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        const auto shown = c->report();
+        ToastRecorder toasts;
+        session().server().onJson(u"GET"_s, u"reports/sales"_s, 200,
+                                  R"({"success":true,"data":{"invoiceNo":"X"}})");
+        c->getReports();
+        QTRY_VERIFY(!toasts.texts().isEmpty());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->report(), shown);
+        QCOMPARE(c->voucherRows().size(), 3);
+
+        session().server().onJson(u"GET"_s, u"reports/sales"_s, 200, period(), 1500);
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 3);
+        session().server().onJson(
+            u"GET"_s, u"reports/sales"_s, 200,
+            reply({sale(u"DS-9"_s, false, {saleLine(u"1001"_s, 1, 100, u"U1"_s)}, {}, 100)}));
+        c->getReports();
+        QTRY_COMPARE(c->voucherRows().size(), 1);
+        QVERIFY(c->isLoading());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->voucherRows().size(), 1);
+        QCOMPARE(c->voucherRows().first().invoiceNo, std::optional<QString>(u"DS-9"_s));
+    }
+
+    void theRightOpensThePage_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all reports") << u"View All Reports"_s << true;
+        QTest::newRow("its own") << u"View DSR/DSEP"_s << true;
+        QTest::newRow("neither") << u"Sell"_s << false;
+    }
+    void theRightOpensThePage()
+    {
+        QFETCH(QString, right);
+        QFETCH(bool, opens);
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        (void)open({1366, 768}, false, {right});
+        QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
+        if (opens) {
+            QTRY_VERIFY(page());
+            return;
+        }
+        QVERIFY(!page());
+        const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
+                                                       {u"Access Denied"_s}, {});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -125,6 +125,8 @@ public:
                 out.append(c.text);
                 if (!c.below.isEmpty())
                     out.append(c.below);
+                for (const auto &[start, end] : c.lines)
+                    out.append(start.isEmpty() ? end : end.isEmpty() ? start : start + u' ' + end);
             }
         return out;
     }
@@ -133,6 +135,9 @@ private:
     QStringList m_titles;
     QList<QList<Cell>> m_rows;
 };
+
+// The height of a cell's line under a divider.
+constexpr int lineHeight = 22;
 
 // Paints a cell's texts in their own colours: a figure and its returns in two, an item's name
 // with its SKU under it.
@@ -152,6 +157,24 @@ public:
         QRect area = option.rect.adjusted(8, 2, -8, -2);
         if (c->align & Qt::AlignRight)
             area.adjust(0, 0, -20, 0);
+        if (!c->lines.isEmpty()) {
+            // The cell's own line at the top, then each line under a thin divider.
+            const int below = lineHeight * int(c->lines.size());
+            QFont small = option.font;
+            small.setPixelSize(12);
+            int y = area.bottom() - below + 1;
+            for (const auto &[start, end] : c->lines) {
+                painter->setPen(ThemeHelper::roles().muted);
+                painter->drawLine(area.left(), y, area.right(), y);
+                painter->setFont(small);
+                painter->setPen(ThemeHelper::roles().text);
+                const QRect line(area.left(), y + 1, area.width(), lineHeight - 2);
+                painter->drawText(line, int(Qt::AlignLeft | Qt::AlignVCenter), start);
+                painter->drawText(line, int(Qt::AlignRight | Qt::AlignVCenter), end);
+                y += lineHeight;
+            }
+            area.setBottom(area.bottom() - below);
+        }
         const QColor text = ThemeHelper::roles().text;
         QFont font = option.font;
         if (!c->below.isEmpty()) {
@@ -209,9 +232,19 @@ QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows, const 
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row with lines under its cells grows by the most lines any of them holds.
+    int height = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        qsizetype lines = 0;
+        for (const Cell &c : rows[r])
+            lines = std::max(lines, c.lines.size());
+        const int own = rowHeight + lineHeight * int(lines);
+        if (lines > 0)
+            view->verticalHeader()->resizeSection(int(r), own);
+        height += own;
+    }
     // As tall as its rows: the page scrolls, not the table.
-    view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
-                         rowHeight * int(rows.size()) + 2);
+    view->setFixedHeight(view->horizontalHeader()->sizeHint().height() + height + 2);
     return ui::bordered(view);
 }
 
