@@ -5,6 +5,7 @@
 // taps that open a document or a product, the exports of each tab, the right that opens the page,
 // the small window's notice and the pictures in light and dark.
 #include "app/core/container.h"
+#include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/purchase_report/purchase_report_screens.h"
 #include "app/modules/purchase_report/views/purchase_report_view.h"
@@ -98,6 +99,16 @@ QByteArray month()
         document(u"PR-1"_s, true, {lineOf(pepper, 1, 100)}, {paid(u"Cash"_s, 100)}, 90, 10, 2,
                  100)};
     return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+// The texts a part of the summary shows, each once (a text's accessible name repeats it).
+QStringList purchaseTextsOf(const QWidget *root)
+{
+    QStringList out;
+    for (const QString &text : look_test::shownTexts(root))
+        if (out.isEmpty() || out.last() != text)
+            out.append(text);
+    return out;
 }
 
 } // namespace purchase_report_test
@@ -441,6 +452,34 @@ private Q_SLOTS:
         QCOMPARE(c->voucherRows().first().voucherNo, std::optional<QString>(u"PV-9"_s));
     }
 
+    // The summary under the purchase report's own captions: empty until "Filter", then the
+    // period's purchases and return apart, the accounts paid and the items without a "TOTAL".
+    void summary()
+    {
+        QVERIFY(open());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QTRY_VERIFY(summary && summary->isVisible());
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s)),
+                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s}));
+        QVERIFY(loaded());
+        const QStringList shown = purchaseTextsOf(summary);
+        for (const QString &caption :
+             {u"Total Purchase "_s, u"Purchase Return"_s, u"Total Purchases"_s,
+              u"Total Purchase Returns"_s, u"Payment Wise (Purchases)"_s, u"Total Amount (SR)"_s})
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        QCOMPARE(purchaseTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)).mid(3),
+                 (QStringList{u"700.00"_s, u"100.00"_s, u"600.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"Cash"_s, u"350.00"_s, u"Bank"_s,
+                              u"250.00"_s, u"DUE"_s, u"0.00"_s}));
+        const QStringList items =
+            dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s));
+        QVERIFY2(items.contains(u"3.00 - 1.00"_s), qPrintable(items.join(u'|')));
+        QVERIFY(!items.contains(u"TOTAL"_s));
+    }
+
     void theRightOpensThePage_data()
     {
         QTest::addColumn<QString>("right");
@@ -486,6 +525,11 @@ private Q_SLOTS:
         const auto missing = [this, shown] { return look_test::missingFrom(page(), shown, {}); };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"purchase_report"_s, dark, size);
+        if (!isSmall) {
+            controller()->onSegmentChanged(0);
+            QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
+            look_visit::picture(*m_visit, u"purchase_report_summary"_s, dark, size);
+        }
     }
 };
 

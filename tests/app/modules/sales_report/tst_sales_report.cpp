@@ -4,9 +4,12 @@
 // first use, the item rows with their SKU and variation, the staff's part of each product, the
 // taps, the exports of each tab and the small window's notice.
 #include "app/core/container.h"
+#include "app/modules/dsr/views/dsr_figures.h"
+#include "app/modules/purchase_report/views/summary_view.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
 #include "app/modules/sales_report/sales_report_screens.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
+#include "app/modules/sales_report/views/summary_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
@@ -135,6 +138,16 @@ QByteArray period()
                                sale(u"DR-1"_s, true, {saleLine(u"1001"_s, 1, 100, u"U1"_s)},
                                     {payment(u"Cash"_s, 100)}, 100)};
     return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+// The texts a part of the summary shows, each once (a text's accessible name repeats it).
+QStringList salesTextsOf(const QWidget *root)
+{
+    QStringList out;
+    for (const QString &text : look_test::shownTexts(root))
+        if (out.isEmpty() || out.last() != text)
+            out.append(text);
+    return out;
 }
 
 } // namespace sales_report_test
@@ -539,6 +552,118 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    // The summary of a period without documents: the period, every figure "0.00", the payment
+    // table's "DUE" row alone and the item table's "TOTAL" row of zeros.
+    void summaryOfAnEmptyPeriod()
+    {
+        QVERIFY(open({1366, 768}, false, {}, reply({})));
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QVERIFY(summary);
+        QTRY_VERIFY(summary->isVisible());
+        const QStringList shown = salesTextsOf(summary);
+        QVERIFY(shown.contains(u"%1 - %1"_s.arg(today)));
+        for (const QString &caption : {u"Total Sales "_s, u"Sales Return"_s, u"Final"_s,
+                                       u"Payment Wise (Sales)"_s, u"Item Wise (Summary)"_s})
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        QVERIFY(!shown.filter(u"0.00"_s).isEmpty());
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s)),
+                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s, u"TOTAL"_s,
+                              u"Sold: 0.00 Returned: 0.00"_s, u"Sales: 0.00 Returns: 0.00"_s}));
+        // The three figures, 0.00 each, read as one.
+        QCOMPARE(salesTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)),
+                 (QStringList{u"Total Sales"_s, u"Total Sales Returns"_s, u"Final"_s, u"0.00"_s}));
+    }
+
+    // The loaded period's summary: the sales and the return apart, the net, the accounts the
+    // sales paid into, the item sold 3 and returned 1 with each staff member's part (a member
+    // the business does not list reads "N/A").
+    void summaryOfThePeriod()
+    {
+        QVERIFY(open());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QTRY_COMPARE(salesTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)),
+                     (QStringList{u"Total Sales"_s, u"Total Sales Returns"_s, u"Final"_s,
+                                  u"300.00"_s, u"100.00"_s, u"200.00"_s}));
+        const QStringList sales = salesTextsOf(summary->findChild<QWidget *>(u"documentTotals"_s));
+        QCOMPARE(sales, (QStringList{u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"280.00"_s,
+                                     u"20.00"_s, u"4.00"_s, u"Total Amount"_s, u"Total Quantity"_s,
+                                     u"300.00"_s, u"3.00"_s}));
+        QVERIFY(salesTextsOf(summary->findChild<QWidget *>(u"returnTotals"_s))
+                    .contains(u"Total Amount (SR)"_s));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"Cash A/c"_s, u"190.00"_s, u"Bank A/c"_s,
+                              u"50.00"_s, u"UPI A/c"_s, u"60.00"_s, u"DUE"_s, u"0.00"_s}));
+        const QList<QList<dsr_figures::Cell>> items =
+            dsr_figures::tableCells(summary->findChild<QWidget *>(u"itemWise"_s));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0][0].text, u"Item 1001"_s);
+        QCOMPARE(items[0][0].below, u"1001"_s);
+        const dsr_figures::Cell &quantity = items[0][1];
+        QCOMPARE(quantity.text, u"3.00 - 1.00"_s);
+        QCOMPARE(quantity.pieces.first().second, QColor::fromRgb(0xFF3BCF88));
+        QCOMPARE(quantity.pieces.last().second, QColor::fromRgb(0xFFF6761A));
+        const QString unknown = u"N/A"_s;
+        const QString first = controller()->staffNames.value(u"U1"_s, unknown);
+        const QString second = controller()->staffNames.value(u"U2"_s, unknown);
+        QCOMPARE(quantity.lines,
+                 (QList<std::pair<QString, QString>>{{first, u"2.00"_s}, {second, u"1.00"_s}}));
+        QCOMPARE(items[0][2].lines, (QList<std::pair<QString, QString>>{{QString(), u"200.00"_s},
+                                                                        {QString(), u"100.00"_s}}));
+        QCOMPARE(items[1][1].text, u"Sold: 3.00 Returned: 1.00"_s);
+    }
+
+    // The figures as the summary writes them: two decimals, no grouping; returns larger than
+    // the documents give a negative final, still green; a return suffix only above 0; the
+    // purchase twin's item cells centred, without staff lines or a "TOTAL" row.
+    void summaryFigures_data()
+    {
+        QTest::addColumn<bool>("purchases");
+        QTest::addColumn<double>("sold");
+        QTest::addColumn<double>("returned");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("sold 5, returned 1")
+            << false << 5.0 << 1.0 << u"1200.00"_s << u"5.00 - 1.00"_s;
+        QTest::newRow("returns larger") << false << 1.0 << 0.0 << u"-150.00"_s << u"1.00"_s;
+        QTest::newRow("purchase twin") << true << 2.0 << 2.0 << u"-150.00"_s << u"2.00 - 2.00"_s;
+    }
+    void summaryFigures()
+    {
+        QFETCH(bool, purchases);
+        QFETCH(double, sold);
+        QFETCH(double, returned);
+        QFETCH(QString, final);
+        QFETCH(QString, quantity);
+        document_report::SummaryFigures figures{.from = u"01-04-2026"_s, .to = u"30-04-2026"_s};
+        figures.documents.total = final == u"-150.00"_s ? 50 : 1234.5;
+        figures.returns.total = final == u"-150.00"_s ? 200 : 34.5;
+        figures.items.append({.sku = u"AB12"_s,
+                              .qty = sold,
+                              .returnQty = returned,
+                              .amount = sold * 10,
+                              .returnAmount = returned * 10,
+                              .staff = {{u"N/A"_s, sold, sold * 10}}});
+        const document_report::SummaryTexts &texts =
+            purchases ? purchase_report::SummaryView::texts : sales_report::SummaryView::texts;
+        std::unique_ptr<QWidget> panel(document_report::summaryPanel(figures, texts));
+        panel->resize(1200, 900);
+        panel->show();
+        const QStringList finals = salesTextsOf(panel->findChild<QWidget *>(u"finalTotals"_s));
+        QCOMPARE(finals.last(), final);
+        const QList<QList<dsr_figures::Cell>> items =
+            dsr_figures::tableCells(panel->findChild<QWidget *>(u"itemWise"_s));
+        QCOMPARE(items.size(), purchases ? 1 : 2);
+        QCOMPARE(items[0][0].text, u"N/A"_s);
+        QCOMPARE(items[0][1].text, quantity);
+        QCOMPARE(items[0][1].align,
+                 purchases ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(items[0][1].lines.isEmpty(), purchases);
+        QCOMPARE(document_report::amountText(1234.5), u"1234.50"_s);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {
@@ -555,6 +680,11 @@ private Q_SLOTS:
         const auto missing = [this, shown] { return look_test::missingFrom(page(), shown, {}); };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"sales_report"_s, dark, size);
+        if (!isSmall) {
+            controller()->onSegmentChanged(0);
+            QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
+            look_visit::picture(*m_visit, u"sales_report_summary"_s, dark, size);
+        }
     }
 };
 

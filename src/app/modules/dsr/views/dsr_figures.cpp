@@ -117,6 +117,7 @@ public:
             return m_titles.value(section);
         return {};
     }
+    const QList<QList<Cell>> &rows() const { return m_rows; }
     QStringList texts() const
     {
         QStringList out = m_titles;
@@ -253,6 +254,13 @@ QStringList tableTexts(const QWidget *table)
     const auto *view = table ? table->findChild<QTableView *>() : nullptr;
     const auto *model = view ? dynamic_cast<const FigureModel *>(view->model()) : nullptr;
     return model ? model->texts() : QStringList();
+}
+
+QList<QList<Cell>> tableCells(const QWidget *table)
+{
+    const auto *view = table ? table->findChild<QTableView *>() : nullptr;
+    const auto *model = view ? dynamic_cast<const FigureModel *>(view->model()) : nullptr;
+    return model ? model->rows() : QList<QList<Cell>>();
 }
 
 } // namespace dsr_figures

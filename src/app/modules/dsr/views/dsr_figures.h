@@ -47,5 +47,7 @@ QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows,
 // What a table made by table() shows, in reading order: the titles, then each cell's text and
 // the text under it (tests read it).
 QStringList tableTexts(const QWidget *table);
+// The cells of a table made by table(), row by row (tests read their colours and lines).
+QList<QList<Cell>> tableCells(const QWidget *table);
 
 } // namespace dsr_figures
