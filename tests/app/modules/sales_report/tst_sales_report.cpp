@@ -240,9 +240,12 @@ private Q_SLOTS:
             QVERIFY(!controller()->showProfit());
         } else {
             QVERIFY(controller()->setShowProfit(false));
+            // The switch applies from the next load: the grids keep their profit till then.
+            QVERIFY(titles(page()->vouchers()).contains(u"P.Cost"_s));
             controller()->getReports();
             QTRY_COMPARE(loads().size(), 2);
             QVERIFY(loads().last().rawQuery.endsWith(u"&profitReport=false"_s));
+            QTRY_VERIFY(!titles(page()->vouchers()).contains(u"P.Cost"_s));
         }
     }
 
@@ -341,23 +344,40 @@ private Q_SLOTS:
         QTest::addColumn<int>("segment");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("totals");
-        QTest::newRow("summary") << 0 << QString() << QStringList();
+        QTest::addColumn<QString>("type");
+        QTest::newRow("summary") << 0 << QString() << QStringList() << QString();
         QTest::newRow("vouchers") << 1 << u"-Reports-Sales Report (Vouchers).xlsx"_s
-                                  << QStringList{u"190"_s, u"10"_s, u"2"_s, u"200"_s, u"2"_s};
-        QTest::newRow("item wise") << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
-                                   << QStringList{u"300"_s, u"0"_s, u"3"_s, u"1"_s, u"200"_s};
+                                  << QStringList{u"190"_s, u"10"_s, u"2"_s, u"200"_s, u"2"_s}
+                                  << QString();
+        QTest::newRow("item wise")
+            << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
+            << QStringList{u"300"_s, u"0"_s, u"3"_s, u"1"_s, u"200"_s} << QString();
+        // Only the rows the column filter keeps are written and totalled.
+        QTest::newRow("vouchers, returns alone")
+            << 1 << u"-Reports-Sales Report (Vouchers).xlsx"_s
+            << QStringList{u"-90"_s, u"-10"_s, u"-2"_s, u"-100"_s, u"-1"_s} << u"Return"_s;
+        QTest::newRow("item wise, returns alone")
+            << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
+            << QStringList{u"100"_s, u"0"_s, u"0"_s, u"1"_s, u"-100"_s} << u"Return"_s;
     }
     void exports()
     {
         QFETCH(int, segment);
         QFETCH(QString, file);
         QFETCH(QStringList, totals);
+        QFETCH(QString, type);
         QVERIFY(open());
         controller()->onSegmentChanged(segment);
         if (segment == 1)
             QTRY_COMPARE(page()->vouchers()->model()->rowCount(), 3);
         if (segment == 2)
             QTRY_COMPARE(page()->items()->model()->rowCount(), 3);
+        if (!type.isEmpty()) {
+            DataGrid *grid = segment == 1 ? static_cast<DataGrid *>(page()->vouchers())
+                                          : static_cast<DataGrid *>(page()->items());
+            grid->setFilterRows({{u"type"_s, u"Equals"_s, type}});
+            QTRY_COMPARE(grid->state().totalRows(), 1);
+        }
         QTemporaryDir folder;
         page()->exportTarget.folder = folder.path();
         page()->exportTarget.open = [](const QString &) {};
@@ -373,6 +393,35 @@ private Q_SLOTS:
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
+    }
+
+    // Reset clears the parties and lists, keeps the period, the locations and the strict mode,
+    // and loads again.
+    void resetKeepsPeriodLocationsAndStrictMode()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        AccountModel customer;
+        customer.id = u"C1"_s;
+        c->customer = customer;
+        UserModel staff;
+        staff.id = u"U1"_s;
+        c->selectedStaff = staff;
+        c->addedBy = staff;
+        c->selectedCategories.assign({{u"Tea"_s, boost::json::value("C7")}});
+        c->selectedPaymentAccounts.assign({{u"Cash"_s, boost::json::value("K1")}});
+        c->strictFilterMode = true;
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        QTRY_VERIFY(!c->isLoading());
+        c->resetHandler();
+        QTRY_COMPARE(loads().size(), 3);
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QCOMPARE(loads().last().rawQuery,
+                 u"from=%1&to=%1&customer=&type=All&staff=&categories=&location=L1&"
+                 "paymentAccounts=&addedBy=&profitReport=true"_s.arg(today));
+        QVERIFY(c->strictFilterMode());
+        QCOMPARE(c->selectedLocations().size(), 1);
     }
 
     // Strict mode with no category drops nothing; with one chosen it keeps its lines and those
