@@ -619,8 +619,8 @@ private Q_SLOTS:
         QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
                  (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
         QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s)),
-                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s, u"TOTAL"_s,
-                              u"Sold: 0.00 Returned: 0.00"_s, u"Sales: 0.00 Returns: 0.00"_s}));
+                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s, u"TOTAL"_s, u"Sold: 0.00"_s,
+                              u"Returned: 0.00"_s, u"Sales: 0.00"_s, u"Returns: 0.00"_s}));
         // The three figures, 0.00 each, read as one.
         QCOMPARE(salesTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)),
                  (QStringList{u"Total Sales"_s, u"Total Sales Returns"_s, u"Final"_s, u"0.00"_s}));
@@ -657,11 +657,18 @@ private Q_SLOTS:
         const QString unknown = u"N/A"_s;
         const QString first = controller()->staffNames.value(u"U1"_s, unknown);
         const QString second = controller()->staffNames.value(u"U2"_s, unknown);
-        QCOMPARE(quantity.lines,
-                 (QList<std::pair<QString, QString>>{{first, u"2.00"_s}, {second, u"1.00"_s}}));
-        QCOMPARE(items[0][2].lines, (QList<std::pair<QString, QString>>{{QString(), u"200.00"_s},
-                                                                        {QString(), u"100.00"_s}}));
-        QCOMPARE(items[1][1].text, u"Sold: 3.00 Returned: 1.00"_s);
+        using Line = dsr_figures::Cell::Line;
+        QCOMPARE(quantity.lines, (QList<Line>{{first, u"2.00"_s}, {second, u"1.00"_s}}));
+        QCOMPARE(items[0][2].lines,
+                 (QList<Line>{{QString(), u"200.00"_s}, {QString(), u"100.00"_s}}));
+        // The TOTAL row: the label at the start, the sum at the end, sold green, returned orange.
+        QCOMPARE(items[1][0].text, u"TOTAL"_s);
+        QCOMPARE(items[1][1].lines,
+                 (QList<Line>{{u"Sold: "_s, u"3.00"_s, QColor::fromRgb(0xFF3BCF88)},
+                              {u"Returned: "_s, u"1.00"_s, QColor::fromRgb(0xFFF6761A)}}));
+        QCOMPARE(items[1][2].lines,
+                 (QList<Line>{{u"Sales: "_s, u"300.00"_s, QColor::fromRgb(0xFF3BCF88)},
+                              {u"Returns: "_s, u"100.00"_s, QColor::fromRgb(0xFFF6761A)}}));
     }
 
     // The figures as the summary writes them: two decimals, no grouping; returns larger than

@@ -123,11 +123,12 @@ public:
         QStringList out = m_titles;
         for (const QList<Cell> &row : m_rows)
             for (const Cell &c : row) {
-                out.append(c.text);
+                if (!c.text.isEmpty() || c.lines.isEmpty())
+                    out.append(c.text);
                 if (!c.below.isEmpty())
                     out.append(c.below);
-                for (const auto &[start, end] : c.lines)
-                    out.append(start.isEmpty() ? end : end.isEmpty() ? start : start + u' ' + end);
+                for (const Cell::Line &line : c.lines)
+                    out.append(line.start + line.end);
             }
         return out;
     }
@@ -159,20 +160,31 @@ public:
         if (c->align & Qt::AlignRight)
             area.adjust(0, 0, -20, 0);
         if (!c->lines.isEmpty()) {
-            // The cell's own line at the top, then each line under a thin divider.
+            // The cell's own line at the top, then each line under a thin divider; a cell of
+            // lines alone has them in the table's size, without dividers.
+            const bool alone = c->text.isEmpty() && c->pieces.isEmpty();
             const int below = lineHeight * int(c->lines.size());
             QFont small = option.font;
-            small.setPixelSize(12);
-            int y = area.bottom() - below + 1;
-            for (const auto &[start, end] : c->lines) {
-                painter->setPen(ThemeHelper::roles().muted);
-                painter->drawLine(area.left(), y, area.right(), y);
+            if (!alone)
+                small.setPixelSize(12);
+            else
+                small.setWeight(QFont::Medium);
+            int y = alone ? area.top() : area.bottom() - below + 1;
+            for (const Cell::Line &line : c->lines) {
+                if (!alone) {
+                    painter->setPen(ThemeHelper::roles().muted);
+                    painter->drawLine(area.left(), y, area.right(), y);
+                }
                 painter->setFont(small);
-                painter->setPen(ThemeHelper::roles().text);
-                const QRect line(area.left(), y + 1, area.width(), lineHeight - 2);
-                painter->drawText(line, int(Qt::AlignLeft | Qt::AlignVCenter), start);
-                painter->drawText(line, int(Qt::AlignRight | Qt::AlignVCenter), end);
+                painter->setPen(line.colour.isValid() ? line.colour : ThemeHelper::roles().text);
+                const QRect box(area.left(), y + 1, area.width(), lineHeight - 2);
+                painter->drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter), line.start);
+                painter->drawText(box, int(Qt::AlignRight | Qt::AlignVCenter), line.end);
                 y += lineHeight;
+            }
+            if (alone) {
+                painter->restore();
+                return;
             }
             area.setBottom(area.bottom() - below);
         }
@@ -237,9 +249,14 @@ QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows, const 
     int height = 0;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         qsizetype lines = 0;
-        for (const Cell &c : rows[r])
+        bool alone = true;
+        for (const Cell &c : rows[r]) {
             lines = std::max(lines, c.lines.size());
-        const int own = rowHeight + lineHeight * int(lines);
+            alone = alone && (c.lines.isEmpty() || (c.text.isEmpty() && c.pieces.isEmpty()));
+        }
+        // A row whose cells are lines alone is as tall as its lines.
+        const int own =
+            lines > 0 && alone ? lineHeight * int(lines) + 8 : rowHeight + lineHeight * int(lines);
         if (lines > 0)
             view->verticalHeader()->resizeSection(int(r), own);
         height += own;

@@ -36,8 +36,16 @@ struct Cell
     // Texts run on the same line, each in its colour (a sold figure then " - " and returns).
     QList<std::pair<QString, QColor>> pieces = {};
     // Lines under the cell's own, each after a thin divider in the smaller size: a text at the
-    // start and one at the end (a staff member's name and part), either may be empty.
-    QList<std::pair<QString, QString>> lines = {};
+    // start and one at the end (a staff member's name and part), either may be empty. A cell
+    // without a text of its own is its lines alone, in the table's size (a row of sums).
+    struct Line
+    {
+        QString start;
+        QString end;
+        QColor colour = {}; // invalid: the text colour
+        bool operator==(const Line &) const = default;
+    };
+    QList<Line> lines = {};
 };
 // Drawn as a table view, so thousands of products scroll as smoothly as a few; the page's
 // scrolling shows it whole.

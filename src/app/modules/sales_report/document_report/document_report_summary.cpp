@@ -1,9 +1,9 @@
 #include "app/modules/sales_report/document_report/document_report_summary.h"
 
+#include "app/modules/dsr/views/dsr_figures.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/modules/dsr/views/dsr_figures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -118,12 +118,10 @@ QWidget *itemWise(const SummaryFigures &f, bool staffAndTotal)
     if (staffAndTotal) {
         const QColor green = ThemeHelper::roles().success;
         const QColor orange = ThemeHelper::roles().warning;
+        // The label at the start and the sum at the end, sold in green and returned in orange.
         const auto sums = [&](const QString &first, double a, const QString &second, double b) {
-            return Cell{.text = first + amountText(a) + u" "_s + second + amountText(b),
-                        .align = Qt::AlignLeft,
-                        .pieces = {{first + amountText(a), green},
-                                   {u"  "_s, QColor()},
-                                   {second + amountText(b), orange}}};
+            return Cell{.align = Qt::AlignLeft,
+                        .lines = {{first, amountText(a), green}, {second, amountText(b), orange}}};
         };
         rows.append({{.text = u"TOTAL"_s, .align = Qt::AlignLeft},
                      sums(u"Sold: "_s, qty, u"Returned: "_s, returnQty),
