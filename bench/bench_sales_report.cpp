@@ -21,7 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int documentCount = 50'000;
+// ORVANE_BENCH_DOCUMENTS: fewer, to see how the memory grows with them.
+const int documentCount = qEnvironmentVariableIsSet("ORVANE_BENCH_DOCUMENTS")
+                              ? qEnvironmentVariableIntValue("ORVANE_BENCH_DOCUMENTS")
+                              : 50'000;
 constexpr int linesPerDocument = 10;
 
 std::string documentJson(int i)
@@ -39,8 +42,11 @@ std::string documentJson(int i)
         lines +=
             "{\"product\":{\"_id\":\"p" + std::to_string(sku) + "\",\"sku\":\"SKU-" +
             std::to_string(sku) + "\",\"name\":\"Product " + std::to_string(sku) +
-            "\",\"category\":{\"_id\":\"c" + std::to_string(sku % 3) +
-            "\",\"name\":\"Category\"},\"isStockManaged\":true,\"isEnabled\":true," +
+            // A category on one product in ten: the strict rule keeps the other nine, which
+            // have none, and those of the chosen one.
+            (sku % 10 == 0 ? "\",\"category\":{\"_id\":\"c" + std::to_string(sku % 3) + "\"}"
+                           : std::string("\"")) +
+            ",\"isStockManaged\":true,\"isEnabled\":true," +
             "\"isVariable\":false,\"isPriceFixed\":false},\"quantity\":" + std::to_string(qty) +
             ",\"unit_price\":" + std::to_string(price) +
             ",\"unit_price_before_discount\":" + std::to_string(price) +
@@ -49,8 +55,9 @@ std::string documentJson(int i)
             ",\"unit_price_inc_tax\":" + std::to_string(price) +
             ",\"unit_price_exc_tax\":" + std::to_string(price) +
             ",\"item_tax\":0,\"sell_line_note\":\"\",\"staff\":\"u" + std::to_string(l % 2) +
-            "\",\"profitData\":{\"purchaseCost\":" + std::to_string(price * 0.7) +
-            ",\"netProfit\":" + std::to_string(price * 0.3) + "}}";
+            "\",\"profitData\":{\"taxInput\":0,\"taxPayable\":0,\"grossProfit\":0,"
+            "\"purchaseCost\":" +
+            std::to_string(price * 0.7) + ",\"netProfit\":" + std::to_string(price * 0.3) + "}}";
     }
     char date[32];
     const QDate day = QDate(2026, 4, 1).addDays(i / 200);
