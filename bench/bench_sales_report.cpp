@@ -182,20 +182,23 @@ struct Screen
         vouchers->follow(&voucherList);
         items->follow(&itemList);
         views.show();
-        while (vouchers->state().totalRows() < report().documents.size() ||
-               items->state().totalRows() < report().itemRows.size())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        views.setCurrentWidget(items);
-        QCoreApplication::processEvents();
-        views.setCurrentWidget(vouchers);
-        QCoreApplication::processEvents();
+        // Each grid on screen in turn until the rows its worker makes are in, as a tab shows it.
+        for (DataGrid *grid : {static_cast<DataGrid *>(items), static_cast<DataGrid *>(vouchers)}) {
+            views.setCurrentWidget(grid);
+            const qsizetype wanted =
+                grid == items ? report().itemRows.size() : report().documents.size();
+            while (grid->state().totalRows() < wanted)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();
+        }
     }
 };
 
 Screen &screen()
 {
-    static Screen s;
-    return s;
+    // Never destroyed: its widgets must not outlive the application object at exit.
+    static Screen *s = new Screen;
+    return *s;
 }
 
 // "Vouchers" to "Item Wise" and back, each painted.
