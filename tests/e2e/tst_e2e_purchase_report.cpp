@@ -1,8 +1,9 @@
 // The purchase report in the whole program against the demo server, driven as a user does:
 // Reports → "Purchase Reports" → "Purchase Report" opens asking nothing; in the filter panel
-// "Custom" with November typed in, then "Filter", loads the month at Kozhikode; the "Vouchers"
-// tab lists every document with its returns netted, a click on a row opens the purchase and Esc
-// comes back; "Item Wise" lists the lines, "Excel" writes its workbook, Esc goes back.
+// "Custom" with November typed in, then "Filter", loads the month at Kozhikode; "Summary"
+// shows its net; the "Vouchers" tab lists every document with its returns netted, a click on a row
+// opens the purchase and Esc comes back; "Item Wise" lists the lines, "Excel" writes its workbook,
+// Esc goes back.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
@@ -12,6 +13,7 @@
 #include "app/routes/page_stack.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -98,15 +100,23 @@ void TestE2ePurchaseReport::aMonthOfPurchases()
     QTRY_VERIFY_WITH_TIMEOUT(c->report() && !c->isLoading(), stepWaitMs);
     const qsizetype documents = c->report()->documents.size();
     QVERIFY(documents >= 30);
+    double net = 0;
+    for (const PurchaseModel &p : c->report()->documents)
+        net += p.isPurchaseReturn ? -p.finalTotal.value_or(0) : p.finalTotal.value_or(0);
+
+    // "Summary", where a load lands: the month's purchases less its returns.
+    QWidget *summary = page->findChild<QWidget *>(u"summary"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(summary && summary->isVisible(), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(look_test::shownTexts(summary->findChild<QWidget *>(u"finalTotals"_s))
+                                  .contains(QString::number(net, 'f', 2)),
+                              qPrintable(look_test::shownTexts(summary).join(u'|')), stepWaitMs);
+    screenshot(u"e2e_purchase_report_summary_1366x768"_s);
 
     // "Vouchers": every document, the returns' totals taken off.
     SegmentedControlWithActions *tabs = page->tabs();
     heldClick(tabs, tabs->segmentRect(1).center());
     DataGrid *vouchers = page->vouchers();
     QTRY_COMPARE_WITH_TIMEOUT(vouchers->model()->rowCount(), int(documents), stepWaitMs);
-    double net = 0;
-    for (const PurchaseModel &p : c->report()->documents)
-        net += p.isPurchaseReturn ? -p.finalTotal.value_or(0) : p.finalTotal.value_or(0);
     QCOMPARE(grid::fieldSum(vouchers->state().rows(), u"totalAmount"_s), net);
     screenshot(u"e2e_purchase_report_1366x768"_s);
     const QRect first = vouchers->view()->visualRect(vouchers->model()->index(0, 3));

@@ -1,11 +1,12 @@
 // The sales report in the whole program against the demo server, driven as a user does:
 // Reports → "Sales Reports" → "Sales Report" opens on today at once; in the filter panel
 // "Custom" with October typed in, then "Filter", loads the month at Kozhikode with its profit;
-// the "Vouchers" tab lists every document with a column per account paid into and the returns
-// netted, a click on a row opens the sale and Esc comes back; "Item Wise" lists the lines,
-// "Excel" writes its workbook, Esc goes back.
+// "Summary" shows its net and the accounts paid into; the "Vouchers" tab lists every document with
+// a column per account paid into and the returns netted, a click on a row opens the sale and Esc
+// comes back; "Item Wise" lists the lines, "Excel" writes its workbook, Esc goes back.
 #include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
@@ -13,6 +14,7 @@
 #include "app/routes/page_stack.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -103,15 +105,25 @@ void TestE2eSalesReport::aMonthOfSales()
                              stepWaitMs);
     const qsizetype documents = c->report()->documents.size();
     QVERIFY(!c->report()->accounts.isEmpty());
+    double net = 0;
+    for (const SaleModel &s : c->report()->documents)
+        net += s.isSaleReturn ? -s.finalTotal : s.finalTotal;
+
+    // "Summary", where a load lands: the month's sales less its returns, and the accounts paid.
+    QWidget *summary = page->findChild<QWidget *>(u"summary"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(summary && summary->isVisible(), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(look_test::shownTexts(summary->findChild<QWidget *>(u"finalTotals"_s))
+                                  .contains(QString::number(net, 'f', 2)),
+                              qPrintable(look_test::shownTexts(summary).join(u'|')), stepWaitMs);
+    QVERIFY(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s))
+                .contains(c->report()->accounts.first().name));
+    screenshot(u"e2e_sales_report_summary_1366x768"_s);
 
     // "Vouchers": every document, the returns' totals taken off.
     SegmentedControlWithActions *tabs = page->tabs();
     heldClick(tabs, tabs->segmentRect(1).center());
     DataGrid *vouchers = page->vouchers();
     QTRY_COMPARE_WITH_TIMEOUT(vouchers->model()->rowCount(), int(documents), stepWaitMs);
-    double net = 0;
-    for (const SaleModel &s : c->report()->documents)
-        net += s.isSaleReturn ? -s.finalTotal : s.finalTotal;
     QCOMPARE(grid::fieldSum(vouchers->state().rows(), u"totalAmount"_s), net);
     screenshot(u"e2e_sales_report_1366x768"_s);
     const QRect first = vouchers->view()->visualRect(vouchers->model()->index(0, 3));

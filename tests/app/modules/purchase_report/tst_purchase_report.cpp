@@ -5,6 +5,7 @@
 // taps that open a document or a product, the exports of each tab, the right that opens the page,
 // the small window's notice and the pictures in light and dark.
 #include "app/core/container.h"
+#include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/purchase_report/purchase_report_screens.h"
 #include "app/modules/purchase_report/views/purchase_report_view.h"
@@ -98,6 +99,16 @@ QByteArray month()
         document(u"PR-1"_s, true, {lineOf(pepper, 1, 100)}, {paid(u"Cash"_s, 100)}, 90, 10, 2,
                  100)};
     return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+// The texts a part of the summary shows, each once (a text's accessible name repeats it).
+QStringList purchaseTextsOf(const QWidget *root)
+{
+    QStringList out;
+    for (const QString &text : look_test::shownTexts(root))
+        if (out.isEmpty() || out.last() != text)
+            out.append(text);
+    return out;
 }
 
 } // namespace purchase_report_test
@@ -300,8 +311,7 @@ private Q_SLOTS:
         // Cash 300 + 50 (the line of no account skipped alone), the bank 250; no returns.
         QCOMPARE(c->report()->accountWise,
                  (QList<std::pair<QString, double>>{{u"Cash"_s, 350}, {u"Bank"_s, 250}}));
-        QCOMPARE(toasts.texts().count(PurchaseReportController::lineWithoutProductText.toString()),
-                 1);
+        QCOMPARE(toasts.texts().count(document_report::lineWithoutProductText.toString()), 1);
         QCOMPARE(c->voucherRows().size(), 3);
     }
 
@@ -375,6 +385,101 @@ private Q_SLOTS:
                  totals);
     }
 
+    // A line without SKU, price or quantity counts 0 where it stands; no documents: a count of 0
+    // and every sum "0.00".
+    void linesWithoutFiguresAndAnEmptyPeriod()
+    {
+        QVERIFY(open());
+        QJsonObject product = productOf(u"1009"_s, QString());
+        product.remove(u"sku"_s);
+        const QJsonArray bare{document(
+            u"PV-7"_s, false,
+            {QJsonObject{{u"product"_s, product}}, lineOf(productOf(u"1001"_s, {}), 2, 100)},
+            {paid(u"Cash"_s, 200)}, 200, 0, 0, 200)};
+        session().server().onJson(
+            u"GET"_s, u"reports/v2/purchase"_s, 200,
+            QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, bare}}).toJson());
+        QVERIFY(loaded());
+        controller()->onSegmentChanged(2);
+        DataGrid *items = page()->items();
+        QTRY_COMPARE(items->model()->rowCount(), 2);
+        QCOMPARE(cell(items, 0, u"qtyDr"_s), u"0"_s);
+        QCOMPARE(cell(items, 0, u"totalAmount"_s), u"0"_s);
+        QCOMPARE(footer(items, u"totalAmount"_s), u"200.00"_s);
+        QCOMPARE(controller()->report()->itemWise.first().first, QString());
+
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200,
+                                  R"({"success":true,"data":[]})");
+        QVERIFY(loaded());
+        QTRY_VERIFY(controller()->voucherRows().isEmpty());
+        controller()->onSegmentChanged(1);
+        DataGrid *vouchers = page()->vouchers();
+        QTRY_VERIFY(vouchers->isVisible());
+        QCOMPARE(footer(vouchers, u"sn"_s), u"0"_s);
+        for (const QString &field : {u"taxableAmount"_s, u"totalAmount"_s, u"qty"_s})
+            QCOMPARE(footer(vouchers, field), u"0.00"_s);
+    }
+
+    // A reply of the wrong shape fails and the report shown stays; of two loads under way only
+    // the latest applies, and the page stays busy until the earlier one is over.
+    void failedAndOverlappingLoads()
+    {
+        QVERIFY(open());
+        QVERIFY(loaded());
+        PurchaseReportController *c = controller();
+        const auto shown = c->report();
+        ToastRecorder toasts;
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200,
+                                  R"({"success":true,"data":{"voucherNo":"X"}})");
+        c->getReports();
+        QTRY_VERIFY(!toasts.texts().isEmpty());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->report(), shown);
+        QCOMPARE(c->voucherRows().size(), 3);
+
+        session().server().onJson(u"GET"_s, u"reports/v2/purchase"_s, 200, month(), 1500);
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 3);
+        const QJsonArray latest{document(u"PV-9"_s, false, {}, {}, 0, 0, 0, 10)};
+        session().server().onJson(
+            u"GET"_s, u"reports/v2/purchase"_s, 200,
+            QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, latest}}).toJson());
+        c->getReports();
+        QTRY_COMPARE(c->voucherRows().size(), 1);
+        QVERIFY(c->isLoading());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->voucherRows().size(), 1);
+        QCOMPARE(c->voucherRows().first().voucherNo, std::optional<QString>(u"PV-9"_s));
+    }
+
+    // The summary under the purchase report's own captions: empty until "Filter", then the
+    // period's purchases and return apart, the accounts paid and the items without a "TOTAL".
+    void summary()
+    {
+        QVERIFY(open());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QTRY_VERIFY(summary && summary->isVisible());
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s)),
+                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s}));
+        QVERIFY(loaded());
+        const QStringList shown = purchaseTextsOf(summary);
+        for (const QString &caption :
+             {u"Total Purchase "_s, u"Purchase Return"_s, u"Total Purchases"_s,
+              u"Total Purchase Returns"_s, u"Payment Wise (Purchases)"_s, u"Total Amount (SR)"_s})
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        QCOMPARE(purchaseTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)).mid(3),
+                 (QStringList{u"700.00"_s, u"100.00"_s, u"600.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"Cash"_s, u"350.00"_s, u"Bank"_s,
+                              u"250.00"_s, u"DUE"_s, u"0.00"_s}));
+        const QStringList items =
+            dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s));
+        QVERIFY2(items.contains(u"3.00 - 1.00"_s), qPrintable(items.join(u'|')));
+        QVERIFY(!items.contains(u"TOTAL"_s));
+    }
+
     void theRightOpensThePage_data()
     {
         QTest::addColumn<QString>("right");
@@ -420,6 +525,11 @@ private Q_SLOTS:
         const auto missing = [this, shown] { return look_test::missingFrom(page(), shown, {}); };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"purchase_report"_s, dark, size);
+        if (!isSmall) {
+            controller()->onSegmentChanged(0);
+            QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
+            look_visit::picture(*m_visit, u"purchase_report_summary"_s, dark, size);
+        }
     }
 };
 

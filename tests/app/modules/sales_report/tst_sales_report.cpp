@@ -4,13 +4,18 @@
 // first use, the item rows with their SKU and variation, the staff's part of each product, the
 // taps, the exports of each tab and the small window's notice.
 #include "app/core/container.h"
+#include "app/modules/dsr/views/dsr_figures.h"
+#include "app/modules/purchase_report/views/summary_view.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
 #include "app/modules/sales_report/sales_report_screens.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
+#include "app/modules/sales_report/views/summary_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -33,16 +38,26 @@ using namespace Qt::StringLiterals;
 
 namespace sales_report_test {
 
-QJsonObject saleLine(const QString &sku, double quantity, double price, const QString &staff,
-                     const QString &subSku = {})
+QJsonObject productOf(const QString &sku, bool variable = false, const QString &category = {})
 {
-    QJsonObject line{{u"product"_s, QJsonObject{{u"_id"_s, QString(u"P-"_s + sku)},
-                                                {u"sku"_s, sku},
-                                                {u"name"_s, QString(u"Item "_s + sku)},
-                                                {u"isStockManaged"_s, true},
-                                                {u"isEnabled"_s, true},
-                                                {u"isVariable"_s, !subSku.isEmpty()},
-                                                {u"isPriceFixed"_s, false}}},
+    QJsonObject product{{u"_id"_s, QString(u"P-"_s + sku)},
+                        {u"sku"_s, sku},
+                        {u"name"_s, QString(u"Item "_s + sku)},
+                        {u"isStockManaged"_s, true},
+                        {u"isEnabled"_s, true},
+                        {u"isVariable"_s, variable},
+                        {u"isPriceFixed"_s, false}};
+    if (!category.isEmpty())
+        product[u"category"_s] = QJsonObject{{u"_id"_s, category}, {u"name"_s, category}};
+    return product;
+}
+
+QJsonObject saleLine(const QString &sku, double quantity, double price, const QString &staff,
+                     const QString &subSku = {}, const QString &category = {})
+{
+    QJsonObject line{{u"product"_s, sku.isEmpty()
+                                        ? QJsonValue(QJsonValue::Null)
+                                        : QJsonValue(productOf(sku, !subSku.isEmpty(), category))},
                      {u"quantity"_s, quantity},
                      {u"unit_price_before_discount"_s, price},
                      {u"unit_price"_s, price},
@@ -62,6 +77,8 @@ QJsonObject saleLine(const QString &sku, double quantity, double price, const QS
 
 QJsonObject payment(const QString &account, double amount)
 {
+    if (account.isEmpty())
+        return {{u"amount"_s, amount}};
     return {{u"amount"_s, amount},
             {u"to"_s, QJsonObject{{u"_id"_s, account}, {u"name"_s, QString(account + u" A/c"_s)}}}};
 }
@@ -91,6 +108,26 @@ QJsonObject sale(const QString &number, bool returned, QJsonArray lines, QJsonAr
 
 // Two sales by two staff members paid into cash, the bank and UPI in turn, and a return refunded
 // into cash.
+QByteArray reply(const QJsonArray &documents)
+{
+    return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
+}
+
+// Pepper (spices) and tea (beverages) with a line whose product is gone, paid partly through a
+// line of no account; rice without a category; a return of pepper.
+QByteArray categorised()
+{
+    return reply({sale(u"DS-1"_s, false,
+                       {saleLine(u"1001"_s, 2, 100, u"U1"_s, {}, u"spices"_s),
+                        saleLine(QString(), 1, 50, u"U1"_s),
+                        saleLine(u"1003"_s, 1, 200, u"U2"_s, {}, u"beverages"_s)},
+                       {payment(QString(), 20), payment(u"Cash"_s, 430)}, 450),
+                  sale(u"DS-2"_s, false, {saleLine(u"1005"_s, 4, 50, u"U2"_s)},
+                       {payment(u"Cash"_s, 200)}, 200),
+                  sale(u"DR-1"_s, true, {saleLine(u"1001"_s, 1, 100, u"U1"_s, {}, u"spices"_s)},
+                       {payment(u"Cash"_s, 100)}, 100)});
+}
+
 QByteArray period()
 {
     const QJsonArray documents{sale(u"DS-1"_s, false,
@@ -103,6 +140,16 @@ QByteArray period()
     return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, documents}}).toJson();
 }
 
+// The texts a part of the summary shows, each once (a text's accessible name repeats it).
+QStringList salesTextsOf(const QWidget *root)
+{
+    QStringList out;
+    for (const QString &text : look_test::shownTexts(root))
+        if (out.isEmpty() || out.last() != text)
+            out.append(text);
+    return out;
+}
+
 } // namespace sales_report_test
 
 using namespace sales_report_test;
@@ -113,10 +160,11 @@ class TstSalesReport : public QObject
 
     std::unique_ptr<entry_screen::Visit> m_visit;
 
-    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {})
+    bool open(QSize size = {1366, 768}, bool dark = false, const QList<QString> &rights = {},
+              const QByteArray &documents = period())
     {
         const bool started = look_visit::open(m_visit, u"/dsr", dark, size, [&](SessionFixture &f) {
-            f.server().onJson(u"GET"_s, u"reports/sales"_s, 200, period());
+            f.server().onJson(u"GET"_s, u"reports/sales"_s, 200, documents);
             if (!rights.isEmpty())
                 f.signInAs(rights);
         });
@@ -192,9 +240,12 @@ private Q_SLOTS:
             QVERIFY(!controller()->showProfit());
         } else {
             QVERIFY(controller()->setShowProfit(false));
+            // The switch applies from the next load: the grids keep their profit till then.
+            QVERIFY(titles(page()->vouchers()).contains(u"P.Cost"_s));
             controller()->getReports();
             QTRY_COMPARE(loads().size(), 2);
             QVERIFY(loads().last().rawQuery.endsWith(u"&profitReport=false"_s));
+            QTRY_VERIFY(!titles(page()->vouchers()).contains(u"P.Cost"_s));
         }
     }
 
@@ -234,6 +285,12 @@ private Q_SLOTS:
                                      u"DR-1 Return -90 -2 -100 -1 -100 0 0"_s}));
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"Cash"_s)), u"90.00"_s);
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"200.00"_s);
+        // The returns alone: their net is below 0 and reads red.
+        const int total = grid->model()->columnOf(u"totalAmount"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().success);
+        grid->setFilterRows({{u"type"_s, u"Equals"_s, u"Return"_s}});
+        QTRY_COMPARE(grid->footerText(total), u"-100.00"_s);
+        QCOMPARE(grid->footer()->colour(total), ThemeHelper::roles().danger);
     }
 
     // The item rows with the variation under the SKU; each staff member's part of a product,
@@ -287,23 +344,40 @@ private Q_SLOTS:
         QTest::addColumn<int>("segment");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("totals");
-        QTest::newRow("summary") << 0 << QString() << QStringList();
+        QTest::addColumn<QString>("type");
+        QTest::newRow("summary") << 0 << QString() << QStringList() << QString();
         QTest::newRow("vouchers") << 1 << u"-Reports-Sales Report (Vouchers).xlsx"_s
-                                  << QStringList{u"190"_s, u"10"_s, u"2"_s, u"200"_s, u"2"_s};
-        QTest::newRow("item wise") << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
-                                   << QStringList{u"300"_s, u"0"_s, u"3"_s, u"1"_s, u"200"_s};
+                                  << QStringList{u"190"_s, u"10"_s, u"2"_s, u"200"_s, u"2"_s}
+                                  << QString();
+        QTest::newRow("item wise")
+            << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
+            << QStringList{u"300"_s, u"0"_s, u"3"_s, u"1"_s, u"200"_s} << QString();
+        // Only the rows the column filter keeps are written and totalled.
+        QTest::newRow("vouchers, returns alone")
+            << 1 << u"-Reports-Sales Report (Vouchers).xlsx"_s
+            << QStringList{u"-90"_s, u"-10"_s, u"-2"_s, u"-100"_s, u"-1"_s} << u"Return"_s;
+        QTest::newRow("item wise, returns alone")
+            << 2 << u"-Reports-Sales Report (Item Wise).xlsx"_s
+            << QStringList{u"100"_s, u"0"_s, u"0"_s, u"1"_s, u"-100"_s} << u"Return"_s;
     }
     void exports()
     {
         QFETCH(int, segment);
         QFETCH(QString, file);
         QFETCH(QStringList, totals);
+        QFETCH(QString, type);
         QVERIFY(open());
         controller()->onSegmentChanged(segment);
         if (segment == 1)
             QTRY_COMPARE(page()->vouchers()->model()->rowCount(), 3);
         if (segment == 2)
             QTRY_COMPARE(page()->items()->model()->rowCount(), 3);
+        if (!type.isEmpty()) {
+            DataGrid *grid = segment == 1 ? static_cast<DataGrid *>(page()->vouchers())
+                                          : static_cast<DataGrid *>(page()->items());
+            grid->setFilterRows({{u"type"_s, u"Equals"_s, type}});
+            QTRY_COMPARE(grid->state().totalRows(), 1);
+        }
         QTemporaryDir folder;
         page()->exportTarget.folder = folder.path();
         page()->exportTarget.open = [](const QString &) {};
@@ -319,6 +393,331 @@ private Q_SLOTS:
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
+    }
+
+    // Reset clears the parties and lists, keeps the period, the locations and the strict mode,
+    // and loads again.
+    void resetKeepsPeriodLocationsAndStrictMode()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        AccountModel customer;
+        customer.id = u"C1"_s;
+        c->customer = customer;
+        UserModel staff;
+        staff.id = u"U1"_s;
+        c->selectedStaff = staff;
+        c->addedBy = staff;
+        c->selectedCategories.assign({{u"Tea"_s, boost::json::value("C7")}});
+        c->selectedPaymentAccounts.assign({{u"Cash"_s, boost::json::value("K1")}});
+        c->strictFilterMode = true;
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        QTRY_VERIFY(!c->isLoading());
+        c->resetHandler();
+        QTRY_COMPARE(loads().size(), 3);
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QCOMPARE(loads().last().rawQuery,
+                 u"from=%1&to=%1&customer=&type=All&staff=&categories=&location=L1&"
+                 "paymentAccounts=&addedBy=&profitReport=true"_s.arg(today));
+        QVERIFY(c->strictFilterMode());
+        QCOMPARE(c->selectedLocations().size(), 1);
+    }
+
+    // Strict mode with no category drops nothing; with one chosen it keeps its lines and those
+    // of products without a category, and the voucher grid stays whole. A line without a product
+    // and a payment line without an account leave only themselves out of the sums, told once.
+    void itemRowsUnderTheCategoryRule_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("summaries");
+        const QStringList every{u"DS-1 1001 2 0 200"_s, u"DS-1  1 0 50"_s, u"DS-1 1003 1 0 200"_s,
+                                u"DS-2 1005 4 0 200"_s, u"DR-1 1001 0 1 -100"_s};
+        const QStringList summed{u"1001 2 1 200 100"_s, u"1003 1 0 200 0"_s, u"1005 4 0 200 0"_s};
+        QTest::newRow("not strict") << false << u"spices"_s << every << summed;
+        QTest::newRow("strict, none chosen") << true << QString() << every << summed;
+        QTest::newRow("strict, spices")
+            << true << u"spices"_s
+            << QStringList{u"DS-1 1001 2 0 200"_s, u"DS-1  1 0 50"_s, u"DS-2 1005 4 0 200"_s,
+                           u"DR-1 1001 0 1 -100"_s}
+            << QStringList{u"1001 2 1 200 100"_s, u"1005 4 0 200 0"_s};
+    }
+    void itemRowsUnderTheCategoryRule()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QString, category);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, summaries);
+        QVERIFY(open({1366, 768}, false, {}, categorised()));
+        ToastRecorder toasts;
+        SalesReportController *c = controller();
+        c->strictFilterMode = strict;
+        if (!category.isEmpty())
+            c->selectedCategories.assign({{category, boost::json::value(category.toStdString())}});
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        QTRY_VERIFY(!c->isLoading());
+        c->onSegmentChanged(2);
+        DataGrid *grid = page()->items();
+        QTRY_COMPARE(grid->model()->rowCount(), items.size());
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (const QString &field :
+                 {u"voucherNo"_s, u"sku"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s})
+                cells.append(cell(grid, row, field));
+            shown.append(cells.join(u' '));
+        }
+        QCOMPARE(shown, items);
+        QStringList sums;
+        for (const auto &[sku, s] : c->report()->itemWise)
+            sums.append(u"%1 %2 %3 %4 %5"_s.arg(sku)
+                            .arg(s.qty)
+                            .arg(s.returnQty)
+                            .arg(s.amount)
+                            .arg(s.returnAmount));
+        QCOMPARE(sums, summaries);
+        QCOMPARE(c->report()->accountWise,
+                 (QList<std::pair<QString, double>>{{u"Cash A/c"_s, 630}}));
+        QCOMPARE(toasts.texts().count(document_report::lineWithoutProductText.toString()), 1);
+        QCOMPARE(c->voucherRows().size(), 3);
+    }
+
+    // A line whose product has no SKU is summed under an empty key and shows an empty "SKU";
+    // the rest of its document and the report still count.
+    void lineWithoutSkuCounts()
+    {
+        QJsonObject bare = saleLine(u"1001"_s, 1, 50, u"U1"_s);
+        QJsonObject product = bare[u"product"_s].toObject();
+        product.remove(u"sku"_s);
+        bare[u"product"_s] = product;
+        QVERIFY(open({1366, 768}, false, {},
+                     reply({sale(u"DS-1"_s, false, {bare, saleLine(u"1003"_s, 2, 100, u"U1"_s)},
+                                 {payment(u"Cash"_s, 250)}, 250)})));
+        controller()->onSegmentChanged(2);
+        DataGrid *grid = page()->items();
+        QTRY_COMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(cell(grid, 0, u"sku"_s), QString());
+        QCOMPARE(cell(grid, 0, u"totalAmount"_s), u"50"_s);
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"250.00"_s);
+        QCOMPARE(controller()->report()->itemWise.first().first, QString());
+    }
+
+    // No documents: the fixed columns alone, a count of 0 and every sum "0.00".
+    void emptyPeriod()
+    {
+        QVERIFY(open({1366, 768}, false, {}, reply({})));
+        controller()->onSegmentChanged(1);
+        DataGrid *grid = page()->vouchers();
+        QTRY_VERIFY(grid->isVisible());
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(titles(grid),
+                 (QStringList{u"S.No"_s, u"Date"_s, u"Voucher No"_s, u"Type"_s, u"Customer"_s,
+                              u"Taxable Amount"_s, u"Tax Amount"_s, u"Discount Amount"_s,
+                              u"Total Amount"_s, u"Quantity"_s, u"P.Cost"_s, u"Total Profit"_s}));
+        QCOMPARE(grid->footerText(grid->model()->columnOf(u"sn"_s)), u"0"_s);
+        for (const QString &field : {u"taxableAmount"_s, u"totalAmount"_s, u"qty"_s})
+            QCOMPARE(grid->footerText(grid->model()->columnOf(field)), u"0.00"_s);
+    }
+
+    // A party, a staff member or a category holding "&", "#" or a space stays one value.
+    void filterValuesStayOneValue()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        AccountModel customer;
+        customer.id = u"A&B #1"_s;
+        c->customer = customer;
+        UserModel staff;
+        staff.id = u"U 1"_s;
+        c->selectedStaff = staff;
+        c->selectedCategories.assign({{u"Tea"_s, boost::json::value("C#1 &2")}});
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 2);
+        const FakeServer::Request sent = loads().last();
+        QCOMPARE(sent.query.queryItemValue(u"customer"_s, QUrl::FullyDecoded), u"A&B #1"_s);
+        QCOMPARE(sent.query.queryItemValue(u"staff"_s, QUrl::FullyDecoded), u"U 1"_s);
+        QCOMPARE(sent.query.queryItemValue(u"categories"_s, QUrl::FullyDecoded), u"C#1 &2"_s);
+        QVERIFY(sent.rawQuery.contains(u"customer=A%26B%20%231&"_s));
+    }
+
+    // A reply of the wrong shape fails and the report shown stays; of two loads under way only
+    // the latest applies, and the page stays busy until the earlier one is over.
+    void failedAndOverlappingLoads()
+    {
+        QVERIFY(open());
+        SalesReportController *c = controller();
+        const auto shown = c->report();
+        ToastRecorder toasts;
+        session().server().onJson(u"GET"_s, u"reports/sales"_s, 200,
+                                  R"({"success":true,"data":{"invoiceNo":"X"}})");
+        c->getReports();
+        QTRY_VERIFY(!toasts.texts().isEmpty());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->report(), shown);
+        QCOMPARE(c->voucherRows().size(), 3);
+
+        session().server().onJson(u"GET"_s, u"reports/sales"_s, 200, period(), 1500);
+        c->getReports();
+        QTRY_COMPARE(loads().size(), 3);
+        session().server().onJson(
+            u"GET"_s, u"reports/sales"_s, 200,
+            reply({sale(u"DS-9"_s, false, {saleLine(u"1001"_s, 1, 100, u"U1"_s)}, {}, 100)}));
+        c->getReports();
+        QTRY_COMPARE(c->voucherRows().size(), 1);
+        QVERIFY(c->isLoading());
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->voucherRows().size(), 1);
+        QCOMPARE(c->voucherRows().first().invoiceNo, std::optional<QString>(u"DS-9"_s));
+    }
+
+    void theRightOpensThePage_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all reports") << u"View All Reports"_s << true;
+        QTest::newRow("its own") << u"View DSR/DSEP"_s << true;
+        QTest::newRow("neither") << u"Sell"_s << false;
+    }
+    void theRightOpensThePage()
+    {
+        QFETCH(QString, right);
+        QFETCH(bool, opens);
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        (void)open({1366, 768}, false, {right});
+        QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
+        if (opens) {
+            QTRY_VERIFY(page());
+            return;
+        }
+        QVERIFY(!page());
+        const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
+                                                       {u"Access Denied"_s}, {});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // The summary of a period without documents: the period, every figure "0.00", the payment
+    // table's "DUE" row alone and the item table's "TOTAL" row of zeros.
+    void summaryOfAnEmptyPeriod()
+    {
+        QVERIFY(open({1366, 768}, false, {}, reply({})));
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QVERIFY(summary);
+        QTRY_VERIFY(summary->isVisible());
+        const QStringList shown = salesTextsOf(summary);
+        QVERIFY(shown.contains(u"%1 - %1"_s.arg(today)));
+        for (const QString &caption : {u"Total Sales "_s, u"Sales Return"_s, u"Final"_s,
+                                       u"Payment Wise (Sales)"_s, u"Item Wise (Summary)"_s})
+            QVERIFY2(shown.contains(caption), qPrintable(caption));
+        QVERIFY(!shown.filter(u"0.00"_s).isEmpty());
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"DUE"_s, u"0.00"_s}));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"itemWise"_s)),
+                 (QStringList{u"Item"_s, u"Quantity"_s, u"Amount"_s, u"TOTAL"_s, u"Sold: 0.00"_s,
+                              u"Returned: 0.00"_s, u"Sales: 0.00"_s, u"Returns: 0.00"_s}));
+        // The three figures, 0.00 each, read as one.
+        QCOMPARE(salesTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)),
+                 (QStringList{u"Total Sales"_s, u"Total Sales Returns"_s, u"Final"_s, u"0.00"_s}));
+    }
+
+    // The loaded period's summary: the sales and the return apart, the net, the accounts the
+    // sales paid into, the item sold 3 and returned 1 with each staff member's part (a member
+    // the business does not list reads "N/A").
+    void summaryOfThePeriod()
+    {
+        QVERIFY(open());
+        QWidget *summary = page()->findChild<QWidget *>(u"summary"_s);
+        QTRY_COMPARE(salesTextsOf(summary->findChild<QWidget *>(u"finalTotals"_s)),
+                     (QStringList{u"Total Sales"_s, u"Total Sales Returns"_s, u"Final"_s,
+                                  u"300.00"_s, u"100.00"_s, u"200.00"_s}));
+        const QStringList sales = salesTextsOf(summary->findChild<QWidget *>(u"documentTotals"_s));
+        QCOMPARE(sales, (QStringList{u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"280.00"_s,
+                                     u"20.00"_s, u"4.00"_s, u"Total Amount"_s, u"Total Quantity"_s,
+                                     u"300.00"_s, u"3.00"_s}));
+        QVERIFY(salesTextsOf(summary->findChild<QWidget *>(u"returnTotals"_s))
+                    .contains(u"Total Amount (SR)"_s));
+        QCOMPARE(dsr_figures::tableTexts(summary->findChild<QWidget *>(u"paymentWise"_s)),
+                 (QStringList{u"Account"_s, u"Amount"_s, u"Cash A/c"_s, u"190.00"_s, u"Bank A/c"_s,
+                              u"50.00"_s, u"UPI A/c"_s, u"60.00"_s, u"DUE"_s, u"0.00"_s}));
+        const QList<QList<dsr_figures::Cell>> items =
+            dsr_figures::tableCells(summary->findChild<QWidget *>(u"itemWise"_s));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0][0].text, u"Item 1001"_s);
+        QCOMPARE(items[0][0].below, u"1001"_s);
+        const dsr_figures::Cell &quantity = items[0][1];
+        QCOMPARE(quantity.text, u"3.00 - 1.00"_s);
+        QCOMPARE(quantity.pieces.first().second, QColor::fromRgb(0xFF3BCF88));
+        QCOMPARE(quantity.pieces.last().second, QColor::fromRgb(0xFFF6761A));
+        const QString unknown = u"N/A"_s;
+        const QString first = controller()->staffNames.value(u"U1"_s, unknown);
+        const QString second = controller()->staffNames.value(u"U2"_s, unknown);
+        using Line = dsr_figures::Cell::Line;
+        QCOMPARE(quantity.lines, (QList<Line>{{first, u"2.00"_s}, {second, u"1.00"_s}}));
+        QCOMPARE(items[0][2].lines,
+                 (QList<Line>{{QString(), u"200.00"_s}, {QString(), u"100.00"_s}}));
+        // The TOTAL row: the label at the start, the sum at the end, sold green, returned orange.
+        QCOMPARE(items[1][0].text, u"TOTAL"_s);
+        QCOMPARE(items[1][1].lines,
+                 (QList<Line>{{u"Sold: "_s, u"3.00"_s, QColor::fromRgb(0xFF3BCF88)},
+                              {u"Returned: "_s, u"1.00"_s, QColor::fromRgb(0xFFF6761A)}}));
+        QCOMPARE(items[1][2].lines,
+                 (QList<Line>{{u"Sales: "_s, u"300.00"_s, QColor::fromRgb(0xFF3BCF88)},
+                              {u"Returns: "_s, u"100.00"_s, QColor::fromRgb(0xFFF6761A)}}));
+    }
+
+    // The figures as the summary writes them: two decimals, no grouping; returns larger than
+    // the documents give a negative final, still green; a return suffix only above 0; the
+    // purchase twin's item cells centred, without staff lines or a "TOTAL" row.
+    void summaryFigures_data()
+    {
+        QTest::addColumn<bool>("purchases");
+        QTest::addColumn<double>("sold");
+        QTest::addColumn<double>("returned");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("sold 5, returned 1")
+            << false << 5.0 << 1.0 << u"1200.00"_s << u"5.00 - 1.00"_s;
+        QTest::newRow("returns larger") << false << 1.0 << 0.0 << u"-150.00"_s << u"1.00"_s;
+        QTest::newRow("purchase twin") << true << 2.0 << 2.0 << u"-150.00"_s << u"2.00 - 2.00"_s;
+    }
+    void summaryFigures()
+    {
+        QFETCH(bool, purchases);
+        QFETCH(double, sold);
+        QFETCH(double, returned);
+        QFETCH(QString, final);
+        QFETCH(QString, quantity);
+        document_report::SummaryFigures figures{.from = u"01-04-2026"_s, .to = u"30-04-2026"_s};
+        figures.documents.total = final == u"-150.00"_s ? 50 : 1234.5;
+        figures.returns.total = final == u"-150.00"_s ? 200 : 34.5;
+        figures.items.append({.sku = u"AB12"_s,
+                              .qty = sold,
+                              .returnQty = returned,
+                              .amount = sold * 10,
+                              .returnAmount = returned * 10,
+                              .staff = {{u"N/A"_s, sold, sold * 10}}});
+        const document_report::SummaryTexts &texts =
+            purchases ? purchase_report::SummaryView::texts : sales_report::SummaryView::texts;
+        std::unique_ptr<QWidget> panel(document_report::summaryPanel(figures, texts));
+        panel->resize(1200, 900);
+        panel->show();
+        const QStringList finals = salesTextsOf(panel->findChild<QWidget *>(u"finalTotals"_s));
+        QCOMPARE(finals.last(), final);
+        const QList<QList<dsr_figures::Cell>> items =
+            dsr_figures::tableCells(panel->findChild<QWidget *>(u"itemWise"_s));
+        QCOMPARE(items.size(), purchases ? 1 : 2);
+        QCOMPARE(items[0][0].text, u"N/A"_s);
+        QCOMPARE(items[0][1].text, quantity);
+        QCOMPARE(items[0][1].align,
+                 purchases ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(items[0][1].lines.isEmpty(), purchases);
+        QCOMPARE(document_report::amountText(1234.5), u"1234.50"_s);
     }
 
     void looks_data() { look_test::addLookRows(); }
@@ -337,6 +736,11 @@ private Q_SLOTS:
         const auto missing = [this, shown] { return look_test::missingFrom(page(), shown, {}); };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"sales_report"_s, dark, size);
+        if (!isSmall) {
+            controller()->onSegmentChanged(0);
+            QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
+            look_visit::picture(*m_visit, u"sales_report_summary"_s, dark, size);
+        }
     }
 };
 

@@ -117,14 +117,18 @@ public:
             return m_titles.value(section);
         return {};
     }
+    const QList<QList<Cell>> &rows() const { return m_rows; }
     QStringList texts() const
     {
         QStringList out = m_titles;
         for (const QList<Cell> &row : m_rows)
             for (const Cell &c : row) {
-                out.append(c.text);
+                if (!c.text.isEmpty() || c.lines.isEmpty())
+                    out.append(c.text);
                 if (!c.below.isEmpty())
                     out.append(c.below);
+                for (const Cell::Line &line : c.lines)
+                    out.append(line.start + line.end);
             }
         return out;
     }
@@ -133,6 +137,9 @@ private:
     QStringList m_titles;
     QList<QList<Cell>> m_rows;
 };
+
+// The height of a cell's line under a divider.
+constexpr int lineHeight = 22;
 
 // Paints a cell's texts in their own colours: a figure and its returns in two, an item's name
 // with its SKU under it.
@@ -152,6 +159,35 @@ public:
         QRect area = option.rect.adjusted(8, 2, -8, -2);
         if (c->align & Qt::AlignRight)
             area.adjust(0, 0, -20, 0);
+        if (!c->lines.isEmpty()) {
+            // The cell's own line at the top, then each line under a thin divider; a cell of
+            // lines alone has them in the table's size, without dividers.
+            const bool alone = c->text.isEmpty() && c->pieces.isEmpty();
+            const int below = lineHeight * int(c->lines.size());
+            QFont small = option.font;
+            if (!alone)
+                small.setPixelSize(12);
+            else
+                small.setWeight(QFont::Medium);
+            int y = alone ? area.top() : area.bottom() - below + 1;
+            for (const Cell::Line &line : c->lines) {
+                if (!alone) {
+                    painter->setPen(ThemeHelper::roles().muted);
+                    painter->drawLine(area.left(), y, area.right(), y);
+                }
+                painter->setFont(small);
+                painter->setPen(line.colour.isValid() ? line.colour : ThemeHelper::roles().text);
+                const QRect box(area.left(), y + 1, area.width(), lineHeight - 2);
+                painter->drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter), line.start);
+                painter->drawText(box, int(Qt::AlignRight | Qt::AlignVCenter), line.end);
+                y += lineHeight;
+            }
+            if (alone) {
+                painter->restore();
+                return;
+            }
+            area.setBottom(area.bottom() - below);
+        }
         const QColor text = ThemeHelper::roles().text;
         QFont font = option.font;
         if (!c->below.isEmpty()) {
@@ -209,9 +245,24 @@ QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows, const 
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row with lines under its cells grows by the most lines any of them holds.
+    int height = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        qsizetype lines = 0;
+        bool alone = true;
+        for (const Cell &c : rows[r]) {
+            lines = std::max(lines, c.lines.size());
+            alone = alone && (c.lines.isEmpty() || (c.text.isEmpty() && c.pieces.isEmpty()));
+        }
+        // A row whose cells are lines alone is as tall as its lines.
+        const int own =
+            lines > 0 && alone ? lineHeight * int(lines) + 8 : rowHeight + lineHeight * int(lines);
+        if (lines > 0)
+            view->verticalHeader()->resizeSection(int(r), own);
+        height += own;
+    }
     // As tall as its rows: the page scrolls, not the table.
-    view->setFixedHeight(view->horizontalHeader()->sizeHint().height() +
-                         rowHeight * int(rows.size()) + 2);
+    view->setFixedHeight(view->horizontalHeader()->sizeHint().height() + height + 2);
     return ui::bordered(view);
 }
 
@@ -220,6 +271,13 @@ QStringList tableTexts(const QWidget *table)
     const auto *view = table ? table->findChild<QTableView *>() : nullptr;
     const auto *model = view ? dynamic_cast<const FigureModel *>(view->model()) : nullptr;
     return model ? model->texts() : QStringList();
+}
+
+QList<QList<Cell>> tableCells(const QWidget *table)
+{
+    const auto *view = table ? table->findChild<QTableView *>() : nullptr;
+    const auto *model = view ? dynamic_cast<const FigureModel *>(view->model()) : nullptr;
+    return model ? model->rows() : QList<QList<Cell>>();
 }
 
 } // namespace dsr_figures

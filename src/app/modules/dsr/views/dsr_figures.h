@@ -8,7 +8,8 @@
 
 #include <utility>
 
-// The report's small tables drawn as a user reads them: a tinted title row over rows of
+// A report's small tables drawn as a user reads them (the daily sales report's, the sales and
+// purchase reports' summaries): a tinted title row over rows of
 // figures, columns sharing the width by weights, or on a phone a title beside each figure.
 namespace dsr_figures {
 
@@ -34,6 +35,17 @@ struct Cell
     QColor colour = {}; // invalid: the text colour
     // Texts run on the same line, each in its colour (a sold figure then " - " and returns).
     QList<std::pair<QString, QColor>> pieces = {};
+    // Lines under the cell's own, each after a thin divider in the smaller size: a text at the
+    // start and one at the end (a staff member's name and part), either may be empty. A cell
+    // without a text of its own is its lines alone, in the table's size (a row of sums).
+    struct Line
+    {
+        QString start;
+        QString end;
+        QColor colour = {}; // invalid: the text colour
+        bool operator==(const Line &) const = default;
+    };
+    QList<Line> lines = {};
 };
 // Drawn as a table view, so thousands of products scroll as smoothly as a few; the page's
 // scrolling shows it whole.
@@ -43,5 +55,7 @@ QWidget *table(const QStringList &titles, const QList<QList<Cell>> &rows,
 // What a table made by table() shows, in reading order: the titles, then each cell's text and
 // the text under it (tests read it).
 QStringList tableTexts(const QWidget *table);
+// The cells of a table made by table(), row by row (tests read their colours and lines).
+QList<QList<Cell>> tableCells(const QWidget *table);
 
 } // namespace dsr_figures

@@ -1,12 +1,12 @@
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/helpers/report_filters.h"
 #include "app/helpers/report_links.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/report_frame/report_columns.h"
@@ -19,15 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace purchase_report {
 
-bool lineCounts(const std::optional<ProductModel> &product, bool strict,
-                const QStringList &categoryIds)
-{
-    if (!strict || categoryIds.isEmpty() || !product || !product->category ||
-        !product->category->id)
-        return true;
-    return categoryIds.contains(*product->category->id);
-}
-
 namespace {
 
 double quantityOf(const purchase_model::ItemLine &line)
@@ -35,19 +26,13 @@ double quantityOf(const purchase_model::ItemLine &line)
     return line.qty.value_or(0);
 }
 
-void addLine(QList<std::pair<QString, ItemSummary>> &summaries, QHash<QString, qsizetype> &at,
+void addLine(document_report::FirstUse<ItemSummary> &summaries,
              const purchase_model::ItemLine &line, bool returned)
 {
     const ProductModel &product = *line.product;
-    const QString key = product.sku.value_or(QString());
     const double quantity = quantityOf(line);
     const double value = quantity * line.unitPrice.value_or(0);
-    auto found = at.constFind(key);
-    if (found == at.cend()) {
-        found = at.insert(key, summaries.size());
-        summaries.append({key, {}});
-    }
-    ItemSummary &summary = summaries[*found].second;
+    ItemSummary &summary = summaries[product.sku.value_or(QString())];
     summary.name = product.name.value_or(u"N/A"_s);
     (returned ? summary.returnQty : summary.qty) += quantity;
     (returned ? summary.returnAmount : summary.amount) += value;
@@ -58,14 +43,24 @@ void addLine(QList<std::pair<QString, ItemSummary>> &summaries, QHash<QString, q
 Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool strict)
 {
     Report report;
-    QHash<QString, qsizetype> accountAt;
-    QHash<QString, qsizetype> itemAt;
+    document_report::FirstUse<double> accountWise(report.accountWise);
+    document_report::FirstUse<ItemSummary> itemWise(report.itemWise);
     categoryIds.removeAll(QString());
     // The purchases' products first, then those met only in returns.
     for (const bool returns : {false, true}) {
         for (const PurchaseModel &document : documents) {
             if (document.isPurchaseReturn != returns)
                 continue;
+            document_report::Totals &totals = returns ? report.returns : report.purchases;
+            totals.taxable += document.taxableValue.value_or(0);
+            totals.tax += document.taxValue.value_or(0);
+            totals.discount += document.discount.value_or(0);
+            totals.total += document.finalTotal.value_or(0);
+            if (!returns)
+                totals.due += document.dueAmount.value_or(0);
+            for (const purchase_model::ItemLine &line :
+                 document.itemLines.value_or(QList<purchase_model::ItemLine>()))
+                totals.quantity += quantityOf(line);
             if (!returns) {
                 // A payment line paid into no account is left out alone: the document's
                 // other payments still count.
@@ -73,13 +68,7 @@ Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool stric
                      document.paymentLines.value_or(QList<TransactionModel>())) {
                     if (!payment.to)
                         continue;
-                    const QString name = payment.to->name.value_or(QString());
-                    auto found = accountAt.constFind(name);
-                    if (found == accountAt.cend()) {
-                        found = accountAt.insert(name, report.accountWise.size());
-                        report.accountWise.append({name, 0});
-                    }
-                    report.accountWise[*found].second += payment.amount.value_or(0);
+                    accountWise[payment.to->name.value_or(QString())] += payment.amount.value_or(0);
                 }
             }
             for (const purchase_model::ItemLine &line :
@@ -88,15 +77,15 @@ Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool stric
                     ++report.linesWithoutProduct;
                     continue;
                 }
-                if (lineCounts(line.product, strict, categoryIds))
-                    addLine(report.itemWise, itemAt, line, returns);
+                if (document_report::lineCounts(line.product, strict, categoryIds))
+                    addLine(itemWise, line, returns);
             }
         }
     }
     for (const PurchaseModel &document : documents) {
         for (const purchase_model::ItemLine &line :
              document.itemLines.value_or(QList<purchase_model::ItemLine>())) {
-            if (!lineCounts(line.product, strict, categoryIds))
+            if (!document_report::lineCounts(line.product, strict, categoryIds))
                 continue;
             const bool returned = document.isPurchaseReturn;
             const double quantity = quantityOf(line);
@@ -147,11 +136,6 @@ purchase_report::Report buildReport(BuildJob job)
     return purchase_report::build(std::move(job.documents), std::move(job.categoryIds), job.strict);
 }
 
-QStringList valuesOf(const QList<MultiSelectItem> &items)
-{
-    return report_filters::joinedIds(items).split(u',', Qt::SkipEmptyParts);
-}
-
 // A return's figures are taken off the period's, as its total is: the footers then net.
 double signedFigure(const PurchaseModel &p, std::optional<double> value)
 {
@@ -176,7 +160,6 @@ QString dateText(const std::optional<DateTimeValue> &date)
 
 const QStringList PurchaseReportController::viewPermissions{u"View All Reports"_s,
                                                             u"View DSR/DSEP"_s};
-const QStringList PurchaseReportController::segments{u"Summary"_s, u"Vouchers"_s, u"Item Wise"_s};
 
 PurchaseReportController::PurchaseReportController(QObject *parent)
     : PurchaseReportController(QDate::currentDate(), parent)
@@ -226,22 +209,23 @@ QCoro::Task<> PurchaseReportController::load()
         snackbarV2(AlertType::error, u"Please select at least one location"_s);
         co_return;
     }
-    const quint64 generation = ++m_generation;
+    const quint64 ticket = m_loads.begin();
     BusyCount::Hold busy(isLoading);
     QCoro::Task<api::Result<QList<PurchaseModel>>> asking =
         ReportsServices::getPurchaseReports(getPayLoad());
     api::Result<QList<PurchaseModel>> reply = co_await std::move(asking);
     // Only the latest load applies: a late reply of an earlier one is dropped.
-    if (!self || !reply || generation != m_generation)
+    if (!self || !reply || !m_loads.isLatest(ticket))
         co_return;
-    BuildJob job{std::move(*reply), valuesOf(selectedCategories()), isStrictFilter()};
+    BuildJob job{std::move(*reply), document_report::categoryIds(selectedCategories()),
+                 isStrictFilter()};
     QCoro::Task<purchase_report::Report> building =
         BackgroundProcessHandler::run(&buildReport, std::move(job));
     purchase_report::Report built = co_await std::move(building);
-    if (!self || generation != m_generation)
+    if (!self || !m_loads.isLatest(ticket))
         co_return;
     if (built.linesWithoutProduct > 0)
-        snackbarV2(AlertType::error, lineWithoutProductText.toString());
+        snackbarV2(AlertType::error, document_report::lineWithoutProductText.toString());
     auto shared = std::make_shared<const purchase_report::Report>(std::move(built));
     voucherRows.assign(shared->documents);
     itemRows.assign(shared->itemRows);
@@ -278,15 +262,10 @@ grid::RecordColumns<PurchaseModel> PurchaseReportController::voucherColumns()
 {
     using namespace report_frame;
     using P = PurchaseModel;
-    using grid::FooterKind;
-    const QString two = u"#,###.##"_s;
     grid::RecordColumns<P> c;
     c.add(keyColumn(), [](const P &p) { return grid::gridValue(p.id.value_or(QString())); });
-    grid::GridColumn serial = grid::serialColumn(6);
-    serial.title = u"S.No"_s;
-    serial.footer = FooterKind::count;
-    c.add(serial);
-    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+    c.add(document_report::serialColumn());
+    c.add(document_report::dateColumn(),
           [](const P &p) { return grid::gridValue(dateText(p.purchaseDate)); });
     c.add(textColumn(u"Voucher No"_s, u"voucherNo"_s, 12),
           [](const P &p) { return grid::gridValue(p.voucherNo.value_or(QString())); });
@@ -296,23 +275,12 @@ grid::RecordColumns<PurchaseModel> PurchaseReportController::voucherColumns()
     c.add(textColumn(u"Supplier"_s, u"supplier"_s, 16), [](const P &p) {
         return grid::gridValue(p.supplier ? p.supplier->name.value_or(QString()) : QString());
     });
-    c.add(figureColumn(u"Taxable Amount"_s, u"taxableAmount"_s, 12, two, true),
-          [](const P &p) { return grid::gridValue(signedFigure(p, p.taxableValue)); });
-    c.add(figureColumn(u"Tax Amount"_s, u"taxAmount"_s, 10, two, true),
-          [](const P &p) { return grid::gridValue(signedFigure(p, p.taxValue)); });
-    c.add(figureColumn(u"Discount Amount"_s, u"discountAmount"_s, 12, two, true),
-          [](const P &p) { return grid::gridValue(signedFigure(p, p.discount)); });
-    grid::GridColumn total = figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true);
-    total.pieces = [](const void *record, const QString &text) {
-        const auto *p = static_cast<const P *>(record);
-        const ThemeRoles roles = ThemeHelper::roles();
-        const bool negative = p && signedFigure(*p, p->finalTotal) < 0;
-        return QList<grid::CellPiece>{
-            grid::CellPiece::label(text, negative ? roles.danger : roles.success)};
-    };
-    c.add(total, [](const P &p) { return grid::gridValue(signedFigure(p, p.finalTotal)); });
-    c.add(figureColumn(u"Quantity"_s, u"qty"_s, 8, two, true),
-          [](const P &p) { return grid::gridValue(quantityOf(p)); });
+    document_report::addDocumentFigures<P>(
+        c, {.taxable = [](const P &p) { return signedFigure(p, p.taxableValue); },
+            .tax = [](const P &p) { return signedFigure(p, p.taxValue); },
+            .discount = [](const P &p) { return signedFigure(p, p.discount); },
+            .total = [](const P &p) { return signedFigure(p, p.finalTotal); },
+            .quantity = &quantityOf});
     grid::GridColumn remarks1 = textColumn(u"Remarks 1"_s, u"remarks1"_s, 10);
     remarks1.hidden = true;
     c.add(remarks1, [](const P &) { return grid::gridValue(QString()); });
@@ -326,50 +294,23 @@ grid::RecordColumns<purchase_report::ItemRow> PurchaseReportController::itemColu
 {
     using namespace report_frame;
     using R = purchase_report::ItemRow;
-    using grid::FooterKind;
-    const QString two = u"#,###.##"_s;
     grid::RecordColumns<R> c;
     c.add(keyColumn(), [](const R &r) { return grid::gridValue(r.productId); });
-    grid::GridColumn serial = grid::serialColumn(6);
-    serial.title = u"S.No"_s;
-    serial.footer = FooterKind::count;
-    c.add(serial);
-    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+    c.add(document_report::serialColumn());
+    c.add(document_report::dateColumn(),
           [](const R &r) { return grid::gridValue(dateText(r.date)); });
     // The number opens its document; the rest of the row opens the product.
-    grid::GridColumn number = textColumn(u"Voucher No"_s, u"voucherNo"_s, 12);
-    number.pieces = [](const void *, const QString &text) {
-        grid::CellPiece link = grid::CellPiece::label(text, ThemeHelper::roles().primary);
-        link.key = u"voucher"_s;
-        return QList<grid::CellPiece>{link};
-    };
-    c.add(number, [](const R &r) { return grid::gridValue(r.voucherNo); });
+    c.add(document_report::voucherLinkColumn(),
+          [](const R &r) { return grid::gridValue(r.voucherNo); });
     c.add(textColumn(u"Type"_s, u"type"_s, 8), [](const R &r) { return grid::gridValue(r.type); });
     c.add(textColumn(u"Supplier"_s, u"supplier"_s, 14),
           [](const R &r) { return grid::gridValue(r.supplier); });
     c.add(textColumn(u"Item"_s, u"item"_s, 18), [](const R &r) { return grid::gridValue(r.item); });
-    c.add(figureColumn(u"Unit Price"_s, u"unitPrice"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.unitPrice); });
-    c.add(figureColumn(u"Unit Tax"_s, u"unitTax"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.unitTax); });
-    c.add(figureColumn(u"Quantity Dr"_s, u"qtyDr"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.qtyDr); });
-    c.add(figureColumn(u"Quantity Cr"_s, u"qtyCr"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.qtyCr); });
-    c.add(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
-          [](const R &r) { return grid::gridValue(r.totalAmount); });
+    document_report::addItemFigures(c, false);
     return c;
 }
 
 report_frame::Exports PurchaseReportController::exportsOf(int segment)
 {
-    if (segment == 2)
-        return {
-            .excelTitle = u"Purchase Report (Item Wise)"_s,
-            .totalFields = {u"unitPrice"_s, u"unitTax"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s},
-            .pdfTitle = u"Purchase Report (Item Wise)"_s};
-    return {.excelTitle = u"Purchase Report (Vouchers)"_s,
-            .totalFields = {u"taxableAmount"_s, u"taxAmount"_s, u"discountAmount"_s,
-                            u"totalAmount"_s, u"qty"_s},
-            .pdfTitle = u"Purchase Report (Vouchers)"_s};
+    return document_report::exportsOf(u"Purchase Report"_s, segment);
 }

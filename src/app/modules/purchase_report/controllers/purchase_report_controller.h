@@ -5,6 +5,7 @@
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/user_model.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 #include "app/widgets/report_frame/report_look.h"
@@ -44,12 +45,6 @@ struct ItemRow
     double totalAmount = 0;
 };
 
-// Whether an item line counts under the category filter: always outside strict mode, and in it
-// when no category is chosen or the line's product has no category or one of those chosen. The
-// one rule of the summaries and the rows.
-bool lineCounts(const std::optional<ProductModel> &product, bool strict,
-                const QStringList &categoryIds);
-
 // Everything a load derives from its documents, made on a worker.
 struct Report
 {
@@ -61,6 +56,8 @@ struct Report
     QList<ItemRow> itemRows;
     // Item lines that named no product: each was left out of the summaries alone.
     int linesWithoutProduct = 0;
+    document_report::Totals purchases;
+    document_report::Totals returns;
 };
 
 Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool strict);
@@ -80,9 +77,6 @@ public:
     explicit PurchaseReportController(QDate today, QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-    static const QStringList segments;
-    static constexpr QStringView lineWithoutProductText =
-        u"Smething is't right, Please contact support";
 
     PickerField<AccountModel> selectedSupplier;
     PickerField<UserModel> addedBy;
@@ -122,5 +116,5 @@ protected:
 
 private:
     void startLoad();
-    quint64 m_generation = 0;
+    document_report::LatestLoad m_loads;
 };

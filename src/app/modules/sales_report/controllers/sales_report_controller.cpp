@@ -2,29 +2,21 @@
 
 #include "app/core/provided.h"
 #include "app/data/api/services/reports_services.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_filters.h"
 #include "app/session/session_state.h"
-#include "app/theme/theme_helper.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/report_frame/report_columns.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace sales_report {
-
-bool lineCounts(const sale_model::ItemLine &line, bool strict, const QStringList &categoryIds)
-{
-    const std::optional<ProductModel> &product = line.product;
-    if (!strict || categoryIds.isEmpty() || !product || !product->category ||
-        !product->category->id)
-        return true;
-    return categoryIds.contains(*product->category->id);
-}
 
 namespace {
 
@@ -42,13 +34,23 @@ Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict)
 {
     Report report;
     categoryIds.removeAll(QString());
-    QHash<QString, qsizetype> itemAt;
-    QHash<QString, qsizetype> accountAt;
-    QHash<QString, qsizetype> nameAt;
+    document_report::FirstUse<ItemSummary> itemWise(report.itemWise);
+    document_report::FirstUse<double> accountWise(report.accountWise);
+    QSet<QString> accountIds;
     for (const bool returns : {false, true}) {
         for (const SaleModel &document : documents) {
             if (document.isSaleReturn != returns)
                 continue;
+            document_report::Totals &totals = returns ? report.returns : report.sales;
+            totals.taxable += document.taxableValue;
+            totals.tax += document.taxValue;
+            totals.discount += document.discount;
+            totals.total += document.finalTotal;
+            if (!returns)
+                totals.due += document.dueAmount;
+            for (const sale_model::ItemLine &line :
+                 document.itemLines.value_or(QList<sale_model::ItemLine>()))
+                totals.quantity += line.quantity;
             if (!returns) {
                 for (const TransactionModel &payment :
                      document.paymentLines.value_or(QList<TransactionModel>())) {
@@ -57,16 +59,11 @@ Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict)
                         continue;
                     const QString id = payment.to->id.value_or(QString());
                     const QString name = payment.to->name.value_or(QString());
-                    if (!accountAt.contains(id)) {
-                        accountAt.insert(id, report.accounts.size());
+                    if (!accountIds.contains(id)) {
+                        accountIds.insert(id);
                         report.accounts.append({id, name});
                     }
-                    auto found = nameAt.constFind(name);
-                    if (found == nameAt.cend()) {
-                        found = nameAt.insert(name, report.accountWise.size());
-                        report.accountWise.append({name, 0});
-                    }
-                    report.accountWise[*found].second += payment.amount.value_or(0);
+                    accountWise[name] += payment.amount.value_or(0);
                 }
             }
             for (const sale_model::ItemLine &line :
@@ -75,15 +72,9 @@ Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict)
                     ++report.linesWithoutProduct;
                     continue;
                 }
-                if (!lineCounts(line, strict, categoryIds))
+                if (!document_report::lineCounts(line.product, strict, categoryIds))
                     continue;
-                const QString key = line.product->sku.value_or(QString());
-                auto found = itemAt.constFind(key);
-                if (found == itemAt.cend()) {
-                    found = itemAt.insert(key, report.itemWise.size());
-                    report.itemWise.append({key, {}});
-                }
-                ItemSummary &summary = report.itemWise[*found].second;
+                ItemSummary &summary = itemWise[line.product->sku.value_or(QString())];
                 const double quantity = line.quantity;
                 const double amount = quantity * line.unitPrice;
                 summary.name = line.product->name.value_or(u"N/A"_s);
@@ -111,7 +102,7 @@ Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict)
         const bool returned = document.isSaleReturn;
         for (const sale_model::ItemLine &line :
              document.itemLines.value_or(QList<sale_model::ItemLine>())) {
-            if (!lineCounts(line, strict, categoryIds))
+            if (!document_report::lineCounts(line.product, strict, categoryIds))
                 continue;
             ItemRow row;
             row.voucherId = document.id.value_or(QString());
@@ -191,22 +182,9 @@ QString dateText(const DateTimeValue &date)
     return date.isValid() ? date.toLocal().dateTime().toString(u"dd-MM-yyyy h:mm a"_s) : QString();
 }
 
-// Red below 0, green otherwise.
-grid::GridColumn signedAmount(grid::GridColumn column, double (*value)(const void *))
-{
-    column.pieces = [value](const void *record, const QString &text) {
-        const ThemeRoles roles = ThemeHelper::roles();
-        const bool negative = record && value(record) < 0;
-        return QList<grid::CellPiece>{
-            grid::CellPiece::label(text, negative ? roles.danger : roles.success)};
-    };
-    return column;
-}
-
 } // namespace
 
 const QStringList SalesReportController::viewPermissions{u"View All Reports"_s, u"View DSR/DSEP"_s};
-const QStringList SalesReportController::segments{u"Summary"_s, u"Vouchers"_s, u"Item Wise"_s};
 
 SalesReportController::SalesReportController(QObject *parent)
     : SalesReportController(QDate::currentDate(), SessionState::granted({u"View Profit Loss"_s}),
@@ -261,7 +239,7 @@ QCoro::Task<> SalesReportController::load()
         snackbarV2(AlertType::error, u"Please select at least one location"_s);
         co_return;
     }
-    const quint64 generation = ++m_generation;
+    const quint64 ticket = m_loads.begin();
     BusyCount::Hold busy(isLoading);
     const bool profit = showProfit();
     const auto idOf = [](const auto &picked) {
@@ -278,18 +256,17 @@ QCoro::Task<> SalesReportController::load()
                                          idOf(selectedStaff()), u"All"_s, std::move(options));
     api::Result<QList<SaleModel>> reply = co_await std::move(asking);
     // Only the latest load applies: a late reply of an earlier one is dropped.
-    if (!self || !reply || generation != m_generation)
+    if (!self || !reply || !m_loads.isLatest(ticket))
         co_return;
-    BuildJob job{std::move(*reply),
-                 report_filters::joinedIds(selectedCategories()).split(u',', Qt::SkipEmptyParts),
+    BuildJob job{std::move(*reply), document_report::categoryIds(selectedCategories()),
                  strictFilterMode()};
     QCoro::Task<sales_report::Report> building =
         BackgroundProcessHandler::run(&buildReport, std::move(job));
     sales_report::Report built = co_await std::move(building);
-    if (!self || generation != m_generation)
+    if (!self || !m_loads.isLatest(ticket))
         co_return;
     if (built.linesWithoutProduct > 0)
-        snackbarV2(AlertType::error, lineWithoutProductText.toString());
+        snackbarV2(AlertType::error, document_report::lineWithoutProductText.toString());
     auto shared = std::make_shared<const sales_report::Report>(std::move(built));
     profitShown = profit;
     voucherRows.assign(shared->documents);
@@ -310,15 +287,11 @@ grid::RecordColumns<SaleModel>
 SalesReportController::voucherColumns(const QList<sales_report::Account> &accounts, bool profit)
 {
     using namespace report_frame;
-    using grid::FooterKind;
-    const QString two = u"#,###.##"_s;
+    const QString two = document_report::twoDecimals();
     grid::RecordColumns<S> c;
     c.add(keyColumn(), [](const S &s) { return grid::gridValue(s.id.value_or(QString())); });
-    grid::GridColumn serial = grid::serialColumn(6);
-    serial.title = u"S.No"_s;
-    serial.footer = FooterKind::count;
-    c.add(serial);
-    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+    c.add(document_report::serialColumn());
+    c.add(document_report::dateColumn(),
           [](const S &s) { return grid::gridValue(dateText(s.saleDate)); });
     c.add(textColumn(u"Voucher No"_s, u"voucherNo"_s, 12),
           [](const S &s) { return grid::gridValue(s.invoiceNo.value_or(QString())); });
@@ -327,20 +300,12 @@ SalesReportController::voucherColumns(const QList<sales_report::Account> &accoun
     c.add(textColumn(u"Customer"_s, u"customer"_s, 16), [](const S &s) {
         return grid::gridValue(s.customer ? s.customer->name.value_or(QString()) : QString());
     });
-    c.add(figureColumn(u"Taxable Amount"_s, u"taxableAmount"_s, 12, two, true),
-          [](const S &s) { return grid::gridValue(signedFigure(s, s.taxableValue)); });
-    c.add(figureColumn(u"Tax Amount"_s, u"taxAmount"_s, 10, two, true),
-          [](const S &s) { return grid::gridValue(signedFigure(s, s.taxValue)); });
-    c.add(figureColumn(u"Discount Amount"_s, u"discountAmount"_s, 12, two, true),
-          [](const S &s) { return grid::gridValue(signedFigure(s, s.discount)); });
-    c.add(signedAmount(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
-                       [](const void *r) {
-                           const auto *s = static_cast<const S *>(r);
-                           return signedFigure(*s, s->finalTotal);
-                       }),
-          [](const S &s) { return grid::gridValue(signedFigure(s, s.finalTotal)); });
-    c.add(figureColumn(u"Quantity"_s, u"qty"_s, 8, two, true),
-          [](const S &s) { return grid::gridValue(quantityOf(s)); });
+    document_report::addDocumentFigures<S>(
+        c, {.taxable = [](const S &s) { return signedFigure(s, s.taxableValue); },
+            .tax = [](const S &s) { return signedFigure(s, s.taxValue); },
+            .discount = [](const S &s) { return signedFigure(s, s.discount); },
+            .total = [](const S &s) { return signedFigure(s, s.finalTotal); },
+            .quantity = &quantityOf});
     for (const sales_report::Account &account : accounts) {
         const QString id = account.id;
         c.add(figureColumn(account.name, id, 12, two, true),
@@ -362,42 +327,21 @@ grid::RecordColumns<sales_report::ItemRow> SalesReportController::itemColumns(bo
 {
     using namespace report_frame;
     using R = sales_report::ItemRow;
-    using grid::FooterKind;
-    const QString two = u"#,###.##"_s;
+    const QString two = document_report::twoDecimals();
     grid::RecordColumns<R> c;
     c.add(keyColumn(), [](const R &r) { return grid::gridValue(r.productId); });
-    grid::GridColumn serial = grid::serialColumn(6);
-    serial.title = u"S.No"_s;
-    serial.footer = FooterKind::count;
-    c.add(serial);
-    c.add(textColumn(u"Date"_s, u"date"_s, 14, true, FooterKind::label),
+    c.add(document_report::serialColumn());
+    c.add(document_report::dateColumn(),
           [](const R &r) { return grid::gridValue(dateText(r.date)); });
     // The number opens its document; the rest of the row opens the product.
-    grid::GridColumn number = textColumn(u"Voucher No"_s, u"voucherNo"_s, 12);
-    number.pieces = [](const void *, const QString &text) {
-        grid::CellPiece link = grid::CellPiece::label(text, ThemeHelper::roles().primary);
-        link.key = u"voucher"_s;
-        return QList<grid::CellPiece>{link};
-    };
-    c.add(number, [](const R &r) { return grid::gridValue(r.voucherNo); });
+    c.add(document_report::voucherLinkColumn(),
+          [](const R &r) { return grid::gridValue(r.voucherNo); });
     c.add(textColumn(u"Type"_s, u"type"_s, 8), [](const R &r) { return grid::gridValue(r.type); });
     c.add(textColumn(u"Customer"_s, u"customer"_s, 14),
           [](const R &r) { return grid::gridValue(r.customer); });
     c.add(textColumn(u"Item"_s, u"item"_s, 16), [](const R &r) { return grid::gridValue(r.item); });
     c.add(textColumn(u"SKU"_s, u"sku"_s, 12), [](const R &r) { return grid::gridValue(r.sku); });
-    c.add(figureColumn(u"Unit Price"_s, u"unitPrice"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.unitPrice); });
-    c.add(figureColumn(u"Unit Tax"_s, u"unitTax"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.unitTax); });
-    c.add(figureColumn(u"Discount"_s, u"discount"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.discount); });
-    c.add(figureColumn(u"Quantity Dr"_s, u"qtyDr"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.qtyDr); });
-    c.add(figureColumn(u"Quantity Cr"_s, u"qtyCr"_s, 10, two, true),
-          [](const R &r) { return grid::gridValue(r.qtyCr); });
-    c.add(signedAmount(figureColumn(u"Total Amount"_s, u"totalAmount"_s, 12, two, true),
-                       [](const void *r) { return static_cast<const R *>(r)->totalAmount; }),
-          [](const R &r) { return grid::gridValue(r.totalAmount); });
+    document_report::addItemFigures(c, true);
     const QHash<QString, QString> names = staffNames;
     c.add(textColumn(u"Staff"_s, u"staff"_s, 12),
           [names](const R &r) { return grid::gridValue(names.value(r.staffId)); });
@@ -414,13 +358,5 @@ grid::RecordColumns<sales_report::ItemRow> SalesReportController::itemColumns(bo
 
 report_frame::Exports SalesReportController::exportsOf(int segment)
 {
-    if (segment == 2)
-        return {
-            .excelTitle = u"Sales Report (Item Wise)"_s,
-            .totalFields = {u"unitPrice"_s, u"unitTax"_s, u"qtyDr"_s, u"qtyCr"_s, u"totalAmount"_s},
-            .pdfTitle = u"Sales Report (Item Wise)"_s};
-    return {.excelTitle = u"Sales Report (Vouchers)"_s,
-            .totalFields = {u"taxableAmount"_s, u"taxAmount"_s, u"discountAmount"_s,
-                            u"totalAmount"_s, u"qty"_s},
-            .pdfTitle = u"Sales Report (Vouchers)"_s};
+    return document_report::exportsOf(u"Sales Report"_s, segment);
 }

@@ -5,6 +5,7 @@
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
 #include "app/widgets/report_frame/report_look.h"
@@ -68,10 +69,6 @@ struct ItemRow
     double totalProfit = 0;
 };
 
-// The strict category rule of the summaries and the rows: outside strict mode every line
-// counts; in it, a line without a product or a category, or any line when none is chosen.
-bool lineCounts(const sale_model::ItemLine &line, bool strict, const QStringList &categoryIds);
-
 struct Report
 {
     QList<SaleModel> documents;
@@ -80,6 +77,8 @@ struct Report
     QList<std::pair<QString, double>> accountWise;
     QList<ItemRow> itemRows;
     int linesWithoutProduct = 0;
+    document_report::Totals sales;
+    document_report::Totals returns;
 };
 
 Report build(QList<SaleModel> documents, QStringList categoryIds, bool strict);
@@ -98,9 +97,6 @@ public:
     SalesReportController(QDate today, bool mayShowProfit, QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
-    static const QStringList segments;
-    static constexpr QStringView lineWithoutProductText =
-        u"Smething is't right, Please contact support";
     static constexpr QStringView notAuthorizedText = u"You Are Not Authorized For This";
 
     PickerField<UserModel> selectedStaff;
@@ -140,5 +136,5 @@ protected:
 private:
     bool m_mayShowProfit;
     bool m_loaded = false;
-    quint64 m_generation = 0;
+    document_report::LatestLoad m_loads;
 };

@@ -1,29 +1,18 @@
 #include "app/modules/sales_report/views/sales_report_view.h"
 
+#include "app/modules/sales_report/views/summary_view.h"
+
 #include "app/core/provided.h"
-#include "app/helpers/multi_account_selection.h"
-#include "app/helpers/multi_location_helper.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/utils/start_task.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
-#include "app/widgets/grid/grid_parts.h"
-#include "app/widgets/layout_builder.h"
-#include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
-#include "app/widgets/report_frame/report_frame_view.h"
-#include "app/widgets/segmented_control_with_actions.h"
-#include "app/widgets/selection_chips.h"
-#include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/user_dropdown_search.h"
-
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -38,36 +27,12 @@ QList<UserModel> businessUsers()
 } // namespace
 
 SalesReportView::SalesReportView(bool small, QWidget *parent)
-    : ScreenBase(u"Sales Report"_s, parent)
+    : DocumentReportView(u"Sales Report"_s, small, parent)
 {
-    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (small) {
-        setBody(new SwitchToDesktopModView(true));
+    if (small)
         return;
-    }
     auto *c = controller<SalesReportController>();
-    auto *summary =
-        new CustomText(u"The summary of the period's sales and returns is not available yet: open "
-                       "\"Vouchers\" or \"Item Wise\"."_s,
-                       CustomText::style(14, 400, Qt::AlignCenter));
-    summary->setObjectName(u"summaryNotice"_s);
-    m_views = new QStackedWidget;
-    m_views->addWidget(summary);
     QPointer guarded(c);
-    m_tabs = new SegmentedControlWithActions(QVariantList{SalesReportController::segments.at(0),
-                                                          SalesReportController::segments.at(1),
-                                                          SalesReportController::segments.at(2)},
-                                             c->selectedSegment(), [guarded](int index) {
-                                                 if (guarded)
-                                                     guarded->onSegmentChanged(index);
-                                             });
-    m_tabs->setObjectName(u"segments"_s);
-    setHeader(ui::widget(ui::column({ui::divider(), m_tabs}, 0), {10, 0, 10, 0}));
-    setBody(m_views);
-    makeGrids();
-    connect(&c->report, &RxBase::changed, this, &SalesReportView::makeGrids);
-    connect(&c->selectedSegment, &RxBase::changed, this, &SalesReportView::showSegment);
-
     CustomToggleButtonV2::Options look;
     look.title = u"Show Profit"_s;
     m_profit = new CustomToggleButtonV2(
@@ -78,18 +43,16 @@ SalesReportView::SalesReportView(bool small, QWidget *parent)
         look);
     m_profit->setObjectName(u"showProfit"_s);
     addControl(m_profit);
-    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
-    const auto exporting = [this](report_frame::Export which) {
-        return [this, which] {
-            startTask(
-                [](QPointer<SalesReportView> view, report_frame::Export which) -> QCoro::Task<> {
-                    if (view)
-                        co_await view->exportTo(which);
-                }(QPointer(this), which));
-        };
-    };
-    addAction(u"PDF"_s, u"pdf"_s, exporting(report_frame::Export::pdf));
-    addAction(u"Excel"_s, u"excel"_s, exporting(report_frame::Export::excel));
+    setUp({.summary = new sales_report::SummaryView(c),
+           .segment = &c->selectedSegment,
+           .select =
+               [guarded](int index) {
+                   if (guarded)
+                       guarded->onSegmentChanged(index);
+               },
+           .exportsOf = &SalesReportController::exportsOf});
+    makeGrids();
+    connect(&c->report, &RxBase::changed, this, &SalesReportView::makeGrids);
     bindBusy(c->isLoading);
     c->loadOnce();
 }
@@ -99,68 +62,22 @@ void SalesReportView::makeGrids()
     auto *c = controller<SalesReportController>();
     const QList<sales_report::Account> accounts =
         c->report() ? c->report()->accounts : QList<sales_report::Account>();
-    for (DataGrid *old : {static_cast<DataGrid *>(m_vouchers), static_cast<DataGrid *>(m_items)}) {
-        if (old) {
-            m_views->removeWidget(old);
-            old->deleteLater();
-        }
-    }
     m_vouchers = new RecordGrid<SaleModel>(
         SalesReportController::voucherColumns(accounts, c->profitShown()));
     m_vouchers->setObjectName(u"VouchersTable"_s);
     m_items = new RecordGrid<sales_report::ItemRow>(c->itemColumns(c->profitShown()));
     m_items->setObjectName(u"ItemwiseTable"_s);
-    for (DataGrid *grid : {static_cast<DataGrid *>(m_vouchers), static_cast<DataGrid *>(m_items)}) {
-        grid->setFilterRowVisible(true);
-        grid->setStyleOptions({.borderRadius = 10});
-        grid->setPageSize(0);
-        grid->setMode(RecordTableModel::Mode::select);
-        // Returns take their totals off: a net below 0 reads red.
-        grid->footer()->setSignedFields({u"totalAmount"_s});
-    }
     m_vouchers->follow(&c->voucherRows);
     m_items->follow(&c->itemRows);
     m_vouchers->onRecordActivated(
         c, [](const SaleModel &s) { report_links::openSale(s.id.value_or(QString())); });
     m_items->onAction(u"voucher"_s, c,
                       [](const sales_report::ItemRow &r) { report_links::openSale(r.voucherId); });
-    RecordGrid<sales_report::ItemRow> *items = m_items;
-    m_items->onRecordActivated(c, [items](const sales_report::ItemRow &r) {
-        // The voucher number's own tap opens the document instead.
-        if (items->view()->currentIndex().column() != items->model()->columnOf(u"voucherNo"_s) &&
-            !r.productId.isEmpty())
+    openProductOnTap<sales_report::ItemRow>(m_items, c, [](const sales_report::ItemRow &r) {
+        if (!r.productId.isEmpty())
             PageStack::push(routes::productDetail, {.id = r.productId});
     });
-    m_views->addWidget(m_vouchers);
-    m_views->addWidget(m_items);
-    showSegment();
-}
-
-void SalesReportView::showSegment()
-{
-    auto *c = controller<SalesReportController>();
-    const int segment = std::clamp(c->selectedSegment(), 0, 2);
-    QWidget *shown = segment == 1   ? static_cast<QWidget *>(m_vouchers)
-                     : segment == 2 ? static_cast<QWidget *>(m_items)
-                                    : m_views->widget(0);
-    m_views->setCurrentWidget(shown);
-    m_tabs->setSelectedIndex(segment);
-    setGrid(segment == 1   ? static_cast<DataGrid *>(m_vouchers)
-            : segment == 2 ? static_cast<DataGrid *>(m_items)
-                           : nullptr);
-}
-
-QCoro::Task<QString> SalesReportView::exportTo(report_frame::Export which)
-{
-    auto *c = controller<SalesReportController>();
-    const int segment = c ? c->selectedSegment() : 0;
-    if (segment != 1 && segment != 2)
-        co_return QString();
-    const DataGrid *grid = segment == 1 ? static_cast<const DataGrid *>(m_vouchers)
-                                        : static_cast<const DataGrid *>(m_items);
-    QCoro::Task<QString> writing = report_frame::exportGrid(
-        grid, SalesReportController::exportsOf(segment), exportTarget, which, false);
-    co_return co_await std::move(writing);
+    setGrids(m_vouchers, m_items);
 }
 
 CustomDialogue *SalesReportView::openFilterMenuHandler()
@@ -172,43 +89,11 @@ CustomDialogue *SalesReportView::openFilterMenuHandler()
     const QList<UserModel> users = businessUsers();
     bindPicker<UserDropDownSearch>(c->selectedStaff, users);
     bindPicker<UserDropDownSearch>(c->addedBy, users);
-    QPointer<QWidget> context(this);
-    const auto chooser = [](const QString &caption, RxList<MultiSelectItem> &items,
-                            std::function<void()> choose) {
-        return ui::formRow(caption, new SelectionChips(caption, items, std::move(choose)));
-    };
     QPointer guarded(c);
-    CustomToggleButtonV2::Options look;
-    look.title = u"Strict Filter Mode"_s;
-    auto *strict = new CustomToggleButtonV2(c->strictFilterMode(), {}, look);
-    // The switch shows what the controller holds: it takes the new value back once set.
-    strict->switchFace()->setOnChanged([guarded, face = QPointer(strict)](bool on) {
-        if (guarded)
-            guarded->strictFilterMode = on;
-        if (face)
-            face->setValue(on);
-    });
-    strict->setObjectName(u"strictFilter"_s);
-    QList<QWidget *> below{chooser(u"Categories"_s, c->selectedCategories,
-                                   [c, context] {
-                                       showMultiCategoryFilter(
-                                           &c->selectedCategories, [](const QVariant &) {},
-                                           context);
-                                   }),
-                           chooser(u"Accounts"_s, c->selectedPaymentAccounts,
-                                   [c, context] {
-                                       const PaymentAccountListSource *source =
-                                           provided::find<PaymentAccountListSource>();
-                                       static const RxList<AccountModel> none;
-                                       showMultiAccountFilter(
-                                           &c->selectedPaymentAccounts, [](const QVariant &) {},
-                                           source ? source->paymentAccountList() : none, context);
-                                   }),
-                           chooser(u"Locations"_s, c->selectedLocations,
-                                   [c] { showMultiLocationFilter(c->selectedLocations, [] {}); }),
-                           ui::widget(ui::row({ui::stretch(), strict}))};
-    return openFilterPanel(
+    return openFilters(
         c->filterForm(),
+        {c, &c->selectedCategories, &c->selectedPaymentAccounts, &c->selectedLocations,
+         &c->strictFilterMode},
         [guarded] {
             if (guarded)
                 guarded->getReports();
@@ -216,6 +101,5 @@ CustomDialogue *SalesReportView::openFilterMenuHandler()
         [guarded] {
             if (guarded)
                 guarded->resetHandler();
-        },
-        this, below);
+        });
 }
