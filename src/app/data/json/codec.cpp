@@ -211,6 +211,16 @@ public:
     bool on_comment(json::string_view, json::error_code &) { return true; }
 
 protected:
+    // A loop, not find_first_of: that searches the two letters once for every digit.
+    static bool hasExponent(std::string_view text)
+    {
+        for (const char c : text) {
+            if ((c | 0x20) == 'e')
+                return true;
+        }
+        return false;
+    }
+
     double precise(double d, json::string_view s)
     {
         std::string_view text(s.data(), s.size());
@@ -220,7 +230,7 @@ protected:
         }
         // Boost computes mantissa / 10^k in one rounding, which is exact while the mantissa has
         // at most 15 digits and there is no exponent part: most amounts ("1234.56") stop here.
-        if (text.size() <= 16 && text.find_first_of("eE") == std::string_view::npos) {
+        if (text.size() <= 16 && !hasExponent(text)) {
             m_number.clear();
             return d;
         }
