@@ -45,6 +45,62 @@ struct AnyRecord
     boost::json::object toJson() const { return written; }
 };
 
+// Records with field tables, one member under each rule and tag, for the streamed read: it must
+// read a list exactly as the tree does, or give up where the tree fails.
+struct Leaf
+{
+    std::optional<QString> n;
+    std::optional<double> p;
+    static constexpr auto fields()
+    {
+        return codec::fields(codec::field("n", &Leaf::n), codec::field("p", &Leaf::p));
+    }
+    bool operator==(const Leaf &) const = default;
+};
+
+struct TableRecord
+{
+    std::optional<QString> t;
+    std::optional<qint64> w;
+    double d = 0;
+    std::optional<bool> f;
+    bool only = false;
+    std::optional<DateTimeValue> date;
+    std::optional<DateTimeValue> local;
+    std::optional<Leaf> leaf;
+    std::optional<Leaf> orId;
+    std::optional<codec::Link<Leaf>> link;
+    codec::Box<TableRecord> box;
+    QList<Leaf> leaves;
+    std::optional<QList<Leaf>> skipped;
+    std::optional<QList<QString>> texts;
+    std::optional<QList<qint64>> wholes;
+    std::optional<QList<DateTimeValue>> dates;
+    std::optional<double> numeric;
+    boost::json::value asIs;
+    std::optional<boost::json::object> object;
+    std::optional<boost::json::array> array;
+    std::optional<AnyRecord> hand;
+    QString byDefault;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = TableRecord;
+        return codec::fields(
+            field("t", &M::t), field("w", &M::w), field("d", &M::d, codec::byDefault(0.5)),
+            field("f", &M::f), field("only", &M::only, codec::trueOnly), field("date", &M::date),
+            field("local", &M::local, codec::localDate), field("leaf", &M::leaf),
+            field("orId", &M::orId, codec::recordOrId), field("link", &M::link),
+            field("box", &M::box), field("leaves", &M::leaves, codec::emptyWhenAbsent),
+            field("skipped", &M::skipped, codec::skipIds), field("texts", &M::texts),
+            field("wholes", &M::wholes), field("dates", &M::dates, codec::localDate),
+            field("numeric", &M::numeric, codec::numericText), field("asIs", &M::asIs),
+            field("object", &M::object), field("array", &M::array), field("hand", &M::hand),
+            field("byDefault", &M::byDefault, codec::byDefault(u"x")));
+    }
+};
+
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "fuzz_codec: %s\n", what);
@@ -93,6 +149,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         else if (value.is_array())
             codec::listToJson(codec::listFromJson<AnyRecord>(text));
     } catch (const codec::ReadError &) {
+    }
+
+    const std::optional<QList<TableRecord>> streamed =
+        codec::detail::listFromJsonStreamed<TableRecord>(text);
+    std::optional<std::string> tree;
+    try {
+        tree = codec::listToJson(codec::detail::listFromJsonThroughTree<TableRecord>(text));
+    } catch (const codec::ReadError &) {
+    } catch (const codec::WriteError &) {
+        return 0;
+    }
+    if (streamed) {
+        if (!tree)
+            fail("the streamed read took a list the tree refuses");
+        try {
+            if (codec::listToJson(*streamed) != *tree)
+                fail("the streamed read and the tree read differ");
+        } catch (const codec::WriteError &) {
+            fail("the streamed read wrote what the tree did not");
+        }
     }
     return 0;
 }

@@ -211,6 +211,16 @@ public:
     bool on_comment(json::string_view, json::error_code &) { return true; }
 
 protected:
+    // A loop, not find_first_of: that searches the two letters once for every digit.
+    static bool hasExponent(std::string_view text)
+    {
+        for (const char c : text) {
+            if ((c | 0x20) == 'e')
+                return true;
+        }
+        return false;
+    }
+
     double precise(double d, json::string_view s)
     {
         std::string_view text(s.data(), s.size());
@@ -220,7 +230,7 @@ protected:
         }
         // Boost computes mantissa / 10^k in one rounding, which is exact while the mantissa has
         // at most 15 digits and there is no exponent part: most amounts ("1234.56") stop here.
-        if (text.size() <= 16 && text.find_first_of("eE") == std::string_view::npos) {
+        if (text.size() <= 16 && !hasExponent(text)) {
             m_number.clear();
             return d;
         }
@@ -392,6 +402,203 @@ private:
     bool m_isList = false;
     bool m_inElement = false;
     std::exception_ptr m_failure;
+};
+
+// Hands the parser's events to the frames of the streamed read (codec.h): a frame for each
+// record or list open, with no tree built. Containers a frame leaves out are only counted
+// through; one a frame collects is built as a tree, the way ValueHandler builds one, and handed
+// over whole. A frame that gives up throws, which ends the parse.
+class StreamHandler : public ValueHandler
+{
+public:
+    StreamHandler(unsigned char *temp, std::size_t size, ParseArena &arena,
+                  const detail::FrameOps &root, void *list)
+        : ValueHandler(temp, size)
+        , m_arena(arena)
+        , m_storage(&arena)
+        , m_root(root)
+        , m_list(list)
+    {
+        m_frames.reserve(16);
+    }
+
+    bool done() const { return m_started && m_frames.empty(); }
+
+    bool on_object_begin(json::error_code &) { return open(false); }
+    bool on_array_begin(json::error_code &) { return open(true); }
+    bool on_object_end(std::size_t n, json::error_code &) { return close(false, n); }
+    bool on_array_end(std::size_t n, json::error_code &) { return close(true, n); }
+
+    bool on_key_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (m_collect)
+            st.push_chars(s);
+        else if (!m_skip)
+            m_text.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (m_collect) {
+            st.push_key(s);
+        } else if (!m_skip) {
+            detail::Frame &frame = m_frames.back();
+            frame.ops->key(frame, whole(s));
+            m_text.clear();
+        }
+        return true;
+    }
+    bool on_string_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (m_collect)
+            st.push_chars(s);
+        else if (!m_skip)
+            m_text.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (m_collect) {
+            st.push_string(s);
+        } else if (!m_skip) {
+            detail::Frame &frame = top();
+            m_arena.reset(); // nothing built for the last value is held any more
+            frame.ops->text(frame, whole(s), m_storage);
+            m_text.clear();
+        }
+        return true;
+    }
+    bool on_int64(std::int64_t i, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        if (m_collect)
+            st.push_int64(i);
+        else if (!m_skip)
+            scalar(json::value(i));
+        return true;
+    }
+    bool on_uint64(std::uint64_t u, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        if (m_collect)
+            st.push_uint64(u);
+        else if (!m_skip)
+            scalar(json::value(u));
+        return true;
+    }
+    bool on_double(double d, json::string_view s, json::error_code &)
+    {
+        d = precise(d, s);
+        if (m_collect)
+            st.push_double(d);
+        else if (!m_skip)
+            scalar(json::value(d));
+        return true;
+    }
+    bool on_bool(bool b, json::error_code &)
+    {
+        if (m_collect)
+            st.push_bool(b);
+        else if (!m_skip)
+            scalar(json::value(b));
+        return true;
+    }
+    bool on_null(json::error_code &)
+    {
+        if (m_collect)
+            st.push_null();
+        else if (!m_skip)
+            scalar(json::value(nullptr));
+        return true;
+    }
+
+private:
+    // The frame a value goes to; a value outside the list gives up (the text is not a list).
+    detail::Frame &top()
+    {
+        if (m_frames.empty())
+            throw detail::GiveUp{};
+        return m_frames.back();
+    }
+
+    std::string_view whole(json::string_view last)
+    {
+        if (m_text.empty())
+            return std::string_view(last.data(), last.size());
+        m_text.append(last.data(), last.size());
+        return m_text;
+    }
+
+    void scalar(const json::value &v)
+    {
+        detail::Frame &frame = top();
+        frame.ops->value(frame, v);
+    }
+
+    bool open(bool array)
+    {
+        if (m_skip) {
+            ++m_skip;
+            return true;
+        }
+        if (m_collect) {
+            ++m_collect;
+            return true;
+        }
+        if (m_frames.empty()) {
+            if (m_started || !array)
+                throw detail::GiveUp{};
+            m_started = true;
+            m_frames.push_back(detail::Frame{&m_root, m_list});
+            return true;
+        }
+        detail::Frame child;
+        detail::Frame &frame = m_frames.back();
+        switch (frame.ops->open(frame, array, child)) {
+        case detail::Opened::Frame: m_frames.push_back(child); break;
+        case detail::Opened::Skip: m_skip = 1; break;
+        case detail::Opened::Collect:
+            m_arena.reset();
+            st.reset(m_storage);
+            m_collect = 1;
+            break;
+        }
+        return true;
+    }
+
+    bool close(bool array, std::size_t n)
+    {
+        if (m_skip) {
+            --m_skip;
+            return true;
+        }
+        if (m_collect) {
+            if (array)
+                st.push_array(n);
+            else
+                st.push_object(n);
+            if (--m_collect == 0) {
+                const json::value collected = st.release();
+                detail::Frame &frame = m_frames.back();
+                frame.ops->value(frame, collected);
+            }
+            return true;
+        }
+        detail::Frame &frame = m_frames.back();
+        frame.ops->close(frame);
+        m_frames.pop_back();
+        return true;
+    }
+
+    ParseArena &m_arena;
+    json::storage_ptr m_storage;
+    const detail::FrameOps &m_root;
+    void *m_list;
+    std::vector<detail::Frame> m_frames;
+    std::string m_text;        // a key or text that came in parts
+    std::size_t m_skip = 0;    // depth inside a container left out
+    std::size_t m_collect = 0; // depth inside a container collected as a tree
+    bool m_started = false;
 };
 
 json::parse_options parseOptions()
@@ -750,6 +957,22 @@ void detail::readListElements(std::string_view text, ListElementReader read, voi
         throw ReadError(QString(), u"expected a JSON list"_s);
     if (parser.handler().failure())
         std::rethrow_exception(parser.handler().failure());
+}
+
+bool detail::readListStreamed(std::string_view text, const FrameOps &root, void *list)
+{
+    ParseArena arena;
+    std::array<unsigned char, 4096> temp;
+    try {
+        json::basic_parser<StreamHandler> parser(parseOptions(), temp.data(), temp.size(), arena,
+                                                 root, list);
+        json::error_code ec;
+        const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+        return !ec && used == text.size() && parser.handler().done();
+    } catch (...) {
+        // A value a rule refused, or anything else the tree path must decide.
+        return false;
+    }
 }
 
 json::object parseObject(std::string_view text)

@@ -406,13 +406,67 @@ using ListElementReader = void (*)(void *context, const boost::json::value &elem
 void readListElements(std::string_view text, ListElementReader read, void *context);
 } // namespace detail
 
-// List codecs: JSON text holding a list of objects <-> records of either kind.
+// ---- Reading text straight into records --------------------------------------------------
+//
+// A list of records with field tables is read from the parser's events into the records'
+// members, without a tree in between: building and walking the tree was most of a page's
+// decode. Every value still goes through the tree path's own rules (a number or a rare kind of
+// text as a one-value tree; a member held as a tree, or a record with a hand-written reader, as
+// the tree of that member alone), so the two paths cannot disagree on a value. Anything the
+// streamed read does not take as it comes (malformed text, a value a rule refuses, a key given
+// twice, a list element that is not an object) makes it give up, and the tree path reads the
+// text again and decides: failures are reported by the one path, exactly as before.
+namespace detail {
+
+struct Frame;
+
+// What a container opened in a frame's current place becomes.
+enum class Opened { Frame, Skip, Collect };
+
+// Thrown inside the streamed read to give up on it.
+struct GiveUp
+{};
+
+// How one kind of container (a record, or a list of one element type) takes the parser's
+// events. Each may throw: the streamed read is then abandoned.
+struct FrameOps
+{
+    // The key of the next value (records only).
+    void (*key)(Frame &frame, std::string_view key);
+    // A number, flag or null; or a container collected as a tree, when `open` asked for that.
+    void (*value)(Frame &frame, const boost::json::value &v);
+    // A text; `storage` is where a one-value tree of it may be built.
+    void (*text)(Frame &frame, std::string_view s, const boost::json::storage_ptr &storage);
+    // A container opening in the current place: a frame of its own (written to `child`), left
+    // out, or collected as a tree and handed to `value` once it closes.
+    Opened (*open)(Frame &frame, bool array, Frame &child);
+    // The frame's own container closed.
+    void (*close)(Frame &frame);
+};
+
+struct Frame
+{
+    const FrameOps *ops = nullptr;
+    void *target = nullptr;
+    std::size_t slot = 0; // the field the next value goes to
+    std::size_t hint = 0; // where the next key is looked for first
+    std::array<std::uint64_t, 4> seen{};
+};
+
+// Feeds `text`, which must be a JSON list, to the frame `root` over `list`. False when the read
+// gave up; `list` then holds anything.
+bool readListStreamed(std::string_view text, const FrameOps &root, void *list);
+
+template<typename T, bool Local, bool SkipStrings>
+const FrameOps &listFrameOps();
+
+// The tree path: each element parsed into a tree of its own and read from it.
 template<ReadableRecord R>
-QList<R> listFromJson(std::string_view text)
+QList<R> listFromJsonThroughTree(std::string_view text)
 {
     QList<R> out;
-    const detail::ListElementReader read = [](void *context, const boost::json::value &item,
-                                              std::size_t i) {
+    const ListElementReader read = [](void *context, const boost::json::value &item,
+                                      std::size_t i) {
         if (!item.is_object())
             throw ReadError(u'[' + QString::number(i) + u']', QStringLiteral("expected an object"));
         try {
@@ -421,8 +475,31 @@ QList<R> listFromJson(std::string_view text)
             throw e.nestedIn(u'[' + QString::number(i) + u']');
         }
     };
-    detail::readListElements(text, read, &out);
+    readListElements(text, read, &out);
     return out;
+}
+
+// The streamed read alone: empty when it gave up.
+template<HasFieldTable R>
+std::optional<QList<R>> listFromJsonStreamed(std::string_view text)
+{
+    QList<R> out;
+    if (!readListStreamed(text, listFrameOps<QList<R>, false, false>(), &out))
+        return std::nullopt;
+    return out;
+}
+
+} // namespace detail
+
+// List codecs: JSON text holding a list of objects <-> records of either kind.
+template<ReadableRecord R>
+QList<R> listFromJson(std::string_view text)
+{
+    if constexpr (HasFieldTable<R>) {
+        if (std::optional<QList<R>> streamed = detail::listFromJsonStreamed<R>(text))
+            return std::move(*streamed);
+    }
+    return detail::listFromJsonThroughTree<R>(text);
 }
 
 template<WritableRecord R>
@@ -985,47 +1062,64 @@ T readPresent(const boost::json::value &v, std::string_view key)
     }
 }
 
+// What a key absent or null reads as.
 template<typename F>
-typename F::Member readMember(const Reader &r, const F &f)
+typename F::Member absentMember(const F &f)
 {
     using M = typename F::Member;
     using T = typename F::Value;
-    const boost::json::value *v = r.lookup(f.key);
     if constexpr (F::trueOnly)
-        return M(v && v->is_bool() && v->get_bool());
-    if (!v) {
-        // Missing is an error unless the member is optional, empty when absent or kept as is.
-        if constexpr (F::hasDefault)
-            return M(fromDefault<T>(std::get<F::defaultAt>(f.tags).value));
-        else if constexpr (F::requiredTag ||
-                           !(F::optional || F::emptyWhenAbsent || F::rule == Rule::AsIs))
-            throw rules::missing(f.key);
-        else if constexpr (F::optional)
-            return std::nullopt;
-        else if constexpr (F::emptyWhenAbsent && F::rule != Rule::List)
-            return codec::read<M>(boost::json::object());
-        else
-            return M(); // an empty list, or null kept as is
-    }
+        return M(false);
+    // Missing is an error unless the member is optional, empty when absent or kept as is.
+    else if constexpr (F::hasDefault)
+        return M(fromDefault<T>(std::get<F::defaultAt>(f.tags).value));
+    else if constexpr (F::requiredTag ||
+                       !(F::optional || F::emptyWhenAbsent || F::rule == Rule::AsIs))
+        throw rules::missing(f.key);
+    else if constexpr (F::optional)
+        return std::nullopt;
+    else if constexpr (F::emptyWhenAbsent && F::rule != Rule::List)
+        return codec::read<M>(boost::json::object());
+    else
+        return M(); // an empty list, or null kept as is
+}
+
+// What a key present with a value other than null reads as.
+template<typename F>
+typename F::Member presentMember(const F &f, const boost::json::value &v)
+{
+    using M = typename F::Member;
+    using T = typename F::Value;
+    if constexpr (F::trueOnly)
+        return M(v.is_bool() && v.get_bool());
     if constexpr (F::orId) {
-        if (v->is_string())
+        if (v.is_string())
             return std::nullopt;
-        if (!v->is_object())
+        if (!v.is_object())
             throw rules::typeError(f.key, "an object or an id");
     }
     if constexpr (F::numeric) {
-        if (v->is_string()) {
-            const std::optional<double> d = numericTextValue(rules::text(*v, f.key));
+        if (v.is_string()) {
+            const std::optional<double> d = numericTextValue(rules::text(v, f.key));
             if (!d)
                 throw rules::typeError(f.key, "a number");
             return *d;
         }
     }
     if constexpr (F::skipIds) {
-        if (v->is_array())
-            return readList<T, F::local, true>(v->get_array(), f.key);
+        if (v.is_array())
+            return readList<T, F::local, true>(v.get_array(), f.key);
     }
-    return readPresent<T, F::local>(*v, f.key);
+    return readPresent<T, F::local>(v, f.key);
+}
+
+template<typename F>
+typename F::Member readMember(const Reader &r, const F &f)
+{
+    const boost::json::value *v = r.lookup(f.key);
+    if (!v)
+        return absentMember(f);
+    return presentMember(f, *v);
 }
 
 template<typename T>
@@ -1147,6 +1241,337 @@ boost::json::object writeTable(const R &record)
     return out;
 }
 
+// ---- Frames of the streamed read -----------------------------------------------------
+
+template<typename T>
+const FrameOps &frameOpsOf();
+
+// Element types a list frame reads itself; lists of any other kind are collected as a tree.
+template<typename E>
+constexpr bool streamedElement()
+{
+    if constexpr (std::is_same_v<E, QString> || std::is_same_v<E, qint64> ||
+                  std::is_same_v<E, double> || std::is_same_v<E, bool> ||
+                  std::is_same_v<E, DateTimeValue>)
+        return true;
+    else
+        return HasFieldTable<E>;
+}
+
+template<bool Local>
+DateTimeValue dateText(std::string_view s)
+{
+    std::optional<DateTimeValue> date = DateTimeValue::parse(s);
+    if (!date)
+        throw GiveUp{};
+    if constexpr (Local)
+        return date->toLocal();
+    else
+        return *date;
+}
+
+inline QString utf8Text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+inline boost::json::value textValue(std::string_view s, const boost::json::storage_ptr &storage)
+{
+    return boost::json::value(boost::json::string_view(s.data(), s.size()), storage);
+}
+
+template<HasFieldTable R>
+struct RecordFrame
+{
+    static constexpr std::size_t size = Table<R>::size;
+    static constexpr std::size_t Unknown = std::size_t(-1);
+    static_assert(size <= 4 * 64, "a field table too long for the streamed read's marks");
+
+    template<std::size_t I>
+    using FieldAt = std::remove_cvref_t<decltype(std::get<I>(Table<R>::value))>;
+
+    static constexpr auto keys = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<std::string_view, size>{std::get<I>(Table<R>::value).key...};
+    }
+    (std::make_index_sequence<size>());
+    static constexpr auto readable = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<bool, size>{FieldAt<I>::read...};
+    }
+    (std::make_index_sequence<size>());
+
+    static R &record(Frame &frame) { return *static_cast<R *>(frame.target); }
+
+    // A key given twice is left to the tree path, which keeps one of them.
+    static void mark(Frame &frame, std::size_t i)
+    {
+        std::uint64_t &word = frame.seen[i / 64];
+        const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+        if (word & bit)
+            throw GiveUp{};
+        word |= bit;
+    }
+    static bool seen(const Frame &frame, std::size_t i)
+    {
+        return frame.seen[i / 64] & (std::uint64_t(1) << (i % 64));
+    }
+
+    static void key(Frame &frame, std::string_view k)
+    {
+        for (std::size_t n = 0, i = frame.hint; n < size; ++n, i = i + 1 == size ? 0 : i + 1) {
+            if (readable[i] && keys[i].size() == k.size() &&
+                sameKey(keys[i].data(), k.data(), k.size())) {
+                frame.slot = i;
+                frame.hint = i + 1 == size ? 0 : i + 1;
+                return;
+            }
+        }
+        frame.slot = Unknown;
+    }
+
+    template<std::size_t I>
+    static void fieldValue([[maybe_unused]] R &r, [[maybe_unused]] const boost::json::value &v)
+    {
+        using F = FieldAt<I>;
+        if constexpr (F::read) {
+            const F &f = std::get<I>(Table<R>::value);
+            if (v.is_null())
+                r.*(f.member) = absentMember(f);
+            else
+                r.*(f.member) = presentMember(f, v);
+        }
+    }
+
+    template<std::size_t I>
+    static void fieldText([[maybe_unused]] R &r, [[maybe_unused]] std::string_view s,
+                          [[maybe_unused]] const boost::json::storage_ptr &storage)
+    {
+        using F = FieldAt<I>;
+        using M = typename F::Member;
+        using T = typename F::Value;
+        [[maybe_unused]] const F &f = std::get<I>(Table<R>::value);
+        if constexpr (!F::read)
+            return;
+        else if constexpr (F::trueOnly)
+            r.*(f.member) = M(false);
+        else if constexpr (std::is_same_v<T, QString>)
+            r.*(f.member) = M(utf8Text(s));
+        else if constexpr (std::is_same_v<T, DateTimeValue>)
+            r.*(f.member) = M(dateText<F::local>(s));
+        else
+            fieldValue<I>(r, textValue(s, storage));
+    }
+
+    template<std::size_t I>
+    static Opened fieldOpen(R &r, [[maybe_unused]] bool array, [[maybe_unused]] Frame &child)
+    {
+        using F = FieldAt<I>;
+        using M = typename F::Member;
+        using T = typename F::Value;
+        const F &f = std::get<I>(Table<R>::value);
+        [[maybe_unused]] M &member = r.*(f.member);
+        if constexpr (!F::read) {
+            return Opened::Skip;
+        } else if constexpr (F::trueOnly) {
+            member = M(false);
+            return Opened::Skip;
+        } else if constexpr (IsBox<T>::value) {
+            using E = typename IsBox<T>::Record;
+            if constexpr (HasFieldTable<E>) {
+                if (array)
+                    throw GiveUp{};
+                member = T(E());
+                child = Frame{&frameOpsOf<E>(), &*member};
+                return Opened::Frame;
+            } else {
+                return Opened::Collect;
+            }
+        } else if constexpr (IsLink<T>::value) {
+            using E = typename IsLink<T>::Record;
+            if constexpr (HasFieldTable<E>) {
+                if (array)
+                    throw GiveUp{};
+                E *target;
+                if constexpr (F::optional) {
+                    member.emplace(E());
+                    target = member->record();
+                } else {
+                    member = T(E());
+                    target = member.record();
+                }
+                child = Frame{&frameOpsOf<E>(), target};
+                return Opened::Frame;
+            } else {
+                return Opened::Collect;
+            }
+        } else if constexpr (List<T>::value) {
+            if constexpr (streamedElement<typename List<T>::Element>()) {
+                if (!array)
+                    throw GiveUp{};
+                T *list;
+                if constexpr (F::optional) {
+                    member.emplace();
+                    list = &*member;
+                } else {
+                    member = T();
+                    list = &member;
+                }
+                child = Frame{&listFrameOps<T, F::local, F::skipIds>(), list};
+                return Opened::Frame;
+            } else {
+                return Opened::Collect;
+            }
+        } else if constexpr (ruleOf<T>() == Rule::Record && HasFieldTable<T>) {
+            if (array)
+                throw GiveUp{};
+            T *target;
+            if constexpr (F::optional) {
+                member.emplace();
+                target = &*member;
+            } else {
+                member = T();
+                target = &member;
+            }
+            child = Frame{&frameOpsOf<T>(), target};
+            return Opened::Frame;
+        } else {
+            return Opened::Collect;
+        }
+    }
+
+    using ValueFn = void (*)(R &, const boost::json::value &);
+    using TextFn = void (*)(R &, std::string_view, const boost::json::storage_ptr &);
+    using OpenFn = Opened (*)(R &, bool, Frame &);
+    static constexpr auto valueFns = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<ValueFn, size>{&fieldValue<I>...};
+    }
+    (std::make_index_sequence<size>());
+    static constexpr auto textFns = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<TextFn, size>{&fieldText<I>...};
+    }
+    (std::make_index_sequence<size>());
+    static constexpr auto openFns = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<OpenFn, size>{&fieldOpen<I>...};
+    }
+    (std::make_index_sequence<size>());
+
+    static void value(Frame &frame, const boost::json::value &v)
+    {
+        if (frame.slot == Unknown)
+            return;
+        mark(frame, frame.slot);
+        valueFns[frame.slot](record(frame), v);
+    }
+    static void text(Frame &frame, std::string_view s, const boost::json::storage_ptr &storage)
+    {
+        if (frame.slot == Unknown)
+            return;
+        mark(frame, frame.slot);
+        textFns[frame.slot](record(frame), s, storage);
+    }
+    static Opened open(Frame &frame, bool array, Frame &child)
+    {
+        if (frame.slot == Unknown)
+            return Opened::Skip;
+        const Opened opened = openFns[frame.slot](record(frame), array, child);
+        // A collected value is marked when it arrives.
+        if (opened != Opened::Collect)
+            mark(frame, frame.slot);
+        return opened;
+    }
+    // Every key the record reads that did not come reads as absent.
+    static void close(Frame &frame)
+    {
+        R &r = record(frame);
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            [[maybe_unused]] const auto absent = [&](const auto &f,
+                                                     [[maybe_unused]] std::size_t i) {
+                using F = std::remove_cvref_t<decltype(f)>;
+                if constexpr (F::read) {
+                    if (!seen(frame, i))
+                        r.*(f.member) = absentMember(f);
+                }
+            };
+            (absent(std::get<I>(Table<R>::value), I), ...);
+        }
+        (std::make_index_sequence<size>());
+    }
+
+    static constexpr FrameOps ops{&key, &value, &text, &open, &close};
+};
+
+// A list whose elements are read under E's rule: numbers, flags and texts as values, records
+// in frames of their own. With SkipStrings the text elements are left out.
+template<typename T, bool Local, bool SkipStrings>
+struct ListFrame
+{
+    using E = typename List<T>::Element;
+    static_assert(streamedElement<E>());
+
+    static T &list(Frame &frame) { return *static_cast<T *>(frame.target); }
+
+    static void key(Frame &, std::string_view) {}
+    static void value([[maybe_unused]] Frame &frame, [[maybe_unused]] const boost::json::value &v)
+    {
+        if constexpr (HasFieldTable<E>)
+            throw GiveUp{};
+        else
+            list(frame).append(readPresent<E, Local>(v, {}));
+    }
+    static void text([[maybe_unused]] Frame &frame, [[maybe_unused]] std::string_view s,
+                     [[maybe_unused]] const boost::json::storage_ptr &storage)
+    {
+        if constexpr (SkipStrings)
+            return;
+        else if constexpr (HasFieldTable<E>)
+            throw GiveUp{};
+        else if constexpr (std::is_same_v<E, QString>)
+            list(frame).append(utf8Text(s));
+        else if constexpr (std::is_same_v<E, DateTimeValue>)
+            list(frame).append(dateText<Local>(s));
+        else
+            list(frame).append(readPresent<E, Local>(textValue(s, storage), {}));
+    }
+    static Opened open([[maybe_unused]] Frame &frame, [[maybe_unused]] bool array,
+                       [[maybe_unused]] Frame &child)
+    {
+        if constexpr (HasFieldTable<E>) {
+            if (array)
+                throw GiveUp{};
+            T &l = list(frame);
+            l.append(E());
+            child = Frame{&frameOpsOf<E>(), &l.back()};
+            return Opened::Frame;
+        } else {
+            throw GiveUp{};
+        }
+    }
+    static void close(Frame &) {}
+
+    static constexpr FrameOps ops{&key, &value, &text, &open, &close};
+};
+
+template<typename T, bool Local, bool SkipStrings>
+const FrameOps &listFrameOps()
+{
+    return ListFrame<T, Local, SkipStrings>::ops;
+}
+
+// A record declared with CODEC_RECORD has its frame compiled where its reader is.
+template<typename T>
+const FrameOps &frameOpsOf()
+{
+    if constexpr (DefinedOutOfLine<T>)
+        return T::codecFrameOps();
+    else
+        return RecordFrame<T>::ops;
+}
+
 } // namespace detail
 
 template<ReadableRecord R>
@@ -1189,11 +1614,13 @@ constexpr auto fieldInfo()
 // record belongs to, compiles them. Generated inline they were compiled again in every unit that
 // read, wrote or compared the record, which was most of the build's time. Equality defaulted out
 // of line also lets records that hold each other compare: by then every record is complete.
-// A record private to one source file need not be compared, hence [[maybe_unused]].
+// A record private to one source file need not be compared or streamed, hence
+// [[maybe_unused]]. `codecFrameOps` is the record's frame for the streamed list read.
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
     boost::json::object toJson() const;                                                            \
+    [[maybe_unused]] static const ::codec::detail::FrameOps &codecFrameOps();                      \
     [[maybe_unused]] bool operator==(const R &) const
 
 // At global scope in one source file.
@@ -1205,5 +1632,9 @@ constexpr auto fieldInfo()
     boost::json::object R::toJson() const                                                          \
     {                                                                                              \
         return ::codec::detail::writeTable(*this);                                                 \
+    }                                                                                              \
+    const ::codec::detail::FrameOps &R::codecFrameOps()                                            \
+    {                                                                                              \
+        return ::codec::detail::RecordFrame<R>::ops;                                               \
     }                                                                                              \
     bool R::operator==(const R &) const = default

@@ -402,15 +402,24 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QString, key);
         QFETCH(QString, written);
+        // The streamed read of the same record as a list reads it alike, or gives up where the
+        // read fails.
+        const std::optional<QList<Tabled>> streamed =
+            codec::detail::listFromJsonStreamed<Tabled>("[" + text.toStdString() + "]");
         try {
             const json::object o =
                 codec::write(codec::read<Tabled>(codec::parseObject(text.toStdString())));
             QVERIFY2(written != u"error", "the read was expected to fail");
             QCOMPARE(QString::fromStdString(codec::encode(o.at(key.toStdString()))), written);
             QVERIFY(!o.contains("note"));
+            QVERIFY2(streamed, "the streamed read gave up");
+            QCOMPARE(streamed->size(), 1);
+            QCOMPARE(QString::fromStdString(codec::encode(codec::write(streamed->front()))),
+                     QString::fromStdString(codec::encode(o)));
         } catch (const codec::ReadError &e) {
             QCOMPARE(u"error"_s, written);
             QCOMPARE(e.key(), key);
+            QVERIFY2(!streamed, "the streamed read took a record the read refuses");
         }
     }
 
@@ -556,7 +565,98 @@ private Q_SLOTS:
         }
     }
 
+    // Lists of records with tables are read straight from the parser's events. Whatever that
+    // read takes, it must read as the tree does; whatever the tree refuses, it must give up on,
+    // and listFromJson then fails as the tree does. `streamed` says whether it takes the text
+    // itself: all it leaves to the tree that the tree reads is a key given twice.
+    void streamedReadAgreesWithTree_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("streamed");
+        const auto row = [](const char *name, const QByteArray &text, bool streamed) {
+            QTest::newRow(name) << text << streamed;
+        };
+        const QByteArray day = R"("day":"2023-07-10T05:30:00.000Z")";
+        const auto inner = [&](const QByteArray &rest) -> QByteArray {
+            return R"([{"inner":{)" + day + (rest.isEmpty() ? "" : ",") + rest + "}}]";
+        };
+        row("empty list", "[]", true);
+        row("absent everything", "[{}]", true);
+        row("two records", R"([{"count":1,"note":"a"},{"count":2,"paid":true}])", true);
+        row("nested table record", inner(""), true);
+        row("nested record's required date absent", R"([{"inner":{}}])", false);
+        row("dates list", R"([{"dates":["2023-07-10T05:30:00Z","2023-07-11"]}])", true);
+        row("dates list with a bad date", R"([{"dates":["2023-07-10",""]}])", false);
+        row("dates list with null", R"([{"dates":[null]}])", false);
+        row("link as id", R"([{"place":"64ab"}])", true);
+        row("link as record", R"([{"place":{"name":"Main","code":3}}])", true);
+        row("link as a list", R"([{"place":[]}])", false);
+        row("hand-written records nested",
+            inner(R"("lines":[{"item":"Tea","qty":2}],"place":{"name":"Main"},"home":{"code":4})"),
+            true);
+        row("hand-written record failing", inner(R"("lines":[{"item":"Tea"}])"), false);
+        row("loose value kept", inner(R"("loose":{"a":[1,2.5,"x",{"b":null}],"c":true})"), true);
+        row("loose text", inner(R"("loose":"x")"), true);
+        row("numbers as the rules take them",
+            inner(R"("copies":9223372036854775807,"amount":1e3,"counts":[0,-1])"), true);
+        row("whole number too large", inner(R"("copies":9223372036854775808)"), false);
+        row("whole number with a fraction", R"([{"count":1.0}])", false);
+        row("correctly rounded decimal", R"([{"total":211452.69142857142}])", true);
+        row("unknown keys with nested values",
+            R"([{"x":{"y":[1,{"z":[]}]},"count":3,"w":[[],{}],"v":"t","u":null}])", true);
+        row("written-only key left alone", inner(R"("secret":{"a":1})"), true);
+        row("keys in any order", inner(R"("counts":[3],"copies":2,"home":null,"currency":"AED")"),
+            true);
+        row("key given twice", R"([{"note":"a","note":"b"}])", false);
+        row("null, then a value", R"([{"note":null,"note":"b"}])", false);
+        row("escaped key", R"([{"n\u006fte":"a"}])", true);
+        row("key longer than the parser's buffer",
+            "[{\"" + QByteArray("\\u0061").repeated(1000) + "\":1,\"note\":\"a\"}]", true);
+        row("text longer than the parser's buffer",
+            "[{\"note\":\"" + QByteArray("\\n").repeated(5000) + "\"}]", true);
+        // Not a raw literal: moc loses its way in one ending in an escaped backslash.
+        row("texts in UTF-8 and escapes", "[{\"note\":\"é\\u20ac\\ud83d\\ude00\\\"\\\\\"}]", true);
+        row("flag given a list", R"([{"paid":[1]}])", false);
+        row("element not an object", R"([{},5])", false);
+        row("element a list", R"([[]])", false);
+        row("not a list", R"({"count":1})", false);
+        row("text at the top", R"("a")", false);
+        row("malformed", R"([{"count":1})", false);
+        row("trailing text", "[] x", false);
+        row("deep nesting inside an unknown key",
+            "[{\"x\":" + QByteArray("[").repeated(120) + QByteArray("]").repeated(120) + "}]",
+            true);
+        row("nesting past the parser's depth",
+            "[{\"x\":" + QByteArray("[").repeated(200) + QByteArray("]").repeated(200) + "}]",
+            false);
+    }
+
+    void streamedReadAgreesWithTree()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, streamed);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        const auto shown = [](auto read) -> QString {
+            try {
+                return QString::fromStdString(codec::listToJson(read()));
+            } catch (const codec::ReadError &e) {
+                return u"error "_s + e.key() + u": "_s + e.reason();
+            }
+        };
+        const QString tree =
+            shown([&] { return codec::detail::listFromJsonThroughTree<Written>(view); });
+        const std::optional<QList<Written>> read =
+            codec::detail::listFromJsonStreamed<Written>(view);
+        QCOMPARE(bool(read), streamed);
+        QCOMPARE(shown([&] { return codec::listFromJson<Written>(view); }), tree);
+        if (read) {
+            QCOMPARE(QString::fromStdString(codec::listToJson(*read)), tree);
+            QVERIFY(*read == codec::detail::listFromJsonThroughTree<Written>(view));
+        }
+    }
+
     // Writer order, nulls for empty fields, nested records and lists, local dates written back
+
     // without a zone; reading the text again gives the same record.
     void recordRoundTrip()
     {

@@ -40,6 +40,11 @@ struct RecordCodec
     // Whether the record read from the text equals the record read from its own writer.
     bool (*roundTrips)(std::string_view json) = nullptr;
     QList<KeyProbe> (*readKeys)() = nullptr;
+    // The same text read as the only element of a list by the streamed read alone: its
+    // writer's JSON text, or empty when the streamed read gave up and left it to the tree.
+    std::optional<std::string> (*streamedRewrite)(std::string_view json) = nullptr;
+    // Whether the streamed read of that list gives the record the tree read gives.
+    bool (*streamedEqual)(std::string_view json) = nullptr;
 };
 
 } // namespace record_test
@@ -69,6 +74,41 @@ inline boost::json::value refusedBy(codec::Rule rule)
     return nullptr;
 }
 
+inline std::string asList(std::string_view json)
+{
+    std::string list = "[";
+    list.append(json);
+    list += ']';
+    return list;
+}
+
+template<typename R>
+std::optional<std::string> streamedRewriteOf(std::string_view json)
+{
+    if constexpr (codec::HasFieldTable<R>) {
+        const std::optional<QList<R>> read = codec::detail::listFromJsonStreamed<R>(asList(json));
+        if (!read)
+            return std::nullopt;
+        if (read->size() != 1)
+            return "(not one record)";
+        return codec::encode(codec::write(read->front()));
+    } else {
+        return std::nullopt; // a hand-written reader is only read through its tree
+    }
+}
+
+template<typename R>
+bool streamedEqualOf(std::string_view json)
+{
+    if constexpr (codec::HasFieldTable<R>) {
+        const std::optional<QList<R>> read = codec::detail::listFromJsonStreamed<R>(asList(json));
+        return read && read->size() == 1 &&
+               read->front() == codec::read<R>(codec::parseObject(json));
+    } else {
+        return true;
+    }
+}
+
 template<typename R>
 RecordCodec codecOf()
 {
@@ -87,7 +127,8 @@ RecordCodec codecOf()
                                      refusedBy(f.rule)});
                 }
                 return keys;
-            }};
+            },
+            &streamedRewriteOf<R>, &streamedEqualOf<R>};
 }
 
 struct RecordCase
@@ -112,14 +153,25 @@ inline std::string compact(std::string_view json)
     return codec::encode(codec::parse(json));
 }
 
-// "ok " and the written text, or "error " and the key the failure names.
+// "ok " and the written text, or "error " and the key the failure names. The streamed read of
+// the same text must agree: the same text where it reads, and give up where the tree fails;
+// where it does not, the outcome says so.
 inline QString outcome(const RecordCodec &c, std::string_view json)
 {
+    QString tree;
     try {
-        return QStringLiteral("ok ") + QString::fromStdString(c.rewrite(json));
+        tree = QStringLiteral("ok ") + QString::fromStdString(c.rewrite(json));
     } catch (const codec::ReadError &e) {
-        return QStringLiteral("error ") + e.key();
+        tree = QStringLiteral("error ") + e.key();
     }
+    if (const std::optional<std::string> streamed = c.streamedRewrite(json)) {
+        const QString read = QStringLiteral("ok ") + QString::fromStdString(*streamed);
+        if (read != tree) {
+            qWarning("streamed read: %s\ntree read: %s", qPrintable(read), qPrintable(tree));
+            return QStringLiteral("(streamed read differs)");
+        }
+    }
+    return tree;
 }
 
 inline void addFixtureRows(const QList<RecordCase> &cases)
@@ -175,6 +227,8 @@ QString failureKey(std::string_view json)
     try {
         R::fromJson(codec::parseObject(json));
     } catch (const codec::ReadError &e) {
+        if (streamedRewriteOf<R>(json))
+            return QStringLiteral("(read by the streamed read)");
         return e.key();
     }
     return QStringLiteral("(read)");
@@ -232,6 +286,11 @@ inline void checkFixtureWrittenBack()
     const std::string json = record_test::fixture(fixture);
     QCOMPARE(QString::fromStdString(codec.rewrite(json)), QString::fromStdString(compact(json)));
     QVERIFY(codec.roundTrips(json));
+    // A recorded reply is what the streamed read exists for: it must read it itself.
+    const std::optional<std::string> streamed = codec.streamedRewrite(json);
+    QVERIFY2(streamed, "the streamed read gave up on the fixture");
+    QCOMPARE(QString::fromStdString(*streamed), QString::fromStdString(compact(json)));
+    QVERIFY(codec.streamedEqual(json));
 }
 
 inline void checkWrongTypeFails()

@@ -79,24 +79,41 @@ CODEC_RECORD_DEFINE(Dated);
 
 namespace {
 
+// The record's written text, or "error " and the key the read names. The streamed read of the
+// same text as a list must give the same text, or give up where the read fails.
+template<typename R>
+QString rewrite(const char *json)
+{
+    QString tree;
+    try {
+        tree = QString::fromStdString(
+            codec::encode(codec::write(codec::read<R>(codec::parseObject(json)))));
+    } catch (const codec::ReadError &e) {
+        tree = u"error "_s + e.key();
+    }
+    const std::optional<QList<R>> streamed = codec::detail::listFromJsonStreamed<R>(
+        u"[%1]"_s.arg(QString::fromUtf8(json)).toStdString());
+    if (streamed) {
+        const QString read =
+            streamed->size() == 1
+                ? QString::fromStdString(codec::encode(codec::write(streamed->front())))
+                : u"(not one record)"_s;
+        if (read != tree) {
+            qWarning("streamed read: %s\ntree read: %s", qPrintable(read), qPrintable(tree));
+            return u"(streamed read differs)"_s;
+        }
+    }
+    return tree;
+}
+
 QString rewriteSigned(const char *json)
 {
-    try {
-        return QString::fromStdString(
-            codec::encode(codec::write(codec::read<Signed>(codec::parseObject(json)))));
-    } catch (const codec::ReadError &e) {
-        return u"error "_s + e.key();
-    }
+    return rewrite<Signed>(json);
 }
 
 QString rewriteNode(const char *json)
 {
-    try {
-        return QString::fromStdString(
-            codec::encode(codec::write(codec::read<Node>(codec::parseObject(json)))));
-    } catch (const codec::ReadError &e) {
-        return u"error "_s + e.key();
-    }
+    return rewrite<Node>(json);
 }
 
 const QString emptyNode = uR"("link":null,"price":null,"leaves":null,"extras":[],"kind":"Plain")"_s;
