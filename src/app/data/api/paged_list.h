@@ -67,6 +67,13 @@ protected:
     bool isLatest(quint64 serial) const { return serial == m_serial; }
     // The latest load is over: its records are in place (no error) or it failed.
     void settle(std::optional<Error> error);
+    // After a change made on hand: a reply already under way predates it, so a new load
+    // replaces that one (only the latest reply applies).
+    void askAgainIfLoading()
+    {
+        if (isLoading())
+            startLoad();
+    }
 
 private:
     Query m_params;
@@ -193,11 +200,13 @@ public:
 
     // A change to the page on hand that needs no load (a deleted record taken out); the
     // counters keep their values until the next load, as the server has not counted again.
+    // A load under way was asked before the change and would put it back: it is asked again.
     template<typename F>
     void update(F &&mutate)
     {
         mutate(m_records);
         Q_EMIT changed();
+        askAgainIfLoading();
     }
 
 private:
@@ -284,6 +293,7 @@ public:
     {
         mutate(m_records);
         Q_EMIT changed();
+        askAgainIfLoading();
     }
 
 private:

@@ -275,8 +275,8 @@ private:
     void showList(const api::PagedList<R> &list)
     {
         const quint64 serial = ++m_pageSerial;
-        if (list.error()) {
-            showFailure(api::failureText(*list.error()));
+        if (const std::optional<api::Error> &error = list.error()) {
+            showFailure(api::failureText(*error));
             return;
         }
         auto records = std::make_shared<const QList<R>>(list.get());

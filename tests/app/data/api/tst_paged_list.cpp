@@ -310,6 +310,47 @@ private Q_SLOTS:
         QTest::qWait(400);
     }
 
+    // A record taken off the page while a load is under way (a sale deleted as the list
+    // refreshes): the reply asked before the deletion must not bring it back.
+    void aChangeOnHandOutlivesTheLoadBeforeIt_data()
+    {
+        QTest::addColumn<bool>("paged");
+        QTest::newRow("paged") << true;
+        QTest::newRow("whole") << false;
+    }
+    void aChangeOnHandOutlivesTheLoadBeforeIt()
+    {
+        QFETCH(bool, paged);
+        const auto withoutSecond = [](QList<CurrencyModel> &records) {
+            records.removeIf([](const CurrencyModel &c) { return c.id == u"a-2"; });
+        };
+        const QByteArray before = paged ? currencyPage(u"a"_s, 3, 3, 1)
+                                        : R"({"data":[{"_id":"a-1"},{"_id":"a-2"},{"_id":"a-3"}]})";
+        const QByteArray after = paged ? R"({"data":{"docs":[{"_id":"a-1"},{"_id":"a-3"}],)"
+                                         R"("totalDocs":2,"totalPages":1}})"
+                                       : R"({"data":[{"_id":"a-1"},{"_id":"a-3"}]})";
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, before, 300);
+        api::PagedList<CurrencyModel> pages(u"currency"_s);
+        api::RecordList<CurrencyModel> whole(
+            [] { return api::list<CurrencyModel>(u"currency"_s); });
+        api::ListBase &list = paged ? static_cast<api::ListBase &>(pages) : whole;
+        list.loadOnce();
+        QTRY_COMPARE(m_server->requests().size(), 1);
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, after);
+        if (paged)
+            pages.update(withoutSecond);
+        else
+            whole.update(withoutSecond);
+        QVERIFY(settled(list));
+        QTest::qWait(450);
+        QStringList ids;
+        for (const CurrencyModel &c : paged ? pages.get() : whole.get())
+            ids.append(c.id.value_or(QString()));
+        QCOMPARE(ids, (QStringList{u"a-1"_s, u"a-3"_s}));
+        QCOMPARE(m_server->requests().size(), 2);
+        QVERIFY(!list.isLoading());
+    }
+
     // A list loaded whole, with the screen's own failure text after the client's.
     void recordListLoadsWhole()
     {

@@ -233,7 +233,7 @@ std::optional<QByteArray> AddBomController::buildBody(QString *refusal)
     if (outQtyController.isEntryInvalid()) {
         outQtyController.setError(notANumber);
         fieldsRead = false;
-    } else if (*outQtyController() <= 0) {
+    } else if (outQtyController().value_or(0) <= 0) {
         outQtyController.setError(u"Enter a quantity above 0"_s);
         fieldsRead = false;
     }

@@ -188,9 +188,12 @@ void AddHrmUserView::showPhoto()
     QWidget *button = nullptr;
     if (!stored.isEmpty()) {
         const QString name = c->firstName() + u' ' + c->lastName();
-        Avathar look{AvatharHelper::initials(name), ThemeHelper::roles().subtle,
-                     ThemeHelper::roles().text, 100, 30};
-        look.picture = stored;
+        Avathar look{.initials = AvatharHelper::initials(name),
+                     .fill = ThemeHelper::roles().subtle,
+                     .ink = ThemeHelper::roles().text,
+                     .diameter = 100,
+                     .fontSize = 30,
+                     .picture = stored};
         picture = new AvatharWidget(look);
         picture->setObjectName(u"storedPhoto"_s);
         button = boxButton(

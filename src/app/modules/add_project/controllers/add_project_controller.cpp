@@ -250,7 +250,7 @@ QCoro::Task<bool> AddProjectController::save()
         snackbarV2(AlertType::error, u"Please fill all the required fields"_s);
         co_return false;
     }
-    if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
+    if (const auto &client = customer(); !client || client->id.value_or(QString()).isEmpty()) {
         snackbarV2(AlertType::error, u"Please select customer"_s);
         co_return false;
     }

@@ -33,7 +33,7 @@ QColor PipelineStagesController::paintedColor(const std::optional<QString> &text
     std::optional<quint32> argb = text ? color_text::argb(*text) : std::nullopt;
     if (!argb)
         argb = color_text::argb(defaultColor);
-    return QColor::fromRgba(*argb);
+    return argb ? QColor::fromRgba(*argb) : QColor();
 }
 
 QCoro::Task<> PipelineStagesController::getStages()

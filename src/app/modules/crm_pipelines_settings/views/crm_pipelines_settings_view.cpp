@@ -197,10 +197,11 @@ void CrmPipelinesSettingsSmallView::showState()
     if (!m_c)
         return;
     const api::RecordList<PipeLineModel> &list = m_c->pipelines;
+    const std::optional<api::Error> &error = list.error();
     if (list.isLoading() && list.isEmpty())
         showLoading();
-    else if (list.error() && list.isEmpty())
-        showError(api::failureText(*list.error()));
+    else if (error && list.isEmpty())
+        showError(api::failureText(*error));
     else if (list.isEmpty())
         showEmpty();
     else

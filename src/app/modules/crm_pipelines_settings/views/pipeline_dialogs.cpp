@@ -70,15 +70,6 @@ private:
     QColor m_color;
 };
 
-QLabel *iconPicture(const QString &key, int height, QWidget *parent)
-{
-    auto *picture = new QLabel(parent);
-    picture->setPixmap(
-        QPixmap(pipeline_icons::resourceOf(key)).scaledToHeight(height, Qt::SmoothTransformation));
-    picture->setAlignment(Qt::AlignCenter);
-    return picture;
-}
-
 QToolButton *iconButton(const QString &icon, const QString &name, const QString &tip,
                         QWidget *parent)
 {

@@ -84,12 +84,14 @@ DsrController::DsrController(QDate today, QObject *parent)
 
 QString DsrController::fromDate() const
 {
-    return period() ? DatePeriod::text(period()->start) : QString();
+    const auto &range = period();
+    return range ? DatePeriod::text(range->start) : QString();
 }
 
 QString DsrController::toDate() const
 {
-    return period() ? DatePeriod::text(period()->end) : QString();
+    const auto &range = period();
+    return range ? DatePeriod::text(range->end) : QString();
 }
 
 const dsr_summaries::Report &DsrController::current() const
@@ -184,7 +186,7 @@ grid::RecordColumns<SaleModel> DsrController::getTableHeadMobile()
     // The same cells as the large grid in a phone's order, without the remarks; widths in
     // pixels, as a narrow window cannot share out percentages.
     const auto column = [&all](const QString &field) {
-        const QList<grid::GridColumn> columns = all.columns();
+        const QList<grid::GridColumn> &columns = all.columns();
         return *std::find_if(columns.cbegin(), columns.cend(),
                              [&field](const grid::GridColumn &c) { return c.field == field; });
     };

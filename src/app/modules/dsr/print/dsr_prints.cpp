@@ -177,8 +177,7 @@ QByteArray rollPdf(const Content &content)
     body.push_back(sums);
     body.push_back(rule());
     const auto figure = [&](QString label, QString value, TextStyle st) {
-        return row({line(std::move(label) + value, std::move(st), TextAlign::right)},
-                   MainAxisAlignment::end);
+        return row({line(std::move(label) + value, st, TextAlign::right)}, MainAxisAlignment::end);
     };
     const QString money = content.head.currency + u':';
     body.push_back(figure(u"Discount:  "_s, amount(t.discount), style(8)));

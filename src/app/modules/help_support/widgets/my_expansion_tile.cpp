@@ -4,6 +4,7 @@
 #include "app/modules/help_support/widgets/support_parts.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/color_helper.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QPainter>

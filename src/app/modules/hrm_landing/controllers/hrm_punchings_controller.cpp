@@ -48,11 +48,11 @@ HrmPunchingsController::HrmPunchingsController(QObject *parent)
 api::Query HrmPunchingsController::filterQuery() const
 {
     api::Query query{{u"location"_s, locations()}};
-    if (user() && user()->id && !user()->id->isEmpty())
-        query.append({u"user"_s, *user()->id});
+    if (const QString id = user() ? user()->id.value_or(QString()) : QString(); !id.isEmpty())
+        query.append({u"user"_s, id});
     // The shift chosen narrows the punches too.
-    if (shift() && shift()->id && !shift()->id->isEmpty())
-        query.append({u"shift"_s, *shift()->id});
+    if (const QString id = shift() ? shift()->id.value_or(QString()) : QString(); !id.isEmpty())
+        query.append({u"shift"_s, id});
     if (const std::optional<DatePeriod::Range> &range = period(); range) {
         query.append({u"from"_s, DatePeriod::text(range->start)});
         query.append({u"to"_s, DatePeriod::text(range->end)});

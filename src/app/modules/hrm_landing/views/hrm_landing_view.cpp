@@ -202,7 +202,7 @@ HrmSettingsView::HrmSettingsView(bool small, QWidget *parent)
     tiles->setSpacing(small ? 10 : 20);
     tiles->addWidget(departments, 0, 0);
     tiles->addWidget(shifts, 0, 1);
-    tiles->setColumnStretch(small ? 2 : 2, 1);
+    tiles->setColumnStretch(2, 1);
     ui::setLayout(this, ui::column({heading, tiles, ui::stretch()}, 20),
                   small ? QMargins(10, 10, 10, 10) : QMargins(20, 20, 20, 20));
 }

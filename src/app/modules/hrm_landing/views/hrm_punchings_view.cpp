@@ -14,6 +14,7 @@
 #include "app/widgets/list_screen.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/tap_area.h"
@@ -117,13 +118,11 @@ HrmPunchingsView::HrmPunchingsView(HrmPunchingsController *c, bool small, QWidge
     tiles->setObjectName(u"punchCards"_s);
     tiles->setColumns(4);
     tiles->setSpacing(10);
-    const int photoHeight = 150;
-    tiles->setRowHeight([photoHeight](qsizetype) { return photoHeight + 130; });
+    constexpr int photoHeight = 150;
+    tiles->setRowHeight([](qsizetype) { return photoHeight + 130; });
     tiles->follow<HrmAttendancePunchModel>(
         c->punches,
-        [photoHeight](const HrmAttendancePunchModel &p, qsizetype) {
-            return new PunchCard(p, photoHeight);
-        },
+        [](const HrmAttendancePunchModel &p, qsizetype) { return new PunchCard(p, photoHeight); },
         TileGrid::Rebuild::onEveryChange);
     auto *pager = new PaginationWidgetV2;
     pager->follow(&c->punches);

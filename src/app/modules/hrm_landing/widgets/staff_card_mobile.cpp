@@ -7,6 +7,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QFrame>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;

@@ -133,10 +133,11 @@ void LeadSourceSmallView::showState()
     if (!m_c)
         return;
     const api::RecordList<LeadSourceModel> &list = m_c->leadSourceCatalogue;
+    const std::optional<api::Error> &error = list.error();
     if (list.isLoading() && list.isEmpty())
         showLoading();
-    else if (list.error() && list.isEmpty())
-        showError(api::failureText(*list.error()));
+    else if (error && list.isEmpty())
+        showError(api::failureText(*error));
     else if (list.isEmpty())
         showEmpty();
     else

@@ -146,8 +146,8 @@ QWidget *headerCard(ProductDetailController &c, bool small)
          ui::aligned(chip(c.getDiscountPercentageRange(), &ThemeRoles::success, u"discountChip"_s),
                      Qt::AlignRight),
          name});
-    if (isArabicEnabled() && !p.name2.value_or(QString()).isEmpty())
-        column->addWidget(new CustomText(*p.name2, CustomText::style(18, 500, Qt::AlignRight)));
+    if (const QString name2 = p.name2.value_or(QString()); isArabicEnabled() && !name2.isEmpty())
+        column->addWidget(new CustomText(name2, CustomText::style(18, 500, Qt::AlignRight)));
     auto *price =
         new CustomText(currencySymbol() + u' ' + c.productInfo().salePrice.value_or(u"0.00"_s),
                        CustomText::style(15, 500));

@@ -195,9 +195,10 @@ bool ProfitLoss2View::openLedger(int table, int row)
         return false;
     const QList<profit_loss::SectionLine> lines =
         controller<ProfitLoss2Controller>()->section(order[table]);
-    if (row < 0 || row >= lines.size() || !lines[row].ledger)
+    if (row < 0 || row >= lines.size())
         return false;
-    return PageStack::push(routes::ledger, {.account = *lines[row].ledger});
+    const auto &ledger = lines[row].ledger;
+    return ledger && PageStack::push(routes::ledger, {.account = *ledger});
 }
 
 QCoro::Task<> ProfitLoss2View::printPdf()

@@ -73,7 +73,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void refresh();
+    void refresh() override;
     QWidget *ongoingPanel();
     QWidget *strengthPanel();
 
