@@ -1,7 +1,7 @@
 #include "app/widgets/avathar_helper.h"
 
-#include "app/data/api/base_api.h"
 #include "app/theme/theme_data.h"
+#include "app/widgets/photo_circles.h"
 
 #include <QHash>
 #include <QPainter>
@@ -12,14 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Pictures already fetched, by address, for as long as the program runs: a list of staff shows
-// the same few faces again and again.
-QHash<QString, QImage> &pictureCache()
-{
-    static QHash<QString, QImage> cache;
-    return cache;
-}
 
 QColor atOpacity(QColor colour, qreal opacity)
 {
@@ -73,8 +65,12 @@ void Avathar::paint(QPainter &painter, const QRectF &circle, const QImage &image
         if (!image.isNull()) {
             painter.setClipPath(round);
             const QSize pixels = (circle.size() * painter.device()->devicePixelRatioF()).toSize();
-            painter.drawImage(circle, image.scaled(pixels, Qt::KeepAspectRatioByExpanding,
-                                                   Qt::SmoothTransformation));
+            // A photo already cut to this circle (PhotoCircles) is drawn as it is.
+            if (image.size() == pixels)
+                painter.drawImage(circle, image);
+            else
+                painter.drawImage(circle, image.scaled(pixels, Qt::KeepAspectRatioByExpanding,
+                                                       Qt::SmoothTransformation));
         }
         painter.restore();
         return;
@@ -139,24 +135,18 @@ QSize AvatharWidget::sizeHint() const
 
 void AvatharWidget::loadPicture(const QString &address)
 {
-    if (const auto cached = pictureCache().constFind(address); cached != pictureCache().cend()) {
-        m_image = *cached;
+    // Fetched, decoded and cut to this circle off the window's thread; kept for every later
+    // avatar of the address at this size.
+    m_image = PhotoCircles::instance().circle(address, m_avathar.diameter, devicePixelRatioF());
+    if (!m_image.isNull() || m_following)
         return;
-    }
-    // The reply is kept for every later avatar of the address, also when this one has gone.
-    QPointer self(this);
-    QCoro::connect(ApiReq::getLogoBytes(QUrl(address)), this,
-                   [self, address](const api::Result<QByteArray> &bytes) {
-                       QImage image;
-                       if (!bytes || !image.loadFromData(*bytes))
-                           return;
-                       pictureCache().insert(address, image);
-                       // A reply for a picture the widget no longer shows is only kept.
-                       if (self && self->m_avathar.picture == address) {
-                           self->m_image = image;
-                           self->update();
-                       }
-                   });
+    m_following = true;
+    connect(&PhotoCircles::instance(), &PhotoCircles::ready, this, [this](const QString &url) {
+        if (m_avathar.picture != url || !m_image.isNull())
+            return;
+        m_image = PhotoCircles::instance().circle(url, m_avathar.diameter, devicePixelRatioF());
+        update();
+    });
 }
 
 void AvatharWidget::paintEvent(QPaintEvent *)

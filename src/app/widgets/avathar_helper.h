@@ -55,6 +55,7 @@ private:
 
     Avathar m_avathar;
     QImage m_image;
+    bool m_following = false;
 };
 
 // The initials avatars of people and accounts. Colours come from a palette of five, drawn anew

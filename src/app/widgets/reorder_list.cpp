@@ -36,6 +36,15 @@ void ReorderList::setRows(const QList<std::pair<QWidget *, QWidget *>> &rowsAndH
     update();
 }
 
+int ReorderList::indexOf(const QWidget *row) const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (row && m_rows.at(i).row == row)
+            return i;
+    }
+    return -1;
+}
+
 int ReorderList::slotAt(int y) const
 {
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -85,8 +94,16 @@ bool ReorderList::eventFilter(QObject *watched, QEvent *event)
         m_dragFrom = -1;
         m_slot = -1;
         update();
-        if (slot != from && slot != from + 1)
+        if (slot != from && slot != from + 1) {
+            // One row changes its place in the column: the others are neither made again nor
+            // painted but where they shift.
+            const int to = slot > from ? slot - 1 : slot;
+            const Row row = m_rows.takeAt(from);
+            m_rows.insert(to, row);
+            m_column->removeWidget(row.row);
+            m_column->insertWidget(to, row.row);
             Q_EMIT moved(from, slot);
+        }
         return true;
     }
     default: break;

@@ -10,8 +10,9 @@ class QVBoxLayout;
 
 // A column of rows reordered by dragging a handle of each row (nothing else of a row starts a
 // drag). While the pointer moves only a line where the row would land is painted, so a long
-// list redraws within a frame; the rows move once, when the owner applies the move it is told
-// of (reorder::move) and gives the rows again.
+// list redraws within a frame. On the drop the row moves to its new place at once and the owner
+// is told (moved) to apply the move to its list (reorder::move); an owner whose rows then stand
+// as its list does keeps them rather than giving them all again. A row's place is indexOf(row).
 class ReorderList : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     qsizetype rowCount() const { return m_rows.size(); }
     QWidget *rowAt(qsizetype i) const { return m_rows.value(i).row; }
     QWidget *handleAt(qsizetype i) const { return m_rows.value(i).handle; }
+    // Where `row` stands now; -1 for none of the rows.
+    int indexOf(const QWidget *row) const;
     // The slot (0 to rowCount()) a drop at `y` of this widget lands in: before the first row
     // whose middle lies below it.
     int slotAt(int y) const;
@@ -30,8 +33,8 @@ public:
     int dropSlot() const { return m_dragFrom >= 0 ? m_slot : -1; }
 
 Q_SIGNALS:
-    // The row at `from` was dropped at `slot` (counted with the row's old place); never sent for
-    // a drop that leaves it where it was.
+    // The row at `from` was dropped at `slot` (counted with the row's old place), and already
+    // stands there; never sent for a drop that leaves it where it was.
     void moved(int from, int slot);
 
 protected:

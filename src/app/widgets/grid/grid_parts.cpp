@@ -3,8 +3,10 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/photo_circles.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QAbstractItemView>
@@ -576,7 +578,13 @@ GridPieceDelegate::GridPieceDelegate(const GridColumn &column, const DataGrid *g
     , m_pieces(column.pieces)
     , m_alignment(column.alignment)
     , m_grid(grid)
-{}
+{
+    // A photo that arrives repaints the rows in view, once a cell of this column waited for one.
+    connect(&PhotoCircles::instance(), &PhotoCircles::ready, this, [this] {
+        if (m_awaitsPhotos && m_grid && m_grid->view())
+            m_grid->view()->viewport()->update();
+    });
+}
 
 QList<CellPiece> GridPieceDelegate::piecesOf(const QModelIndex &index) const
 {
@@ -607,6 +615,10 @@ QList<QRect> GridPieceDelegate::layout(const QList<CellPiece> &pieces, const QRe
                 size = {metrics.horizontalAdvance(piece.text) + 16, metrics.height() + 8};
             break;
         case CellPiece::Kind::check: size = {checkSize, checkSize}; break;
+        case CellPiece::Kind::photo:
+            if (size.isEmpty())
+                size = {40, 40};
+            break;
         }
         sizes.append(size);
         total += size.width();
@@ -681,6 +693,23 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                     box.topLeft() + QPointF(box.width() * 0.78, box.height() * 0.3)};
                 painter->drawPolyline(tick, 3);
             }
+            break;
+        }
+        case CellPiece::Kind::photo: {
+            const QImage face = PhotoCircles::instance().circle(piece.icon, rect.width(), dpr);
+            if (!face.isNull()) {
+                painter->drawImage(QRectF(rect), face);
+                break;
+            }
+            m_awaitsPhotos = m_awaitsPhotos || !PhotoCircles::instance().failed(piece.icon);
+            Avathar letters;
+            letters.initials = piece.text;
+            letters.fill = piece.fill;
+            letters.ink = colour;
+            letters.diameter = rect.width();
+            letters.fontSize = 14;
+            letters.paint(*painter, QRectF(rect));
+            painter->setFont(option.font);
             break;
         }
         }

@@ -232,4 +232,5 @@ private:
     QPointer<const DataGrid> m_grid;
     QPersistentModelIndex m_took;
     mutable QHash<QString, QImage> m_icons;
+    mutable bool m_awaitsPhotos = false;
 };

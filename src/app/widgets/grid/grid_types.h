@@ -161,7 +161,7 @@ struct RowAction
 // (DataGrid::actionTriggered), and the record reaches RecordGrid::onAction.
 struct CellPiece
 {
-    enum class Kind { text, icon, chip, check };
+    enum class Kind { text, icon, chip, check, photo };
     Kind kind = Kind::text;
     QString text = {};
     // An application icon ("verified") or an asset path.
@@ -189,6 +189,18 @@ struct CellPiece
                 .colour = colour,
                 .fill = fill,
                 .size = size};
+    }
+    // A person's round photo from the address `url`, `diameter` across; while it is on its way,
+    // and when it cannot be had, `initials` in `ink` on a circle of `fill`.
+    static CellPiece photo(QString url, QString initials, QColor fill, QColor ink,
+                           int diameter = 40)
+    {
+        return {.kind = Kind::photo,
+                .text = std::move(initials),
+                .icon = std::move(url),
+                .colour = ink,
+                .fill = fill,
+                .size = {diameter, diameter}};
     }
     static CellPiece checkBox(bool checked, QString key)
     {

@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -300,6 +301,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rows->rowCount(), 3);
 
         // Dragged by its handle: the first row dropped below the third.
+        const QList<QWidget *> shownBefore{rows->rowAt(0), rows->rowAt(1), rows->rowAt(2)};
         QWidget *handle = rows->handleAt(0);
         const QPoint start = handle->rect().center();
         const QPoint below =
@@ -314,6 +316,23 @@ private Q_SLOTS:
         for (const StageModel &stage : c->stages())
             order.append(stage.name.value_or(QString()));
         QCOMPARE(order, (QStringList{u"Won"_s, u"Lost"_s, u"New"_s}));
+        // The dropped row moved with its widgets; the others were not made again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rows->rowAt(0) == shownBefore.at(1));
+        QVERIFY(rows->rowAt(1) == shownBefore.at(2));
+        QVERIFY(rows->rowAt(2) == shownBefore.at(0));
+        // Typed into the moved row's name: every key reaches its stage, in the field typed in.
+        const QPointer<QLineEdit> name = rows->rowAt(2)->findChild<QLineEdit *>(u"stageName"_s);
+        QVERIFY(name);
+        QCOMPARE(name->text(), u"New"_s);
+        QTest::keyClicks(name, u"er"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(name);
+        QCOMPARE(name->text(), u"Newer"_s);
+        QCOMPARE(c->stages.at(2).name, u"Newer"_s);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(c->stages.at(2).name, u"New"_s);
 
         // A stage added with the default colour.
         dialog->findChild<QAbstractButton *>(u"addStageSection"_s)->click();

@@ -11,6 +11,7 @@
 #include "crm_test_support.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -190,12 +191,20 @@ private Q_SLOTS:
 
         auto *rows = dialog->findChild<ReorderList *>(u"additionalLines"_s);
         QTRY_COMPARE(rows->rowCount(), 2);
+        const QList<QWidget *> shownBefore{rows->rowAt(0), rows->rowAt(1)};
         QWidget *handle = rows->handleAt(1);
         const QPoint above = handle->mapFrom(rows, QPoint(5, 1));
         QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
         QTest::mouseRelease(handle, Qt::LeftButton, {}, above);
         QCOMPARE(titles(c->placement.additionalFormLines()),
                  (QStringList{u"Source"_s, u"Notes"_s}));
+        // The dropped line moved with its widgets, and its button takes off the line it shows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rows->rowAt(0) == shownBefore.at(1));
+        QVERIFY(rows->rowAt(1) == shownBefore.at(0));
+        rows->rowAt(0)->findChild<QAbstractButton *>(u"removeLine"_s)->click();
+        QCOMPARE(titles(c->placement.additionalFormLines()), QStringList{u"Notes"_s});
+        QVERIFY(titles(c->placement.unusedFields()).contains(u"Source"_s));
     }
 
     // The contact form: types as stored, its own body, and the session's CRM settings hold the

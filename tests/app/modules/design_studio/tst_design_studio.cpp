@@ -30,8 +30,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoroSignal>
+#include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +91,22 @@ TemplateModel storedTemplate(const QString &type = u"Invoice"_s)
     odd.title = u"kept"_s;
     t.widgetLinesV2 = {textNode(u"head"_s, u"Heading"_s), box, odd};
     return t;
+}
+
+// A render held until the test opens it, so two renders can end in either order.
+class RenderGate : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
+QCoro::Task<design_studio::invoice_v2::InvoiceDesign> heldRender(QPointer<RenderGate> gate,
+                                                                 QByteArray bytes)
+{
+    if (gate)
+        co_await qCoro(gate.data(), &RenderGate::opened);
+    co_return design_studio::invoice_v2::InvoiceDesign{.bytes = std::move(bytes), .error = {}};
 }
 
 QAbstractButton *buttonIn(QWidget *root, const QString &text)
@@ -379,6 +398,50 @@ private Q_SLOTS:
         QVERIFY(!studio()->renderError.get().isEmpty());
         QCOMPARE(studio()->pdfBytes.get(), pdf);
         QCOMPARE(studio()->previewWidgets.get(), pages);
+    }
+
+    // Two renders overlap: whichever ends first, the earlier one's PDF is never shown and the
+    // later one's is what stays.
+    void latestRenderKept_data()
+    {
+        QTest::addColumn<bool>("laterEndsFirst");
+        QTest::newRow("later render ends first") << true;
+        QTest::newRow("later render ends last") << false;
+    }
+    void latestRenderKept()
+    {
+        QFETCH(bool, laterEndsFirst);
+        StudioController c(route_args::DesignStudio{
+            .isEdit = true, .templateModel = storedTemplate(), .sample = template_test::sale()});
+        RenderGate earlierGate;
+        RenderGate laterGate;
+        QList<RenderGate *> gates{&earlierGate, &laterGate};
+        const QList<QByteArray> results{"%PDF earlier", "%PDF later"};
+        int started = 0;
+        c.setPdfRenderer([&](TemplateModel, TemplateHelper::PrintDocument) {
+            const int n = started++;
+            return heldRender(gates.value(n), results.value(n));
+        });
+        QList<QByteArray> shown;
+        connect(&c.pdfBytes, &RxBase::changed, this, [&] { shown.append(c.pdfBytes.get()); });
+
+        QCoro::Task<> earlier = c.getData();
+        QCoro::Task<> later = c.getData();
+        QCOMPARE(started, 2);
+        if (laterEndsFirst) {
+            Q_EMIT laterGate.opened();
+            QCoro::waitFor(later);
+            Q_EMIT earlierGate.opened();
+            QCoro::waitFor(earlier);
+        } else {
+            Q_EMIT earlierGate.opened();
+            QCoro::waitFor(earlier);
+            Q_EMIT laterGate.opened();
+            QCoro::waitFor(later);
+        }
+        QCOMPARE(shown, QList<QByteArray>{results.at(1)});
+        QCOMPARE(c.pdfBytes.get(), results.at(1));
+        QVERIFY(c.renderError.get().isEmpty());
     }
 
     // "Add" untouched adds a text, also after a column dialog was left on its index; a tax

@@ -242,11 +242,30 @@ private Q_SLOTS:
         QCOMPARE(gridCells(grid, u"contact"_s).first(), u"Phone: 9847012345"_s);
         QVERIFY(grid->view()->isColumnHidden(0));
         grid::GridColumn status;
+        grid::GridColumn name;
         const grid::RecordColumns<HrmUserModel> columns = hrm_landing::staffColumns();
         for (const grid::GridColumn &column : columns.columns()) {
             if (column.field == u"status"_s)
                 status = column;
+            if (column.field == u"name"_s)
+                name = column;
         }
+        // The name beside the member's round photo (the initials until it comes) and the id.
+        HrmUserModel pictured;
+        pictured.firstName = u"Meera"_s;
+        pictured.lastName = u"K"_s;
+        pictured.uId = u"E-m1"_s;
+        pictured.image = u"http://127.0.0.1:9/uploads/meera.png"_s;
+        const QList<grid::CellPiece> face = name.pieces(&pictured, u"Meera K E-m1"_s);
+        QCOMPARE(face.size(), 3);
+        QCOMPARE(face[0].kind, grid::CellPiece::Kind::photo);
+        QCOMPARE(face[0].icon, *pictured.image);
+        QCOMPARE(face[0].text, u"MK"_s);
+        QCOMPARE(face[0].size, QSize(40, 40));
+        QCOMPARE(face[1].text, u"Meera K"_s);
+        QCOMPARE(face[2].text, u"ID: E-m1"_s);
+        // The same member's colour in every frame.
+        QCOMPARE(name.pieces(&pictured, {})[0].colour, face[0].colour);
         HrmUserModel inactive;
         const QList<grid::CellPiece> pieces = status.pieces(&inactive, u"Inactive"_s);
         QCOMPARE(pieces.size(), 1);

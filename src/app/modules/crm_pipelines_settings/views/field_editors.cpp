@@ -138,29 +138,49 @@ QWidget *editorBody(FieldPlacement *placement, const EditorLook &look,
     additionalColumn->addWidget(additionalRows);
     additionalColumn->addSpacing(50);
 
-    const auto rowsOf = [guard](Group group) {
+    const auto rowsOf = [guard](Group group, ReorderList *list) {
         QList<std::pair<QWidget *, QWidget *>> rows;
         if (!guard)
             return rows;
         const QList<CustomFieldWidgetModel> lines = guard->lines(group)();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const CustomFieldWidgetModel &line : lines) {
             auto *row = new QWidget;
             row->setObjectName(u"formLine"_s);
-            row->setAccessibleName(lines.at(i).title.value_or(QString()));
+            row->setAccessibleName(line.title.value_or(QString()));
+            row->setProperty("fieldId", line.id.value_or(QString()));
+            row->setProperty("fieldType", line.type.value_or(QString()));
             auto *handle = smallButton(u"menu"_s, u"lineHandle"_s, u"Drag to reorder"_s);
             auto *remove = smallButton(u"minus"_s, u"removeLine"_s, u"Remove"_s);
-            QObject::connect(remove, &QToolButton::clicked, row, [guard, group, i] {
+            // The row's place is asked for when it is used: a dropped row keeps its widgets.
+            QObject::connect(remove, &QToolButton::clicked, row, [guard, group, list, row] {
                 if (guard)
-                    guard->remove(group, i);
+                    guard->remove(group, list->indexOf(row));
             });
-            ui::setLayout(row, ui::row({handle, ui::Item(preview(lines.at(i))).grow(1), remove}));
+            ui::setLayout(row, ui::row({handle, ui::Item(preview(line)).grow(1), remove}));
             rows.append({row, handle});
         }
         return rows;
     };
-    const auto showGroups = [generalRows, additionalRows, rowsOf] {
-        generalRows->setRows(rowsOf(Group::general));
-        additionalRows->setRows(rowsOf(Group::additional));
+    // A group whose rows already show its lines keeps them (after a drop the list has moved the
+    // row itself); only a group that changed otherwise is made again.
+    const auto follow = [guard, rowsOf](Group group, ReorderList *list) {
+        if (!guard)
+            return;
+        const QList<CustomFieldWidgetModel> lines = guard->lines(group)();
+        bool same = list->rowCount() == lines.size();
+        for (qsizetype i = 0; same && i < lines.size(); ++i) {
+            const QWidget *row = list->rowAt(i);
+            same = row &&
+                   row->property("fieldId").toString() == lines.at(i).id.value_or(QString()) &&
+                   row->accessibleName() == lines.at(i).title.value_or(QString()) &&
+                   row->property("fieldType").toString() == lines.at(i).type.value_or(QString());
+        }
+        if (!same)
+            list->setRows(rowsOf(group, list));
+    };
+    const auto showGroups = [generalRows, additionalRows, follow] {
+        follow(Group::general, generalRows);
+        follow(Group::additional, additionalRows);
     };
     QObject::connect(generalRows, &ReorderList::moved, body, [guard](int from, int slot) {
         if (guard)

@@ -245,10 +245,13 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
             auto *name = new QLineEdit(stage.name.value_or(QString()), row);
             name->setObjectName(u"stageName"_s);
             name->setAccessibleName(u"Stage Name"_s);
-            QObject::connect(name, &QLineEdit::textEdited, row, [guard, i](const QString &text) {
-                if (guard)
-                    guard->setName(i, text);
-            });
+            // A row's controls ask for its place when used: a dropped row keeps its widgets.
+            const QPointer<QWidget> shown(row);
+            QObject::connect(name, &QLineEdit::textEdited, row,
+                             [guard, list, shown](const QString &text) {
+                                 if (guard && shown)
+                                     guard->setName(list->indexOf(shown), text);
+                             });
             auto *error =
                 new CustomText(blank.contains(i) ? u"This field can't be empty"_s : QString(),
                                CustomText::style(11, 400), row);
@@ -257,24 +260,25 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
             auto *circle = new ColorCircle(30, row);
             circle->setObjectName(u"stageColor"_s);
             circle->setColor(PipelineStagesController::paintedColor(stage.color));
-            QObject::connect(circle, &QAbstractButton::clicked, row, [guard, i, body] {
-                if (!guard || i >= guard->stages.size())
+            QObject::connect(circle, &QAbstractButton::clicked, row, [guard, list, shown, body] {
+                const int i = shown ? list->indexOf(shown) : -1;
+                if (!guard || i < 0 || i >= guard->stages.size())
                     return;
-                const QColor shown =
+                const QColor painted =
                     PipelineStagesController::paintedColor(guard->stages.at(i).color);
-                startTask(showColorPicker(u"0x"_s + QString::number(shown.rgba(), 16).toUpper(),
+                startTask(showColorPicker(u"0x"_s + QString::number(painted.rgba(), 16).toUpper(),
                                           body->window()),
-                          body, [guard, i](const QString &picked) {
-                              if (guard)
-                                  guard->setColor(i, picked);
+                          body, [guard, list, shown](const QString &picked) {
+                              if (guard && shown)
+                                  guard->setColor(list->indexOf(shown), picked);
                           });
             });
             auto *remove = iconButton(u"delete"_s, u"removeStage"_s, u"Delete"_s, row);
-            QObject::connect(remove, &QToolButton::clicked, row, [guard, i, body] {
-                if (!guard)
+            QObject::connect(remove, &QToolButton::clicked, row, [guard, list, shown, body] {
+                if (!guard || !shown)
                     return;
-                if (!guard->asksBeforeRemoving(i)) {
-                    guard->removeStage(i);
+                if (!guard->asksBeforeRemoving(list->indexOf(shown))) {
+                    guard->removeStage(list->indexOf(shown));
                     return;
                 }
                 const auto close = [](bool answer) {
@@ -283,9 +287,9 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
                 startTask(ConfirmationHelper::confirmationPopup(
                               u"Are sure want to delete stage ?"_s, [close] { close(true); },
                               [close] { close(false); }, body->window()),
-                          body, [guard, i](const std::optional<bool> &yes) {
-                              if (guard && yes.value_or(false))
-                                  guard->removeStage(i);
+                          body, [guard, list, shown](const std::optional<bool> &yes) {
+                              if (guard && shown && yes.value_or(false))
+                                  guard->removeStage(list->indexOf(shown));
                           });
             });
             auto *handle = iconButton(u"menu"_s, u"stageHandle"_s, u"Drag to reorder"_s, row);
@@ -309,17 +313,24 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
         if (guard)
             guard->move(from, slot);
     });
-    // A rename changes the list without a new row: the field that was typed in keeps its focus.
+    // Rows that already show the list stay: after a rename the field typed in keeps its focus,
+    // and after a drop the row the list moved is where the stage went.
     QObject::connect(&c->stages, &RxBase::changed, body, [guard, list, rebuild, showState] {
         if (!guard)
             return;
-        bool sameNames = list->rowCount() == guard->stages.size();
-        for (qsizetype i = 0; sameNames && i < list->rowCount(); ++i) {
-            auto *name = list->rowAt(i)->findChild<QLineEdit *>(u"stageName"_s);
-            sameNames = name && name->text() == guard->stages.at(i).name.value_or(QString()) &&
-                        name->hasFocus();
+        bool same = list->rowCount() == guard->stages.size();
+        for (qsizetype i = 0; same && i < list->rowCount(); ++i) {
+            const StageModel &stage = guard->stages.at(i);
+            QWidget *row = list->rowAt(i);
+            auto *name = row ? row->findChild<QLineEdit *>(u"stageName"_s) : nullptr;
+            auto *circle = row ? row->findChild<QAbstractButton *>(u"stageColor"_s) : nullptr;
+            auto *type = row ? row->findChild<QLabel *>(u"stageType"_s) : nullptr;
+            same = name && circle && type && name->text() == stage.name.value_or(QString()) &&
+                   static_cast<ColorCircle *>(circle)->color() ==
+                       PipelineStagesController::paintedColor(stage.color) &&
+                   type->accessibleName() == stage.type.value_or(QString());
         }
-        if (!sameNames)
+        if (!same)
             rebuild();
         showState();
     });

@@ -90,6 +90,7 @@ StudioController::StudioController(std::optional<route_args::DesignStudio> argum
     : DesignStudioController(parent)
     , templateModel(defaultTemplate())
     , m_arguments(std::move(arguments))
+    , m_renderPdf(&design_studio::getTemplate)
 {
     if (m_arguments) {
         sampleData = m_arguments->sample;
@@ -160,7 +161,9 @@ QCoro::Task<> StudioController::getData()
         previewWidgets.set(std::move(pages));
         co_return;
     }
-    const invoice_v2::InvoiceDesign pdf = co_await getTemplate(snapshot, sampleData);
+    // A copy: a renderer replaced meanwhile does not end the one this render runs.
+    const PdfRenderer render = m_renderPdf;
+    const invoice_v2::InvoiceDesign pdf = co_await render(snapshot, sampleData);
     // A later render started while this one drew: its results are the ones that count.
     if (!self || serial != m_renderSerial)
         co_return;

@@ -5,6 +5,7 @@
 #include "app/data/models/multi_select_item.h"
 #include "app/data/models/template_model.h"
 #include "app/helpers/design_studio/design_studio_controller.h"
+#include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
 #include "app/helpers/template_helper/print_document.h"
 #include "app/routes/arguments/printing.h"
 #include "app/utils/pdf/pdf_layout.h"
@@ -93,6 +94,12 @@ public:
     // Moves a child of `parentId` (the root for the empty id) by the tree's drop rule.
     void dragIndexHandler(const QString &parentId, qsizetype oldIndex, qsizetype newIndex);
 
+    // What draws a page template to its PDF (design_studio::getTemplate unless replaced): a
+    // stand-in can end two renders in either order.
+    using PdfRenderer = std::function<QCoro::Task<design_studio::invoice_v2::InvoiceDesign>(
+        TemplateModel, TemplateHelper::PrintDocument)>;
+    void setPdfRenderer(PdfRenderer renderer) { m_renderPdf = std::move(renderer); }
+
 private:
     void markSaved();
     QString copiedJson() const;
@@ -100,4 +107,5 @@ private:
     std::optional<route_args::DesignStudio> m_arguments;
     QByteArray m_savedBody;
     quint64 m_renderSerial = 0;
+    PdfRenderer m_renderPdf;
 };

@@ -1,6 +1,7 @@
 #include "app/modules/hrm_landing/controllers/staff_columns.h"
 
 #include "app/theme/theme_helper.h"
+#include "app/widgets/avathar_helper.h"
 
 #include <QStringList>
 
@@ -27,14 +28,34 @@ grid::RecordColumns<HrmUserModel> hrm_landing::staffColumns()
     grid::GridColumn serial = grid::serialColumn(5);
     serial.alignment = Qt::AlignCenter;
     c.add(serial);
-    c.add(
-        u"Name"_s, u"name"_s, 30,
+    c.drawn(
+        {.title = u"Name"_s,
+         .field = u"name"_s,
+         .width = 30,
+         .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+         .frozen = true},
         [](const M &m) {
             return joined({m.firstName.value_or(QString()), m.lastName.value_or(QString()),
                            m.uId.value_or(QString())})
                 .trimmed();
         },
-        centre | frozen);
+        [](const M &m, const QString &) {
+            const QString name =
+                joined({m.firstName.value_or(QString()), m.lastName.value_or(QString())}).trimmed();
+            // Painted anew with every frame: the initials' colour follows the name, so a row
+            // keeps its colour while the grid scrolls.
+            const QColor tone = QColor::fromRgba(
+                AvatharHelper::colors.at(qHash(name) % AvatharHelper::colors.size()));
+            QColor behind = tone;
+            behind.setAlphaF(0.1);
+            QList<grid::CellPiece> pieces{grid::CellPiece::photo(
+                m.image.value_or(QString()), AvatharHelper::initials(name), behind, tone)};
+            pieces.append(grid::CellPiece::label(name));
+            if (m.uId && !m.uId->isEmpty())
+                pieces.append(
+                    grid::CellPiece::label(u"ID: "_s + *m.uId, ThemeHelper::roles().muted));
+            return pieces;
+        });
     c.add(
         u"Shift"_s, u"shift"_s, 15,
         [](const M &m) {
