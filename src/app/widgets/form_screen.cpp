@@ -71,7 +71,8 @@ FormScreen::FormScreen(const QString &title, QWidget *parent)
 void FormScreen::setForm(QWidget *form)
 {
     auto *column = static_cast<QVBoxLayout *>(m_content->layout());
-    column->replaceWidget(m_form, form);
+    // The layout hands back the placeholder's item: ours to delete.
+    delete column->replaceWidget(m_form, form);
     m_form->deleteLater();
     m_form = form;
     // Enter in the last field saves, as the button would.

@@ -454,8 +454,8 @@ private Q_SLOTS:
                                u'x' + QString::number(size.height());
         HrmAttendanceView *view = open(size);
         QTRY_COMPARE(view->state(), ScreenBase::State::content);
-        QTest::qWait(100);
-        QVERIFY(look_test::missingFrom(view, {u"Attendance"_s, u"Meera K"_s}).isEmpty());
+        // The rows are painted a turn after the page arrives: a loaded machine takes longer.
+        QTRY_VERIFY(look_test::missingFrom(view, {u"Attendance"_s, u"Meera K"_s}).isEmpty());
         look_test::saveScreenshot(m_navigator.get(), u"hrm-attendance"_s + suffix);
         hrm_attendance::newAttendance(view);
         AddAttendanceController *c = nullptr;
