@@ -54,7 +54,7 @@ public:
     void getReports() override { rows.setParams({{u"from"_s, fromDate()}}); }
 };
 
-grid::RecordColumns<Line> columns()
+grid::RecordColumns<Line> lineColumns()
 {
     using namespace report_frame;
     grid::RecordColumns<Line> c;
@@ -78,7 +78,7 @@ struct Frame
              .paging = paging,
              .exports = {.excelTitle = u"Frame Report"_s, .totalFields = {u"amount"_s}}},
             false, &window);
-        grid = new RecordGrid<Line>(columns());
+        grid = new RecordGrid<Line>(lineColumns());
         view->showRows(grid, &controller.rows);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
