@@ -16,11 +16,13 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/screen_layouts.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +175,8 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     , m_count(homeText(QString(), 12, 300, ThemeHelper::roles().onPrimary))
     , m_kanban(new KanbanBoard)
     , m_pager(new PaginationWidgetV2)
+    , m_views(new QStackedWidget)
+    , m_tablePage(new QWidget)
 {
     setObjectName(u"leadsHomeLarge"_s);
     CrmBoardController *c = board;
@@ -220,9 +225,16 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                  openStages(m_c, this);
          }});
     m_addStage->setObjectName(u"addStage"_s);
-    auto *toolbar =
-        ui::widget(ui::row({m_name, badge, ui::stretch(), refresh, m_filter, m_addStage}, 5),
-                   QMargins(10, 10, 10, 10));
+    m_viewSwitch = new AppbarIconButton({.onTap =
+                                             [this] {
+                                                 if (m_c)
+                                                     m_c->toggleViewMode();
+                                             },
+                                         .icon = u"table_bar"_s});
+    m_viewSwitch->setObjectName(u"viewSwitch"_s);
+    auto *toolbar = ui::widget(
+        ui::row({m_name, badge, ui::stretch(), refresh, m_viewSwitch, m_filter, m_addStage}, 5),
+        QMargins(10, 10, 10, 10));
 
     // The board.
     m_kanban->setFactories(
@@ -292,11 +304,18 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
 
     auto *details = new QWidget;
     details->setObjectName(u"pipelineDetails"_s);
-    auto *boardHost = ui::widget(ui::column({m_kanban}, 0), QMargins(10, 0, 10, 15));
-    ui::setLayout(details,
-                  ui::column({toolbar, ui::Item(boardHost).grow(1),
-                              ui::widget(ui::column({m_pager}, 0), QMargins(10, 0, 10, 0))},
-                             0));
+    auto *boardPage =
+        ui::widget(ui::column({ui::Item(m_kanban).grow(1),
+                               ui::widget(ui::column({m_pager}, 0), QMargins(0, 0, 0, 0))},
+                              0),
+                   QMargins(10, 0, 10, 15));
+    m_tablePage->setObjectName(u"leadsTablePage"_s);
+    m_tablePage->setLayout(new QVBoxLayout);
+    m_tablePage->layout()->setContentsMargins(10, 0, 10, 10);
+    m_views->addWidget(boardPage);
+    m_views->addWidget(m_tablePage);
+    auto *boardHost = ui::widget(ui::column({m_views}, 0), QMargins(0, 0, 0, 0));
+    ui::setLayout(details, ui::column({toolbar, ui::Item(boardHost).grow(1)}, 0));
     if (c)
         BusyOverlay::follow(boardHost, c->isLoading);
 
@@ -317,6 +336,8 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
         showToolbar();
     });
     rx::observe(this, {&c->isStageUpdating, &c->updatingStageIds}, [this] { showBusyColumns(); });
+    rx::observe(this, {&c->isKanbanMode, &c->activePipelineId}, [this] { showViewMode(); });
+    showViewMode();
     rx::observe(this, {&c->activeFilterCount}, [this] {
         if (m_c)
             m_filter->setBadgeCount(m_c->activeFilterCount());
@@ -325,6 +346,58 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     showBoard();
     showToolbar();
     m_filter->setBadgeCount(c->activeFilterCount());
+}
+
+void LeadsHomeLarge::showViewMode()
+{
+    if (!m_c)
+        return;
+    if (m_c->isKanbanMode()) {
+        m_views->setCurrentIndex(0);
+        if (m_table) {
+            m_table->deleteLater();
+            m_table = nullptr;
+        }
+        return;
+    }
+    // The table is made anew for the pipeline: its columns follow the pipeline's fields and
+    // stages.
+    QLayout *layout = m_tablePage->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    const QStringList names = m_c->stagesQuickAccessTabsList();
+    // The segments hold no choice of their own: a tap makes it the board's tab and reads the
+    // table again for that stage. The row is this page's child, so `this` outlives it.
+    auto *tabs = new SegmentedControlWithActions(
+        QVariantList(names.cbegin(), names.cend()), m_c->filters.selectedStageTabIndex,
+        [this](int index) {
+            if (!m_c)
+                return;
+            if (auto *row = findChild<SegmentedControlWithActions *>(u"stageTabs"_s))
+                row->setSelectedIndex(index);
+            m_c->filters.selectedStageTabIndex = index;
+            m_c->filters.pageNo = 0;
+            startTask(m_c->getStageItems());
+        });
+    tabs->setObjectName(u"stageTabs"_s);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(tabs);
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(tabs->sizeHint().height() + 14);
+    layout->addWidget(scroll);
+    m_table = new RecordGrid<StageItemModel>(m_c->tableColumns());
+    m_table->setObjectName(u"leadsTable"_s);
+    // "Search" is what the lead search calls a cell that contains the text.
+    m_table->setConditionTitles({.contains = u"Search"_s});
+    m_table->setFilterRowVisible(true);
+    m_table->follow(&m_c->tableLeads, {.keepsPage = true, .writes = &lead_search::tableSorting});
+    layout->addWidget(m_table);
+    m_views->setCurrentIndex(1);
 }
 
 void LeadsHomeLarge::showPipelines()
