@@ -305,6 +305,11 @@ private Q_SLOTS:
         table->setFilterRows({{u"name"_s, u"Search"_s, u"a"_s}});
         QCoreApplication::processEvents();
 
+        // The stage's page of one lead: the toolbar counts the table's page, not the board's.
+        m_fixture->server().onJson(
+            u"GET"_s, u"crm/lead/search"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"L9","name":"Won one","parent":"S2"}],)"
+            R"("totalDocs":1,"totalPages":1,"pageNo":0,"limit":25,"from":1,"to":1}})");
         auto *tabs = home->findChild<SegmentedControlWithActions *>(u"stageTabs"_s);
         QVERIFY(tabs);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
@@ -314,6 +319,8 @@ private Q_SLOTS:
                  u"&filter=name%3ASearch%3Aa"_s);
         QCOMPARE(tabs->selectedIndex(), 2);
         QTRY_COMPARE(home->filterButton()->count(), 1);
+        QTRY_COMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(home->countBadge()->text(), u"1 Leads"_s);
 
         home->viewSwitch()->click();
         QTRY_COMPARE(searches().size(), 6);
@@ -325,7 +332,7 @@ private Q_SLOTS:
         home->viewSwitch()->click();
         QTRY_COMPARE(searches().size(), 7);
         QCOMPARE(searches().last().rawQuery, u"isKanbanMode=false&pageNo=0&limit=25&parent=S2"_s);
-        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 4);
+        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 1);
         QCOMPARE(searches().size(), 7);
     }
 

@@ -336,7 +336,11 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
         showToolbar();
     });
     rx::observe(this, {&c->isStageUpdating, &c->updatingStageIds}, [this] { showBusyColumns(); });
-    rx::observe(this, {&c->isKanbanMode, &c->activePipelineId}, [this] { showViewMode(); });
+    rx::observe(this, {&c->isKanbanMode, &c->activePipelineId}, [this] {
+        showViewMode();
+        showToolbar();
+    });
+    rx::observe(this, {&c->tableLeads}, [this] { showToolbar(); });
     showViewMode();
     rx::observe(this, {&c->activeFilterCount}, [this] {
         if (m_c)
@@ -427,7 +431,10 @@ void LeadsHomeLarge::showToolbar()
         return;
     const auto pipeline = m_c->getActivePipeLine();
     m_name->setText(pipeline ? pipeline->name.value_or(QString()) : QString());
-    m_count->setText(QString::number(m_c->stageItems.size()) + u' ' + activePlural(m_c));
+    // The leads of the page the view shows.
+    const qsizetype shown =
+        m_c->isKanbanMode() ? m_c->stageItems.size() : m_c->tableLeads.get().size();
+    m_count->setText(QString::number(shown) + u' ' + activePlural(m_c));
     // A pipeline without stages says what to do about it.
     m_addStage->setTitle(m_c->stages.isEmpty() ? u"New Stages"_s : QString());
     m_pager->setValues({.from = int(m_c->from),
