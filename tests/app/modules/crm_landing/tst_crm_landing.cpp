@@ -260,6 +260,35 @@ private Q_SLOTS:
                  u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
     }
 
+    // A card tapped, and a table row opened, open that lead to edit.
+    void tapOpensTheLead()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QWidget *card = home->kanban()->cardAt(0, 1);
+        QVERIFY(card);
+        QTest::mouseClick(card->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->title(), u"Edit Lead"_s);
+        QCOMPARE(c->name.value(), u"One"_s);
+        dialog->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+
+        home->viewSwitch()->click();
+        RecordGrid<StageItemModel> *table = nullptr;
+        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 4);
+        const QModelIndex won = table->view()->model()->index(3, 2);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+                          table->view()->visualRect(won).center());
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->name.value(), u"Won one"_s);
+    }
+
     // The view switch shows the leads table read in table mode: its columns (the pipeline's
     // list-view fields between "Tags" and "Assigned To"), a lead's cells, then a sort, a column
     // filter and a stage tab each one request, in their places of the search; switched back,

@@ -291,6 +291,14 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                 m_c->onDragStageItemHandler(from, slot,
                                             m_c->stages.at(column).id.value_or(QString()));
             });
+    // The lead's own page is not there yet: a tap opens the lead to edit.
+    connect(m_kanban, &KanbanBoard::cardTapped, this, [this](int column, qsizetype index) {
+        if (!m_c || column >= m_c->stages.size())
+            return;
+        const StageModel stage = m_c->stages.at(column);
+        if (index < stage.stageItemLines.size())
+            leads_home::editAction(m_c, stage.stageItemLines.at(index), stage, this)();
+    });
     connect(m_kanban->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (m_c)
             m_c->boardScroll = value;
@@ -400,6 +408,17 @@ void LeadsHomeLarge::showViewMode()
     m_table->setConditionTitles({.contains = u"Search"_s});
     m_table->setFilterRowVisible(true);
     m_table->follow(&m_c->tableLeads, {.keepsPage = true, .writes = &lead_search::tableSorting});
+    m_table->setMode(RecordTableModel::Mode::select);
+    m_table->onRecordActivated(this, [this](const StageItemModel &lead) {
+        if (!m_c)
+            return;
+        for (const StageModel &stage : m_c->stages()) {
+            if (stage.id && *stage.id == lead.parent) {
+                leads_home::editAction(m_c, lead, stage, this)();
+                return;
+            }
+        }
+    });
     layout->addWidget(m_table);
     m_views->setCurrentIndex(1);
 }
