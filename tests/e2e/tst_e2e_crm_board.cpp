@@ -263,6 +263,12 @@ void TestE2eCrmBoard::theLeadsTable()
     for (const grid::GridRow &row : table->model()->rows())
         QVERIFY(row.cell(u"name"_s).text().contains(wanted, Qt::CaseInsensitive));
     QVERIFY(!screenshot(u"e2e-crm-table-light-1366x768"_s).isEmpty());
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    theme->setDarkMode(true);
+    QTest::qWait(300);
+    QVERIFY(!screenshot(u"e2e-crm-table-dark-1366x768"_s).isEmpty());
+    theme->setDarkMode(false);
 
     e2e::heldClick(home()->viewSwitch());
     QVERIFY2(settled(5), qPrintable(trail()));
