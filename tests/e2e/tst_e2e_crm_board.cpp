@@ -13,8 +13,11 @@
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
@@ -26,7 +29,9 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QScrollBar>
+
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +80,7 @@ private Q_SLOTS:
     void aCardDroppedOnAnotherColumn();
     void aCardReorderedByItsHandle();
     void aMoveByAnotherClientArrivesLive();
+    void theLeadsTable();
     void escLeadsBack();
     void screenshots();
 
@@ -204,6 +210,69 @@ void TestE2eCrmBoard::aMoveByAnotherClientArrivesLive()
     QTRY_VERIFY_WITH_TIMEOUT(home()->kanban()->cardCount(4) ==
                                  board()->stages().at(4).stageItemLines.size(),
                              e2e::stepWaitMs);
+}
+
+// The view switch: the leads of the page in the table, read in table mode; the "Name" title
+// clicked sorts them on the server, a name typed in its filter reads the first page once with
+// the filter; the switch again shows the board.
+void TestE2eCrmBoard::theLeadsTable()
+{
+    m_server.clearRequests();
+    e2e::heldClick(home()->viewSwitch());
+    RecordGrid<StageItemModel> *table = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(table, home()->table()) && table->isVisible() &&
+                                 table->model()->rowCount() == 25 && !board()->isLoading(),
+                             e2e::stepWaitMs);
+    const QString all =
+        u"isKanbanMode=false&pageNo=0&limit=25&parent="_s + walkInStages.join(u"%2C"_s);
+    QCOMPARE(searches().size(), 1);
+    QCOMPARE(searches().last().query, all);
+
+    GridFilterHeader *header = table->view()->filterHeader();
+    const int nameColumn = table->model()->columnOf(u"name"_s);
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(nameColumn) + header->sectionSize(nameColumn) / 2,
+               8));
+    QTRY_VERIFY_WITH_TIMEOUT(searches().size() == 2 && !board()->isLoading(), e2e::stepWaitMs);
+    QCOMPARE(searches().last().query, all + u"&sort=name%3Aascending"_s);
+    QStringList names;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            names.clear();
+            for (const grid::GridRow &row : table->model()->rows())
+                names.append(row.cell(u"name"_s).text());
+            QStringList sorted = names;
+            std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+                return a.localeAwareCompare(b) < 0;
+            });
+            return names.size() == 25 && names == sorted;
+        }(),
+        e2e::stepWaitMs);
+
+    const QString wanted = names.at(3).section(u' ', 0, 0).left(3);
+    GridFilterField *field = header->field(nameColumn);
+    QVERIFY(field);
+    e2e::heldClick(field->lineEdit());
+    QTest::keyClicks(field->lineEdit(), wanted);
+    QTRY_VERIFY_WITH_TIMEOUT(searches().size() == 3 && !board()->isLoading(), e2e::stepWaitMs);
+    QCOMPARE(searches().last().query,
+             all + u"&sort=name%3Aascending&filter=name%3ASearch%3A"_s + wanted);
+    QTRY_VERIFY_WITH_TIMEOUT(table->model()->rowCount() > 0 && table->model()->rowCount() < 25,
+                             e2e::stepWaitMs);
+    for (const grid::GridRow &row : table->model()->rows())
+        QVERIFY(row.cell(u"name"_s).text().contains(wanted, Qt::CaseInsensitive));
+    QVERIFY(!screenshot(u"e2e-crm-table-light-1366x768"_s).isEmpty());
+    auto *theme = Container::find<ThemeConfigController>();
+    QVERIFY(theme);
+    theme->setDarkMode(true);
+    QTest::qWait(300);
+    QVERIFY(!screenshot(u"e2e-crm-table-dark-1366x768"_s).isEmpty());
+    theme->setDarkMode(false);
+
+    e2e::heldClick(home()->viewSwitch());
+    QVERIFY2(settled(5), qPrintable(trail()));
+    QVERIFY(!home()->table());
 }
 
 void TestE2eCrmBoard::escLeadsBack()

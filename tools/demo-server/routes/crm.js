@@ -43,8 +43,31 @@ function isoDay(text) {
     return `${y}-${m}-${d}`;
 }
 
-function columnMatches(lead, field, type, value) {
-    const text = String(field === 'all' ? JSON.stringify(lead) : lead[field] ?? '').toLowerCase();
+// What the leads table shows under a column, which is what its sort and filters go by: names
+// for the contact, the stage and the users, the value of a custom field's data line.
+function columnText(ctx, lead, field) {
+    const userName = id => ctx.store.find('users', id)?.name ?? '';
+    switch (field) {
+    case 'all': return JSON.stringify(lead);
+    case 'tags': return (lead.tags || []).join(', ');
+    case 'staff':
+    case 'addedBy': return userName(lead[field]);
+    case 'parent': return ctx.store.find('crmStages', lead.parent)?.name ?? '';
+    case 'contact': {
+        const c = ctx.store.find('crmContacts', lead.contact);
+        return c ? [c.firstName, c.lastName].filter(Boolean).join(' ') : '';
+    }
+    default:
+        if (field.startsWith('cf.')) {
+            const line = (lead.dataLines || []).find(d => d.customFieldId === field.slice(3));
+            return String(line?.value ?? '');
+        }
+        return String(lead[field] ?? '');
+    }
+}
+
+function columnMatches(ctx, lead, field, type, value) {
+    const text = columnText(ctx, lead, field).toLowerCase();
     const wanted = String(value ?? '').toLowerCase();
     switch (type) {
     case 'Equals': return text === wanted;
@@ -298,7 +321,8 @@ module.exports = [
                 inRange(l.createdAt, q.get('createdFrom'), q.get('createdTo')) &&
                 (!q.get('stageActivityFrom') ||
                  inRange(lastStageChange(l), q.get('stageActivityFrom'), q.get('stageActivityTo'))) &&
-                columnFilters.every(([field, type, value]) => columnMatches(l, field, type, value)) &&
+                columnFilters.every(([field, type, value]) =>
+                    columnMatches(ctx, l, field, type, value)) &&
                 customFilters.every(([id, value]) => (l.dataLines || []).some(
                     d => d.customFieldId === id &&
                          String(d.value ?? '').toLowerCase().includes(String(value).toLowerCase()))));
@@ -306,8 +330,8 @@ module.exports = [
             if (sort) {
                 const [field, direction] = sort.split(':').map(decodePiece);
                 const sign = direction === 'descending' ? -1 : 1;
-                rows = [...rows].sort((a, b) => sign * String(a[field] ?? '').localeCompare(
-                    String(b[field] ?? '')));
+                rows = [...rows].sort((a, b) => sign * columnText(ctx, a, field).localeCompare(
+                    columnText(ctx, b, field)));
             } else {
                 rows = [...rows].sort((a, b) => (a.sortIndex ?? 0) - (b.sortIndex ?? 0));
             }

@@ -141,6 +141,14 @@ test('the board searches leads by stage, filters and sort, and moves a lead to a
     // A typed "," or ":" arrives escaped inside its piece and matches nothing by accident.
     assert.deepEqual(await names(`${all}&filter=name%3ASearch%3Aprinters%252Ctoner`), []);
     assert.deepEqual(await names(`${all}&createdFrom=01-04-2026`), await names(all));
+    // The table's columns go by what they show: the staff's and the contact's names, the stage's.
+    assert.deepEqual(await names(`${all}&sort=staff%3Adescending`),
+                     ['Toner supply', 'AMC for 4 printers']);
+    assert.deepEqual(await names(`${all}&filter=staff%3ASearch%3Adivya`), ['Toner supply']);
+    assert.deepEqual(await names(`${all}&filter=contact%3AStarts%2520with%3Aanil`),
+                     ['AMC for 4 printers']);
+    assert.deepEqual(await names(`${all}&filter=parent%3AEquals%3Anew`), ['AMC for 4 printers']);
+    assert.deepEqual(await names(`${all}&filter=tags%3ASearch%3Aamc`), ['AMC for 4 printers']);
 
     const moved = await api(server, 'PATCH', 'crm/lead/stage/update/6650a1000000000000001941',
                             { token, body: { parent: WON } });

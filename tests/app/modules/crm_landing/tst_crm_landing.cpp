@@ -26,9 +26,12 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/module_bottom_bar.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/tile_grid.h"
 #include "crm_board_test_support.h"
 #include "support/found.h"
@@ -255,6 +258,111 @@ private Q_SLOTS:
         QTRY_COMPARE(searches().size(), 3);
         QCOMPARE(searches().last().rawQuery,
                  u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
+    }
+
+    // A card tapped, and a table row opened, open that lead to edit.
+    void tapOpensTheLead()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QWidget *card = home->kanban()->cardAt(0, 1);
+        QVERIFY(card);
+        QTest::mouseClick(card->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->title(), u"Edit Lead"_s);
+        QCOMPARE(c->name.value(), u"One"_s);
+        dialog->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+
+        home->viewSwitch()->click();
+        RecordGrid<StageItemModel> *table = nullptr;
+        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 4);
+        const QModelIndex won = table->view()->model()->index(3, 2);
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
+                          table->view()->visualRect(won).center());
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        c = dialog->findChild<AddStageItemController *>();
+        QVERIFY(c);
+        QCOMPARE(c->name.value(), u"Won one"_s);
+    }
+
+    // The view switch shows the leads table read in table mode: its columns (the pipeline's
+    // list-view fields between "Tags" and "Assigned To"), a lead's cells, then a sort, a column
+    // filter and a stage tab each one request, in their places of the search; switched back,
+    // the board.
+    void leadsTable()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QVERIFY(!home->table());
+        home->viewSwitch()->click();
+        QTRY_COMPARE(searches().size(), 2);
+        const QString all = u"isKanbanMode=false&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s;
+        QCOMPARE(searches().last().rawQuery, all);
+        RecordGrid<StageItemModel> *table = nullptr;
+        QTRY_VERIFY(found(table, home->table()) && table->isVisible() &&
+                    table->model()->rowCount() == 4);
+        QStringList titles;
+        for (const grid::GridColumn &column : table->model()->columns())
+            titles.append(column.title);
+        QCOMPARE(titles.mid(1),
+                 (QStringList{u"S/n"_s, u"Contact"_s, u"Name"_s, u"Stage"_s, u"Tags"_s, u"Budget"_s,
+                              u"Source"_s, u"Assigned To"_s, u"Added By"_s}));
+        QCOMPARE(table->model()->columns().at(5).field, u"tags"_s);
+        QCOMPARE(table->model()->columns().at(6).field, u"cf.F1"_s);
+        const grid::GridRow &first = table->model()->rows().at(0);
+        QCOMPARE(first.cell(u"name"_s).text(), u"Three"_s);
+        QCOMPARE(first.cell(u"contact"_s).text(), u"Asha Rao\n9876543210"_s);
+        QCOMPARE(first.cell(u"parent"_s).text(), u"New"_s);
+        QCOMPARE(first.cell(u"tags"_s).text(), u"hot"_s);
+        QCOMPARE(first.cell(u"cf.F1"_s).text(), u"5000"_s);
+        QCOMPARE(first.cell(u"cf.F3"_s).text(), u"N/A"_s);
+        QCOMPARE(first.cell(u"staff"_s).text(), u"Ravi"_s);
+        QVERIFY(table->model()->rows().at(1).cell(u"cf.F1"_s).isEmpty());
+        QCOMPARE(table->model()->rows().at(3).cell(u"parent"_s).text(), u"Won"_s);
+
+        Q_EMIT table->view()->filterHeader()->sectionClicked(table->model()->columnOf(u"name"_s));
+        QTRY_COMPARE(searches().size(), 3);
+        QCOMPARE(searches().last().rawQuery, all + u"&sort=name%3Aascending"_s);
+        table->setFilterRows({{u"name"_s, u"Search"_s, u"a"_s}});
+        QTRY_COMPARE(searches().size(), 4);
+        QCOMPARE(searches().last().rawQuery,
+                 all + u"&sort=name%3Aascending&filter=name%3ASearch%3Aa"_s);
+        table->setFilterRows({{u"name"_s, u"Search"_s, u"a"_s}});
+        QCoreApplication::processEvents();
+
+        // The stage's page of one lead: the toolbar counts the table's page, not the board's.
+        m_fixture->server().onJson(
+            u"GET"_s, u"crm/lead/search"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"L9","name":"Won one","parent":"S2"}],)"
+            R"("totalDocs":1,"totalPages":1,"pageNo":0,"limit":25,"from":1,"to":1}})");
+        auto *tabs = home->findChild<SegmentedControlWithActions *>(u"stageTabs"_s);
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
+        QTRY_COMPARE(searches().size(), 5);
+        QCOMPARE(searches().last().rawQuery,
+                 u"isKanbanMode=false&pageNo=0&limit=25&parent=S2&sort=name%3Aascending"
+                 u"&filter=name%3ASearch%3Aa"_s);
+        QCOMPARE(tabs->selectedIndex(), 2);
+        QTRY_COMPARE(home->filterButton()->count(), 1);
+        QTRY_COMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(home->countBadge()->text(), u"1 Leads"_s);
+
+        home->viewSwitch()->click();
+        QTRY_COMPARE(searches().size(), 6);
+        QCOMPARE(searches().last().rawQuery, u"isKanbanMode=true&pageNo=0&limit=25&parent=S2"_s);
+        QTRY_VERIFY(home->kanban()->isVisible());
+        QVERIFY(!home->table());
+
+        // The table made anew: one request, without the sort and filters of the one before.
+        home->viewSwitch()->click();
+        QTRY_COMPARE(searches().size(), 7);
+        QCOMPARE(searches().last().rawQuery, u"isKanbanMode=false&pageNo=0&limit=25&parent=S2"_s);
+        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 1);
+        QCOMPARE(searches().size(), 7);
     }
 
     // A card dragged onto another column: the stage change for that lead, both columns busy until

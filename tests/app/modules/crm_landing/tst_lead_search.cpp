@@ -10,6 +10,8 @@
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(grid::GridPageRequest)
 using crm_board_test::idsOf;
 using lead_search::Filters;
 
@@ -175,6 +177,39 @@ private Q_SLOTS:
         QCOMPARE(asRead(built.query), read);
         QCOMPARE(built.activeFilterCount, badge);
         QCOMPARE(built.selectedStageTabIndex, tabAfter);
+    }
+
+    // The table's sort and column filters as its grid asks, through the table list's query and
+    // back into the filters: each in its own place of the search, typed separators kept inside
+    // their value, a column with no order sending no sort.
+    void tableSortAndFilters_data()
+    {
+        QTest::addColumn<grid::GridPageRequest>("request");
+        QTest::addColumn<QString>("read");
+        const QString head = u"isKanbanMode=false&pageNo=1&limit=50&parent=S1,S2,S3&search=ab&"_s;
+        QTest::newRow("a sort and two column filters")
+            << grid::GridPageRequest{.sort = grid::GridSort{u"name"_s, grid::SortOrder::descending},
+                                     .filters = {{u"name"_s, u"Search"_s, u"a"_s},
+                                                 {u"cf.F1"_s, u"Equals"_s, u"5"_s}}}
+            << head + u"sort=name:descending&filter=name:Search:a,cf.F1:Equals:5"_s;
+        QTest::newRow("separators in a typed filter")
+            << grid::GridPageRequest{.filters = {{u"tags"_s, u"Search"_s, u"x,y:z&w"_s}}}
+            << head + u"filter=tags:Search:x%2Cy%3Az%26w"_s;
+        QTest::newRow("a column without an order")
+            << grid::GridPageRequest{.sort = grid::GridSort{u"name"_s, grid::SortOrder::none}}
+            << head.chopped(1);
+    }
+    void tableSortAndFilters()
+    {
+        QFETCH(grid::GridPageRequest, request);
+        QFETCH(QString, read);
+        api::Query listQuery{{u"pageNo"_s, u"1"_s}, {u"limit"_s, u"50"_s}};
+        listQuery.append(lead_search::tableSorting(request));
+        Filters filters;
+        filters.searchText = u"ab"_s;
+        lead_search::readTablePage(filters, listQuery);
+        QCOMPARE(asRead(lead_search::build(filters, stages(), false).query), read);
+        QCOMPARE(lead_search::build(filters, stages(), false).activeFilterCount, 1);
     }
 
     // The search text is one value however it is typed: the server sees it whole.

@@ -34,7 +34,90 @@ bool reorderTaken(const std::optional<boost::json::array> &answer)
 
 CrmBoardController::CrmBoardController(QObject *parent)
     : CrmLandingController(parent)
+    , tableLeads([this](api::Query query) { return tablePage(std::move(query)); }, {})
 {}
+
+QCoro::Task<api::Result<api::Page<StageItemModel>>> CrmBoardController::tablePage(api::Query query)
+{
+    // Built before the request, while the board stands: the request owns its query.
+    lead_search::Filters table = filters;
+    lead_search::readTablePage(table, query);
+    filters.pageNo = table.pageNo;
+    filters.limit = table.limit;
+    const bool global = std::exchange(m_tableGlobalSearch, false);
+    const lead_search::Built built = lead_search::build(table, stages(), global);
+    filters.selectedStageTabIndex = built.selectedStageTabIndex;
+    activeFilterCount.set(built.activeFilterCount);
+    return CrmServices::getStageItems(built.query);
+}
+
+void CrmBoardController::toggleViewMode()
+{
+    filters.isKanbanMode = !filters.isKanbanMode;
+    isKanbanMode.set(filters.isKanbanMode);
+    // The table's first showing reads its first page itself.
+    if (!filters.isKanbanMode && !tableLeads.hasLoaded())
+        return;
+    startTask(getStageItems());
+}
+
+grid::RecordColumns<StageItemModel> CrmBoardController::tableColumns() const
+{
+    using namespace grid::look;
+    using M = StageItemModel;
+    grid::RecordColumns<M> c;
+    c.id(0).serial(10);
+    c.add(u"Contact"_s, u"contact"_s, 20, [](const M &lead) {
+        if (!lead.contact)
+            return QString();
+        QString text = QString(lead.contact->firstName.value_or(QString()) + u' ' +
+                               lead.contact->lastName.value_or(QString()))
+                           .trimmed();
+        if (lead.contact->phone)
+            text += u'\n' + QString::number(*lead.contact->phone);
+        return text;
+    });
+    c.add(u"Name"_s, &M::name, 18);
+    const QList<StageModel> board = stages();
+    c.add(
+        u"Stage"_s, u"parent"_s, 16,
+        [board](const M &lead) {
+            for (const StageModel &stage : board) {
+                if (stage.id && lead.parent == *stage.id)
+                    return stage.name.value_or(QString());
+            }
+            return lead.parentStage ? lead.parentStage->name.value_or(QString()) : QString();
+        },
+        centre);
+    c.add(u"Tags"_s, u"tags"_s, 16, [](const M &lead) { return lead.tags.join(u", "_s); });
+    const QList<LeadSourceModel> sources = crmModuleSettings().leadSources;
+    for (const CustomFieldWidgetModel &field : listViewEnabledCustomFields()) {
+        const QString id = field.id.value_or(QString());
+        c.add(field.title.value_or(QString()), u"cf."_s + id, 16, [id, sources](const M &lead) {
+            for (const stage_item_model::DataLine &line : lead.dataLines) {
+                if (line.customFieldId.value_or(QString()) != id)
+                    continue;
+                const QString value = line.value.value_or(QString());
+                if (line.templateText.value_or(QString()) != u"Lead Sources"_s)
+                    return value;
+                for (const LeadSourceModel &source : sources) {
+                    if (source.id && *source.id == value)
+                        return source.title.value_or(QString());
+                }
+                return u"N/A"_s;
+            }
+            return QString();
+        });
+    }
+    const auto userName = [](const std::optional<UserModel> &user) {
+        return user ? user->name.value_or(QString()) : QString();
+    };
+    c.add(u"Assigned To"_s, u"staff"_s, 16,
+          [userName](const M &lead) { return userName(lead.staff); });
+    c.add(u"Added By"_s, u"addedBy"_s, 16,
+          [userName](const M &lead) { return userName(lead.addedBy); });
+    return c;
+}
 
 CrmBoardController *CrmBoardController::make()
 {
@@ -101,6 +184,12 @@ QCoro::Task<> CrmBoardController::getStageItems(bool isGlobalSearch)
 {
     if (stages.isEmpty()) {
         snackbarV2(AlertType::warning, u"No stages found"_s);
+        co_return;
+    }
+    if (!filters.isKanbanMode) {
+        // The table's list reads the filters as they stand when it loads.
+        m_tableGlobalSearch = isGlobalSearch;
+        tableLeads.goTo(filters.pageNo, filters.limit);
         co_return;
     }
     QPointer self(this);

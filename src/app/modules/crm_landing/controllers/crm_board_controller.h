@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/modules/crm_landing/controllers/lead_search.h"
 #include "app/modules/pending/crm_landing_controller.h"
+#include "app/widgets/grid/record_columns.h"
 
 #include <QCoroTask>
 
@@ -51,6 +53,16 @@ public:
     lead_search::Filters filters;
     qint64 from = 0, to = 0, totalDocs = 0, totalPages = 0;
 
+    // The leads table: the same lead search in table mode ("isKanbanMode=false"), its page, the
+    // grid's sort and its column filters in their places among the board's filters.
+    api::PagedList<StageItemModel> tableLeads;
+    // "S/n", "Contact", "Name", "Stage", "Tags", the active pipeline's list-view fields,
+    // "Assigned To", "Added By".
+    grid::RecordColumns<StageItemModel> tableColumns() const;
+    // The view switch: the board or the table, read again in the new mode.
+    void toggleViewMode();
+    Rx<bool> isKanbanMode{true};
+
     // Loads the active pipelines and makes the first one active.
     QCoro::Task<> getPipelines();
     QCoro::Task<> changeActivePipeLineHandler(int index);
@@ -92,6 +104,9 @@ public:
     int reorderDeadlineMs = 10000;
 
 private:
+    QCoro::Task<api::Result<api::Page<StageItemModel>>> tablePage(api::Query query);
+
     quint64 m_searchGeneration = 0;
+    bool m_tableGlobalSearch = false;
     bool m_started = false;
 };

@@ -2,6 +2,8 @@
 
 #include "app/data/api/url_encode.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +115,52 @@ Built build(const Filters &filters, const QList<StageModel> &stages, bool isGlob
 
     out.activeFilterCount = count;
     return out;
+}
+
+api::Query tableSorting(const grid::GridPageRequest &request)
+{
+    api::Query q;
+    if (request.sort && !request.sort->field.isEmpty() &&
+        request.sort->order != grid::SortOrder::none) {
+        q.append(
+            {u"sort"_s, piece(request.sort->field) + u':' +
+                            (request.sort->order == grid::SortOrder::descending ? u"descending"_s
+                                                                                : u"ascending"_s)});
+    }
+    QStringList entries;
+    for (const grid::GridFilterRow &f : request.filters)
+        entries.append(piece(f.field) + u':' + piece(f.op) + u':' + piece(f.value));
+    if (!entries.isEmpty())
+        q.append({u"filter"_s, entries.join(u',')});
+    return q;
+}
+
+void readTablePage(Filters &filters, const api::Query &query)
+{
+    filters.isKanbanMode = false;
+    filters.sort.reset();
+    filters.columnFilters.clear();
+    // Every piece was escaped, so a raw ":" or "," is always a separator.
+    const auto plain = [](const QString &text) { return QUrl::fromPercentEncoding(text.toUtf8()); };
+    for (const auto &[key, value] : query) {
+        if (key == u"pageNo"_s) {
+            filters.pageNo = value.toInt();
+        } else if (key == u"limit"_s) {
+            filters.limit = value.toInt();
+        } else if (key == u"sort"_s) {
+            const qsizetype colon = value.lastIndexOf(u':');
+            if (colon > 0)
+                filters.sort =
+                    SortedColumn{plain(value.left(colon)), value.mid(colon + 1) != u"descending"_s};
+        } else if (key == u"filter"_s) {
+            for (const QString &entry : value.split(u',', Qt::SkipEmptyParts)) {
+                const QStringList parts = entry.split(u':');
+                if (parts.size() == 3)
+                    filters.columnFilters.append(
+                        {plain(parts.at(0)), plain(parts.at(1)), plain(parts.at(2))});
+            }
+        }
+    }
 }
 
 qsizetype splitOverStages(QList<StageModel> &stages, const QList<StageItemModel> &leads)

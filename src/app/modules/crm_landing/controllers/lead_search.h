@@ -2,6 +2,7 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/stage_item_model.h"
+#include "app/widgets/grid/grid_types.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,13 @@ Built build(const Filters &filters, const QList<StageModel> &stages, bool isGlob
 // One entry of a list the server splits on "," and ":": pieces a user typed are escaped, so
 // that a "," or ":" in them stays inside their own piece once the query is read.
 QString piece(const QString &text);
+
+// The leads table's sort and column filters as the grid asks for them, under "sort" and "filter"
+// with each piece escaped as the lead search sends it.
+api::Query tableSorting(const grid::GridPageRequest &request);
+// The table's page, sort and column filters read back from a query of the table's list
+// ("pageNo", "limit", tableSorting's keys) into `filters`, in table mode.
+void readTablePage(Filters &filters, const api::Query &query);
 
 // Gives each stage the leads of `leads` whose parent it is, by ascending sortIndex (unset is
 // 0; leads of equal index keep the page's order). Returns the position of the first stage that

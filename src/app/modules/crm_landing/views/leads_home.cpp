@@ -16,11 +16,13 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/screen_layouts.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +175,8 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     , m_count(homeText(QString(), 12, 300, ThemeHelper::roles().onPrimary))
     , m_kanban(new KanbanBoard)
     , m_pager(new PaginationWidgetV2)
+    , m_views(new QStackedWidget)
+    , m_tablePage(new QWidget)
 {
     setObjectName(u"leadsHomeLarge"_s);
     CrmBoardController *c = board;
@@ -220,9 +225,16 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                  openStages(m_c, this);
          }});
     m_addStage->setObjectName(u"addStage"_s);
-    auto *toolbar =
-        ui::widget(ui::row({m_name, badge, ui::stretch(), refresh, m_filter, m_addStage}, 5),
-                   QMargins(10, 10, 10, 10));
+    m_viewSwitch = new AppbarIconButton({.onTap =
+                                             [this] {
+                                                 if (m_c)
+                                                     m_c->toggleViewMode();
+                                             },
+                                         .icon = u"table_bar"_s});
+    m_viewSwitch->setObjectName(u"viewSwitch"_s);
+    auto *toolbar = ui::widget(
+        ui::row({m_name, badge, ui::stretch(), refresh, m_viewSwitch, m_filter, m_addStage}, 5),
+        QMargins(10, 10, 10, 10));
 
     // The board.
     m_kanban->setFactories(
@@ -279,6 +291,14 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                 m_c->onDragStageItemHandler(from, slot,
                                             m_c->stages.at(column).id.value_or(QString()));
             });
+    // The lead's own page is not there yet: a tap opens the lead to edit.
+    connect(m_kanban, &KanbanBoard::cardTapped, this, [this](int column, qsizetype index) {
+        if (!m_c || column >= m_c->stages.size())
+            return;
+        const StageModel stage = m_c->stages.at(column);
+        if (index < stage.stageItemLines.size())
+            leads_home::editAction(m_c, stage.stageItemLines.at(index), stage, this)();
+    });
     connect(m_kanban->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (m_c)
             m_c->boardScroll = value;
@@ -292,11 +312,18 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
 
     auto *details = new QWidget;
     details->setObjectName(u"pipelineDetails"_s);
-    auto *boardHost = ui::widget(ui::column({m_kanban}, 0), QMargins(10, 0, 10, 15));
-    ui::setLayout(details,
-                  ui::column({toolbar, ui::Item(boardHost).grow(1),
-                              ui::widget(ui::column({m_pager}, 0), QMargins(10, 0, 10, 0))},
-                             0));
+    auto *boardPage =
+        ui::widget(ui::column({ui::Item(m_kanban).grow(1),
+                               ui::widget(ui::column({m_pager}, 0), QMargins(0, 0, 0, 0))},
+                              0),
+                   QMargins(10, 0, 10, 15));
+    m_tablePage->setObjectName(u"leadsTablePage"_s);
+    m_tablePage->setLayout(new QVBoxLayout);
+    m_tablePage->layout()->setContentsMargins(10, 0, 10, 10);
+    m_views->addWidget(boardPage);
+    m_views->addWidget(m_tablePage);
+    auto *boardHost = ui::widget(ui::column({m_views}, 0), QMargins(0, 0, 0, 0));
+    ui::setLayout(details, ui::column({toolbar, ui::Item(boardHost).grow(1)}, 0));
     if (c)
         BusyOverlay::follow(boardHost, c->isLoading);
 
@@ -317,6 +344,12 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
         showToolbar();
     });
     rx::observe(this, {&c->isStageUpdating, &c->updatingStageIds}, [this] { showBusyColumns(); });
+    rx::observe(this, {&c->isKanbanMode, &c->activePipelineId}, [this] {
+        showViewMode();
+        showToolbar();
+    });
+    rx::observe(this, {&c->tableLeads}, [this] { showToolbar(); });
+    showViewMode();
     rx::observe(this, {&c->activeFilterCount}, [this] {
         if (m_c)
             m_filter->setBadgeCount(m_c->activeFilterCount());
@@ -325,6 +358,69 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     showBoard();
     showToolbar();
     m_filter->setBadgeCount(c->activeFilterCount());
+}
+
+void LeadsHomeLarge::showViewMode()
+{
+    if (!m_c)
+        return;
+    if (m_c->isKanbanMode()) {
+        m_views->setCurrentIndex(0);
+        if (m_table) {
+            m_table->deleteLater();
+            m_table = nullptr;
+        }
+        return;
+    }
+    // The table is made anew for the pipeline: its columns follow the pipeline's fields and
+    // stages.
+    QLayout *layout = m_tablePage->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    const QStringList names = m_c->stagesQuickAccessTabsList();
+    // The segments hold no choice of their own: a tap makes it the board's tab and reads the
+    // table again for that stage. The row is this page's child, so `this` outlives it.
+    auto *tabs = new SegmentedControlWithActions(
+        QVariantList(names.cbegin(), names.cend()), m_c->filters.selectedStageTabIndex,
+        [this](int index) {
+            if (!m_c)
+                return;
+            if (auto *row = findChild<SegmentedControlWithActions *>(u"stageTabs"_s))
+                row->setSelectedIndex(index);
+            m_c->filters.selectedStageTabIndex = index;
+            m_c->filters.pageNo = 0;
+            startTask(m_c->getStageItems());
+        });
+    tabs->setObjectName(u"stageTabs"_s);
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(tabs);
+    scroll->setWidgetResizable(false);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(tabs->sizeHint().height() + 14);
+    layout->addWidget(scroll);
+    m_table = new RecordGrid<StageItemModel>(m_c->tableColumns());
+    m_table->setObjectName(u"leadsTable"_s);
+    // "Search" is what the lead search calls a cell that contains the text.
+    m_table->setConditionTitles({.contains = u"Search"_s});
+    m_table->setFilterRowVisible(true);
+    m_table->follow(&m_c->tableLeads, {.keepsPage = true, .writes = &lead_search::tableSorting});
+    m_table->setMode(RecordTableModel::Mode::select);
+    m_table->onRecordActivated(this, [this](const StageItemModel &lead) {
+        if (!m_c)
+            return;
+        for (const StageModel &stage : m_c->stages()) {
+            if (stage.id && *stage.id == lead.parent) {
+                leads_home::editAction(m_c, lead, stage, this)();
+                return;
+            }
+        }
+    });
+    layout->addWidget(m_table);
+    m_views->setCurrentIndex(1);
 }
 
 void LeadsHomeLarge::showPipelines()
@@ -354,7 +450,10 @@ void LeadsHomeLarge::showToolbar()
         return;
     const auto pipeline = m_c->getActivePipeLine();
     m_name->setText(pipeline ? pipeline->name.value_or(QString()) : QString());
-    m_count->setText(QString::number(m_c->stageItems.size()) + u' ' + activePlural(m_c));
+    // The leads of the page the view shows.
+    const qsizetype shown =
+        m_c->isKanbanMode() ? m_c->stageItems.size() : m_c->tableLeads.get().size();
+    m_count->setText(QString::number(shown) + u' ' + activePlural(m_c));
     // A pipeline without stages says what to do about it.
     m_addStage->setTitle(m_c->stages.isEmpty() ? u"New Stages"_s : QString());
     m_pager->setValues({.from = int(m_c->from),

@@ -15,6 +15,9 @@ class IconButtonV2;
 class KanbanBoard;
 class PaginationWidgetV2;
 class QStackedWidget;
+struct StageItemModel;
+template<typename R>
+class RecordGrid;
 class TileGrid;
 struct StageModel;
 struct StageItemModel;
@@ -39,12 +42,16 @@ public:
     IconButtonV2 *addStageButton() const { return m_addStage; }
     PaginationWidgetV2 *pager() const { return m_pager; }
     QWidget *pipelineList() const { return m_pipelines; }
+    AppbarIconButton *viewSwitch() const { return m_viewSwitch; }
+    // The leads table of the table view; nullptr on the board.
+    RecordGrid<StageItemModel> *table() const { return m_table; }
 
 private:
     void showPipelines();
     void showBoard();
     void showBusyColumns();
     void showToolbar();
+    void showViewMode();
 
     QPointer<CrmBoardController> m_c;
     QWidget *m_pipelines;
@@ -55,6 +62,10 @@ private:
     IconButtonV2 *m_addStage;
     KanbanBoard *m_kanban;
     PaginationWidgetV2 *m_pager;
+    AppbarIconButton *m_viewSwitch;
+    QStackedWidget *m_views;
+    QWidget *m_tablePage;
+    RecordGrid<StageItemModel> *m_table = nullptr;
     QStringList m_columnIds;
     QList<CustomFieldWidgetModel> m_listFields;
 };
