@@ -375,6 +375,26 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit->session->requestsTo(u"GET"_s, u"project/detail/P1"_s).size(), 2);
     }
 
+    // Without "View Project Reports" the page is "Access Denied" and asks the server nothing.
+    void gate()
+    {
+        m_visit.reset();
+        m_visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(m_visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                fixture.signInAs({u"View All Projects"_s});
+                fixture.server().onJson(u"GET"_s, u"project/detail/P1"_s, 200, projectReply);
+                return true;
+            },
+            routes::projectsView));
+        PageStack::push(routes::projectDetail, {.id = u"P1"_s});
+        QTRY_VERIFY(look_test::shownTexts(m_visit->navigator.get()).contains(u"Access Denied"_s));
+        QVERIFY(!m_visit->navigator->findChild<ProjectDetailView *>());
+        QCOMPARE(m_visit->session->requestsTo(u"GET"_s, u"project/detail/P1"_s).size(), 0);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {
