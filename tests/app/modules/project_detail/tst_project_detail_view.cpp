@@ -196,6 +196,10 @@ private Q_SLOTS:
                               {u"Due"_s, u"400.00"_s},
                               {u"Account Summary"_s, u"Cash"_s},
                               {u"Cash"_s, u"20.50"_s}});
+        compareFigures(page, {{u"Account Summary"_s, u"Account"_s},
+                              {u"Account"_s, u"Debit Amount"_s},
+                              {u"Debit Amount"_s, u"Credit Amount"_s},
+                              {u"20.50"_s, u"10.00"_s}});
         // Money owed and money out in orange, money in green.
         const QColor orange(0xF6761A), green(0x3BCF88);
         QCOMPARE(colourAfter(page, u"Due"_s, u"400.00"_s), orange);
