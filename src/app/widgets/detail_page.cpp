@@ -43,6 +43,20 @@ protected:
     }
 };
 
+// The height of a field panel's header bar.
+constexpr int panelBarHeight = 47;
+
+// A field panel's header bar, on the mode's table-header colour.
+class HeaderBar : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::getTableHeaderColor());
+    }
+};
+
 class VerticalHairline : public QWidget
 {
 public:
@@ -174,12 +188,29 @@ QWidget *DetailPage::fieldCell(const Field &field) const
 
 QWidget *DetailPage::fieldPanel(const FieldGroup &group) const
 {
-    auto *icon = new SvgPicture(u":/assets/icons/info.svg"_s, QSize(18, 18));
-    icon->setTint([] { return ThemeHelper::roles().primary; });
-    auto *title = new CustomText(group.title, CustomText::style(15, 500));
-    auto *panel = ui::column(
-        {ui::row({ui::aligned(icon, Qt::AlignVCenter), ui::Item(title).grow(1)}, ui::space::tight)},
-        ui::space::normal);
+    QVBoxLayout *panel = nullptr;
+    if (!group.leading) {
+        auto *icon = new SvgPicture(u":/assets/icons/info.svg"_s, QSize(18, 18));
+        icon->setTint([] { return ThemeHelper::roles().primary; });
+        auto *title = new CustomText(group.title, CustomText::style(15, 500));
+        panel = ui::column({ui::row({ui::aligned(icon, Qt::AlignVCenter), ui::Item(title).grow(1)},
+                                    ui::space::tight)},
+                           ui::space::normal);
+    } else {
+        auto *leading = new CustomText(*group.leading, CustomText::style(15, 600));
+        leading->setObjectName(u"panelBarLeading"_s);
+        auto *title = new CustomText(group.title, CustomText::style(15, 500, Qt::AlignRight));
+        title->setObjectName(u"panelBarTitle"_s);
+        auto *bar = new HeaderBar;
+        bar->setObjectName(u"panelBar"_s);
+        bar->setFixedHeight(panelBarHeight);
+        ui::setLayout(bar,
+                      ui::row({ui::Item(leading, Qt::AlignVCenter).grow(1),
+                               ui::Item(title, Qt::AlignVCenter).grow(1)},
+                              ui::space::normal),
+                      {ui::space::normal, 0, ui::space::normal, 0});
+        panel = ui::column({bar}, ui::space::normal);
+    }
     for (qsizetype r = 0; r < group.rows.size(); ++r) {
         if (r > 0)
             panel->addWidget(ui::divider());

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ActionBinding;
@@ -71,12 +72,15 @@ public:
     };
     // A titled group of fields, in rows: on a large window panels side by side in the ratio of
     // their stretches, a row's fields side by side; on a small one a heading over a line per
-    // field.
+    // field. With `leading`, a large window heads the panel with a bar in the table-header
+    // colour holding `leading` on its left and the title on its right (a project's name and
+    // "Project Info").
     struct FieldGroup
     {
         QString title;
         QList<QList<Field>> rows;
         int stretch = 1;
+        std::optional<QString> leading = {};
     };
     // A figure of a totals table: its label over its value on a large window, beside it on a
     // small one. `make` draws the value instead of a text (a status badge).

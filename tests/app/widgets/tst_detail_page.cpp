@@ -3,9 +3,11 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/single_record.h"
 #include "app/data/models/day_register_model.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/detail_page.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_grid.h"
@@ -202,6 +204,56 @@ private Q_SLOTS:
         QCOMPARE(links.first()->text(), u"Ravi Traders"_s);
         links.first()->click();
         QCOMPARE(voucher.pressed, QStringList{u"ledger"_s});
+    }
+
+    // A panel headed by a bar: on a large window the bar, 47 high on the table-header colour,
+    // holds the leading text on its left and the title on its right, the fields under it; a
+    // small window keeps the plain heading. An empty leading text still draws the bar.
+    void aPanelHeadedByABar_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("leading");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("large") << QSize(1366, 768) << u"Kochi Office"_s << true;
+        QTest::newRow("large, no name") << QSize(1366, 768) << QString() << true;
+        QTest::newRow("small") << QSize(700, 900) << u"Kochi Office"_s << false;
+    }
+    void aPanelHeadedByABar()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, leading);
+        QFETCH(bool, bar);
+        DetailPage page;
+        page.setBuilder([leading](DetailPage &p, bool) {
+            p.addFields({{.title = u"Project Info"_s,
+                          .rows = {{{u"Status:"_s, u"Processing"_s}}},
+                          .leading = leading}});
+        });
+        page.resize(size);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE(page.isSmall(), !bar);
+        QCOMPARE(page.fieldText(u"Status:"_s), u"Processing"_s);
+        auto *header = page.content()->findChild<QWidget *>(u"panelBar"_s);
+        QCOMPARE(bool(header), bar);
+        if (!bar)
+            return;
+        QTRY_VERIFY(header->isVisible());
+        QCOMPARE(header->height(), 47);
+        auto *left = header->findChild<CustomText *>(u"panelBarLeading"_s);
+        auto *right = header->findChild<CustomText *>(u"panelBarTitle"_s);
+        QVERIFY(left && right);
+        QCOMPARE(left->text(), leading);
+        QCOMPARE(right->text(), u"Project Info"_s);
+        QVERIFY(left->geometry().right() <= right->geometry().left());
+        QVERIFY(right->geometry().right() > header->width() / 2);
+        // The bar is tinted: its ground differs from the card's just under it.
+        const QImage shot = page.grab().toImage();
+        const QPoint inBar = header->mapTo(&page, QPoint(2, 2));
+        const QPoint underBar = header->mapTo(&page, QPoint(2, header->height() + 4));
+        QVERIFY(ThemeHelper::getTableHeaderColor().alpha() > 0);
+        QVERIFY2(shot.pixelColor(inBar) != shot.pixelColor(underBar),
+                 qPrintable(shot.pixelColor(inBar).name()));
     }
 
     // A changed document shows after rebuild(), and crossing 768 remakes the blocks for the

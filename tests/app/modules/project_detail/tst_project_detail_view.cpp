@@ -112,6 +112,20 @@ class TstProjectDetailView : public QObject
             QVERIFY2(shown.indexOf(value, at) > at, qPrintable(label + u' ' + value));
         }
     }
+    // The colour of the first text `value` shown after `label`.
+    static QColor colourAfter(ProjectDetailView *page, const QString &label, const QString &value)
+    {
+        bool seen = false;
+        for (const CustomText *t : page->findChildren<CustomText *>()) {
+            if (!t->isVisibleTo(page))
+                continue;
+            if (t->text() == label)
+                seen = true;
+            else if (seen && t->text() == value)
+                return t->textColor();
+        }
+        return {};
+    }
     static void chooseTab(ProjectDetailView *page, int tab)
     {
         auto *button = page->findChild<QAbstractButton *>(u"projectDetailTab%1"_s.arg(tab));
@@ -162,6 +176,15 @@ private Q_SLOTS:
             QCOMPARE(page->fieldText(label), u"N/A"_s);
         QCOMPARE(page->fieldText(u"Group:"_s), u"Interiors"_s);
         QCOMPARE(page->fieldText(u"Priority:"_s), u"High"_s);
+        // The information panel's bar: the project's name on its left, "Project Info" on its
+        // right.
+        auto *bar = page->findChild<QWidget *>(u"panelBar"_s);
+        QVERIFY(bar);
+        auto *name = bar->findChild<CustomText *>(u"panelBarLeading"_s);
+        auto *heading = bar->findChild<CustomText *>(u"panelBarTitle"_s);
+        QVERIFY(name && heading);
+        QCOMPARE(name->text(), u"Kochi Office Fit-out"_s);
+        QCOMPARE(heading->text(), u"Project Info"_s);
         auto *client = page->findChild<CustomerDetailsCard *>();
         QVERIFY(client);
         QCOMPARE(client->titleText(), u"Client Details"_s);
@@ -173,6 +196,15 @@ private Q_SLOTS:
                               {u"Due"_s, u"400.00"_s},
                               {u"Account Summary"_s, u"Cash"_s},
                               {u"Cash"_s, u"20.50"_s}});
+        compareFigures(page, {{u"Account Summary"_s, u"Account"_s},
+                              {u"Account"_s, u"Debit Amount"_s},
+                              {u"Debit Amount"_s, u"Credit Amount"_s},
+                              {u"20.50"_s, u"10.00"_s}});
+        // Money owed and money out in orange, money in green.
+        const QColor orange(0xF6761A), green(0x3BCF88);
+        QCOMPARE(colourAfter(page, u"Due"_s, u"400.00"_s), orange);
+        QCOMPARE(colourAfter(page, u"Total Expenses/Payments"_s, u"0.00"_s), orange);
+        QCOMPARE(colourAfter(page, u"Total Payments Recieved/Receipts"_s, u"500.00"_s), green);
 
         chooseTab(page, 1);
         const QStringList shown = shownTexts(page);
@@ -190,6 +222,11 @@ private Q_SLOTS:
         // The split invoice shows this project's 600, not the whole 1000.
         compareFigures(page, {{u"SALE (SALES #INV-7)"_s, u"600.00"_s}});
         QVERIFY(!shown.contains(u"1000.00"_s));
+        // A receipt's and a return's amount in green, a sale's in the text colour.
+        QCOMPARE(colourAfter(page, u"RC-1"_s, u"500.00"_s), green);
+        QCOMPARE(colourAfter(page, u"SR-1"_s, u"100.00"_s), green);
+        const QColor saleTone = colourAfter(page, u"INV-8"_s, u"400.00"_s);
+        QVERIFY(saleTone.isValid() && saleTone != green && saleTone != orange);
 
         // A tap on the entry opens its sale.
         LinkText *sale = nullptr;
@@ -340,6 +377,26 @@ private Q_SLOTS:
         QCOMPARE(given->project->id, std::optional(u"P1"_s));
         PageStack::back();
         QTRY_COMPARE(m_visit->session->requestsTo(u"GET"_s, u"project/detail/P1"_s).size(), 2);
+    }
+
+    // Without "View Project Reports" the page is "Access Denied" and asks the server nothing.
+    void gate()
+    {
+        m_visit.reset();
+        m_visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(m_visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                fixture.signInAs({u"View All Projects"_s});
+                fixture.server().onJson(u"GET"_s, u"project/detail/P1"_s, 200, projectReply);
+                return true;
+            },
+            routes::projectsView));
+        PageStack::push(routes::projectDetail, {.id = u"P1"_s});
+        QTRY_VERIFY(look_test::shownTexts(m_visit->navigator.get()).contains(u"Access Denied"_s));
+        QVERIFY(!m_visit->navigator->findChild<ProjectDetailView *>());
+        QCOMPARE(m_visit->session->requestsTo(u"GET"_s, u"project/detail/P1"_s).size(), 0);
     }
 
     void looks_data() { look_test::addLookRows(); }

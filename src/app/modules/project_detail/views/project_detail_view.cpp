@@ -38,7 +38,7 @@ QString fixed(double value)
 
 QColor ThemeRoles::*toneOf(bool green)
 {
-    return green ? &ThemeRoles::success : &ThemeRoles::danger;
+    return green ? &ThemeRoles::success : &ThemeRoles::warning;
 }
 
 // Money in is green, money out orange, a sale in the text colour.
@@ -46,7 +46,7 @@ QColor ThemeRoles::*entryTone(const LedgerAioItemModel &item)
 {
     const QString kind = text(item.refType).toLower();
     if (kind == u"payment" || kind == u"purchase")
-        return &ThemeRoles::danger;
+        return &ThemeRoles::warning;
     if (kind == u"return" || kind == u"receipt")
         return &ThemeRoles::success;
     return nullptr;
@@ -107,7 +107,8 @@ QList<DetailPage::FieldGroup> infoGroups(const ProjectModel &p, bool small)
         row.append(second[i]);
         rows.append(row);
     }
-    return {{u"Project Info"_s, rows}};
+    // Headed by a bar with the project's name on its left and "Project Info" on its right.
+    return {{.title = u"Project Info"_s, .rows = rows, .leading = text(p.name)}};
 }
 
 void addStages(DetailPage &page, const ProjectModel &p)
