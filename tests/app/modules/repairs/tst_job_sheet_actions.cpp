@@ -328,6 +328,33 @@ private Q_SLOTS:
         QCOMPARE(c.attachments().value(0).id.value_or(QString()), u"m7"_s);
     }
 
+    // "Change Status" opens on the sheet's status; a pick in "Select Status" takes that
+    // master's rule, and Cancel sends nothing.
+    void statusDialog()
+    {
+        putStatuses();
+        auto *c = new JobsheetActionsController;
+        Container::put(c);
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        int closed = 0;
+        CustomDialogue *dialog = changeStatusDialog(
+            sheet, [&closed] { ++closed; }, std::nullopt, m_s.navigator.get());
+        QVERIFY(dialog);
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Change Status"_s));
+        QCOMPARE(c->statusChoice(), u"Received"_s);
+        QCOMPARE(c->statusChoice.choices().size(), 4);
+        QVERIFY(!c->selectedStatus().attachments); // the sheet's own status asks for no files
+        c->statusChoice = u"Two or more"_s;
+        QCOMPARE(c->statusText(), u"Two or more"_s);
+        QCOMPARE(c->selectedStatus().attachments->min, 2);
+        dialog->reject();
+        QTRY_COMPARE(closed, 1);
+        QVERIFY(m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s).isEmpty());
+        Container::remove<JobsheetActionsController>();
+    }
+
     // A refusal: the sheet keeps its servicer, the dialog its choice.
     void refusalKeepsTheSheet()
     {
@@ -372,6 +399,7 @@ private Q_SLOTS:
         for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairDetails))
             titles.append(offer.title);
         QVERIFY(titles.contains(u"Change Servicer"_s));
+        QVERIFY(titles.contains(u"Change Status"_s));
         QVERIFY(titles.contains(u"Quality Check"_s));
     }
 };

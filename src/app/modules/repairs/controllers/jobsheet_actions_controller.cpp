@@ -27,8 +27,16 @@ QString staffName(const UserModel &user)
 JobsheetActionsController::JobsheetActionsController()
     : servicerText(u"Select Servicer"_s, &staffName, rule::hint(u"Select Servicer"_s))
     , commentText(u"Note"_s, rule::lines(4), rule::hint(u"Note"_s))
+    , statusChoice(u"Select Status"_s, rule::hint(u"Change Status"_s))
     , m_servicerForm{servicerText, commentText}
-{}
+    , m_statusForm{statusChoice, commentText}
+{
+    // A load shows statusText again and changes nothing; only a pick of another name does.
+    connect(&statusChoice, &FieldBase::valueChanged, this, [this] {
+        if (statusChoice() != statusText())
+            chooseStatus(statusChoice());
+    });
+}
 
 void JobsheetActionsController::setData(const JobSheetModel &sheet,
                                         const std::optional<RepairLogModel> &editData)
@@ -36,6 +44,13 @@ void JobsheetActionsController::setData(const JobSheetModel &sheet,
     jobSheet = sheet;
     statusText = sheet.status.value_or(QString());
     servicerText.load(sheet.servicer && sheet.servicer->id ? sheet.servicer : std::nullopt);
+    ChoiceField::Choices choices;
+    for (const RepairStatusModel &status : statusMasters()) {
+        const QString name = status.name.value_or(QString());
+        choices.append({name, name.isEmpty() ? u"N/A"_s : name});
+    }
+    statusChoice.setChoices(std::move(choices));
+    statusChoice.load(statusText());
     if (!editData || editData->type.value_or(QString()) != u"StatusChangeLog"_s)
         return;
     editLog = *editData;
@@ -48,6 +63,7 @@ void JobsheetActionsController::setData(const JobSheetModel &sheet,
             break;
         }
     attachments.assign(editData->attachments);
+    statusChoice.load(statusText());
 }
 
 void JobsheetActionsController::resetData()
@@ -57,6 +73,7 @@ void JobsheetActionsController::resetData()
     selectedStatus = RepairStatusModel{};
     attachments.assign({});
     statusText = QString();
+    statusChoice.load(QString());
     servicerText.load(std::nullopt);
     commentText.load(QString());
 }

@@ -28,6 +28,10 @@ public:
     PickerField<UserModel> servicerText;
     MultiLineField commentText;
     const FormGroup &servicerForm() const { return m_servicerForm; }
+    // The status dialog's fields: "Select Status" over the status masters (a pick runs
+    // chooseStatus) and the same note.
+    ChoiceField statusChoice;
+    const FormGroup &statusForm() const { return m_statusForm; }
 
     // The sheet the dialog opens on, its servicer and status shown. A "StatusChangeLog" entry as
     // `editData` opens that entry for editing: its status, note and attachments; any other entry
@@ -71,4 +75,5 @@ public:
 
 private:
     FormGroup m_servicerForm;
+    FormGroup m_statusForm;
 };

@@ -61,3 +61,30 @@ CustomDialogue *changeStaffAssign(const JobSheetModel &jobSheet, std::function<v
     }
     return dialog;
 }
+
+CustomDialogue *changeStatusDialog(const JobSheetModel &jobSheet, std::function<void()> onClosed,
+                                   const std::optional<RepairLogModel> &editData, QWidget *context)
+{
+    auto *c = Container::find<JobsheetActionsController>();
+    if (!c)
+        return nullptr;
+    c->setData(jobSheet, editData);
+    QWidget *window = context ? context->window() : nullptr;
+    const int width = window ? int(window->width() * (isMobileScreen(context) ? 0.9 : 0.4)) : 520;
+    const QPointer<JobsheetActionsController> guard(c);
+    CustomDialogue *dialog = DialogFrame::show(
+        u"Change Status"_s, new FormView(c->statusForm()),
+        [guard]() -> QCoro::Task<bool> {
+            if (!guard)
+                co_return false;
+            co_return co_await guard->changeStatusHandler();
+        },
+        {.width = std::max(360, width)}, context);
+    if (dialog) {
+        QObject::connect(dialog, &QDialog::finished, dialog, [onClosed = std::move(onClosed)](int) {
+            if (onClosed)
+                onClosed();
+        });
+    }
+    return dialog;
+}
