@@ -13,6 +13,7 @@
 #include "repairs_test_support.h"
 #include "support/test_main.h"
 
+#include <QLabel>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -346,13 +347,48 @@ private Q_SLOTS:
         QCOMPARE(c->statusChoice(), u"Received"_s);
         QCOMPARE(c->statusChoice.choices().size(), 4);
         QVERIFY(!c->selectedStatus().attachments); // the sheet's own status asks for no files
+        auto *strip = dialog->findChild<QWidget *>(u"statusAttachments"_s);
+        QVERIFY(strip);
+        QVERIFY(strip->isHidden());
         c->statusChoice = u"Two or more"_s;
         QCOMPARE(c->statusText(), u"Two or more"_s);
         QCOMPARE(c->selectedStatus().attachments->min, 2);
+        QVERIFY(!strip->isHidden());
+        MediaModel pdf = media(1);
+        pdf.path = u"https://files.test/bill.PDF"_s;
+        c->attachments.append(pdf);
+        c->attachments.append(media(2));
+        QCOMPARE(strip->findChildren<QWidget *>(u"attachment"_s).size(), 2);
+        QCOMPARE(strip->findChildren<QWidget *>(u"fileIcon"_s).size(), 1);
+        QStringList labels;
+        for (const QLabel *label : strip->findChildren<QLabel *>())
+            labels.append(label->text());
+        QVERIFY(labels.contains(u"0.00 KB"_s)); // a file without a size
+        c->statusChoice = u"Mandatory"_s;       // another status drops the files
+        QVERIFY(strip->findChildren<QWidget *>(u"attachment"_s).isEmpty());
         dialog->reject();
         QTRY_COMPARE(closed, 1);
         QVERIFY(m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s).isEmpty());
         Container::remove<JobsheetActionsController>();
+    }
+
+    // What the strip previews: pictures by extension in any case, a query cut off.
+    void previewable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("jpg") << u"https://f.test/a.jpg"_s << true;
+        QTest::newRow("upper case with a query") << u"https://f.test/a.JPG?v=2"_s << true;
+        QTest::newRow("pdf in capitals") << u"https://f.test/a.PDF"_s << false;
+        QTest::newRow("no extension") << u"https://f.test/a"_s << false;
+        QTest::newRow("dot only in the host") << u"https://f.test/file"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void previewable()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, picture);
+        QCOMPARE(isPreviewablePath(path), picture);
     }
 
     // A refusal: the sheet keeps its servicer, the dialog its choice.

@@ -20,3 +20,7 @@ CustomDialogue *changeStaffAssign(const JobSheetModel &jobSheet, std::function<v
 CustomDialogue *changeStatusDialog(const JobSheetModel &jobSheet, std::function<void()> onClosed,
                                    const std::optional<RepairLogModel> &editData = std::nullopt,
                                    QWidget *context = nullptr);
+
+// Whether an attachment's stored path is a picture the strip previews (by its lower-case
+// extension, a query cut off); anything else shows a file icon.
+bool isPreviewablePath(const QString &path);
