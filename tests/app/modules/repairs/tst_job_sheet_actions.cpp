@@ -284,6 +284,31 @@ private Q_SLOTS:
         QCOMPARE(c.statusText(), u"Gone"_s);
     }
 
+    // An edit closed without saving, then a new change on the same controller: a new entry.
+    void newChangeAfterCancelledEdit()
+    {
+        putStatuses();
+        m_s.fixture->signInAs({u"JobSheet Status Update"_s});
+        m_s.server().onJson(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s, 200,
+                            R"({"success":true,"data":null})");
+        JobsheetActionsController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        RepairLogModel entry;
+        entry.id = u"log1"_s;
+        entry.type = u"StatusChangeLog"_s;
+        entry.status = u"Mandatory"_s;
+        entry.user = m_s.fixture->session().user();
+        c.setData(sheet, entry);
+        c.setData(sheet);
+        c.commentText = u"Done"_s;
+        QVERIFY(QCoro::waitFor(c.changeStatusHandler()));
+        QCOMPARE(
+            m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s).value(0).body,
+            QByteArray(R"({"_id":null,"status":"Received","comment":"Done","attachments":[]})"));
+    }
+
     // A reply of 200 that says "success": false is a refusal: nothing told as changed, the
     // dialog keeps the note and files.
     void statusRefusalKeepsInput()

@@ -51,6 +51,10 @@ void JobsheetActionsController::setData(const JobSheetModel &sheet,
     }
     statusChoice.setChoices(std::move(choices));
     statusChoice.load(statusText());
+    // A new change never carries an entry left by an edit that was cancelled.
+    editLog = RepairLogModel{};
+    selectedStatus = RepairStatusModel{};
+    attachments.assign({});
     if (!editData || editData->type.value_or(QString()) != u"StatusChangeLog"_s)
         return;
     editLog = *editData;
