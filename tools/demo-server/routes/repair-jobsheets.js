@@ -10,6 +10,7 @@ const { ok, created, paginate, badRequest } = require('../lib/reply');
 const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow } =
     require('../lib/helpers');
 const { expandAll } = require('../lib/records');
+const { newId } = require('../lib/store');
 const { seriesNumber } = require('../lib/voucher-series');
 
 // "dd-MM-yyyy" as the first or last millisecond of the day it names; null when empty.
@@ -154,6 +155,47 @@ async function assignTechnician(ctx) {
                         'Job sheet'), 'Technician Assigned');
 }
 
+// "Change Status": the sheet takes the status named, and its log gains a "StatusChangeLog" entry
+// with the note, the attachments (the stored files, as the log shows them) and the user. A body
+// naming an entry's "_id" edits that entry instead; only its author may.
+async function changeStatus(ctx) {
+    const body = objectBody(ctx);
+    const id = ctx.params.id;
+    const stored = ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    const status = typeof body.status === 'string' ? body.status.trim() : '';
+    if (!status) throw badRequest('Status is required');
+    const known = ownRows(ctx, 'repairStatuses', s => s.name === status);
+    if (known.length === 0) throw badRequest('Status not found');
+    const ids = body.attachments ?? [];
+    if (!Array.isArray(ids) || ids.some(a => typeof a !== 'string')) {
+        throw badRequest('attachments must be a list of file ids');
+    }
+    const attachments = ids.map(a => {
+        const media = ctx.store.find('media', a);
+        if (!media || media.business !== ctx.business._id) throw badRequest('Attachment not found');
+        return { _id: media._id, path: media.path, originalName: media.originalName,
+                 fileSize: media.fileSize };
+    });
+    const logs = Array.isArray(stored.logs) ? stored.logs : [];
+    const entry = { type: 'StatusChangeLog', status, description: String(body.comment || ''),
+                    attachments };
+    let next;
+    if (body._id) {
+        const old = logs.find(l => l._id === body._id && l.type === 'StatusChangeLog');
+        if (!old) throw badRequest('Status log not found');
+        if (!old.user || old.user._id !== ctx.user._id) {
+            throw badRequest('This status log belongs to another user');
+        }
+        next = logs.map(l => (l === old ? { ...old, ...entry } : l));
+    } else {
+        next = [...logs, { _id: newId(), ...entry,
+                           user: { _id: ctx.user._id, name: ctx.user.name },
+                           date: new Date().toISOString() }];
+    }
+    return ok(updateOwn(ctx, 'jobSheets', id, { status, logs: next }, 'Job sheet'),
+              'Status Changed');
+}
+
 // The quality check's answers, kept on the sheet: a title and true, false or null each.
 async function saveQualityCheck(ctx) {
     const body = objectBody(ctx);
@@ -172,6 +214,7 @@ async function saveQualityCheck(ctx) {
 module.exports = [
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },
     { method: 'PATCH', path: 'repair/jobsheet/technician/:id', handler: assignTechnician },
+    { method: 'PATCH', path: 'repair/jobsheet/status/update/:id', handler: changeStatus },
     { method: 'POST', path: 'repair/jobsheet', handler: createJobSheet },
     { method: 'PATCH', path: 'repair/jobsheet', handler: updateJobSheet },
     {

@@ -7,7 +7,7 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { API_KEY, tempDataDir, startServer, api, signIn } = require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 const CUSTOMER = '6650a1000000000000000f02';
@@ -124,4 +124,55 @@ test('a quality check is kept and read back with the sheet', async t => {
     const bad = await api(server, 'POST', `repair/jobsheet/quality-check/${added._id}`,
                           { token, body: { qualityCheckList: [{ title: 'X', value: 'yes' }] } });
     assert.equal(bad.status, 400);
+});
+
+async function uploadFile(server, token, name, bytes) {
+    const form = new FormData();
+    form.append('theFile', new Blob([bytes]), name);
+    form.append('data', JSON.stringify({ folder: 'jobsheet' }));
+    const res = await fetch(`${server.origin}/api/v1/files`, {
+        method: 'POST',
+        headers: { Authorization: `Bearer ${token}`, 'x-api-key': API_KEY },
+        body: form,
+    });
+    return (await res.json()).data;
+}
+
+test('a status change is logged with its files, edited by its author, read back', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const added = await send(server, token, 'POST', sheet());
+    const file = await uploadFile(server, token, 'board.jpg', Buffer.from('jpeg bytes'));
+    const path = `repair/jobsheet/status/update/${added._id}`;
+    const changed = await api(server, 'PATCH', path, {
+        token, body: { _id: null, status: 'Diagnosing', comment: 'Opened', attachments: [file._id] },
+    });
+    assert.equal(changed.status, 200, changed.text);
+    const read = async () =>
+        (await api(server, 'GET', `repair/jobsheet/detail?_id=${added._id}`, { token })).body.data;
+    let kept = await read();
+    assert.equal(kept.status, 'Diagnosing');
+    const entry = kept.logs.find(l => l.type === 'StatusChangeLog');
+    assert.equal(entry.description, 'Opened');
+    assert.equal(entry.attachments[0]._id, file._id);
+    assert.equal(entry.attachments[0].originalName, 'board.jpg');
+    assert.equal(typeof entry.user, 'object');
+
+    const edited = await api(server, 'PATCH', path, {
+        token, body: { _id: entry._id, status: 'In Repair', comment: 'Board', attachments: [] },
+    });
+    assert.equal(edited.status, 200, edited.text);
+    kept = await read();
+    const entries = kept.logs.filter(l => l.type === 'StatusChangeLog');
+    assert.equal(entries.length, 1);
+    assert.equal(entries[0].description, 'Board');
+    assert.deepEqual(entries[0].attachments, []);
+
+    for (const body of [{ _id: null, status: '', comment: '', attachments: [] },
+                        { _id: null, status: 'No such status', comment: '', attachments: [] },
+                        { _id: null, status: 'Diagnosing', attachments: ['6650a10000000000000009ff'] },
+                        { _id: '6650a10000000000000009fe', status: 'Diagnosing', attachments: [] }]) {
+        const refused = await api(server, 'PATCH', path, { token, body });
+        assert.equal(refused.status, 400, JSON.stringify(body));
+    }
 });

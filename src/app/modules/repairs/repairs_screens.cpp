@@ -35,6 +35,14 @@ QCoro::Task<> changeServicerOf(QString id)
         changeStaffAssign(*sheet, {});
 }
 
+QCoro::Task<> changeStatusOf(QString id)
+{
+    const api::Result<JobSheetModel> sheet =
+        co_await RepairServices::getJobSheet(id, api::selectedLocationId());
+    if (sheet)
+        changeStatusDialog(*sheet, {});
+}
+
 constexpr ControllerKind repairsKind = ControllerKind::of<RepairsController>(&reloadRepairs);
 
 } // namespace
@@ -51,5 +59,10 @@ void registerRepairsScreens()
         const std::optional<route_args::RepairDetails> args =
             PageStack::arguments(routes::repairDetails);
         startTask(changeServicerOf(args ? args->id : QString()));
+    });
+    PlaceholderPage::offer(routes::repairDetails, u"Change Status"_s, [] {
+        const std::optional<route_args::RepairDetails> args =
+            PageStack::arguments(routes::repairDetails);
+        startTask(changeStatusOf(args ? args->id : QString()));
     });
 }

@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/repair_quality_check/repair_quality_check_screens.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/views/job_sheet_action_dialogs.h"
 #include "app/routes/placeholder_page.h"
@@ -12,6 +13,8 @@
 #include "repairs_test_support.h"
 #include "support/test_main.h"
 
+#include <QLabel>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +28,43 @@ UserModel staff(const QString &id)
     user.name = u"Ravi"_s;
     user.isServiceStaff = true;
     return user;
+}
+
+// A status master whose rule is on when `enabled`.
+RepairStatusModel status(const QString &name, bool enabled, bool mandatory, qint64 min, qint64 max)
+{
+    RepairStatusModel s;
+    s.name = name;
+    repair_status_model::Attachments rule;
+    rule.isEnabled = enabled;
+    rule.isMandatory = mandatory;
+    rule.min = min;
+    rule.max = max;
+    s.attachments = rule;
+    return s;
+}
+
+MediaModel media(int n)
+{
+    MediaModel m;
+    m.id = u"m%1"_s.arg(n);
+    m.path = u"https://files.test/m%1.jpg"_s.arg(n);
+    return m;
+}
+
+// The status masters of the status tests: one with each rule, and one with its rule off.
+void putStatuses()
+{
+    auto *statuses = Container::find<RepairStatusController>();
+    if (!statuses) {
+        statuses = new RepairStatusController;
+        Container::put(statuses);
+    }
+    statuses->repairStatusList.update([](QList<RepairStatusModel> &list) {
+        list = {status(u"Received"_s, false, true, 0, 0), status(u"Mandatory"_s, true, true, 0, 0),
+                status(u"Two or more"_s, true, false, 2, 0),
+                status(u"Three at most"_s, true, false, 0, 3)};
+    });
 }
 
 } // namespace
@@ -96,6 +136,286 @@ private Q_SLOTS:
                  chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
     }
 
+    // "Change Status": the checks in their order, each refusal sending nothing, and the body
+    // of a kept change.
+    void changeStatus_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("invoiced");
+        QTest::addColumn<QString>("entryAuthor"); // empty: a new change; "me": my own entry
+        QTest::addColumn<QString>("picked");      // empty: the list left untouched
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QByteArray>("sent");
+        const QStringList update{u"JobSheet Status Update"_s};
+        QTest::newRow("untouched list sends the sheet's status")
+            << update << false << QString() << QString() << 0 << u"Status Changed"_s
+            << QByteArray(R"({"_id":null,"status":"Received","comment":"Done","attachments":[]})");
+        QTest::newRow("files in the picked order")
+            << update << false << QString() << u"Three at most"_s << 3 << u"Status Changed"_s
+            << QByteArray(
+                   R"({"_id":null,"status":"Three at most","comment":"Done","attachments":["m1","m2","m3"]})");
+        QTest::newRow("own entry edited")
+            << update << false << u"me"_s << QString() << 0 << u"Status Changed"_s
+            << QByteArray(
+                   R"({"_id":"log1","status":"Mandatory","comment":"Done","attachments":["a1"]})");
+        QTest::newRow("no right") << QStringList{u"Assign Technician"_s} << false << QString()
+                                  << QString() << 0 << u"You Are Not Authorized For This"_s
+                                  << QByteArray();
+        QTest::newRow("another user's entry")
+            << update << false << u"Meera"_s << QString() << 0
+            << u"You can't edit this status log as it belongs to Meera!"_s << QByteArray();
+        QTest::newRow("an entry without a user")
+            << update << false << u"-"_s << QString() << 0
+            << u"You can't edit this status log as it belongs to unknown user!"_s << QByteArray();
+        QTest::newRow("another user's entry before the invoiced check")
+            << update << true << u"Meera"_s << QString() << 0
+            << u"You can't edit this status log as it belongs to Meera!"_s << QByteArray();
+        QTest::newRow("invoiced, status right only")
+            << update << true << QString() << QString() << 0 << u"You Are Not Authorized For This"_s
+            << QByteArray();
+        QTest::newRow("invoiced, both rights")
+            << QStringList{u"JobSheet Status Update"_s, u"Modify Completed JobSheet"_s} << true
+            << QString() << QString() << 0 << u"Status Changed"_s
+            << QByteArray(R"({"_id":null,"status":"Received","comment":"Done","attachments":[]})");
+        QTest::newRow("mandatory, none")
+            << update << false << QString() << u"Mandatory"_s << 0
+            << u"Please Select Atleast One Attachment To Continue"_s << QByteArray();
+        QTest::newRow("mandatory, one")
+            << update << false << QString() << u"Mandatory"_s << 1 << u"Status Changed"_s
+            << QByteArray(
+                   R"({"_id":null,"status":"Mandatory","comment":"Done","attachments":["m1"]})");
+        QTest::newRow("min 2, one")
+            << update << false << QString() << u"Two or more"_s << 1
+            << u"Please Select Atleast 2 Attachments To Continue"_s << QByteArray();
+        QTest::newRow("max 3, four")
+            << update << false << QString() << u"Three at most"_s << 4
+            << u"Please Select Atmost 3 Attachments To Continue"_s << QByteArray();
+        QTest::newRow("rule off, none")
+            << update << false << QString() << u"Received"_s << 0 << u"Status Changed"_s
+            << QByteArray(R"({"_id":null,"status":"Received","comment":"Done","attachments":[]})");
+    }
+    void changeStatus()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, invoiced);
+        QFETCH(QString, entryAuthor);
+        QFETCH(QString, picked);
+        QFETCH(int, files);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, sent);
+        putStatuses();
+        m_s.server().onJson(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s, 200,
+                            R"({"success":true,"data":null})");
+        m_s.fixture->signInAs(rights);
+        JobsheetActionsController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        sheet.isInvoiced = invoiced;
+        std::optional<RepairLogModel> entry;
+        if (!entryAuthor.isEmpty()) {
+            entry = RepairLogModel{};
+            entry->id = u"log1"_s;
+            entry->type = u"StatusChangeLog"_s;
+            entry->status = u"Mandatory"_s;
+            entry->description = u"Old"_s;
+            MediaModel own;
+            own.id = u"a1"_s;
+            entry->attachments = {own};
+            if (entryAuthor == u"me"_s) {
+                entry->user = m_s.fixture->session().user();
+            } else if (entryAuthor != u"-"_s) {
+                UserModel other;
+                other.id = u"u9"_s;
+                other.name = entryAuthor;
+                entry->user = other;
+            }
+        }
+        c.setData(sheet, entry);
+        if (entry) {
+            QCOMPARE(c.commentText(), u"Old"_s);
+            QCOMPARE(c.selectedStatus().name.value_or(QString()), u"Mandatory"_s);
+        }
+        if (!picked.isEmpty())
+            c.chooseStatus(picked);
+        for (int n = 1; n <= files; ++n)
+            c.attachments.append(media(n));
+        c.commentText = u"Done"_s;
+        const qsizetype gathered = c.attachments().size();
+        const bool kept = QCoro::waitFor(c.changeStatusHandler());
+        const QList<FakeServer::Request> patches =
+            m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s);
+        QCOMPARE(kept, !sent.isEmpty());
+        QVERIFY(m_s.toasts().texts().contains(told));
+        if (sent.isEmpty()) {
+            QVERIFY(patches.isEmpty());
+            QCOMPARE(c.commentText(), u"Done"_s); // the dialog keeps what was entered
+            QCOMPARE(c.attachments().size(), gathered);
+            return;
+        }
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.value(0).body, sent);
+        // Emptied after the change, so the next opening starts a new one.
+        QVERIFY(!c.editLog().id);
+        QVERIFY(c.attachments().isEmpty());
+        QVERIFY(c.commentText().isEmpty());
+    }
+
+    // Picking a status takes its master's rule and drops the files taken for the old one; a
+    // status without a master has no rule.
+    void pickingAStatus()
+    {
+        putStatuses();
+        JobsheetActionsController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        c.setData(sheet);
+        QVERIFY(!c.selectedStatus().attachments);
+        c.chooseStatus(u"Two or more"_s);
+        QCOMPARE(c.selectedStatus().attachments->min, 2);
+        c.attachments.append(media(1));
+        c.chooseStatus(u"Mandatory"_s);
+        QVERIFY(c.attachments().isEmpty());
+        QVERIFY(c.selectedStatus().attachments->isMandatory);
+        c.chooseStatus(u"Gone"_s);
+        QVERIFY(!c.selectedStatus().attachments);
+        QCOMPARE(c.statusText(), u"Gone"_s);
+    }
+
+    // An edit closed without saving, then a new change on the same controller: a new entry.
+    void newChangeAfterCancelledEdit()
+    {
+        putStatuses();
+        m_s.fixture->signInAs({u"JobSheet Status Update"_s});
+        m_s.server().onJson(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s, 200,
+                            R"({"success":true,"data":null})");
+        JobsheetActionsController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        RepairLogModel entry;
+        entry.id = u"log1"_s;
+        entry.type = u"StatusChangeLog"_s;
+        entry.status = u"Mandatory"_s;
+        entry.user = m_s.fixture->session().user();
+        c.setData(sheet, entry);
+        c.setData(sheet);
+        c.commentText = u"Done"_s;
+        QVERIFY(QCoro::waitFor(c.changeStatusHandler()));
+        QCOMPARE(
+            m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s).value(0).body,
+            QByteArray(R"({"_id":null,"status":"Received","comment":"Done","attachments":[]})"));
+    }
+
+    // A reply of 200 that says "success": false is a refusal: nothing told as changed, the
+    // dialog keeps the note and files.
+    void statusRefusalKeepsInput()
+    {
+        putStatuses();
+        m_s.fixture->signInAs({u"JobSheet Status Update"_s});
+        m_s.server().onJson(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s, 200,
+                            R"({"success":false,"response":"Locked"})");
+        JobsheetActionsController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        c.setData(sheet);
+        c.chooseStatus(u"Mandatory"_s);
+        c.attachments.append(media(1));
+        c.commentText = u"Done"_s;
+        QVERIFY(!QCoro::waitFor(c.changeStatusHandler()));
+        QVERIFY(!m_s.toasts().texts().contains(u"Status Changed"_s));
+        QCOMPARE(c.commentText(), u"Done"_s);
+        QCOMPARE(c.attachments().size(), 1);
+        QCOMPARE(c.statusText(), u"Mandatory"_s);
+    }
+
+    // An attachment: no path is refused; a stored file joins the list with the "jobsheet"
+    // folder sent.
+    void attachmentUpload()
+    {
+        JobsheetActionsController c;
+        QCoro::waitFor(c.imageUploadHandler(QString()));
+        QVERIFY(m_s.toasts().texts().contains(u"Please Select Image First"_s));
+        QVERIFY(m_s.requestsTo(u"POST"_s, u"files"_s).isEmpty());
+        m_s.server().onJson(u"POST"_s, u"files"_s, 200,
+                            R"({"success":true,"data":{"_id":"m7","path":"files/x.png"}})");
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("x");
+        file.flush();
+        QCoro::waitFor(c.imageUploadHandler(file.fileName()));
+        const QList<FakeServer::Request> posts = m_s.requestsTo(u"POST"_s, u"files"_s);
+        QCOMPARE(posts.size(), 1);
+        QVERIFY(posts.value(0).body.contains(R"({"folder":"jobsheet"})"));
+        QCOMPARE(c.attachments().size(), 1);
+        QCOMPARE(c.attachments().value(0).id.value_or(QString()), u"m7"_s);
+    }
+
+    // "Change Status" opens on the sheet's status; a pick in "Select Status" takes that
+    // master's rule, and Cancel sends nothing.
+    void statusDialog()
+    {
+        putStatuses();
+        auto *c = new JobsheetActionsController;
+        Container::put(c);
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        int closed = 0;
+        CustomDialogue *dialog = changeStatusDialog(
+            sheet, [&closed] { ++closed; }, std::nullopt, m_s.navigator.get());
+        QVERIFY(dialog);
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Change Status"_s));
+        QCOMPARE(c->statusChoice(), u"Received"_s);
+        QCOMPARE(c->statusChoice.choices().size(), 4);
+        QVERIFY(!c->selectedStatus().attachments); // the sheet's own status asks for no files
+        auto *strip = dialog->findChild<QWidget *>(u"statusAttachments"_s);
+        QVERIFY(strip);
+        QVERIFY(strip->isHidden());
+        c->statusChoice = u"Two or more"_s;
+        QCOMPARE(c->statusText(), u"Two or more"_s);
+        QCOMPARE(c->selectedStatus().attachments->min, 2);
+        QVERIFY(!strip->isHidden());
+        MediaModel pdf = media(1);
+        pdf.path = u"https://files.test/bill.PDF"_s;
+        c->attachments.append(pdf);
+        c->attachments.append(media(2));
+        QCOMPARE(strip->findChildren<QWidget *>(u"attachment"_s).size(), 2);
+        QCOMPARE(strip->findChildren<QWidget *>(u"fileIcon"_s).size(), 1);
+        QStringList labels;
+        for (const QLabel *label : strip->findChildren<QLabel *>())
+            labels.append(label->text());
+        QVERIFY(labels.contains(u"0.00 KB"_s)); // a file without a size
+        c->statusChoice = u"Mandatory"_s;       // another status drops the files
+        QVERIFY(strip->findChildren<QWidget *>(u"attachment"_s).isEmpty());
+        dialog->reject();
+        QTRY_COMPARE(closed, 1);
+        QVERIFY(m_s.requestsTo(u"PATCH"_s, u"repair/jobsheet/status/update/j1"_s).isEmpty());
+        Container::remove<JobsheetActionsController>();
+    }
+
+    // What the strip previews: pictures by extension in any case, a query cut off.
+    void previewable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("jpg") << u"https://f.test/a.jpg"_s << true;
+        QTest::newRow("upper case with a query") << u"https://f.test/a.JPG?v=2"_s << true;
+        QTest::newRow("pdf in capitals") << u"https://f.test/a.PDF"_s << false;
+        QTest::newRow("no extension") << u"https://f.test/a"_s << false;
+        QTest::newRow("dot only in the host") << u"https://f.test/file"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void previewable()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, picture);
+        QCOMPARE(isPreviewablePath(path), picture);
+    }
+
     // A refusal: the sheet keeps its servicer, the dialog its choice.
     void refusalKeepsTheSheet()
     {
@@ -140,6 +460,7 @@ private Q_SLOTS:
         for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairDetails))
             titles.append(offer.title);
         QVERIFY(titles.contains(u"Change Servicer"_s));
+        QVERIFY(titles.contains(u"Change Status"_s));
         QVERIFY(titles.contains(u"Quality Check"_s));
     }
 };

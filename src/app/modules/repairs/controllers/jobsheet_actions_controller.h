@@ -28,10 +28,33 @@ public:
     PickerField<UserModel> servicerText;
     MultiLineField commentText;
     const FormGroup &servicerForm() const { return m_servicerForm; }
+    // The status dialog's fields: "Select Status" over the status masters (a pick runs
+    // chooseStatus) and the same note.
+    ChoiceField statusChoice;
+    const FormGroup &statusForm() const { return m_statusForm; }
 
-    // The sheet the dialog opens on, its servicer shown.
-    void setData(const JobSheetModel &sheet);
+    // The sheet the dialog opens on, its servicer and status shown. A "StatusChangeLog" entry as
+    // `editData` opens that entry for editing: its status, note and attachments; any other entry
+    // is ignored.
+    void setData(const JobSheetModel &sheet,
+                 const std::optional<RepairLogModel> &editData = std::nullopt);
     void resetData();
+
+    // The statuses the sheet may move to: the business's status masters, in their order.
+    QList<RepairStatusModel> statusMasters() const;
+    // A status picked in "Select Status": its master's rule now applies and the attachments
+    // gathered so far are dropped (they were taken for the other status).
+    void chooseStatus(const QString &name);
+    // {"_id": the edited entry's or null, "status", "comment", "attachments": the media ids}.
+    QByteArray statusBody() const;
+    // The checks in order (the right, another user's entry, an invoiced sheet, the status's
+    // attachment rule), each refusal told and nothing sent; then the PATCH, the customer's
+    // WhatsApp notice, "Status Changed", the controller emptied and true once the server kept it.
+    // A refusal keeps everything entered.
+    QCoro::Task<bool> changeStatusHandler();
+    // "Please Select Image First" for no path; else the file is stored in the "jobsheet" folder
+    // and its record appended to the attachments. A failed upload adds nothing.
+    QCoro::Task<> imageUploadHandler(QString path);
     // {"_id": the sheet's, "technician": the servicer's id or null, "comment": the note}.
     QByteArray technicianBody() const;
     // "You Are Not Authorized For This" without "Assign Technician", or on an invoiced sheet
@@ -40,14 +63,17 @@ public:
     QCoro::Task<bool> chnageTechnicianHandler();
 
     Rx<JobSheetModel> jobSheet;
-    Rx<RepairLogModel> statusLog;
+    // The entry being edited; no `_id` for a new change.
+    Rx<RepairLogModel> editLog;
     Rx<bool> isSaving{false};
-    Rx<QString> statusController;
+    // The chosen status's name; the sheet's own status until one is picked.
+    Rx<QString> statusText;
+    // The master of the picked status; empty (no rule) until a status is picked or an entry
+    // is edited.
     Rx<RepairStatusModel> selectedStatus;
-    Rx<QString> commentController;
-    Rx<QString> technicianController;
     RxList<MediaModel> attachments;
 
 private:
     FormGroup m_servicerForm;
+    FormGroup m_statusForm;
 };
