@@ -102,6 +102,18 @@ bool untilShown(DataGrid *grid, Act act)
     return shown > 0;
 }
 
+// The same inside a timed loop: a grid that cuts its page on a worker (many thousands of rows)
+// shows it a turn of the loop later, so a sort or keystroke is timed until its page is shown; a
+// page that never comes fails the bench.
+template<typename Act>
+bool askedAndShown(benchmark::State &state, DataGrid *grid, Act act)
+{
+    if (untilShown(grid, act))
+        return true;
+    state.SkipWithError("the grid showed no page");
+    return false;
+}
+
 // The window painted once per iteration while the grid scrolls down a screenful at a time; a
 // grid without rows fails the bench instead of timing an empty frame.
 template<typename Grid>
