@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +26,16 @@ namespace {
 
 // Narrower than this a column shows nothing readable, whatever its percentage of a small window.
 constexpr int minimumColumnWidth = 50;
+
+// A long list of rows the grid no longer shows is let go on a worker: when it holds the last
+// hold on its rows, freeing a year's quarter of a million rows is several frames' work. Cells
+// hold only texts, numbers and dates, whose counts are atomic.
+void releaseOffThread(QList<GridRow> rows)
+{
+    if (rows.size() < DataGrid::clientPagesOffThreadFrom)
+        return;
+    QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows = {}; });
+}
 
 QString cssColour(const QColor &colour)
 {
@@ -590,7 +601,8 @@ void DataGrid::applyWidths()
 void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> records,
                              bool keepPage, QHash<QString, double> sums)
 {
-    m_clientRows = std::move(rows);
+    if (std::optional<QList<GridRow>> before = std::exchange(m_clientRows, std::move(rows)))
+        releaseOffThread(std::move(*before));
     m_clientSums = std::move(sums);
     m_filterMemo.reset();
     m_clientRecords = std::move(records);
@@ -616,7 +628,8 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
 void DataGrid::setPageOwner(PageOwner owner)
 {
     m_owner = std::move(owner);
-    m_clientRows.reset();
+    if (m_clientRows)
+        releaseOffThread(*std::exchange(m_clientRows, std::nullopt));
     m_clientSums.clear();
     m_filterMemo.reset();
     m_clientRecords.reset();
@@ -882,12 +895,14 @@ CutPage cutPage(CutJob job)
 void DataGrid::requestClientPage(int page, bool toLast)
 {
     const GridPageRequest request = makeRequest(std::max(1, page));
+    QList<GridRow> heldBefore;
     updateState([&](GridState::Data &data) {
         data.filters = request.filters;
         data.sort = request.sort;
         data.pageSize = request.pageSize;
-        data.heldRows = *m_clientRows;
+        heldBefore = std::exchange(data.heldRows, *m_clientRows);
     });
+    releaseOffThread(std::move(heldBefore));
     ++m_clientSerial;
     if (m_clientRows->size() >= clientPagesOffThreadFrom) {
         cutOnWorker(request.page, toLast);
@@ -971,6 +986,9 @@ void DataGrid::refresh()
 
 void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidgetV2::Values *pager)
 {
+    // The model and the state share the page before; once both hold the new one, this is the
+    // last hold on it.
+    QList<GridRow> before = m_state->rows;
     m_model->setRows(answer.rows);
     // Lay the views out now, not on the views' deferred timer: that timer fires after the first
     // paint, so a page that brings a scroll bar was painted twice over (a whole frame each at
@@ -987,6 +1005,7 @@ void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidget
         data.pageCount = answer.pageCount;
         data.totalRows = total;
     });
+    releaseOffThread(std::move(before));
     if (pager) {
         m_pager->setValues(*pager);
     } else {
