@@ -29,9 +29,11 @@
 #include "app/utils/export/xlsx_export.h"
 #include "app/utils/pdf/pdf_text.h"
 #include "app/widgets/grid/record_grid.h"
+#include "list_bench.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -238,9 +240,12 @@ void GridSort(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        w.grid->setSort(grid::GridSort{u"totalTaxableAmount"_s, descending
-                                                                    ? grid::SortOrder::descending
-                                                                    : grid::SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, w.grid, [&] {
+                w.grid->setSort(grid::GridSort{u"totalTaxableAmount"_s,
+                                               descending ? grid::SortOrder::descending
+                                                          : grid::SortOrder::ascending});
+            }))
+            break;
         w.grid->view()->viewport()->repaint();
     }
     state.counters["rows"] = double(w.grid->state().totalRows());
@@ -258,7 +263,10 @@ void GridFilter(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        w.grid->setFilterRows({{u"partyName"_s, u"Contains"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, w.grid, [&] {
+                w.grid->setFilterRows({{u"partyName"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            break;
         w.grid->view()->viewport()->repaint();
         kept = w.grid->state().totalRows();
     }

@@ -121,7 +121,8 @@ void PageChange(benchmark::State &state)
     int page = 1;
     for (auto _ : state) {
         page = page % 2000 + 1;
-        screen.grid->requestPage(page);
+        if (!list_bench::askedAndShown(state, screen.grid, [&] { screen.grid->requestPage(page); }))
+            break;
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(screen.grid->footerText(11));
     }
@@ -134,8 +135,11 @@ void SortByCash(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        screen.grid->setSort(
-            GridSort{u"byCash"_s, descending ? SortOrder::descending : SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setSort(GridSort{u"byCash"_s, descending ? SortOrder::descending
+                                                                      : SortOrder::ascending});
+            }))
+            break;
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
     bench_guard::requireRows(state, screen.grid->state().totalRows());
@@ -148,7 +152,9 @@ void PageSizeChange(benchmark::State &state)
     bool large = false;
     for (auto _ : state) {
         large = !large;
-        screen.grid->setPageSize(large ? 100 : 25);
+        if (!list_bench::askedAndShown(state, screen.grid,
+                                       [&] { screen.grid->setPageSize(large ? 100 : 25); }))
+            break;
         QCoreApplication::processEvents();
     }
     bench_guard::requireRows(state, screen.grid->state().rows().size());
@@ -163,7 +169,10 @@ void FilterKeystroke(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            break;
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);

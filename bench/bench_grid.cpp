@@ -202,6 +202,9 @@ void PaintedFrame(benchmark::State &state)
     grid->setGeometry(0, 0, 1366, 768);
     window.resize(1366, 768);
     window.show();
+    // So many rows are cut into the page on a worker: it shows a turn or two later.
+    while (grid->state().totalRows() < rows().size())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
     QScrollBar *down = grid->view()->verticalScrollBar();
     QScrollBar *side = grid->view()->horizontalScrollBar();

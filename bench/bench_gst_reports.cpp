@@ -1,9 +1,11 @@
 // The GST reports over a year of 50,000 GST sales of five lines (250,000 item lines) and over
 // its busiest month: the HSN-wise rows and the HSN summary made (a worker's share, against 200 ms
 // for the year and 20 ms for a month), the grid's rows made from the HSN-wise rows (a worker's
-// share too), and the UI thread's share once the rows are in: the first page shown, a sort by
-// the tax and a keystroke in the HSN filter over every row of the single page, each against a
-// frame (16 ms).
+// share too), and once the rows are in: the first page shown, a sort by the tax and a keystroke
+// in the HSN filter over every row of the single page. The grid cuts such a page on a worker, so
+// each of these is timed from the ask until the page is on screen ("Time") and by the window
+// thread's own CPU meanwhile ("CPU", against a frame, 16 ms); the window is not painted (the
+// painted frame is bench_grid's).
 #include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
 #include "bench_guard.h"
 #include "list_bench.h"
@@ -129,6 +131,14 @@ void GridRowsMade(benchmark::State &state)
         benchmark::DoNotOptimize(columns().rows(yearRows()));
 }
 
+// Asks and waits, the window's thread idle, until the grid shows the answer.
+template<typename Ask>
+void untilShown(benchmark::State &state, DataGrid *grid, Ask ask)
+{
+    if (!list_bench::untilShown(grid, ask))
+        state.SkipWithError("the grid showed no page");
+}
+
 // The year's rows in the single-page grid, as the report shows them.
 struct Screen
 {
@@ -149,6 +159,7 @@ struct Screen
         while (grid->state().totalRows() < yearRows().size())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
+        window.setUpdatesEnabled(false);
     }
 };
 
@@ -161,10 +172,10 @@ void FirstPageShown(benchmark::State &state)
     grid->setPageSize(0);
     window.resize(1366, 768);
     window.show();
-    for (auto _ : state) {
-        grid->setClientRows(rows);
-        QCoreApplication::processEvents();
-    }
+    QCoreApplication::processEvents();
+    window.setUpdatesEnabled(false);
+    for (auto _ : state)
+        untilShown(state, grid, [&] { grid->setClientRows(rows); });
     bench_guard::requireRows(state, grid->state().rows().size());
 }
 
@@ -174,8 +185,10 @@ void SortByTax(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        screen.grid->setSort(GridSort{u"totalTaxAmount"_s,
-                                      descending ? SortOrder::descending : SortOrder::ascending});
+        untilShown(state, screen.grid, [&] {
+            screen.grid->setSort(GridSort{u"totalTaxAmount"_s, descending ? SortOrder::descending
+                                                                          : SortOrder::ascending});
+        });
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
     bench_guard::requireRows(state, screen.grid->state().totalRows());
@@ -190,7 +203,9 @@ void FilterKeystroke(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        screen.grid->setFilterRows({{u"hsn"_s, u"Starts with"_s, typed.left(length)}});
+        untilShown(state, screen.grid, [&] {
+            screen.grid->setFilterRows({{u"hsn"_s, u"Starts with"_s, typed.left(length)}});
+        });
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);

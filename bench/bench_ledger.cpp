@@ -111,7 +111,8 @@ void PageChange(benchmark::State &state)
     int page = 1;
     for (auto _ : state) {
         page = page % 2000 + 1;
-        screen.grid->requestPage(page);
+        if (!list_bench::askedAndShown(state, screen.grid, [&] { screen.grid->requestPage(page); }))
+            break;
         QCoreApplication::processEvents();
     }
     bench_guard::requireRows(state, screen.grid->state().rows().size());
@@ -123,8 +124,11 @@ void SortByDebit(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        screen.grid->setSort(
-            GridSort{u"debit"_s, descending ? SortOrder::descending : SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setSort(GridSort{u"debit"_s, descending ? SortOrder::descending
+                                                                     : SortOrder::ascending});
+            }))
+            break;
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
     bench_guard::requireRows(state, screen.grid->state().totalRows());
@@ -139,7 +143,11 @@ void FilterKeystroke(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        screen.grid->setFilterRows({{u"transactionNo"_s, u"Contains"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows(
+                    {{u"transactionNo"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            break;
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);

@@ -149,8 +149,11 @@ void SortByOpening(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        screen.grid->setSort(
-            GridSort{u"open"_s, descending ? SortOrder::descending : SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setSort(
+                    GridSort{u"open"_s, descending ? SortOrder::descending : SortOrder::ascending});
+            }))
+            break;
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
 }
@@ -167,7 +170,10 @@ void FilterKeystroke(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        screen.grid->setFilterRows({{u"endDate"_s, u"Contains"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows({{u"endDate"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            break;
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);

@@ -97,8 +97,11 @@ void SortByAmount(benchmark::State &state)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        screen.grid->setSort(
-            GridSort{u"finalTotal"_s, descending ? SortOrder::descending : SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setSort(GridSort{u"finalTotal"_s, descending ? SortOrder::descending
+                                                                          : SortOrder::ascending});
+            }))
+            break;
         benchmark::DoNotOptimize(screen.grid->recordAt(0));
     }
 }
@@ -112,7 +115,10 @@ void FilterKeystroke(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            break;
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);
@@ -127,7 +133,10 @@ void FilterFirstLetter(benchmark::State &state)
     qint64 kept = 0;
     for (auto _ : state) {
         s = !s;
-        screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, s ? u"S"_s : u"T"_s}});
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, s ? u"S"_s : u"T"_s}});
+            }))
+            break;
         kept = screen.grid->state().totalRows();
     }
     state.counters["kept"] = double(kept);

@@ -8,9 +8,10 @@
 #include "bench_guard.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QList>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -86,20 +87,36 @@ struct ServerPageScreen
 };
 
 // Runs `act` and then the event loop until the grid has shown a page it caused: a list of
-// thousands has its rows made on a worker, so the page comes with a later turn of the loop.
-// False when none came within a minute.
+// thousands has its rows made on a worker, so the page comes with a later turn of the loop. The
+// loop sleeps until an event comes (processEvents with a time limit never waits, so the window
+// thread's CPU would count its own polling). False when none came within a minute.
 template<typename Act>
 bool untilShown(DataGrid *grid, Act act)
 {
-    int shown = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(grid, &DataGrid::pageShown, [&shown] { ++shown; });
+    QEventLoop loop;
+    bool shown = false;
+    QObject::connect(grid, &DataGrid::pageShown, &loop, [&] {
+        shown = true;
+        loop.quit();
+    });
     act();
-    QDeadlineTimer deadline(60'000);
-    while (shown == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    QObject::disconnect(counting);
-    return shown > 0;
+    if (!shown) {
+        QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return shown;
+}
+
+// The same inside a timed loop: a grid that cuts its page on a worker (many thousands of rows)
+// shows it a turn of the loop later, so a sort or keystroke is timed until its page is shown; a
+// page that never comes fails the bench.
+template<typename Act>
+bool askedAndShown(benchmark::State &state, DataGrid *grid, Act act)
+{
+    if (untilShown(grid, act))
+        return true;
+    state.SkipWithError("the grid showed no page");
+    return false;
 }
 
 // The window painted once per iteration while the grid scrolls down a screenful at a time; a

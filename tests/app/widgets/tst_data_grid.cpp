@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +152,38 @@ std::optional<GridSort> sortOf(const QString &field, SortOrder order)
     return GridSort{field, order};
 }
 
+QStringList invoicesOf(const QList<GridRow> &rows)
+{
+    QStringList out;
+    for (const GridRow &row : rows)
+        out.append(row.cell(u"voucherNo"_s).text());
+    return out;
+}
+
+// Lets every page being cut on a worker come back and be shown (or dropped), and any cut that
+// was waiting for it run and come back too.
+void settle()
+{
+    for (int turn = 0; turn < 4; ++turn) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A grid over more client rows than the window's thread filters and sorts itself, its first page
+// on screen.
+struct LargeGridFixture : GridFixture
+{
+    static constexpr int count = int(DataGrid::clientPagesOffThreadFrom) + 500;
+
+    explicit LargeGridFixture(int pageSize = 25)
+        : GridFixture(count, pageSize)
+    {
+        settle();
+    }
+};
+
 } // namespace
 
 class TestDataGrid : public QObject
@@ -178,6 +211,10 @@ private Q_SLOTS:
     void narrowedFilterKeepsWhatAWholeOneKeeps_data();
     void narrowedFilterKeepsWhatAWholeOneKeeps();
     void filterMatchingNothingShowsTheEmptyState();
+    void largeClientPagesAreCutOnAWorker_data();
+    void largeClientPagesAreCutOnAWorker();
+    void onlyTheLatestLargeClientPageIsShown();
+    void largeRowsReplacedKeepTheirPageOrTheLast();
     void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
     void scaledColumnsFitWhereTheirLeastWidthsDo_data();
     void scaledColumnsFitWhereTheirLeastWidthsDo();
@@ -681,6 +718,162 @@ void TestDataGrid::filterMatchingNothingShowsTheEmptyState()
     QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
     QVERIFY(!f.grid->statePanel()->isVisible());
     QCOMPARE(f.grid->state().pageCount(), 5);
+}
+
+// Over many thousands of rows the sort, filters and page size come back from a worker: the page
+// shown then is the one the in-memory source cuts for the same request, with its footer's sum,
+// and the page before stays on screen (not a loading panel) until it comes.
+void TestDataGrid::largeClientPagesAreCutOnAWorker_data()
+{
+    QTest::addColumn<GridSort>("given");
+    QTest::addColumn<QList<GridFilterRow>>("filters");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("page");
+    QTest::newRow("sorted by total, descending")
+        << GridSort{u"finalTotal"_s, SortOrder::descending} << QList<GridFilterRow>() << 25 << 1;
+    QTest::newRow("sorted by date, third page")
+        << GridSort{u"date"_s, SortOrder::descending} << QList<GridFilterRow>() << 25 << 3;
+    QTest::newRow("filtered, second page")
+        << GridSort{} << QList<GridFilterRow>{{u"party"_s, u"Contains"_s, u"ravi"_s}} << 25 << 2;
+    QTest::newRow("filtered and sorted on a single page")
+        << GridSort{u"finalTotal"_s, SortOrder::ascending}
+        << QList<GridFilterRow>{{u"voucherNo"_s, u"Starts with"_s, u"S-10"_s}} << 0 << 1;
+    QTest::newRow("filter keeping nothing")
+        << GridSort{} << QList<GridFilterRow>{{u"party"_s, u"Equals"_s, u"nobody"_s}} << 25 << 1;
+    QTest::newRow("past the last page") << GridSort{} << QList<GridFilterRow>() << 25 << 1000;
+}
+
+void TestDataGrid::largeClientPagesAreCutOnAWorker()
+{
+    QFETCH(GridSort, given);
+    const std::optional<GridSort> sort =
+        given.order == SortOrder::none ? std::nullopt : std::optional<GridSort>(given);
+    QFETCH(QList<GridFilterRow>, filters);
+    QFETCH(int, pageSize);
+    QFETCH(int, page);
+    LargeGridFixture f;
+    const QStringList before = f.column(u"voucherNo"_s);
+    QCOMPARE(before.size(), 25);
+    QSignalSpy shown(f.grid, &DataGrid::pageShown);
+
+    f.grid->setSort(sort);
+    f.grid->setFilterRows(filters);
+    f.grid->setPageSize(pageSize);
+    f.grid->requestPage(page);
+    QCOMPARE(f.column(u"voucherNo"_s), before);
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
+    QCOMPARE(shown.count(), 0);
+
+    QTRY_COMPARE(shown.count(), 1);
+    GridPageRequest request;
+    request.page = page;
+    request.pageSize = pageSize;
+    request.sort = sort;
+    request.filters = filters;
+    const GridPage expected = clientPage(f.rows, f.grid->model()->columns(), request);
+    QCOMPARE(f.column(u"voucherNo"_s), invoicesOf(expected.rows));
+    QCOMPARE(f.grid->state().rows().size(), expected.rows.size());
+    QCOMPARE(f.grid->state().page(), page);
+    QCOMPARE(f.grid->state().pageCount(), expected.pageCount);
+    QCOMPARE(f.grid->state().totalRows(), expected.totalRows);
+    QCOMPARE(f.grid->state().sort(), sort);
+    QCOMPARE(f.grid->state().filterRows(), filters);
+    QCOMPARE(f.grid->loadState(),
+             expected.pageCount == 0 ? DataGrid::LoadState::empty : DataGrid::LoadState::content);
+    const int total = f.grid->model()->columnOf(u"finalTotal"_s);
+    QCOMPARE(f.grid->footerText(total),
+             formatting::twoDecimals(fieldSum(expected.rows, u"finalTotal"_s)));
+    settle();
+    QCOMPARE(shown.count(), 1);
+}
+
+// A title clicked again, a filter typed on, new rows handed over while a page is being cut: the
+// page of the latest request is the only one shown, each request before it dropped unseen.
+void TestDataGrid::onlyTheLatestLargeClientPageIsShown()
+{
+    LargeGridFixture f;
+    QList<QStringList> shownPages;
+    QObject::connect(f.grid, &DataGrid::pageShown, f.grid,
+                     [&] { shownPages.append(f.column(u"voucherNo"_s)); });
+    const auto expect = [&f](const QList<GridRow> &rows, GridPageRequest request) {
+        request.pageSize = 25;
+        return invoicesOf(clientPage(rows, f.grid->model()->columns(), request).rows);
+    };
+
+    f.grid->setSort(GridSort{u"finalTotal"_s, SortOrder::ascending});
+    f.grid->setSort(GridSort{u"finalTotal"_s, SortOrder::descending});
+    f.grid->setSort(GridSort{u"date"_s, SortOrder::descending});
+    settle();
+    const QStringList byDate = expect(f.rows, {.sort = GridSort{u"date"_s, SortOrder::descending}});
+    QCOMPARE(shownPages, QList<QStringList>{byDate});
+
+    shownPages.clear();
+    for (const QString &typed : {u"S-1"_s, u"S-12"_s, u"S-123"_s})
+        f.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, typed}});
+    settle();
+    const QStringList typed =
+        expect(f.rows, {.sort = GridSort{u"date"_s, SortOrder::descending},
+                        .filters = {{u"voucherNo"_s, u"Contains"_s, u"S-123"_s}}});
+    QCOMPARE(shownPages, QList<QStringList>{typed});
+    QCOMPARE(f.grid->state().totalRows(), 11); // S-123, S-1230..S-1239
+
+    // A wider filter after a narrower one reads every row again, not the rows the narrower kept.
+    f.grid->setFilterRows({{u"voucherNo"_s, u"Contains"_s, u"S-12"_s}});
+    settle();
+    QCOMPARE(f.grid->state().totalRows(), 1 + 10 + 100); // S-12, S-120.., S-1200..
+
+    // Rows handed over while the old ones are being sorted: the old ones' page never shows.
+    shownPages.clear();
+    f.grid->setFilterRows({});
+    const QList<GridRow> other = f.columns.rows(saleLines(LargeGridFixture::count + 7));
+    f.grid->setClientRows(other);
+    QCOMPARE(f.grid->state().totalRows(), 111);
+    settle();
+    const QStringList otherPage =
+        expect(other, {.sort = GridSort{u"date"_s, SortOrder::descending}});
+    QCOMPARE(shownPages, QList<QStringList>{otherPage});
+    QCOMPARE(f.grid->state().totalRows(), LargeGridFixture::count + 7);
+
+    // A few rows handed over while many are being cut are shown at once, and stay.
+    shownPages.clear();
+    f.grid->setSort(GridSort{u"finalTotal"_s, SortOrder::descending});
+    f.grid->setClientRows(f.columns.rows(saleLines(3)));
+    QCOMPARE(f.column(u"voucherNo"_s), (QStringList{u"S-3"_s, u"S-2"_s, u"S-1"_s}));
+    settle();
+    QCOMPARE(shownPages.size(), 1);
+    QCOMPARE(f.column(u"voucherNo"_s), (QStringList{u"S-3"_s, u"S-2"_s, u"S-1"_s}));
+}
+
+// Rows handed over to be shown on the same page stay on it, or on the last page when there are
+// fewer now; the records of the rows shown are the ones handed over with them.
+void TestDataGrid::largeRowsReplacedKeepTheirPageOrTheLast()
+{
+    LargeGridFixture f;
+    const int lastPage = (LargeGridFixture::count + 24) / 25;
+    f.grid->requestPage(lastPage - 1);
+    settle();
+    QCOMPARE(f.grid->state().page(), lastPage - 1);
+
+    const QList<SaleLine> more = saleLines(LargeGridFixture::count + 30);
+    auto records = std::make_shared<const QList<SaleLine>>(more);
+    f.grid->setClientRows(f.columns.rows(more), records, true);
+    settle();
+    QCOMPARE(f.grid->state().page(), lastPage - 1);
+    QCOMPARE(f.column(u"voucherNo"_s).first(), u"S-%1"_s.arg((lastPage - 2) * 25 + 1));
+    QCOMPARE(f.grid->pageRecords(), std::shared_ptr<const void>(records));
+
+    f.grid->requestPage(lastPage + 1);
+    settle();
+    QCOMPARE(f.grid->state().page(), lastPage + 1);
+    const QList<SaleLine> fewer = saleLines(LargeGridFixture::count - 40);
+    f.grid->setClientRows(f.columns.rows(fewer), {}, true);
+    settle();
+    const int fewerPages = (LargeGridFixture::count - 40 + 24) / 25;
+    QCOMPARE(f.grid->state().page(), fewerPages);
+    QCOMPARE(f.grid->state().pageCount(), fewerPages);
+    QCOMPARE(f.column(u"voucherNo"_s).last(), u"S-%1"_s.arg(LargeGridFixture::count - 40));
+    QCOMPARE(f.grid->pager()->pageText(), u"Page %1 of %1"_s.arg(fewerPages));
+    QCOMPARE(f.grid->pageRecords(), std::shared_ptr<const void>());
 }
 
 void TestDataGrid::frozenColumnsStayInViewAndHiddenOnesAreNotDrawn()

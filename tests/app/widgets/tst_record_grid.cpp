@@ -254,6 +254,7 @@ private Q_SLOTS:
     void aBurstOfLargeListsIsMadeTwice();
     void aLargeListsFooterAndLayoutComeWithItsRows();
     void largePagesAreMadeOffTheUiThread();
+    void aLargeListCutOnAWorkerOpensTheRecordsShown();
     void enterChoosesInSelectMode();
 
 private:
@@ -1096,6 +1097,39 @@ void TestRecordGrid::largePagesAreMadeOffTheUiThread()
     QCOMPARE(smallMadeOn->load(), QThread::currentThread());
     QTest::qWait(300);
     QCOMPARE(grid->model()->rowCount(), 2);
+}
+
+// A held list too long to sort on the window's thread: while its page is cut on a worker a tap
+// opens the record of the row still shown, and once it is shown the record of the new row, also
+// when the list changed while it was being cut.
+void TestRecordGrid::aLargeListCutOnAWorkerOpensTheRecordsShown()
+{
+    const int many = int(DataGrid::clientPagesOffThreadFrom) + 500;
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(registerColumns(), &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    RxList<Register> list;
+    list.assign(makeRegisters(many));
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    QStringList edited;
+    grid->onAction(u"edit"_s, grid, [&edited](const Register &r) { edited.append(*r.id); });
+
+    grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QCOMPARE(grid->recordAt(0)->id, std::optional(u"r1"_s));
+    Q_EMIT grid->view()->actionRequested(0, 0);
+    QTRY_COMPARE(grid->recordAt(0)->id, std::optional(u"r%1"_s.arg(many)));
+    Q_EMIT grid->view()->actionRequested(0, 0);
+    QCOMPARE(edited, (QStringList{u"r1"_s, u"r%1"_s.arg(many)}));
+
+    // One more register saved while the list is sorted again: the page shown is the new list's.
+    grid->setSort(GridSort{u"open"_s, SortOrder::ascending});
+    list.assign(makeRegisters(many + 1).mid(1));
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    QTRY_COMPARE(grid->recordAt(0)->id, std::optional(u"r2"_s));
+    QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"open"_s)), u"20"_s);
+    QCOMPARE(grid->records().last().id, std::optional(u"r26"_s));
 }
 
 // In a grid to choose from, Enter chooses the current row; elsewhere it moves down.

@@ -11,8 +11,8 @@ namespace hsn_summary {
 
 namespace {
 
-// The figures of one item line of a sale that counts.
-HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
+// The figures of one item line of a sale that counts, written into `row`.
+void addLine(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
 {
     const std::optional<ProductModel> &product = line.product;
     double rate = 0;
@@ -23,7 +23,6 @@ HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
     const double tax =
         line.itemTax != 0 ? line.itemTax : line.unitPriceExcTax * quantity * rate / 100;
 
-    HsnSummaryModel row;
     row.hsn = product && product->taxId ? *product->taxId : u"Missing"_s;
     row.type = product && product->type ? *product->type : u"N/A"_s;
     row.totalQuantity = quantity;
@@ -38,6 +37,12 @@ HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
     }
     row.totalTaxAmount = tax;
     row.finalAmount = line.unitPriceIncTax * quantity;
+}
+
+HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
+{
+    HsnSummaryModel row;
+    addLine(row, sale, line);
     return row;
 }
 
@@ -62,28 +67,46 @@ bool isGstSale(const SaleModel &sale)
     return treatment == u"IGST"_s || (sale.taxData->taxMode == u"GST"_s && treatment == u"LGST"_s);
 }
 
+// The sale's own fields are made once per sale and shared by its lines' rows (a year holds
+// a quarter of a million lines): each line then costs its figures, no texts of its own.
 QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
 {
+    qsizetype lines = 0;
+    for (const SaleModel &sale : sales) {
+        if (sale.itemLines && isGstSale(sale))
+            lines += sale.itemLines->size();
+    }
     QList<HsnSummaryModel> rows;
-    forEachLine(sales, [&rows](const SaleModel &sale, const sale_model::ItemLine &line) {
-        HsnSummaryModel row = lineRow(sale, line);
+    rows.reserve(lines);
+    for (const SaleModel &sale : sales) {
+        if (!sale.itemLines || sale.itemLines->isEmpty() || !isGstSale(sale))
+            continue;
+        HsnSummaryModel own;
         const std::optional<AccountModel> &customer = sale.customer;
-        const std::optional<account_model::Address> address =
-            customer ? customer->address : std::nullopt;
-        row.stateOfSupply = (address ? address->state.value_or(QString()) : QString()) + u" ("_s +
+        const account_model::Address *address =
+            customer && customer->address ? &*customer->address : nullptr;
+        own.stateOfSupply = (address ? address->state.value_or(QString()) : QString()) + u" ("_s +
                             (address ? address->stateCode.value_or(QString()) : QString()) + u")"_s;
-        QStringList payments;
-        for (const TransactionModel &payment :
-             sale.paymentLines.value_or(QList<TransactionModel>()))
-            payments.append(payment.name.value_or(QString()));
-        row.payments = payments.join(u", "_s);
-        row.voucherNo = sale.invoiceNo;
-        row.partyName = customer ? customer->name.value_or(QString()) : QString();
-        row.partyGstin = customer ? customer->gstin.value_or(QString()) : QString();
+        QString payments;
+        if (sale.paymentLines) {
+            bool first = true;
+            for (const TransactionModel &payment : *sale.paymentLines) {
+                if (!std::exchange(first, false))
+                    payments += u", "_s;
+                payments += payment.name.value_or(QString());
+            }
+        }
+        own.payments = std::move(payments);
+        own.voucherNo = sale.invoiceNo;
+        own.partyName = customer ? customer->name.value_or(QString()) : QString();
+        own.partyGstin = customer ? customer->gstin.value_or(QString()) : QString();
         if (sale.saleDate.isValid())
-            row.date = sale.saleDate;
-        rows.append(std::move(row));
-    });
+            own.date = sale.saleDate;
+        for (const sale_model::ItemLine &line : *sale.itemLines) {
+            HsnSummaryModel &row = rows.emplace_back(own);
+            addLine(row, sale, line);
+        }
+    }
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/failure_toast.h"
 #include "app/theme/theme_data.h"
+#include "app/utils/background_process_handler.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_state_panel.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,6 +26,16 @@ namespace {
 
 // Narrower than this a column shows nothing readable, whatever its percentage of a small window.
 constexpr int minimumColumnWidth = 50;
+
+// A long list of rows the grid no longer shows is let go on a worker: when it holds the last
+// hold on its rows, freeing a year's quarter of a million rows is several frames' work. Cells
+// hold only texts, numbers and dates, whose counts are atomic.
+void releaseOffThread(QList<GridRow> rows)
+{
+    if (rows.size() < DataGrid::clientPagesOffThreadFrom)
+        return;
+    QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows = {}; });
+}
 
 QString cssColour(const QColor &colour)
 {
@@ -589,14 +601,25 @@ void DataGrid::applyWidths()
 void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> records,
                              bool keepPage, QHash<QString, double> sums)
 {
-    m_clientRows = std::move(rows);
+    if (std::optional<QList<GridRow>> before = std::exchange(m_clientRows, std::move(rows)))
+        releaseOffThread(std::move(*before));
     m_clientSums = std::move(sums);
-    m_filterMemo = {};
+    m_filterMemo.reset();
     m_clientRecords = std::move(records);
     m_owner = {};
+    // A page being cut from the rows before is not shown.
+    ++m_clientSerial;
     if (!m_everShown)
         return;
-    requestPage(keepPage ? m_state->page : 1);
+    const int page = keepPage ? std::max(1, m_state->page) : 1;
+    if (m_clientRows->size() >= clientPagesOffThreadFrom) {
+        // Nothing on screen yet: the grid says it is loading until the page comes.
+        if (m_model->rowCount() == 0)
+            showLoading();
+        requestClientPage(page, true);
+        return;
+    }
+    requestPage(page);
     // Client pages are answered at once: a page past the new last one moves to the last.
     if (m_state->pageCount > 0 && m_state->page > m_state->pageCount)
         requestPage(m_state->pageCount);
@@ -605,10 +628,13 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
 void DataGrid::setPageOwner(PageOwner owner)
 {
     m_owner = std::move(owner);
-    m_clientRows.reset();
+    if (m_clientRows)
+        releaseOffThread(*std::exchange(m_clientRows, std::nullopt));
     m_clientSums.clear();
-    m_filterMemo = {};
+    m_filterMemo.reset();
     m_clientRecords.reset();
+    ++m_clientSerial;
+    m_waitingCut.reset();
 }
 
 void DataGrid::showServerPage(int page, const GridPage &answer,
@@ -807,26 +833,125 @@ GridPageRequest DataGrid::makeRequest(int page) const
 
 void DataGrid::requestPage(int page)
 {
+    if (m_clientRows) {
+        requestClientPage(page, false);
+        return;
+    }
     GridPageRequest request = makeRequest(std::max(1, page));
     updateState([&request](GridState::Data &data) {
         data.filters = request.filters;
         data.sort = request.sort;
         data.pageSize = request.pageSize;
+        data.heldRows = {};
     });
-    m_state->heldRows = m_clientRows ? *m_clientRows : QList<GridRow>();
-    if (m_clientRows) {
-        GridPage answer =
-            clientPage(*m_clientRows, m_model->columns(), request, m_titles, &m_filterMemo);
-        answer.records = m_clientRecords;
-        // A page of every row (whatever its order) has the sums made with the rows; a filter
-        // that keeps every row keeps them too.
-        if (answer.rows.size() == m_clientRows->size())
-            answer.sums = m_clientSums;
-        showPage(request.page, answer);
-        return;
-    }
     if (m_owner)
         m_owner(request);
+}
+
+namespace {
+
+// What a worker needs to cut a client page: its own handles on the rows, the columns and the
+// memo, none of which the window's thread changes in place.
+struct CutJob
+{
+    QList<GridRow> all;
+    QList<GridColumn> columns;
+    GridPageRequest request;
+    ConditionTitles titles;
+    std::shared_ptr<const FilterMemo> memo;
+    QHash<QString, double> allSums;
+    QStringList sumFields;
+    bool toLast = false;
+};
+
+struct CutPage
+{
+    GridPage page;
+    int pageNo = 1;
+    std::shared_ptr<const FilterMemo> memo;
+};
+
+CutPage cutPage(CutJob job)
+{
+    CutPage out;
+    FilterMemo memo = job.memo ? *job.memo : FilterMemo{};
+    out.pageNo = job.request.page;
+    out.page = clientPage(job.all, job.columns, job.request, job.titles, &memo);
+    if (job.toLast && out.page.pageCount > 0 && out.pageNo > out.page.pageCount) {
+        out.pageNo = job.request.page = out.page.pageCount;
+        out.page = clientPage(job.all, job.columns, job.request, job.titles, &memo);
+    }
+    // A page of every row (whatever its order) has the sums made with the rows; any other page
+    // is added up here, so the footer's first paint walks no rows.
+    out.page.sums = out.page.rows.size() == job.all.size() && !job.allSums.isEmpty()
+                        ? std::move(job.allSums)
+                        : fieldSums(out.page.rows, job.sumFields);
+    out.memo = std::make_shared<const FilterMemo>(std::move(memo));
+    return out;
+}
+
+} // namespace
+
+void DataGrid::requestClientPage(int page, bool toLast)
+{
+    const GridPageRequest request = makeRequest(std::max(1, page));
+    QList<GridRow> heldBefore;
+    updateState([&](GridState::Data &data) {
+        data.filters = request.filters;
+        data.sort = request.sort;
+        data.pageSize = request.pageSize;
+        heldBefore = std::exchange(data.heldRows, *m_clientRows);
+    });
+    releaseOffThread(std::move(heldBefore));
+    ++m_clientSerial;
+    if (m_clientRows->size() >= clientPagesOffThreadFrom) {
+        cutOnWorker(request.page, toLast);
+        return;
+    }
+    m_waitingCut.reset();
+    FilterMemo memo = m_filterMemo ? *m_filterMemo : FilterMemo{};
+    GridPage answer = clientPage(*m_clientRows, m_model->columns(), request, m_titles, &memo);
+    m_filterMemo = std::make_shared<const FilterMemo>(std::move(memo));
+    answer.records = m_clientRecords;
+    // A page of every row (whatever its order) has the sums made with the rows; a filter
+    // that keeps every row keeps them too.
+    if (answer.rows.size() == m_clientRows->size())
+        answer.sums = m_clientSums;
+    showPage(request.page, answer);
+}
+
+// One page is cut at a time: requests made meanwhile wait as one, the latest, so a title
+// clicked five times sorts twice, not five times at once.
+void DataGrid::cutOnWorker(int page, bool toLast)
+{
+    if (m_cutting) {
+        m_waitingCut = WaitingCut{page, toLast};
+        return;
+    }
+    m_cutting = true;
+    CutJob job{.all = *m_clientRows,
+               .columns = m_model->columns(),
+               .request = makeRequest(page),
+               .titles = m_titles,
+               .memo = m_filterMemo,
+               .allSums = m_clientSums,
+               .sumFields = footerSumFields(),
+               .toLast = toLast};
+    const quint64 serial = m_clientSerial;
+    QCoro::connect(
+        BackgroundProcessHandler::run(&cutPage, std::move(job)), this, [this, serial](CutPage cut) {
+            m_cutting = false;
+            if (serial != m_clientSerial) {
+                if (std::optional<WaitingCut> next = std::exchange(m_waitingCut, std::nullopt);
+                    next && m_clientRows)
+                    cutOnWorker(next->page, next->toLast);
+                return;
+            }
+            m_waitingCut.reset();
+            m_filterMemo = std::move(cut.memo);
+            cut.page.records = m_clientRecords;
+            showPage(cut.pageNo, cut.page);
+        });
 }
 
 void DataGrid::triggerAction(int row, int action)
@@ -861,6 +986,9 @@ void DataGrid::refresh()
 
 void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidgetV2::Values *pager)
 {
+    // The model and the state share the page before; once both hold the new one, this is the
+    // last hold on it.
+    QList<GridRow> before = m_state->rows;
     m_model->setRows(answer.rows);
     // Lay the views out now, not on the views' deferred timer: that timer fires after the first
     // paint, so a page that brings a scroll bar was painted twice over (a whole frame each at
@@ -877,6 +1005,7 @@ void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidget
         data.pageCount = answer.pageCount;
         data.totalRows = total;
     });
+    releaseOffThread(std::move(before));
     if (pager) {
         m_pager->setValues(*pager);
     } else {

@@ -146,7 +146,9 @@ private:
 // Pages come from the rows handed to setClientRows() (filtered, sorted and cut in memory), or
 // from a page owner that asks the server (a controller's list, which RecordGrid follows). The
 // grid never sorts or filters the rows it holds: a change of the sort or of a filter asks for
-// page 1 again.
+// page 1 again. Client rows of many thousands are filtered, sorted and cut on a worker: the
+// page on screen stays until the latest request's page is ready, which is then shown in one step
+// (a request superseded meanwhile is never shown).
 class DataGrid : public QWidget
 {
     Q_OBJECT
@@ -231,6 +233,9 @@ public:
 
     // The filter row's delay between the last keystroke and the request.
     static constexpr int filterDelayMs = 300;
+    // Client rows from which a page is filtered, sorted and cut on a worker: a year's 250,000
+    // rows take the window's thread several frames to sort, a few thousand well under one.
+    static constexpr qsizetype clientPagesOffThreadFrom = 10000;
     static constexpr int titleHeight = 45;
 
 Q_SIGNALS:
@@ -266,6 +271,10 @@ private:
     void syncFilterEditors();
     void triggerAction(int row, int action);
     grid::GridPageRequest makeRequest(int page) const;
+    // A client page; `toLast`: a page past the new last one is the last one (rows that got fewer
+    // under a page kept on screen).
+    void requestClientPage(int page, bool toLast);
+    void cutOnWorker(int page, bool toLast);
     // The first page asked again because the sort or the filters were set.
     void requestForQuery();
 
@@ -283,7 +292,18 @@ private:
     QTimer *m_filterTimer = nullptr;
 
     std::optional<QList<grid::GridRow>> m_clientRows;
-    grid::FilterMemo m_filterMemo; // of m_clientRows
+    // Of m_clientRows; read by a worker cutting a page, so replaced, never changed.
+    std::shared_ptr<const grid::FilterMemo> m_filterMemo;
+    // The latest client request: only its page is shown.
+    quint64 m_clientSerial = 0;
+    // A worker is cutting a page; a request made meanwhile waits, the latest one only.
+    bool m_cutting = false;
+    struct WaitingCut
+    {
+        int page = 1;
+        bool toLast = false;
+    };
+    std::optional<WaitingCut> m_waitingCut;
     std::shared_ptr<const void> m_clientRecords;
     QHash<QString, double> m_clientSums;
     std::shared_ptr<const void> m_pageRecords;

@@ -442,6 +442,35 @@ private Q_SLOTS:
         QCOMPARE(row.date, std::optional(sale.saleDate));
     }
 
+    // The lines of one sale: each row its own line's figures and all of them the sale's fields,
+    // after a sale that does not count and before one of another treatment.
+    void hsnLineRowsOfASale()
+    {
+        const QList<HsnSummaryModel> rows = hsn_summary::hsnWiseRows(
+            {gstSale("IGST", "IGST", "GST",
+                     line(2, 100, 118, product("0902", 18)) + "," +
+                         line(3, 10, 10.5, product("1006", 5))),
+             gstSale("LGST", "LGST", "Non GST", line(1, 50, 50, product("0401", 0))),
+             gstSale("LGST", "LGST", "GST", line(1, 200, 224, product("0902", 12)))});
+        QCOMPARE(rows.size(), 3);
+        const QStringList figures{u"0902 2 200 36 0 36"_s, u"1006 3 30 1.5 0 1.5"_s,
+                                  u"0902 1 200 0 24 24"_s};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const HsnSummaryModel &row = rows[i];
+            QCOMPARE(u"%1 %2 %3 %4 %5 %6"_s.arg(*row.hsn)
+                         .arg(row.totalQuantity)
+                         .arg(row.totalTaxableAmount)
+                         .arg(row.totalIGST)
+                         .arg(row.totalCGST + row.totalSGST)
+                         .arg(row.totalTaxAmount),
+                     figures[i]);
+            QCOMPARE(row.voucherNo, std::optional(u"INV-0107"_s));
+            QCOMPARE(row.payments, std::optional(u"Cash, Bank"_s));
+            QCOMPARE(row.stateOfSupply, std::optional(u"Kerala (32)"_s));
+            QCOMPARE(row.partyName, std::optional(u"Rahul Nair"_s));
+        }
+    }
+
     // The ten figures' keys, the IGST amount among them, and none of the sale's fields.
     void hsnRowWritten()
     {
