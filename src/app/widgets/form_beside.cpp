@@ -1,5 +1,8 @@
 #include "app/widgets/form_beside.h"
 
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
 
@@ -29,6 +32,20 @@ void addBeside(FormView *form, const FieldBase *field, QWidget *widget)
     }
     widget->setParent(frame);
     row->addWidget(widget, 0, Qt::AlignBottom);
+}
+
+IconButtonV2 *besideButton(const QString &name, const QString &icon, std::function<void()> tap)
+{
+    IconButtonV2Options look;
+    look.icon = icon;
+    look.iconsize = 20;
+    look.iconColor = ThemeHelper::roles().primary;
+    look.borderColor = ThemeHelper::roles().primary;
+    look.onTap = std::move(tap);
+    auto *button = new IconButtonV2(look);
+    button->setObjectName(name);
+    button->setFixedSize(40, 40);
+    return button;
 }
 
 } // namespace ui

@@ -18,6 +18,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_expansion_tile.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
@@ -31,11 +32,13 @@
 #include "support/workbook_rows.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -420,6 +423,81 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet());
         QCOMPARE(m_fixture.requestsTo(u"POST"_s, u"hrm/attendance/create/mannual"_s).size(), 1);
+    }
+
+    // The calendar beside the day and the clock beside the punch time, on either layout: a
+    // choice is written as the field is typed (the day "dd-MM-yyyy", the time "7:5") and Add Log
+    // takes it; a cancelled picker leaves the field's text. The punch added after shows which.
+    void pickerButtons_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("dayField");
+        QTest::addColumn<QString>("timeField");
+        QTest::addColumn<QString>("punch");
+        const QSize large{1366, 768};
+        const QSize small{700, 900};
+        QTest::newRow("date picked")
+            << large << true << true << u"07-05-2024"_s << u"10:15"_s << u"1|07-05-2024 10:15|In"_s;
+        QTest::newRow("time picked")
+            << large << false << true << u"01-05-2024"_s << u"7:5"_s << u"1|01-05-2024 07:05|In"_s;
+        QTest::newRow("date cancelled") << large << true << false << u"01-05-2024"_s << u"10:15"_s
+                                        << u"1|01-05-2024 10:15|In"_s;
+        QTest::newRow("time cancelled") << large << false << false << u"01-05-2024"_s << u"10:15"_s
+                                        << u"1|01-05-2024 10:15|In"_s;
+        QTest::newRow("small: date picked")
+            << small << true << true << u"07-05-2024"_s << u"10:15"_s << u"1|07-05-2024 10:15|In"_s;
+        QTest::newRow("small: time picked")
+            << small << false << true << u"01-05-2024"_s << u"7:5"_s << u"1|01-05-2024 07:05|In"_s;
+    }
+    void pickerButtons()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, date);
+        QFETCH(bool, chosen);
+        QFETCH(QString, dayField);
+        QFETCH(QString, timeField);
+        QFETCH(QString, punch);
+        HrmAttendanceView *view = open(size);
+        QVERIFY(view);
+        hrm_attendance::newAttendance(view);
+        AddAttendanceController *c = nullptr;
+        QTRY_VERIFY(sheet(&c));
+        AddHrmAttandanceView *form = sheet();
+        c->staff.setValue(hrmUserModelFromJson(
+            R"({"_id":"m1","firstName":"Meera","lastName":"K","salary":500,"salaryType":"Daily",)"
+            R"("shift":{"_id":"s1","name":"Morning","inTime":"9:0","outTime":"18:0"}})"));
+        c->date.setValue(u"01-05-2024"_s);
+        c->punchTime.setValue(u"10:15"_s);
+        form->section(0)->setExpanded(true);
+        QVERIFY(form->pickDateButton()->isVisible());
+        QTRY_VERIFY(form->pickTimeButton()->isVisible());
+        if (date) {
+            QTest::mouseClick(form->pickDateButton(), Qt::LeftButton);
+            QTRY_VERIFY(shownDialog<DatePickerDialog>());
+            auto *calendar = shownDialog<DatePickerDialog>();
+            // Opened at today, offering any day from 1900 to 2101.
+            QCOMPARE(calendar->calendar()->selectedDate(), QDate::currentDate());
+            QCOMPARE(calendar->calendar()->minimumDate(), QDate(1900, 1, 1));
+            QCOMPARE(calendar->calendar()->maximumDate(), QDate(2101, 1, 1));
+            calendar->calendar()->setSelectedDate(QDate(2024, 5, 7));
+            chosen ? calendar->accept() : calendar->reject();
+        } else {
+            QTest::mouseClick(form->pickTimeButton(), Qt::LeftButton);
+            QTRY_VERIFY(shownDialog<TimePickerDialog>());
+            auto *clock = shownDialog<TimePickerDialog>();
+            clock->timeEdit()->setTime(QTime(7, 5));
+            chosen ? clock->accept() : clock->reject();
+        }
+        QTRY_VERIFY(!shownDialog<DatePickerDialog>() && !shownDialog<TimePickerDialog>());
+        QTRY_COMPARE(c->date(), dayField);
+        QTRY_COMPARE(c->punchTime(), timeField);
+        form->addLogButton()->click();
+        QCOMPARE(form->rows(0), QStringList{punch});
+        dialog_test::button(CustomDialogue::topmost(), u"Cancel"_s)->click();
+        QTRY_VERIFY(!sheet());
+        QVERIFY(m_fixture.requestsTo(u"POST"_s, u"hrm/attendance/create/mannual"_s).isEmpty());
     }
 
     // A row's edit opens its day in the sheet; what is changed there and cancelled leaves the

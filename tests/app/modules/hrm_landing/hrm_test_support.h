@@ -16,6 +16,7 @@
 #include "app/modules/staff_details/staff_details_screens.h"
 #include "support/session_fixture.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QStringList>
 
@@ -116,6 +117,17 @@ inline QByteArray attendancePage(const QStringList &shorthands)
 inline QString today()
 {
     return QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+}
+
+// The dialog of that type now shown, null when none is.
+template<typename Dialog>
+Dialog *shownDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<Dialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
 }
 
 } // namespace hrm_test

@@ -67,16 +67,6 @@ QStringList gridCells(const DataGrid *grid, const QString &field)
     return texts;
 }
 
-template<typename Dialog>
-Dialog *shownDialog()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<Dialog *>(widget); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
 const QByteArray shiftsReply =
     R"({"data":[{"_id":"s1","locations":["L1","L9"],"name":"Morning","inTime":"9:5",)"
     R"("outTime":"18:30","lateMinutesAllowed":15,"breakMinutesAllowed":30,"minWorkingHours":8,)"

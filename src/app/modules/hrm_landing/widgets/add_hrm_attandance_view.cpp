@@ -14,8 +14,10 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/date_time_pickers.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_keys.h"
+#include "app/widgets/form_beside.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -64,6 +66,26 @@ IconButtonV2 *tick(const QString &name, std::function<void()> tap)
     return button;
 }
 
+// The calendar beside the day: any day from 1900 to 2101, opened at today; the chosen one is
+// written as it is typed. Cancelled, the field keeps its text.
+QCoro::Task<> pickDateHandler(QPointer<QWidget> parent, QPointer<AddAttendanceController> c)
+{
+    const std::optional<QDate> day = co_await selectDateHandler(parent, QDate::currentDate());
+    if (day && c)
+        c->date.setValue(day->toString(u"dd-MM-yyyy"_s));
+}
+
+// The clock beside the punch time, opened at the current time; the chosen time is written as
+// hour ":" minute without leading zeros ("9:5"), which Add Log reads like a typed one.
+QCoro::Task<> selectPunchLogTimeHandler(QPointer<QWidget> parent,
+                                        QPointer<AddAttendanceController> c)
+{
+    const std::optional<QTime> time = co_await selectTimeHandler(parent, QTime::currentTime());
+    if (time && c)
+        c->punchTime.setValue(QString::number(time->hour()) + u':' +
+                              QString::number(time->minute()));
+}
+
 } // namespace
 
 AddHrmAttandanceView::AddHrmAttandanceView(AddAttendanceController *c, bool small, QWidget *parent)
@@ -90,6 +112,17 @@ AddHrmAttandanceView::AddHrmAttandanceView(AddAttendanceController *c, bool smal
         m_figures->setMaxColumns(3);
     }
     const QPointer<AddAttendanceController> guarded(c);
+    m_pickDate = ui::besideButton(
+        u"pickAttendanceDate"_s, u":/assets/icons/calendar.svg"_s,
+        [this, guarded] { startTask(pickDateHandler(QPointer<QWidget>(this), guarded)); });
+    m_pickDate->setToolTip(u"Select Date"_s);
+    ui::addBeside(m_form, &c->date, m_pickDate);
+    m_pickTime =
+        ui::besideButton(u"pickPunchTime"_s, u":/assets/icons/clock.svg"_s, [this, guarded] {
+            startTask(selectPunchLogTimeHandler(QPointer<QWidget>(this), guarded));
+        });
+    m_pickTime->setToolTip(u"Select Time"_s);
+    ui::addBeside(m_punch, &c->punchTime, m_pickTime);
 
     // The shift chips: the chosen count fills in the primary colour.
     auto *chips = new QHBoxLayout;

@@ -41,6 +41,9 @@ public:
     IconButtonV2 *addLogButton() const { return m_addLog; }
     IconButtonV2 *addProjectButton() const { return m_addProject; }
     IconButtonV2 *addWorkForceButton() const { return m_addWorkForce; }
+    // The calendar beside "Date Of Attandance" and the clock beside "In Time".
+    IconButtonV2 *pickDateButton() const { return m_pickDate; }
+    IconButtonV2 *pickTimeButton() const { return m_pickTime; }
 
 private:
     void follow();
@@ -60,6 +63,8 @@ private:
     IconButtonV2 *m_addLog = nullptr;
     IconButtonV2 *m_addProject = nullptr;
     IconButtonV2 *m_addWorkForce = nullptr;
+    IconButtonV2 *m_pickDate = nullptr;
+    IconButtonV2 *m_pickTime = nullptr;
 };
 
 namespace add_attendance {
