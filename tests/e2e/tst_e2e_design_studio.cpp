@@ -97,7 +97,7 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     QVERIFY(PageStack::push(routes::invoiceGallery, {.isV2 = true}));
     PlaceholderPage *gallery = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (gallery = qobject_cast<PlaceholderPage *>(navigator()->currentWidget())), stepWaitMs);
+        found(gallery, qobject_cast<PlaceholderPage *>(navigator()->currentWidget())), stepWaitMs);
     SaveButton *offered = nullptr;
     for (SaveButton *b : gallery->offers())
         if (b->options().title == u"New Invoice"_s)
@@ -164,8 +164,8 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     QVERIFY(settings);
     heldClick(shownButton(settings, u"Delete"_s));
     CustomDialogue *question = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((question = CustomDialogue::topmost()) && question->view() != settings,
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, CustomDialogue::topmost()) && question->view() != settings, stepWaitMs);
     heldClick(shownButton(question, u"Yes"_s));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Delete Successfully"_s), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/design-studio"_s, stepWaitMs);

@@ -14,6 +14,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"

@@ -13,6 +13,7 @@
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_filter_drop_down.h"
@@ -90,7 +91,7 @@ ReportFrameView *TestE2eGstReports::openTile(const QString &group, const QString
         return nullptr;
     heldClick(tile);
     ReportFrameView *page = nullptr;
-    QTest::qWaitFor(
+    const bool loaded = QTest::qWaitFor(
         [&] {
             page = e2e::visibleIn<ReportFrameView>(m_window.get());
             return page && page->table() &&
@@ -98,7 +99,7 @@ ReportFrameView *TestE2eGstReports::openTile(const QString &group, const QString
                    page->table()->loadState() != DataGrid::LoadState::idle;
         },
         stepWaitMs);
-    return page;
+    return loaded ? page : nullptr;
 }
 
 FilterSideDialogueWrapper *TestE2eGstReports::chooseSeptember(ReportFrameView *page)

@@ -93,7 +93,7 @@ void TestE2eHelpSupport::fromTheAccountMenuWithoutARequest()
     heldClick(shownNamed<QRadioButton>(u"ticketTypeRadio:Support"_s));
     heldClick(create);
     CustomDialogue *dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = CustomDialogue::topmost()) && dialog->isVisible(),
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()) && dialog->isVisible(),
                              stepWaitMs);
     auto *frame = qobject_cast<DialogFrame *>(dialog->view());
     QVERIFY(frame);

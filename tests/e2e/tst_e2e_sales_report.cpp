@@ -12,6 +12,7 @@
 #include "app/modules/sales_report/views/sales_report_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"

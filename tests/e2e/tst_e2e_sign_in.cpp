@@ -2101,7 +2101,7 @@ void TestE2eSignIn::salesReturnOfATwoRateSale()
     // Each rate halved into its state's and the centre's share.
     const auto halves = [](const QJsonArray &taxLines) {
         QStringList found;
-        for (const QJsonValue &line : taxLines)
+        for (const auto &line : taxLines)
             found.append(line[u"title"_s].toString() + u" "_s +
                          QString::number(line[u"percentage"_s].toDouble()) + u" "_s +
                          QString::number(line[u"amount"_s].toDouble()));

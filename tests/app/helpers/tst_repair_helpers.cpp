@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 JobSheetModel newSheet()
@@ -53,8 +55,6 @@ public Q_SLOTS:
 };
 
 } // namespace
-
-using namespace Qt::StringLiterals;
 
 class TstRepairHelpers : public QObject
 {

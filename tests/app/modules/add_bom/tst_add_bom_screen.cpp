@@ -17,6 +17,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(large->title(), u"Edit Bill Of Material"_s);
         m_visit->navigator->resize(700, 900);
         AddBomSmallScreenView *small = nullptr;
-        QTRY_VERIFY((small = m_visit->navigator->findChild<AddBomSmallScreenView *>()) &&
+        QTRY_VERIFY(found(small, m_visit->navigator->findChild<AddBomSmallScreenView *>()) &&
                     small->isVisible());
         QCOMPARE(small->title(), u"Add Bill Of Material"_s);
         QCOMPARE(controller()->nameController(), u"Tea pack"_s);

@@ -69,7 +69,8 @@ class TstAddStaff : public QObject
         std::optional<bool> taken;
         auto run = [&]() -> QCoro::Task<> { taken = co_await c.saveHandler(); };
         run();
-        QTest::qWaitFor([&] { return taken.has_value(); }, 5000);
+        if (!QTest::qWaitFor([&] { return taken.has_value(); }, 5000))
+            return false;
         return taken.value_or(false);
     }
     qsizetype writes()
@@ -311,9 +312,9 @@ private Q_SLOTS:
                 done = true;
             };
             run();
-            QTest::qWaitFor([&] { return done; }, 5000);
+            return QTest::qWaitFor([&] { return done; }, 5000);
         };
-        upload();
+        QVERIFY(upload());
         QCOMPARE(m_fixture.toasts().texts(), QStringList{u"Please Select Image First"_s});
         QVERIFY(m_fixture.requestsTo(u"POST"_s, u"files"_s).isEmpty());
 
@@ -326,7 +327,7 @@ private Q_SLOTS:
         m_fixture.server().onJson(u"POST"_s, u"files"_s, 200,
                                   R"({"success":true,"data":{"path":"/media/face.png"}})");
         c.selectedImagePath = path;
-        upload();
+        QVERIFY(upload());
         const QList<FakeServer::Request> sent = m_fixture.requestsTo(u"POST"_s, u"files"_s);
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].header("content-type").startsWith("multipart/form-data"));

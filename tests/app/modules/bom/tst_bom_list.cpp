@@ -21,6 +21,7 @@
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/list_screen.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/page_reply.h"
 #include "support/shop_session.h"
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(view);
         QTRY_VERIFY(view->cards()->tiles() && view->cards()->tiles()->count() == 3);
         QWidget *card = nullptr;
-        QTRY_VERIFY((card = view->cards()->tiles()->tileAt(1)));
+        QTRY_VERIFY(found(card, view->cards()->tiles()->tileAt(1)));
         QStringList lines;
         for (const CustomText *t : card->findChildren<CustomText *>(u"bomCardLine"_s))
             lines.append(t->text());
@@ -267,8 +268,8 @@ private Q_SLOTS:
         QVERIFY(open());
         PageStack::push(routes::manufacturingModel.name);
         PlaceholderPage *placeholder = nullptr;
-        QTRY_VERIFY(
-            (placeholder = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget())));
+        QTRY_VERIFY(found(placeholder,
+                          qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget())));
         SaveButton *offered = nullptr;
         for (SaveButton *b : placeholder->offers())
             if (b->options().title == u"Bill Of Materials"_s)

@@ -16,6 +16,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "support/entry_screen_visit.h"
+#include "support/found.h"
 #include "support/look_visit.h"
 #include "support/page_reply.h"
 #include "support/test_main.h"
@@ -108,7 +109,7 @@ private Q_SLOTS:
 
         Container::find<BomController>()->openEntry();
         AddBomController *c = nullptr;
-        QTRY_VERIFY((c = Container::find<AddBomController>()));
+        QTRY_VERIFY(found(c, Container::find<AddBomController>()));
         c->nameController.setValue(u"Masala chai blend"_s);
         c->outProductController.setValue(lookProduct(u"P5"_s, u"Masala Chai 250 g"_s, u"1010"_s));
         c->narrationController.setValue(u"Tea with cardamom"_s);

@@ -96,9 +96,8 @@ private Q_SLOTS:
         global.staffFilterId = u"U1"_s;
         QTest::newRow("global search sends the text and every stage alone")
             << global << true << u"search=ab&parent=S1,S2,S3"_s << 1 << 0;
-        Filters emptyGlobal = plain;
         QTest::newRow("global search without a text is the ordinary one")
-            << emptyGlobal << true << head + u"parent=S1,S2,S3"_s << 0 << 0;
+            << plain << true << head + u"parent=S1,S2,S3"_s << 0 << 0;
 
         Filters tab = plain;
         tab.selectedStageTabIndex = 2;

@@ -266,7 +266,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, types);
         QFETCH(QString, message);
-        PipelineStagesController c(list() ? PipeLineModel{} : PipeLineModel{});
+        PipelineStagesController c(PipeLineModel{});
         for (const QString &type : types) {
             StageModel stage;
             stage.name = type;

@@ -4,11 +4,13 @@
 #include "app/modules/crm_pipelines_settings/controllers/customize_field_controllers.h"
 #include "app/modules/crm_pipelines_settings/views/field_editors.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/reorder_list.h"
 #include "crm_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -180,7 +182,7 @@ private Q_SLOTS:
         auto *c = dialog->findChild<PipelineCustomizeFieldController *>();
         QTRY_COMPARE(c->placement.unusedFields.size(), 3);
         QWidget *card = nullptr;
-        QTRY_VERIFY((card = dialog->findChild<QWidget *>(u"unusedField"_s)));
+        QTRY_VERIFY(found(card, dialog->findChild<QWidget *>(u"unusedField"_s)));
         auto *additional = dialog->findChild<QWidget *>(u"additionalGroup"_s);
         const QPoint target = card->mapFromGlobal(additional->mapToGlobal(QPoint(20, 10)));
         QTest::mousePress(card, Qt::LeftButton, {}, QPoint(5, 5));

@@ -23,6 +23,7 @@
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/view_pills.h"
 #include "support/escpos_printer.h"
+#include "support/found.h"
 #include "support/pdf_reading.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -538,7 +539,7 @@ private Q_SLOTS:
 
         WidgetTree::askRemove(studio(), u"head"_s, view);
         CustomDialogue *question = nullptr;
-        QTRY_VERIFY((question = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(question, CustomDialogue::topmost()));
         QVERIFY(look_test::shownTexts(question).contains(u"Do you really want to delete text?"_s));
         QVERIFY(answer(u"Yes"_s));
         QTRY_VERIFY(!studio()->nodeById(u"head"_s));

@@ -36,6 +36,7 @@
 #include "app/widgets/page_dots.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -409,7 +410,7 @@ private Q_SLOTS:
         QTest::mouseClick(typeRadio(type), Qt::LeftButton);
         QTest::mouseClick(createButton(), Qt::LeftButton);
         CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()) && dialog->isVisible());
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()) && dialog->isVisible());
         auto *frame = qobject_cast<DialogFrame *>(dialog->view());
         QVERIFY(frame);
         QWidget *box = frame;
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(typeRadio(type)->isChecked());
         // Reopened, the form starts empty.
         QTest::mouseClick(createButton(), Qt::LeftButton);
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()) && dialog->isVisible());
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()) && dialog->isVisible());
         auto *again = dialog->view()->findChild<CustomInputFormField *>(u"ticketTitle"_s);
         QVERIFY(again);
         QCOMPARE(again->text(), QString());
@@ -756,7 +757,7 @@ private Q_SLOTS:
         QTest::mouseClick(typeRadio(u"Service"_s), Qt::LeftButton);
         QTest::mouseClick(createButton(), Qt::LeftButton);
         CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()) && dialog->isVisible());
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()) && dialog->isVisible());
         QTest::qWait(100);
         look_test::saveScreenshot(m_navigator->window(), u"help_support_service_form_"_s + suffix);
         dialog->close();

@@ -88,24 +88,24 @@ class TstHrmScreens : public QObject
     {
         PageStack::push(route);
         V *view = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             const QList<V *> found = m_navigator->findChildren<V *>();
             view = found.isEmpty() ? nullptr : found.last();
             return view && view->isVisible();
         });
-        return view;
+        return shown ? view : nullptr;
     }
     template<typename V, typename A>
     V *open(const Route<A> &route, A arguments)
     {
         PageStack::push(route, std::move(arguments));
         V *view = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             const QList<V *> found = m_navigator->findChildren<V *>();
             view = found.isEmpty() ? nullptr : found.last();
             return view && view->isVisible();
         });
-        return view;
+        return shown ? view : nullptr;
     }
     void resize(QSize size)
     {

@@ -266,7 +266,7 @@ private Q_SLOTS:
     {
         PageStack::push(routes::repairs);
         PlaceholderPage *page = nullptr;
-        QTRY_VERIFY((page = qobject_cast<PlaceholderPage *>(m_s.navigator->currentWidget())));
+        QTRY_VERIFY(found(page, qobject_cast<PlaceholderPage *>(m_s.navigator->currentWidget())));
         QStringList offered;
         for (SaveButton *offer : page->offers())
             offered.append(offer->options().title);

@@ -176,7 +176,7 @@ class TstJobSheetDocuments : public QObject
     }
     QString written(const QByteArray &pdf, const QString &name)
     {
-        const QString path = m_temp->filePath(name);
+        QString path = m_temp->filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};

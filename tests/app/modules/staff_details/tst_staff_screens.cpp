@@ -29,6 +29,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/tile_grid.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -105,12 +106,12 @@ class TstStaffScreens : public QObject
         m_fixture.server().onJson(u"GET"_s, u"hrm/user/get/single/"_s + id, 200, reply);
         PageStack::push(routes::staffDetails, route_args::StaffDetails{id});
         QWidget *view = nullptr;
-        QTest::qWaitFor([&] {
+        const bool opened = QTest::qWaitFor([&] {
             view = detailsPage();
             return view && detailsController() && detailsController()->staffId() == id;
         });
-        if (view)
-            QTest::qWaitFor([&] { return detailsController()->staff.hasLoaded(); });
+        if (!opened || !QTest::qWaitFor([] { return detailsController()->staff.hasLoaded(); }))
+            return nullptr;
         QTest::qWait(20);
         return view;
     }
@@ -124,15 +125,15 @@ class TstStaffScreens : public QObject
     }
     AddHrmUserView *sheet()
     {
-        QTest::qWaitFor([] { return CustomDialogue::topmost() != nullptr; });
-        CustomDialogue *open = CustomDialogue::topmost();
-        return open ? open->findChild<AddHrmUserView *>() : nullptr;
+        if (!QTest::qWaitFor([] { return CustomDialogue::topmost() != nullptr; }))
+            return nullptr;
+        return CustomDialogue::topmost()->findChild<AddHrmUserView *>();
     }
     void closeSheets()
     {
         while (CustomDialogue *open = CustomDialogue::topmost())
             CustomDialogue::closeWith(open->view(), {});
-        QTest::qWaitFor([] { return CustomDialogue::topmost() == nullptr; });
+        QVERIFY(QTest::qWaitFor([] { return CustomDialogue::topmost() == nullptr; }));
     }
 
 private Q_SLOTS:
@@ -173,7 +174,11 @@ private Q_SLOTS:
         HrmLandingView *landing = staffTab();
         QVERIFY(landing);
         QList<StaffCardMobile *> cards;
-        QTRY_COMPARE((cards = landing->findChildren<StaffCardMobile *>()).size(), 3);
+        const auto shownCards = [&] {
+            cards = landing->findChildren<StaffCardMobile *>();
+            return cards.size();
+        };
+        QTRY_COMPARE(shownCards(), 3);
         StaffCardMobile *suresh = nullptr;
         for (StaffCardMobile *card : cards) {
             if (card->findChild<QWidget *>(u"staffCardName"_s) &&
@@ -474,7 +479,7 @@ private Q_SLOTS:
     {
         PageStack::push(routes::leaveRequests);
         QWidget *page = nullptr;
-        QTRY_VERIFY((page = visiblePage(u"leaveRequests"_s)));
+        QTRY_VERIFY(found(page, visiblePage(u"leaveRequests"_s)));
         QVERIFY(look_test::missingFrom(page, {u"LeaveRequests"_s, u"Search"_s}).isEmpty());
         auto *search = page->findChild<SaveButton *>(u"leaveSearch"_s);
         QVERIFY(search);
@@ -510,7 +515,7 @@ private Q_SLOTS:
                                u'x' + QString::number(size.height());
         PageStack::push(routes::leaveRequests);
         QWidget *page = nullptr;
-        QTRY_VERIFY((page = visiblePage(u"leaveRequests"_s)));
+        QTRY_VERIFY(found(page, visiblePage(u"leaveRequests"_s)));
         QTest::qWait(50);
         look_test::saveScreenshot(m_navigator.get(), u"hrm-leave-requests"_s + suffix);
         QTest::mouseClick(page->findChild<SaveButton *>(u"leaveSearch"_s), Qt::LeftButton);
@@ -539,7 +544,7 @@ private Q_SLOTS:
         auto *c = landing->controller<HrmLandingController>();
         c->selectTab(HrmLandingController::punchings);
         QWidget *page = nullptr;
-        QTRY_VERIFY((page = visiblePage(u"hrmPunchings"_s)));
+        QTRY_VERIFY(found(page, visiblePage(u"hrmPunchings"_s)));
         QTest::qWait(50);
         QVERIFY(m_fixture.requestsTo(u"GET"_s, u"hrm/punchings/get/all"_s).isEmpty());
         auto *punchings = Container::find<HrmPunchingsController>();

@@ -444,7 +444,7 @@ private Q_SLOTS:
         c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
         QVERIFY(c->selectProductHandler(mat()));
         QVERIFY(c->confirmAddProductHandler(true));
-        unanswered_save::Answers answers{open};
+        unanswered_save::Answers answers{.open = open};
         c->askOpenSaved = unanswered_save::openHook<StockTransferOrder>(answers);
         c->askCheckAgain = unanswered_save::againHook(answers);
         unanswered_save::check(

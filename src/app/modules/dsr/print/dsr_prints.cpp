@@ -176,8 +176,8 @@ QByteArray rollPdf(const Content &content)
                                {TextAlign::left, TextAlign::right, TextAlign::right}, 10));
     body.push_back(sums);
     body.push_back(rule());
-    const auto figure = [&](QString label, QString value, TextStyle st) {
-        return row({line(std::move(label) + value, st, TextAlign::right)}, MainAxisAlignment::end);
+    const auto figure = [&](const QString &label, const QString &value, TextStyle st) {
+        return row({line(label + value, st, TextAlign::right)}, MainAxisAlignment::end);
     };
     const QString money = content.head.currency + u':';
     body.push_back(figure(u"Discount:  "_s, amount(t.discount), style(8)));

@@ -1,9 +1,9 @@
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 
 #include "app/data/api/services/reports_services.h"
-#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/helpers/report_filters.h"
 #include "app/helpers/report_links.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -26,10 +26,9 @@ double quantityOf(const purchase_model::ItemLine &line)
     return line.qty.value_or(0);
 }
 
-void addLine(document_report::FirstUse<ItemSummary> &summaries,
+void addLine(document_report::FirstUse<ItemSummary> &summaries, const ProductModel &product,
              const purchase_model::ItemLine &line, bool returned)
 {
-    const ProductModel &product = *line.product;
     const double quantity = quantityOf(line);
     const double value = quantity * line.unitPrice.value_or(0);
     ItemSummary &summary = summaries[product.sku.value_or(QString())];
@@ -78,7 +77,7 @@ Report build(QList<PurchaseModel> documents, QStringList categoryIds, bool stric
                     continue;
                 }
                 if (document_report::lineCounts(line.product, strict, categoryIds))
-                    addLine(itemWise, line, returns);
+                    addLine(itemWise, *line.product, line, returns);
             }
         }
     }
@@ -178,16 +177,16 @@ PurchaseReportController::PurchaseReportController(QDate today, QObject *parent)
 api::Query PurchaseReportController::getPayLoad() const
 {
     api::Query query{{u"limit"_s, QString()}};
-    if (selectedSupplier() && selectedSupplier()->id)
-        query.append({u"supplier"_s, *selectedSupplier()->id});
+    if (const auto &supplier = selectedSupplier(); supplier && supplier->id)
+        query.append({u"supplier"_s, *supplier->id});
     if (!search.isEmpty())
         query.append({u"search"_s, search});
     if (!fromDate().isEmpty())
         query.append({u"from"_s, fromDate()});
     if (!toDate().isEmpty())
         query.append({u"to"_s, toDate()});
-    if (addedBy() && addedBy()->id)
-        query.append({u"addedBy"_s, *addedBy()->id});
+    if (const auto &staff = addedBy(); staff && staff->id)
+        query.append({u"addedBy"_s, *staff->id});
     query.append({u"location"_s, report_filters::joinedIds(selectedLocations())});
     if (!selectedCategories().isEmpty())
         query.append({u"category"_s, report_filters::joinedIds(selectedCategories())});

@@ -94,7 +94,9 @@ QWidget *statusCard(RepairStatusController *c, const RepairStatusModel &status, 
     card->setObjectName(u"statusCard"_s);
     CustomText::Style muted = CustomText::style(12, 400);
     muted.color = ThemeHelper::roles().muted;
-    const QString type = status.type.value_or(QString()).isEmpty() ? u"N/A"_s : *status.type;
+    QString type = status.type.value_or(QString());
+    if (type.isEmpty())
+        type = u"N/A"_s;
     auto *edit = cardButton(u":/assets/icons/edit.svg"_s, &ThemeRoles::warning, u"editStatus"_s);
     auto *remove =
         cardButton(u":/assets/icons/delete.svg"_s, &ThemeRoles::danger, u"deleteStatus"_s);
@@ -380,8 +382,8 @@ void RepairStatusSmallView::showState()
     const api::RecordList<RepairStatusModel> &list = m_c->repairStatusList;
     if (list.isLoading() && list.isEmpty())
         showLoading();
-    else if (list.error() && list.isEmpty())
-        showError(api::failureText(*list.error()));
+    else if (const auto &error = list.error(); error && list.isEmpty())
+        showError(api::failureText(*error));
     else if (list.isEmpty())
         showEmpty();
     else

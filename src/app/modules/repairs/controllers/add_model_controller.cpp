@@ -75,7 +75,8 @@ QByteArray AddModelController::body() const
     json["description"] = modelText(descriptionController());
     json["brand"] = modelText(brand());
     json["checkList"] = modelText(checkList());
-    const QString deviceId = device() ? device()->id.value_or(QString()) : QString();
+    const auto &picked = device();
+    const QString deviceId = picked ? picked->id.value_or(QString()) : QString();
     if (deviceId.isEmpty())
         json["device"] = nullptr;
     else

@@ -46,7 +46,8 @@ QString periodText(const DatePeriod::Range &range)
 template<typename R>
 QString idOf(const PickerField<R> &field)
 {
-    return field() ? field()->id.value_or(QString()) : QString();
+    const auto &picked = field();
+    return picked ? picked->id.value_or(QString()) : QString();
 }
 
 // The query keys the list's own page keys are taken back out of: the service adds the
@@ -99,7 +100,7 @@ QStringList RepairsController::tabsFrom(const std::optional<QString> &stored)
         // Only a list of texts is a tab list; anything else on the device is ignored whole
         // rather than half read.
         bool allTexts = document.isArray();
-        for (const QJsonValue &value : document.array()) {
+        for (const auto &value : document.array()) {
             if (!value.isString()) {
                 allTexts = false;
                 break;

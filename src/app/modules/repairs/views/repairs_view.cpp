@@ -203,8 +203,8 @@ CustomDialogue *RepairsView::openFilterMenuHandler()
     bindPeriod(c->statusDate);
     bindPicker<DeviceDropDownSearch>(c->deviceFilter, PickerOptions{}, false);
     // The model search is narrowed by the device chosen when the panel opened.
-    const QString device =
-        c->deviceFilter() ? c->deviceFilter()->id.value_or(QString()) : QString();
+    const auto &pickedDevice = c->deviceFilter();
+    const QString device = pickedDevice ? pickedDevice->id.value_or(QString()) : QString();
     bindPicker<DeviceModelDropDownSearch>(c->deviceModelFilter, api::Query{{u"device"_s, device}},
                                           true);
     bindPicker<UserDropDownSearch>(c->servicerFilter, businessUsers([](const UserModel &u) {

@@ -121,8 +121,11 @@ protected:
 // colour (white in either theme).
 AvatharWidget *cardPhoto(const HrmUserModel &m)
 {
-    Avathar look{AvatharHelper::initials(staff_details::nameOf(m)), ThemeHelper::roles().onPrimary,
-                 ThemeHelper::roles().primary, 114, 36};
+    Avathar look{.initials = AvatharHelper::initials(staff_details::nameOf(m)),
+                 .fill = ThemeHelper::roles().onPrimary,
+                 .ink = ThemeHelper::roles().primary,
+                 .diameter = 114,
+                 .fontSize = 36};
     if (m.image && !m.image->isEmpty())
         look.picture = *m.image;
     auto *face = new AvatharWidget(look);
