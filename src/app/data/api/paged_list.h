@@ -67,11 +67,13 @@ protected:
     bool isLatest(quint64 serial) const { return serial == m_serial; }
     // The latest load is over: its records are in place (no error) or it failed.
     void settle(std::optional<Error> error);
-    // After a change made on hand: a reply already under way predates it, so a new load
-    // replaces that one (only the latest reply applies).
+    // After a change made on hand to a list already shown: a refresh under way may have been
+    // asked before the server made the change, so a new load replaces it (only the latest reply
+    // applies). A first load is left alone: it was asked when the list was made, for what the
+    // change itself brought (an event that makes the board that shows it).
     void askAgainIfLoading()
     {
-        if (isLoading())
+        if (isLoading() && hasLoaded())
             startLoad();
     }
 

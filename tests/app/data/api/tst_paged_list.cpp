@@ -329,13 +329,17 @@ private Q_SLOTS:
         const QByteArray after = paged ? R"({"data":{"docs":[{"_id":"a-1"},{"_id":"a-3"}],)"
                                          R"("totalDocs":2,"totalPages":1}})"
                                        : R"({"data":[{"_id":"a-1"},{"_id":"a-3"}]})";
-        m_server->onJson(u"GET"_s, u"currency"_s, 200, before, 300);
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, before);
         api::PagedList<CurrencyModel> pages(u"currency"_s);
         api::RecordList<CurrencyModel> whole(
             [] { return api::list<CurrencyModel>(u"currency"_s); });
         api::ListBase &list = paged ? static_cast<api::ListBase &>(pages) : whole;
         list.loadOnce();
-        QTRY_COMPARE(m_server->requests().size(), 1);
+        QVERIFY(settled(list));
+        // A refresh asked before the server took the record off.
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, before, 300);
+        list.reload();
+        QTRY_COMPARE(m_server->requests().size(), 2);
         m_server->onJson(u"GET"_s, u"currency"_s, 200, after);
         if (paged)
             pages.update(withoutSecond);
@@ -347,7 +351,7 @@ private Q_SLOTS:
         for (const CurrencyModel &c : paged ? pages.get() : whole.get())
             ids.append(c.id.value_or(QString()));
         QCOMPARE(ids, (QStringList{u"a-1"_s, u"a-3"_s}));
-        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().size(), 3);
         QVERIFY(!list.isLoading());
     }
 
