@@ -2,9 +2,9 @@
 
 #include "app/core/provided.h"
 #include "app/data/api/services/reports_services.h"
-#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_filters.h"
+#include "app/modules/sales_report/document_report/document_report.h"
 #include "app/session/session_state.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
