@@ -470,7 +470,7 @@ void LeadsHomeLarge::showBoard()
         return;
     // Read once a showing: every card's height asks for them.
     m_listFields = m_c->listViewEnabledCustomFields();
-    // A fifth of the page for a column, as the spec of the board's look asks of the window.
+    // A fifth of the page for a column, so that five stages stand side by side in the window.
     m_kanban->setColumnWidth(std::max(220, window()->width() / 5));
     QStringList ids;
     for (const StageModel &stage : m_c->stages())
