@@ -320,10 +320,11 @@ private Q_SLOTS:
         QVERIFY(server->command(uR"(emit newNotification [{"title":"back","body":"again"}])"_s));
         QTRY_COMPARE(recorder.events.size(), 1);
 
-        // The success started the count again.
+        // The success started the count again. Over polling, a long poll held by the stopped
+        // server may be seen only at the ping timeout (about 45 s), not at once.
         const qsizetype before = recorder.schedule.size();
         QVERIFY(server->command(u"stop"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.schedule.size() > before, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.schedule.size() > before, 50000);
         QCOMPARE(recorder.schedule.at(before), (std::pair{1, unit}));
         client.close();
     }
