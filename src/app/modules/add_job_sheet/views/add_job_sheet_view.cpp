@@ -491,7 +491,7 @@ void AddJobSheetLargeScreenView::showAttachments()
     const auto addTile = [this, guard] {
         auto *add = new TapArea;
         add->setObjectName(u"addPhoto"_s);
-        add->setFixedSize(150, m_small ? 100 : 100);
+        add->setFixedSize(150, 100);
         add->setFocusPolicy(Qt::StrongFocus);
         auto *icon = besideButton(u"addPhotoIcon"_s, u":/assets/icons/add_photo.svg"_s, [guard] {
             if (guard)

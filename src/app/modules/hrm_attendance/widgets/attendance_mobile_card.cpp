@@ -8,6 +8,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 
+#include <QFrame>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -43,8 +44,8 @@ AttendanceMobileCard::AttendanceMobileCard(const HrmAttendanceModel &m, QWidget 
 
     const QDateTime day = m.date ? m.date->dateTime().toLocalTime() : QDateTime();
     const QString shift = m.shift ? m.shift->name.value_or(QString()) : QString();
-    const auto fact = [this](const QString &label, const QString &value,
-                             const QColor &colour = QColor()) {
+    const auto fact = [](const QString &label, const QString &value,
+                         const QColor &colour = QColor()) {
         auto *shown = new CustomText(label + value, CustomText::style(13, 400, Qt::AlignLeft, 1));
         shown->setObjectName(u"attendanceCardFact"_s);
         shown->setProperty("label", label);

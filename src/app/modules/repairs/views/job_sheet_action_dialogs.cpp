@@ -70,7 +70,7 @@ QWidget *attachmentStrip(JobsheetActionsController *c)
     row->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(cells);
     const QPointer<JobsheetActionsController> guard(c);
-    const auto rebuild = [strip, cells, row, guard] {
+    const auto rebuild = [strip, row, guard] {
         if (!guard)
             return;
         const bool on =
