@@ -143,7 +143,7 @@ void TestE2eLedger::aSuppliersLedgerFromItsPurchase()
                         u"PUR-0001" &&
                     !f1->model()->index(r, columnOf(f1, u"credit"_s)).data().toString().isEmpty());
     QVERIFY2(credited, "the purchase stands on the credit side");
-    screenshot(u"e2e_ledger_1366x768.png"_s);
+    screenshot(u"e2e_ledger_1366x768"_s);
 
     // F2: the same entries with their side as "Dr" and "Cr".
     SegmentedControlWithActions *tabs = ledger->formatTabs();
@@ -164,7 +164,7 @@ void TestE2eLedger::aSuppliersLedgerFromItsPurchase()
                                   preview->pdfData().startsWith("%PDF"),
                               qPrintable(trail()), stepWaitMs);
     QVERIFY(!preview->pdfData().contains("/FlateDecode"));
-    screenshot(u"e2e_ledger_statement_1366x768.png"_s);
+    screenshot(u"e2e_ledger_statement_1366x768"_s);
     QTest::keyClick(preview, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(shown<LedgerLargescreenView>() == ledger, stepWaitMs);
 
@@ -178,7 +178,7 @@ void TestE2eLedger::aSuppliersLedgerFromItsPurchase()
                                   a->ledgerItems.size() > 0,
                               qPrintable(trail()), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(aio->findChild<QWidget *>(u"saleWidget"_s), stepWaitMs);
-    screenshot(u"e2e_ledger_aio_1366x768.png"_s);
+    screenshot(u"e2e_ledger_aio_1366x768"_s);
     QTest::keyClick(aio, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(shown<LedgerLargescreenView>() == ledger, stepWaitMs);
     QTest::keyClick(ledger, Qt::Key_Escape);

@@ -154,7 +154,7 @@ void TestE2eReports::dayBookFromTheReports()
     const QString today = DatePeriod::text(QDate::currentDate());
     QVERIFY2(asked.last().startsWith(u"from=%1&to=%1&location="_s.arg(today)),
              qPrintable(asked.last()));
-    screenshot(u"e2e_day_book_1366x768.png"_s);
+    screenshot(u"e2e_day_book_1366x768"_s);
 
     // A filter typed into the voucher number's field narrows the entries here.
     GridFilterField *field = grid->view()->filterHeader()->field(fieldColumn(grid, u"voucherNo"_s));
@@ -218,7 +218,7 @@ void TestE2eReports::payablesAndTheirBills()
                               qPrintable(trail()), stepWaitMs);
     const QStringList accounts = queriesTo(u"accounts"_s);
     QVERIFY2(accounts.last().startsWith(u"payable=1&location="_s), qPrintable(accounts.last()));
-    screenshot(u"e2e_total_payable_1366x768.png"_s);
+    screenshot(u"e2e_total_payable_1366x768"_s);
 
     // The switch's second segment: the bills; this year's to see the stored purchase too.
     SegmentedControlWithActions *views = page->viewSwitch();
@@ -262,7 +262,7 @@ void TestE2eReports::dsepReport()
     const QString today = DatePeriod::text(QDate::currentDate());
     QVERIFY(
         queriesTo(u"reports/v2/dsep"_s).last().startsWith(u"from=%1&to=%1&location="_s.arg(today)));
-    screenshot(u"e2e_dsep_report_1366x768.png"_s);
+    screenshot(u"e2e_dsep_report_1366x768"_s);
     backToTheMenu();
 }
 
