@@ -116,7 +116,8 @@ void OrderOptionsView::selectTab(int index)
         auto *replacement = new IconButtonV2(options, this);
         replacement->setObjectName(button->objectName());
         replacement->setSizePolicy(button->sizePolicy());
-        layout()->itemAt(0)->layout()->replaceWidget(button, replacement);
+        // replaceWidget hands back the old item, which is ours to delete.
+        delete layout()->itemAt(0)->layout()->replaceWidget(button, replacement);
         button->hide();
         button->deleteLater();
         m_buttons[i] = replacement;
