@@ -792,6 +792,13 @@ public:
         const std::optional<R> &chosen = this->value();
         return chosen && m_display ? m_display(*chosen) : QString();
     }
+    // The chosen record's id; empty while none is chosen or the record has none. Queries and
+    // bodies send an id only when there is one.
+    QString chosenId() const
+    {
+        const std::optional<R> &chosen = this->value();
+        return chosen ? chosen->id.value_or(QString()) : QString();
+    }
     void setEditorFactory(EditorFactory factory) { m_factory = std::move(factory); }
     QWidget *createEditor() override { return m_factory ? m_factory(*this) : nullptr; }
 

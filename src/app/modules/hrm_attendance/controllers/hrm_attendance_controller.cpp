@@ -96,13 +96,13 @@ api::Query HrmAttendanceController::filterQuery() const
         query.append({u"from"_s, DatePeriod::text(range->start)});
         query.append({u"to"_s, DatePeriod::text(range->end)});
     }
-    if (user() && user()->id && !user()->id->isEmpty())
-        query.append({u"user"_s, *user()->id});
-    if (shift() && shift()->id && !shift()->id->isEmpty())
-        query.append({u"shift"_s, *shift()->id});
+    if (const QString id = user.chosenId(); !id.isEmpty())
+        query.append({u"user"_s, id});
+    if (const QString id = shift.chosenId(); !id.isEmpty())
+        query.append({u"shift"_s, id});
     // The project chosen narrows the days too: a choice that filtered nothing would mislead.
-    if (project() && project()->id && !project()->id->isEmpty())
-        query.append({u"project"_s, *project()->id});
+    if (const QString id = project.chosenId(); !id.isEmpty())
+        query.append({u"project"_s, id});
     return query;
 }
 

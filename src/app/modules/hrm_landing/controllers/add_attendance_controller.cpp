@@ -242,7 +242,8 @@ bool AddAttendanceController::addPunchLogHandler()
 bool AddAttendanceController::addProjectWiseLineHandler()
 {
     const double amount = numberOf(projectAmount);
-    if (!project() || !project()->id || project()->id->isEmpty() || amount == 0) {
+    const std::optional<ProjectModel> &chosen = project();
+    if (!chosen || project.chosenId().isEmpty() || amount == 0) {
         snackbarV2(AlertType::error, u"Project and amount fileds are required"_s);
         return false;
     }
@@ -251,7 +252,7 @@ bool AddAttendanceController::addProjectWiseLineHandler()
         return false;
     }
     hrm_attendance_model::ProjectLine line;
-    line.project = *project();
+    line.project = *chosen;
     line.amount = amount;
     attendanceModel.update([&](HrmAttendanceModel &r) { r.projectLines.append(line); });
     project.setValue(std::nullopt);

@@ -43,13 +43,6 @@ QString periodText(const DatePeriod::Range &range)
     return DatePeriod::text(range);
 }
 
-template<typename R>
-QString idOf(const PickerField<R> &field)
-{
-    const auto &picked = field();
-    return picked ? picked->id.value_or(QString()) : QString();
-}
-
 // The query keys the list's own page keys are taken back out of: the service adds the
 // location, the page and its size after the filters, in that order.
 qint64 take(api::Query &query, const QString &key, qint64 fallback)
@@ -188,11 +181,11 @@ api::Query RepairsController::getPayload(bool isFilterMode)
         ++count;
     };
     add(u"search"_s, searchFilter().trimmed());
-    add(u"servicer"_s, idOf(servicerFilter));
+    add(u"servicer"_s, servicerFilter.chosenId());
     add(u"status"_s, statusFilter());
-    add(u"customer"_s, idOf(customerFilter));
-    add(u"deviceModel"_s, idOf(deviceModelFilter));
-    add(u"device"_s, idOf(deviceFilter));
+    add(u"customer"_s, customerFilter.chosenId());
+    add(u"deviceModel"_s, deviceModelFilter.chosenId());
+    add(u"device"_s, deviceFilter.chosenId());
     if (const std::optional<DatePeriod::Range> &range = statusDate();
         range && range->start.isValid() && range->end.isValid()) {
         query.append({u"from"_s, DatePeriod::text(range->start)});
@@ -203,14 +196,14 @@ api::Query RepairsController::getPayload(bool isFilterMode)
         query.append({u"type"_s, selectedTab()});
         count = 0;
     }
-    add(u"addedBy"_s, idOf(addedByFilter));
+    add(u"addedBy"_s, addedByFilter.chosenId());
     if (const std::optional<DatePeriod::Range> &range = created();
         range && range->start.isValid() && range->end.isValid()) {
         query.append({u"createdFrom"_s, DatePeriod::text(range->start)});
         query.append({u"createdTo"_s, DatePeriod::text(range->end)});
         ++count;
     }
-    add(u"advisor"_s, idOf(advisorFilter));
+    add(u"advisor"_s, advisorFilter.chosenId());
     QStringList lines;
     for (const DataLine &line : std::as_const(customFieldFilters)) {
         const QString value = line.value.value_or(QString());
