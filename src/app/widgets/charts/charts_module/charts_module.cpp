@@ -128,6 +128,9 @@ public:
         , m_right(new QValueAxis)
         , m_tip(new PointTip)
     {
+        // An area series does not own its bounding lines; held by it, they go with the chart.
+        m_upper->setParent(m_area);
+        m_lower->setParent(m_area);
         clearBehind(this);
         // The tooltip follows the pointer without a button held.
         viewport()->setMouseTracking(true);
