@@ -1,0 +1,406 @@
+#include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/manufacturing_services.h"
+#include "app/data/json/codec.h"
+#include "app/routes/arguments/manufacturing.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/formatting.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+namespace pc = production_costing;
+using production_voucher_model::EdLine;
+
+namespace {
+
+const QString emptyLists = u"Genrated and Consumed Lists Are Empty"_s;
+const QString notANumber = u"Enter a valid number"_s;
+const QString notADay = u"Enter a valid date (dd-MM-yyyy)"_s;
+
+// Digits with at most one point, as the inputs let them be typed; an empty text is 0 and a lone
+// point, or anything else, no number.
+std::optional<double> typedNumber(const QString &text)
+{
+    static const QRegularExpression shape(u"^(\\d+\\.?\\d*|\\.\\d+)$"_s);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    if (!shape.match(trimmed).hasMatch())
+        return std::nullopt;
+    return trimmed.toDouble();
+}
+
+// A whole "dd-MM-yyyy" day at local midnight; none for a text that is no day ("31-02-2025").
+std::optional<DateTimeValue> dayOf(const QString &text)
+{
+    const QDate day = QDate::fromString(text.trimmed(), u"dd-MM-yyyy"_s);
+    if (!day.isValid())
+        return std::nullopt;
+    return DateTimeValue::local(day.startOfDay());
+}
+
+QString dayText(const std::optional<DateTimeValue> &value)
+{
+    return value && value->isValid() ? value->toLocal().dateTime().toString(u"dd-MM-yyyy"_s)
+                                     : QString();
+}
+
+bool hasId(const std::optional<LocationModel> &location)
+{
+    return location && !location->id.value_or(QString()).isEmpty();
+}
+
+QString usedField(qsizetype index)
+{
+    return u"Used Qty "_s + QString::number(index + 1);
+}
+
+QString wastageField(qsizetype index)
+{
+    return u"Wastage Qty "_s + QString::number(index + 1);
+}
+
+} // namespace
+
+AddProductionVoucherController::AddProductionVoucherController(QObject *parent)
+    : QObject(parent)
+    , decimalPoints(formatting::amountDecimals())
+{
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    startDateText = today;
+    endDateText = today;
+}
+
+AddProductionVoucherController::~AddProductionVoucherController()
+{
+    if (callback)
+        callback();
+}
+
+void AddProductionVoucherController::onInit(
+    const std::optional<route_args::AddProductionVoucher> &arguments)
+{
+    if (arguments) {
+        isEdit = arguments->isEdit;
+        callback = arguments->onClose;
+    }
+    if (!arguments || !arguments->isEdit || !arguments->voucher) {
+        setDefaultLocation();
+        return;
+    }
+    const ProductionVoucherModel &v = *arguments->voucher;
+    voucher.set(v);
+    startDateText = dayText(v.startDate);
+    endDateText = dayText(v.endDate);
+    quantityText =
+        v.totalQuantityProduced ? formatting::plainNumber(*v.totalQuantityProduced) : QString();
+    addExpensesText = v.addExpenses ? formatting::plainNumber(*v.addExpenses) : QString();
+    narrationText = v.narration.value_or(QString());
+    status = v.status.value_or(u"Completed"_s);
+    usedTexts.clear();
+    wastageTexts.clear();
+    for (const EdLine &line : v.consumedLines) {
+        const double wastage = line.wastage.value_or(0);
+        usedTexts.append(formatting::plainNumber(line.quantity.value_or(0) - wastage));
+        wastageTexts.append(formatting::plainNumber(wastage));
+    }
+    producedTexts.clear();
+    rateTexts.clear();
+    for (const EdLine &line : v.generatedLines) {
+        producedTexts.append(formatting::plainNumber(line.quantity.value_or(0)));
+        rateTexts.append(formatting::amount(line.rate.value_or(0), 2));
+    }
+}
+
+QString AddProductionVoucherController::title() const
+{
+    return isEdit() ? u"Edit Production Voucher"_s : u"Add Production Voucher"_s;
+}
+
+void AddProductionVoucherController::setDefaultLocation()
+{
+    SessionState *session = SessionState::instance();
+    if (!session)
+        return;
+    const LocationModel here = session->selectedLocation();
+    voucher.update([&](ProductionVoucherModel &v) {
+        v.sourceLocation = here;
+        v.targetLocation = here;
+    });
+}
+
+void AddProductionVoucherController::setSourceLocation(const LocationModel &location)
+{
+    voucher.update([&](ProductionVoucherModel &v) { v.sourceLocation = location; });
+}
+
+void AddProductionVoucherController::setTargetLocation(const LocationModel &location)
+{
+    voucher.update([&](ProductionVoucherModel &v) { v.targetLocation = location; });
+}
+
+void AddProductionVoucherController::setBom(const BillOfMaterialModel &bom)
+{
+    voucher.update([&](ProductionVoucherModel &v) { v.bom = bom; });
+}
+
+std::optional<double> AddProductionVoucherController::outQuantity() const
+{
+    return typedNumber(quantityText);
+}
+
+std::optional<double> AddProductionVoucherController::addExpenses() const
+{
+    return typedNumber(addExpensesText);
+}
+
+pc::Costs AddProductionVoucherController::costs() const
+{
+    return pc::costs(voucher().consumedLines, voucher().expensesPerUnit.value_or(0),
+                     outQuantity().value_or(0), addExpenses().value_or(0));
+}
+
+QString AddProductionVoucherController::totalCostText() const
+{
+    return formatting::amount(costs().total, decimalPoints);
+}
+
+QString AddProductionVoucherController::costPerUnitText() const
+{
+    const pc::Costs c = costs();
+    if (c.perUnit)
+        return formatting::amount(*c.perUnit, decimalPoints);
+    return c.total == 0 ? u"NaN"_s : u"Infinity"_s;
+}
+
+void AddProductionVoucherController::setFieldError(const QString &field, const QString &text)
+{
+    fieldErrors.update([&](QHash<QString, QString> &errors) {
+        if (text.isEmpty())
+            errors.remove(field);
+        else
+            errors.insert(field, text);
+    });
+}
+
+void AddProductionVoucherController::refreshOutputRate()
+{
+    const pc::Costs c = costs();
+    voucher.update([&](ProductionVoucherModel &v) { pc::withOutputRate(v.generatedLines, c); });
+    if (!rateTexts.isEmpty() && !voucher().generatedLines.isEmpty())
+        rateTexts.first() =
+            formatting::amount(voucher().generatedLines.first().rate.value_or(0), 2);
+}
+
+bool AddProductionVoucherController::generateButtonHandler()
+{
+    const ProductionVoucherModel &v = voucher();
+    if (!v.bom || v.bom->id.value_or(QString()).isEmpty() || !hasId(v.sourceLocation) ||
+        !hasId(v.targetLocation)) {
+        snackbarV2(AlertType::warning, pc::refusalText(pc::Refusal::requiredFields));
+        return false;
+    }
+    const std::optional<double> quantity = outQuantity();
+    setFieldError(u"Quantity*"_s, quantity ? QString() : notANumber);
+    if (!quantity)
+        return false;
+    const std::optional<double> scale = pc::factor(*quantity, v.bom->outQty);
+    if (!scale) {
+        snackbarV2(AlertType::error, pc::refusalText(pc::Refusal::billMakesNothing));
+        return false;
+    }
+    if (*scale <= 0) {
+        snackbarV2(AlertType::error, pc::refusalText(pc::Refusal::noUnit));
+        return false;
+    }
+    std::optional<pc::Generated> made = pc::generate(*v.bom, *scale, *quantity, decimalPoints);
+    if (!made)
+        return false;
+    for (int n : made->skipped)
+        snackbarV2(AlertType::error, u"Skiped, Item Not Found (%1)"_s.arg(n));
+    usedTexts = made->usedTexts;
+    wastageTexts = made->wastageTexts;
+    producedTexts = made->producedTexts;
+    rateTexts.clear();
+    for (const EdLine &line : made->produced)
+        rateTexts.append(formatting::amount(line.rate.value_or(0), 2));
+    voucher.update([&](ProductionVoucherModel &record) {
+        record.consumedLines = std::move(made->consumed);
+        record.generatedLines = std::move(made->produced);
+        record.expensesPerUnit = made->expensesPerUnit;
+    });
+    refreshOutputRate();
+    return true;
+}
+
+void AddProductionVoucherController::handleConsumedProductQtyChange(qsizetype index,
+                                                                    const QString &used,
+                                                                    const QString &wastage)
+{
+    if (index < 0 || index >= voucher().consumedLines.size() || index >= usedTexts.size())
+        return;
+    usedTexts[index] = used;
+    wastageTexts[index] = wastage;
+    const std::optional<double> u = typedNumber(used);
+    const std::optional<double> w = typedNumber(wastage);
+    setFieldError(usedField(index), u ? QString() : notANumber);
+    setFieldError(wastageField(index), w ? QString() : notANumber);
+    if (!u || !w)
+        return;
+    const int places = decimalPoints;
+    voucher.update([&](ProductionVoucherModel &v) {
+        EdLine &line = v.consumedLines[index];
+        line.quantity = *u + *w;
+        line.wastage = *w;
+        line.variationsPending = pc::batchesMismatch(line, places);
+    });
+    refreshOutputRate();
+}
+
+void AddProductionVoucherController::handleOutProductQtyChange(qsizetype index, const QString &text)
+{
+    if (index < 0 || index >= voucher().generatedLines.size() || index >= producedTexts.size())
+        return;
+    producedTexts[index] = text;
+    const std::optional<double> quantity = typedNumber(text);
+    if (!quantity || text.trimmed().isEmpty())
+        return;
+    voucher.update(
+        [&](ProductionVoucherModel &v) { v.generatedLines[index].quantity = *quantity; });
+    // The output's quantity is the voucher's: its expenses and cost per unit follow it.
+    if (index == 0)
+        quantityText = text;
+    refreshOutputRate();
+}
+
+void AddProductionVoucherController::handleOutProductPriceChange(qsizetype index,
+                                                                 const QString &text)
+{
+    if (index < 0 || index >= voucher().generatedLines.size() || index >= rateTexts.size())
+        return;
+    rateTexts[index] = text;
+    const std::optional<double> rate = typedNumber(text);
+    if (!rate || text.trimmed().isEmpty())
+        return;
+    voucher.update([&](ProductionVoucherModel &v) { v.generatedLines[index].rate = *rate; });
+}
+
+bool AddProductionVoucherController::applyBatchResult(
+    qsizetype index, const QList<production_voucher_model::Variation> &chosen)
+{
+    if (index < 0 || index >= voucher().consumedLines.size() || index >= usedTexts.size())
+        return false;
+    const double expected = typedNumber(usedTexts.at(index)).value_or(0) +
+                            typedNumber(wastageTexts.at(index)).value_or(0);
+    const pc::BatchResult result = pc::applyBatches(chosen, expected, decimalPoints);
+    if (!result.accepted) {
+        snackbarV2(AlertType::error, result.message);
+        voucher.update(
+            [&](ProductionVoucherModel &v) { v.consumedLines[index].variationsPending = true; });
+        return false;
+    }
+    if (!result.kept.isEmpty()) {
+        voucher.update([&](ProductionVoucherModel &v) {
+            EdLine &line = v.consumedLines[index];
+            line.variations = result.kept;
+            line.variationsPending = false;
+            line.rate = result.rate;
+        });
+    }
+    handleConsumedProductQtyChange(index, usedTexts.at(index), wastageTexts.at(index));
+    return true;
+}
+
+std::optional<QByteArray> AddProductionVoucherController::buildBody(QString *refusal)
+{
+    const ProductionVoucherModel &v = voucher();
+    if (v.consumedLines.isEmpty() || v.generatedLines.isEmpty()) {
+        *refusal = emptyLists;
+        return std::nullopt;
+    }
+    // The list reads both locations, both days and finite figures: a voucher without them
+    // could be saved but never listed again.
+    if (!hasId(v.sourceLocation) || !hasId(v.targetLocation) || !v.bom) {
+        *refusal = pc::refusalText(pc::Refusal::requiredFields);
+        return std::nullopt;
+    }
+    bool fieldsRead = true;
+    const std::optional<DateTimeValue> start = dayOf(startDateText);
+    const std::optional<DateTimeValue> end = dayOf(endDateText);
+    setFieldError(u"Start Date*"_s, start ? QString() : notADay);
+    setFieldError(u"End Date*"_s, end ? QString() : notADay);
+    fieldsRead = start && end;
+    const std::optional<double> quantity = outQuantity();
+    const std::optional<double> added = addExpenses();
+    QString quantityError;
+    if (!quantity)
+        quantityError = notANumber;
+    else if (*quantity <= 0)
+        quantityError = u"Enter a quantity above 0"_s;
+    setFieldError(u"Quantity*"_s, quantityError);
+    setFieldError(u"Add. Expenses"_s, added ? QString() : notANumber);
+    fieldsRead = fieldsRead && quantityError.isEmpty() && added;
+    for (qsizetype i = 0; i < usedTexts.size(); ++i) {
+        const bool used = typedNumber(usedTexts.at(i)).has_value();
+        const bool wasted = i < wastageTexts.size() && typedNumber(wastageTexts.at(i));
+        setFieldError(usedField(i), used ? QString() : notANumber);
+        setFieldError(wastageField(i), wasted ? QString() : notANumber);
+        fieldsRead = fieldsRead && used && wasted;
+    }
+    if (!fieldsRead) {
+        refusal->clear();
+        return std::nullopt;
+    }
+    const pc::Costs c = costs();
+    if (!c.perUnit || !std::isfinite(c.total)) {
+        *refusal = u"The costs have no value: check the quantities"_s;
+        return std::nullopt;
+    }
+    ProductionVoucherModel record = v;
+    record.totalCost = c.total;
+    record.addExpenses = *added;
+    record.startDate = start;
+    record.endDate = end;
+    record.isCompleted = status() == u"Completed"_s;
+    record.status = status();
+    record.narration = narrationText;
+    record.costPerUnit = *c.perUnit;
+    record.totalQuantityProduced = *quantity;
+    return codec::encodeBytes(codec::write(record));
+}
+
+QCoro::Task<bool> AddProductionVoucherController::saveHandler()
+{
+    if (isLoading())
+        co_return false;
+    QString refusal;
+    std::optional<QByteArray> body = buildBody(&refusal);
+    if (!body) {
+        if (!refusal.isEmpty())
+            snackbarV2(AlertType::warning, refusal);
+        co_return false;
+    }
+    const bool editing = isEdit();
+    const QString id = voucher().id.value_or(QString());
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    api::Result<bool> saved = false;
+    if (editing)
+        saved = co_await ManufacturingServices::updateVoucher(*body, id);
+    else
+        saved = co_await ManufacturingServices::createVoucher(*body);
+    if (!self || !saved || !*saved)
+        co_return false;
+    busy.keep();
+    PageStack::back();
+    snackbarV2(AlertType::success, editing ? u"Update Success"_s : u"Success"_s);
+    co_return true;
+}
