@@ -293,6 +293,21 @@ void AddProductionVoucherController::handleOutProductPriceChange(qsizetype index
     voucher.update([&](ProductionVoucherModel &v) { v.generatedLines[index].rate = *rate; });
 }
 
+std::optional<AddProductionVoucherController::BatchRequest>
+AddProductionVoucherController::batchRequest(qsizetype index) const
+{
+    const QList<EdLine> &lines = voucher().consumedLines;
+    if (index < 0 || index >= lines.size() || !lines.at(index).item ||
+        lines.at(index).item->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, u"Raw Material Data Not Found For The %1 Line"_s.arg(index));
+        return std::nullopt;
+    }
+    const std::optional<LocationModel> &source = voucher().sourceLocation;
+    return BatchRequest{.batches = lines.at(index).variations,
+                        .product = *lines.at(index).item,
+                        .locationId = source ? source->id.value_or(QString()) : QString()};
+}
+
 bool AddProductionVoucherController::applyBatchResult(
     qsizetype index, const QList<production_voucher_model::Variation> &chosen)
 {

@@ -82,6 +82,16 @@ public:
                                         const QString &wastage);
     void handleOutProductQtyChange(qsizetype index, const QString &text);
     void handleOutProductPriceChange(qsizetype index, const QString &text);
+    // What the batch dialog of consumed line `index` opens with: the line's batches, its product
+    // and the voucher's source location, whose stock the line is taken from. None, told, for a
+    // line without product.
+    struct BatchRequest
+    {
+        QList<production_voucher_model::Variation> batches;
+        ProductModel product;
+        QString locationId;
+    };
+    std::optional<BatchRequest> batchRequest(qsizetype index) const;
     // What the batch dialog gave for consumed line `index`: accepted, the line takes the batches
     // and their rate; refused, it keeps its batches and is marked.
     bool applyBatchResult(qsizetype index,
