@@ -47,8 +47,8 @@ ManufacturingLandingBase::ManufacturingLandingBase(ManufacturingModelController 
     , m_tabs(new QStackedWidget)
 {
     m_tabs->setObjectName(u"manufacturingTabs"_s);
-    m_tabs->addWidget(productionVouchersPage(ManufacturingModelController::vouchers()));
-    m_tabs->addWidget(bomPage(ManufacturingModelController::boms()));
+    m_tabs->addWidget(productionVouchersPage(ManufacturingModelController::vouchers(), false));
+    m_tabs->addWidget(bomPage(ManufacturingModelController::boms(), false));
     if (c) {
         rx::observe(this, {&c->selectedIndex}, [this] {
             if (m_controller)
@@ -116,7 +116,9 @@ ManufacturingDashboardSmallscreen::ManufacturingDashboardSmallscreen(
     auto *body = new QWidget;
     ui::setLayout(body, ui::column({ui::Item(m_tabs).grow(1), m_bar}, 0));
     setBody(body);
-    m_add = new FloatingAddButton(body, m_bar->sizeHint().height());
+    // Above the bottom bar and the list's pager, whose buttons it would hide.
+    constexpr int pagerHeight = 64;
+    m_add = new FloatingAddButton(body, m_bar->sizeHint().height() + pagerHeight);
     connect(m_add, &QAbstractButton::clicked, this, [guarded] {
         if (guarded)
             guarded->addNew();

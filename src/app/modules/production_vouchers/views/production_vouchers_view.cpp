@@ -61,11 +61,20 @@ QString dayOf(const std::optional<DateTimeValue> &day)
 
 } // namespace
 
-QWidget *productionVouchersPage(ProductionVouchersController *controller)
+QWidget *productionVouchersPage(ProductionVouchersController *controller, bool backArrow)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new ProductionVouchersLargeScreenView(guarded); },
-                         [guarded] { return new ProductionVouchersSmallScreenView(guarded); });
+    return screenLayouts(
+        [guarded, backArrow] {
+            auto *view = new ProductionVouchersLargeScreenView(guarded);
+            view->setBackVisible(backArrow);
+            return view;
+        },
+        [guarded, backArrow] {
+            auto *view = new ProductionVouchersSmallScreenView(guarded);
+            view->setBackVisible(backArrow);
+            return view;
+        });
 }
 
 ProductionVouchersLargeScreenView::ProductionVouchersLargeScreenView(C *c, QWidget *parent)

@@ -13,8 +13,9 @@ class CardListBinding;
 class ListScreenBinding;
 
 // The production vouchers, on route "/production-vouchers" or as a tab of the manufacturing
-// landing: the grid from 768 logical pixels of width, the cards below.
-QWidget *productionVouchersPage(ProductionVouchersController *controller);
+// landing (without its back arrow: the landing's own leads back): the grid from 768 logical
+// pixels of width, the cards below.
+QWidget *productionVouchersPage(ProductionVouchersController *controller, bool backArrow = true);
 
 // A page of vouchers in the grid with its pager: refresh, the page's "Pdf" and "Excel", "New
 // Voucher"; a tapped row opens its voucher, its "Actions" menu offers "View", "Edit", "Delete".
