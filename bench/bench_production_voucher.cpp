@@ -53,7 +53,7 @@ void ready(AddProductionVoucherController &c)
     c.setSourceLocation(here);
     c.setTargetLocation(here);
     c.setBom(bill());
-    c.quantityText = u"10"_s;
+    c.quantityController.setValue(u"10"_s);
 }
 
 // Generate over the 500 raw materials, the costs and the output's rate with it.

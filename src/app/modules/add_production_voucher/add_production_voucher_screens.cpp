@@ -1,5 +1,28 @@
 #include "app/modules/add_production_voucher/add_production_voucher_screens.h"
 
-// The entry's screen is not provided yet: its route keeps its placeholder page, and the costing
-// (controllers/production_costing.h) stands alone.
-void registerAddProductionVoucherScreens() {}
+#include "app/core/container.h"
+#include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/modules/add_production_voucher/views/add_production_voucher_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/arguments/manufacturing.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+
+namespace {
+
+// Each visit's controller is made when the route is shown, so it starts with that visit's
+// arguments (a new voucher, or a copy of the one to edit).
+void startVisit(AddProductionVoucherController *controller)
+{
+    controller->onInit(PageStack::arguments(routes::addProductionVoucher));
+}
+
+} // namespace
+
+void registerAddProductionVoucherScreens()
+{
+    AppPages::provideScreen(
+        routes::addProductionVoucher,
+        [] { return addProductionVoucherPage(Container::find<AddProductionVoucherController>()); },
+        {ControllerKind::withViews<AddProductionVoucherController, startVisit>()});
+}

@@ -95,7 +95,7 @@ class TstProductionVoucherEntry : public QObject
     {
         c.onInit(route_args::AddProductionVoucher{});
         c.setBom(entryBill());
-        c.quantityText = u"2"_s;
+        c.quantityController.setValue(u"2"_s);
         QVERIFY(c.generateButtonHandler());
     }
 
@@ -114,14 +114,14 @@ private Q_SLOTS:
         AddProductionVoucherController c;
         c.onInit(route_args::AddProductionVoucher{});
         const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
-        QCOMPARE(c.startDateText, today);
-        QCOMPARE(c.endDateText, today);
+        QCOMPARE(c.startDateController().toString(u"dd-MM-yyyy"_s), today);
+        QCOMPARE(c.endDateController().toString(u"dd-MM-yyyy"_s), today);
         QVERIFY(c.voucher().sourceLocation);
         QCOMPARE(c.voucher().sourceLocation->id, c.voucher().targetLocation->id);
         QVERIFY(!c.voucher().sourceLocation->id.value_or(QString()).isEmpty());
         QCOMPARE(c.status(), u"Completed"_s);
-        QCOMPARE(c.quantityText, u"1"_s);
-        QCOMPARE(c.addExpensesText, u"0"_s);
+        QCOMPARE(c.quantityController(), u"1"_s);
+        QCOMPARE(c.addExpensesController(), u"0"_s);
         QCOMPARE(c.totalCostText(), u"0.00"_s);
         QCOMPARE(c.costPerUnitText(), u"0.00"_s);
         QCOMPARE(c.title(), u"Add Production Voucher"_s);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         c.onInit(route_args::AddProductionVoucher{});
         if (withBill)
             c.setBom(entryBill(outQty));
-        c.quantityText = quantity;
+        c.quantityController.setValue(quantity);
         QVERIFY(!c.generateButtonHandler());
         QCOMPARE(toasts(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         QCOMPARE(c.fieldErrors().value(u"Quantity*"_s), fieldError);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(c.voucher().consumedLines.first().quantity, std::optional(2.5));
 
         c.handleOutProductQtyChange(0, u"3"_s);
-        QCOMPARE(c.quantityText, u"3"_s);
+        QCOMPARE(c.quantityController(), u"3"_s);
     }
 
     // What Save refuses, in its order, sending nothing.
@@ -234,11 +234,11 @@ private Q_SLOTS:
         if (what == u"target"_s)
             c.voucher.update([](ProductionVoucherModel &v) { v.targetLocation.reset(); });
         if (what == u"day"_s)
-            c.startDateText = u"31-02-2025"_s;
+            c.startDateController.setEntryInvalid(true, u"31-02-2025"_s);
         if (what == u"quantity"_s)
-            c.quantityText = u"0"_s;
+            c.quantityController.setValue(u"0"_s);
         if (what == u"expenses"_s)
-            c.addExpensesText = u"."_s;
+            c.addExpensesController.setValue(u"."_s);
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
         QCOMPARE(toasts(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         if (!field.isEmpty())
@@ -269,12 +269,12 @@ private Q_SLOTS:
             AddProductionVoucherController c;
             c.onInit(route_args::AddProductionVoucher{.onClose = [&reloaded] { reloaded = true; }});
             c.setBom(entryBill());
-            c.quantityText = u"2"_s;
+            c.quantityController.setValue(u"2"_s);
             QVERIFY(c.generateButtonHandler());
             QVERIFY(c.applyBatchResult(0, {entryBatch(u"A"_s, 1.5, 10)}));
-            c.status = status;
-            c.startDateText = u"05-03-2025"_s;
-            c.endDateText = u"06-03-2025"_s;
+            c.status.setValue(status);
+            c.startDateController.setValue(QDate(2025, 3, 5));
+            c.endDateController.setValue(QDate(2025, 3, 6));
             m_fixture->toasts().clear();
             bool first = false;
             QCoro::connect(c.saveHandler(), &c, [&first](bool saved) { first = saved; });
@@ -367,9 +367,9 @@ private Q_SLOTS:
         QCOMPARE(c.title(), u"Edit Production Voucher"_s);
         QCOMPARE(c.usedTexts, QStringList{u"4.0"_s});
         QCOMPARE(c.wastageTexts, QStringList{u"1.0"_s});
-        QCOMPARE(c.startDateText, u"05-03-2025"_s);
+        QCOMPARE(c.startDateController().toString(u"dd-MM-yyyy"_s), u"05-03-2025"_s);
         QCOMPARE(c.status(), u"Completed"_s);
-        c.narrationText = u"changed"_s;
+        c.narrationController.setValue(u"changed"_s);
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
         QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"manufacturing/voucher/update/v7"_s).size(), 1);
         QVERIFY(!c.voucher().narration.has_value());

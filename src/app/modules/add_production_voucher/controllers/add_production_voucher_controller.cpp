@@ -7,6 +7,7 @@
 #include "app/routes/arguments/manufacturing.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/utils/constants.h"
 #include "app/utils/formatting.h"
 
 #include <QDateTime>
@@ -38,19 +39,17 @@ std::optional<double> typedNumber(const QString &text)
     return trimmed.toDouble();
 }
 
-// A whole "dd-MM-yyyy" day at local midnight; none for a text that is no day ("31-02-2025").
-std::optional<DateTimeValue> dayOf(const QString &text)
+// The field's whole day at local midnight; none while its text is no day ("31-02-2025").
+std::optional<DateTimeValue> dayOf(const DateField &field)
 {
-    const QDate day = QDate::fromString(text.trimmed(), u"dd-MM-yyyy"_s);
-    if (!day.isValid())
+    if (field.isEntryInvalid() || !field().isValid())
         return std::nullopt;
-    return DateTimeValue::local(day.startOfDay());
+    return DateTimeValue::local(field().startOfDay());
 }
 
-QString dayText(const std::optional<DateTimeValue> &value)
+QDate dayIn(const std::optional<DateTimeValue> &value)
 {
-    return value && value->isValid() ? value->toLocal().dateTime().toString(u"dd-MM-yyyy"_s)
-                                     : QString();
+    return value && value->isValid() ? value->toLocal().dateTime().date() : QDate();
 }
 
 bool hasId(const std::optional<LocationModel> &location)
@@ -74,9 +73,56 @@ AddProductionVoucherController::AddProductionVoucherController(QObject *parent)
     : QObject(parent)
     , decimalPoints(formatting::amountDecimals())
 {
-    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
-    startDateText = today;
-    endDateText = today;
+    startDateController.load(QDate::currentDate());
+    endDateController.load(QDate::currentDate());
+    // The pickers' choices are the voucher's; an emptied picker leaves it without one, which
+    // Generate and Save refuse.
+    connect(&sourceLocationController, &FieldBase::valueChanged, this, [this] {
+        voucher.update(
+            [&](ProductionVoucherModel &v) { v.sourceLocation = sourceLocationController(); });
+    });
+    connect(&targetLocationController, &FieldBase::valueChanged, this, [this] {
+        voucher.update(
+            [&](ProductionVoucherModel &v) { v.targetLocation = targetLocationController(); });
+    });
+    connect(&bomNameController, &FieldBase::valueChanged, this, [this] {
+        voucher.update([&](ProductionVoucherModel &v) { v.bom = bomNameController(); });
+    });
+    // The output's rate is the cost per unit: it follows the quantity and the expenses typed.
+    connect(&quantityController, &FieldBase::valueChanged, this, [this] { refreshOutputRate(); });
+    connect(&addExpensesController, &FieldBase::valueChanged, this,
+            [this] { refreshOutputRate(); });
+}
+
+QList<std::pair<QString, QString>> AddProductionVoucherController::statusChoices()
+{
+    QList<std::pair<QString, QString>> choices;
+    for (const QString &s : productionVoucherStatusList())
+        choices.append({s, s});
+    return choices;
+}
+
+QString AddProductionVoucherController::locationName(const LocationModel &location)
+{
+    return location.name.value_or(QString());
+}
+
+QString AddProductionVoucherController::bomName(const BillOfMaterialModel &bom)
+{
+    return bom.name.value_or(QString());
+}
+
+FieldBase *AddProductionVoucherController::headerField(const QString &key)
+{
+    if (key == u"Start Date*"_s)
+        return &startDateController;
+    if (key == u"End Date*"_s)
+        return &endDateController;
+    if (key == u"Quantity*"_s)
+        return &quantityController;
+    if (key == u"Add. Expenses"_s)
+        return &addExpensesController;
+    return nullptr;
 }
 
 AddProductionVoucherController::~AddProductionVoucherController()
@@ -98,13 +144,16 @@ void AddProductionVoucherController::onInit(
     }
     const ProductionVoucherModel &v = *arguments->voucher;
     voucher.set(v);
-    startDateText = dayText(v.startDate);
-    endDateText = dayText(v.endDate);
-    quantityText =
-        v.totalQuantityProduced ? formatting::plainNumber(*v.totalQuantityProduced) : QString();
-    addExpensesText = v.addExpenses ? formatting::plainNumber(*v.addExpenses) : QString();
-    narrationText = v.narration.value_or(QString());
-    status = v.status.value_or(u"Completed"_s);
+    startDateController.load(dayIn(v.startDate));
+    endDateController.load(dayIn(v.endDate));
+    quantityController.load(
+        v.totalQuantityProduced ? formatting::plainNumber(*v.totalQuantityProduced) : QString());
+    addExpensesController.load(v.addExpenses ? formatting::plainNumber(*v.addExpenses) : QString());
+    narrationController.load(v.narration.value_or(QString()));
+    status.load(v.status.value_or(u"Completed"_s));
+    sourceLocationController.load(v.sourceLocation);
+    targetLocationController.load(v.targetLocation);
+    bomNameController.load(v.bom);
     usedTexts.clear();
     wastageTexts.clear();
     for (const EdLine &line : v.consumedLines) {
@@ -131,35 +180,33 @@ void AddProductionVoucherController::setDefaultLocation()
     if (!session)
         return;
     const LocationModel here = session->selectedLocation();
-    voucher.update([&](ProductionVoucherModel &v) {
-        v.sourceLocation = here;
-        v.targetLocation = here;
-    });
+    sourceLocationController.setValue(here);
+    targetLocationController.setValue(here);
 }
 
 void AddProductionVoucherController::setSourceLocation(const LocationModel &location)
 {
-    voucher.update([&](ProductionVoucherModel &v) { v.sourceLocation = location; });
+    sourceLocationController.setValue(location);
 }
 
 void AddProductionVoucherController::setTargetLocation(const LocationModel &location)
 {
-    voucher.update([&](ProductionVoucherModel &v) { v.targetLocation = location; });
+    targetLocationController.setValue(location);
 }
 
 void AddProductionVoucherController::setBom(const BillOfMaterialModel &bom)
 {
-    voucher.update([&](ProductionVoucherModel &v) { v.bom = bom; });
+    bomNameController.setValue(bom);
 }
 
 std::optional<double> AddProductionVoucherController::outQuantity() const
 {
-    return typedNumber(quantityText);
+    return typedNumber(quantityController());
 }
 
 std::optional<double> AddProductionVoucherController::addExpenses() const
 {
-    return typedNumber(addExpensesText);
+    return typedNumber(addExpensesController());
 }
 
 pc::Costs AddProductionVoucherController::costs() const
@@ -189,6 +236,8 @@ void AddProductionVoucherController::setFieldError(const QString &field, const Q
         else
             errors.insert(field, text);
     });
+    if (FieldBase *shown = headerField(field))
+        shown->setError(text);
 }
 
 void AddProductionVoucherController::refreshOutputRate()
@@ -277,7 +326,7 @@ void AddProductionVoucherController::handleOutProductQtyChange(qsizetype index, 
         [&](ProductionVoucherModel &v) { v.generatedLines[index].quantity = *quantity; });
     // The output's quantity is the voucher's: its expenses and cost per unit follow it.
     if (index == 0)
-        quantityText = text;
+        quantityController.setValue(text);
     refreshOutputRate();
 }
 
@@ -348,8 +397,8 @@ std::optional<QByteArray> AddProductionVoucherController::buildBody(QString *ref
         return std::nullopt;
     }
     bool fieldsRead = true;
-    const std::optional<DateTimeValue> start = dayOf(startDateText);
-    const std::optional<DateTimeValue> end = dayOf(endDateText);
+    const std::optional<DateTimeValue> start = dayOf(startDateController);
+    const std::optional<DateTimeValue> end = dayOf(endDateController);
     setFieldError(u"Start Date*"_s, start ? QString() : notADay);
     setFieldError(u"End Date*"_s, end ? QString() : notADay);
     fieldsRead = start && end;
@@ -386,7 +435,7 @@ std::optional<QByteArray> AddProductionVoucherController::buildBody(QString *ref
     record.endDate = end;
     record.isCompleted = status() == u"Completed"_s;
     record.status = status();
-    record.narration = narrationText;
+    record.narration = narrationController();
     record.costPerUnit = *c.perUnit;
     record.totalQuantityProduced = *quantity;
     return codec::encodeBytes(codec::write(record));

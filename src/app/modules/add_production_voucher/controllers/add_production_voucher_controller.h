@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/production_voucher_model.h"
 #include "app/modules/add_production_voucher/controllers/production_costing.h"
@@ -40,13 +41,30 @@ public:
     std::function<void()> callback;
     int decimalPoints = 2;
     Rx<ProductionVoucherModel> voucher;
-    Rx<QString> status{QStringLiteral("Completed")};
+    // The header as the form shows it. The quantities are kept as typed (read by outQuantity
+    // and addExpenses); the pickers' choices go into the voucher as they are made.
+    TextField voucherNoController{QStringLiteral("Voucher No"), rule::readOnly,
+                                  rule::hint(QStringLiteral("(Auto)"))};
+    DateField startDateController{QStringLiteral("Start Date"), rule::marked};
+    DateField endDateController{QStringLiteral("End Date"), rule::marked};
+    ChoiceField status{QStringLiteral("Status"), rule::choices(statusChoices()),
+                       QStringLiteral("Completed")};
+    PickerField<LocationModel> sourceLocationController{
+        QStringLiteral("Source Location"), &locationName, rule::marked,
+        rule::hint(QStringLiteral("Select Location"))};
+    PickerField<LocationModel> targetLocationController{
+        QStringLiteral("Target Location"), &locationName, rule::marked,
+        rule::hint(QStringLiteral("Select Location"))};
+    TextField narrationController{QStringLiteral("Narration"),
+                                  rule::hint(QStringLiteral("Note..."))};
+    PickerField<BillOfMaterialModel> bomNameController{QStringLiteral("B.O.M"), &bomName,
+                                                       rule::marked,
+                                                       rule::hint(QStringLiteral("Select B.O.M"))};
+    TextField quantityController{QStringLiteral("Quantity"), rule::marked, rule::unsignedDecimal(),
+                                 QStringLiteral("1")};
+    TextField addExpensesController{QStringLiteral("Add. Expenses"), rule::unsignedDecimal(),
+                                    QStringLiteral("0")};
 
-    QString startDateText;
-    QString endDateText;
-    QString quantityText = QStringLiteral("1");
-    QString addExpensesText = QStringLiteral("0");
-    QString narrationText;
     // One text a line, as typed: a consumed line's Used and Wastage, a produced line's quantity
     // and rate.
     QStringList usedTexts;
@@ -59,6 +77,9 @@ public:
     Rx<QHash<QString, QString>> fieldErrors;
 
     QString title() const;
+    static QList<std::pair<QString, QString>> statusChoices();
+    static QString locationName(const LocationModel &location);
+    static QString bomName(const BillOfMaterialModel &bom);
 
     // ---- Figures
     // The typed quantity and additional expenses read as numbers; none while they are no number.
@@ -106,4 +127,6 @@ public:
 private:
     void refreshOutputRate();
     void setFieldError(const QString &field, const QString &text);
+    // The header field a refusal key names, or null for a line's.
+    FieldBase *headerField(const QString &key);
 };
