@@ -4,6 +4,8 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown_search.h"
 #include "app/modules/add_production_voucher/views/bom_variation_view.h"
+#include "app/modules/bom/controllers/bom_controller.h"
+#include "app/modules/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -132,6 +134,25 @@ SaveButton *generateButtonOf(AddProductionVoucherController *c, bool expanded)
     return generate;
 }
 
+// The bills offered are the page the bills' list holds (the landing made it); none when the
+// entry was opened without it.
+QList<BillOfMaterialModel> billsOnHand()
+{
+    BomController *bills = ManufacturingModelController::boms();
+    return bills ? bills->boms.get() : QList<BillOfMaterialModel>{};
+}
+
+template<typename Picker>
+void bindBills(PickerField<BillOfMaterialModel> &field)
+{
+    field.setEditorFactory([](PickerField<BillOfMaterialModel> &bound) {
+        auto *picker = new Picker(PickerOptions{});
+        picker->setSource(&billsOnHand);
+        attachPicker<BillOfMaterialModel>(bound, *picker);
+        return picker;
+    });
+}
+
 void bindPickers(AddProductionVoucherController *c, bool small)
 {
     if (small) {
@@ -139,11 +160,11 @@ void bindPickers(AddProductionVoucherController *c, bool small)
                                                  u"Source Location*"_s);
         bindPicker<LocationDropDownSearchMobile>(c->targetLocationController, PickerOptions{},
                                                  u"Target Location*"_s);
-        bindPicker<BomDropDownSearchMobile>(c->bomNameController, PickerOptions{});
+        bindBills<BomDropDownSearchMobile>(c->bomNameController);
     } else {
         bindPicker<LocationDropDownSearch>(c->sourceLocationController, PickerOptions{});
         bindPicker<LocationDropDownSearch>(c->targetLocationController, PickerOptions{});
-        bindPicker<BomDropDownSearch>(c->bomNameController, PickerOptions{});
+        bindBills<BomDropDownSearch>(c->bomNameController);
     }
 }
 
