@@ -250,6 +250,8 @@ private Q_SLOTS:
         QCOMPARE(entry_screen::shownIn(consumed, 0, Large::cAmount), u"210.00"_s);
         QCOMPARE(pvTextOf(view, u"totalProductionCost"_s), u"Total Production Cost: 210.00"_s);
         QCOMPARE(pvTextOf(view, u"productionCostPerUnit"_s), u"Production Cost/Unit: 105.00"_s);
+        // The output's rate is the cost per unit, in its input too.
+        QCOMPARE(entry_screen::shownIn(view->producedTable(), 0, Large::pRate), u"105.00"_s);
 
         // Cancel after a change: the line keeps what it took; the method selector stays FIFO.
         dialog = batches(view);

@@ -1,7 +1,11 @@
 // The manufacturing landing, the production vouchers and a voucher's page as a user sees them,
 // light and dark at both window sizes. A picture of each goes to $ORVANE_TEST_OUTPUT; what must
-// be on it is checked here.
+// be on it is checked here. The entry is pictured with a bill generated for 10.
 #include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/modules/add_production_voucher/add_production_voucher_screens.h"
+#include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
+#include "app/modules/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/modules/bom/bom_screens.h"
 #include "app/modules/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing_model/manufacturing_model_screens.h"
@@ -9,6 +13,7 @@
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/modules/production_vouchers/production_vouchers_screens.h"
 #include "app/modules/production_vouchers_details/production_vouchers_details_screens.h"
+#include "app/routes/arguments/manufacturing.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/look_test_support.h"
@@ -72,6 +77,7 @@ private Q_SLOTS:
         registerProductionVouchersScreens();
         registerProductionVouchersDetailsScreens();
         registerManufacturingModelScreens();
+        registerAddProductionVoucherScreens();
     }
     void cleanup() { m_visit.reset(); }
 
@@ -98,6 +104,37 @@ private Q_SLOTS:
                     {u"Production Voucher"_s, u"Voucher No: PV-7"_s, u"Items Produced"_s,
                      u"Items Consumed"_s, u"Black Pepper 250 g - 1001"_s, u"Spice gift box"_s});
         picture(u"production_voucher_details"_s, dark, size);
+    }
+
+    void theEntry_data() { look_test::addLookRows(); }
+    void theEntry()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        const bool small = size.width() < 768;
+        QVERIFY(open(routes::manufacturingModel, dark, size));
+        PageStack::push(routes::addProductionVoucher, route_args::AddProductionVoucher{});
+        AddProductionVoucherController *c = nullptr;
+        QTRY_VERIFY(c = Container::find<AddProductionVoucherController>());
+        const ProductionVoucherModel shown =
+            codec::read<ProductionVoucherModel>(codec::parseObject(lookVoucher.toStdString()));
+        BillOfMaterialModel bill = *shown.bom;
+        bill.outQty = 10;
+        bill.outProduct = shown.generatedLines.at(0).item;
+        bill.expensesPerUnit = 5;
+        bill.rawMaterials = {{.item = shown.consumedLines.at(0).item, .quantity = 4, .rate = 12.5}};
+        c->setBom(bill);
+        c->quantityController.setValue(u"10"_s);
+        QVERIFY(c->generateButtonHandler());
+        QTest::qWait(150);
+        expectShown(top(), small
+                               ? QStringList{u"Add Production Voucher"_s, u"Items Produced"_s,
+                                             u"Items Consumed"_s, u"Generate"_s}
+                               : QStringList{u"Add Production Voucher"_s, u"Voucher Information"_s,
+                                             u"Items Produced"_s, u"Items Consumed"_s,
+                                             u"Sub Total"_s, u"Black Pepper 250 g - 1001"_s,
+                                             u"Total Production Cost: 50.00"_s});
+        picture(u"production_voucher_entry"_s, dark, size);
     }
 };
 

@@ -242,11 +242,12 @@ void AddProductionVoucherController::setFieldError(const QString &field, const Q
 
 void AddProductionVoucherController::refreshOutputRate()
 {
-    const pc::Costs c = costs();
-    voucher.update([&](ProductionVoucherModel &v) { pc::withOutputRate(v.generatedLines, c); });
-    if (!rateTexts.isEmpty() && !voucher().generatedLines.isEmpty())
-        rateTexts.first() =
-            formatting::amount(voucher().generatedLines.first().rate.value_or(0), 2);
+    QList<EdLine> lines = voucher().generatedLines;
+    pc::withOutputRate(lines, costs());
+    // The rate's text first: whoever shows the voucher reads it as the voucher changes.
+    if (!rateTexts.isEmpty() && !lines.isEmpty())
+        rateTexts.first() = formatting::amount(lines.first().rate.value_or(0), 2);
+    voucher.update([&](ProductionVoucherModel &v) { v.generatedLines = std::move(lines); });
 }
 
 bool AddProductionVoucherController::generateButtonHandler()

@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using production_voucher_model::EdLine;
 
@@ -430,8 +432,15 @@ AddProductionVoucherLargeScreenView::AddProductionVoucherLargeScreenView(
     consumedLayout->addWidget(m_consumedTable, 1);
     for (QWidget *row : footerRows)
         consumedLayout->addWidget(row);
-    m_producedTable->setMinimumHeight(3 * EntryTableBase::lineHeight);
-    m_consumedTable->setMinimumHeight(5 * EntryTableBase::lineHeight);
+    // Each table as tall as its lines (and its header), the page scrolling past them.
+    const auto fitTables = [this] {
+        m_producedTable->setFixedHeight(int(std::max<qsizetype>(1, m_produced.size()) + 1) *
+                                        EntryTableBase::lineHeight);
+        m_consumedTable->setFixedHeight(int(std::max<qsizetype>(1, m_consumed.size()) + 1) *
+                                        EntryTableBase::lineHeight);
+    };
+    fitTables();
+    connect(&c->voucher, &RxBase::changed, this, fitTables);
 
     auto *content = ui::widget(
         ui::column({info,
