@@ -95,7 +95,16 @@ private Q_SLOTS:
         registerProductionVouchersScreens();
         registerManufacturingModelScreens();
     }
-    void cleanup() { m_visit.reset(); }
+    void cleanup()
+    {
+        // The lists' loads are answered before the session goes: a load cut off by the server's
+        // end stays suspended and its frame is never freed.
+        ProductionVouchersController *vouchers = ManufacturingModelController::vouchers();
+        BomController *boms = ManufacturingModelController::boms();
+        QTRY_VERIFY((!vouchers || !vouchers->vouchers.isLoading()) &&
+                    (!boms || !boms->boms.isLoading()));
+        m_visit.reset();
+    }
 
     // Both first pages are asked as the landing opens; the side bar switches tabs and a list
     // keeps its page across the switch, asking nothing.
