@@ -6,6 +6,7 @@
 #include "app/modules/add_production_voucher/add_production_voucher_screens.h"
 #include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/add_production_voucher/views/add_production_voucher_view.h"
+#include "app/modules/add_production_voucher/views/bom_variation_view.h"
 #include "app/modules/bom/bom_screens.h"
 #include "app/modules/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing_model/manufacturing_model_screens.h"
@@ -22,6 +23,7 @@
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,10 @@ class TstProductionVouchersLook : public QObject
                                     page_reply::of({lookVoucher}, 1));
             fixture.server().onJson(u"GET"_s, u"manufacturing/bom/get/all"_s, 200,
                                     page_reply::of({}, 0));
+            fixture.server().onJson(
+                u"GET"_s, u"product/variation/search"_s, 200,
+                R"({"success":true,"data":[{"_id":"e1","subSku":"1001","batchId":"PEP-24",)"
+                R"("inStock":40,"purchasePriceExc":12,"purchasePriceTax":0.6,"salePriceInc":18}]})");
         });
     }
     void picture(const QString &name, bool dark, QSize size)
@@ -135,6 +141,23 @@ private Q_SLOTS:
                                              u"Sub Total"_s, u"Black Pepper 250 g - 1001"_s,
                                              u"Total Production Cost: 50.00"_s});
         picture(u"production_voucher_entry"_s, dark, size);
+        if (small)
+            return;
+        // The first line's batches over the entry.
+        auto *entry = top()->findChild<AddProductionVoucherLargeScreenView *>();
+        QVERIFY(entry);
+        entry->openBatches(0);
+        BomVariationView *batches = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((batches = w->findChild<BomVariationView *>()))
+                    return batches->table()->cellInput(0, BomVariationView::consumption) != nullptr;
+            return false;
+        }());
+        expectShown(batches,
+                    {u"Batch Wise Entry"_s, u"SKU: 1001"_s, u"40.00"_s, u"12.60"_s, u"18.00"_s});
+        look_visit::picture(batches->window(), u"production_voucher_batches"_s, dark, size);
+        batches->cancel();
     }
 };
 
