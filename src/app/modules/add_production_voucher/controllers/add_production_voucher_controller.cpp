@@ -163,7 +163,8 @@ void AddProductionVoucherController::onInit(
     }
     producedTexts.clear();
     rateTexts.clear();
-    for (const EdLine &line : v.generatedLines) {
+    // The voucher's lines as the loads above left them: its output's rate follows its costs.
+    for (const EdLine &line : voucher().generatedLines) {
         producedTexts.append(formatting::plainNumber(line.quantity.value_or(0)));
         rateTexts.append(formatting::amount(line.rate.value_or(0), 2));
     }
