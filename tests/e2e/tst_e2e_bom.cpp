@@ -1,5 +1,6 @@
 // Bills of materials in the whole program against the demo server, driven as a user does: the
-// side menu's "Production" offers "Bill Of Materials", which lists the fixtures' bills; "New BOM"
+// side menu's "Production" opens the manufacturing landing, whose "B.O.M" lists the fixtures'
+// bills; "New BOM"
 // opens the entry, whose name, output product, three raw materials and a by-product are typed by
 // keyboard and saved; the saved bill is listed with its number and the cost the server worked
 // out, opened read-only, edited and saved again. The bodies in the server's log keep the keys in
@@ -12,10 +13,11 @@
 #include "app/modules/bom/views/bom_view.h"
 #include "app/modules/bom_details/controllers/bom_details_controller.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/manufacturing_model/views/manufacturing_model_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/detail_page.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -78,15 +80,10 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     m_server.clearRequests();
     QVERIFY2(e2e::clickMenu(m_window.get(), u"Production"_s), qPrintable(trail()));
     QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
-    PlaceholderPage *placeholder = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(placeholder, shown<PlaceholderPage>()), stepWaitMs);
-    SaveButton *offered = nullptr;
-    for (SaveButton *b : placeholder->offers())
-        if (b->options().title == u"Bill Of Materials"_s)
-            offered = b;
-    QVERIFY(offered);
-    heldClick(offered);
-    QVERIFY2(reachesRoute(u"/bom"_s), qPrintable(trail()));
+    ManufacturingLanding *landing = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(landing, shown<ManufacturingLanding>()), qPrintable(trail()),
+                              stepWaitMs);
+    heldClick(landing->sideBar()->items().at(1));
     BomLargeScreenView *list = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(list, shown<BomLargeScreenView>()), qPrintable(trail()),
                               stepWaitMs);
@@ -159,7 +156,7 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     QCOMPARE(c->totalText(Kind::rawMaterials), u"4.7"_s);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
-    QVERIFY2(reachesRoute(u"/bom"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
     QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), qPrintable(trail()),
                               stepWaitMs);
     const QString log = QString::fromUtf8(m_server.requestLog());
@@ -192,7 +189,7 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     QCOMPARE(details->fieldText(u"Item:"_s), u"Festival Gift Box"_s);
     QCOMPARE(details->fieldText(u"Quantity:"_s), u"2.00"_s);
     QTest::keyClick(details, Qt::Key_Escape);
-    QVERIFY2(reachesRoute(u"/bom"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
 
     // Edited from its row's menu: the name retyped and saved to its id.
     list->openMenu(saved);
@@ -211,7 +208,7 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     name = qobject_cast<QLineEdit *>(entry->header()->inputOf(&c->nameController));
     e2e::typeOverField(name, u"Pepper pack II"_s);
     heldClick(entry->saveButton());
-    QVERIFY2(reachesRoute(u"/bom"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
     QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Update Success"_s), qPrintable(trail()),
                               stepWaitMs);
     QVERIFY(asked(u"PATCH"_s, u"manufacturing/bom/update/"_s + saved.id.value_or(QString()),
@@ -222,8 +219,10 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
                                                     b.uId == u"BOM-0004"_s;
                                          }),
                              stepWaitMs);
+    // Esc leaves the landing for the page it was opened from.
     QTest::keyClick(list, Qt::Key_Escape);
-    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() != u"/manufacturing-model"_s,
+                              qPrintable(trail()), stepWaitMs);
 }
 
 ORVANE_TEST_MAIN(TestE2eBom)

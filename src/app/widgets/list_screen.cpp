@@ -23,7 +23,7 @@ ListScreenBinding::ListScreenBinding(ScreenBase *screen, DataGrid *grid, ListScr
     if (m_filter)
         screen->addAction(u"Filter"_s, u"filter"_s, [this] { openFilter(); });
     if (options.exports) {
-        screen->addAction(u"PDF"_s, u"pdf"_s, this, &ListScreenBinding::exportPdf,
+        screen->addAction(options.pdfTitle, u"pdf"_s, this, &ListScreenBinding::exportPdf,
                           {.fold = u"more"_s,
                            .sheetTitle = u"Export to PDF"_s,
                            .onSmall = options.exportsOnSmall});

@@ -15,6 +15,8 @@ struct ListScreenOptions
     QString title = {};
     // "PDF" and "Excel" in the title bar, folded into one button on a small window.
     bool exports = true;
+    // The PDF export's title in the title bar, as the screen spells it ("Pdf" on some lists).
+    QString pdfTitle = QStringLiteral("PDF");
     // False: the exports are offered on a large window only.
     bool exportsOnSmall = true;
     // "Filter" in the title bar opens this list's filter panel.

@@ -178,7 +178,31 @@ function journalMoves(doc) {
     });
 }
 
+// A production run takes each consumed line out of the batches it names at its source (the
+// line's own stock line when it names none) and puts each produced line in at its target.
+function productionMoves(doc) {
+    if (!doc) return [];
+    const source = idOf(doc.sourceLocation);
+    const target = idOf(doc.targetLocation);
+    const taken = linesOf(doc, 'consumedLines').flatMap(l => {
+        const batches = (Array.isArray(l.variations) ? l.variations : [])
+            .filter(v => v && typeof v === 'object');
+        if (batches.length) {
+            return batches.map(b => ({ product: idOf(l.item), line: idOf(b.variation),
+                                       location: source, quantity: -quantity(b.quantity) }));
+        }
+        return [{ product: idOf(l.item), line: idOf(l.variation), location: source,
+                  quantity: -quantity(l.quantity) }];
+    });
+    const made = linesOf(doc, 'generatedLines').map(l => ({
+        product: idOf(l.item), line: idOf(l.variation), location: target,
+        quantity: quantity(l.quantity),
+    }));
+    return [...taken, ...made];
+}
+
 const KINDS = {
+    production: productionMoves,
     sale: saleMoves,
     purchase: purchaseMoves,
     transfer: transferMoves,

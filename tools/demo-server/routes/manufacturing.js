@@ -6,7 +6,8 @@
 // voucher entry read the same rows.
 
 const { ok, created, badRequest } = require('../lib/reply');
-const { objectBody, createOwn, updateOwn, ownRow, ownRows } = require('../lib/helpers');
+const { objectBody, createOwn, updateOwn, removeOwn, ownRow, ownRows } = require('../lib/helpers');
+const { book, snapshot } = require('../lib/stock-books');
 
 // The cost of one unit of a product before tax: its first stock line's purchase price, as the
 // store holds it (the line's copy of the product may be reduced).
@@ -47,7 +48,79 @@ function checked(body) {
     return body;
 }
 
+// Production vouchers are numbered "PV-1" on; the fixtures' older numbers are left alone.
+function nextVoucherNumber(ctx) {
+    const taken = ownRows(ctx, 'productionVouchers')
+        .map(v => /^PV-(\d+)$/.exec(String(v.voucherNo || '')))
+        .filter(Boolean)
+        .map(m => Number(m[1]));
+    return `PV-${Math.max(0, ...taken) + 1}`;
+}
+
+// A voucher the entry sends: both locations, both days, its lines as lists and finite figures.
+function checkedVoucher(body) {
+    for (const key of ['sourceLocation', 'targetLocation']) {
+        const value = body[key];
+        const id = value && typeof value === 'object' ? value._id : value;
+        if (typeof id !== 'string' || id === '') throw badRequest(`${key} is required`);
+    }
+    for (const key of ['startDate', 'endDate']) {
+        if (typeof body[key] !== 'string' || Number.isNaN(Date.parse(body[key]))) {
+            throw badRequest(`${key} must be a date`);
+        }
+    }
+    for (const key of ['consumedLines', 'generatedLines']) {
+        if (!Array.isArray(body[key])) throw badRequest(`${key} must be a list`);
+    }
+    for (const key of ['totalCost', 'costPerUnit', 'totalQuantityProduced']) {
+        if (body[key] !== null && body[key] !== undefined &&
+            !(typeof body[key] === 'number' && Number.isFinite(body[key]))) {
+            throw badRequest(`${key} must be a number`);
+        }
+    }
+    return body;
+}
+
+const VOUCHERS = 'productionVouchers';
+
 module.exports = [
+    {
+        method: 'POST',
+        path: 'manufacturing/voucher/create',
+        handler: async ctx => {
+            const body = checkedVoucher(objectBody(ctx));
+            const saved = createOwn(ctx, VOUCHERS, body, {
+                voucherNo: nextVoucherNumber(ctx),
+                addedBy: ctx.user._id,
+            });
+            book(ctx, 'production', null, ctx.store.find(VOUCHERS, saved._id));
+            return created(saved, 'Production voucher created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'manufacturing/voucher/update/:id',
+        handler: async ctx => {
+            const body = checkedVoucher(objectBody(ctx));
+            const stored = ownRow(ctx, VOUCHERS, ctx.params.id, 'Production voucher');
+            const before = snapshot(stored);
+            const saved = updateOwn(ctx, VOUCHERS, ctx.params.id,
+                                    { ...body, voucherNo: stored.voucherNo,
+                                      addedBy: stored.addedBy },
+                                    'Production voucher');
+            book(ctx, 'production', before, ctx.store.find(VOUCHERS, ctx.params.id));
+            return ok(saved, 'Production voucher updated');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'manufacturing/voucher/delete/:id',
+        handler: async ctx => {
+            book(ctx, 'production',
+                 removeOwn(ctx, VOUCHERS, ctx.params.id, 'Production voucher'), null);
+            return ok(null, 'Production voucher deleted');
+        },
+    },
     {
         method: 'POST',
         path: 'manufacturing/bom/create',

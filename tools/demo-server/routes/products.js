@@ -137,7 +137,21 @@ async function productPage(ctx) {
     return ok(paginate(rows, ctx.query), 'Products fetched');
 }
 
+// The batches of one product a production voucher may take from: those at the location asked
+// ("availablity=inStock": only those with stock), as the stock books keep them.
+async function variationSearch(ctx) {
+    const product = ctx.store.find('products', ctx.query.get('productId') || '');
+    if (!product || product.business !== ctx.business._id) return ok([], 'Batches fetched');
+    const location = ctx.query.get('location') || '';
+    const inStockOnly = (ctx.query.get('availablity') || '') === 'inStock';
+    const lines = (product.variationLines || []).filter(line => line &&
+        (location === '' || line.location === location) &&
+        (!inStockOnly || (Number(line.inStock) || 0) > 0));
+    return ok(lines, 'Batches fetched');
+}
+
 module.exports = [
+    { method: 'GET', path: 'product/variation/search', handler: variationSearch },
     { method: 'GET', path: 'product', handler: async ctx => ok(listOut(ctx, 'products'),
                                                                'Products fetched') },
     { method: 'GET', path: 'product/search', handler: searchProducts },

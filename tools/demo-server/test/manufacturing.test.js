@@ -75,3 +75,84 @@ test('a bill that could not be made is refused', LIMIT, async t => {
                               { token, body: bill() });
     assert.equal(missing.status, 404);
 });
+
+// A production voucher moves stock: its consumed batches go down at its source, its output goes
+// up at its target; a change moves them again from what they were, a removal puts them back.
+// Numbered "PV-1" on; one the list could not read is refused.
+test('production vouchers are numbered, move stock and are changed and removed', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const MAIN = '6650a1000000000000000101';
+    const KOCHI = '6650a1000000000000000102';
+    const CARDAMOM = '6650a1000000000000000d08';
+    const batches = async (product, location) => (await api(server, 'GET',
+        `product/variation/search?search=&availablity=inStock&location=${location}` +
+        `&productId=${product}`, { token })).body.data;
+    const stockAt = (lines, id) => (lines.find(l => l._id === id) || { inStock: 0 }).inStock;
+
+    const pepperHere = await batches(PEPPER, MAIN);
+    assert.deepEqual(pepperHere.map(l => l._id), ['6650a1000000000000000e01'],
+                     'only the batch at the location asked');
+    assert.equal(stockAt(pepperHere, '6650a1000000000000000e01'), 40);
+    const cardamomThere = await batches(CARDAMOM, KOCHI);
+    assert.deepEqual(cardamomThere, [], 'nothing of it at the branch yet');
+
+    const voucher = (extra = {}) => ({
+        business: null, _id: null,
+        sourceLocation: { _id: MAIN, name: 'Kozhikode Main' },
+        targetLocation: { _id: KOCHI, name: 'Kochi Branch' },
+        voucherNo: null, startDate: '2026-12-29T00:00:00.000', endDate: '2026-12-29T00:00:00.000',
+        status: 'Completed', isCompleted: true, narration: 'Run', staff: null,
+        bom: { _id: '6650a1000000000000005601' }, addExpenses: 0, totalQuantityProduced: 2,
+        totalQuantityConsumed: null, expensesPerUnit: 0, totalProductionValue: null,
+        costPerUnit: 160, totalCost: 320,
+        consumedLines: [{ item: { _id: PEPPER }, quantity: 2, wastage: 0, rate: 160, variation: null,
+                          variations: [{ variation: { _id: '6650a1000000000000000e01' },
+                                         quantity: 2 }] }],
+        generatedLines: [{ item: { _id: CARDAMOM }, variations: [], quantity: 2, wastage: null,
+                           rate: 160, variation: null }],
+        addedBy: null, ...extra,
+    });
+    const made = await api(server, 'POST', 'manufacturing/voucher/create', { token, body: voucher() });
+    assert.equal(made.status, 201);
+    assert.equal(made.body.success, true);
+    assert.equal(made.body.data.voucherNo, 'PV-1');
+    assert.equal(stockAt(await batches(PEPPER, MAIN), '6650a1000000000000000e01'), 38);
+    const madeThere = await batches(CARDAMOM, KOCHI);
+    assert.equal(madeThere.length, 1, 'the output gets a stock line at the target');
+    assert.equal(madeThere[0].inStock, 2);
+    const second = await api(server, 'POST', 'manufacturing/voucher/create', { token, body: voucher() });
+    assert.equal(second.body.data.voucherNo, 'PV-2');
+
+    const list = (await api(server, 'GET', 'manufacturing/voucher/get/all?pageNo=0&limit=25',
+                            { token })).body.data;
+    assert.ok(list.docs.some(v => v.voucherNo === 'PV-1' && v.sourceLocation.name === 'Kozhikode Main'));
+
+    const id = made.body.data._id;
+    const changed = await api(server, 'PATCH', `manufacturing/voucher/update/${id}`, {
+        token, body: voucher({ consumedLines: [{ ...voucher().consumedLines[0], quantity: 5,
+            variations: [{ variation: { _id: '6650a1000000000000000e01' }, quantity: 5 }] }] }),
+    });
+    assert.equal(changed.status, 200);
+    assert.equal(changed.body.data.voucherNo, 'PV-1', 'a change keeps the number');
+    assert.equal(stockAt(await batches(PEPPER, MAIN), '6650a1000000000000000e01'), 33);
+
+    const removed = await api(server, 'DELETE', `manufacturing/voucher/delete/${id}`, { token });
+    assert.equal(removed.status, 200);
+    assert.equal(removed.body.success, true);
+    assert.equal(stockAt(await batches(PEPPER, MAIN), '6650a1000000000000000e01'), 38,
+                 'the second voucher still holds its two');
+    assert.equal(stockAt(await batches(CARDAMOM, KOCHI), madeThere[0]._id), 2);
+
+    for (const [what, body] of [
+        ['no target location', voucher({ targetLocation: null })],
+        ['a day that is no day', voucher({ startDate: '31-02-2025' })],
+        ['no list of lines', voucher({ generatedLines: null })],
+    ]) {
+        const reply = await api(server, 'POST', 'manufacturing/voucher/create', { token, body });
+        assert.equal(reply.status, 400, what);
+    }
+    const missing = await api(server, 'DELETE',
+                              'manufacturing/voucher/delete/6650a1000000000000009999', { token });
+    assert.equal(missing.status, 404);
+});

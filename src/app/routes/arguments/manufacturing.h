@@ -5,6 +5,7 @@
 // includes this header, never the feature that shows it.
 
 #include "app/data/models/bill_of_material_model.h"
+#include "app/data/models/production_voucher_model.h"
 #include "app/routes/route_names.h"
 
 #include <functional>
@@ -26,6 +27,22 @@ struct AddBom
 struct BomDetails
 {
     std::optional<BillOfMaterialModel> bom;
+};
+
+// "/add-production-voucher": the voucher to edit (`isEdit`), or a new one. The entry works on a
+// copy, so the opener's record changes only by the reload `onClose` starts when the entry goes,
+// saved or not.
+struct AddProductionVoucher
+{
+    bool isEdit = false;
+    std::optional<ProductionVoucherModel> voucher;
+    std::function<void()> onClose;
+};
+
+// "/production-vouchers-details": the voucher as its list received it.
+struct ProductionVouchersDetails
+{
+    std::optional<ProductionVoucherModel> voucher;
 };
 
 } // namespace route_args

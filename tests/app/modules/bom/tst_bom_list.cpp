@@ -13,7 +13,6 @@
 #include "app/modules/bom_details/controllers/bom_details_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/card_list.h"
@@ -260,25 +259,6 @@ private Q_SLOTS:
             values.append(it.value()[u"value"_s].toVariant().toString());
         for (const QString &expected : {u"Bill 1"_s, u"BOM-0003"_s, u"Product 3"_s})
             QVERIFY2(values.contains(expected), qPrintable(expected));
-    }
-
-    // Until the landing stands, the side menu's "Production" offers the bills.
-    void theProductionPlaceholderOffersTheBills()
-    {
-        QVERIFY(open());
-        PageStack::push(routes::manufacturingModel.name);
-        PlaceholderPage *placeholder = nullptr;
-        QTRY_VERIFY(found(placeholder,
-                          qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget())));
-        SaveButton *offered = nullptr;
-        for (SaveButton *b : placeholder->offers())
-            if (b->options().title == u"Bill Of Materials"_s)
-                offered = b;
-        QVERIFY(offered);
-        QTest::mouseClick(offered, Qt::LeftButton);
-        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/bom"_s);
-        QTest::keyClick(m_visit->navigator.get(), Qt::Key_Escape);
-        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/manufacturing-model"_s);
     }
 };
 

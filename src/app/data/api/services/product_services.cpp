@@ -183,9 +183,15 @@ QCoro::Task<api::Result<bool>> ProductServices::updateVariationItem(QString line
 QCoro::Task<api::Result<QList<ProductVariationModel>>>
 ProductServices::searchProductVariations(QString productId)
 {
+    return searchProductVariationsAt(std::move(productId), api::selectedLocationId());
+}
+
+QCoro::Task<api::Result<QList<ProductVariationModel>>>
+ProductServices::searchProductVariationsAt(QString productId, QString locationId)
+{
     const api::Query query{{u"search"_s, QString()},
                            {u"availablity"_s, u"inStock"_s},
-                           {u"location"_s, api::selectedLocationId()},
+                           {u"location"_s, locationId},
                            {u"productId"_s, productId}};
     co_return api::failureToast(co_await api::call<QList<ProductVariationModel>>(
         u"GET"_s, api::detail::withQuery(u"product/variation/search"_s, query), {}, &linesOf));

@@ -66,6 +66,9 @@ public:
     // product's lines in stock here; entries that are bare ids are left out.
     static QCoro::Task<api::Result<QList<ProductVariationModel>>>
     searchProductVariations(QString productId);
+    // The same at `locationId` (a production voucher's source, not the location selected).
+    static QCoro::Task<api::Result<QList<ProductVariationModel>>>
+    searchProductVariationsAt(QString productId, QString locationId);
     // Multipart POST "product/import": the file under "theCsv", `data` in "data"; true only for
     // "success": true. A reply that does not say so is a failure, shown with its "response".
     static QCoro::Task<api::Result<bool>> importProducts(QString filePath, QString data);

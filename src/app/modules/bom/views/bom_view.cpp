@@ -49,11 +49,20 @@ QString twoPlaces(const std::optional<double> &value)
 
 } // namespace
 
-QWidget *bomPage(BomController *controller)
+QWidget *bomPage(BomController *controller, bool backArrow)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new BomLargeScreenView(guarded); },
-                         [guarded] { return new BomSmallScreenView(guarded); });
+    return screenLayouts(
+        [guarded, backArrow] {
+            auto *view = new BomLargeScreenView(guarded);
+            view->setBackVisible(backArrow);
+            return view;
+        },
+        [guarded, backArrow] {
+            auto *view = new BomSmallScreenView(guarded);
+            view->setBackVisible(backArrow);
+            return view;
+        });
 }
 
 BomLargeScreenView::BomLargeScreenView(BomController *c, QWidget *parent)

@@ -14,7 +14,8 @@ class ListScreenBinding;
 
 // The bills of materials, on route "/bom" or as a tab of the manufacturing landing: the grid from
 // 768 logical pixels of width, the cards below.
-QWidget *bomPage(BomController *controller);
+// On the landing it has no back arrow (`backArrow`): the landing's own leads back.
+QWidget *bomPage(BomController *controller, bool backArrow = true);
 
 // A page of bills in the grid with its pager: Refresh, the page's PDF and Excel, "New BOM"; a
 // tapped row opens its bill, its "Actions" menu offers "View" and "Edit".

@@ -8,13 +8,10 @@
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/module_bottom_bar.h"
+#include "app/widgets/not_yet_search.h"
 #include "app/widgets/screen_layouts.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -36,32 +33,6 @@ const QList<TabEntry> &tabEntries()
     };
     return entries;
 }
-
-// A search box that only says it cannot search yet, whether it is clicked or typed into.
-class NotYetSearch : public QLineEdit
-{
-public:
-    NotYetSearch()
-    {
-        setObjectName(u"projectSearch"_s);
-        setPlaceholderText(u"Search here..."_s);
-        setReadOnly(true);
-        setMinimumWidth(240);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        QLineEdit::mousePressEvent(event);
-        ProjectLandingController::searchTapped();
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        QLineEdit::keyPressEvent(event);
-        if (!event->text().isEmpty())
-            ProjectLandingController::searchTapped();
-    }
-};
 
 } // namespace
 
@@ -94,11 +65,12 @@ ProjectLandingBase::ProjectLandingBase(ProjectLandingController *c, const QStrin
 ProjectLandingLargeScreenView::ProjectLandingLargeScreenView(ProjectLandingController *c,
                                                              QWidget *parent)
     : ProjectLandingBase(c, u"Projects"_s, parent)
-    , m_search(new NotYetSearch)
+    , m_search(new NotYetSearch(&ProjectLandingController::searchTapped))
     , m_sideHost(new QWidget)
 {
     setObjectName(u"projectLandingLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_search->setObjectName(u"projectSearch"_s);
     addControl(m_search);
     const QPointer guarded(c);
     addAction(u"Refresh"_s, u"refresh"_s, [guarded] {

@@ -1,0 +1,61 @@
+#include "app/widgets/floating_add_button.h"
+
+#include "app/theme/theme_helper.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+FloatingAddButton::FloatingAddButton(QWidget *parent, int bottomMargin)
+    : QAbstractButton(parent)
+    , m_bottomMargin(bottomMargin)
+{
+    setObjectName(QStringLiteral("floatingAdd"));
+    setText(QStringLiteral("+"));
+    setAccessibleName(QStringLiteral("+"));
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(diameter, diameter);
+    if (parent)
+        parent->installEventFilter(this);
+    place();
+    raise();
+}
+
+bool FloatingAddButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) {
+        place();
+        raise();
+    }
+    return QAbstractButton::eventFilter(watched, event);
+}
+
+void FloatingAddButton::place()
+{
+    if (QWidget *p = parentWidget())
+        move(p->width() - diameter - 16, p->height() - diameter - 16 - m_bottomMargin);
+}
+
+void FloatingAddButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ThemeRoles &roles = ThemeHelper::roles();
+    QColor fill = roles.primary;
+    if (isDown())
+        fill = fill.darker(115);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    QPen pen(roles.onPrimary, 3, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    const QPointF c = QRectF(rect()).center();
+    p.drawLine(QPointF(c.x() - 10, c.y()), QPointF(c.x() + 10, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - 10), QPointF(c.x(), c.y() + 10));
+    if (hasFocus()) {
+        p.setPen(QPen(roles.onPrimary, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(rect().adjusted(4, 4, -4, -4));
+    }
+}
