@@ -654,21 +654,26 @@ QList<QRect> GridPieceDelegate::layout(const QList<CellPiece> &pieces, const QRe
                                        const QFont &font) const
 {
     const QFontMetrics metrics(font);
+    if (!m_lines)
+        m_lines = std::make_shared<GridLaidLines>();
+    // A text's width from its line, laid out once (the text piece draws that same line).
+    const auto advance = [this, &font](const QString &text) {
+        return qRound(
+            m_lines->line(text, font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone).width);
+    };
     QList<QSize> sizes;
     int total = 0;
     for (const CellPiece &piece : pieces) {
         QSize size = piece.size;
         switch (piece.kind) {
-        case CellPiece::Kind::text:
-            size = {metrics.horizontalAdvance(piece.text), metrics.height()};
-            break;
+        case CellPiece::Kind::text: size = {advance(piece.text), metrics.height()}; break;
         case CellPiece::Kind::icon:
             if (size.isEmpty())
                 size = {16, 16};
             break;
         case CellPiece::Kind::chip:
             if (size.isEmpty())
-                size = {metrics.horizontalAdvance(piece.text) + 16, metrics.height() + 8};
+                size = {advance(piece.text) + 16, metrics.height() + 8};
             break;
         case CellPiece::Kind::check: size = {checkSize, checkSize}; break;
         case CellPiece::Kind::photo:
@@ -724,9 +729,8 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             painter->setPen(colour);
             if (!m_lines)
                 m_lines = std::make_shared<GridLaidLines>();
-            const GridLaidLines::Line &line =
-                m_lines->line(piece.text, option.font, rect.width(), Qt::AlignLeft,
-                              option.direction, Qt::ElideNone);
+            const GridLaidLines::Line &line = m_lines->line(
+                piece.text, option.font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone);
             line.layout.draw(painter,
                              QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
             break;
