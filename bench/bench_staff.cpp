@@ -1,9 +1,9 @@
 // The HRM landing's Staff tab over a page of 1,000 staff, each with a photo of their own (a
-// 400 x 400 JPEG) that a local server on its own thread serves: the grid of a 1366 x 768 window
-// (rows 80 high, the name beside a 40-pixel round photo) and the cards of a 700 x 900 one. Each
-// frame scrolls a screenful and paints the window's next frame: the first time through, when
-// the photos coming into view are asked for and arrive (decoded and cut to their circles on
-// workers) between the frames, and again once every photo is kept. One frame at 60 Hz is
+// 400 x 400 JPEG) that a local server on its own thread (and off the timed cores) serves: the grid
+// of a 1366 x 768 window (rows 80 high, the name beside a 40-pixel round photo) and the cards of a
+// 700 x 900 one. Each frame scrolls a screenful and paints the window's next frame: the first time
+// through, when the photos coming into view are asked for and arrive (decoded and cut to their
+// circles on workers) between the frames, and again once every photo is kept. One frame at 60 Hz is
 // 16.7 ms.
 #include "app/core/container.h"
 #include "app/modules/hrm_landing/controllers/staff_columns.h"
@@ -30,6 +30,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,8 +72,27 @@ const QList<QByteArray> &photos()
     return made;
 }
 
-// The photos served from a thread of their own, so serving them costs the window's thread
-// nothing a real server would not.
+// Moves the calling thread off the cores the program was started on (taskset), when there are
+// others: what a remote server does must not take the cores the client is timed on.
+void offTheTimedCores()
+{
+    cpu_set_t timed;
+    CPU_ZERO(&timed);
+    if (sched_getaffinity(0, sizeof(timed), &timed) != 0)
+        return;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const int cores = int(std::thread::hardware_concurrency());
+    for (int core = 0; core < cores; ++core) {
+        if (!CPU_ISSET(core, &timed))
+            CPU_SET(core, &others);
+    }
+    if (CPU_COUNT(&others) > 0)
+        pthread_setaffinity_np(pthread_self(), sizeof(others), &others);
+}
+
+// The photos served from a thread of their own, on other cores than the timed ones, so serving
+// them costs the window's thread nothing a real server would not.
 class PhotoServer
 {
 public:
@@ -80,6 +103,7 @@ public:
         QMetaObject::invokeMethod(
             m_context,
             [this] {
+                offTheTimedCores();
                 m_server = new QHttpServer;
                 m_server->setMissingHandler(
                     [](const QHttpServerRequest &request, QHttpServerResponder &&responder) {

@@ -4,14 +4,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QImageReader>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QtConcurrent>
-
-#include <QCoroTask>
 
 #include <cmath>
 
@@ -34,6 +34,28 @@ PhotoCircles &PhotoCircles::instance()
     return *circles;
 }
 
+PhotoCircles::PhotoCircles(QObject *parent)
+    : QObject(parent)
+{
+    m_fetchThread.setObjectName(u"photo fetches"_s);
+    m_fetchThread.start();
+    m_fetcher = new QObject;
+    m_fetcher->moveToThread(&m_fetchThread);
+}
+
+PhotoCircles::~PhotoCircles()
+{
+    // The fetches end with their network manager on their own thread; then the cuts under way
+    // finish before what they hand back to is gone.
+    QObject *fetcher = m_fetcher;
+    QMetaObject::invokeMethod(
+        fetcher, [fetcher] { delete fetcher; }, Qt::BlockingQueuedConnection);
+    m_fetchThread.quit();
+    m_fetchThread.wait();
+    m_cutters.clear();
+    m_cutters.waitForDone();
+}
+
 QImage PhotoCircles::circle(const QString &url, qreal diameter, qreal dpr)
 {
     const int side = std::max(1, int(std::ceil(diameter * dpr)));
@@ -49,9 +71,12 @@ QImage PhotoCircles::circle(const QString &url, qreal diameter, qreal dpr)
         return {};
     }
     const bool asked = m_fetching.contains(url);
-    m_fetching[url].insert(side);
+    QSet<int> &sides = m_fetching[url];
+    if (sides.contains(side))
+        return {};
+    sides.insert(side);
     if (!asked)
-        fetch(url);
+        fetch(url, sides);
     return {};
 }
 
@@ -62,41 +87,104 @@ void PhotoCircles::forget()
     m_failed.clear();
 }
 
-void PhotoCircles::fetch(const QString &url)
+void PhotoCircles::fetch(const QString &url, const QSet<int> &sides)
 {
-    QCoro::connect(ApiReq::getLogoBytes(QUrl(url)), this,
-                   [this, url](const api::Result<QByteArray> &bytes) {
-                       const QSet<int> sides = m_fetching.take(url);
-                       if (!bytes || bytes->isEmpty()) {
-                           m_failed.insert(url);
-                           Q_EMIT ready(url);
-                           return;
-                       }
-                       m_bytes.insert(url, new QByteArray(*bytes),
-                                      std::max<qsizetype>(1, bytes->size() / 1024));
-                       for (const int side : sides)
-                           scale(url, side, *bytes);
-                   });
+    const int timeout = int(ApiReq::timeoutDuration.count());
+    QMetaObject::invokeMethod(
+        m_fetcher,
+        [this, url, sides, timeout] {
+            // The fetching thread's own manager, made there with its first fetch.
+            auto *manager = m_fetcher->findChild<QNetworkAccessManager *>(
+                QString(), Qt::FindDirectChildrenOnly);
+            if (!manager)
+                manager = new QNetworkAccessManager(m_fetcher);
+            QNetworkRequest request{QUrl(url)};
+            request.setAttribute(QNetworkRequest::CookieLoadControlAttribute,
+                                 QNetworkRequest::Manual);
+            request.setAttribute(QNetworkRequest::CookieSaveControlAttribute,
+                                 QNetworkRequest::Manual);
+            request.setTransferTimeout(timeout);
+            QNetworkReply *reply = manager->get(request);
+            connect(reply, &QNetworkReply::finished, m_fetcher, [this, reply, url, sides] {
+                reply->deleteLater();
+                const int status =
+                    reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const QByteArray bytes = reply->error() == QNetworkReply::NoError && status == 200
+                                             ? reply->readAll()
+                                             : QByteArray();
+                if (bytes.isEmpty()) {
+                    deliver({.url = url, .bytes = {}, .circles = {}, .fetched = true});
+                    return;
+                }
+                m_cutters.start([this, url, sides, bytes] {
+                    Arrival arrival{.url = url, .bytes = bytes, .circles = {}, .fetched = true};
+                    for (const int side : sides)
+                        arrival.circles.append({side, cut(bytes, side)});
+                    deliver(std::move(arrival));
+                });
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void PhotoCircles::scale(const QString &url, int side, const QByteArray &bytes)
 {
-    const QString key = keyOf(url, side);
-    m_scaling.insert(key);
-    auto *watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, url, key] {
-        watcher->deleteLater();
-        m_scaling.remove(key);
-        const QImage made = watcher->result();
-        if (made.isNull()) {
+    m_scaling.insert(keyOf(url, side));
+    m_cutters.start([this, url, side, bytes] {
+        deliver({.url = url, .bytes = {}, .circles = {{side, cut(bytes, side)}}, .fetched = false});
+    });
+}
+
+void PhotoCircles::deliver(Arrival arrival)
+{
+    const QMutexLocker lock(&m_arrivedLock);
+    m_arrived.append(std::move(arrival));
+    if (m_takeQueued)
+        return;
+    m_takeQueued = true;
+    QMetaObject::invokeMethod(this, &PhotoCircles::takeArrivals, Qt::QueuedConnection);
+}
+
+void PhotoCircles::takeArrivals()
+{
+    QList<Arrival> arrived;
+    {
+        const QMutexLocker lock(&m_arrivedLock);
+        arrived.swap(m_arrived);
+        m_takeQueued = false;
+    }
+    for (Arrival &arrival : arrived) {
+        const QString &url = arrival.url;
+        QSet<int> wanted = arrival.fetched ? m_fetching.take(url) : QSet<int>{};
+        if (arrival.fetched && arrival.bytes.isEmpty()) {
+            m_failed.insert(url);
+            Q_EMIT ready(url);
+            continue;
+        }
+        if (arrival.fetched)
+            m_bytes.insert(url, new QByteArray(arrival.bytes),
+                           std::max<qsizetype>(1, arrival.bytes.size() / 1024));
+        bool failed = false;
+        for (auto &[side, made] : arrival.circles) {
+            const QString key = keyOf(url, side);
+            m_scaling.remove(key);
+            wanted.remove(side);
+            if (made.isNull()) {
+                failed = true;
+                continue;
+            }
+            const qsizetype cost = std::max<qsizetype>(1, made.sizeInBytes() / 1024);
+            m_circles.insert(key, new QImage(std::move(made)), cost);
+        }
+        if (failed) {
             m_failed.insert(url);
         } else {
-            m_circles.insert(key, new QImage(made),
-                             std::max<qsizetype>(1, made.sizeInBytes() / 1024));
+            // Sizes asked for while the photo was on its way.
+            for (const int side : std::as_const(wanted))
+                scale(url, side, arrival.bytes);
         }
         Q_EMIT ready(url);
-    });
-    watcher->setFuture(QtConcurrent::run(&PhotoCircles::cut, bytes, side));
+    }
 }
 
 QImage PhotoCircles::cut(const QByteArray &bytes, int side)

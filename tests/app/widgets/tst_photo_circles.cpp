@@ -9,6 +9,7 @@
 #include "support/test_main.h"
 
 #include <QBuffer>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -51,17 +52,20 @@ bool near(QColor a, QColor b, int tolerance = 40)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// Counts the paints of one widget.
+// Counts the paints of one widget and keeps the region each painted.
 class PaintCounter : public QObject
 {
 public:
     int painted = 0;
+    QList<QRegion> regions;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++painted;
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        }
         return false;
     }
 };
@@ -195,8 +199,19 @@ private Q_SLOTS:
         if (paintsWhenReady < 0)
             QVERIFY(near(middleOfCircle(), fill, 10));
         QTRY_VERIFY(paintsWhenReady >= 0);
-        // Nothing else happens to the grid: the photo's arrival alone repaints it.
+        // Nothing else happens to the grid: the photo's arrival alone repaints it, and only the
+        // cell that waited for it.
         QTRY_VERIFY(paints.painted > paintsWhenReady);
+        const QRect cell = grid->view()->visualRect(grid->model()->index(0, 0));
+        for (const QRegion &painted : paints.regions.mid(paintsWhenReady))
+            QVERIFY2(cell.contains(painted.boundingRect()),
+                     qPrintable(u"repainted %1,%2 %3x%4 for a cell of %5x%6"_s
+                                    .arg(painted.boundingRect().x())
+                                    .arg(painted.boundingRect().y())
+                                    .arg(painted.boundingRect().width())
+                                    .arg(painted.boundingRect().height())
+                                    .arg(cell.width())
+                                    .arg(cell.height())));
         QVERIFY(near(middleOfCircle(), Qt::green));
     }
 };

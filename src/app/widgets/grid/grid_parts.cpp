@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCache>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -25,6 +26,58 @@
 
 using namespace Qt::StringLiterals;
 using namespace grid;
+
+// Lines of cells' texts laid out (elided to their width when they do not fit). Shaping a text is
+// most of what painting a grid costs, and a grid paints the same texts again at every scroll and
+// repaint, so each delegate keeps its lines by text, font, width, alignment and elision, the
+// least used going first.
+struct GridLaidLines
+{
+    struct Line
+    {
+        QTextLayout layout;
+        qreal width = 0;
+        qreal height = 0;
+    };
+
+    QCache<QString, Line> kept{2'048};
+    QHash<QFont, QString> fontKeys;
+
+    const Line &line(const QString &text, const QFont &font, int width, Qt::Alignment alignment,
+                     Qt::LayoutDirection direction, Qt::TextElideMode elide)
+    {
+        QString &fontKey = fontKeys[font];
+        if (fontKey.isEmpty())
+            fontKey = font.key();
+        const QString key = fontKey + u'\x1f' + QString::number(width) + u'\x1f' +
+                            QString::number(int(alignment)) + u'\x1f' +
+                            QString::number(int(direction)) + u'\x1f' +
+                            QString::number(int(elide)) + u'\x1f' + text;
+        if (const Line *found = kept.object(key))
+            return *found;
+        auto *laid = new Line;
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(direction);
+        option.setAlignment(alignment);
+        // A text that fits at the font's widest letter is left as it is without measuring it.
+        const QFontMetrics metrics(font);
+        const bool fits =
+            elide == Qt::ElideNone || qint64(text.size()) * metrics.maxWidth() <= width;
+        laid->layout.setText(fits ? text : metrics.elidedText(text, elide, width));
+        laid->layout.setFont(font);
+        laid->layout.setTextOption(option);
+        laid->layout.beginLayout();
+        QTextLine made = laid->layout.createLine();
+        made.setLineWidth(width);
+        laid->layout.endLayout();
+        laid->width = made.naturalTextWidth();
+        laid->height = made.height();
+        kept.insert(key, laid);
+        // Just inserted, so still kept: the cache is larger than one.
+        return *kept.object(key);
+    }
+};
 
 namespace {
 
@@ -449,29 +502,19 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QColor colour = opt.palette.color(
         group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(opt.direction);
-    textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-    // The style elides every line it draws; a text that fits at the font's widest letter is
-    // left as it is without measuring it first.
-    const QFontMetrics metrics(opt.font);
-    const bool fits = opt.textElideMode == Qt::ElideNone ||
-                      qint64(text.size()) * metrics.maxWidth() <= textRect.width();
-    QTextLayout layout(fits ? text : metrics.elidedText(text, opt.textElideMode, textRect.width()),
-                       opt.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    layout.endLayout();
-    const qreal width = line.naturalTextWidth();
+    // The style elides every line it draws, and so does the line laid out here.
+    if (!m_lines)
+        m_lines = std::make_shared<GridLaidLines>();
+    const GridLaidLines::Line &line =
+        m_lines->line(text, opt.font, textRect.width(),
+                      QStyle::visualAlignment(opt.direction, opt.displayAlignment), opt.direction,
+                      opt.textElideMode);
     // The layout aligns the line across; only the height places it, as the style does.
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                             QSizeF(width, line.height()).toSize(), textRect);
+                                             QSizeF(line.width, line.height).toSize(), textRect);
     painter->save();
     painter->setPen(colour);
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    line.layout.draw(painter, QPointF(textRect.x(), placed.top()));
     painter->restore();
 }
 
@@ -579,10 +622,23 @@ GridPieceDelegate::GridPieceDelegate(const GridColumn &column, const DataGrid *g
     , m_alignment(column.alignment)
     , m_grid(grid)
 {
-    // A photo that arrives repaints the rows in view, once a cell of this column waited for one.
-    connect(&PhotoCircles::instance(), &PhotoCircles::ready, this, [this] {
-        if (m_awaitsPhotos && m_grid && m_grid->view())
-            m_grid->view()->viewport()->update();
+    // A photo that arrives repaints the cells that waited for it, where they are still in view:
+    // a list scrolled on past them repaints nothing.
+    connect(&PhotoCircles::instance(), &PhotoCircles::ready, this, [this](const QString &url) {
+        const QList<QPoint> cells = m_awaitingPhotos.take(url);
+        if (cells.isEmpty() || !m_grid || !m_grid->view())
+            return;
+        GridTableView *main = m_grid->view();
+        for (QTableView *view : {static_cast<QTableView *>(main), main->frozenView()}) {
+            if (!view || !view->isVisible() || !view->model())
+                continue;
+            const QRect seen = view->viewport()->rect();
+            for (const QPoint cell : cells) {
+                const QRect rect = view->visualRect(view->model()->index(cell.y(), cell.x()));
+                if (rect.intersects(seen))
+                    view->viewport()->update(rect);
+            }
+        }
     });
 }
 
@@ -598,21 +654,26 @@ QList<QRect> GridPieceDelegate::layout(const QList<CellPiece> &pieces, const QRe
                                        const QFont &font) const
 {
     const QFontMetrics metrics(font);
+    if (!m_lines)
+        m_lines = std::make_shared<GridLaidLines>();
+    // A text's width from its line, laid out once (the text piece draws that same line).
+    const auto advance = [this, &font](const QString &text) {
+        return qRound(
+            m_lines->line(text, font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone).width);
+    };
     QList<QSize> sizes;
     int total = 0;
     for (const CellPiece &piece : pieces) {
         QSize size = piece.size;
         switch (piece.kind) {
-        case CellPiece::Kind::text:
-            size = {metrics.horizontalAdvance(piece.text), metrics.height()};
-            break;
+        case CellPiece::Kind::text: size = {advance(piece.text), metrics.height()}; break;
         case CellPiece::Kind::icon:
             if (size.isEmpty())
                 size = {16, 16};
             break;
         case CellPiece::Kind::chip:
             if (size.isEmpty())
-                size = {metrics.horizontalAdvance(piece.text) + 16, metrics.height() + 8};
+                size = {advance(piece.text) + 16, metrics.height() + 8};
             break;
         case CellPiece::Kind::check: size = {checkSize, checkSize}; break;
         case CellPiece::Kind::photo:
@@ -664,10 +725,16 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         const QRect &rect = rects[i];
         const QColor colour = piece.colour.isValid() ? piece.colour : ink;
         switch (piece.kind) {
-        case CellPiece::Kind::text:
+        case CellPiece::Kind::text: {
             painter->setPen(colour);
-            painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+            if (!m_lines)
+                m_lines = std::make_shared<GridLaidLines>();
+            const GridLaidLines::Line &line = m_lines->line(
+                piece.text, option.font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone);
+            line.layout.draw(painter,
+                             QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
             break;
+        }
         case CellPiece::Kind::icon:
             painter->drawImage(QRectF(rect), iconImage(piece, rect.size(), dpr));
             break;
@@ -701,7 +768,11 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 painter->drawImage(QRectF(rect), face);
                 break;
             }
-            m_awaitsPhotos = m_awaitsPhotos || !PhotoCircles::instance().failed(piece.icon);
+            if (!PhotoCircles::instance().failed(piece.icon)) {
+                QList<QPoint> &cells = m_awaitingPhotos[piece.icon];
+                if (const QPoint cell(index.column(), index.row()); !cells.contains(cell))
+                    cells.append(cell);
+            }
             Avathar letters;
             letters.initials = piece.text;
             letters.fill = piece.fill;

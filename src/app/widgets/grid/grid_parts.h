@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -20,6 +22,7 @@ class QToolButton;
 class QMenu;
 class GridTableView;
 class RecordTableModel;
+struct GridLaidLines;
 
 // One cell of the filter row: the comparison (a menu of the eight, under the titles its grid
 // names them by, plus whether the filter looks at every column) and the value typed.
@@ -154,6 +157,7 @@ private:
     QMargins textMargins(const QStyleOptionViewItem &opt, QStyle *style) const;
     using MarginsKey = std::tuple<const QWidget *, int, int, bool>;
     mutable std::map<MarginsKey, QMargins> m_margins;
+    mutable std::shared_ptr<GridLaidLines> m_lines;
 };
 
 // Draws the cell of a row-action column as its round icon buttons, side by side in the cell's
@@ -232,5 +236,8 @@ private:
     QPointer<const DataGrid> m_grid;
     QPersistentModelIndex m_took;
     mutable QHash<QString, QImage> m_icons;
-    mutable bool m_awaitsPhotos = false;
+    // The cells (column, row) that drew initials while their photo was on its way, by the
+    // photo's address: its arrival repaints those cells alone, and only while they are in view.
+    mutable QHash<QString, QList<QPoint>> m_awaitingPhotos;
+    mutable std::shared_ptr<GridLaidLines> m_lines;
 };
