@@ -7,6 +7,7 @@
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/job_sheet_action_dialogs.h"
+#include "app/modules/repairs/views/job_sheet_note_dialog.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/repairs.h"
@@ -64,5 +65,13 @@ void registerRepairsScreens()
         const std::optional<route_args::RepairDetails> args =
             PageStack::arguments(routes::repairDetails);
         startTask(changeStatusOf(args ? args->id : QString()));
+    });
+    PlaceholderPage::offer(routes::repairDetails, u"Add Note"_s, [] {
+        const std::optional<route_args::RepairDetails> args =
+            PageStack::arguments(routes::repairDetails);
+        CrmNoteModel note;
+        note.parentJob = args ? args->id : QString();
+        note.isPrivate = false;
+        showJobsheetNoteDialog(false, {}, note);
     });
 }

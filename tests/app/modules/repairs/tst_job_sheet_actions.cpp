@@ -451,7 +451,7 @@ private Q_SLOTS:
         Container::remove<JobsheetActionsController>();
     }
 
-    // Until the sheet's page exists its placeholder leads to both dialogs.
+    // Until the sheet's page exists its placeholder leads to its dialogs.
     void offeredOnTheSheetsPage()
     {
         registerRepairsScreens();
@@ -462,6 +462,7 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Change Servicer"_s));
         QVERIFY(titles.contains(u"Change Status"_s));
         QVERIFY(titles.contains(u"Quality Check"_s));
+        QVERIFY(titles.contains(u"Add Note"_s));
     }
 };
 
