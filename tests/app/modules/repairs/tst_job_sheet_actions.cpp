@@ -12,6 +12,7 @@
 #include "app/widgets/look_test_support.h"
 #include "repairs_test_support.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QLabel>
 #include <QTemporaryFile>
@@ -449,6 +450,43 @@ private Q_SLOTS:
         dialog->reject();
         QTRY_COMPARE(closed, 1);
         Container::remove<JobsheetActionsController>();
+    }
+
+    // The servicer and advisor choices of the sheet's entry and of "Change Servicer": active
+    // users of this location (or administrators) with the flag only.
+    void serviceStaffChoice()
+    {
+        const auto user = [](const QString &name, bool staff, bool advisor, bool blocked,
+                             bool admin) {
+            UserModel u;
+            u.id = name;
+            u.name = name;
+            u.isServiceStaff = staff;
+            u.isServiceAdvisor = advisor;
+            u.isBlocked = blocked;
+            u.admin = admin;
+            if (!admin) {
+                LocationModel here;
+                here.id = u"L1"_s;
+                u.locations = QList<LocationModel>{here};
+            }
+            return u;
+        };
+        user_list::FakeUsers users;
+        const auto provided = user_list::provideUsers(&users);
+        users.assign({user(u"Ravi"_s, true, false, false, false),
+                      user(u"Blocked"_s, true, true, true, false),
+                      user(u"Owner"_s, true, false, false, true),
+                      user(u"Clerk"_s, false, false, false, false),
+                      user(u"Asha"_s, false, true, false, false)});
+        const auto names = [](const QList<UserModel> &list) {
+            QStringList out;
+            for (const UserModel &u : list)
+                out.append(u.name.value_or(QString()));
+            return out;
+        };
+        QCOMPARE(names(users.serviceStaff()), (QStringList{u"Ravi"_s, u"Owner"_s}));
+        QCOMPARE(names(users.serviceAdvisors()), QStringList{u"Asha"_s});
     }
 
     // Until the sheet's page exists its placeholder leads to its dialogs.

@@ -31,13 +31,8 @@ namespace {
 
 QList<UserModel> serviceStaff()
 {
-    QList<UserModel> staff;
-    if (const UserListSource *users = provided::find<UserListSource>()) {
-        for (const UserModel &user : users->userList().get())
-            if (user.isServiceStaff.value_or(false))
-                staff.append(user);
-    }
-    return staff;
+    const UserListSource *users = provided::find<UserListSource>();
+    return users ? users->serviceStaff() : QList<UserModel>{};
 }
 
 QCoro::Task<> attachFile(QPointer<JobsheetActionsController> c, QPointer<QWidget> context)
