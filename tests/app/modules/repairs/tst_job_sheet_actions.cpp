@@ -501,6 +501,7 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Change Status"_s));
         QVERIFY(titles.contains(u"Quality Check"_s));
         QVERIFY(titles.contains(u"Add Note"_s));
+        QVERIFY(titles.contains(u"Print Label"_s));
     }
 };
 

@@ -148,6 +148,7 @@ class TstJobSheetDocuments : public QObject
     QByteArray m_savedTmp;
     QList<QByteArray> m_printed;
     QStringList m_previews;
+    QList<QByteArray> m_labels;
     std::unique_ptr<OpenedFiles> m_files;
     QWidget m_window;
 
@@ -201,13 +202,17 @@ private Q_SLOTS:
         m_printed.clear();
         m_previews.clear();
         m_files = std::make_unique<OpenedFiles>();
-        jobsheet_print::setOutput({.render = &namedRender,
-                                   .print = [this](const QByteArray &pdf) { m_printed << pdf; },
-                                   .share = {},
-                                   .preview =
-                                       [this](const QByteArray &pdf, const QString &title) {
-                                           m_previews << title + u':' + QString::fromUtf8(pdf);
-                                       }});
+        jobsheet_print::setOutput(
+            {.render = &namedRender,
+             .print = [this](const QByteArray &pdf) { m_printed << pdf; },
+             .share = {},
+             .preview =
+                 [this](const QByteArray &pdf, const QString &title) {
+                     m_previews << title + u':' + QString::fromUtf8(pdf);
+                 },
+             .renderLabel = &namedRender,
+             .printLabel = [this](const QByteArray &pdf) { m_labels << pdf; }});
+        m_labels.clear();
     }
     void cleanup()
     {
@@ -217,6 +222,7 @@ private Q_SLOTS:
             top->reject();
         m_window.hide();
         PrintTemplateStore::instance()->jobsheetTemplateList.clear();
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.clear();
         m_fixture.reset();
         qputenv("TMPDIR", m_savedTmp);
         m_temp.reset();
@@ -241,6 +247,47 @@ private Q_SLOTS:
         dialog = openDialog(sheet());
         tile(dialog, u"Preview"_s)->click();
         QTRY_COMPARE(m_previews, QStringList{u"JobCard:%PDF-1.4 compact"_s});
+    }
+
+    // "Print Label?" over the label templates: the default ticked (else the first), "Yes" sends
+    // every ticked one to the label printers (not the invoice printers) in the order ticked,
+    // Preview shows the first as "JobCard"; none saved is told and opens nothing.
+    void labelDialog_data()
+    {
+        QTest::addColumn<bool>("secondIsDefault");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("the default ticked")
+            << true << QByteArray("%PDF-1.4 round") << QByteArray("%PDF-1.4 wide");
+        QTest::newRow("no default: the first")
+            << false << QByteArray("%PDF-1.4 wide") << QByteArray("%PDF-1.4 round");
+    }
+    void labelDialog()
+    {
+        QFETCH(bool, secondIsDefault);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.assign(
+            {design(u"Wide"_s), design(u"Round"_s, secondIsDefault)});
+        QPointer<CustomDialogue> dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<CustomText *>(u"pdfPrintDialogTitle"_s)->text(),
+                 u"Print Label?"_s);
+        toggle(tick(dialog, secondIsDefault ? u"Wide"_s : u"Round"_s));
+        QTest::mouseClick(dialog->findChild<IconButtonV2 *>(u"pdfPrintYes"_s), Qt::LeftButton);
+        QTRY_COMPARE(m_labels.size(), 2);
+        QCOMPARE(m_labels, (QList<QByteArray>{first, second}));
+        QVERIFY(m_printed.isEmpty());
+        dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        tile(dialog, u"Preview"_s)->click();
+        QTRY_COMPARE(m_previews, QStringList{u"JobCard:"_s + QString::fromUtf8(first)});
+
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.clear();
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+        QVERIFY(!printJobSheetLabelHandler(sheet(), &m_window));
+        QVERIFY(m_fixture->toasts().texts().contains(
+            u"No job sheet label template is saved. Add one in the templates to print labels"_s));
     }
 
     // Without a saved template the user is told so; no dialog opens.
