@@ -1,0 +1,238 @@
+// A job sheet's status change in the whole program against the demo server, driven as a user
+// does: a card opens the sheet's page, "Change Status" opens its dialog; a status that asks for
+// at least two files shows the strip and refuses one; two pictures picked in the file chooser
+// are uploaded and the change is kept with them, in the body's own key order; Cancel sends
+// nothing.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received.
+#include "app/core/container.h"
+#include "app/main_window.h"
+#include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repairs_view.h"
+#include "app/modules/repairs/widgets/job_sheet_cards.h"
+#include "app/routes/app_navigator.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/card_list.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/tile_grid.h"
+#include "e2e/demo_server_process.h"
+#include "e2e/e2e_session.h"
+#include "support/found.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using e2e::heldClick;
+using e2e::stepWaitMs;
+using e2e::visibleIn;
+
+QFileDialog *shownFileDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestE2eJobSheetActions : public e2e::SignedIn
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cardOpensTheSheetsPage();
+    void statusWithItsFiles();
+    void cancelSendsNothing();
+
+private:
+    QTemporaryDir m_files;
+    QString m_sheetId;
+    QPointer<CustomDialogue> m_dialog;
+
+    RepairsView *repairs()
+    {
+        if (auto *page = visibleIn<RepairsView>(m_window.get()))
+            return page;
+        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+            return nullptr;
+        RepairsView *page = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
+        return page;
+    }
+    SaveButton *offer(const QString &title)
+    {
+        for (SaveButton *button : m_window->findChildren<SaveButton *>(u"placeholderOffer"_s))
+            if (button->isVisible() && button->text() == title)
+                return button;
+        return nullptr;
+    }
+    CustomDialogue *openStatusDialog()
+    {
+        SaveButton *button = nullptr;
+        if (!QTest::qWaitFor([&] { return found(button, offer(u"Change Status"_s)); }, stepWaitMs))
+            return nullptr;
+        heldClick(button);
+        CustomDialogue *dialog = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                dialog = CustomDialogue::topmost();
+                return dialog && look_test::shownTexts(dialog).contains(u"Change Status"_s);
+            },
+            stepWaitMs);
+        return dialog;
+    }
+    bool attach(CustomDialogue *dialog, const QString &path)
+    {
+        // The strip is made again with each file: its new button shows once laid out.
+        QAbstractButton *add = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return found(add, visibleIn<QAbstractButton>(dialog, u"addAttachment"_s)); },
+                stepWaitMs)) {
+            qWarning("no add button shown");
+            return false;
+        }
+        const qsizetype before = Container::find<JobsheetActionsController>()->attachments().size();
+        heldClick(add);
+        QFileDialog *files = nullptr;
+        if (!QTest::qWaitFor([&] { return found(files, shownFileDialog()); }, stepWaitMs)) {
+            qWarning("no file chooser shown");
+            return false;
+        }
+        // Any file is offered: the picture is listed in its folder as the user sees it.
+        files->setDirectory(QFileInfo(path).absolutePath());
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+        return QTest::qWaitFor(
+            [&] {
+                return Container::find<JobsheetActionsController>()->attachments().size() ==
+                       before + 1;
+            },
+            stepWaitMs);
+    }
+    QString picture(const QString &name)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(ThemeHelper::primaryColor());
+        const QString path = m_files.filePath(name);
+        return image.save(path, "PNG") ? path : QString();
+    }
+};
+
+// A card of the list opens the sheet's page, which offers the status change.
+void TestE2eJobSheetActions::cardOpensTheSheetsPage()
+{
+    RepairsView *page = repairs();
+    QVERIFY(page);
+    RepairsController *list = Container::find<RepairsController>();
+    QTRY_VERIFY_WITH_TIMEOUT(page->cards()->tiles() && page->cards()->tiles()->tileAt(0) &&
+                                 !list->jobSheets.isEmpty(),
+                             stepWaitMs);
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < list->jobSheets.size() && open < 0; ++i)
+        if (!list->jobSheets.at(i).isInvoiced.value_or(false))
+            open = i;
+    QVERIFY(open >= 0);
+    m_sheetId = list->jobSheets.at(open).id.value_or(QString());
+    page->cards()->tiles()->ensureVisible(open);
+    // The tile holds the card of its width: the large one or the small one.
+    const auto cardAt = [page, open]() -> QWidget * {
+        QWidget *tile = page->cards()->tiles() ? page->cards()->tiles()->tileAt(open) : nullptr;
+        if (!tile)
+            return nullptr;
+        if (auto *large = tile->findChild<JobSheetCardLarge *>())
+            return large;
+        return tile->findChild<JobSheetCardSmall *>();
+    };
+    QWidget *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(card, cardAt()), stepWaitMs);
+    heldClick(card, QPoint(12, 12));
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/repair-details"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(offer(u"Change Status"_s), stepWaitMs);
+}
+
+// "Ready for Delivery" asks for two files: one is refused with nothing sent; with two the
+// change is sent with both, in the order picked, and the server keeps it.
+void TestE2eJobSheetActions::statusWithItsFiles()
+{
+    QVERIFY(m_files.isValid());
+    CustomDialogue *dialog = openStatusDialog();
+    QVERIFY2(dialog, qPrintable(trail()));
+    auto *strip = dialog->findChild<QWidget *>(u"statusAttachments"_s);
+    QVERIFY(strip && strip->isHidden());
+    QComboBox *statuses = visibleIn<QComboBox>(dialog);
+    QVERIFY(statuses);
+    QVERIFY(e2e::chooseIn(statuses, u"Ready for Delivery"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), stepWaitMs);
+    QVERIFY2(attach(dialog, picture(u"front.png"_s)), qPrintable(trail()));
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Please Select Atleast 2 Attachments To Continue"_s),
+        stepWaitMs);
+    QVERIFY(e2e::requestsTo(m_server.requests(), u"PATCH"_s,
+                            u"repair/jobsheet/status/update/"_s + m_sheetId)
+                .isEmpty());
+    QVERIFY(dialog->isVisible());
+
+    QVERIFY2(attach(dialog, picture(u"back.png"_s)), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(strip->findChildren<QWidget *>(u"attachment"_s).size(), 2,
+                              stepWaitMs);
+    const QList<MediaModel> files = Container::find<JobsheetActionsController>()->attachments();
+    m_server.clearRequests();
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Status Changed"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    const QByteArray log = m_server.requestLog();
+    const QByteArray sent = R"({"_id":null,"status":"Ready for Delivery","comment":"",)"
+                            R"("attachments":[")" +
+                            files.at(0).id.value_or(QString()).toUtf8() + R"(",")" +
+                            files.at(1).id.value_or(QString()).toUtf8() + R"("]})";
+    QVERIFY2(log.contains(sent), log.constData());
+
+    const QList<DemoServerProcess::Request> changed = e2e::requestsTo(
+        m_server.requests(), u"PATCH"_s, u"repair/jobsheet/status/update/"_s + m_sheetId);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().status, 200);
+}
+
+// Another opening, a status picked and Cancel: nothing is sent.
+void TestE2eJobSheetActions::cancelSendsNothing()
+{
+    CustomDialogue *dialog = openStatusDialog();
+    QVERIFY2(dialog, qPrintable(trail()));
+    QVERIFY(e2e::chooseIn(visibleIn<QComboBox>(dialog), u"Delivered"_s));
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    heldClick(frame->cancelButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QTest::qWait(300);
+    QVERIFY(e2e::requestsTo(m_server.requests(), u"PATCH"_s,
+                            u"repair/jobsheet/status/update/"_s + m_sheetId)
+                .isEmpty());
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetActions, e2e::runInOwnProfile<TestE2eJobSheetActions>)
+#include "tst_e2e_job_sheet_actions.moc"
