@@ -503,6 +503,40 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Add Note"_s));
         QVERIFY(titles.contains(u"Print Label"_s));
     }
+
+    // "Change Status" with a status asking for files, light and dark at both window sizes.
+    void statusLooks_data() { look_test::addLookRows(); }
+    void statusLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_s.navigator->resize(size);
+        putStatuses();
+        auto *c = new JobsheetActionsController;
+        Container::put(c);
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        CustomDialogue *dialog = changeStatusDialog(sheet, {}, std::nullopt, m_s.navigator.get());
+        QVERIFY(dialog);
+        c->statusChoice = u"Two or more"_s;
+        MediaModel pdf = media(1);
+        pdf.path = u"https://files.test/bill.pdf"_s;
+        pdf.originalName = u"bill.pdf"_s;
+        c->attachments.append(pdf);
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::qWait(100);
+        const QString missing = look_test::missingFrom(
+            dialog, {u"Change Status"_s, u"Attachments"_s, u"bill.pdf"_s},
+            {u"statusAttachments"_s, u"addAttachment"_s, u"removeAttachment"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        look_test::saveScreenshot(dialog, u"change-status-"_s + (dark ? u"dark"_s : u"light"_s) +
+                                              u'-' + QString::number(size.width()) + u'x' +
+                                              QString::number(size.height()));
+        dialog->reject();
+        Container::remove<JobsheetActionsController>();
+    }
 };
 
 ORVANE_TEST_MAIN(TstJobSheetActions)

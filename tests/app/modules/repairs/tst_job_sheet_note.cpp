@@ -255,6 +255,38 @@ private Q_SLOTS:
         QCOMPARE(done, 1);
         QVERIFY(m_s.server().requests().isEmpty());
     }
+
+    // The panel light and dark at both window sizes, with a chosen file and an uploaded one.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_s.navigator->resize(size);
+        CrmNoteModel note = sheetNote(u"n1"_s);
+        note.title = u"Back cover"_s;
+        note.description = u"Loose at the bottom edge"_s;
+        MediaModel stored;
+        stored.id = u"m1"_s;
+        stored.path = u"https://files.test/bill.pdf"_s;
+        stored.originalName = u"bill.pdf"_s;
+        stored.fileSize = 12.5;
+        note.attachments = {stored};
+        CustomDialogue *dialog = showJobsheetNoteDialog(true, {}, note, m_s.navigator.get());
+        QVERIFY(dialog);
+        Container::find<JobsheetNoteController>()->choose(u"/tmp/report.txt"_s);
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::qWait(100);
+        const QString missing = look_test::missingFrom(
+            dialog, {u"Edit Note"_s, u"Attachments"_s, u"OR"_s, u"Upload"_s, u"Private"_s},
+            {u"noteVoiceRecorder"_s, u"noteFileBox"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        look_test::saveScreenshot(dialog, u"job-sheet-note-"_s + (dark ? u"dark"_s : u"light"_s) +
+                                              u'-' + QString::number(size.width()) + u'x' +
+                                              QString::number(size.height()));
+        dialog->reject();
+    }
 };
 
 ORVANE_TEST_MAIN(TstJobSheetNote)

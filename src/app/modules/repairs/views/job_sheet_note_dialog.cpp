@@ -18,6 +18,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -80,10 +81,9 @@ QWidget *fileBox(JobsheetNoteController *c)
                 picture = new NetworkImage(QUrl::fromLocalFile(path).toString(),
                                            u":/assets/icons/attach_file.svg"_s);
             } else {
-                auto *icon = new QLabel;
+                auto *icon = new SvgPicture(u":/assets/icons/attach_file.svg"_s, QSize(64, 64));
                 icon->setObjectName(u"fileIcon"_s);
-                icon->setPixmap(QIcon(u":/assets/icons/attach_file.svg"_s).pixmap(64, 64));
-                icon->setAlignment(Qt::AlignCenter);
+                icon->setTint([] { return ThemeHelper::roles().text; });
                 picture = icon;
             }
             press.title = u"Upload"_s;
@@ -92,9 +92,8 @@ QWidget *fileBox(JobsheetNoteController *c)
                     startTask(guard->uploadImage());
             };
         } else {
-            auto *icon = new QLabel;
-            icon->setPixmap(QIcon(u":/assets/icons/image.svg"_s).pixmap(64, 64));
-            icon->setAlignment(Qt::AlignCenter);
+            auto *icon = new SvgPicture(u":/assets/icons/image.svg"_s, QSize(64, 64));
+            icon->setTint([] { return ThemeHelper::roles().muted; });
             picture = icon;
             press.title = u"Select a file to upload"_s;
             press.onTap = [guard, box] { startTask(pickNoteFile(guard, QPointer<QWidget>(box))); };
@@ -167,7 +166,10 @@ QWidget *noteBody(JobsheetNoteController *c)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new FormView(c->form()));
+    auto *form = new FormView(c->form());
+    // Top to bottom, the description under its title, whatever the width.
+    form->setMaxColumns(1);
+    column->addWidget(form);
     column->addWidget(new CustomText(u"Attachments"_s));
     column->addWidget(fileBox(c));
     auto *orText = new CustomText(u"OR"_s);
