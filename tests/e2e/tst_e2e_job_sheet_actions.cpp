@@ -2,13 +2,14 @@
 // does: a card opens the sheet's page, "Change Status" opens its dialog; a status that asks for
 // at least two files shows the strip and refuses one; two pictures picked in the file chooser
 // are uploaded and the change is kept with them, in the body's own key order; Cancel sends
-// nothing.
+// nothing; "Add Note" keeps a note with a file uploaded into the sheet's note folder.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void cardOpensTheSheetsPage();
     void statusWithItsFiles();
     void cancelSendsNothing();
+    void noteWithAFile();
 
 private:
     QTemporaryDir m_files;
@@ -232,6 +235,69 @@ void TestE2eJobSheetActions::cancelSendsNothing()
     QVERIFY(e2e::requestsTo(m_server.requests(), u"PATCH"_s,
                             u"repair/jobsheet/status/update/"_s + m_sheetId)
                 .isEmpty());
+}
+
+// "Add Note": a description typed, a file chosen and uploaded into the sheet's note folder, Save
+// creates the note with every key in its order and the panel closes.
+void TestE2eJobSheetActions::noteWithAFile()
+{
+    SaveButton *button = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Add Note"_s)), stepWaitMs);
+    heldClick(button);
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    QVERIFY(look_test::shownTexts(dialog).contains(u"Add Note"_s));
+    auto *c = Container::find<JobsheetNoteController>();
+    QVERIFY(c);
+    QWidget *description = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>())
+        if (!description)
+            description = form->inputOf(&c->descriptionController);
+    QVERIFY(description);
+    description->setFocus();
+    QTest::keyClicks(description, u"Back cover loose"_s);
+    QTRY_COMPARE(c->descriptionController(), u"Back cover loose"_s);
+
+    m_server.clearRequests();
+    QAbstractButton *pick = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(pick, visibleIn<QAbstractButton>(dialog, u"pickNoteFile"_s)),
+                             stepWaitMs);
+    heldClick(pick);
+    QFileDialog *files = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(files, shownFileDialog()), stepWaitMs);
+    const QString path = picture(u"cover.png"_s);
+    files->setDirectory(QFileInfo(path).absolutePath());
+    files->selectFile(path);
+    QMetaObject::invokeMethod(files, "accept");
+    QAbstractButton *upload = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(upload, visibleIn<QAbstractButton>(dialog, u"uploadNoteFile"_s)),
+                             stepWaitMs);
+    heldClick(upload);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Image Uploaded Succesfully"_s),
+                             stepWaitMs);
+    QVERIFY(m_server.requestLog().contains(QString(u"jobsheet_note_"_s + m_sheetId).toUtf8()));
+    QCOMPARE(c->attachments().size(), 1);
+
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    const QList<DemoServerProcess::Request> made =
+        e2e::requestsTo(m_server.requests(), u"POST"_s, u"repair/jobsheet/notes/create"_s);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first().status, 200);
+    const QByteArray log = m_server.requestLog();
+    qsizetype last = log.indexOf("repair/jobsheet/notes/create");
+    QVERIFY(last >= 0);
+    for (const char *key :
+         {"\"_id\"", "\"title\"", "\"parent\"", "\"parentJob\"", "\"isPrivate\"", "\"description\"",
+          "\"addedBy\"", "\"attachments\"", "\"date\"", "\"parentContact\"", "\"parentStage\""}) {
+        const qsizetype at = log.indexOf(key, last);
+        QVERIFY2(at > last, key);
+        last = at;
+    }
+    QVERIFY(!Container::find<JobsheetNoteController>());
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetActions, e2e::runInOwnProfile<TestE2eJobSheetActions>)
