@@ -1,6 +1,8 @@
 // What a job sheet becomes outside the list: the "Print Job Card" dialog and what each of its
 // buttons hands on, the sale and the estimate made from its spares with their refusals, and the
 // bundle's A4 document as PDF readers, a checker and a barcode scanner see it.
+#include "app/data/api/services/design_studio_service.h"
+#include "app/data/json/codec.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/voucher_receipt.h"
@@ -288,6 +290,39 @@ private Q_SLOTS:
         QVERIFY(!printJobSheetLabelHandler(sheet(), &m_window));
         QVERIFY(m_fixture->toasts().texts().contains(
             u"No job sheet label template is saved. Add one in the templates to print labels"_s));
+    }
+
+    // The demo's label template through the program's own renderer: "Yes" hands the label
+    // printers a PDF that reads the sheet's number and its customer.
+    void labelRendered()
+    {
+        QFile served(outside_readers::sourceDir() +
+                     u"/tools/demo-server/fixtures/templates.json"_s);
+        QVERIFY(served.open(QIODevice::ReadOnly));
+        boost::json::object reply;
+        reply["data"] = codec::parse(served.readAll().toStdString());
+        QList<TemplateModel> labels;
+        for (const TemplateModel &t : DesignStudioServices::readTemplateListing(reply))
+            if (t.type == u"JobSheetLabel"_s)
+                labels.append(t);
+        QCOMPARE(labels.size(), 1);
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.assign(labels);
+        jobsheet_print::setOutput(
+            {.print = [this](const QByteArray &pdf) { m_printed << pdf; },
+             .printLabel = [this](const QByteArray &pdf) { m_labels << pdf; }});
+        QPointer<CustomDialogue> dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<IconButtonV2 *>(u"pdfPrintYes"_s), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_labels.size(), 1, 20000);
+        QVERIFY(m_labels.first().startsWith("%PDF"));
+        const QString path = written(m_labels.first(), u"label.pdf"_s);
+        const outside_readers::Run text =
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        if (text.missing)
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(text.ok, qPrintable(text.error));
+        const QString shown = QString::fromUtf8(text.out);
+        QVERIFY2(shown.contains(u"JS-7"_s) && shown.contains(u"Asha"_s), qPrintable(shown));
     }
 
     // Without a saved template the user is told so; no dialog opens.
