@@ -127,6 +127,7 @@ private Q_SLOTS:
         dialog_test::button(shown, u"Save"_s)->click();
         QTRY_VERIFY(saved);
         QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_VERIFY(!Container::find<RepairQualityCheckController>());
     }
 
     // "/repair-quality-check": the sheet of its arguments read, its lines shown, Save sends the

@@ -91,7 +91,12 @@ CustomDialogue *showQualityCheck(const JobSheetModel &jobSheet, bool isEdit,
                 saved();
             co_return kept;
         },
-        {.width = std::max(360, width), .dismissible = false}, context);
+        {.width = std::max(360, width),
+         .dismissible = false,
+         // A kept check ends this controller once the dialog has gone: the next opening starts
+         // from a fresh one. Cancel keeps it, and the next opening replaces what it holds.
+         .then = [] { Container::remove<RepairQualityCheckController>(); }},
+        context);
 }
 
 RepairQualityCheckPage::RepairQualityCheckPage(QWidget *parent)
