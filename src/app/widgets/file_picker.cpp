@@ -14,9 +14,6 @@ QCoro::Task<std::optional<QString>> pickFile(QString caption, QStringList extens
     QStringList patterns;
     for (const QString &extension : extensions)
         patterns.append(u"*."_s + extension);
-    // No extensions is any file: a filter of no pattern would show none.
-    if (patterns.isEmpty())
-        patterns.append(u"*"_s);
     auto *dialog = new QFileDialog(CustomDialogue::hostWindow(context), caption);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -9,8 +9,8 @@
 
 class QWidget;
 
-// Asks the user for one existing file whose name ends in one of `extensions` ("xlsx"; none: any
-// file); the chosen path, or nothing when the user cancels. The dialog is window-modal and
-// awaited, not run in a nested event loop.
+// Asks the user for one existing file whose name ends in one of `extensions` ("xlsx"); the
+// chosen path, or nothing when the user cancels. The dialog is window-modal and awaited, not
+// run in a nested event loop.
 QCoro::Task<std::optional<QString>> pickFile(QString caption, QStringList extensions,
                                              QWidget *context = nullptr);
