@@ -2,7 +2,8 @@
 // does: a card opens the sheet's page, "Change Status" opens its dialog; a status that asks for
 // at least two files shows the strip and refuses one; two pictures picked in the file chooser
 // are uploaded and the change is kept with them, in the body's own key order; Cancel sends
-// nothing; "Add Note" keeps a note with a file uploaded into the sheet's note folder.
+// nothing; "Add Note" keeps a note with a file uploaded into the sheet's note folder; "Change
+// Servicer" offers the service staff only and assigns the one picked.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
@@ -21,6 +22,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void statusWithItsFiles();
     void cancelSendsNothing();
     void noteWithAFile();
+    void servicerOfTheServiceStaff();
 
 private:
     QTemporaryDir m_files;
@@ -298,6 +301,38 @@ void TestE2eJobSheetActions::noteWithAFile()
         last = at;
     }
     QVERIFY(!Container::find<JobsheetNoteController>());
+}
+
+// "Change Servicer": a service-staff member picked by typing, Save assigns them with the note
+// empty; the server keeps it and the dialog closes.
+void TestE2eJobSheetActions::servicerOfTheServiceStaff()
+{
+    SaveButton *button = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Change Servicer"_s)), stepWaitMs);
+    heldClick(button);
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(look_test::shownTexts(dialog).contains(u"Change Servicer"_s),
+                             stepWaitMs);
+    SearchPickerBase *picker = e2e::pickerOf(dialog);
+    QVERIFY(picker);
+    // Someone without the flag is not offered; a service-staff member is.
+    QCOMPARE(e2e::offeredOption(picker, u"Farah"_s, u"Farah Ali"_s), -1);
+    QVERIFY2(e2e::pickByClick(picker, u"Div"_s, u"Divya Menon"_s), qPrintable(trail()));
+    auto *c = Container::find<JobsheetActionsController>();
+    QVERIFY(c);
+    QTRY_VERIFY_WITH_TIMEOUT(c->servicerText() && c->servicerText()->name == u"Divya Menon"_s,
+                             stepWaitMs);
+    const QString divya = c->servicerText()->id.value_or(QString());
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Technician Assigned"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    const QByteArray sent = R"({"_id":")" + m_sheetId.toUtf8() + R"(","technician":")" +
+                            divya.toUtf8() + R"(","comment":""})";
+    QVERIFY2(m_server.requestLog().contains(sent), m_server.requestLog().constData());
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetActions, e2e::runInOwnProfile<TestE2eJobSheetActions>)
