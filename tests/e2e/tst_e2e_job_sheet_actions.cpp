@@ -3,7 +3,8 @@
 // at least two files shows the strip and refuses one; two pictures picked in the file chooser
 // are uploaded and the change is kept with them, in the body's own key order; Cancel sends
 // nothing; "Add Note" keeps a note with a file uploaded into the sheet's note folder; "Change
-// Servicer" offers the service staff only and assigns the one picked.
+// Servicer" offers the service staff only and assigns the one picked; the quality check sends
+// the answers given.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
@@ -18,6 +19,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/card_list.h"
+#include "app/widgets/check_line_widget.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
@@ -36,6 +38,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +73,7 @@ private Q_SLOTS:
     void cancelSendsNothing();
     void noteWithAFile();
     void servicerOfTheServiceStaff();
+    void qualityCheckAnswered();
 
 private:
     QTemporaryDir m_files;
@@ -333,6 +338,41 @@ void TestE2eJobSheetActions::servicerOfTheServiceStaff()
     const QByteArray sent = R"({"_id":")" + m_sheetId.toUtf8() + R"(","technician":")" +
                             divya.toUtf8() + R"(","comment":""})";
     QVERIFY2(m_server.requestLog().contains(sent), m_server.requestLog().constData());
+}
+
+// "Quality Check": the model's quality lines start at "N/A"; "Yes" on the first and Save sends
+// it as true and the rest as null, then the dialog closes.
+void TestE2eJobSheetActions::qualityCheckAnswered()
+{
+    SaveButton *button = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Quality Check"_s)), stepWaitMs);
+    heldClick(button);
+    CustomDialogue *dialog = nullptr;
+    QVERIFY2(QTest::qWaitFor([&] { return found(dialog, CustomDialogue::topmost()); }, stepWaitMs),
+             qPrintable(trail()));
+    QList<CheckLineWidget *> lines;
+    QTRY_VERIFY_WITH_TIMEOUT(!(lines = dialog->findChildren<CheckLineWidget *>()).isEmpty(),
+                             stepWaitMs);
+    for (CheckLineWidget *line : lines)
+        QCOMPARE(line->outlined(), 2); // "N/A"
+    heldClick(lines.first()->option(0));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->findChildren<CheckLineWidget *>().first()->outlined(), 0,
+                              stepWaitMs);
+    const int count = int(dialog->findChildren<CheckLineWidget *>().size());
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Quality Check Updated"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    const QList<DemoServerProcess::Request> sent = e2e::requestsTo(
+        m_server.requests(), u"POST"_s, u"repair/jobsheet/quality-check/"_s + m_sheetId);
+    QCOMPARE(sent.size(), 1);
+    const QJsonArray answers = sent.first().body.toObject().value(u"qualityCheckList"_s).toArray();
+    QCOMPARE(answers.size(), count);
+    QCOMPARE(answers.at(0).toObject().value(u"value"_s), QJsonValue(true));
+    for (qsizetype i = 1; i < answers.size(); ++i)
+        QVERIFY(answers.at(i).toObject().value(u"value"_s).isNull());
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetActions, e2e::runInOwnProfile<TestE2eJobSheetActions>)

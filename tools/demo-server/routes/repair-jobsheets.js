@@ -149,8 +149,10 @@ async function assignTechnician(ctx) {
         if (!user || user.business !== ctx.business._id) throw badRequest('Technician not found');
     }
     const logs = Array.isArray(stored.logs) ? stored.logs : [];
+    // The author as the log lists show it (logs are not expanded, and a bare id does not read).
     const log = { type: 'TechnicianChangeLog', technician, comment: String(body.comment || ''),
-                  user: ctx.user._id, date: new Date().toISOString() };
+                  user: { _id: ctx.user._id, name: ctx.user.name },
+                  date: new Date().toISOString() };
     return ok(updateOwn(ctx, 'jobSheets', id, { servicer: technician, logs: [...logs, log] },
                         'Job sheet'), 'Technician Assigned');
 }

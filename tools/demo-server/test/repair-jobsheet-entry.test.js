@@ -102,6 +102,11 @@ test('a servicer is assigned and taken away again', async t => {
                                                 comment: 'Board work' } });
     assert.equal(assigned.status, 200, assigned.text);
     assert.equal(assigned.body.data.servicer._id, '6650a1000000000000000302');
+    // Its log entry names the author as the client's log reader needs it: a record, not an id.
+    const read = await api(server, 'GET', `repair/jobsheet/detail?_id=${added._id}`, { token });
+    const entry = read.body.data.logs.find(l => l.type === 'TechnicianChangeLog');
+    assert.equal(typeof entry.user, 'object');
+    assert.equal(typeof entry.user.name, 'string');
     const cleared = await api(server, 'PATCH', path,
                               { token, body: { _id: added._id, technician: null, comment: '' } });
     assert.equal(cleared.body.data.servicer ?? null, null);
