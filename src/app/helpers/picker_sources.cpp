@@ -23,6 +23,20 @@ QList<UserModel> UserListSource::activeUsers() const
     return active;
 }
 
+QList<UserModel> UserListSource::serviceStaff() const
+{
+    QList<UserModel> staff = activeUsers();
+    staff.removeIf([](const UserModel &u) { return !u.isServiceStaff.value_or(false); });
+    return staff;
+}
+
+QList<UserModel> UserListSource::serviceAdvisors() const
+{
+    QList<UserModel> advisors = activeUsers();
+    advisors.removeIf([](const UserModel &u) { return !u.isServiceAdvisor.value_or(false); });
+    return advisors;
+}
+
 std::optional<QString> UserListSource::userName(const QString &id) const
 {
     const QList<UserModel> &users = userList().get();

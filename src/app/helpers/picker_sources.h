@@ -122,6 +122,10 @@ public:
     // The users a staff picker offers: not blocked (a user without the flag counts as blocked)
     // and either an administrator or assigned to the session's selected location, in list order.
     QList<UserModel> activeUsers() const;
+    // Of those, the ones a job sheet can be given to (its servicer) and the ones who take it in
+    // (its advisor).
+    QList<UserModel> serviceStaff() const;
+    QList<UserModel> serviceAdvisors() const;
     // The name of the user with the id; nothing when the list has no such user.
     std::optional<QString> userName(const QString &id) const;
 };

@@ -66,14 +66,17 @@ public:
     int stops = 0;
     std::optional<QString> startError;
     std::optional<QString> stopError;
+    // A real recording written as the one made (a sample file), else three bytes.
+    std::optional<QString> feed;
 
     QCoro::Task<std::optional<QString>> start(QString path) override
     {
         if (startError)
             co_return startError;
         QFile file(path);
+        QFile sample(feed.value_or(QString()));
         if (file.open(QIODevice::WriteOnly))
-            file.write("m4a");
+            file.write(feed && sample.open(QIODevice::ReadOnly) ? sample.readAll() : "m4a");
         started.append(path);
         co_return std::nullopt;
     }

@@ -16,6 +16,8 @@ const TYPES = {
     '.webp': 'image/webp',
     '.bmp': 'image/bmp',
     '.pdf': 'application/pdf',
+    // Voice notes of notes, as the recorder writes them.
+    '.m4a': 'audio/mp4',
 };
 const NAME = /^[0-9a-f]{24}\.[a-z]{3,4}$/;
 

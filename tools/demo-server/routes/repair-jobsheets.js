@@ -149,8 +149,10 @@ async function assignTechnician(ctx) {
         if (!user || user.business !== ctx.business._id) throw badRequest('Technician not found');
     }
     const logs = Array.isArray(stored.logs) ? stored.logs : [];
+    // The author as the log lists show it (logs are not expanded, and a bare id does not read).
     const log = { type: 'TechnicianChangeLog', technician, comment: String(body.comment || ''),
-                  user: ctx.user._id, date: new Date().toISOString() };
+                  user: { _id: ctx.user._id, name: ctx.user.name },
+                  date: new Date().toISOString() };
     return ok(updateOwn(ctx, 'jobSheets', id, { servicer: technician, logs: [...logs, log] },
                         'Job sheet'), 'Technician Assigned');
 }
@@ -211,7 +213,56 @@ async function saveQualityCheck(ctx) {
               'Quality Check Updated');
 }
 
+// A note's files as the client sends them (stored file records, or their ids), read back from the
+// stored files so a note never names one that was not uploaded.
+function noteAttachments(ctx, list) {
+    if (list == null) return [];
+    if (!Array.isArray(list)) throw badRequest('attachments must be a list of files');
+    return list.map(a => {
+        const mediaId = typeof a === 'string' ? a : a && a._id;
+        const media = mediaId && ctx.store.find('media', mediaId);
+        if (!media || media.business !== ctx.business._id) throw badRequest('Attachment not found');
+        return { _id: media._id, path: media.path, originalName: media.originalName,
+                 fileSize: media.fileSize };
+    });
+}
+
+function noteFields(ctx, body) {
+    const description = typeof body.description === 'string' ? body.description.trim() : '';
+    if (!description) throw badRequest('Description is required');
+    return { title: String(body.title || ''), description, isPrivate: body.isPrivate === true,
+             attachments: noteAttachments(ctx, body.attachments) };
+}
+
+// A job sheet's note, kept in the sheet's "notes" with its author and date.
+async function createNote(ctx) {
+    const body = objectBody(ctx);
+    const sheetId = typeof body.parentJob === 'string' ? body.parentJob : '';
+    if (!sheetId) throw badRequest('parentJob is required');
+    const stored = ownRow(ctx, 'jobSheets', sheetId, 'Job sheet');
+    const note = { _id: newId(), ...noteFields(ctx, body), parentJob: sheetId,
+                   addedBy: { _id: ctx.user._id, name: ctx.user.name },
+                   date: typeof body.date === 'string' && body.date ? body.date
+                                                              : new Date().toISOString() };
+    const notes = Array.isArray(stored.notes) ? stored.notes : [];
+    updateOwn(ctx, 'jobSheets', sheetId, { notes: [...notes, note] }, 'Job sheet');
+    return ok(note, 'Success');
+}
+
+async function updateNote(ctx) {
+    const body = objectBody(ctx);
+    const noteId = ctx.params.id;
+    const sheet = ownRows(ctx, 'jobSheets',
+                          s => (s.notes || []).some(n => n._id === noteId))[0];
+    if (!sheet) throw badRequest('Note not found');
+    const notes = sheet.notes.map(n => (n._id === noteId ? { ...n, ...noteFields(ctx, body) } : n));
+    updateOwn(ctx, 'jobSheets', sheet._id, { notes }, 'Job sheet');
+    return ok(notes.find(n => n._id === noteId), 'Update Success');
+}
+
 module.exports = [
+    { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },
+    { method: 'PATCH', path: 'repair/jobsheet/notes/update/:id', handler: updateNote },
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },
     { method: 'PATCH', path: 'repair/jobsheet/technician/:id', handler: assignTechnician },
     { method: 'PATCH', path: 'repair/jobsheet/status/update/:id', handler: changeStatus },

@@ -102,6 +102,11 @@ test('a servicer is assigned and taken away again', async t => {
                                                 comment: 'Board work' } });
     assert.equal(assigned.status, 200, assigned.text);
     assert.equal(assigned.body.data.servicer._id, '6650a1000000000000000302');
+    // Its log entry names the author as the client's log reader needs it: a record, not an id.
+    const read = await api(server, 'GET', `repair/jobsheet/detail?_id=${added._id}`, { token });
+    const entry = read.body.data.logs.find(l => l.type === 'TechnicianChangeLog');
+    assert.equal(typeof entry.user, 'object');
+    assert.equal(typeof entry.user.name, 'string');
     const cleared = await api(server, 'PATCH', path,
                               { token, body: { _id: added._id, technician: null, comment: '' } });
     assert.equal(cleared.body.data.servicer ?? null, null);
@@ -135,7 +140,9 @@ async function uploadFile(server, token, name, bytes) {
         headers: { Authorization: `Bearer ${token}`, 'x-api-key': API_KEY },
         body: form,
     });
-    return (await res.json()).data;
+    const reply = await res.json();
+    assert.equal(res.status, 200, JSON.stringify(reply));
+    return reply.data;
 }
 
 test('a status change is logged with its files, edited by its author, read back', async t => {
@@ -174,5 +181,50 @@ test('a status change is logged with its files, edited by its author, read back'
                         { _id: '6650a10000000000000009fe', status: 'Diagnosing', attachments: [] }]) {
         const refused = await api(server, 'PATCH', path, { token, body });
         assert.equal(refused.status, 400, JSON.stringify(body));
+    }
+});
+
+test('a job sheet note is kept with its files and author, edited, read back', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const added = await send(server, token, 'POST', sheet());
+    const recording = require('node:fs').readFileSync(
+        require('node:path').join(__dirname, '..', 'samples', 'media', 'voice-note.m4a'));
+    const file = await uploadFile(server, token, 'voice-note.m4a', recording);
+    const note = {
+        _id: null, title: '', parent: null, parentJob: added._id, isPrivate: true,
+        description: 'Back cover loose', addedBy: null,
+        attachments: [{ _id: file._id, path: file.path }], date: '2025-03-01T10:00:00.000',
+        parentContact: null, parentStage: null,
+    };
+    const made = await api(server, 'POST', 'repair/jobsheet/notes/create', { token, body: note });
+    assert.equal(made.status, 200, made.text);
+    const read = async () =>
+        (await api(server, 'GET', `repair/jobsheet/detail?_id=${added._id}`, { token })).body.data;
+    let kept = await read();
+    assert.equal(kept.notes.length, 1);
+    const stored = kept.notes[0];
+    assert.equal(stored.description, 'Back cover loose');
+    assert.equal(stored.isPrivate, true);
+    assert.equal(stored.attachments[0].originalName, 'voice-note.m4a');
+    assert.equal(typeof stored.addedBy, 'object');
+
+    const edited = await api(server, 'PATCH', `repair/jobsheet/notes/update/${stored._id}`, {
+        token, body: { ...note, _id: stored._id, description: 'Fixed', attachments: [] },
+    });
+    assert.equal(edited.status, 200, edited.text);
+    kept = await read();
+    assert.equal(kept.notes.length, 1);
+    assert.equal(kept.notes[0].description, 'Fixed');
+    assert.deepEqual(kept.notes[0].attachments, []);
+
+    for (const [method, path, body] of [
+        ['POST', 'repair/jobsheet/notes/create', { ...note, description: '' }],
+        ['POST', 'repair/jobsheet/notes/create', { ...note, parentJob: '6650a10000000000000009fe' }],
+        ['POST', 'repair/jobsheet/notes/create', { ...note, attachments: ['6650a10000000000000009ff'] }],
+        ['PATCH', 'repair/jobsheet/notes/update/6650a10000000000000009fe', note],
+    ]) {
+        const refused = await api(server, method, path, { token, body });
+        assert.notEqual(refused.status, 200, JSON.stringify(body));
     }
 });

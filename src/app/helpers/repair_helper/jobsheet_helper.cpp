@@ -1,6 +1,7 @@
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 
 #include "app/core/rx.h"
+#include "app/helpers/design_studio/template_helper/invoice/document_design.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/pos_helpers.h"
@@ -59,35 +60,26 @@ Output output()
             sharePdfHandler(pdf, number, u"JobCard"_s, direct);
         };
     }
+    if (!out.renderLabel) {
+        // One label of the sheet, one copy.
+        out.renderLabel = [](TemplateModel design, JobSheetModel jobSheet) {
+            return design_studio::invoice_v2::getJobSheetLabelTemplate(
+                std::move(design), {BarcodeJobSheetModel(1, std::move(jobSheet))});
+        };
+    }
+    if (!out.printLabel) {
+        out.printLabel = [](const QByteArray &pdf) {
+            PrintInvoiceControllerV2 *controller = printInvoiceController();
+            QCoro::connect(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Barcode),
+                           controller, [](const PrintInvoiceControllerV2::JobReport &) {});
+        };
+    }
     if (!out.preview) {
         out.preview = [](const QByteArray &pdf, const QString &title) {
             pushPdfPreview(pdf, title, true);
         };
     }
     return out;
-}
-
-// The rendered card, or nothing after the renderer's reason was shown.
-QCoro::Task<std::optional<QByteArray>> rendered(Output out, TemplateModel design,
-                                                JobSheetModel jobSheet)
-{
-    const InvoiceDesign result = co_await out.render(std::move(design), std::move(jobSheet));
-    if (!result.ok()) {
-        snackbarV2(AlertType::error,
-                   result.error.isEmpty() ? u"The job card came out empty"_s : result.error);
-        co_return std::nullopt;
-    }
-    co_return result.bytes;
-}
-
-// The ticked templates one after another, so the printers receive them in the order ticked.
-QCoro::Task<> printEach(Output out, QList<TemplateModel> ticked, JobSheetModel jobSheet)
-{
-    for (const TemplateModel &design : ticked) {
-        const std::optional<QByteArray> pdf = co_await rendered(out, design, jobSheet);
-        if (pdf)
-            out.print(*pdf);
-    }
 }
 
 } // namespace
@@ -113,16 +105,47 @@ QCoro::Task<jobsheet_print::InvoiceDesign> getTemplateData(TemplateModel templat
     return TemplateHelper::getTemplate(std::move(templateModel), std::move(jobSheet));
 }
 
-CustomDialogue *printJobCardPdfHandler(const JobSheetModel &jobSheet, QWidget *context)
+namespace jobsheet_print {
+namespace {
+
+using Render = std::function<QCoro::Task<InvoiceDesign>(TemplateModel, JobSheetModel)>;
+
+// The rendered document, or nothing after the renderer's reason was shown.
+QCoro::Task<std::optional<QByteArray>> renderedWith(Render render, TemplateModel design,
+                                                    JobSheetModel jobSheet)
 {
-    const PrintTemplateStore *store = PrintTemplateStore::instance();
-    const QList<TemplateModel> templates =
-        store ? store->jobsheetTemplateList.get() : QList<TemplateModel>{};
+    const InvoiceDesign result = co_await render(std::move(design), std::move(jobSheet));
+    if (!result.ok()) {
+        snackbarV2(AlertType::error,
+                   result.error.isEmpty() ? u"The document came out empty"_s : result.error);
+        co_return std::nullopt;
+    }
+    co_return result.bytes;
+}
+
+// The ticked templates one after another, each handed to the printers once rendered.
+QCoro::Task<> printEachWith(Render render, std::function<void(const QByteArray &)> print,
+                            QList<TemplateModel> ticked, JobSheetModel jobSheet)
+{
+    for (const TemplateModel &design : ticked) {
+        const std::optional<QByteArray> pdf = co_await renderedWith(render, design, jobSheet);
+        if (pdf)
+            print(*pdf);
+    }
+}
+
+// The output dialog over a kind of saved template (job cards, labels): the default one (else the
+// first) ticked; "Yes" prints every ticked one in the order ticked, "Open", "Preview" and "Share"
+// the first ticked, as "JobCard". Without a saved template the user is told `none` and no dialog
+// opens.
+CustomDialogue *offerTemplates(const QList<TemplateModel> &templates, const QString &title,
+                               const QString &none, Render render,
+                               std::function<void(const QByteArray &)> print,
+                               const JobSheetModel &jobSheet, QWidget *context)
+{
     // A tap on Print that does nothing looks broken: the user is told what is missing.
     if (templates.isEmpty()) {
-        snackbarV2(AlertType::warning,
-                   u"No job card template is saved. Add one in the templates to print job "
-                   "cards"_s);
+        snackbarV2(AlertType::warning, none);
         return nullptr;
     }
     auto selected = std::make_shared<RxList<TemplateModel>>();
@@ -132,33 +155,53 @@ CustomDialogue *printJobCardPdfHandler(const JobSheetModel &jobSheet, QWidget *c
     selected->append(byDefault != templates.cend() ? *byDefault : templates.first());
 
     // Open, Preview and Share show the first ticked; with none ticked they do nothing.
-    const auto withFirst = [jobSheet, selected](std::function<void(const QByteArray &)> then) {
-        return [jobSheet, selected, then = std::move(then)] {
+    const auto withFirst = [jobSheet, selected,
+                            render](std::function<void(const QByteArray &)> then) {
+        return [jobSheet, selected, render, then = std::move(then)] {
             if (selected->isEmpty())
                 return;
-            QCoro::connect(
-                jobsheet_print::rendered(jobsheet_print::output(), selected->at(0), jobSheet), qApp,
-                [then](const std::optional<QByteArray> &pdf) {
-                    if (pdf)
-                        then(*pdf);
-                });
+            QCoro::connect(renderedWith(render, selected->at(0), jobSheet), qApp,
+                           [then](const std::optional<QByteArray> &pdf) {
+                               if (pdf)
+                                   then(*pdf);
+                           });
         };
     };
-    const QString number = jobsheet_print::numberOf(jobSheet);
+    const QString number = numberOf(jobSheet);
     PdfPrintDialogActions actions;
-    actions.onYes = [jobSheet, selected] {
-        QCoro::connect(
-            jobsheet_print::printEach(jobsheet_print::output(), selected->get(), jobSheet), qApp,
-            [] {});
+    actions.onYes = [jobSheet, selected, render, print] {
+        QCoro::connect(printEachWith(render, print, selected->get(), jobSheet), qApp, [] {});
     };
-    actions.onOpen = withFirst(
-        [number](const QByteArray &pdf) { jobsheet_print::output().share(pdf, number, true); });
-    actions.onPreview = withFirst(
-        [](const QByteArray &pdf) { jobsheet_print::output().preview(pdf, u"JobCard"_s); });
-    actions.onShare = withFirst(
-        [number](const QByteArray &pdf) { jobsheet_print::output().share(pdf, number, false); });
-    return showPdfPrintDialog(templates, std::move(actions), selected, u"Print Job Card"_s,
-                              context);
+    actions.onOpen =
+        withFirst([number](const QByteArray &pdf) { output().share(pdf, number, true); });
+    actions.onPreview =
+        withFirst([](const QByteArray &pdf) { output().preview(pdf, u"JobCard"_s); });
+    actions.onShare =
+        withFirst([number](const QByteArray &pdf) { output().share(pdf, number, false); });
+    return showPdfPrintDialog(templates, std::move(actions), selected, title, context);
+}
+
+} // namespace
+} // namespace jobsheet_print
+
+CustomDialogue *printJobCardPdfHandler(const JobSheetModel &jobSheet, QWidget *context)
+{
+    const PrintTemplateStore *store = PrintTemplateStore::instance();
+    const jobsheet_print::Output out = jobsheet_print::output();
+    return jobsheet_print::offerTemplates(
+        store ? store->jobsheetTemplateList.get() : QList<TemplateModel>{}, u"Print Job Card"_s,
+        u"No job card template is saved. Add one in the templates to print job cards"_s, out.render,
+        out.print, jobSheet, context);
+}
+
+CustomDialogue *printJobSheetLabelHandler(const JobSheetModel &jobSheet, QWidget *context)
+{
+    const PrintTemplateStore *store = PrintTemplateStore::instance();
+    const jobsheet_print::Output out = jobsheet_print::output();
+    return jobsheet_print::offerTemplates(
+        store ? store->jobsheetLabelTemplateList.get() : QList<TemplateModel>{}, u"Print Label?"_s,
+        u"No job sheet label template is saved. Add one in the templates to print labels"_s,
+        out.renderLabel, out.printLabel, jobSheet, context);
 }
 
 namespace jobsheet_invoice {

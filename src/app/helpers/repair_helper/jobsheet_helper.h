@@ -42,6 +42,9 @@ struct Output
     // `direct` opens the file in the PDF viewer instead of sharing it.
     std::function<void(const QByteArray &pdf, const QString &number, bool direct)> share;
     std::function<void(const QByteArray &pdf, const QString &title)> preview;
+    // A label of the sheet through a label template, and one job for the label printers.
+    std::function<QCoro::Task<InvoiceDesign>(TemplateModel, JobSheetModel)> renderLabel;
+    std::function<void(const QByteArray &pdf)> printLabel;
 };
 void setOutput(Output output);
 
@@ -58,6 +61,10 @@ QCoro::Task<jobsheet_print::InvoiceDesign> getTemplateData(TemplateModel templat
 // ticked; "Yes" prints every ticked one in the order ticked, "Open", "Preview" and "Share" the
 // first ticked. Without a saved template the user is told so and no dialog opens (null).
 CustomDialogue *printJobCardPdfHandler(const JobSheetModel &jobSheet, QWidget *context = nullptr);
+// "Print Label?": the same over the saved job-sheet label templates, one label of the sheet each;
+// "Yes" sends them to the label printers. Without a saved label template the user is told so.
+CustomDialogue *printJobSheetLabelHandler(const JobSheetModel &jobSheet,
+                                          QWidget *context = nullptr);
 
 namespace jobsheet_invoice {
 

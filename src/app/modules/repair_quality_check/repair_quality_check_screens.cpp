@@ -2,7 +2,9 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
+#include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/arguments/repairs.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -27,6 +29,8 @@ QCoro::Task<> qualityCheckOf(QString id)
 
 void registerRepairQualityCheckScreens()
 {
+    AppPages::provideScreen(routes::repairQualityCheck, [] { return new RepairQualityCheckPage; },
+                            {ControllerKind::of<RepairQualityCheckController>()});
     PlaceholderPage::offer(routes::repairDetails, u"Quality Check"_s, [] {
         const std::optional<route_args::RepairDetails> args =
             PageStack::arguments(routes::repairDetails);

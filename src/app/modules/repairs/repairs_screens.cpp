@@ -2,11 +2,13 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
+#include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/job_sheet_action_dialogs.h"
+#include "app/modules/repairs/views/job_sheet_note_dialog.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/repairs.h"
@@ -43,6 +45,14 @@ QCoro::Task<> changeStatusOf(QString id)
         changeStatusDialog(*sheet, {});
 }
 
+QCoro::Task<> printLabelOf(QString id)
+{
+    const api::Result<JobSheetModel> sheet =
+        co_await RepairServices::getJobSheet(id, api::selectedLocationId());
+    if (sheet)
+        printJobSheetLabelHandler(*sheet);
+}
+
 constexpr ControllerKind repairsKind = ControllerKind::of<RepairsController>(&reloadRepairs);
 
 } // namespace
@@ -64,5 +74,18 @@ void registerRepairsScreens()
         const std::optional<route_args::RepairDetails> args =
             PageStack::arguments(routes::repairDetails);
         startTask(changeStatusOf(args ? args->id : QString()));
+    });
+    PlaceholderPage::offer(routes::repairDetails, u"Print Label"_s, [] {
+        const std::optional<route_args::RepairDetails> args =
+            PageStack::arguments(routes::repairDetails);
+        startTask(printLabelOf(args ? args->id : QString()));
+    });
+    PlaceholderPage::offer(routes::repairDetails, u"Add Note"_s, [] {
+        const std::optional<route_args::RepairDetails> args =
+            PageStack::arguments(routes::repairDetails);
+        CrmNoteModel note;
+        note.parentJob = args ? args->id : QString();
+        note.isPrivate = false;
+        showJobsheetNoteDialog(false, {}, note);
     });
 }

@@ -26,4 +26,11 @@ struct AddJobSheet
     std::function<void()> onClose;
 };
 
+// "/repair-quality-check": the job sheet by its id, and whether its stored answers are edited.
+struct RepairQualityCheck
+{
+    QString id;
+    bool isEdit = false;
+};
+
 } // namespace route_args

@@ -4,7 +4,13 @@
 #include "../repairs/repairs_test_support.h"
 #include "app/core/container.h"
 #include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/modules/repair_quality_check/repair_quality_check_screens.h"
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/arguments/repairs.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/check_line_widget.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_test_support.h"
 #include "support/test_main.h"
@@ -121,6 +127,43 @@ private Q_SLOTS:
         dialog_test::button(shown, u"Save"_s)->click();
         QTRY_VERIFY(saved);
         QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_VERIFY(!Container::find<RepairQualityCheckController>());
+    }
+
+    // "/repair-quality-check": the sheet of its arguments read, its lines shown, Save sends the
+    // answers and goes back; a sheet that cannot be read is the error state, nothing sent.
+    void route()
+    {
+        registerRepairQualityCheckScreens();
+        m_s.server().onJson(
+            u"GET"_s, u"repair/jobsheet/detail"_s, 200,
+            R"({"success":true,"data":{"_id":"j1","deviceModel":{"_id":"m1","name":"X2",)"
+            R"("checkList":{"_id":"c1","qualityCheckLines":["Display","Speaker","Camera"]}}}})");
+        PageStack::push(routes::repairDetails, {u"j1"_s}); // the page it is opened from
+        QTRY_VERIFY(m_s.navigator->currentWidget());
+        QWidget *opener = m_s.navigator->currentWidget();
+        PageStack::push(routes::repairQualityCheck, {u"j1"_s, false});
+        RepairQualityCheckPage *page = nullptr;
+        QTRY_VERIFY(page = qobject_cast<RepairQualityCheckPage *>(m_s.navigator->currentWidget()));
+        QTRY_COMPARE(page->state(), ScreenBase::State::content);
+        QTRY_COMPARE(page->findChildren<CheckLineWidget *>().size(), 3);
+        auto *save = page->findChild<QWidget *>(u"qualityCheckSave"_s);
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s).size(), 1);
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s).value(0).body,
+                 QByteArray(R"({"_id":"j1","qualityCheckList":[{"title":"Display","value":null},)"
+                            R"({"title":"Speaker","value":null},)"
+                            R"({"title":"Camera","value":null}]})"));
+        QTRY_COMPARE(m_s.navigator->currentWidget(), opener);
+
+        m_s.server().onJson(u"GET"_s, u"repair/jobsheet/detail"_s, 500,
+                            R"({"success":false,"response":"Down"})");
+        m_s.server().clearRequests();
+        PageStack::push(routes::repairQualityCheck, {u"j1"_s, false});
+        QTRY_VERIFY(page = qobject_cast<RepairQualityCheckPage *>(m_s.navigator->currentWidget()));
+        QTRY_COMPARE(page->state(), ScreenBase::State::error);
+        QVERIFY(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/quality-check/j1"_s).isEmpty());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "app/widgets/look_test_support.h"
 #include "repairs_test_support.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QLabel>
 #include <QTemporaryFile>
@@ -451,7 +452,44 @@ private Q_SLOTS:
         Container::remove<JobsheetActionsController>();
     }
 
-    // Until the sheet's page exists its placeholder leads to both dialogs.
+    // The servicer and advisor choices of the sheet's entry and of "Change Servicer": active
+    // users of this location (or administrators) with the flag only.
+    void serviceStaffChoice()
+    {
+        const auto user = [](const QString &name, bool staff, bool advisor, bool blocked,
+                             bool admin) {
+            UserModel u;
+            u.id = name;
+            u.name = name;
+            u.isServiceStaff = staff;
+            u.isServiceAdvisor = advisor;
+            u.isBlocked = blocked;
+            u.admin = admin;
+            if (!admin) {
+                LocationModel here;
+                here.id = u"L1"_s;
+                u.locations = QList<LocationModel>{here};
+            }
+            return u;
+        };
+        user_list::FakeUsers users;
+        const auto provided = user_list::provideUsers(&users);
+        users.assign({user(u"Ravi"_s, true, false, false, false),
+                      user(u"Blocked"_s, true, true, true, false),
+                      user(u"Owner"_s, true, false, false, true),
+                      user(u"Clerk"_s, false, false, false, false),
+                      user(u"Asha"_s, false, true, false, false)});
+        const auto names = [](const QList<UserModel> &list) {
+            QStringList out;
+            for (const UserModel &u : list)
+                out.append(u.name.value_or(QString()));
+            return out;
+        };
+        QCOMPARE(names(users.serviceStaff()), (QStringList{u"Ravi"_s, u"Owner"_s}));
+        QCOMPARE(names(users.serviceAdvisors()), QStringList{u"Asha"_s});
+    }
+
+    // Until the sheet's page exists its placeholder leads to its dialogs.
     void offeredOnTheSheetsPage()
     {
         registerRepairsScreens();
@@ -462,6 +500,42 @@ private Q_SLOTS:
         QVERIFY(titles.contains(u"Change Servicer"_s));
         QVERIFY(titles.contains(u"Change Status"_s));
         QVERIFY(titles.contains(u"Quality Check"_s));
+        QVERIFY(titles.contains(u"Add Note"_s));
+        QVERIFY(titles.contains(u"Print Label"_s));
+    }
+
+    // "Change Status" with a status asking for files, light and dark at both window sizes.
+    void statusLooks_data() { look_test::addLookRows(); }
+    void statusLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_s.navigator->resize(size);
+        putStatuses();
+        auto *c = new JobsheetActionsController;
+        Container::put(c);
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.status = u"Received"_s;
+        CustomDialogue *dialog = changeStatusDialog(sheet, {}, std::nullopt, m_s.navigator.get());
+        QVERIFY(dialog);
+        c->statusChoice = u"Two or more"_s;
+        MediaModel pdf = media(1);
+        pdf.path = u"https://files.test/bill.pdf"_s;
+        pdf.originalName = u"bill.pdf"_s;
+        c->attachments.append(pdf);
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::qWait(100);
+        const QString missing = look_test::missingFrom(
+            dialog, {u"Change Status"_s, u"Attachments"_s, u"bill.pdf"_s},
+            {u"statusAttachments"_s, u"addAttachment"_s, u"removeAttachment"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        look_test::saveScreenshot(dialog, u"change-status-"_s + (dark ? u"dark"_s : u"light"_s) +
+                                              u'-' + QString::number(size.width()) + u'x' +
+                                              QString::number(size.height()));
+        dialog->reject();
+        Container::remove<JobsheetActionsController>();
     }
 };
 

@@ -1,6 +1,8 @@
 // What a job sheet becomes outside the list: the "Print Job Card" dialog and what each of its
 // buttons hands on, the sale and the estimate made from its spares with their refusals, and the
 // bundle's A4 document as PDF readers, a checker and a barcode scanner see it.
+#include "app/data/api/services/design_studio_service.h"
+#include "app/data/json/codec.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/voucher_receipt.h"
@@ -148,6 +150,7 @@ class TstJobSheetDocuments : public QObject
     QByteArray m_savedTmp;
     QList<QByteArray> m_printed;
     QStringList m_previews;
+    QList<QByteArray> m_labels;
     std::unique_ptr<OpenedFiles> m_files;
     QWidget m_window;
 
@@ -201,13 +204,17 @@ private Q_SLOTS:
         m_printed.clear();
         m_previews.clear();
         m_files = std::make_unique<OpenedFiles>();
-        jobsheet_print::setOutput({.render = &namedRender,
-                                   .print = [this](const QByteArray &pdf) { m_printed << pdf; },
-                                   .share = {},
-                                   .preview =
-                                       [this](const QByteArray &pdf, const QString &title) {
-                                           m_previews << title + u':' + QString::fromUtf8(pdf);
-                                       }});
+        jobsheet_print::setOutput(
+            {.render = &namedRender,
+             .print = [this](const QByteArray &pdf) { m_printed << pdf; },
+             .share = {},
+             .preview =
+                 [this](const QByteArray &pdf, const QString &title) {
+                     m_previews << title + u':' + QString::fromUtf8(pdf);
+                 },
+             .renderLabel = &namedRender,
+             .printLabel = [this](const QByteArray &pdf) { m_labels << pdf; }});
+        m_labels.clear();
     }
     void cleanup()
     {
@@ -217,6 +224,7 @@ private Q_SLOTS:
             top->reject();
         m_window.hide();
         PrintTemplateStore::instance()->jobsheetTemplateList.clear();
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.clear();
         m_fixture.reset();
         qputenv("TMPDIR", m_savedTmp);
         m_temp.reset();
@@ -241,6 +249,80 @@ private Q_SLOTS:
         dialog = openDialog(sheet());
         tile(dialog, u"Preview"_s)->click();
         QTRY_COMPARE(m_previews, QStringList{u"JobCard:%PDF-1.4 compact"_s});
+    }
+
+    // "Print Label?" over the label templates: the default ticked (else the first), "Yes" sends
+    // every ticked one to the label printers (not the invoice printers) in the order ticked,
+    // Preview shows the first as "JobCard"; none saved is told and opens nothing.
+    void labelDialog_data()
+    {
+        QTest::addColumn<bool>("secondIsDefault");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("the default ticked")
+            << true << QByteArray("%PDF-1.4 round") << QByteArray("%PDF-1.4 wide");
+        QTest::newRow("no default: the first")
+            << false << QByteArray("%PDF-1.4 wide") << QByteArray("%PDF-1.4 round");
+    }
+    void labelDialog()
+    {
+        QFETCH(bool, secondIsDefault);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.assign(
+            {design(u"Wide"_s), design(u"Round"_s, secondIsDefault)});
+        QPointer<CustomDialogue> dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<CustomText *>(u"pdfPrintDialogTitle"_s)->text(),
+                 u"Print Label?"_s);
+        toggle(tick(dialog, secondIsDefault ? u"Wide"_s : u"Round"_s));
+        QTest::mouseClick(dialog->findChild<IconButtonV2 *>(u"pdfPrintYes"_s), Qt::LeftButton);
+        QTRY_COMPARE(m_labels.size(), 2);
+        QCOMPARE(m_labels, (QList<QByteArray>{first, second}));
+        QVERIFY(m_printed.isEmpty());
+        dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        tile(dialog, u"Preview"_s)->click();
+        QTRY_COMPARE(m_previews, QStringList{u"JobCard:"_s + QString::fromUtf8(first)});
+
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.clear();
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+        QVERIFY(!printJobSheetLabelHandler(sheet(), &m_window));
+        QVERIFY(m_fixture->toasts().texts().contains(
+            u"No job sheet label template is saved. Add one in the templates to print labels"_s));
+    }
+
+    // The demo's label template through the program's own renderer: "Yes" hands the label
+    // printers a PDF that reads the sheet's number and its customer.
+    void labelRendered()
+    {
+        QFile served(outside_readers::sourceDir() +
+                     u"/tools/demo-server/fixtures/templates.json"_s);
+        QVERIFY(served.open(QIODevice::ReadOnly));
+        boost::json::object reply;
+        reply["data"] = codec::parse(served.readAll().toStdString());
+        QList<TemplateModel> labels;
+        for (const TemplateModel &t : DesignStudioServices::readTemplateListing(reply))
+            if (t.type == u"JobSheetLabel"_s)
+                labels.append(t);
+        QCOMPARE(labels.size(), 1);
+        PrintTemplateStore::instance()->jobsheetLabelTemplateList.assign(labels);
+        jobsheet_print::setOutput(
+            {.print = [this](const QByteArray &pdf) { m_printed << pdf; },
+             .printLabel = [this](const QByteArray &pdf) { m_labels << pdf; }});
+        QPointer<CustomDialogue> dialog = printJobSheetLabelHandler(sheet(), &m_window);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->findChild<IconButtonV2 *>(u"pdfPrintYes"_s), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_labels.size(), 1, 20000);
+        QVERIFY(m_labels.first().startsWith("%PDF"));
+        const QString path = written(m_labels.first(), u"label.pdf"_s);
+        const outside_readers::Run text =
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        if (text.missing)
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(text.ok, qPrintable(text.error));
+        const QString shown = QString::fromUtf8(text.out);
+        QVERIFY2(shown.contains(u"JS-7"_s) && shown.contains(u"Asha"_s), qPrintable(shown));
     }
 
     // Without a saved template the user is told so; no dialog opens.

@@ -44,31 +44,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-IconButtonV2 *besideButton(const QString &name, const QString &icon, std::function<void()> tap)
-{
-    IconButtonV2Options look;
-    look.icon = icon;
-    look.iconsize = 20;
-    look.iconColor = ThemeHelper::roles().primary;
-    look.borderColor = ThemeHelper::roles().primary;
-    look.onTap = std::move(tap);
-    auto *button = new IconButtonV2(look);
-    button->setObjectName(name);
-    button->setFixedSize(40, 40);
-    return button;
-}
-
+// The business's service staff (`advisors`: its service advisors) a staff picker offers.
 QList<UserModel> staff(bool advisors)
 {
     const UserListSource *users = provided::find<UserListSource>();
-    QList<UserModel> offered;
     if (!users)
-        return offered;
-    for (const UserModel &user : users->activeUsers()) {
-        if ((advisors ? user.isServiceAdvisor : user.isServiceStaff).value_or(false))
-            offered.append(user);
-    }
-    return offered;
+        return {};
+    return advisors ? users->serviceAdvisors() : users->serviceStaff();
 }
 
 // A business's custom fields laid out `columns` a row, each under its caption.
@@ -182,12 +164,12 @@ AddJobSheetLargeScreenView::AddJobSheetLargeScreenView(AddJobSheetController &co
     m_repairForm->setMaxColumns(3);
     m_repairForm->setSmallScreenLook(true);
     ui::addBeside(m_repairForm, &c->phoneController,
-                  besideButton(u"phoneSearch"_s, u":/assets/icons/search.svg"_s, [guard] {
+                  ui::besideButton(u"phoneSearch"_s, u":/assets/icons/search.svg"_s, [guard] {
                       if (guard)
                           startTask(guard->handlePhoneNumberSearch());
                   }));
     ui::addBeside(m_repairForm, &c->deviceController,
-                  besideButton(u"addDevice"_s, u":/assets/icons/plus.svg"_s, [this] {
+                  ui::besideButton(u"addDevice"_s, u":/assets/icons/plus.svg"_s, [this] {
                       auto *devices = Container::find<AddDevicesController>();
                       if (!devices) {
                           devices = new AddDevicesController;
@@ -196,7 +178,7 @@ AddJobSheetLargeScreenView::AddJobSheetLargeScreenView(AddJobSheetController &co
                       devices->addDevice(this);
                   }));
     ui::addBeside(m_repairForm, &c->deviceModelController,
-                  besideButton(u"addModel"_s, u":/assets/icons/plus.svg"_s, [this] {
+                  ui::besideButton(u"addModel"_s, u":/assets/icons/plus.svg"_s, [this] {
                       auto *models = Container::find<AddModelController>();
                       if (!models) {
                           models = new AddModelController;
@@ -205,8 +187,8 @@ AddJobSheetLargeScreenView::AddJobSheetLargeScreenView(AddJobSheetController &co
                       models->addNewModel(this);
                   }));
     ui::addBeside(m_repairForm, &c->complaintController,
-                  besideButton(u"complaintSuggestions"_s, u":/assets/icons/plus.svg"_s,
-                               [this] { openSuggestions(u"complaints"_s); }));
+                  ui::besideButton(u"complaintSuggestions"_s, u":/assets/icons/plus.svg"_s,
+                                   [this] { openSuggestions(u"complaints"_s); }));
     const auto inputOf = [this](const FieldBase *field) {
         return QPointer<QWidget>(m_repairForm->inputOf(field));
     };
@@ -354,14 +336,14 @@ void AddJobSheetLargeScreenView::buildAdditional()
     m_additionalForm->setSubmitAction(saveAction());
     if (m_additionalForm->frameOf(&c->conditionController))
         ui::addBeside(m_additionalForm, &c->conditionController,
-                      besideButton(u"conditionSuggestions"_s, u":/assets/icons/plus.svg"_s,
-                                   [this] { openSuggestions(u"conditions"_s); }));
+                      ui::besideButton(u"conditionSuggestions"_s, u":/assets/icons/plus.svg"_s,
+                                       [this] { openSuggestions(u"conditions"_s); }));
     if (m_additionalForm->frameOf(&c->deliveryDateController))
-        ui::addBeside(
-            m_additionalForm, &c->deliveryDateController,
-            besideButton(u"pickDeliveryDate"_s, u":/assets/icons/calendar.svg"_s, [this, guard] {
-                startTask(selectDateAndTime(QPointer<QWidget>(this), guard));
-            }));
+        ui::addBeside(m_additionalForm, &c->deliveryDateController,
+                      ui::besideButton(
+                          u"pickDeliveryDate"_s, u":/assets/icons/calendar.svg"_s, [this, guard] {
+                              startTask(selectDateAndTime(QPointer<QWidget>(this), guard));
+                          }));
     m_additionalColumn->addWidget(m_additionalForm);
     m_additionalColumn->addWidget(
         customFieldsGrid(c->customFields(u"additional"_s), &c->dataLines, m_small ? 1 : 3));
@@ -493,10 +475,11 @@ void AddJobSheetLargeScreenView::showAttachments()
         add->setObjectName(u"addPhoto"_s);
         add->setFixedSize(150, 100);
         add->setFocusPolicy(Qt::StrongFocus);
-        auto *icon = besideButton(u"addPhotoIcon"_s, u":/assets/icons/add_photo.svg"_s, [guard] {
-            if (guard)
-                startTask(guard->pickImage());
-        });
+        auto *icon =
+            ui::besideButton(u"addPhotoIcon"_s, u":/assets/icons/add_photo.svg"_s, [guard] {
+                if (guard)
+                    startTask(guard->pickImage());
+            });
         ui::setLayout(
             add, ui::column({ui::stretch(), ui::aligned(icon, Qt::AlignCenter), ui::stretch()}));
         connect(add, &TapArea::tapped, this, [guard] {

@@ -1,14 +1,25 @@
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/core/container.h"
+#include "app/data/api/services/repair_services.h"
+#include "app/data/api/session_location.h"
 #include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/routes/arguments/repairs.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/check_line_widget.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
 
 #include <QGridLayout>
 #include <QLayoutItem>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -80,5 +91,71 @@ CustomDialogue *showQualityCheck(const JobSheetModel &jobSheet, bool isEdit,
                 saved();
             co_return kept;
         },
-        {.width = std::max(360, width), .dismissible = false}, context);
+        {.width = std::max(360, width),
+         .dismissible = false,
+         // A kept check ends this controller once the dialog has gone: the next opening starts
+         // from a fresh one. Cancel keeps it, and the next opening replaces what it holds.
+         .then = [] { Container::remove<RepairQualityCheckController>(); }},
+        context);
+}
+
+RepairQualityCheckPage::RepairQualityCheckPage(QWidget *parent)
+    : ScreenBase(u"Quality Check"_s, parent)
+    , m_host(new QWidget(this))
+{
+    setObjectName(u"repairQualityCheckPage"_s);
+    const std::optional<route_args::RepairQualityCheck> args =
+        PageStack::arguments(routes::repairQualityCheck);
+    m_id = args ? args->id : QString();
+    m_isEdit = args && args->isEdit;
+    auto *column = new QVBoxLayout(m_host);
+    column->setContentsMargins(20, 20, 20, 20);
+    setBody(m_host);
+    refresh();
+}
+
+void RepairQualityCheckPage::refresh()
+{
+    startTask(load());
+}
+
+QCoro::Task<> RepairQualityCheckPage::load()
+{
+    QPointer self(this);
+    if (m_id.isEmpty()) {
+        showError(u"No job sheet was given"_s);
+        co_return;
+    }
+    showLoading();
+    const api::Result<JobSheetModel> sheet =
+        co_await RepairServices::getJobSheet(m_id, api::selectedLocationId());
+    if (!self)
+        co_return;
+    if (!sheet) {
+        showError(u"The job sheet could not be loaded"_s);
+        co_return;
+    }
+    auto *c = Container::find<RepairQualityCheckController>();
+    if (!c)
+        c = Container::put(new RepairQualityCheckController);
+    c->setDataOnInit(*sheet, m_isEdit);
+    while (QLayoutItem *item = m_host->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QPointer<RepairQualityCheckController> guard(c);
+    auto *cancel = new CancelButton({.onTap = [this] { goBack(); }});
+    auto *save = new SaveButton({.onTap = [this, guard] {
+        if (guard)
+            startTask(guard->saveHandler(), this, [this](bool kept) {
+                if (kept)
+                    goBack();
+            });
+    }});
+    save->setObjectName(u"qualityCheckSave"_s);
+    auto *column = static_cast<QVBoxLayout *>(m_host->layout());
+    column->addWidget(ui::scrolling(new RepairQualityCheckView(*c)), 1);
+    column->addLayout(ui::row({ui::stretch(), cancel, save}));
+    bindBusy(c->isSaving);
+    showContent();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/data/models/job_sheet_model.h"
+#include "app/widgets/screen_base.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+
+#include <QCoroTask>
 
 class CustomDialogue;
 class QGridLayout;
@@ -31,6 +34,24 @@ private:
     QPointer<RepairQualityCheckController> m_c;
     QGridLayout *m_grid;
     int m_columns = 0;
+};
+
+// "/repair-quality-check": the sheet of the route's arguments loaded (the loading and error
+// states meanwhile), its lines, and Cancel and Save at the foot; a kept save goes back.
+class RepairQualityCheckPage : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit RepairQualityCheckPage(QWidget *parent = nullptr);
+
+    void refresh() override;
+
+private:
+    QCoro::Task<> load();
+
+    QString m_id;
+    bool m_isEdit = false;
+    QWidget *m_host;
 };
 
 // "Quality Check" over the repairs' controller (made when none is registered): 90 % of the window

@@ -12,15 +12,16 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_picker.h"
+#include "app/widgets/form_beside.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/picker/picker_field.h"
+#include "app/widgets/svg_picture.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -31,13 +32,8 @@ namespace {
 
 QList<UserModel> serviceStaff()
 {
-    QList<UserModel> staff;
-    if (const UserListSource *users = provided::find<UserListSource>()) {
-        for (const UserModel &user : users->userList().get())
-            if (user.isServiceStaff.value_or(false))
-                staff.append(user);
-    }
-    return staff;
+    const UserListSource *users = provided::find<UserListSource>();
+    return users ? users->serviceStaff() : QList<UserModel>{};
 }
 
 QCoro::Task<> attachFile(QPointer<JobsheetActionsController> c, QPointer<QWidget> context)
@@ -80,12 +76,12 @@ QWidget *attachmentStrip(JobsheetActionsController *c)
             delete item->widget();
             delete item;
         }
-        auto *add = new QToolButton;
-        add->setObjectName(u"addAttachment"_s);
-        add->setIcon(QIcon(u":/assets/icons/add_photo.svg"_s));
+        // The kit's outlined button, tinted for the theme, as large as a cell.
+        IconButtonV2 *add =
+            ui::besideButton(u"addAttachment"_s, u":/assets/icons/add_photo.svg"_s, [guard, strip] {
+                startTask(attachFile(guard, QPointer<QWidget>(strip)));
+            });
         add->setFixedSize(100, 100);
-        QObject::connect(add, &QToolButton::clicked, add,
-                         [guard, add] { startTask(attachFile(guard, QPointer<QWidget>(add))); });
         row->addWidget(add, 0, Qt::AlignTop);
         const QList<MediaModel> files = guard->attachments();
         for (qsizetype i = 0; i < files.size(); ++i) {
@@ -100,10 +96,10 @@ QWidget *attachmentStrip(JobsheetActionsController *c)
             if (isPreviewablePath(path)) {
                 preview = new NetworkImage(path, u":/assets/icons/attach_file.svg"_s);
             } else {
-                auto *icon = new QLabel;
+                // Tinted with the text, so the icon reads on either theme.
+                auto *icon = new SvgPicture(u":/assets/icons/attach_file.svg"_s, QSize(48, 48));
                 icon->setObjectName(u"fileIcon"_s);
-                icon->setPixmap(QIcon(u":/assets/icons/attach_file.svg"_s).pixmap(48, 48));
-                icon->setAlignment(Qt::AlignCenter);
+                icon->setTint([] { return ThemeHelper::roles().text; });
                 preview = icon;
             }
             preview->setFixedSize(100, 70);
