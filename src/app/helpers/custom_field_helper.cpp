@@ -35,10 +35,15 @@ std::optional<QString> getValue(const DataLine *line, const std::optional<QStrin
     return std::nullopt;
 }
 
+bool customFieldHasInput(const std::optional<QString> &type)
+{
+    static const QStringList withInput{u"text"_s, u"number"_s, u"select"_s};
+    return type && withInput.contains(*type);
+}
+
 void onChangeCustomFormField(const QString &text, DataLine *line)
 {
-    static const QStringList kept{u"text"_s, u"number"_s, u"select"_s};
-    if (line && line->customFieldType && kept.contains(*line->customFieldType))
+    if (line && customFieldHasInput(line->customFieldType))
         line->value = text;
 }
 

@@ -26,3 +26,7 @@ std::optional<QString> getValue(const DataLine *line, const std::optional<QStrin
 
 // Keeps `text` in the line, for lines of the types that have an input only.
 void onChangeCustomFormField(const QString &text, DataLine *line);
+
+// Whether a field of this type has an input ("text", "number", "select"). A form asks a value
+// of the required fields it shows only: one it cannot show could never be filled in.
+bool customFieldHasInput(const std::optional<QString> &type);

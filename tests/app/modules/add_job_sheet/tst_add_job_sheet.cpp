@@ -221,6 +221,21 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading());
     }
 
+    // A required field of a type the form has no input for ("textarea") cannot be filled in:
+    // it must not hold the sheet back, while a required one the form shows still does.
+    void requiredFieldWithoutInputSaves()
+    {
+        setRepair([](RepairModuleSettings &r) {
+            CustomFieldWidgetModel &field = r.formFieldLines.additional.first();
+            field.isRequired = true;
+            field.type = u"textarea"_s;
+        });
+        AddJobSheetController *c = started();
+        fill(*c);
+        QVERIFY(QCoro::waitFor(c->addJobSheetHandler()));
+        QCOMPARE(saves().size(), 1);
+    }
+
     // What a new job sheet sends: the date read as local time, an empty cost as 0, a customer
     // no account matched sent by name and phone; then "Added", the card and the message once.
     void newSheetBody_data()

@@ -7,6 +7,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
+#include "app/helpers/custom_field_helper.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
@@ -493,7 +494,7 @@ bool AddJobSheetController::requiredCustomFieldsFilled() const
 {
     for (const QString &group : {u"general"_s, u"additional"_s}) {
         for (const CustomFieldWidgetModel &field : customFields(group)) {
-            if (!field.isRequired)
+            if (!field.isRequired || !customFieldHasInput(field.type))
                 continue;
             const auto line =
                 std::find_if(dataLines.cbegin(), dataLines.cend(),
