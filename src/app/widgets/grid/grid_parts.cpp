@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCache>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,9 +20,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
-#include <QTextLayout>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace grid;
@@ -393,6 +396,48 @@ void GridFooter::paintEvent(QPaintEvent *event)
     }
 }
 
+namespace {
+
+// A cell's line of text laid out for its font, width, alignment and elision, and kept: shaping
+// the texts was the larger part of painting a grid, and a grid shown again (its tab chosen, its
+// page back on screen) or repainted draws the same cells. Two screenfuls of cells of each shape
+// stay; painting happens on the window's thread only.
+const QStaticText &laidOutCell(const QString &text, const QFont &font, const QTextOption &option,
+                               int width, Qt::TextElideMode elide)
+{
+    static QCache<QString, QStaticText> laidOut(8000);
+    static QFont lastFont;
+    static QString fontKey = lastFont.key();
+    if (font != lastFont) {
+        lastFont = font;
+        fontKey = font.key();
+    }
+    // The width, alignment, direction and elision each fit in one character.
+    QString key = fontKey;
+    key.reserve(fontKey.size() + 4 + text.size());
+    key.append(QChar(char16_t(std::clamp(width, 0, 0xffff))))
+        .append(QChar(char16_t(int(option.alignment()) & 0xffff)))
+        .append(QChar(char16_t(option.textDirection())))
+        .append(QChar(char16_t(elide)))
+        .append(text);
+    if (const QStaticText *known = laidOut.object(key))
+        return *known;
+    // The style elides every line it draws; a text that fits at the font's widest letter is
+    // left as it is without measuring it first.
+    const QFontMetrics metrics(font);
+    const bool fits = elide == Qt::ElideNone || qint64(text.size()) * metrics.maxWidth() <= width;
+    auto *made = new QStaticText(fits ? text : metrics.elidedText(text, elide, width));
+    made->setTextFormat(Qt::PlainText);
+    made->setTextOption(option);
+    made->setTextWidth(width);
+    made->setPerformanceHint(QStaticText::AggressiveCaching);
+    made->prepare(QTransform(), font);
+    laidOut.insert(key, made);
+    return *laidOut.object(key);
+}
+
+} // namespace
+
 QMargins GridCellDelegate::textMargins(const QStyleOptionViewItem &opt, QStyle *style) const
 {
     const QWidget *widget = opt.widget;
@@ -453,25 +498,15 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(opt.direction);
     textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-    // The style elides every line it draws; a text that fits at the font's widest letter is
-    // left as it is without measuring it first.
-    const QFontMetrics metrics(opt.font);
-    const bool fits = opt.textElideMode == Qt::ElideNone ||
-                      qint64(text.size()) * metrics.maxWidth() <= textRect.width();
-    QTextLayout layout(fits ? text : metrics.elidedText(text, opt.textElideMode, textRect.width()),
-                       opt.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    layout.endLayout();
-    const qreal width = line.naturalTextWidth();
-    // The layout aligns the line across; only the height places it, as the style does.
-    const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                             QSizeF(width, line.height()).toSize(), textRect);
+    const QStaticText &line =
+        laidOutCell(text, opt.font, textOption, textRect.width(), opt.textElideMode);
+    // The line is aligned across its width; only the height places it, as the style does.
+    const QRect placed =
+        QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                            QSize(textRect.width(), QFontMetrics(opt.font).height()), textRect);
     painter->save();
     painter->setPen(colour);
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    painter->drawStaticText(QPointF(textRect.x(), placed.top()), line);
     painter->restore();
 }
 
