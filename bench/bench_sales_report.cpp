@@ -2,7 +2,9 @@
 // accounts): the reply read into records, the summaries and the item rows made and the grids'
 // rows made from them (the workers' shares), and the UI thread's share once the rows are in: a
 // change of tab to the other grid painted, a sort and a column-filter keystroke in the voucher
-// grid and in the item grid, each against a frame (16 ms).
+// grid and in the item grid, each against a frame (16 ms). Grids of that many rows sort and
+// filter on a worker, so a sort or keystroke is timed from the ask until its page is shown
+// ("Time") and by the window thread's own CPU meanwhile ("CPU", the figure held to a frame).
 #include "app/data/api/base_api.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
 #include "app/widgets/grid/record_grid.h"
@@ -220,8 +222,11 @@ void sortBy(benchmark::State &state, RecordGrid<M> *grid, const QString &field)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        grid->setSort(grid::GridSort{field, descending ? grid::SortOrder::descending
-                                                       : grid::SortOrder::ascending});
+        if (!list_bench::askedAndShown(state, grid, [&] {
+                grid->setSort(grid::GridSort{field, descending ? grid::SortOrder::descending
+                                                               : grid::SortOrder::ascending});
+            }))
+            return;
         benchmark::DoNotOptimize(grid->recordAt(0));
     }
     bench_guard::requireRows(state, grid->state().totalRows());
@@ -246,10 +251,13 @@ void filterKeystroke(benchmark::State &state, RecordGrid<M> *grid)
     qint64 kept = 0;
     for (auto _ : state) {
         length = length % int(typed.size()) + 1;
-        grid->setFilterRows({{u"voucherNo"_s, u"Starts with"_s, typed.left(length)}});
+        if (!list_bench::askedAndShown(state, grid, [&] {
+                grid->setFilterRows({{u"voucherNo"_s, u"Starts with"_s, typed.left(length)}});
+            }))
+            return;
         kept = grid->state().totalRows();
     }
-    grid->setFilterRows({});
+    list_bench::untilShown(grid, [&] { grid->setFilterRows({}); });
     state.counters["kept"] = double(kept);
 }
 

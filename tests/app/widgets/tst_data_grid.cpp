@@ -1063,16 +1063,20 @@ void TestDataGrid::cellsDrawnAsTheStyleDrawsThem_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("extraColumns");
-    QTest::newRow("light") << false << 0;
-    QTest::newRow("dark") << true << 0;
-    QTest::newRow("light wide") << false << 6;
-    QTest::newRow("dark wide") << true << 6;
+    // The grid keeps the lines it laid out: cells first drawn wider must be elided anew.
+    QTest::addColumn<bool>("drawnWiderFirst");
+    QTest::newRow("light") << false << 0 << false;
+    QTest::newRow("dark") << true << 0 << false;
+    QTest::newRow("light wide") << false << 6 << false;
+    QTest::newRow("dark wide") << true << 6 << false;
+    QTest::newRow("light, drawn wider first") << false << 0 << true;
 }
 
 void TestDataGrid::cellsDrawnAsTheStyleDrawsThem()
 {
     QFETCH(bool, dark);
     QFETCH(int, extraColumns);
+    QFETCH(bool, drawnWiderFirst);
     useTheme(0, dark);
     // The style's own drawing of every cell, over the row's tint as the grid lays it.
     class StyleDrawn : public QStyledItemDelegate
@@ -1088,6 +1092,10 @@ void TestDataGrid::cellsDrawnAsTheStyleDrawsThem()
         }
     };
     GridFixture f(40, 0, extraColumns, {900, 600});
+    if (drawnWiderFirst) {
+        QCoreApplication::processEvents();
+        f.grid->view()->viewport()->grab();
+    }
     // Narrow enough that parties and invoice numbers are elided.
     f.grid->view()->setColumnWidth(f.grid->model()->columnOf(u"party"_s), 60);
     f.grid->view()->selectRow(2);

@@ -39,7 +39,9 @@ struct ItemProfitData
 };
 
 // One product line of a sale or an order. The prices are per unit; `item_tax` is the tax of the
-// whole line. The screens give a line built without a choice an empty note.
+// whole line. The screens give a line built without a choice an empty note. A line sent without
+// its quantity or unit price reads them as 0, so the reports count it at 0 instead of refusing
+// the whole reply.
 struct ItemLine
 {
     std::optional<ProductModel> product;
@@ -66,10 +68,12 @@ struct ItemLine
         using codec::field;
         return codec::fields(
             field("isHidden", &M::isHidden), field("product", &M::product),
-            field("variation_id", &M::variationId), field("quantity", &M::quantity),
+            field("variation_id", &M::variationId),
+            field("quantity", &M::quantity, codec::byDefault(0.0)),
             field("unit_price_before_discount", &M::unitPriceBeforeDiscount),
-            field("unit_price", &M::unitPrice), field("unit_purchase_price", &M::unitPurchasePrice),
-            field("unitMrp", &M::unitMrp), field("line_discount_type", &M::lineDiscountType),
+            field("unit_price", &M::unitPrice, codec::byDefault(0.0)),
+            field("unit_purchase_price", &M::unitPurchasePrice), field("unitMrp", &M::unitMrp),
+            field("line_discount_type", &M::lineDiscountType),
             field("line_discount_amount", &M::lineDiscountAmount),
             field("unit_price_inc_tax", &M::unitPriceIncTax),
             field("unit_price_exc_tax", &M::unitPriceExcTax), field("item_tax", &M::itemTax),

@@ -24,6 +24,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace grid;
 
@@ -490,7 +492,14 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     const QString text = std::exchange(opt.text, QString());
     opt.features &= ~QStyleOptionViewItem::HasDisplay;
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    // Without text the style draws a cell's panel alone, and the grid's style sheet gives a
+    // plain cell (not selected, under the pointer, tinted or alternate) none: asking it anyway
+    // cost a fifth of a grid's frame in style-sheet look-ups.
+    const bool plain = !(opt.state & (QStyle::State_Selected | QStyle::State_MouseOver)) &&
+                       opt.backgroundBrush.style() == Qt::NoBrush &&
+                       !(opt.features & QStyleOptionViewItem::Alternate);
+    if (!plain)
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     // Where the style puts a lone line of text does not depend on its length: one letter finds
     // the rectangle, once per cell size and view.

@@ -485,24 +485,50 @@ private Q_SLOTS:
         QCOMPARE(c->voucherRows().size(), 3);
     }
 
-    // A line whose product has no SKU is summed under an empty key and shows an empty "SKU";
-    // the rest of its document and the report still count.
-    void lineWithoutSkuCounts()
+    // A line whose product has no SKU, or that has no quantity or no unit price, counts with
+    // the missing figure as 0 (an empty SKU is summed under an empty key); the rest of its
+    // document and the report still count.
+    void lineWithoutAFigureCounts_data()
     {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("sku");
+        QTest::addColumn<QString>("qtyDr");
+        QTest::addColumn<QString>("unitPrice");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<double>("summedQty");
+        QTest::newRow("sku") << u"sku"_s << QString() << u"1"_s << u"50"_s << u"50"_s << u"250.00"_s
+                             << 1.0;
+        QTest::newRow("quantity") << u"quantity"_s << u"1001"_s << u"0"_s << u"50"_s << u"0"_s
+                                  << u"200.00"_s << 0.0;
+        QTest::newRow("unit price")
+            << u"unit_price"_s << u"1001"_s << u"1"_s << u"0"_s << u"0"_s << u"200.00"_s << 1.0;
+    }
+    void lineWithoutAFigureCounts()
+    {
+        QFETCH(QString, missing);
         QJsonObject bare = saleLine(u"1001"_s, 1, 50, u"U1"_s);
-        QJsonObject product = bare[u"product"_s].toObject();
-        product.remove(u"sku"_s);
-        bare[u"product"_s] = product;
+        if (missing == u"sku"_s) {
+            QJsonObject product = bare[u"product"_s].toObject();
+            product.remove(missing);
+            bare[u"product"_s] = product;
+        } else {
+            bare.remove(missing);
+        }
         QVERIFY(open({1366, 768}, false, {},
                      reply({sale(u"DS-1"_s, false, {bare, saleLine(u"1003"_s, 2, 100, u"U1"_s)},
                                  {payment(u"Cash"_s, 250)}, 250)})));
         controller()->onSegmentChanged(2);
         DataGrid *grid = page()->items();
         QTRY_COMPARE(grid->model()->rowCount(), 2);
-        QCOMPARE(cell(grid, 0, u"sku"_s), QString());
-        QCOMPARE(cell(grid, 0, u"totalAmount"_s), u"50"_s);
-        QCOMPARE(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), u"250.00"_s);
-        QCOMPARE(controller()->report()->itemWise.first().first, QString());
+        QTEST(cell(grid, 0, u"sku"_s), "sku");
+        QTEST(cell(grid, 0, u"qtyDr"_s), "qtyDr");
+        QTEST(cell(grid, 0, u"unitPrice"_s), "unitPrice");
+        QTEST(cell(grid, 0, u"totalAmount"_s), "total");
+        QTEST(grid->footerText(grid->model()->columnOf(u"totalAmount"_s)), "footer");
+        const auto &first = controller()->report()->itemWise.first();
+        QTEST(first.first, "sku");
+        QTEST(first.second.qty, "summedQty");
     }
 
     // No documents: the fixed columns alone, a count of 0 and every sum "0.00".
