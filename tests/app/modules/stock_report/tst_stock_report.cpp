@@ -11,9 +11,13 @@
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/selection_chips.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
 #include "support/outside_readers.h"
@@ -384,6 +388,34 @@ private Q_SLOTS:
         QVERIFY(controller()->selectedCategories().isEmpty());
         QCOMPARE(controller()->narrowing().locations, QStringList{u"L1"_s});
         QTRY_COMPARE(view()->grid()->model()->rowCount(), 2);
+    }
+
+    // The panel offers "Brand", "Categories" and "Locations" with the chosen ones as chips; a
+    // brand chosen in it changes nothing until "Filter", which asks again and narrows.
+    void filterPanel()
+    {
+        QVERIFY(open(productsReply(shop())));
+        QTRY_VERIFY(!controller()->brand.choices().isEmpty());
+        CustomDialogue *panel = view()->openFilterMenuHandler();
+        QVERIFY(panel);
+        const auto missing = [panel] {
+            return look_test::missingFrom(panel, {u"Brand"_s, u"Categories"_s, u"Locations"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        QStringList chips;
+        for (const SelectionChips *list : panel->findChildren<SelectionChips *>())
+            chips += list->chipTexts();
+        QCOMPARE(chips, QStringList{u"Main Shop"_s});
+        controller()->brand = u"B9"_s;
+        QTest::qWait(50);
+        QCOMPARE(loads().size(), 1);
+        QCOMPARE(view()->grid()->model()->rowCount(), 2);
+        auto *wrapper = panel->findChild<FilterSideDialogueWrapper *>();
+        QVERIFY(wrapper);
+        QTest::mouseClick(wrapper->filterButton(), Qt::LeftButton);
+        QTRY_COMPARE(loads().size(), 2);
+        QVERIFY(settled());
+        QTRY_COMPARE(view()->grid()->model()->rowCount(), 0);
     }
 
     // "All" over an empty report shows no page and divides by nothing.

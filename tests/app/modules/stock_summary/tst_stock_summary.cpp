@@ -9,6 +9,9 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -131,6 +134,23 @@ private Q_SLOTS:
         QVERIFY(!controller()->product());
         QVERIFY(filtered());
         QCOMPARE(loads().last().rawQuery, u"location=L1"_s);
+    }
+
+    // The panel offers the item and the period; its Filter asks.
+    void filterPanel()
+    {
+        QVERIFY(open(summaryReply(1)));
+        CustomDialogue *panel = view()->openFilterMenuHandler();
+        QVERIFY(panel);
+        const auto missing = [panel] {
+            return look_test::missingFrom(panel, {u"Item"_s, u"Date"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        QCOMPARE(loads().size(), 0);
+        auto *wrapper = panel->findChild<FilterSideDialogueWrapper *>();
+        QVERIFY(wrapper);
+        QTest::mouseClick(wrapper->filterButton(), Qt::LeftButton);
+        QTRY_COMPARE(loads().size(), 1);
     }
 
     // A failed load, or a reply that is no list, keeps the rows shown.
