@@ -150,6 +150,7 @@ QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTar
     helper.folder = target.folder;
     helper.businessName = target.businessName;
     helper.open = target.open;
+    helper.onPanelShown = target.onPanelShown;
     if (which == Export::excel) {
         if (small && !exports.smallCsvTitle.isEmpty()) {
             QCoro::Task<QString> writing = helper.exportCSV(exports.smallCsvTitle, state);

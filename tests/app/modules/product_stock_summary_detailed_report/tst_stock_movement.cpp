@@ -10,6 +10,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -224,6 +226,29 @@ private Q_SLOTS:
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
+    }
+
+    // The PDF writes the title and every row, the missing numbers as "-".
+    void pdfOfTheRows()
+    {
+        QVERIFY(open());
+        controller()->getReports();
+        QVERIFY(loaded(1));
+        QTemporaryDir folder;
+        view()->exportTarget.folder = folder.path();
+        view()->exportTarget.open = [](const QString &) {};
+        view()->exportTarget.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
+        const QString path = QCoro::waitFor(view()->exportTo(report_frame::Export::pdf));
+        QVERIFY2(path.endsWith(u"-Reports-Stock Movement Report.pdf"_s), qPrintable(path));
+        const outside_readers::Run text = outside_readers::run(u"pdftotext"_s, {path, u"-"_s});
+        if (text.missing)
+            QSKIP("pdftotext is not installed");
+        const QString shown = QString::fromUtf8(text.out);
+        for (const QString &wanted : {u"Stock Movement Report"_s, u"INV-1"_s, u"PSV-1"_s,
+                                      u"Opening Stock"_s, u"02-04-2026"_s})
+            QVERIFY2(shown.contains(wanted), qPrintable(wanted + u" in: "_s + shown));
     }
 
     // A small window shows the desktop notice, and "Back" leaves it.

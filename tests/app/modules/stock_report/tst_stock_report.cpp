@@ -14,6 +14,7 @@
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
@@ -31,6 +32,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -480,6 +482,30 @@ private Q_SLOTS:
         QStringList totals{u"8"_s, u"86"_s, u"94"_s, u"172"_s};
         totals.sort();
         QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s), totals);
+    }
+
+    // The PDF, once its options are confirmed, writes the title, the products and their lines.
+    void pdfOfTheRows()
+    {
+        QVERIFY(open(productsReply(shop())));
+        controller()->setShowVariations(true);
+        QVERIFY(settled());
+        QTRY_COMPARE(view()->grid()->model()->rowCount(), 4);
+        QTemporaryDir folder;
+        view()->exportTarget.folder = folder.path();
+        view()->exportTarget.open = [](const QString &) {};
+        view()->exportTarget.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
+        const QString path = QCoro::waitFor(view()->exportTo(report_frame::Export::pdf));
+        QVERIFY2(path.endsWith(u"-Reports-Stock Report.pdf"_s), qPrintable(path));
+        const outside_readers::Run text = outside_readers::run(u"pdftotext"_s, {path, u"-"_s});
+        if (text.missing)
+            QSKIP("pdftotext is not installed");
+        const QString shown = QString::fromUtf8(text.out);
+        for (const QString &wanted :
+             {u"Stock Report"_s, u"Rice"_s, u"Bare"_s, u"Expires On: 05-03-2025"_s, u"1.1"_s})
+            QVERIFY2(shown.contains(wanted), qPrintable(wanted + u" in: "_s + shown));
     }
 
     void theRightOpensThePage_data()
