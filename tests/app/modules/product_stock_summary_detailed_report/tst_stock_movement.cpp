@@ -207,12 +207,32 @@ private Q_SLOTS:
         QCOMPARE(view()->grid()->model()->rowCount(), 4);
     }
 
-    // The workbook totals both quantities over every row, not the unit price.
+    // The workbook totals both quantities over every row the filter row keeps, as the footers
+    // do, and not the unit price.
+    void workbookTotalsTheQuantities_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("totals");
+        QTest::newRow("every row") << QString() << QStringList{u"40"_s, u"6.5"_s};
+        QTest::newRow("the sale alone") << u"sale"_s << QStringList{u"0"_s, u"2.5"_s};
+    }
     void workbookTotalsTheQuantities()
     {
+        QFETCH(QString, type);
+        QFETCH(QStringList, totals);
         QVERIFY(open());
         controller()->getReports();
         QVERIFY(loaded(1));
+        DataGrid *grid = view()->grid();
+        if (!type.isEmpty()) {
+            grid->setFilterRows({{u"voucherType"_s, u"Equals"_s, type}});
+            QTRY_COMPARE(grid->model()->rowCount(), 1);
+        }
+        QStringList footers{QString::number(footer(grid, u"debitQuantity"_s).toDouble()),
+                            QString::number(footer(grid, u"creditQuantity"_s).toDouble())};
+        footers.sort();
+        totals.sort();
+        QCOMPARE(footers, totals);
         QTemporaryDir folder;
         view()->exportTarget.folder = folder.path();
         view()->exportTarget.open = [](const QString &) {};
@@ -222,8 +242,6 @@ private Q_SLOTS:
         if (read.missing)
             QSKIP("openpyxl is not installed");
         QVERIFY2(read.ok, qPrintable(read.error));
-        QStringList totals{u"40"_s, u"6.5"_s};
-        totals.sort();
         QCOMPARE(outside_readers::rowNumbers(read.json()[u"cells"_s].toObject(), u"Total:"_s),
                  totals);
     }
