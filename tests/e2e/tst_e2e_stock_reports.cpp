@@ -1,9 +1,9 @@
 // The stock reports in the whole program against the demo server, driven as a user does:
 // Reports → "Stock Reports" → "Stock" lists the products at Kozhikode with the loose turmeric's
-// 7 kg (2.5 + 6.5 - 2), "Show Variations Info:" puts its batches under it with the expiry day
-// and "Out Stock" keeps the products of no stock; Esc goes back. "Stock Summary" asks nothing
-// until "Filter", then the location alone; "Stock Movement" asks for today's ledger at the
-// location on Refresh. Esc goes back each time.
+// 7 kg (2.5 + 6.5 - 2), found again by typing in the Item filter; "Show Variations Info:" puts its
+// batches under it with the expiry day and "Out Stock" keeps the products of no stock; Esc goes
+// back. "Stock Summary" asks nothing until "Filter", then the location alone; "Stock Movement" asks
+// for today's ledger at the location on Refresh. Esc goes back each time.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/product_stock_summary_detailed_report/controllers/product_stock_summary_detailed_report_controller.h"
@@ -19,6 +19,7 @@
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
@@ -116,6 +117,18 @@ void TestE2eStockReports::theThreeStockReports()
                              stepWaitMs);
     QCOMPARE(cell(grid, turmeric, u"qty"_s), u"7"_s);
     screenshot(u"e2e_stock_report_1366x768"_s);
+
+    // Typed into the Item filter, the turmeric alone and its kilograms in the footer.
+    GridFilterField *item = grid->view()->filterHeader()->field(grid->model()->columnOf(u"item"_s));
+    QVERIFY(item);
+    heldClick(item->lineEdit());
+    QTest::keyClicks(item->lineEdit(), u"Turmeric Powder Loose"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 1, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->footerText(grid->model()->columnOf(u"qty"_s)), u"7.00"_s,
+                              stepWaitMs);
+    item->lineEdit()->selectAll();
+    QTest::keyClick(item->lineEdit(), Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->model()->rowCount() > 1, stepWaitMs);
 
     // The batches under it: 2.5 kg, 6.5 kg that expires on 5 March 2025, -2 kg.
     CustomToggleButtonV2 *lines = stock->variationsSwitch();
