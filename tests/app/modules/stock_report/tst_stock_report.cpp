@@ -553,6 +553,14 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
         look_visit::picture(*m_visit, u"stock_report"_s, dark, size);
+        // A batch row's own tint in either mode.
+        DataGrid *grid = view()->grid();
+        grid->view()->viewport()->repaint();
+        const QImage shot = grid->view()->viewport()->grab().toImage();
+        const QRect line = grid->view()->visualRect(
+            grid->model()->index(1, grid->model()->columnOf(u"category"_s)));
+        QCOMPARE(QColor(shot.pixel(line.center())),
+                 dark ? QColor(0x3B, 0x3D, 0x4D) : QColor(0xE7, 0xF3, 0xFB));
     }
 };
 
