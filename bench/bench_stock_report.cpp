@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <array>
+
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 
@@ -160,6 +162,29 @@ void shown(DataGrid *grid, F change)
     QObject::disconnect(counting);
 }
 
+// A tab chosen: its rows (made on the worker beforehand) handed to the grid until its first page
+// is shown. The CPU column is the window's thread alone.
+void TabChanged(benchmark::State &state)
+{
+    static const std::array<QList<stock_report::StockRow>, 3> tabs = [] {
+        std::array<QList<stock_report::StockRow>, 3> made;
+        for (int tab = 0; tab < 3; ++tab)
+            made[std::size_t(tab)] = stock_report::rows(
+                narrowed(),
+                {.tab = tab, .variations = true, .locationNames = withLines.locationNames});
+        return made;
+    }();
+    Screen &s = screen();
+    std::size_t tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % 3;
+        shown(s.grid, [&] { s.list.assign(tabs[tab]); });
+        s.grid->repaint();
+    }
+    s.list.assign(rows());
+    bench_guard::requireRows(state, s.grid->state().totalRows());
+}
+
 void PageTurned(benchmark::State &state)
 {
     DataGrid *grid = screen().grid;
@@ -210,6 +235,7 @@ void FilterKeystroke(benchmark::State &state)
 BENCHMARK(NarrowedAndRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(TabRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRowsMade)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
