@@ -3,6 +3,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/report_filters.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/start_task.h"
 
@@ -200,6 +201,8 @@ grid::GridColumn pixels(QString title, QString field, double width, double least
 grid::GridColumn total(grid::GridColumn c)
 {
     c.footer = grid::FooterKind::sum;
+    // The stock totals read as the grid's text, not as takings.
+    c.footerColor = &ThemeRoles::text;
     c.alignment = Qt::AlignRight;
     return c;
 }
