@@ -181,7 +181,7 @@ void TabChanged(benchmark::State &state)
         shown(s.grid, [&] { s.list.assign(tabs[tab]); });
         s.grid->repaint();
     }
-    s.list.assign(rows());
+    shown(s.grid, [&] { s.list.assign(rows()); });
     bench_guard::requireRows(state, s.grid->state().totalRows());
 }
 
