@@ -149,7 +149,8 @@ Screen &screen()
 }
 
 // Does `change` and waits for the page the grid's worker cuts, as the frame that shows it
-// would.
+// would: asleep in the event loop, as the window's thread is, not spinning on a core the
+// workers need (on two pinned cores a spinning wait slowed the very rows it waited for).
 template<typename F>
 void shown(DataGrid *grid, F change)
 {
@@ -158,7 +159,7 @@ void shown(DataGrid *grid, F change)
         QObject::connect(grid, &DataGrid::pageShown, grid, [&answers] { ++answers; });
     change();
     while (answers == 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QObject::disconnect(counting);
 }
 
