@@ -255,6 +255,8 @@ private Q_SLOTS:
     void aLargeListsFooterAndLayoutComeWithItsRows();
     void largePagesAreMadeOffTheUiThread();
     void aLargeListCutOnAWorkerOpensTheRecordsShown();
+    void aLargeListsPageIsTheOneAskedForWhenItsRowsCome_data();
+    void aLargeListsPageIsTheOneAskedForWhenItsRowsCome();
     void enterChoosesInSelectMode();
 
 private:
@@ -1130,6 +1132,54 @@ void TestRecordGrid::aLargeListCutOnAWorkerOpensTheRecordsShown()
     QTRY_COMPARE(grid->recordAt(0)->id, std::optional(u"r2"_s));
     QCOMPARE(grid->model()->text(0, grid->model()->columnOf(u"open"_s)), u"20"_s);
     QCOMPARE(grid->records().last().id, std::optional(u"r26"_s));
+}
+
+void TestRecordGrid::aLargeListsPageIsTheOneAskedForWhenItsRowsCome_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QString>("firstId");
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    // The new list holds r2 .. r<many + 1>, 10 × n opening each.
+    QTest::newRow("nothing: the page on screen") << QString() << 25 << u"r52"_s;
+    QTest::newRow("sorted") << u"sort"_s << 25 << u"r%1"_s.arg(many + 1);
+    QTest::newRow("filtered") << u"filter"_s << 2 << u"r2"_s;
+    QTest::newRow("another page size") << u"size"_s << 100 << u"r2"_s;
+}
+
+// A followed list of thousands changed on page 3 has its page cut with its rows, on their worker;
+// a sort, a filter or a page size set while they are being made asks for another page, and that
+// one is shown, not the page cut for the grid as it was.
+void TestRecordGrid::aLargeListsPageIsTheOneAskedForWhenItsRowsCome()
+{
+    QFETCH(QString, change);
+    QFETCH(int, rowCount);
+    QFETCH(QString, firstId);
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(registerColumns(), &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    RxList<Register> list;
+    list.assign(makeRegisters(many));
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    grid->requestPage(3);
+    QCOMPARE(grid->recordAt(0)->id, std::optional(u"r51"_s));
+
+    list.assign(makeRegisters(many + 1).mid(1));
+    if (change == u"sort"_s)
+        grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    else if (change == u"filter"_s)
+        grid->setFilterRows({{u"open"_s, u"Less than"_s, u"35"_s}});
+    else if (change == u"size"_s)
+        grid->setPageSize(100);
+    QTRY_COMPARE(grid->records().size(), qsizetype(rowCount));
+    QTRY_COMPARE(grid->recordAt(0)->id, std::optional(firstId));
+    QTest::qWait(100);
+    QCOMPARE(grid->recordAt(0)->id, std::optional(firstId));
+    QCOMPARE(grid->model()->rowCount(), rowCount);
+    QCOMPARE(grid->state().totalRows(), qint64(change == u"filter"_s ? 2 : many));
 }
 
 // In a grid to choose from, Enter chooses the current row; elsewhere it moves down.

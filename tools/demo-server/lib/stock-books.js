@@ -64,11 +64,12 @@ function lineFor(product, move) {
     return made;
 }
 
-function moveProduct(product, move, sign) {
+function moveProduct(product, move, sign, record) {
     if (!Array.isArray(product.variationLines)) product.variationLines = [];
     const line = lineFor(product, move);
     if (!line) return;
     const delta = sign * move.quantity;
+    if (record) record(product, line, delta, move);
     const now = nowIso();
     line.inStock = round(quantity(line.inStock) + delta);
     line.updatedAt = now;
@@ -91,7 +92,7 @@ function expandCombo(product, move) {
     }));
 }
 
-function apply(ctx, moves, sign) {
+function apply(ctx, moves, sign, record) {
     const pending = [...moves];
     for (let guard = 0; pending.length && guard < 10000; ++guard) {
         const move = pending.shift();
@@ -103,7 +104,7 @@ function apply(ctx, moves, sign) {
             continue;
         }
         if (product.isStockManaged === false) continue;
-        moveProduct(product, move, sign);
+        moveProduct(product, move, sign, record);
     }
 }
 
@@ -114,7 +115,7 @@ function saleMoves(doc) {
     const sign = doc.isSaleReturn || doc.saleType === 'Return' ? 1 : -1;
     return linesOf(doc).map(l => ({
         product: idOf(l.product), line: idOf(l.variation_id), location: idOf(doc.location),
-        quantity: sign * quantity(l.quantity),
+        quantity: sign * quantity(l.quantity), unitPrice: quantity(l.unit_price),
     }));
 }
 
@@ -135,7 +136,7 @@ function purchaseMoves(doc) {
     return linesOf(doc).flatMap(l => purchaseBatches(l).map(({ batch, qty }) => ({
         product: idOf(l.product) || idOf(batch.product), line: idOf(batch),
         location: idOf(batch.location) || idOf(doc.location), quantity: sign * qty,
-        like: sign > 0 ? batch : undefined,
+        like: sign > 0 ? batch : undefined, unitPrice: quantity(l.unit_price),
     })));
 }
 
@@ -228,6 +229,33 @@ function chargeBatches(ctx, doc, sign) {
     }
 }
 
+// The ledger of what each stored document moved ("stockMoves"), a row a line it changed, as the
+// stock summary and the stock movement report read it. A document's rows stand for what it
+// moves now: a change writes them again, a removal takes them away.
+const DATE_KEYS = { sale: 'saleDate', purchase: 'purchaseDate' };
+function movedBy(ctx, kind, doc) {
+    const date = doc[DATE_KEYS[kind]] || doc.date || doc.createdAt || nowIso();
+    return (product, line, delta, move) => {
+        ctx.store.rows('stockMoves').push({
+            _id: newId(), business: ctx.business._id, kind, document: doc._id ?? null,
+            voucherNo: doc.invoiceNo ?? doc.voucherNo ?? null,
+            returned: Boolean(doc.isSaleReturn || doc.isPurchaseReturn ||
+                              doc.saleType === 'Return' || doc.type === 'Return'),
+            party: idOf(doc.customer) ?? idOf(doc.supplier) ?? null,
+            date, product: product._id, line: line._id, location: line.location ?? null,
+            quantity: delta, unitPrice: move.unitPrice ?? quantity(line.purchasePriceExc),
+        });
+    };
+}
+
+function unbook(ctx, doc) {
+    if (!doc || !doc._id) return;
+    const rows = ctx.store.rows('stockMoves');
+    for (let i = rows.length - 1; i >= 0; --i) {
+        if (rows[i].business === ctx.business._id && rows[i].document === doc._id) rows.splice(i, 1);
+    }
+}
+
 // What a stored document of `kind` moved is undone (`before`) and what it moves now is made
 // (`after`); either may be absent (a new document, a removed one). One write for all of it.
 function book(ctx, kind, before, after) {
@@ -237,8 +265,11 @@ function book(ctx, kind, before, after) {
     } else {
         const movesOf = KINDS[kind];
         if (!movesOf) throw new Error(`no stock moves for ${kind}`);
-        if (before) apply(ctx, movesOf(before), -1);
-        if (after) apply(ctx, movesOf(after), 1);
+        if (before) {
+            apply(ctx, movesOf(before), -1);
+            unbook(ctx, before);
+        }
+        if (after) apply(ctx, movesOf(after), 1, movedBy(ctx, kind, after));
     }
     ctx.store.save();
 }

@@ -4,7 +4,8 @@
 // receivables, the daily summary) are worked out from the stored documents (lib/report-books.js),
 // the trial balance, balance sheet and profit and loss by double entry from the same books
 // (lib/statement-books.js), the sales report from the stored sales and returns
-// (lib/sales-report.js);
+// (lib/sales-report.js), the stock summary and movement from the stock it keeps
+// (lib/stock-reports.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
@@ -15,6 +16,7 @@ const books = require('../lib/report-books');
 const statements = require('../lib/statement-books');
 const { salesReport } = require('../lib/sales-report');
 const { purchaseReport } = require('../lib/purchase-report');
+const { stockSummary, stockMovement } = require('../lib/stock-reports');
 
 function report(name, message) {
     return async ctx => {
@@ -65,7 +67,13 @@ module.exports = [
         method: 'GET', path: 'reports/v2/dsep',
         handler: async ctx => ok(books.dsep(ctx, ctx.query), 'Report fetched'),
     },
-    route('reports/v2/product/stock-movement', 'stockMovement', 'Stock movement fetched'),
-    route('reports/stock-summary', 'stockSummary', 'Stock summary fetched'),
+    {
+        method: 'GET', path: 'reports/v2/product/stock-movement',
+        handler: async ctx => ok(stockMovement(ctx, ctx.query), 'Stock movement fetched'),
+    },
+    {
+        method: 'GET', path: 'reports/stock-summary',
+        handler: async ctx => ok(stockSummary(ctx, ctx.query), 'Stock summary fetched'),
+    },
     route('hrm/app/dashboard/report', 'portalDashboard', 'Dashboard fetched'),
 ];

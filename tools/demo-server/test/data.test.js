@@ -210,7 +210,8 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
     const spices = '6650a1000000000000000702';
-    // The eight written products, the sixty generated for the pickers
+    // The nine written products (the loose turmeric in batches of every kind the stock report
+    // shows), the sixty generated for the pickers
     // (fixtures/picker-samples.js), the eight for the till (fixtures/pos-products.js), the
     // one sold below cost (fixtures/pos-screen.js), the seven of the sales return's cases
     // (fixtures/sales-return-samples.js), the twelve of the inventory screens
@@ -228,11 +229,11 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // and stocked at Kochi (fixtures/cart-samples.js), and the three the expense purchase buys
     // (fixtures/expense-purchase-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 1, to: 5 },
-        { query: 'pageNo=24&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 121, to: 125 },
-        { query: 'pageNo=25&limit=5', docs: 5, totalDocs: 133, totalPages: 27, from: 126, to: 130 },
-        { query: 'pageNo=26&limit=5', docs: 3, totalDocs: 133, totalPages: 27, from: 131, to: 133 },
-        { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 134, totalPages: 27, from: 1, to: 5 },
+        { query: 'pageNo=24&limit=5', docs: 5, totalDocs: 134, totalPages: 27, from: 121, to: 125 },
+        { query: 'pageNo=25&limit=5', docs: 5, totalDocs: 134, totalPages: 27, from: 126, to: 130 },
+        { query: 'pageNo=26&limit=5', docs: 4, totalDocs: 134, totalPages: 27, from: 131, to: 134 },
+        { query: `pageNo=0&limit=25&category=${spices}`, docs: 19, totalDocs: 19 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },
         { query: 'pageNo=0&limit=25&filter=all:Search:1006', docs: 1, totalDocs: 1 },

@@ -599,7 +599,8 @@ void DataGrid::applyWidths()
 }
 
 void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> records,
-                             bool keepPage, QHash<QString, double> sums)
+                             bool keepPage, QHash<QString, double> sums,
+                             std::shared_ptr<const FirstCut> first)
 {
     if (std::optional<QList<GridRow>> before = std::exchange(m_clientRows, std::move(rows)))
         releaseOffThread(std::move(*before));
@@ -612,6 +613,8 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
     if (!m_everShown)
         return;
     const int page = keepPage ? std::max(1, m_state->page) : 1;
+    if (showFirstCut(page, first.get()))
+        return;
     if (m_clientRows->size() >= clientPagesOffThreadFrom) {
         // Nothing on screen yet: the grid says it is loading until the page comes.
         if (m_model->rowCount() == 0)
@@ -891,6 +894,54 @@ CutPage cutPage(CutJob job)
 }
 
 } // namespace
+
+struct DataGrid::FirstCut
+{
+    GridPageRequest request; // as asked, before a page past the last moved to the last
+    CutPage cut;
+};
+
+DataGrid::FirstCutter DataGrid::firstCutter(bool keepPage) const
+{
+    CutJob job{.columns = m_model->columns(),
+               .request = makeRequest(keepPage ? std::max(1, m_state->page) : 1),
+               .titles = m_titles,
+               .sumFields = footerSumFields(),
+               .toLast = true};
+    return [job = std::move(job)](const QList<GridRow> &rows, const QHash<QString, double> &sums) {
+        CutJob of = job;
+        of.all = rows;
+        of.allSums = sums;
+        return std::make_shared<const FirstCut>(FirstCut{job.request, cutPage(std::move(of))});
+    };
+}
+
+bool DataGrid::showFirstCut(int page, const FirstCut *first)
+{
+    if (!first)
+        return false;
+    // The sort, a filter or the page size changed while the rows were being made.
+    const GridPageRequest now = makeRequest(page);
+    const GridPageRequest &then = first->request;
+    if (then.page != now.page || then.pageSize != now.pageSize || then.sort != now.sort ||
+        then.filters != now.filters)
+        return false;
+    QList<GridRow> heldBefore;
+    updateState([&](GridState::Data &data) {
+        data.filters = now.filters;
+        data.sort = now.sort;
+        data.pageSize = now.pageSize;
+        heldBefore = std::exchange(data.heldRows, *m_clientRows);
+    });
+    releaseOffThread(std::move(heldBefore));
+    // A cut of the rows before, still on its worker, is dropped when it comes (the serial moved).
+    m_waitingCut.reset();
+    m_filterMemo = first->cut.memo;
+    GridPage answer = first->cut.page;
+    answer.records = m_clientRecords;
+    showPage(first->cut.pageNo, answer);
+    return true;
+}
 
 void DataGrid::requestClientPage(int page, bool toLast)
 {

@@ -166,8 +166,18 @@ public:
     // `keepPage`, when the page on screen is (the last one when the list got shorter): a list
     // that changes under the user's eyes does not move them.
     // `sums` are the rows' sums by field when the caller made them (see GridPage::sums).
+    // `first`: their page, cut by firstCutter() where the rows were made; shown at once if the
+    // grid still asks for that page as it did then.
+    struct FirstCut;
     void setClientRows(QList<grid::GridRow> rows, std::shared_ptr<const void> records = {},
-                       bool keepPage = false, QHash<QString, double> sums = {});
+                       bool keepPage = false, QHash<QString, double> sums = {},
+                       std::shared_ptr<const FirstCut> first = {});
+    // Cuts, on the worker that makes a long list's rows, the page setClientRows(…, keepPage)
+    // will show: one worker's wait between a list handed over and its page, not two. Holds its
+    // own copies of what it reads; call on the window's thread, run anywhere.
+    using FirstCutter = std::function<std::shared_ptr<const FirstCut>(
+        const QList<grid::GridRow> &rows, const QHash<QString, double> &sums)>;
+    FirstCutter firstCutter(bool keepPage) const;
     // The fields the footer sums, for a row maker that adds them up beside the rows.
     QStringList footerSumFields() const;
     // Server mode: the owner answers with showServerPage(), showLoading() and showFailure().
@@ -275,6 +285,8 @@ private:
     // under a page kept on screen).
     void requestClientPage(int page, bool toLast);
     void cutOnWorker(int page, bool toLast);
+    // Shows `first` if it is the page asked for now; false when it is not (or there is none).
+    bool showFirstCut(int page, const FirstCut *first);
     // The first page asked again because the sort or the filters were set.
     void requestForQuery();
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <algorithm>
@@ -249,21 +250,26 @@ private:
         m_making = true;
         m_makingKeepsPage = keepPage;
         // The footer's sums go over every row of a long list: added up on the worker too, so the
-        // frame that first shows the rows does not walk them all again.
-        const auto make = [columns = m_columns,
-                           sumFields = footerSumFields()](std::shared_ptr<const QList<R>> of) {
-            std::pair<QList<grid::GridRow>, QHash<QString, double>> made;
-            made.first = columns->rows(*of);
-            made.second = grid::fieldSums(made.first, sumFields);
+        // frame that first shows the rows does not walk them all again. The page to show is cut
+        // there as well: a second worker's wait is a frame or two on a busy machine.
+        using Made = std::tuple<QList<grid::GridRow>, QHash<QString, double>,
+                                std::shared_ptr<const FirstCut>>;
+        const auto make = [columns = m_columns, sumFields = footerSumFields(),
+                           cut = firstCutter(keepPage)](std::shared_ptr<const QList<R>> of) {
+            Made made;
+            auto &[rows, sums, first] = made;
+            rows = columns->rows(*of);
+            sums = grid::fieldSums(rows, sumFields);
+            first = cut(rows, sums);
             return made;
         };
         QCoro::connect(BackgroundProcessHandler::run(make, kept), this,
-                       [this, serial, kept,
-                        keepPage](std::pair<QList<grid::GridRow>, QHash<QString, double>> made) {
+                       [this, serial, kept, keepPage](Made made) {
                            m_making = false;
                            if (serial == m_pageSerial) {
-                               setClientRows(std::move(made.first), kept, keepPage,
-                                             std::move(made.second));
+                               auto &[rows, sums, first] = made;
+                               setClientRows(std::move(rows), kept, keepPage, std::move(sums),
+                                             std::move(first));
                                return;
                            }
                            std::optional<Waiting> next = std::exchange(m_waiting, std::nullopt);

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace report_frame {
 
-GridState exportState(const GridState &state, const grid::ConditionTitles &titles)
+GridState exportState(const GridState &state, const grid::ConditionTitles &titles,
+                      const CountedRows &counted)
 {
     QList<grid::GridRow> rows = state.filteredRows(titles);
     QList<grid::GridColumn> dates;
@@ -22,7 +23,10 @@ GridState exportState(const GridState &state, const grid::ConditionTitles &title
     }
     const QString id = u"id"_s;
     for (grid::GridRow &row : rows) {
-        if (row.cell(id).isEmpty())
+        // The workbook's totals leave out a row without an id.
+        if (counted && !counted(row))
+            row.set(id, grid::GridValue());
+        else if (row.cell(id).isEmpty())
             row.set(id, grid::GridValue(u"row"_s));
         for (const grid::GridColumn &column : dates) {
             const grid::GridCell &cell = row.cell(column.field);
@@ -82,7 +86,9 @@ void ReportFrameView::attach(DataGrid *grid)
 void ReportFrameView::sumEveryFilteredRow()
 {
     const GridState state = m_grid->state();
-    const QList<grid::GridRow> rows = state.filteredRows(m_grid->conditionTitles());
+    QList<grid::GridRow> rows = state.filteredRows(m_grid->conditionTitles());
+    if (m_counted)
+        rows.removeIf([this](const grid::GridRow &row) { return !m_counted(row); });
     m_sums.clear();
     for (const grid::GridColumn &column : state.columns()) {
         if (column.footer == grid::FooterKind::sum)
@@ -128,22 +134,23 @@ CustomDialogue *ReportFrameView::openFilterMenuHandler()
 QCoro::Task<QString> ReportFrameView::exportTo(report_frame::Export which)
 {
     QCoro::Task<QString> writing =
-        report_frame::exportGrid(m_grid, m_look.exports, exportTarget, which, m_small);
+        report_frame::exportGrid(m_grid, m_look.exports, exportTarget, which, m_small, m_counted);
     co_return co_await std::move(writing);
 }
 
 namespace report_frame {
 
 QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
-                                Export which, bool small)
+                                Export which, bool small, CountedRows counted)
 {
     if (!grid)
         co_return QString();
-    const GridState state = exportState(grid->state(), grid->conditionTitles());
+    const GridState state = exportState(grid->state(), grid->conditionTitles(), counted);
     grid::ExportHelper helper;
     helper.folder = target.folder;
     helper.businessName = target.businessName;
     helper.open = target.open;
+    helper.onPanelShown = target.onPanelShown;
     if (which == Export::excel) {
         if (small && !exports.smallCsvTitle.isEmpty()) {
             QCoro::Task<QString> writing = helper.exportCSV(exports.smallCsvTitle, state);

@@ -18,15 +18,21 @@ class CustomDialogue;
 
 namespace report_frame {
 
+// Whether a row of the grid counts in the footers' sums and the workbook's totals; none: every
+// row does. A report whose rows break a figure down (a product's lines under it) counts the
+// figure once.
+using CountedRows = std::function<bool(const grid::GridRow &)>;
+
 // What the exports write of a grid: every row its filters keep in shown order, each counted in
 // the totals line (a report's rows are all amounts of the report, whether or not they carry a
-// record's id), dates as the "dd-MM-yyyy" text the grid shows.
-GridState exportState(const GridState &state, const grid::ConditionTitles &titles);
+// record's id) unless `counted` refuses it, dates as the "dd-MM-yyyy" text the grid shows.
+GridState exportState(const GridState &state, const grid::ConditionTitles &titles,
+                      const CountedRows &counted = {});
 
 // Writes `grid`'s export as `exports` says (the small window's CSV when `small`); the written
 // file's path, empty when nothing was written.
 QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
-                                Export which, bool small);
+                                Export which, bool small, CountedRows counted = {});
 
 } // namespace report_frame
 
@@ -62,7 +68,11 @@ public:
     // came from), written again whenever `changes` changes.
     void setFooterText(const QString &field, std::function<QString()> text, const RxBase &changes);
 
-    CustomDialogue *openFilterMenuHandler();
+    // The filter panel over the report's fields; a report with lists of its own under them
+    // opens its own.
+    virtual CustomDialogue *openFilterMenuHandler();
+    // The rows the paged footers and the workbook's totals add up; every row unless set.
+    void setCountedRows(report_frame::CountedRows counted) { m_counted = std::move(counted); }
     // Writes the export; the written file's path, empty when nothing was written.
     QCoro::Task<QString> exportTo(report_frame::Export which);
     report_frame::ExportTarget exportTarget;
@@ -78,4 +88,5 @@ private:
     // The paged grid's sums over every row its filters keep, by field.
     QHash<QString, QString> m_sums;
     QHash<QString, std::function<QString()>> m_ownTexts;
+    report_frame::CountedRows m_counted;
 };

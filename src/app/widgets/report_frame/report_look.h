@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class PdfExportView;
+
 // What a period report says of its page: its titles, how it pages and what its exports write.
 // A report's controller declares it; the report frame's page reads it.
 namespace report_frame {
@@ -47,6 +49,8 @@ struct ExportTarget
     QString folder = {};
     QString businessName = {};
     std::function<void(const QString &path)> open = {};
+    // Set: the letterhead PDF's options panel is handed here once shown (a test confirms it).
+    std::function<void(PdfExportView *panel)> onPanelShown = {};
 };
 
 } // namespace report_frame
