@@ -7,6 +7,7 @@
 // set against it: the goal is at most 0.3x.
 #include "app/modules/sales_report/document_report/document_report_print.h"
 #include "app/modules/sales_report/views/print_options_view.h"
+#include "app/utils/pdf/pdf_text.h"
 #include "goal_report.h"
 
 #include <QApplication>
@@ -151,7 +152,7 @@ QByteArray peerReport()
     for (qsizetype i = 0; i < s.figures.items.size(); ++i) {
         const document_report::SummaryItem &item = s.figures.items[i];
         const auto pair = [&money](double a, double b) {
-            return b > 0 ? money(a) + u" - "_s + money(b) : money(a);
+            return b > 0 ? QString(money(a) + u" - "_s + money(b)) : money(a);
         };
         items.append(QJsonArray{QString::number(i + 1), item.name, item.sku,
                                 pair(item.qty, item.returnQty),
@@ -161,10 +162,26 @@ QByteArray peerReport()
     for (const auto &[name, amount] : s.figures.accountWise)
         accounts.append(QJsonArray{name, money(amount)});
     const document_report::Totals &d = s.figures.documents;
-    QJsonObject out{{u"location"_s, s.head.location},
+    // The heights the document's own rows and header take, so the peer fills as many sheets.
+    const QString family = statement_pdf::questrialFamily();
+    const auto line = [](const QString &text, pdf::TextStyle style) {
+        return pdf::text(text, style)->layout(pdf::Constraints{0, 500, 0, pdf::infinity}).height();
+    };
+    const double cell = line(u"Rahul"_s, {family, 7});
+    const double head = line(u"Total"_s, {family, 8});
+    const double header = line(u"A"_s, {family, 12, true}) + 2 * line(u"A"_s, {family, 9}) +
+                          line(u"A"_s, {{}, 7}) + 5 + line(u"A"_s, {}) + line(u"A"_s, {{}, 7}) + 16;
+    QJsonObject out{{u"headerHeight"_s, header},
+                    {u"footerHeight"_s, head},
+                    {u"row"_s, cell + 4},
+                    {u"headRow"_s, 2 * head + 6},
+                    {u"itemRow"_s, 2 * cell + 10},
+                    {u"valueRow"_s, cell + 10},
+                    {u"titleHeight"_s, line(u"Total"_s, {family, 9})},
+                    {u"location"_s, s.head.location},
                     {u"address"_s, s.head.address},
-                    {u"phone"_s, u"Ph: +"_s + s.head.contact},
-                    {u"gst"_s, u"GST/UIN:"_s + s.head.gstin},
+                    {u"phone"_s, QString(u"Ph: +"_s + s.head.contact)},
+                    {u"gst"_s, QString(u"GST/UIN:"_s + s.head.gstin)},
                     {u"from"_s, s.figures.from},
                     {u"to"_s, s.figures.to},
                     {u"time"_s, statement_pdf::footerTime(s.printedAt)},

@@ -5,8 +5,9 @@ in Helvetica 7, "SALES REPORT", a rule) and the footer "Orvane" | "Page No: n" |
 thirds; the body: "Invoices", the invoices in tables of 40 (the head row above the first only,
 widths 1, 2, 2, 3, 2, 2, 2, 2, 2, a 0.5-point black grid, cells 7 and the date and number 6),
 the "Total", "Sales Return", "Final" and "Payment Wise (Sales)" blocks and the items in tables
-of 35 (widths 1, 4, 3, 3, the name over the SKU). Questrial embedded, 20-point margins, no
-stream compressed. Written to memory. Prints {"ms": N, "pages": N}.
+of 35 (widths 1, 4, 3, 3, the name over the SKU), each row as tall as the document's own, so
+as many sheets. Questrial embedded, 20-point margins, no stream compressed. Written to memory.
+Prints {"ms": N, "pages": N}.
 
 Debian's python3 with python3-reportlab (`apt install python3-reportlab`).
 
@@ -30,8 +31,6 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 MARGIN = 20
 INVOICE_SHARES = (1, 2, 2, 3, 2, 2, 2, 2, 2)
 ITEM_SHARES = (1, 4, 3, 3)
-HEADER = 100
-FOOTER = 14
 
 
 def main():
@@ -41,6 +40,8 @@ def main():
         s = json.load(f)
     start = time.perf_counter()
     width = A4[0] - 2 * MARGIN
+    HEADER = s["headerHeight"]
+    FOOTER = s["footerHeight"]
 
     def shares(parts):
         return [width * x / sum(parts) for x in parts]
@@ -83,16 +84,22 @@ def main():
     title = ParagraphStyle("title", fontName="Questrial", fontSize=9, leading=11, alignment=1)
     gap = Spacer(0, 5)
 
+    title.leading = s["titleHeight"]
     story = [Paragraph("Invoices", title), gap]
     heads = ["S/n", "Date", "Invoice No", "Customer", "Taxable Amount", "Tax Amount",
              "Discount Amount", "Total Amount", "Quantity"]
     rows = s["invoices"]
     for at in range(0, len(rows), 40):
         data = [[Paragraph(h, head) for h in heads]] if at == 0 else []
+        heights = [s["headRow"]] if at == 0 else []
+        first = len(data)
         for r in rows[at:at + 40]:
-            data.append([Paragraph(t, small if i in (1, 2) else cell) for i, t in enumerate(r)])
-        story.append(Table(data, colWidths=shares(INVOICE_SHARES),
-                           style=TableStyle(grid + [("PADDING", (0, 0), (-1, -1), 2)])))
+            data.append(list(r))
+            heights.append(s["row"])
+        style = grid + [("PADDING", (0, 0), (-1, -1), 2),
+                        ("FONT", (1, first), (2, -1), "Questrial", 6)]
+        story.append(Table(data, colWidths=shares(INVOICE_SHARES), rowHeights=heights,
+                           style=TableStyle(style)))
     story.append(gap)
 
     def block(name, titles, values):
@@ -120,11 +127,13 @@ def main():
     for at in range(0, len(items), 35):
         data = [[Paragraph(h, head) for h in ("S.No.", "Item", "Quantity", "Amount")]] \
             if at == 0 else []
+        heights = [s["headRow"]] if at == 0 else []
         for serial, name, sku, qty, amount in items[at:at + 35]:
-            data.append([Paragraph(serial, cell), Paragraph(name + "<br/>" + sku, cell),
-                         Paragraph(qty, centred), Paragraph(amount, centred)])
-        story.append(Table(data, colWidths=shares(ITEM_SHARES),
-                           style=TableStyle(grid + [("PADDING", (0, 0), (-1, -1), 5)])))
+            data.append([serial, name + "\n" + sku, qty, amount])
+            heights.append(s["itemRow"])
+        style = grid + [("PADDING", (0, 0), (-1, -1), 5), ("ALIGN", (2, 0), (-1, -1), "CENTER")]
+        story.append(Table(data, colWidths=shares(ITEM_SHARES), rowHeights=heights,
+                           style=TableStyle(style)))
 
     out = io.BytesIO()
     doc = BaseDocTemplate(out, pagesize=A4, pageCompression=0, title="Sales Report")
