@@ -589,6 +589,15 @@ private Q_SLOTS:
             controller()->onSegmentChanged(0);
             QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
             look_visit::picture(*m_visit, u"purchase_report_summary"_s, dark, size);
+            auto *options = page()->printPdfHandler();
+            const auto unseen = [options] {
+                return look_test::missingFrom(options,
+                                              {u"Print Options"_s, u"Invoices Table Headers"_s,
+                                               u"Tables"_s, u"Font Size"_s, u"Print"_s},
+                                              {});
+            };
+            QTRY_VERIFY2(unseen().isEmpty(), qPrintable(unseen()));
+            look_visit::picture(*m_visit, u"purchase_report_print_options"_s, dark, size);
         }
     }
 };
