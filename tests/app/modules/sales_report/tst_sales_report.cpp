@@ -866,6 +866,30 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"DS-2"_s));
     }
 
+    // A sale's row as printed: its local time as "dd-MM-yyyy h:mm AM", the quantities of its
+    // lines, a sale without lines 0; returns are not invoice rows.
+    void printedSales()
+    {
+        QVERIFY(open());
+        std::shared_ptr<const sales_report::Report> loaded = controller()->report();
+        auto report = std::make_shared<sales_report::Report>(*loaded);
+        SaleModel bare = report->documents.first();
+        bare.itemLines.reset();
+        report->documents.append(bare);
+        controller()->report = std::shared_ptr<const sales_report::Report>(report);
+        const document_report::PrintSnapshot s =
+            sales_report::PrintOptionsView::snapshotOf(*controller());
+        QCOMPARE(s.invoices.size(), 3);
+        QCOMPARE(s.invoices[0].date, u"04-10-2026 10:00 AM"_s);
+        QCOMPARE(s.invoices[0].invoiceNo, u"DS-1"_s);
+        QCOMPARE(s.invoices[0].party, u"Rahul Nair"_s);
+        QCOMPARE(s.invoices[0].quantity, 2.0);
+        QCOMPARE(s.invoices[2].quantity, 0.0);
+        QCOMPARE(s.figures.documents.total, 300.0);
+        QCOMPARE(s.options.itemsPerPage, 40);
+        QCOMPARE(s.options.fontSize, 7.0);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {
