@@ -1,4 +1,5 @@
-// The sales and purchase reports' A4 document read back as a reader sees it: the header on every
+// The sales and purchase reports' A4 document read back as a reader sees it, drawn straight into
+// the file where it can be and laid out otherwise, both reading alike: the header on every
 // page (the logo only when it is an image, the GST line only with a GSTIN), the invoices cut into
 // tables of the chosen size and numbered on across them, the columns in their fixed order
 // whatever the order chosen, the sections chosen and no others, the items in tables of 35, the
@@ -409,6 +410,56 @@ private Q_SLOTS:
         if (!gstin.isEmpty())
             QVERIFY(text.contains(u"GST/UIN:"_s + gstin));
         QVERIFY(text.contains(u"Ph: +"_s + contact + u' '));
+    }
+
+    // The pages drawn straight into the file read as the laid-out ones: the same words at the
+    // same places on the same pages, the same pictures. Where the drawing cannot do a part (a
+    // logo, heads that wrap at a larger size) it gives way to the layout layer.
+    void drawnAsLaidOut_data()
+    {
+        QTest::addColumn<int>("invoices");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("gstin");
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<bool>("drawable");
+        QTest::newRow("85 and 71 items") << 85 << 71 << u"32ABCDE1234F1Z5"_s << 7.0 << true;
+        QTest::newRow("returns only, no GSTIN") << 0 << 2 << QString() << 7.0 << true;
+        QTest::newRow("7.5: the heads wrap") << 45 << 3 << QString() << 7.5 << false;
+    }
+    void drawnAsLaidOut()
+    {
+        QFETCH(int, invoices);
+        QFETCH(int, items);
+        QFETCH(QString, gstin);
+        QFETCH(double, fontSize);
+        QFETCH(bool, drawable);
+        PrintSnapshot s = snapshotOf(invoices, items);
+        s.head.gstin = gstin;
+        s.options.fontSize = fontSize;
+        const QString family = statement_pdf::questrialFamily();
+        const std::optional<QByteArray> drawn =
+            document_report::drawDirectly(s, sales_report::PrintOptionsView::texts, family);
+        QCOMPARE(bool(drawn), drawable);
+        if (!drawn) {
+            // The layout layer's file stands in, whole.
+            const Read read =
+                readBack(document_report::a4Pdf(s, sales_report::PrintOptionsView::texts));
+            QVERIFY2(read.check.ok, qPrintable(read.check.error));
+            QCOMPARE(read.all.count(u"INV-"_s), invoices);
+            return;
+        }
+        QTemporaryDir dir;
+        const QString ours = pdf_reading::saved(*drawn, dir, u"drawn.pdf"_s);
+        const QString theirs = pdf_reading::saved(
+            document_report::a4Document(s, sales_report::PrintOptionsView::texts, family).write(),
+            dir, u"laid-out.pdf"_s);
+        pdf_reading::compareShown(ours, theirs);
+        const Read read = readBack(*drawn);
+        QVERIFY2(read.check.ok, qPrintable(read.check.error));
+        QVERIFY(read.fonts.contains(u"Questrial"_s));
+
+        s.head.logo = pngLogo();
+        QVERIFY(!document_report::drawDirectly(s, sales_report::PrintOptionsView::texts, family));
     }
 
     // The purchase document's own texts.

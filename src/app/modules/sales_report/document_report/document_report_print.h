@@ -74,7 +74,12 @@ QList<std::pair<QString, QString>> invoiceColumns(const PrintTexts &texts);
 // The document laid out in `family` (the bundled Questrial).
 pdf::Document a4Document(const PrintSnapshot &snapshot, const PrintTexts &texts,
                          const QString &family);
-// Its bytes; empty when the typeface cannot be read. Safe on a worker.
+// The same pages drawn straight into the file, far quicker; nothing when a part needs the
+// layout layer (a logo, a cell that wraps, a letter from another face).
+std::optional<QByteArray> drawDirectly(const PrintSnapshot &snapshot, const PrintTexts &texts,
+                                       const QString &family);
+// Its bytes, drawn where it can be, else laid out; empty when the typeface cannot be read. Safe
+// on a worker.
 QByteArray a4Pdf(const PrintSnapshot &snapshot, const PrintTexts &texts);
 
 } // namespace document_report
