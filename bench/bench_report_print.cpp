@@ -1,5 +1,5 @@
 // The sales report's A4 document of 2,000 sales (50 invoice tables of 40), its summaries and
-// 300 items (9 item tables of 35), laid out and written on a worker from the copy taken at
+// 300 items (9 item tables of 35), drawn and written on a worker from the copy taken at
 // "Print", as the print options' "Print" does; and what "Print" itself costs the UI thread (the
 // copy). With --peers, reportlab's platypus writes the same document
 // (bench/peers/reportlab_report.py: the same header and footer on every page, the same tables
