@@ -72,6 +72,12 @@ Built build(const QList<SaleModel> &sales, const std::optional<QString> &product
                  .grandTotal = two(line.quantity * line.unitPriceIncTax)});
         }
     }
+    return grouped(std::move(built.lines));
+}
+
+Built grouped(QList<ProductLine> lines)
+{
+    Built built{.lines = std::move(lines)};
     // Keyed in the order each SKU first appears; a later line names the group.
     QHash<QString, qsizetype> at;
     for (const ProductLine &line : built.lines) {
@@ -200,12 +206,18 @@ QCoro::Task<> ProductSalesReportController::rebuild()
 
 grid::RecordColumns<ProductLine> ProductSalesReportController::columns()
 {
+    return product_sales_report::lineColumns(20, true);
+}
+
+grid::RecordColumns<ProductLine> product_sales_report::lineColumns(double locationWidth, bool keyed)
+{
     using namespace report_frame;
     using L = ProductLine;
     const QString figures = u"#,###.##"_s;
     const auto number = [](const QString &text) { return grid::gridValue(text.toDouble()); };
     grid::RecordColumns<L> c;
-    c.add(keyColumn(), [](const L &l) { return grid::gridValue(l.id); });
+    if (keyed)
+        c.add(keyColumn(), [](const L &l) { return grid::gridValue(l.id); });
     grid::GridColumn serial = grid::serialColumn(10);
     serial.pattern = u"#,###"_s;
     serial.alignment = Qt::AlignCenter;
@@ -216,7 +228,7 @@ grid::RecordColumns<ProductLine> ProductSalesReportController::columns()
     c.add(textColumn(u"Invoice No"_s, u"invoiceNo"_s, 15),
           [](const L &l) { return grid::gridValue(l.invoiceNo); });
     c.add(textColumn(u"SKU"_s, u"sku"_s, 15), [](const L &l) { return grid::gridValue(l.sku); });
-    c.add(textColumn(u"Location"_s, u"location"_s, 20),
+    c.add(textColumn(u"Location"_s, u"location"_s, locationWidth),
           [](const L &l) { return grid::gridValue(l.location); });
     c.add(textColumn(u"Customer"_s, u"customer"_s, 30),
           [](const L &l) { return grid::gridValue(l.customer); });

@@ -53,11 +53,18 @@ struct Built
 // "2" → "2.0", "2.5" → "2.5": a figure as its shortest decimal text, never rounded.
 QString shortestDecimal(double value);
 
+// The lines as they are, and their groups by SKU in the order each SKU first appears.
+Built grouped(QList<ProductLine> lines);
+
 // The lines of `productId` in the sales that are not returns, in order, and their groups by SKU
 // in the order each SKU first appears. No product id matches only lines without a product.
 // `locations` names the sales' locations ("N/A" for one it lacks).
 Built build(const QList<SaleModel> &sales, const std::optional<QString> &productId,
             const QHash<QString, QString> &locations);
+
+// The thirteen columns both product-wise reports show ("Location" `locationWidth` wide), after
+// the hidden sale id when `keyed`.
+grid::RecordColumns<ProductLine> lineColumns(double locationWidth, bool keyed);
 
 } // namespace product_sales_report
 
