@@ -2,11 +2,14 @@
 // Reports → "Purchase Reports" → "Purchase Report" opens asking nothing; in the filter panel
 // "Custom" with November typed in, then "Filter", loads the month at Kozhikode; "Summary"
 // shows its net; the "Vouchers" tab lists every document with its returns netted, a click on a row
-// opens the purchase and Esc comes back; "Item Wise" lists the lines, "Excel" writes its workbook,
-// Esc goes back.
+// opens the purchase and Esc comes back; "Item Wise" lists the lines, "Excel" writes its workbook;
+// "Print PDF" (a font size typed, no items per page) shows the A4 document in the preview
+// "#Purchase Report", Esc comes back to the report and Esc again goes back.
 #include "app/core/container.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/main_window.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/purchase_report/views/print_options_view.h"
 #include "app/modules/purchase_report/views/purchase_report_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/routes/app_navigator.h"
@@ -14,6 +17,7 @@
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
@@ -139,6 +143,25 @@ void TestE2ePurchaseReport::aMonthOfPurchases()
     QVERIFY(clickAction(page, u"Excel"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), stepWaitMs);
     QVERIFY(QFileInfo(written).fileName().endsWith(u"-Reports-Purchase Report (Item Wise).xlsx"_s));
+
+    // "Print PDF": the print options, a choice typed, "Print", the document in the preview;
+    // Esc comes back to the report.
+    QVERIFY(clickAction(page, u"Print PDF"_s));
+    purchase_report::PrintOptionsView *options = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(options, e2e::visibleAnywhere<purchase_report::PrintOptionsView>()), stepWaitMs);
+    heldClick(options->fontSizeField());
+    typeOverField(options->fontSizeField(), u"7.5"_s);
+    QVERIFY(!options->itemsPerPageField());
+    heldClick(options->findChild<SideDialogueWrapper *>()->saveButton());
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, e2e::visibleIn<PdfPreviewCommon>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(preview->pdfData().startsWith("%PDF"));
+    QCOMPARE(preview->barTitle(), u"#Purchase Report"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<PurchaseReportView>(m_window.get()) == page,
+                             stepWaitMs);
 
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);

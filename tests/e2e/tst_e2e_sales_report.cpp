@@ -3,18 +3,23 @@
 // "Custom" with October typed in, then "Filter", loads the month at Kozhikode with its profit;
 // "Summary" shows its net and the accounts paid into; the "Vouchers" tab lists every document with
 // a column per account paid into and the returns netted, a click on a row opens the sale and Esc
-// comes back; "Item Wise" lists the lines, "Excel" writes its workbook, Esc goes back.
+// comes back; "Item Wise" lists the lines, "Excel" writes its workbook; "Print PDF" with a font
+// size and items per page typed shows the A4 document in the preview "#Sales Report", Esc comes
+// back to the report and Esc again goes back.
 #include "app/core/container.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/main_window.h"
 #include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
+#include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
@@ -145,6 +150,26 @@ void TestE2eSalesReport::aMonthOfSales()
     QVERIFY(clickAction(page, u"Excel"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), stepWaitMs);
     QVERIFY(QFileInfo(written).fileName().endsWith(u"-Reports-Sales Report (Item Wise).xlsx"_s));
+
+    // "Print PDF": the print options, a choice typed, "Print", the document in the preview;
+    // Esc comes back to the report.
+    QVERIFY(clickAction(page, u"Print PDF"_s));
+    sales_report::PrintOptionsView *options = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(options, e2e::visibleAnywhere<sales_report::PrintOptionsView>()),
+                             stepWaitMs);
+    heldClick(options->fontSizeField());
+    typeOverField(options->fontSizeField(), u"7.5"_s);
+    heldClick(options->itemsPerPageField());
+    typeOverField(options->itemsPerPageField(), u"25"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(c->pdfItemsPerPage(), 25, stepWaitMs);
+    heldClick(options->findChild<SideDialogueWrapper *>()->saveButton());
+    PdfPreviewCommon *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, e2e::visibleIn<PdfPreviewCommon>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(preview->pdfData().startsWith("%PDF"));
+    QCOMPARE(preview->barTitle(), u"#Sales Report"_s);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<SalesReportView>(m_window.get()) == page, stepWaitMs);
 
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);

@@ -95,6 +95,9 @@ statement_pdf::Letterhead statementLetterhead()
         QFile file(*logo);
         if (file.open(QIODevice::ReadOnly))
             head.logo = file.readAll();
+        else
+            qWarning("letterhead: the logo %s cannot be read; printed without it",
+                     qUtf8Printable(*logo));
     }
     return head;
 }

@@ -78,4 +78,23 @@ function withProfit(sale) {
         taxPayable: sum('taxPayable') } };
 }
 
-module.exports = { salesReport };
+// The product-wise report asks the same page by page ("pageNo" from 0, "limit") and may sort
+// by a grid column: "qty" by the asked item's quantity in the sale, any other by the document's
+// own field of that name ("invoiceNo", "saleDate").
+function sortedForPages(sales, query) {
+    const [field, direction] = (query.get('sort') || '').split(':');
+    if (!field) return sales;
+    const item = query.get('item') || '';
+    const keyOf = s => {
+        if (field !== 'qty') return s[field] ?? '';
+        return (s.itemLines || []).filter(l => !item || item === 'null' || refId(l.product) === item)
+            .reduce((sum, l) => sum + (Number(l.quantity) || 0), 0);
+    };
+    const sign = direction === 'descending' ? -1 : 1;
+    return [...sales].sort((a, b) => {
+        const x = keyOf(a), y = keyOf(b);
+        return sign * (x < y ? -1 : x > y ? 1 : 0);
+    });
+}
+
+module.exports = { salesReport, sortedForPages };

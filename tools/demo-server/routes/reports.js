@@ -10,11 +10,11 @@
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
 
-const { ok, notFound } = require('../lib/reply');
+const { ok, notFound, paginate } = require('../lib/reply');
 const { ownRows } = require('../lib/helpers');
 const books = require('../lib/report-books');
 const statements = require('../lib/statement-books');
-const { salesReport } = require('../lib/sales-report');
+const { salesReport, sortedForPages } = require('../lib/sales-report');
 const { purchaseReport } = require('../lib/purchase-report');
 const { stockSummary, stockMovement } = require('../lib/stock-reports');
 
@@ -31,7 +31,13 @@ const route = (path, name, message) => ({ method: 'GET', path, handler: report(n
 module.exports = [
     {
         method: 'GET', path: 'reports/sales',
-        handler: async ctx => ok(salesReport(ctx, ctx.query), 'Sales report fetched'),
+        // Asked with "pageNo", the sales go out a page at a time with their pagination record.
+        handler: async ctx => {
+            const sales = salesReport(ctx, ctx.query);
+            if (ctx.query.get('pageNo') === null) return ok(sales, 'Sales report fetched');
+            return ok(paginate(sortedForPages(sales, ctx.query), ctx.query),
+                      'Sales report fetched');
+        },
     },
     {
         method: 'GET', path: 'reports/v2/purchase',

@@ -29,9 +29,10 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
                                     `purchase/search?pageNo=0&limit=100&location=${KOZHIKODE}`);
     // The purchase lists' own samples ("PUL-", "PRL-") come after these in their own test, the
     // label screens' purchase ("PLB-"), the purchase return's ("PRT-"), the landed cost's
-    // ("PLC-") and the open bills of the vouchers' supplier ("PVB-") in theirs.
+    // ("PLC-"), the open bills of the vouchers' supplier ("PVB-") and the A4 reports' day
+    // ("NPV-", "NPR-") in theirs.
     assert.deepEqual(purchases.docs.map(p => p.voucherNo)
-        .filter(no => !/^P([UR]L|LB|RT|LC|VB)-/.test(no)),
+        .filter(no => !/^(P([UR]L|LB|RT|LC|VB)|NP[VR])-/.test(no)),
                      ['PR-0001', 'PUR-0001'], 'newest first');
     assert.ok(purchases.docs.every(p => isObject(p.supplier) &&
                                         typeof p.isPaid === 'boolean' &&

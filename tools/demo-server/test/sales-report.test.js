@@ -73,3 +73,42 @@ test('the month of sales and returns, narrowed by every filter', async t => {
     assert.equal((await report(server, token, { customer: 'C&1#' })).length, 0);
     assert.equal((await report(server, token, { location: 'nowhere' })).length, 0);
 });
+
+test('asked with "pageNo", one product\'s sales go out a page at a time, sorted by its quantity', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const month = await report(server, token, {});
+    const item = month.flatMap(s => s.itemLines).find(l => l.product && l.product.sku).product._id;
+    const withItem = month.filter(s => s.itemLines.some(l => l.product && l.product._id === item));
+    const ask = async params => {
+        const query = new URLSearchParams({
+            from: '01-10-2026', to: '31-10-2026', customer: '', type: 'All', item, categories: '',
+            location: `${KOZHIKODE},${KOCHI}`, paymentAccounts: '', ...params,
+        });
+        const reply = await api(server, 'GET', `reports/sales?${query}`, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data;
+    };
+    // The unpaged reply stays a plain list for the sales report.
+    assert.ok(Array.isArray(await ask({})));
+
+    const first = await ask({ pageNo: 0, limit: 2 });
+    assert.ok(first.totalDocs >= withItem.length && first.totalDocs > 2, 'enough sales to page');
+    assert.equal(first.totalPages, Math.ceil(first.totalDocs / 2));
+    assert.deepEqual([first.pageNo, first.limit, first.from, first.to, first.docs.length],
+                     [0, 2, 1, 2, 2]);
+    const second = await ask({ pageNo: 1, limit: 2 });
+    assert.equal(second.from, 3);
+    assert.notEqual(second.docs[0]._id, first.docs[0]._id);
+
+    const qtyOf = s => s.itemLines.filter(l => l.product && l.product._id === item)
+        .reduce((sum, l) => sum + l.quantity, 0);
+    const sorted = await ask({ pageNo: 0, limit: first.totalDocs, sort: 'qty:descending' });
+    const quantities = sorted.docs.map(qtyOf);
+    assert.deepEqual(quantities, [...quantities].sort((a, b) => b - a));
+
+    // An id of the query's own signs is one value, and matches nothing: an empty page.
+    const none = await ask({ pageNo: 0, limit: 25, item: 'P&1=#%' });
+    assert.deepEqual([none.docs.length, none.totalDocs, none.totalPages, none.from, none.to],
+                     [0, 0, 0, 0, 0]);
+});

@@ -32,6 +32,30 @@ QString footerTime(const QDateTime &at)
     return QLocale(QLocale::English).toString(at, u"d dddd MMMM yyyy - hh:mm AP"_s);
 }
 
+pdf::PageFormat a4Page()
+{
+    return pdf::PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
+}
+
+pdf::ElementPtr pageFooter(const QString &family, double size, int pageIndex, const QString &time)
+{
+    using namespace pdf;
+    const TextStyle style{family, size};
+    return row(
+        {expanded(text(u"Orvane"_s, style, TextAlign::center)),
+         expanded(text(u"Page No: "_s + QString::number(pageIndex + 1), style, TextAlign::center)),
+         expanded(text(time, style, TextAlign::center))});
+}
+
+QList<Piece> pieces(qsizetype rows, qsizetype per)
+{
+    per = std::max<qsizetype>(per, 1);
+    QList<Piece> result;
+    for (qsizetype first = 0; first < rows; first += per)
+        result.append({first, std::min(per, rows - first)});
+    return result;
+}
+
 pdf::Document document(const Letterhead &head, const QString &title,
                        std::vector<pdf::ElementPtr> body, const QString &family,
                        const QDateTime &laidOutAt, const std::optional<pdf::TextStyle> &titleStyle)
@@ -58,14 +82,10 @@ pdf::Document document(const Letterhead &head, const QString &title,
                 column(std::move(top), MainAxisAlignment::start, CrossAxisAlignment::center));
 
     MultiPage pages;
-    pages.format = PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
+    pages.format = a4Page();
     pages.body = std::move(body);
     const QString time = footerTime(laidOutAt);
-    pages.footer = [q, centred, time](int page, int) -> ElementPtr {
-        return row({expanded(centred(u"Orvane"_s, q(8))),
-                    expanded(centred(u"Page No: "_s + QString::number(page + 1), q(8))),
-                    expanded(centred(time, q(8)))});
-    };
+    pages.footer = [family, time](int page, int) { return pageFooter(family, 8, page, time); };
     Document document;
     document.title = title;
     document.compressStreams = false;

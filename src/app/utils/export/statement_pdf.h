@@ -89,4 +89,21 @@ std::optional<QByteArray> drawDirectly(const Letterhead &head, const QString &ti
 // "5 Friday June 2026 - 04:07 PM".
 QString footerTime(const QDateTime &at);
 
+// The page every A4 report is printed on: portrait, 20-point margins.
+pdf::PageFormat a4Page();
+
+// The foot of every report page: "Orvane", "Page No: " and the page's number from 1 (no page
+// count), and the time, in three equal parts of one line.
+pdf::ElementPtr pageFooter(const QString &family, double size, int pageIndex, const QString &time);
+
+// Rows cut, in order, into consecutive tables of at most `per` rows: each table's first row and
+// its number of rows. Nothing for no rows; `per` below 1 is taken as 1.
+struct Piece
+{
+    qsizetype first = 0;
+    qsizetype count = 0;
+    bool operator==(const Piece &) const = default;
+};
+QList<Piece> pieces(qsizetype rows, qsizetype per);
+
 } // namespace statement_pdf

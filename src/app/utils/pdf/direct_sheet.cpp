@@ -149,10 +149,13 @@ void Sheet::row(const std::vector<RowItem> &items, MainAxisAlignment alignment)
     }
     const double remaining = std::max(0.0, m_width - allocated);
     double position = 0;
+    double between = 0;
     if (alignment == MainAxisAlignment::center)
         position = remaining / 2;
     else if (alignment == MainAxisAlignment::end)
         position = remaining;
+    else if (alignment == MainAxisAlignment::spaceBetween)
+        between = items.size() > 1 ? remaining / double(items.size() - 1) : 0;
     else if (alignment != MainAxisAlignment::start) {
         fail();
         return;
@@ -169,7 +172,7 @@ void Sheet::row(const std::vector<RowItem> &items, MainAxisAlignment alignment)
             offset = double(spare) / 64.0;
         if (p.text)
             draw(items[i].run, p.line, position + offset, m_y + (cross - p.height) / 2);
-        position += p.width;
+        position += p.width + between;
     }
     m_y += cross;
 }
@@ -215,8 +218,15 @@ std::vector<double> Sheet::rowHeights(const Grid &grid)
                 fail();
                 return {};
             }
-            height = std::max(height, cell.run.style.face->lineHeight(cell.run.style.size) +
-                                          cell.padding.top() + cell.padding.bottom());
+            double lines = cell.run.style.face->lineHeight(cell.run.style.size);
+            if (cell.below) {
+                if (!cell.below->style.face) {
+                    fail();
+                    return {};
+                }
+                lines += cell.below->style.face->lineHeight(cell.below->style.size);
+            }
+            height = std::max(height, lines + cell.padding.top() + cell.padding.bottom());
         }
         heights.push_back(height);
     }
@@ -252,6 +262,8 @@ void Sheet::table(const Grid &grid)
         SetLine line;
         double x = 0;
         double top = 0;
+        SetLine below;
+        double belowX = 0;
     };
     const double left = m_margins.left();
     const double tableTop = m_y;
@@ -269,24 +281,36 @@ void Sheet::table(const Grid &grid)
                 Placed &p = placed[i];
                 if (!set(cell.run, p.line))
                     return;
-                if (!p.line.glyphs.empty() && p.line.natural + fitMargin > inner) {
+                if (!p.line.glyphs.empty() && p.line.natural + grid.fitMargin > inner) {
                     fail();
                     return;
                 }
                 const qint64 room = fixed(inner);
-                const qint64 used = std::llround(p.line.advance * 64);
-                const qint64 halfSpare = (room - used) / 2;
-                if (cell.align == TextAlign::center)
-                    p.x = double(halfSpare) / 64.0;
-                else if (cell.align == TextAlign::right)
-                    p.x = (room - used) / 64.0;
-                else if (cell.align == TextAlign::justify) {
+                if (cell.align == TextAlign::justify) {
                     fail();
                     return;
                 }
-                p.x += lefts[i] + cell.padding.left();
-                height = std::max(height, cell.run.style.face->lineHeight(cell.run.style.size) +
-                                              cell.padding.top() + cell.padding.bottom());
+                const auto offset = [&cell, room](const SetLine &line) {
+                    const qint64 used = std::llround(line.advance * 64);
+                    if (cell.align == TextAlign::center)
+                        return double((room - used) / 2) / 64.0;
+                    if (cell.align == TextAlign::right)
+                        return (room - used) / 64.0;
+                    return 0.0;
+                };
+                p.x = offset(p.line) + lefts[i] + cell.padding.left();
+                double lines = cell.run.style.face->lineHeight(cell.run.style.size);
+                if (cell.below) {
+                    if (!set(*cell.below, p.below))
+                        return;
+                    if (!p.below.glyphs.empty() && p.below.natural + grid.fitMargin > inner) {
+                        fail();
+                        return;
+                    }
+                    p.belowX = offset(p.below) + lefts[i] + cell.padding.left();
+                    lines += cell.below->style.face->lineHeight(cell.below->style.size);
+                }
+                height = std::max(height, lines + cell.padding.top() + cell.padding.bottom());
             }
         }
         // The row's own fill and lines come first, as its decoration is painted under its
@@ -305,7 +329,10 @@ void Sheet::table(const Grid &grid)
         }
         for (size_t i = 0; i < row.cells.size() && !row.spacer; ++i) {
             const Cell &cell = row.cells[i];
-            const double own = cell.run.style.face->lineHeight(cell.run.style.size);
+            const double first = cell.run.style.face->lineHeight(cell.run.style.size);
+            const double own =
+                first +
+                (cell.below ? cell.below->style.face->lineHeight(cell.below->style.size) : 0);
             const double room = std::max(0.0, height - cell.padding.top() - cell.padding.bottom());
             double top = cell.padding.top();
             if (row.alignment == CellAlignment::middle)
@@ -313,6 +340,8 @@ void Sheet::table(const Grid &grid)
             else if (row.alignment == CellAlignment::bottom)
                 top += room - own;
             draw(cell.run, placed[i].line, placed[i].x, m_y + top);
+            if (cell.below)
+                draw(*cell.below, placed[i].below, placed[i].belowX, m_y + top + first);
         }
         rowTops.push_back(m_y);
         m_y += height;

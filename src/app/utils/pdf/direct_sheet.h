@@ -51,6 +51,8 @@ struct Cell
     Run run;
     TextAlign align = TextAlign::left;
     QMarginsF padding;
+    // A second line under the first, aligned alike (a stretched Column of two texts).
+    std::optional<Run> below = std::nullopt;
 };
 
 struct Row
@@ -69,6 +71,9 @@ struct Grid
     std::vector<double> shares;
     std::optional<BorderSide> lines;
     std::vector<Row> rows;
+    // Room a cell's line must leave to be drawn here. Within it the layout layer breaks the
+    // line as Qt does, where the advances pass the width, which keeps a line that fits on one.
+    double fitMargin = 1.0;
 };
 
 class Sheet

@@ -8,6 +8,7 @@
 #include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/purchase_report/purchase_report_screens.h"
+#include "app/modules/purchase_report/views/print_options_view.h"
 #include "app/modules/purchase_report/views/purchase_report_view.h"
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/arguments/purchases.h"
@@ -26,9 +27,11 @@
 #include "support/toast_recorder.h"
 #include "support/workbook_rows.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +168,7 @@ private Q_SLOTS:
     void initTestCase() { registerPurchaseReportScreens(); }
     void cleanup()
     {
+        document_report::previewHook() = {};
         PermissionCheckerView::setDefaultChecker({});
         m_visit.reset();
     }
@@ -508,6 +512,62 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    // The purchase report's print options: "Supplier", "Purchase Table", "Purchase Return
+    // Table", "Font Size" alone (40 a table always); "Print" shows "Purchase Report".
+    void printOptions()
+    {
+        QVERIFY(open());
+        QString title;
+        document_report::previewHook() = [&](const QByteArray &, const QString &t) { title = t; };
+        auto *panel = qobject_cast<purchase_report::PrintOptionsView *>(page()->printPdfHandler());
+        QVERIFY(panel);
+        QStringList labels;
+        for (const QCheckBox *box : panel->findChildren<QCheckBox *>()) {
+            QVERIFY(box->isChecked());
+            labels.append(box->text());
+        }
+        QCOMPARE(labels.size(), 15);
+        for (const QString &label :
+             {u"Supplier"_s, u"Purchase Table"_s, u"Purchase Return Table"_s})
+            QVERIFY(labels.contains(label));
+        QVERIFY(!labels.contains(u"Customer"_s));
+        QCOMPARE(panel->fontSizeField()->text(), u"7"_s);
+        QVERIFY(!panel->itemsPerPageField());
+        QCOMPARE(controller()->pdfItemsPerPage(), 40);
+        QVERIFY(panel->print());
+        QTRY_COMPARE(title, u"Purchase Report"_s);
+    }
+
+    // A purchase's row as printed: the quantities of its lines with one missing counted none,
+    // an absent taxable value 0, no supplier an empty name; returns are not invoice rows.
+    void printedPurchases()
+    {
+        QVERIFY(open());
+        PurchaseModel bought;
+        bought.voucherNo = u"PV-9"_s;
+        bought.finalTotal = 120;
+        for (const std::optional<double> qty :
+             {std::optional<double>(2), std::optional<double>(), std::optional<double>(3)}) {
+            purchase_model::ItemLine line;
+            line.qty = qty;
+            bought.itemLines = bought.itemLines.value_or(QList<purchase_model::ItemLine>()) << line;
+        }
+        PurchaseModel returned;
+        returned.isPurchaseReturn = true;
+        auto report = std::make_shared<purchase_report::Report>();
+        report->documents = {bought, returned};
+        controller()->report = std::shared_ptr<const purchase_report::Report>(report);
+        const document_report::PrintSnapshot s =
+            purchase_report::PrintOptionsView::snapshotOf(*controller());
+        QCOMPARE(s.invoices.size(), 1);
+        QCOMPARE(s.invoices[0].quantity, 5.0);
+        QCOMPARE(s.invoices[0].taxable, 0.0);
+        QCOMPARE(s.invoices[0].total, 120.0);
+        QCOMPARE(s.invoices[0].party, QString());
+        QCOMPARE(s.invoices[0].date, QString());
+        QCOMPARE(s.options.itemsPerPage, 40);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {
@@ -529,6 +589,15 @@ private Q_SLOTS:
             controller()->onSegmentChanged(0);
             QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
             look_visit::picture(*m_visit, u"purchase_report_summary"_s, dark, size);
+            auto *options = page()->printPdfHandler();
+            const auto unseen = [options] {
+                return look_test::missingFrom(options,
+                                              {u"Print Options"_s, u"Invoices Table Headers"_s,
+                                               u"Tables"_s, u"Font Size"_s, u"Print"_s},
+                                              {});
+            };
+            QTRY_VERIFY2(unseen().isEmpty(), qPrintable(unseen()));
+            look_visit::picture(*m_visit, u"purchase_report_print_options"_s, dark, size);
         }
     }
 };

@@ -8,13 +8,17 @@
 #include "app/modules/purchase_report/views/summary_view.h"
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
 #include "app/modules/sales_report/sales_report_screens.h"
+#include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
 #include "app/modules/sales_report/views/summary_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
@@ -26,9 +30,11 @@
 #include "support/toast_recorder.h"
 #include "support/workbook_rows.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -200,6 +206,7 @@ private Q_SLOTS:
     void initTestCase() { registerSalesReportScreens(); }
     void cleanup()
     {
+        document_report::previewHook() = {};
         PermissionCheckerView::setDefaultChecker({});
         m_visit.reset();
     }
@@ -746,6 +753,169 @@ private Q_SLOTS:
         QCOMPARE(document_report::amountText(1234.5), u"1234.50"_s);
     }
 
+    // A fresh report's print options: every box ticked, "7" and "40"; the items field keeps
+    // digits only; boxes unticked and "Cancel" stay unticked when it opens again, and the
+    // printed table lacks their columns; the preview is titled "Sales Report"; a report opened
+    // anew starts from the initial options.
+    void printOptions()
+    {
+        QVERIFY(open());
+        QByteArray previewed;
+        QString title;
+        document_report::previewHook() = [&](const QByteArray &pdf, const QString &t) {
+            previewed = pdf;
+            title = t;
+        };
+        auto *panel = qobject_cast<sales_report::PrintOptionsView *>(page()->printPdfHandler());
+        QVERIFY(panel);
+        const QList<QCheckBox *> boxes = panel->findChildren<QCheckBox *>();
+        QStringList labels;
+        for (const QCheckBox *box : boxes) {
+            QVERIFY2(box->isChecked(), qPrintable(box->text()));
+            labels.append(box->text());
+        }
+        QCOMPARE(labels,
+                 SalesReportController::pdfHeaderOptions + SalesReportController::pdfTableOptions);
+        QCOMPARE(panel->fontSizeField()->text(), u"7"_s);
+        QCOMPARE(panel->itemsPerPageField()->text(), u"40"_s);
+        panel->itemsPerPageField()->clear();
+        QTest::keyClicks(panel->itemsPerPageField(), u"1a2"_s);
+        QCOMPARE(panel->itemsPerPageField()->text(), u"12"_s);
+        QCOMPARE(controller()->pdfItemsPerPage(), 12);
+        panel->findChild<QCheckBox *>(u"Customer"_s)->click();
+        panel->findChild<QCheckBox *>(u"Quantity"_s)->click();
+        panel->findChild<SideDialogueWrapper *>()->cancelButton()->click();
+        QTRY_VERIFY(!panel->isVisible());
+
+        panel = qobject_cast<sales_report::PrintOptionsView *>(page()->printPdfHandler());
+        QVERIFY(!panel->findChild<QCheckBox *>(u"Customer"_s)->isChecked());
+        QVERIFY(!panel->findChild<QCheckBox *>(u"Quantity"_s)->isChecked());
+        QVERIFY(panel->findChild<QCheckBox *>(u"Date"_s)->isChecked());
+        QCOMPARE(panel->itemsPerPageField()->text(), u"12"_s);
+        QVERIFY(panel->print());
+        QTRY_VERIFY(!previewed.isEmpty());
+        QCOMPARE(title, u"Sales Report"_s);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sales.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previewed);
+        file.close();
+        const QString text =
+            QString::fromUtf8(
+                outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out)
+                .simplified();
+        if (!text.isEmpty()) {
+            QVERIFY2(text.contains(u"S/n Date Invoice No Taxable Amount Tax Amount Discount "
+                                   u"Amount Total Amount"_s),
+                     qPrintable(text));
+            QVERIFY(!text.contains(u"Rahul Nair"_s));
+        }
+
+        PageStack::back();
+        QTRY_VERIFY(!controller());
+        PageStack::push(routes::salesReport);
+        QTRY_VERIFY(controller());
+        QCOMPARE(controller()->pdfHeaders(), SalesReportController::pdfHeaderOptions);
+        QCOMPARE(controller()->pdfTables(), SalesReportController::pdfTableOptions);
+        QCOMPARE(controller()->pdfFontSizeController(), u"7"_s);
+        QCOMPARE(controller()->pdfItemsPerPage(), 40);
+    }
+
+    // A font size that is empty, a point or not above 1, or items per page empty or 0, are
+    // refused under their field: the panel stays and nothing is printed.
+    void printOptionsRefused_data()
+    {
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("font empty") << QString() << u"40"_s;
+        QTest::newRow("font a point") << u"."_s << u"40"_s;
+        QTest::newRow("font 1") << u"1"_s << u"40"_s;
+        QTest::newRow("font below 1") << u"0.5"_s << u"40"_s;
+        QTest::newRow("items empty") << u"7"_s << QString();
+        QTest::newRow("items 0") << u"7"_s << u"0"_s;
+    }
+    void printOptionsRefused()
+    {
+        QFETCH(QString, fontSize);
+        QFETCH(QString, items);
+        QVERIFY(open());
+        bool previewed = false;
+        document_report::previewHook() = [&](const QByteArray &, const QString &) {
+            previewed = true;
+        };
+        auto *panel = qobject_cast<sales_report::PrintOptionsView *>(page()->printPdfHandler());
+        QTRY_VERIFY(panel->isVisible());
+        panel->fontSizeField()->setText(fontSize);
+        panel->itemsPerPageField()->setText(items);
+        QVERIFY(!panel->print());
+        const bool fontRefused = !document_report::parseFontSize(fontSize);
+        QCOMPARE(panel->fontSizeError()->text().isEmpty(), !fontRefused);
+        QCOMPARE(panel->itemsPerPageError()->text().isEmpty(), fontRefused);
+        QTest::qWait(50);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!previewed);
+        // Mending the field clears its refusal.
+        panel->fontSizeField()->setText(u"7"_s);
+        panel->itemsPerPageField()->setText(u"40"_s);
+        QVERIFY(panel->fontSizeError()->text().isEmpty());
+        QVERIFY(panel->itemsPerPageError()->text().isEmpty());
+    }
+
+    // The document is the report as it stood at "Print": a load that ends while it is being
+    // written changes nothing in it.
+    void printedFromTheSnapshot()
+    {
+        QVERIFY(open());
+        QByteArray previewed;
+        document_report::previewHook() = [&](const QByteArray &pdf, const QString &) {
+            previewed = pdf;
+        };
+        auto *panel = qobject_cast<sales_report::PrintOptionsView *>(page()->printPdfHandler());
+        QVERIFY(panel->print());
+        controller()->report = std::make_shared<const sales_report::Report>();
+        QTRY_VERIFY(!previewed.isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sales.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(previewed);
+        file.close();
+        const QString text =
+            QString::fromUtf8(
+                outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out)
+                .simplified();
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY2(text.contains(u"Total Sale Total Sale Return Final 300.00 100.00 200.00"_s),
+                 qPrintable(text));
+        QVERIFY(text.contains(u"DS-2"_s));
+    }
+
+    // A sale's row as printed: its local time as "dd-MM-yyyy h:mm AM", the quantities of its
+    // lines, a sale without lines 0; returns are not invoice rows.
+    void printedSales()
+    {
+        QVERIFY(open());
+        std::shared_ptr<const sales_report::Report> loaded = controller()->report();
+        auto report = std::make_shared<sales_report::Report>(*loaded);
+        SaleModel bare = report->documents.first();
+        bare.itemLines.reset();
+        report->documents.append(bare);
+        controller()->report = std::shared_ptr<const sales_report::Report>(report);
+        const document_report::PrintSnapshot s =
+            sales_report::PrintOptionsView::snapshotOf(*controller());
+        QCOMPARE(s.invoices.size(), 3);
+        QCOMPARE(s.invoices[0].date, u"04-10-2026 10:00 AM"_s);
+        QCOMPARE(s.invoices[0].invoiceNo, u"DS-1"_s);
+        QCOMPARE(s.invoices[0].party, u"Rahul Nair"_s);
+        QCOMPARE(s.invoices[0].quantity, 2.0);
+        QCOMPARE(s.invoices[2].quantity, 0.0);
+        QCOMPARE(s.figures.documents.total, 300.0);
+        QCOMPARE(s.options.itemsPerPage, 40);
+        QCOMPARE(s.options.fontSize, 7.0);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {
@@ -766,6 +936,15 @@ private Q_SLOTS:
             controller()->onSegmentChanged(0);
             QTRY_VERIFY(page()->findChild<QWidget *>(u"summary"_s)->isVisible());
             look_visit::picture(*m_visit, u"sales_report_summary"_s, dark, size);
+            auto *options = page()->printPdfHandler();
+            const auto unseen = [options] {
+                return look_test::missingFrom(options,
+                                              {u"Print Options"_s, u"Invoices Table Headers"_s,
+                                               u"Tables"_s, u"Font Size"_s, u"Print"_s},
+                                              {});
+            };
+            QTRY_VERIFY2(unseen().isEmpty(), qPrintable(unseen()));
+            look_visit::picture(*m_visit, u"sales_report_print_options"_s, dark, size);
         }
     }
 };

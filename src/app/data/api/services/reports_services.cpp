@@ -2,6 +2,7 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/paged.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
 #include "app/data/models/profit_loss_model.h"
@@ -42,10 +43,10 @@ QCoro::Task<api::Result<QList<R>>> plainList(QString path, api::Query query)
 
 } // namespace
 
-QCoro::Task<api::Result<QList<SaleModel>>>
-ReportsServices::getSalesReports(QString from, QString to, std::optional<QString> item,
-                                 QString customer, std::optional<QString> staff, QString type,
-                                 SalesReportOptions options)
+namespace {
+
+api::Query salesQuery(QString from, QString to, std::optional<QString> item, QString customer,
+                      std::optional<QString> staff, QString type, SalesReportOptions options)
 {
     api::Query query;
     query.append({u"from"_s, from});
@@ -62,7 +63,31 @@ ReportsServices::getSalesReports(QString from, QString to, std::optional<QString
     if (options.addedBy)
         query.append({u"addedBy"_s, *options.addedBy});
     query.append(options.query);
+    return query;
+}
+
+} // namespace
+
+QCoro::Task<api::Result<QList<SaleModel>>>
+ReportsServices::getSalesReports(QString from, QString to, std::optional<QString> item,
+                                 QString customer, std::optional<QString> staff, QString type,
+                                 SalesReportOptions options)
+{
+    api::Query query =
+        salesQuery(std::move(from), std::move(to), std::move(item), std::move(customer),
+                   std::move(staff), std::move(type), std::move(options));
     co_return co_await plainList<SaleModel>(u"reports/sales"_s, std::move(query));
+}
+
+QCoro::Task<api::Result<api::Page<SaleModel>>>
+ReportsServices::getSalesReportsPage(QString from, QString to, std::optional<QString> item,
+                                     QString customer, std::optional<QString> staff, QString type,
+                                     SalesReportOptions options)
+{
+    api::Query query =
+        salesQuery(std::move(from), std::move(to), std::move(item), std::move(customer),
+                   std::move(staff), std::move(type), std::move(options));
+    co_return co_await api::page<SaleModel>(u"reports/sales"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<SalesProfitModel>>

@@ -2,6 +2,7 @@
 
 #include "app/data/api/api_result.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/paged.h"
 #include "app/data/models/bill_list_report_model.h"
 #include "app/data/models/dashboard_report_model.h"
 #include "app/data/models/dsep_report_data_model.h"
@@ -48,6 +49,12 @@ public:
     static QCoro::Task<api::Result<QList<SaleModel>>>
     getSalesReports(QString from, QString to, std::optional<QString> item, QString customer,
                     std::optional<QString> staff, QString type, SalesReportOptions options = {});
+    // The same asked page by page: the reply is one page of sales with its pagination record.
+    // Its failure is not shown here; the paged list that asks tells it.
+    static QCoro::Task<api::Result<api::Page<SaleModel>>>
+    getSalesReportsPage(QString from, QString to, std::optional<QString> item, QString customer,
+                        std::optional<QString> staff, QString type,
+                        SalesReportOptions options = {});
     // "reports/v2/sales-profit-loss?from=&to=&item=null&customer=&type=Sales", "staff" when
     // given, "categories", the session's "location", an empty "paymentAccounts", "addedBy" when
     // given.

@@ -1,6 +1,7 @@
 #include "app/modules/dsr/print/dsr_prints.h"
 
 #include "app/helpers/statement_filter.h"
+#include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include "app/session/session_state.h"
 #include "app/utils/escpos/esc_pos_encoder.h"
@@ -198,11 +199,7 @@ QByteArray rollPdf(const Content &content)
 
 std::optional<double> parseFontSize(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 1)
-        return std::nullopt;
-    return value;
+    return document_report::parseFontSize(text);
 }
 
 namespace {
@@ -291,7 +288,7 @@ ElementPtr saleBlock(const A4Sheet &sheet, const QList<const SaleColumn *> &show
 
 PageFormat pageFormat()
 {
-    return PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
+    return statement_pdf::a4Page();
 }
 
 // The width the body's blocks are laid out in.
@@ -301,13 +298,9 @@ Constraints width()
     return Constraints{0, page.width - page.margins.left() - page.margins.right(), 0, infinity};
 }
 
-ElementPtr footerOf(const A4Sheet &sheet, const QString &page, const QString &time = {})
+ElementPtr footerOf(const A4Sheet &sheet, int pageIndex = 0, const QString &time = u"0"_s)
 {
-    const auto part = [&sheet](QString s) {
-        return expanded(text(std::move(s), sheet.q(sheet.header), TextAlign::center));
-    };
-    return row({part(u"Orvane"_s), part(page.isEmpty() ? u"Page No: 1"_s : page),
-                part(time.isEmpty() ? u"0"_s : time)});
+    return statement_pdf::pageFooter(sheet.family, sheet.header, pageIndex, time);
 }
 
 // A summary block: its heading, then a table of one title row over its value rows.
@@ -398,7 +391,7 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
     body.push_back(column(std::move(top), MainAxisAlignment::start, CrossAxisAlignment::stretch));
 
     // What a page holds under its margins and above its footer.
-    const double room = pageFormat().height - 40 - footerOf(sheet, {})->layout(width()).height();
+    const double room = pageFormat().height - 40 - footerOf(sheet)->layout(width()).height();
     if (chosen(u"Sales Table"_s)) {
         QList<const SaleColumn *> shown;
         for (const SaleColumn &c : saleColumns())
@@ -468,9 +461,7 @@ QByteArray a4Pdf(const Content &content, const A4Options &options, const QDateTi
     pages.format = pageFormat();
     pages.body = std::move(body);
     const QString time = statement_pdf::footerTime(laidOutAt);
-    pages.footer = [sheet, time](int page, int) {
-        return footerOf(sheet, u"Page No: "_s + QString::number(page + 1), time);
-    };
+    pages.footer = [sheet, time](int page, int) { return footerOf(sheet, page, time); };
     Document document;
     document.title = u"Sales Report"_s;
     document.compressStreams = false;

@@ -8,7 +8,6 @@
 #include "app/utils/pdf/print_inks.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
@@ -241,7 +240,7 @@ Document reportOf(const Shown &shown, const QString &family)
     const ProjectModel &p = shown.project;
     const QString projectId = p.id.value_or(QString());
     MultiPage flow;
-    flow.format = PageFormat::a4().withMargins(QMarginsF(20, 20, 20, 20));
+    flow.format = statement_pdf::a4Page();
     auto blocks =
         row({expanded(clientBlock(p.customer), 2), sizedBox(10, std::nullopt),
              expanded(infoBlock(p), 2), sizedBox(10, std::nullopt), expanded(taskChecksBlock(), 1)},
@@ -263,17 +262,10 @@ Document reportOf(const Shown &shown, const QString &family)
         gap(10),
         entriesTable(shown.items, projectId),
     };
-    const QString printed =
-        QLocale(QLocale::English)
-            .toString(shown.printedAt.isValid() ? shown.printedAt : QDateTime::currentDateTime(),
-                      u"d dddd MMMM yyyy - hh:mm AP"_s);
-    flow.footer = [family, printed](int page, int) -> ElementPtr {
-        const TextStyle small{family, 8};
-        return row(
-            {expanded(text(u"Orvane"_s, small, TextAlign::center)),
-             expanded(text(u"Page No: "_s + QString::number(page + 1), small, TextAlign::center)),
-             expanded(text(printed, small, TextAlign::center))},
-            MainAxisAlignment::spaceBetween);
+    const QString printed = statement_pdf::footerTime(
+        shown.printedAt.isValid() ? shown.printedAt : QDateTime::currentDateTime());
+    flow.footer = [family, printed](int page, int) {
+        return statement_pdf::pageFooter(family, 8, page, printed);
     };
     Document document;
     document.title = u"#"_s + p.projectId.value_or(QString());

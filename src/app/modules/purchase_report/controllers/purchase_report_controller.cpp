@@ -1,4 +1,5 @@
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
@@ -160,6 +161,19 @@ QString dateText(const std::optional<DateTimeValue> &date)
 const QStringList PurchaseReportController::viewPermissions{u"View All Reports"_s,
                                                             u"View DSR/DSEP"_s};
 
+const QStringList PurchaseReportController::pdfHeaderOptions{
+    u"S.No"_s,          u"Date"_s,       u"Invoice No"_s,      u"Supplier"_s,
+    u"Taxable Value"_s, u"Tax Amount"_s, u"Discount Amount"_s, u"Total Amount"_s,
+    u"Quantity"_s};
+const QStringList PurchaseReportController::pdfTableOptions{
+    u"Purchase Table"_s, u"Total Table"_s,        u"Purchase Return Table"_s,
+    u"Final Table"_s,    u"Payment Wise Table"_s, u"Item Wise Table"_s};
+
+int PurchaseReportController::pdfItemsPerPage() const
+{
+    return document_report::parseItemsPerPage(pdfItemsPerPageController()).value_or(0);
+}
+
 PurchaseReportController::PurchaseReportController(QObject *parent)
     : PurchaseReportController(QDate::currentDate(), parent)
 {}
@@ -172,6 +186,8 @@ PurchaseReportController::PurchaseReportController(QDate today, QObject *parent)
     setFilterForm({selectedSupplier, period, addedBy});
     setResetRule({.keepsPeriod = true, .reloads = true});
     selectedLocations.assign(report_filters::selectedLocation());
+    pdfHeaders.assign(pdfHeaderOptions);
+    pdfTables.assign(pdfTableOptions);
 }
 
 api::Query PurchaseReportController::getPayLoad() const

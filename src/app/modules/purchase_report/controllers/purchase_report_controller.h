@@ -96,6 +96,17 @@ public:
     RxList<PurchaseModel> voucherRows;
     RxList<purchase_report::ItemRow> itemRows;
 
+    // The A4 print's choices, made in "Print Options": kept while the screen is open, the same
+    // after loads and filters, the initial ones on a screen opened anew.
+    static const QStringList pdfHeaderOptions;
+    static const QStringList pdfTableOptions;
+    RxList<QString> pdfHeaders;
+    RxList<QString> pdfTables;
+    Rx<QString> pdfFontSizeController{QStringLiteral("7")};
+    Rx<QString> pdfItemsPerPageController{QStringLiteral("40")};
+    // The items-per-page text as a whole number; 0 when it is none.
+    int pdfItemsPerPage() const;
+
     void getReports() override { startLoad(); }
     QCoro::Task<> load();
     // "limit=" first, then "supplier", "search", "from", "to", "addedBy" each when set, the

@@ -1,9 +1,11 @@
 #include "app/modules/purchase_report/views/purchase_report_view.h"
 
+#include "app/modules/purchase_report/views/print_options_view.h"
 #include "app/modules/purchase_report/views/summary_view.h"
 
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/picker/picker_field.h"
@@ -75,4 +77,11 @@ CustomDialogue *PurchaseReportView::openFilterMenuHandler()
             if (guarded)
                 guarded->resetHandler();
         });
+}
+
+QWidget *PurchaseReportView::printPdfHandler()
+{
+    auto *panel = new purchase_report::PrintOptionsView(controller<PurchaseReportController>());
+    openFilterSideDialogue(panel, false, this);
+    return panel;
 }

@@ -17,6 +17,7 @@ public:
     RecordGrid<purchase_report::ItemRow> *items() const { return m_items; }
 
     CustomDialogue *openFilterMenuHandler() override;
+    QWidget *printPdfHandler() override;
 
 private:
     RecordGrid<PurchaseModel> *m_vouchers = nullptr;

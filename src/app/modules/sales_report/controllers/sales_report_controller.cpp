@@ -1,4 +1,5 @@
 #include "app/modules/sales_report/controllers/sales_report_controller.h"
+#include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include "app/core/provided.h"
 #include "app/data/api/services/reports_services.h"
@@ -186,6 +187,14 @@ QString dateText(const DateTimeValue &date)
 
 const QStringList SalesReportController::viewPermissions{u"View All Reports"_s, u"View DSR/DSEP"_s};
 
+const QStringList SalesReportController::pdfHeaderOptions{
+    u"S.No"_s,          u"Date"_s,       u"Invoice No"_s,      u"Customer"_s,
+    u"Taxable Value"_s, u"Tax Amount"_s, u"Discount Amount"_s, u"Total Amount"_s,
+    u"Quantity"_s};
+const QStringList SalesReportController::pdfTableOptions{
+    u"Sales Table"_s, u"Total Table"_s,        u"Sales Return Table"_s,
+    u"Final Table"_s, u"Payment Wise Table"_s, u"Item Wise Table"_s};
+
 SalesReportController::SalesReportController(QObject *parent)
     : SalesReportController(QDate::currentDate(), SessionState::granted({u"View Profit Loss"_s}),
                             parent)
@@ -200,12 +209,19 @@ SalesReportController::SalesReportController(QDate today, bool mayShowProfit, QO
     setFilterFields({selectedStaff, addedBy});
     setResetRule({.keepsPeriod = true, .reloads = true});
     selectedLocations.assign(report_filters::selectedLocation());
+    pdfHeaders.assign(pdfHeaderOptions);
+    pdfTables.assign(pdfTableOptions);
     showProfit = mayShowProfit;
     profitShown = mayShowProfit;
     if (const UserListSource *source = provided::find<UserListSource>()) {
         for (const UserModel &user : source->userList()())
             staffNames.insert(user.id.value_or(QString()), user.name.value_or(QString()));
     }
+}
+
+int SalesReportController::pdfItemsPerPage() const
+{
+    return document_report::parseItemsPerPage(pdfItemsPerPageController()).value_or(0);
 }
 
 void SalesReportController::loadOnce()

@@ -43,6 +43,7 @@ void DocumentReportView::setUp(Setup setup)
     connect(m_setup.segment, &RxBase::changed, this, &DocumentReportView::showSegment);
 
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
+    addAction(u"Print PDF"_s, u"print"_s, [this] { printPdfHandler(); }, {.ownButton = true});
     const auto exporting = [this](report_frame::Export which) {
         return [this, which] {
             startTask(

@@ -50,6 +50,8 @@ public:
     QCoro::Task<QString> exportTo(report_frame::Export which);
     report_frame::ExportTarget exportTarget;
     virtual CustomDialogue *openFilterMenuHandler() = 0;
+    // "Print PDF": the report's "Print Options" in the side panel; the panel opened.
+    virtual QWidget *printPdfHandler() = 0;
 
 protected:
     struct Setup

@@ -1,5 +1,6 @@
 #include "app/modules/sales_report/views/sales_report_view.h"
 
+#include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/summary_view.h"
 
 #include "app/core/provided.h"
@@ -8,6 +9,7 @@
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
@@ -102,4 +104,11 @@ CustomDialogue *SalesReportView::openFilterMenuHandler()
             if (guarded)
                 guarded->resetHandler();
         });
+}
+
+QWidget *SalesReportView::printPdfHandler()
+{
+    auto *panel = new sales_report::PrintOptionsView(controller<SalesReportController>());
+    openFilterSideDialogue(panel, false, this);
+    return panel;
 }

@@ -21,6 +21,7 @@ public:
     CustomToggleButtonV2 *profitSwitch() const { return m_profit; }
 
     CustomDialogue *openFilterMenuHandler() override;
+    QWidget *printPdfHandler() override;
 
 private:
     void makeGrids();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/product-purchase-report" and its controller.
+void registerProductPurchaseReportScreens();

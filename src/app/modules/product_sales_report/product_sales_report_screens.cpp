@@ -1,0 +1,3 @@
+#include "app/modules/product_sales_report/product_sales_report_screens.h"
+
+void registerProductSalesReportScreens() {}

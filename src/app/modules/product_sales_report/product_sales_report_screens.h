@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/product-sales-report" and its controller.
+void registerProductSalesReportScreens();
