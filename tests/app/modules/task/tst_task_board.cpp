@@ -1,0 +1,354 @@
+// The task board against the fake server and the test's Socket.IO server: the stages it reads,
+// a card moved to another stage and reordered within its own over the socket (what is sent, the
+// busy columns, the reload after the server's answer, a refusal or silence), the board's own
+// column order, and the stage manager's save.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/helpers/socket/socket_io_client.h"
+#include "app/helpers/socket_service.h"
+#include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/views/task_view.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/kanban_board.h"
+#include "app/widgets/tile_grid.h"
+#include "support/session_fixture.h"
+#include "support/socket_test_server.h"
+#include "support/test_main.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// S1 holds T1, T2, T3; S2 one task; S3 none.
+const QByteArray taskStages =
+    R"({"success":true,"data":[)"
+    R"({"_id":"S1","name":"To do","type":"Hold","color":"0xFF7c5ee9","sortIndex":0,"taskLines":[)"
+    R"({"_id":"T1","title":"One","parentStage":{"_id":"S1"}},)"
+    R"({"_id":"T2","title":"Two","parentStage":{"_id":"S1"}},)"
+    R"({"_id":"T3","title":"Three","parentStage":{"_id":"S1"}}]},)"
+    R"({"_id":"S2","name":"Doing","type":"InProgress","color":"22c55e","sortIndex":1,)"
+    R"("taskLines":[{"_id":"T4","title":"Four","parentStage":{"_id":"S2"}}]},)"
+    R"({"_id":"S3","name":"Done","type":"Completed","color":"nope","sortIndex":2}]})";
+
+QStringList taskIds(const TaskStageModel &stage)
+{
+    QStringList ids;
+    for (const TaskModel &task : stage.taskLines)
+        ids.append(task.id.value_or(QString()));
+    return ids;
+}
+
+QStringList stageIds(const QList<TaskStageModel> &stages)
+{
+    QStringList ids;
+    for (const TaskStageModel &stage : stages)
+        ids.append(stage.id.value_or(QString()));
+    return ids;
+}
+
+} // namespace
+
+class TstTaskBoard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_fixture;
+    TaskController *m_board = nullptr;
+    SocketTestServer m_socketServer;
+    QString m_socketProblem;
+
+    bool socketConnected()
+    {
+        const AppConfig rest = AppConfig::current();
+        AppConfig live = rest;
+        live.baseUrl = m_socketServer.origin().toString() + u"/api/v1"_s;
+        AppConfig::setCurrent(live);
+        SocketService::instance()->initializeSocket(u"tok"_s);
+        AppConfig::setCurrent(rest);
+        SocketIoClient *socket = SocketService::instance()->socket();
+        return socket && QTest::qWaitFor([socket] { return socket->isConnected(); });
+    }
+    qsizetype stageReads() const
+    {
+        return m_fixture->requestsTo(u"GET"_s, u"task/stage/get/all"_s).size();
+    }
+    bool opened()
+    {
+        m_board = new TaskController;
+        Container::put<TaskController>(m_board);
+        m_board->start();
+        return QTest::qWaitFor([this] { return stageReads() == 1 && !m_board->isLoading(); });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_socketProblem = m_socketServer.start(); }
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        m_fixture->server().onJson(u"GET"_s, u"task/stage/get/all"_s, 200, taskStages);
+        m_fixture->toasts().clear();
+    }
+    void cleanup()
+    {
+        if (Container::isPrepared<SocketService>())
+            SocketService::instance()->closeSocket();
+        if (m_socketProblem.isEmpty())
+            QVERIFY(m_socketServer.reset());
+        Container::remove<TaskController>({}, true);
+        m_board = nullptr;
+        m_fixture.reset();
+    }
+
+    // A column a stage, in the order read; a stage without "taskLines" holds none.
+    void firstLoad()
+    {
+        QVERIFY(opened());
+        QCOMPARE(stageIds(m_board->stageList()), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
+        QVERIFY(m_board->stageList().at(2).taskLines.isEmpty());
+        TaskModel four;
+        four.id = u"T4"_s;
+        QCOMPARE(m_board->getStageIndex(four), 1);
+        TaskModel nowhere;
+        nowhere.id = u"T9"_s;
+        QCOMPARE(m_board->getStageIndex(nowhere), 0);
+    }
+
+    // Eight digits as written, six opaque, anything else the default colour.
+    void stageColours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRgb>("argb");
+        QTest::newRow("ARGB as written") << u"0xFF7c5ee9"_s << QRgb(0xFF7C5EE9);
+        QTest::newRow("six digits opaque") << u"22c55e"_s << QRgb(0xFF22C55E);
+        QTest::newRow("no hexadecimal: default") << u"nope"_s << QRgb(0xFF7C5EE9);
+        QTest::newRow("none: default") << QString() << QRgb(0xFF7C5EE9);
+    }
+    void stageColours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRgb, argb);
+        const std::optional<QString> colour =
+            text.isNull() ? std::nullopt : std::optional<QString>(text);
+        QCOMPARE(TaskController::stageColor(colour).rgba(), argb);
+        TaskStageModel stage;
+        stage.color = colour;
+        QCOMPARE(TaskStageHeader(stage).edge().rgba(), argb);
+    }
+
+    // A card dropped on another column: the event with its acknowledgement, only the two
+    // columns busy, the card gone from its column; the stages are read again only once the
+    // server has answered (or the wait for it has ended), and a refusal or silence says so.
+    void moveToAnotherStage_data()
+    {
+        QTest::addColumn<QString>("serverCommand");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken") << u"ack [{\"success\":true}]"_s << 10000 << true;
+        QTest::newRow("refused") << u"ack [{\"success\":false}]"_s << 10000 << false;
+        QTest::newRow("unanswered") << u"no-ack"_s << 400 << false;
+    }
+    void moveToAnotherStage()
+    {
+        QFETCH(QString, serverCommand);
+        QFETCH(int, deadlineMs);
+        QFETCH(bool, taken);
+        QVERIFY2(m_socketProblem.isEmpty(), qPrintable(m_socketProblem));
+        QVERIFY(opened());
+        QVERIFY(socketConnected());
+        QVERIFY(m_socketServer.command(serverCommand));
+        m_board->ackDeadlineMs = deadlineMs;
+
+        m_board->onDragStageItemToStageHandler(u"S1"_s, 1, u"S2"_s);
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T1"_s, u"T3"_s}));
+        QVERIFY(m_board->isStageUpdating());
+        QCOMPARE(m_board->updatingStageIds(), (QStringList{u"S1"_s, u"S2"_s}));
+        QCOMPARE(
+            m_socketServer.take(u"event"_s),
+            uR"(["onTaskStageItemParentUpdated",{"itemId":"T2","oldStageId":"S1","newStageId":"S2"}])"_s);
+        if (!taken && deadlineMs < 1000) {
+            // Still waiting for the answer: nothing read yet.
+            QTest::qWait(deadlineMs / 2);
+            QCOMPARE(stageReads(), 1);
+        }
+        QVERIFY(QTest::qWaitFor([this] { return !m_board->isStageUpdating(); }));
+        QCOMPARE(stageReads(), 2);
+        QVERIFY(m_board->updatingStageIds().isEmpty());
+        // The server's stages decide where the card stands.
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
+        QCOMPARE(
+            m_fixture->toasts().texts().contains(u"The change was not taken, Please try again"_s),
+            !taken);
+    }
+
+    // Dropped on its own column, from a stage not on the board, or a card the column no longer
+    // holds: nothing sent, nothing read.
+    void moveGoesNowhere_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("own column") << u"S1"_s << 0 << u"S1"_s;
+        QTest::newRow("stage not on the board") << u"S9"_s << 0 << u"S2"_s;
+        QTest::newRow("card no longer in its column") << u"S1"_s << 3 << u"S2"_s;
+    }
+    void moveGoesNowhere()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, index);
+        QFETCH(QString, to);
+        QVERIFY2(m_socketProblem.isEmpty(), qPrintable(m_socketProblem));
+        QVERIFY(opened());
+        QVERIFY(socketConnected());
+        m_board->onDragStageItemToStageHandler(from, index, to);
+        QVERIFY(!m_board->isStageUpdating());
+        QTest::qWait(100);
+        QCOMPARE(m_socketServer.count(u"event"_s), 0);
+        QCOMPARE(stageReads(), 1);
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
+    }
+
+    // Without a live socket a move or a reorder says so and the card stays where it was.
+    void withoutSocket()
+    {
+        QVERIFY(opened());
+        m_board->onDragStageItemToStageHandler(u"S1"_s, 0, u"S2"_s);
+        m_board->onDragStageItemHandler(0, 2, u"S1"_s);
+        QCOMPARE(m_fixture->toasts().texts(),
+                 (QStringList{u"Socket not connected, Please try again"_s,
+                              u"Socket not connected, Please try again"_s}));
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T1"_s, u"T2"_s, u"T3"_s}));
+        QVERIFY(!m_board->isStageUpdating());
+    }
+
+    // The first of three dropped between the others: sent as reported (0, 2), shown in its new
+    // place while only its column is busy, then read again.
+    void reorderWithinStage()
+    {
+        QVERIFY2(m_socketProblem.isEmpty(), qPrintable(m_socketProblem));
+        QVERIFY(opened());
+        QVERIFY(socketConnected());
+        QVERIFY(m_socketServer.command(u"ack [{\"success\":true}]"_s));
+        m_board->onDragStageItemHandler(0, 2, u"S1"_s);
+        QCOMPARE(taskIds(m_board->stageList().at(0)), (QStringList{u"T2"_s, u"T1"_s, u"T3"_s}));
+        QCOMPARE(m_board->updatingStageIds(), QStringList{u"S1"_s});
+        QCOMPARE(
+            m_socketServer.take(u"event"_s),
+            uR"(["onTaskStageItemIndexUpdated",{"parentStageId":"S1","itemId":"T1","oldIndex":0,"newIndex":2}])"_s);
+        QVERIFY(QTest::qWaitFor([this] { return !m_board->isStageUpdating(); }));
+        QCOMPARE(stageReads(), 2);
+        // A drop that leaves the card in its place sends nothing.
+        m_board->onDragStageItemHandler(1, 2, u"S1"_s);
+        QVERIFY(!m_board->isStageUpdating());
+    }
+
+    // The board's own column order: (0, 3) puts the first last, (2, 0) the last first.
+    void columnOrder_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("first to the end") << 0 << 3 << QStringList{u"S2"_s, u"S3"_s, u"S1"_s};
+        QTest::newRow("last to the top") << 2 << 0 << QStringList{u"S3"_s, u"S1"_s, u"S2"_s};
+        QTest::newRow("out of range") << 5 << 0 << QStringList{u"S1"_s, u"S2"_s, u"S3"_s};
+    }
+    void columnOrder()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, order);
+        QVERIFY(opened());
+        m_board->onDragStageHandler(from, to);
+        QCOMPARE(stageIds(m_board->stageList()), order);
+        QCOMPARE(stageReads(), 1);
+    }
+
+    // The stage manager's save: the whole list in the panel's order, a new stage with nulls and
+    // no tasks; "Success" and a reload only when the reply says "success": true.
+    void saveStages_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("taken") << QByteArray(R"({"success":true})") << true;
+        QTest::newRow("refused") << QByteArray(R"({"success":false})") << false;
+        QTest::newRow("no success key") << QByteArray(R"({"message":"ok"})") << false;
+    }
+    void saveStages()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, saved);
+        QVERIFY(opened());
+        m_fixture->server().onJson(u"PATCH"_s, u"task/stage/update"_s, 200, reply);
+        QList<TaskStageModel> stages = m_board->stageList();
+        stages.move(2, 0);
+        TaskStageModel review;
+        review.name = u"Review"_s;
+        review.type = u"Hold"_s;
+        review.color = TaskController::defaultStageColor();
+        stages.append(review);
+        std::optional<bool> result;
+        [](TaskController *b, QList<TaskStageModel> s, std::optional<bool> *out) -> QCoro::Task<> {
+            *out = co_await b->createStageSaveHandler(std::move(s));
+        }(m_board, stages, &result);
+        QVERIFY(QTest::qWaitFor([&result] { return result.has_value(); }));
+        QCOMPARE(*result, saved);
+        const auto patches = m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s);
+        QCOMPARE(patches.size(), 1);
+        const boost::json::array sent =
+            boost::json::parse(patches.first().body.toStdString()).as_array();
+        QCOMPARE(sent.size(), 4u);
+        QCOMPARE(sent.at(0).at("_id").as_string(), "S3");
+        QCOMPARE(sent.at(0).at("sortIndex").as_int64(), 2);
+        QCOMPARE(sent.at(1).at("_id").as_string(), "S1");
+        QCOMPARE(boost::json::serialize(sent.at(3)),
+                 std::string(R"({"_id":null,"name":"Review","type":"Hold","color":"0xFF7c5ee9",)"
+                             R"("sortIndex":null,"taskLines":[]})"));
+        QCOMPARE(m_fixture->toasts().texts().contains(u"Success"_s), saved);
+        if (saved)
+            QVERIFY(QTest::qWaitFor([this] { return stageReads() == 2; }));
+        else
+            QCOMPARE(stageReads(), 1);
+    }
+    // The screen starts on "Dashboard"; "Task" shows a column a stage with its count ("1 Tasks",
+    // no singular) over a border in the stage's colour; a small window lists the chosen stage.
+    void screen()
+    {
+        QVERIFY(opened());
+        TaskView large(m_board, false);
+        QCOMPARE(large.tabs()->currentIndex(), 0);
+        m_board->selectedTabIndex.set(1);
+        QCOMPARE(large.tabs()->currentIndex(), 1);
+        auto *home = large.findChild<TaskHomeView *>();
+        QVERIFY(home);
+        KanbanBoard *board = home->board();
+        QCOMPARE(board->columnCount(), 3);
+        QCOMPARE(board->cardCount(0), 3);
+        QStringList counts;
+        for (int i = 0; i < board->columnCount(); ++i)
+            counts.append(board->headerOf(i)->findChild<CustomText *>(u"stageCount"_s)->text());
+        QCOMPARE(counts, (QStringList{u"3 Tasks"_s, u"1 Tasks"_s, u"0 Tasks"_s}));
+        QCOMPARE(qobject_cast<TaskStageHeader *>(board->headerOf(1))->edge().rgba(),
+                 QRgb(0xFF22C55E));
+
+        TaskView small(m_board, true);
+        auto *list = small.findChild<TaskHomeSmallView *>();
+        QVERIFY(list);
+        QCOMPARE(list->cards()->count(), 3);
+        m_board->selectedStageIndex.set(2);
+        QCOMPARE(list->cards()->count(), 0);
+        // A stage list that shrank below the chosen chip shows no cards.
+        m_board->selectedStageIndex.set(7);
+        QCOMPARE(list->cards()->count(), 0);
+    }
+};
+
+ORVANE_TEST_MAIN(TstTaskBoard)
+#include "tst_task_board.moc"
