@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QRgb, argb);
-        QCOMPARE(colourFromText(text, QColor::fromRgba(0xFF123456)).rgba(), argb);
+        QCOMPARE(::colourFromText(text, QColor::fromRgba(0xFF123456)).rgba(), argb);
     }
 };
 
