@@ -46,17 +46,3 @@ bool isColourText(QStringView text)
     }
     return true;
 }
-
-QColor colourFromText(QStringView text, QColor fallback)
-{
-    if (text.startsWith(u"0x") || text.startsWith(u"0X"))
-        text = text.mid(2);
-    if ((text.size() != 6 && text.size() != 8) || !isColourText(text))
-        return fallback;
-    const QColor read = getStringToColor(text);
-    if (text.size() == 8)
-        return read;
-    QColor opaque = read;
-    opaque.setAlpha(255);
-    return opaque;
-}

@@ -12,8 +12,3 @@ QColor getStringToColor(QStringView text);
 
 // Whether getStringToColor reads the text as a colour (not the transparent of an unreadable one).
 bool isColourText(QStringView text);
-
-// Reads a record's colour text as its owner wrote it, which the theme reading above does not:
-// an optional "0x", then six digits (an opaque RGB) or eight (ARGB as written). Any other text,
-// the empty text included, gives `fallback`, so a mistyped colour never paints invisibly.
-QColor colourFromText(QStringView text, QColor fallback);

@@ -36,26 +36,6 @@ private Q_SLOTS:
         QFETCH(QRgb, argb);
         QCOMPARE(getStringToColor(text).rgba(), argb);
     }
-    // A record's colour: six digits opaque, eight as written, anything else the fallback.
-    void recordColour_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRgb>("argb");
-        QTest::newRow("eight digits keep their alpha") << u"0xFF7c5ee9"_s << QRgb(0xFF7C5EE9);
-        QTest::newRow("half alpha") << u"0x807c5ee9"_s << QRgb(0x807C5EE9);
-        QTest::newRow("six digits are opaque") << u"0x7c5ee9"_s << QRgb(0xFF7C5EE9);
-        QTest::newRow("without 0x") << u"22c55e"_s << QRgb(0xFF22C55E);
-        QTest::newRow("not hexadecimal") << u"0xFFzz5ee9"_s << QRgb(0xFF123456);
-        QTest::newRow("seven digits") << u"0xF7c5ee9"_s << QRgb(0xFF123456);
-        QTest::newRow("empty") << QString() << QRgb(0xFF123456);
-        QTest::newRow("0x alone") << u"0x"_s << QRgb(0xFF123456);
-    }
-    void recordColour()
-    {
-        QFETCH(QString, text);
-        QFETCH(QRgb, argb);
-        QCOMPARE(::colourFromText(text, QColor::fromRgba(0xFF123456)).rgba(), argb);
-    }
 };
 
 ORVANE_TEST_GUILESS_MAIN(TstThemeColors)

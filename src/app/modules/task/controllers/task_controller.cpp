@@ -4,11 +4,12 @@
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/task_services.h"
-#include "app/data/models/theme_colors.h"
 #include "app/helpers/socket/socket_ack.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
+#include "app/utils/color_text.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/reorder_list.h"
 
 #include <QPointer>
 
@@ -42,7 +43,8 @@ TaskController::TaskController(QObject *parent)
 
 QColor TaskController::stageColor(const std::optional<QString> &text)
 {
-    return colourFromText(text.value_or(QString()), getStringToColor(defaultStageColor()));
+    const std::optional<quint32> argb = color_text::argb(text.value_or(QString()));
+    return QColor::fromRgba(argb ? *argb : *color_text::argb(defaultStageColor()));
 }
 
 void TaskController::start()
@@ -154,10 +156,7 @@ QCoro::Task<> TaskController::settleMove(bool taken)
 void TaskController::onDragStageHandler(int oldIndex, int newIndex)
 {
     QList<TaskStageModel> board = stageList();
-    if (oldIndex < 0 || oldIndex >= board.size() || newIndex < 0 || newIndex > board.size())
-        return;
-    const TaskStageModel stage = board.takeAt(oldIndex);
-    board.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, stage);
+    reorder::move(board, oldIndex, newIndex);
     stageList.assign(std::move(board));
 }
 
