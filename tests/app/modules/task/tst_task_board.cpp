@@ -7,15 +7,26 @@
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/controllers/task_stages_draft.h"
+#include "app/modules/task/views/task_stage_manager.h"
 #include "app/modules/task/views/task_view.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_test_support.h"
 #include "app/widgets/kanban_board.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/reorder_list.h"
 #include "app/widgets/tile_grid.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/socket_test_server.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -347,6 +358,115 @@ private Q_SLOTS:
         // A stage list that shrank below the chosen chip shows no cards.
         m_board->selectedStageIndex.set(7);
         QCOMPARE(list->cards()->count(), 0);
+    }
+    // "Manage Stages" edits a copy: a rename shows in the panel, not on the board; a name of
+    // blanks is not added; a row added here goes at once, a saved one only after the question;
+    // the list goes in the panel's order with the places as loaded, and the board reloads.
+    void manageStages()
+    {
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        CustomDialogue *dialog = task_stage_manager::open(m_board, &window);
+        auto *draft = dialog->findChild<TaskStagesDraft *>();
+        QVERIFY(draft);
+        auto *rows = dialog->findChild<ReorderList *>(u"stageRows"_s);
+        QTRY_COMPARE(rows->rowCount(), 3);
+
+        QTest::keyClicks(rows->rowAt(0)->findChild<QLineEdit *>(u"stageName"_s), u"!"_s);
+        QCOMPARE(draft->stages.at(0).name, u"To do!"_s);
+        QCOMPARE(m_board->stageList().at(0).name, u"To do"_s);
+
+        dialog->findChild<QAbstractButton *>(u"addStageSection"_s)->click();
+        draft->stageNameText = u"   "_s;
+        draft->selectedType = u"Hold"_s;
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"addStage"_s), Qt::LeftButton);
+        QCOMPARE(draft->stages.size(), 3);
+        QCOMPARE(draft->stageNameText.error(), u"This field can't be empty"_s);
+        draft->stageNameText = u"Review"_s;
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>(u"addStage"_s), Qt::LeftButton);
+        QCOMPARE(draft->stages.size(), 4);
+        QCOMPARE(draft->stageNameText(), QString());
+        QCOMPARE(draft->selectedColor(), TaskController::defaultStageColor());
+        QTRY_COMPARE(rows->rowCount(), 4);
+
+        // The new row goes without a question.
+        rows->rowAt(3)->findChild<QAbstractButton *>(u"removeStage"_s)->click();
+        QCOMPARE(draft->stages.size(), 3);
+        draft->stageNameText = u"Review"_s;
+        draft->selectedType = u"Hold"_s;
+        QVERIFY(draft->addStage());
+        // A saved one asks; "No" keeps it.
+        QTRY_COMPARE(rows->rowCount(), 4);
+        rows->rowAt(1)->findChild<QAbstractButton *>(u"removeStage"_s)->click();
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, CustomDialogue::topmost() != dialog ? CustomDialogue::topmost()
+                                                                        : nullptr));
+        QVERIFY(look_test::shownTexts(question).contains(u"Are sure want to delete stage ?"_s));
+        QTest::mouseClick(dialog_test::button(question, u"No"_s), Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost() == dialog);
+        QCOMPARE(draft->stages.size(), 4);
+
+        draft->move(2, 0);
+        m_fixture->server().onJson(u"PATCH"_s, u"task/stage/update"_s, 200, R"({"success":true})");
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s).size(), 1);
+        const boost::json::array sent =
+            boost::json::parse(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s)
+                                   .first()
+                                   .body.toStdString())
+                .as_array();
+        QStringList order;
+        QList<qint64> places;
+        for (const boost::json::value &stage : sent) {
+            order.append(QString::fromStdString(std::string(stage.at("name").as_string())));
+            places.append(stage.at("sortIndex").is_null() ? -1 : stage.at("sortIndex").as_int64());
+        }
+        QCOMPARE(order, (QStringList{u"Done"_s, u"To do!"_s, u"Doing"_s, u"Review"_s}));
+        QCOMPARE(places, (QList<qint64>{2, 0, 1, -1}));
+        QCOMPARE(boost::json::serialize(sent.at(3)),
+                 std::string(R"({"_id":null,"name":"Review","type":"Hold","color":"0xFF7c5ee9",)"
+                             R"("sortIndex":null,"taskLines":[]})"));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Success"_s));
+        QTRY_COMPARE(stageReads(), 2);
+    }
+
+    // A refused save keeps the panel with its rows as edited and the board as loaded; Cancel
+    // leaves the board as it was and sends nothing; a blank row's name blocks Save.
+    void manageStagesKeepsTheBoard()
+    {
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        CustomDialogue *dialog = task_stage_manager::open(m_board, &window);
+        auto *draft = dialog->findChild<TaskStagesDraft *>();
+        draft->setName(1, u"  "_s);
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(draft->blankRows(), QSet<qsizetype>{1});
+        auto *rows = dialog->findChild<ReorderList *>(u"stageRows"_s);
+        QTRY_VERIFY(rows->rowAt(1)->findChild<QWidget *>(u"stageNameError"_s)->isVisible());
+        QVERIFY(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s).isEmpty());
+
+        draft->setName(1, u"Doing now"_s);
+        draft->removeStage(2);
+        m_fixture->server().onJson(u"PATCH"_s, u"task/stage/update"_s, 200, R"({"success":false})");
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s).size(), 1);
+        QTRY_VERIFY(!draft->isSaving());
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+        QCOMPARE(draft->stages.size(), 2);
+        QCOMPARE(draft->stages.at(1).name, u"Doing now"_s);
+        QCOMPARE(stageIds(m_board->stageList()), (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
+        QCOMPARE(m_board->stageList().at(1).name, u"Doing"_s);
+
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s).size(), 1);
+        QCOMPARE(m_board->stageList().at(1).name, u"Doing"_s);
+        QCOMPARE(stageReads(), 1);
     }
 };
 

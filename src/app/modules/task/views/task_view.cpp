@@ -3,12 +3,14 @@
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/views/task_stage_manager.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/refresh_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_side_navigation_bar.h"
@@ -288,7 +290,13 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
             startTask(guarded->getStageData());
     });
     refresh->setObjectName(u"refreshTasks"_s);
-    auto *header = ui::widget(ui::row({title, ui::stretch(), refresh}, 5), QMargins(10, 10, 10, 5));
+    auto *stages = new IconButtonV2({.title = u"Manage Stages"_s, .onTap = [this] {
+                                         if (m_c)
+                                             task_stage_manager::open(m_c, this);
+                                     }});
+    stages->setObjectName(u"manageStages"_s);
+    auto *header =
+        ui::widget(ui::row({title, ui::stretch(), refresh, stages}, 5), QMargins(10, 10, 10, 5));
     ui::setLayout(this, ui::column({header, ui::Item(m_board).grow(1)}, 0));
     layout()->setContentsMargins(0, 0, 10, 10);
     if (!c)
@@ -336,7 +344,12 @@ TaskHomeSmallView::TaskHomeSmallView(TaskController *c, QWidget *parent)
             startTask(guarded->getStageData());
     });
     refresh->setObjectName(u"refreshTasks"_s);
-    auto *bar = ui::widget(ui::row({text(u"Task"_s, 16, 500), ui::stretch(), refresh}, 5),
+    auto *stages = new IconButtonV2({.title = u"Stages"_s, .onTap = [this] {
+                                         if (m_c)
+                                             task_stage_manager::open(m_c, this);
+                                     }});
+    stages->setObjectName(u"manageStages"_s);
+    auto *bar = ui::widget(ui::row({text(u"Task"_s, 16, 500), ui::stretch(), refresh, stages}, 5),
                            QMargins(10, 6, 10, 6));
     bar->setFixedHeight(65);
     auto *chipRow = new QScrollArea;
