@@ -2,6 +2,7 @@
 
 #include "app/modules/task/controllers/task_controller.h"
 #include "app/modules/task/controllers/task_stages_draft.h"
+#include "app/theme/task_tones.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/confirmation_helper.h"
@@ -32,13 +33,13 @@ QWidget *typeMark(const QString &type, QWidget *parent)
     if (type == u"InProgress"_s || type == u"Hold"_s)
         mark->setText(u"\u25B6"_s);
     if (type == u"Hold"_s)
-        colour = QColor::fromRgba(0xFFF6761A);
+        colour = QColor::fromRgba(TaskTone::hold);
     else if (type == u"Completed"_s) {
         mark->setText(u"\u2714"_s);
-        colour = QColor::fromRgba(0xFF3BCF88);
+        colour = QColor::fromRgba(TaskTone::completed);
     } else if (type == u"Cancelled"_s) {
         mark->setText(u"\u2716"_s);
-        colour = QColor::fromRgba(0xFFEB6363);
+        colour = QColor::fromRgba(TaskTone::cancelled);
     }
     if (colour.isValid()) {
         QPalette palette = mark->palette();
