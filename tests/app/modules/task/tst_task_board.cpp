@@ -6,8 +6,10 @@
 #include "app/core/container.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
+#include "app/modules/task/controllers/add_task_item_controller.h"
 #include "app/modules/task/controllers/task_controller.h"
 #include "app/modules/task/controllers/task_stages_draft.h"
+#include "app/modules/task/views/task_dialog.h"
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/modules/task/views/task_view.h"
 #include "app/utils/start_task.h"
@@ -26,6 +28,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCoroTask>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -152,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(TaskController::stageColor(colour).rgba(), argb);
         TaskStageModel stage;
         stage.color = colour;
-        QCOMPARE(TaskStageHeader(stage).edge().rgba(), argb);
+        QCOMPARE(TaskStageHeader(stage, {}).edge().rgba(), argb);
     }
 
     // A card dropped on another column: the event with its acknowledgement, only the two
@@ -467,6 +470,121 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/stage/update"_s).size(), 1);
         QCOMPARE(m_board->stageList().at(1).name, u"Doing"_s);
         QCOMPARE(stageReads(), 1);
+    }
+    // With no stage loaded a new task has nowhere to go: the user is told, nothing opens.
+    void addTaskNeedsAStage()
+    {
+        m_fixture->server().onJson(u"GET"_s, u"task/stage/get/all"_s, 200,
+                                   R"({"success":true,"data":[]})");
+        QVERIFY(opened());
+        QWidget window;
+        QVERIFY(!task_dialog::open(m_board, {}, &window));
+        QVERIFY(m_fixture->toasts().texts().contains(u"Please add a stage first"_s));
+    }
+
+    // A new task from a column: its stage preset; an empty name or check-list entry is refused;
+    // a tag chosen twice is kept once; a lone "." keeps the last figure; the body carries every
+    // key in the record's order with the deadline to the minute; Save sends once.
+    void createTask()
+    {
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        CustomDialogue *dialog =
+            task_dialog::open(m_board, {.stage = m_board->stageList().at(1)}, &window);
+        QVERIFY(dialog);
+        auto *c = dialog->findChild<AddTaskItemController *>();
+        QCOMPARE(c->dialogTitle(), u"Add Task"_s);
+        QCOMPARE(c->stage(), u"S2"_s);
+        QVERIFY(!QCoro::waitFor(c->saveTaskHandler()));
+        QCOMPARE(c->title.error(), u"This field can't be empty"_s);
+        QVERIFY(!c->addCheckList());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Please Enter Valid Input!"_s));
+
+        c->title = u"Hang the lights"_s;
+        c->checkText = u"Ladder"_s;
+        c->checkDone = true;
+        QVERIFY(c->addCheckList());
+        QCOMPARE(c->checkText(), QString());
+        QVERIFY(!c->checkDone());
+        c->tag = u"Fast"_s;
+        c->tag = u"Fast"_s;
+        QCOMPARE(c->tags(), QStringList{u"Fast"_s});
+        c->percentage = u"12.5"_s;
+        c->percentage = u"."_s;
+        QCOMPARE(c->percentageValue(), std::optional<double>(12.5));
+        c->deadline = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 42));
+        QCOMPARE(task_dates::twelveHour(c->deadline()), u"05-03-2025 2:30 PM"_s);
+
+        m_fixture->server().onJson(u"POST"_s, u"task/create"_s, 200, R"({"success":true})", 200);
+        auto *save = dialog->findChild<DialogFrame *>()->saveButton();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        const auto posts = m_fixture->requestsTo(u"POST"_s, u"task/create"_s);
+        QCOMPARE(posts.size(), 1);
+        const boost::json::object sent =
+            boost::json::parse(posts.first().body.toStdString()).as_object();
+        QStringList keys;
+        for (const auto &entry : sent)
+            keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+        QCOMPARE(keys.join(u','),
+                 u"_id,business,location,title,isChild,isCompleted,parentTask,percentage,"
+                 "assignedStaffs,assignedTeam,deadline,priority,comments,history,project,lead,"
+                 "description,tags,parentStage,taskGroup,addedBy,checkLists,createdAt,updatedAt"_s);
+        QVERIFY(sent.at("_id").is_null());
+        QCOMPARE(sent.at("deadline").as_string(), "2025-03-05T14:30:00.000");
+        QCOMPARE(sent.at("percentage").as_double(), 12.5);
+        QCOMPARE(sent.at("parentStage").at("_id").as_string(), "S2");
+        QCOMPARE(boost::json::serialize(sent.at("checkLists")),
+                 std::string(R"([{"title":"Ladder","isCompleted":true}])"));
+        QVERIFY(m_fixture->toasts().texts().contains(u"Task Create Success"_s));
+        QTRY_COMPARE(stageReads(), 2);
+    }
+
+    // An edit works on a copy and leaves the server's history alone; its figure shows with two
+    // decimals; a refusal keeps the dialog and what was typed, and the board's task as loaded.
+    void editTask()
+    {
+        m_fixture->server().onJson(
+            u"GET"_s, u"task/stage/get/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"S1","name":"To do","taskLines":[)"
+            R"({"_id":"T1","title":"One","percentage":12.5,"history":[{"action":"made"}],)"
+            R"("parentStage":{"_id":"S1"}}]}]})");
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        const TaskModel task = m_board->stageList().at(0).taskLines.at(0);
+        CustomDialogue *dialog =
+            task_dialog::open(m_board, {.isEdit = true, .task = task}, &window);
+        auto *c = dialog->findChild<AddTaskItemController *>();
+        QCOMPARE(c->dialogTitle(), u"Edit Task"_s);
+        QCOMPARE(c->percentage(), u"12.50"_s);
+        c->title = u"Renamed"_s;
+        QCOMPARE(m_board->stageList().at(0).taskLines.at(0).title, u"One"_s);
+
+        m_fixture->server().onJson(u"PATCH"_s, u"task/update"_s, 200, R"({"success":false})");
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/update"_s).size(), 1);
+        const boost::json::object sent =
+            boost::json::parse(
+                m_fixture->requestsTo(u"PATCH"_s, u"task/update"_s).first().body.toStdString())
+                .as_object();
+        QVERIFY(!sent.contains("history"));
+        QCOMPARE(sent.at("_id").as_string(), "T1");
+        QCOMPARE(sent.at("title").as_string(), "Renamed");
+        QTest::qWait(50);
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+        QCOMPARE(c->title(), u"Renamed"_s);
+        QCOMPARE(m_board->stageList().at(0).taskLines.at(0).title, u"One"_s);
+
+        m_fixture->server().onJson(u"PATCH"_s, u"task/update"_s, 200, R"({"success":true})");
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Task Update Success"_s));
+        QTRY_COMPARE(stageReads(), 2);
     }
 };
 

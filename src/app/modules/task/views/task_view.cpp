@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/views/task_dialog.h"
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
@@ -101,6 +102,16 @@ QWidget *settingsPage()
 
 namespace task_view {
 
+void openTaskDialog(TaskController *c, std::optional<TaskModel> task,
+                    std::optional<TaskStageModel> stage, QWidget *context)
+{
+    if (!c)
+        return;
+    const bool edit = task.has_value();
+    task_dialog::open(c, {.isEdit = edit, .task = std::move(task), .stage = std::move(stage)},
+                      context);
+}
+
 QString cardDate(const std::optional<DateTimeValue> &value)
 {
     if (!value || !value->dateTime().isValid())
@@ -164,10 +175,13 @@ TaskView::TaskView(TaskController *c, bool small, QWidget *parent)
 {
     setObjectName(small ? u"taskSmall"_s : u"taskLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (small)
+    if (small) {
         addTrailing(new AccountButtonMobile);
-    else
+    } else {
+        addAction(u"Add Task"_s, u"plus"_s,
+                  [this] { task_view::openTaskDialog(m_c, std::nullopt, std::nullopt, this); });
         addTrailing(new AccountButtonLarge);
+    }
     m_tabs->setObjectName(u"taskTabs"_s);
     // The dashboard is the "Coming Soon..." page, which follows the window's width itself.
     const PageEntry *comingSoon = AppPages::find(routes::comingSoon);
@@ -259,7 +273,10 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
         [this](int column) -> QWidget * {
             if (!m_c || column >= m_c->stageList.size())
                 return nullptr;
-            return new TaskStageHeader(m_c->stageList.at(column));
+            const TaskStageModel stage = m_c->stageList.at(column);
+            return new TaskStageHeader(stage, [this, stage] {
+                task_view::openTaskDialog(m_c, std::nullopt, stage, this);
+            });
         },
         [this](int column, qsizetype index) -> KanbanBoard::Card {
             if (!m_c || column >= m_c->stageList.size())
@@ -267,7 +284,11 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
             const TaskStageModel &stage = m_c->stageList.at(column);
             if (index >= stage.taskLines.size())
                 return {};
-            auto *card = new TaskStageItem(stage.taskLines.at(index), true);
+            const TaskModel task = stage.taskLines.at(index);
+            auto *card =
+                new TaskStageItem(task, true, {.edit = [this, task] {
+                                      task_view::openTaskDialog(m_c, task, std::nullopt, this);
+                                  }});
             return {card, card->handle()};
         },
         [](int, qsizetype) { return TaskStageItem::boardHeight; });
@@ -349,8 +370,20 @@ TaskHomeSmallView::TaskHomeSmallView(TaskController *c, QWidget *parent)
                                              task_stage_manager::open(m_c, this);
                                      }});
     stages->setObjectName(u"manageStages"_s);
-    auto *bar = ui::widget(ui::row({text(u"Task"_s, 16, 500), ui::stretch(), refresh, stages}, 5),
-                           QMargins(10, 6, 10, 6));
+    const ThemeRoles &roles = ThemeHelper::roles();
+    auto *add = new RoundedIconButton(
+        {.icon = u":/assets/icons/plus.svg"_s,
+         .iconColor = roles.onPrimary,
+         .bgColor = roles.primary,
+         .splashColor = roles.primaryTint40,
+         .onTap = [this] { task_view::openTaskDialog(m_c, std::nullopt, std::nullopt, this); },
+         .iconSize = 16,
+         .padding = 8});
+    add->setObjectName(u"addTask"_s);
+    add->setAccessibleName(u"Add Task"_s);
+    auto *bar =
+        ui::widget(ui::row({text(u"Task"_s, 16, 500), ui::stretch(), refresh, stages, add}, 5),
+                   QMargins(10, 6, 10, 6));
     bar->setFixedHeight(65);
     auto *chipRow = new QScrollArea;
     chipRow->setObjectName(u"stageChips"_s);
@@ -374,10 +407,14 @@ TaskHomeSmallView::TaskHomeSmallView(TaskController *c, QWidget *parent)
             return nullptr;
         const TaskModel task = stage->taskLines.at(index);
         const QPointer board(m_c);
-        return new TaskStageItem(task, false, [this, board, task] {
-            if (board)
-                task_view::openChangeStageSheet(board, task, this);
-        });
+        return new TaskStageItem(
+            task, false,
+            {.edit = [this, task] { task_view::openTaskDialog(m_c, task, std::nullopt, this); },
+             .changeStage =
+                 [this, board, task] {
+                     if (board)
+                         task_view::openChangeStageSheet(board, task, this);
+                 }});
     });
     auto *body = ui::widget(ui::column({m_cards}, 0), QMargins(10, 10, 10, 10));
     ui::setLayout(this, ui::column({bar, ui::divider(), chipRow, ui::Item(body).grow(1)}, 0));
@@ -421,7 +458,8 @@ void TaskHomeSmallView::showStages()
     m_cards->setCount(stage ? stage->taskLines.size() : 0);
 }
 
-TaskStageHeader::TaskStageHeader(const TaskStageModel &stage, QWidget *parent)
+TaskStageHeader::TaskStageHeader(const TaskStageModel &stage, std::function<void()> onAdd,
+                                 QWidget *parent)
     : QFrame(parent)
     , m_edge(TaskController::stageColor(stage.color))
 {
@@ -431,7 +469,17 @@ TaskStageHeader::TaskStageHeader(const TaskStageModel &stage, QWidget *parent)
     auto *count = text(QString::number(stage.taskLines.size()) + u" Tasks"_s, 12, 400,
                        ThemeHelper::roles().muted);
     count->setObjectName(u"stageCount"_s);
-    ui::setLayout(this, ui::column({title, count}, 2));
+    const ThemeRoles &roles = ThemeHelper::roles();
+    auto *add = new RoundedIconButton({.icon = u":/assets/icons/plus.svg"_s,
+                                       .iconColor = roles.onPrimary,
+                                       .bgColor = roles.primary,
+                                       .splashColor = roles.primaryTint40,
+                                       .onTap = std::move(onAdd),
+                                       .iconSize = 14,
+                                       .padding = 6});
+    add->setObjectName(u"addTask"_s);
+    add->setAccessibleName(u"Add Task"_s);
+    ui::setLayout(this, ui::column({ui::row({ui::Item(title).grow(1), add}), count}, 2));
     layout()->setContentsMargins(8, 8, 8, 8);
 }
 
@@ -442,8 +490,7 @@ void TaskStageHeader::paintEvent(QPaintEvent *event)
     painter.fillRect(QRect(0, height() - 3, width(), 3), m_edge);
 }
 
-TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, std::function<void()> changeStage,
-                             QWidget *parent)
+TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, Actions actions, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(u"taskCard"_s);
@@ -458,14 +505,25 @@ TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, std::function<
                                               .iconColor = roles.text,
                                               .bgColor = Qt::transparent,
                                               .splashColor = roles.primaryTint20,
-                                              .onTap = std::move(changeStage),
+                                              .onTap = std::move(actions.changeStage),
                                               .iconSize = 16,
                                               .padding = 4});
         change->setObjectName(u"Change Stage"_s);
         change->setAccessibleName(u"Change Stage"_s);
         change->setToolTip(u"Change Stage"_s);
         head->addWidget(change);
-    } else {
+    }
+    auto *edit = new RoundedIconButton({.icon = u":/assets/icons/edit.svg"_s,
+                                        .iconColor = roles.primary,
+                                        .bgColor = Qt::transparent,
+                                        .splashColor = roles.primaryTint20,
+                                        .onTap = std::move(actions.edit),
+                                        .iconSize = 20,
+                                        .padding = 2});
+    edit->setObjectName(u"editTask"_s);
+    edit->setAccessibleName(u"Edit Task"_s);
+    head->addWidget(edit);
+    if (onBoard) {
         auto *grip = new QLabel(u"\u2630"_s);
         grip->setObjectName(u"taskHandle"_s);
         grip->setToolTip(u"Drag to reorder"_s);

@@ -83,7 +83,8 @@ class TaskStageHeader : public QFrame
 {
     Q_OBJECT
 public:
-    explicit TaskStageHeader(const TaskStageModel &stage, QWidget *parent = nullptr);
+    TaskStageHeader(const TaskStageModel &stage, std::function<void()> onAdd,
+                    QWidget *parent = nullptr);
 
     QColor edge() const { return m_edge; }
 
@@ -100,7 +101,12 @@ class TaskStageItem : public QFrame
 {
     Q_OBJECT
 public:
-    TaskStageItem(const TaskModel &task, bool onBoard, std::function<void()> changeStage = {},
+    struct Actions
+    {
+        std::function<void()> edit;
+        std::function<void()> changeStage; // the small window's list only
+    };
+    TaskStageItem(const TaskModel &task, bool onBoard, Actions actions = {},
                   QWidget *parent = nullptr);
 
     QWidget *handle() const { return m_handle; }
@@ -115,6 +121,10 @@ private:
 };
 
 namespace task_view {
+
+// The task dialog for a new task (in `stage`, else the board's first) or to edit `task`.
+void openTaskDialog(TaskController *c, std::optional<TaskModel> task,
+                    std::optional<TaskStageModel> stage, QWidget *context);
 
 // "dd-MM-yyyy", or nothing without a date.
 QString cardDate(const std::optional<DateTimeValue> &value);
