@@ -184,12 +184,15 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler()
 {
     if (!mainForm.validate() || !detailForm.validate())
         co_return false;
-    QPointer self(this);
+    // Nothing of this dialog is touched after the request: it may have closed meanwhile.
     const QPointer<TaskController> board = m_board;
     const bool edit = isEdit;
     const QByteArray sent = body();
-    const api::Result<bool> kept =
-        edit ? co_await TaskServices::updateTask(sent) : co_await TaskServices::addTask(sent);
+    api::Result<bool> kept = false;
+    if (edit)
+        kept = co_await TaskServices::updateTask(sent);
+    else
+        kept = co_await TaskServices::addTask(sent);
     if (!kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, edit ? u"Task Update Success"_s : u"Task Create Success"_s);

@@ -6,6 +6,8 @@
 #include "app/modules/task/views/task_dialog.h"
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/projects.h"
+#include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
@@ -27,6 +29,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -298,6 +301,15 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
         m_c->onDragStageItemToStageHandler(m_c->stageList.at(from).id.value_or(QString()), index,
                                            m_c->stageList.at(to).id.value_or(QString()));
     });
+    // A tap opens the task's page with the place of its stage on the board.
+    connect(m_board, &KanbanBoard::cardTapped, this, [this](int column, qsizetype index) {
+        if (!m_c || column >= m_c->stageList.size() ||
+            index >= m_c->stageList.at(column).taskLines.size())
+            return;
+        const TaskModel &task = m_c->stageList.at(column).taskLines.at(index);
+        PageStack::push(routes::taskDetail, {.id = task.id.value_or(QString()),
+                                             .stageIndex = m_c->getStageIndex(task)});
+    });
     connect(m_board, &KanbanBoard::cardReordered, this,
             [this](int column, qsizetype from, qsizetype slot) {
                 if (m_c && column < m_c->stageList.size())
@@ -494,6 +506,7 @@ TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, Actions action
     : QFrame(parent)
 {
     setObjectName(u"taskCard"_s);
+    m_open = std::move(actions.open);
     const ThemeRoles &roles = ThemeHelper::roles();
     setFixedHeight(onBoard ? boardHeight : listHeight);
     auto *title = text(task.title.value_or(QString()), 15, 500);
@@ -569,6 +582,13 @@ TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, Actions action
     column->addLayout(dates);
     column->addLayout(people);
     column->addStretch(1);
+}
+
+void TaskStageItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (m_open && event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        m_open();
 }
 
 void TaskStageItem::paintEvent(QPaintEvent *)

@@ -105,6 +105,8 @@ public:
     {
         std::function<void()> edit;
         std::function<void()> changeStage; // the small window's list only
+        // A tap on a small window's card (the board tells its own taps).
+        std::function<void()> open;
     };
     TaskStageItem(const TaskModel &task, bool onBoard, Actions actions = {},
                   QWidget *parent = nullptr);
@@ -115,9 +117,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QWidget *m_handle = nullptr;
+    std::function<void()> m_open;
 };
 
 namespace task_view {
