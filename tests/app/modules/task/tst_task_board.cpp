@@ -13,11 +13,13 @@
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/modules/task/views/task_view.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/reorder_list.h"
@@ -585,6 +587,42 @@ private Q_SLOTS:
         QTRY_VERIFY(!CustomDialogue::topmost());
         QVERIFY(m_fixture->toasts().texts().contains(u"Task Update Success"_s));
         QTRY_COMPARE(stageReads(), 2);
+    }
+    // The table asks for a page of all tasks; a reply without "limit" keeps 25 to a page; a
+    // task without a deadline reads "No deadline"; back on the board the table goes.
+    void taskTable()
+    {
+        QVERIFY(opened());
+        m_fixture->server().onJson(
+            u"GET"_s, u"task/get/all"_s, 200,
+            R"({"success":true,"data":{"docs":[)"
+            R"({"_id":"T1","title":"One","createdAt":"2025-03-05T14:30:00.000",)"
+            R"("deadline":"2025-03-06T09:05:00.000","addedBy":{"_id":"U1","name":"Anil"},)"
+            R"("assignedStaffs":[{"_id":"U2","name":"Divya"},{"_id":"U3","name":"Ravi"}]},)"
+            R"({"_id":"T2","title":"Two"}],"totalDocs":2,"totalPages":1,"pageNo":0}})");
+        TaskView large(m_board, false);
+        large.resize(1366, 768);
+        large.show();
+        m_board->selectedTabIndex.set(1);
+        auto *home = large.findChild<TaskHomeView *>();
+        home->viewSwitch()->click();
+        QVERIFY(home->table());
+        QTRY_COMPARE(m_board->tasks.get().size(), 2);
+        const auto asked = m_fixture->requestsTo(u"GET"_s, u"task/get/all"_s);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().rawQuery.contains(u"limit=25"_s),
+                 qPrintable(asked.first().rawQuery));
+        QCOMPARE(m_board->tasks.limit(), 25);
+        auto *model = home->table()->model();
+        QTRY_COMPARE(model->rowCount(), 2);
+        QCOMPARE(model->text(0, model->columnOf(u"deadline"_s)), u"06-03-2025 9:05 AM"_s);
+        QCOMPARE(model->text(0, model->columnOf(u"createdAt"_s)), u"05-03-2025 2:30 PM"_s);
+        QCOMPARE(model->text(0, model->columnOf(u"assignedStaffs"_s)), u"Divya, Ravi"_s);
+        QCOMPARE(model->text(1, model->columnOf(u"deadline"_s)), u"No deadline"_s);
+        QCOMPARE(model->text(1, model->columnOf(u"addedBy"_s)), QString());
+        home->viewSwitch()->click();
+        QVERIFY(!home->table());
+        QCOMPARE(home->board()->columnCount(), 3);
     }
 };
 

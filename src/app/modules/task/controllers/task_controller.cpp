@@ -7,8 +7,11 @@
 #include "app/helpers/socket/socket_ack.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
+#include "app/modules/task/controllers/add_task_item_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/color_text.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/grid/record_columns.h"
 #include "app/widgets/reorder_list.h"
 
 #include <QPointer>
@@ -39,7 +42,68 @@ const QStringList TaskController::stageTypes{u"InProgress"_s, u"Hold"_s, u"Compl
 
 TaskController::TaskController(QObject *parent)
     : QObject(parent)
+    , tasks([](api::Query query) { return TaskServices::getAllTask(std::move(query)); }, {})
 {}
+
+void TaskController::toggleView()
+{
+    isKanbanView.set(!isKanbanView());
+}
+
+grid::RecordColumns<TaskModel> TaskController::taskColumns()
+{
+    using namespace grid::look;
+    using M = TaskModel;
+    grid::RecordColumns<M> c;
+    c.id(10).serial(5);
+    c.add(u"Name"_s, &M::title, 30, centre | frozen);
+    const auto moment = [](const std::optional<DateTimeValue> &value) {
+        return value && value->dateTime().isValid() ? task_dates::twelveHour(value->dateTime())
+                                                    : QString();
+    };
+    c.drawn(
+        {.title = u"Start Date"_s,
+         .field = u"createdAt"_s,
+         .width = 28,
+         .minWidth = 28,
+         .alignment = Qt::AlignCenter},
+        [moment](const M &task) { return moment(task.createdAt); },
+        [](const M &, const QString &shown) {
+            const ThemeRoles roles = ThemeHelper::roles();
+            return QList<grid::CellPiece>{
+                grid::CellPiece::chip(shown, roles.primaryTint20, roles.primary)};
+        });
+    c.drawn(
+        {.title = u"Deadline"_s,
+         .field = u"deadline"_s,
+         .width = 28,
+         .minWidth = 28,
+         .alignment = Qt::AlignCenter},
+        [moment](const M &task) {
+            const QString shown = moment(task.deadline);
+            return shown.isEmpty() ? u"No deadline"_s : shown;
+        },
+        [](const M &task, const QString &shown) {
+            const ThemeRoles roles = ThemeHelper::roles();
+            const bool none = !task.deadline || !task.deadline->dateTime().isValid();
+            return QList<grid::CellPiece>{
+                grid::CellPiece::chip(shown, none ? roles.subtle : roles.primaryTint20,
+                                      none ? roles.muted : roles.primary)};
+        });
+    c.add(u"Created By"_s, u"addedBy"_s, 15, [](const M &task) {
+        return task.addedBy ? task.addedBy->name.value_or(QString()) : QString();
+    });
+    c.add(u"Responsible person"_s, u"assignedStaffs"_s, 15, [](const M &task) {
+        QStringList names;
+        for (const UserModel &user : task.assignedStaffs)
+            names.append(user.name.value_or(QString()));
+        return names.join(u", "_s);
+    });
+    c.add(u"Project"_s, u"project"_s, 15, [](const M &task) {
+        return task.project ? task.project->name.value_or(QString()) : QString();
+    });
+    return c;
+}
 
 QColor TaskController::stageColor(const std::optional<QString> &text)
 {

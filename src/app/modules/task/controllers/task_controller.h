@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/task_model.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QStringList>
+
+namespace grid {
+template<typename R>
+class RecordColumns;
+}
 
 // The state of "/task": the tab shown, the board's stages each with its tasks, the move in
 // progress and the handlers of the board and of the stage manager. It lives as long as the
@@ -34,6 +40,13 @@ public:
     Rx<bool> isStageUpdating{false};
     // The stages of the move in progress: source, then target (a reorder: its stage alone).
     Rx<QStringList> updatingStageIds;
+
+    // The task table: a page of all tasks from the server ("task/get/all"), 25 to a page.
+    api::PagedList<TaskModel> tasks;
+    // "S/n", "Name", "Start Date", "Deadline" ("No deadline" on grey without one), "Created By",
+    // "Responsible person", "Project".
+    static grid::RecordColumns<TaskModel> taskColumns();
+    void toggleView();
 
     static const QStringList stageTypes;
     static QString defaultStageColor() { return QStringLiteral("0xFF7c5ee9"); }

@@ -13,12 +13,14 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/refresh_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/module_bottom_bar.h"
@@ -268,6 +270,8 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
     : QWidget(parent)
     , m_c(c)
     , m_board(new KanbanBoard)
+    , m_views(new QStackedWidget)
+    , m_tablePage(new QWidget)
 {
     setObjectName(u"taskHome"_s);
     m_board->setObjectName(u"taskBoard"_s);
@@ -328,13 +332,29 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
                                              task_stage_manager::open(m_c, this);
                                      }});
     stages->setObjectName(u"manageStages"_s);
-    auto *header =
-        ui::widget(ui::row({title, ui::stretch(), refresh, stages}, 5), QMargins(10, 10, 10, 5));
-    ui::setLayout(this, ui::column({header, ui::Item(m_board).grow(1)}, 0));
+    m_viewSwitch = new AppbarIconButton({.onTap =
+                                             [this] {
+                                                 if (m_c)
+                                                     m_c->toggleView();
+                                             },
+                                         .icon = u"table_bar"_s});
+    m_viewSwitch->setObjectName(u"viewSwitch"_s);
+    m_viewSwitch->setToolTip(u"Board or table"_s);
+    m_viewSwitch->setAccessibleName(u"Board or table"_s);
+    auto *header = ui::widget(ui::row({title, ui::stretch(), refresh, m_viewSwitch, stages}, 5),
+                              QMargins(10, 10, 10, 5));
+    m_tablePage->setObjectName(u"taskTablePage"_s);
+    m_tablePage->setLayout(new QVBoxLayout);
+    m_tablePage->layout()->setContentsMargins(10, 0, 0, 0);
+    m_views->addWidget(m_board);
+    m_views->addWidget(m_tablePage);
+    ui::setLayout(this, ui::column({header, ui::Item(m_views).grow(1)}, 0));
     layout()->setContentsMargins(0, 0, 10, 10);
     if (!c)
         return;
     rx::observe(this, {&c->stageList}, [this] { showBoard(); });
+    rx::observe(this, {&c->isKanbanView}, [this] { showViewMode(); });
+    showViewMode();
     rx::observe(this, {&c->isStageUpdating, &c->updatingStageIds}, [this] { showBusyColumns(); });
     showBoard();
 }
@@ -353,6 +373,26 @@ void TaskHomeView::showBoard()
     for (int i = 0; i < m_c->stageList.size(); ++i)
         m_board->setCardCount(i, m_c->stageList.at(i).taskLines.size());
     showBusyColumns();
+}
+
+void TaskHomeView::showViewMode()
+{
+    if (!m_c)
+        return;
+    if (m_c->isKanbanView()) {
+        m_views->setCurrentIndex(0);
+        if (m_table) {
+            m_table->deleteLater();
+            m_table = nullptr;
+        }
+        return;
+    }
+    m_table = new RecordGrid<TaskModel>(TaskController::taskColumns());
+    m_table->setObjectName(u"taskTable"_s);
+    m_table->setFilterRowVisible(true);
+    m_table->follow(&m_c->tasks);
+    m_tablePage->layout()->addWidget(m_table);
+    m_views->setCurrentIndex(1);
 }
 
 void TaskHomeView::showBusyColumns()

@@ -12,6 +12,9 @@ class ModuleBottomBar;
 class QStackedWidget;
 class TaskController;
 class TileGrid;
+class AppbarIconButton;
+template<typename R>
+class RecordGrid;
 
 // "/task": the top bar over the tab chosen ("Dashboard", "Task", "Group", "Settings"); a side
 // menu beside it from 768 logical pixels of width, a bottom bar under it below. The tab is the
@@ -48,14 +51,22 @@ public:
     explicit TaskHomeView(TaskController *c, QWidget *parent = nullptr);
 
     KanbanBoard *board() const { return m_board; }
+    AppbarIconButton *viewSwitch() const { return m_viewSwitch; }
+    // The task table while the table is shown; null on the board.
+    RecordGrid<TaskModel> *table() const { return m_table; }
 
 private:
     void showBoard();
     void showBusyColumns();
+    void showViewMode();
 
     QPointer<TaskController> m_c;
     KanbanBoard *m_board;
     QStringList m_columnIds;
+    AppbarIconButton *m_viewSwitch;
+    QStackedWidget *m_views;
+    QWidget *m_tablePage;
+    RecordGrid<TaskModel> *m_table = nullptr;
 };
 
 // The Task tab on a small window: the stages as chips, the chosen stage's tasks as cards.
