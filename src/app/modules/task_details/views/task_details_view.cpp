@@ -96,12 +96,13 @@ TaskDetailsView::TaskDetailsView(bool small, QWidget *parent)
     auto *status = ui::widget(ui::row({text(u"Dead-End:  "_s, small ? 10 : 13, 400, roles.muted),
                                        text(u"23/03/2022"_s, small ? 10 : 13, 500, green),
                                        text(u"Status:  "_s, small ? 10 : 13, 400, roles.muted),
-                                       chip(u"Pending"_s, Qt::white, orange)}),
+                                       chip(u"Pending"_s, roles.surface, orange)}),
                               QMargins());
     auto *headRow = new QHBoxLayout;
-    headRow->addWidget(text(u"#123"_s, small ? 15 : 25, 500));
-    headRow->addWidget(chip(u"HIGH"_s, red, Qt::white));
-    headRow->addWidget(chip(u"START"_s, green, Qt::white));
+    // The sample task's number, "#" and its digits.
+    headRow->addWidget(text(u"#"_s + QString::number(123), small ? 15 : 25, 500));
+    headRow->addWidget(chip(u"HIGH"_s, red, roles.onPrimary));
+    headRow->addWidget(chip(u"START"_s, green, roles.onPrimary));
     headRow->addStretch(1);
     if (!small)
         headRow->addWidget(status);
