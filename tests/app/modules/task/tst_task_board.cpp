@@ -8,6 +8,7 @@
 #include "app/helpers/socket_service.h"
 #include "app/modules/task/controllers/add_task_item_controller.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/controllers/task_group_draft.h"
 #include "app/modules/task/controllers/task_stages_draft.h"
 #include "app/modules/task/views/task_dialog.h"
 #include "app/modules/task/views/task_stage_manager.h"
@@ -623,6 +624,36 @@ private Q_SLOTS:
         home->viewSwitch()->click();
         QVERIFY(!home->table());
         QCOMPARE(home->board()->columnCount(), 3);
+    }
+    // "Add Group": empty fields are refused under them; filled, the user is told groups cannot
+    // be stored yet, nothing is sent and the dialog keeps what was typed.
+    void addGroup()
+    {
+        QVERIFY(opened());
+        TaskView large(m_board, false);
+        large.resize(1366, 768);
+        large.show();
+        m_board->selectedTabIndex.set(2);
+        auto *add = large.findChild<QAbstractButton *>(u"addGroup"_s);
+        QVERIFY(add && add->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *draft = dialog->findChild<TaskGroupDraft *>();
+        QVERIFY(draft);
+        auto *save = dialog->findChild<DialogFrame *>()->saveButton();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(draft->name.error(), u"This field can't be empty"_s);
+        QCOMPARE(draft->percentage.error(), u"This field can't be empty"_s);
+        draft->name = u"Wedding preparation"_s;
+        draft->percentage = u"40"_s;
+        const qsizetype before = m_fixture->server().requests().size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Task groups cannot be stored yet"_s));
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+        QCOMPARE(draft->name(), u"Wedding preparation"_s);
+        QCOMPARE(m_fixture->server().requests().size(), before);
+        CustomDialogue::closeWith(dialog, false);
     }
 };
 

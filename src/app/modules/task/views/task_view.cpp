@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/controllers/task_group_draft.h"
 #include "app/modules/task/views/task_dialog.h"
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/routes/app_pages.h"
@@ -20,6 +21,7 @@
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/layout_builder.h"
@@ -93,6 +95,36 @@ private:
     bool m_chosen;
 };
 
+// The Group tab: its title and "Add Group" (a "+" on a small window) over the groups, of which
+// none can be read yet.
+QWidget *groupsPage(bool small)
+{
+    auto *page = new QWidget;
+    page->setObjectName(u"taskGroups"_s);
+    const auto open = [page] { task_view::openGroupDialog(page); };
+    QWidget *add = nullptr;
+    if (small) {
+        const ThemeRoles &roles = ThemeHelper::roles();
+        add = new RoundedIconButton({.icon = u":/assets/icons/plus.svg"_s,
+                                     .iconColor = roles.onPrimary,
+                                     .bgColor = roles.primary,
+                                     .splashColor = roles.primaryTint40,
+                                     .onTap = open,
+                                     .iconSize = 16,
+                                     .padding = 8});
+    } else {
+        add = new IconButtonV2({.title = u"Add Group"_s, .onTap = open});
+    }
+    add->setObjectName(u"addGroup"_s);
+    add->setAccessibleName(u"Add Group"_s);
+    auto *empty = text(u"No task groups yet"_s, 13, 400, ThemeHelper::roles().muted);
+    empty->setObjectName(u"groupsEmpty"_s);
+    ui::setLayout(page, ui::column({ui::row({text(u"Task Group"_s, 16, 600), ui::stretch(), add}),
+                                    ui::divider(), empty, ui::stretch()}));
+    page->layout()->setContentsMargins(10, 10, 10, 10);
+    return page;
+}
+
 QWidget *settingsPage()
 {
     auto *page = new QWidget;
@@ -122,6 +154,20 @@ QString cardDate(const std::optional<DateTimeValue> &value)
     if (!value || !value->dateTime().isValid())
         return QString();
     return value->dateTime().toString(u"dd-MM-yyyy"_s);
+}
+
+CustomDialogue *openGroupDialog(QWidget *context)
+{
+    auto *body = new QWidget;
+    body->setObjectName(u"taskGroupForm"_s);
+    auto *draft = new TaskGroupDraft(body);
+    const QPointer<TaskGroupDraft> guard(draft);
+    auto *form = new FormView(draft->form);
+    form->setMaxColumns(1);
+    ui::setLayout(body, ui::column({form, ui::stretch()}));
+    return DialogFrame::show(u"Add Task Group"_s, body,
+                             DialogFrame::atOnce([guard] { return guard && guard->save(); }),
+                             {.dismissible = false, .dockedRight = true}, context);
 }
 
 void openChangeStageSheet(TaskController *c, const TaskModel &task, QWidget *context)
@@ -193,10 +239,7 @@ TaskView::TaskView(TaskController *c, bool small, QWidget *parent)
     m_tabs->addWidget(comingSoon && comingSoon->page ? comingSoon->page() : new QWidget);
     m_tabs->addWidget(small ? static_cast<QWidget *>(new TaskHomeSmallView(c))
                             : new TaskHomeView(c));
-    auto *groups = new QWidget;
-    groups->setObjectName(u"taskGroups"_s);
-    ui::setLayout(groups, ui::column({text(u"Task Group"_s, 16, 600), ui::stretch()}));
-    m_tabs->addWidget(groups);
+    m_tabs->addWidget(groupsPage(small));
     m_tabs->addWidget(settingsPage());
     auto *body = ui::widget(ui::column({m_tabs}, 0), QMargins());
     if (small) {

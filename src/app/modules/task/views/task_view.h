@@ -135,7 +135,12 @@ private:
     std::function<void()> m_open;
 };
 
+class CustomDialogue;
+
 namespace task_view {
+
+// "Add Task Group" at the right edge.
+CustomDialogue *openGroupDialog(QWidget *context);
 
 // The task dialog for a new task (in `stage`, else the board's first) or to edit `task`.
 void openTaskDialog(TaskController *c, std::optional<TaskModel> task,
