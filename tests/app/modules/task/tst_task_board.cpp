@@ -31,8 +31,10 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoroTask>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -654,6 +656,43 @@ private Q_SLOTS:
         QCOMPARE(draft->name(), u"Wedding preparation"_s);
         QCOMPARE(m_fixture->server().requests().size(), before);
         CustomDialogue::closeWith(dialog, false);
+    }
+    // A small window's "Change Stage": one mark, on the task's own stage; another stage moves
+    // the task as a drop on its column does.
+    void changeStageFromTheList()
+    {
+        QVERIFY2(m_socketProblem.isEmpty(), qPrintable(m_socketProblem));
+        QVERIFY(opened());
+        QVERIFY(socketConnected());
+        QVERIFY(m_socketServer.command(u"ack [{\"success\":true}]"_s));
+        TaskView small(m_board, true);
+        small.resize(700, 900);
+        small.show();
+        m_board->selectedTabIndex.set(1);
+        auto *list = small.findChild<TaskHomeSmallView *>();
+        QWidget *card = nullptr;
+        QTRY_VERIFY(found(card, list->cards()->tileAt(1)));
+        auto *change = card->findChild<QAbstractButton *>(u"Change Stage"_s);
+        QVERIFY(change);
+        QTest::mouseClick(change, Qt::LeftButton);
+        QList<QRadioButton *> tiles;
+        QTRY_VERIFY(
+            !(tiles = small.window()->findChildren<QRadioButton *>(u"stageTile"_s)).isEmpty() ||
+            !(tiles =
+                  QApplication::activeWindow()
+                      ? QApplication::activeWindow()->findChildren<QRadioButton *>(u"stageTile"_s)
+                      : QList<QRadioButton *>())
+                 .isEmpty());
+        QCOMPARE(tiles.size(), 3);
+        QList<bool> marked;
+        for (QRadioButton *tile : tiles)
+            marked.append(tile->isChecked());
+        QCOMPARE(marked, (QList<bool>{true, false, false}));
+        tiles.at(2)->click();
+        QCOMPARE(
+            m_socketServer.take(u"event"_s),
+            uR"(["onTaskStageItemParentUpdated",{"itemId":"T2","oldStageId":"S1","newStageId":"S3"}])"_s);
+        QTRY_VERIFY(!m_board->isStageUpdating());
     }
 };
 

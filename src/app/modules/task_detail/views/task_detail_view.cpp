@@ -234,6 +234,8 @@ void TaskDetailView::showTask()
     for (int i = 0; i < titles.size(); ++i) {
         auto *tab = new MainTabButton({.title = titles.at(i),
                                        .isSelected = i == m_c->selectedTab(),
+                                       .height = 45,
+                                       .width = std::nullopt,
                                        .fontSize = m_small ? 14 : 16,
                                        .isFirst = i == 0,
                                        .isLast = i + 1 == titles.size()});
