@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -476,15 +477,23 @@ private Q_SLOTS:
         QCOMPARE(m_board->stageList().at(1).name, u"Doing"_s);
         QCOMPARE(stageReads(), 1);
     }
-    // With no stage loaded a new task has nowhere to go: the user is told, nothing opens.
+    // With no stage loaded the board says how to make one, and a new task has nowhere to go:
+    // the user is told, nothing opens.
     void addTaskNeedsAStage()
     {
         m_fixture->server().onJson(u"GET"_s, u"task/stage/get/all"_s, 200,
                                    R"({"success":true,"data":[]})");
         QVERIFY(opened());
-        QWidget window;
-        QVERIFY(!task_dialog::open(m_board, {}, &window));
+        TaskView large(m_board, false);
+        large.resize(1366, 768);
+        large.show();
+        m_board->selectedTabIndex.set(1);
+        QTRY_VERIFY(large.findChild<QWidget *>(u"boardEmpty"_s)->isVisible());
+        QVERIFY(!task_dialog::open(m_board, {}, &large));
         QVERIFY(m_fixture->toasts().texts().contains(u"Please add a stage first"_s));
+        // The top bar's search is not there yet and says so.
+        QTest::mouseClick(large.findChild<QWidget *>(u"taskSearch"_s), Qt::LeftButton);
+        QVERIFY(m_fixture->toasts().texts().contains(u"Can't be used right now"_s));
     }
 
     // A new task from a column: its stage preset; an empty name or check-list entry is refused;
@@ -693,6 +702,36 @@ private Q_SLOTS:
             m_socketServer.take(u"event"_s),
             uR"(["onTaskStageItemParentUpdated",{"itemId":"T2","oldStageId":"S1","newStageId":"S3"}])"_s);
         QTRY_VERIFY(!m_board->isStageUpdating());
+    }
+    // A row's colour circle opens "Pick a color!": "Select" with the wheel untouched keeps the
+    // text as it was; a colour chosen is kept as "0xFF" and six upper-case digits.
+    void pickAStageColour()
+    {
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        CustomDialogue *dialog = task_stage_manager::open(m_board, &window);
+        auto *draft = dialog->findChild<TaskStagesDraft *>();
+        auto *rows = dialog->findChild<ReorderList *>(u"stageRows"_s);
+        QTRY_COMPARE(rows->rowCount(), 3);
+        const auto pick = [&](std::optional<QColor> colour) {
+            rows->rowAt(1)->findChild<QAbstractButton *>(u"stageColor"_s)->click();
+            CustomDialogue *picker = nullptr;
+            QTRY_VERIFY(found(
+                picker, CustomDialogue::topmost() != dialog ? CustomDialogue::topmost() : nullptr));
+            QVERIFY(look_test::shownTexts(picker).contains(u"Pick a color!"_s));
+            if (colour)
+                picker->findChild<QColorDialog *>(u"colorWheel"_s)->setCurrentColor(*colour);
+            QTest::mouseClick(dialog_test::button(picker, u"Select"_s), Qt::LeftButton);
+            QTRY_VERIFY(CustomDialogue::topmost() == dialog);
+        };
+        pick(std::nullopt);
+        QTRY_COMPARE(draft->stages.at(1).color, u"22c55e"_s);
+        pick(QColor(0x12, 0xab, 0x34));
+        QTRY_COMPARE(draft->stages.at(1).color, u"0xFF12AB34"_s);
+        QCOMPARE(m_board->stageList().at(1).color, u"22c55e"_s);
+        CustomDialogue::closeWith(dialog, false);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/modules/task/views/task_view.h"
 
 #include "app/core/rx.h"
+#include "app/core/toast_center.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/task/controllers/task_controller.h"
 #include "app/modules/task/controllers/task_group_draft.h"
@@ -33,6 +34,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -229,6 +231,15 @@ TaskView::TaskView(TaskController *c, bool small, QWidget *parent)
     if (small) {
         addTrailing(new AccountButtonMobile);
     } else {
+        // The search of the top bar is not there yet: it says so.
+        auto *search = new QLineEdit;
+        search->setObjectName(u"taskSearch"_s);
+        search->setPlaceholderText(u"Search here..."_s);
+        search->setReadOnly(true);
+        search->setMinimumWidth(280);
+        search->installEventFilter(this);
+        m_search = search;
+        addControl(search);
         addAction(u"Add Task"_s, u"plus"_s,
                   [this] { task_view::openTaskDialog(m_c, std::nullopt, std::nullopt, this); });
         addTrailing(new AccountButtonLarge);
@@ -265,6 +276,13 @@ TaskView::TaskView(TaskController *c, bool small, QWidget *parent)
     rx::observe(this, {&c->selectedTabIndex}, [this] { showTab(); });
     showTab();
     c->start();
+}
+
+bool TaskView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_search && event->type() == QEvent::MouseButtonRelease)
+        snackbarV2(AlertType::info, u"Can't be used right now"_s);
+    return ScreenBase::eventFilter(watched, event);
 }
 
 void TaskView::showTab()
@@ -389,13 +407,18 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
     m_tablePage->setObjectName(u"taskTablePage"_s);
     m_tablePage->setLayout(new QVBoxLayout);
     m_tablePage->layout()->setContentsMargins(10, 0, 0, 0);
-    m_views->addWidget(m_board);
+    m_empty =
+        text(u"No stages yet: add one in Manage Stages"_s, 14, 400, ThemeHelper::roles().muted);
+    m_empty->setObjectName(u"boardEmpty"_s);
+    m_empty->setVisible(false);
+    auto *boardPage = ui::widget(ui::column({m_empty, ui::Item(m_board).grow(1)}, 0), QMargins());
+    m_views->addWidget(boardPage);
     m_views->addWidget(m_tablePage);
     ui::setLayout(this, ui::column({header, ui::Item(m_views).grow(1)}, 0));
     layout()->setContentsMargins(0, 0, 10, 10);
     if (!c)
         return;
-    rx::observe(this, {&c->stageList}, [this] { showBoard(); });
+    rx::observe(this, {&c->stageList, &c->isLoading}, [this] { showBoard(); });
     rx::observe(this, {&c->isKanbanView}, [this] { showViewMode(); });
     showViewMode();
     rx::observe(this, {&c->isStageUpdating, &c->updatingStageIds}, [this] { showBusyColumns(); });
@@ -415,6 +438,7 @@ void TaskHomeView::showBoard()
     }
     for (int i = 0; i < m_c->stageList.size(); ++i)
         m_board->setCardCount(i, m_c->stageList.at(i).taskLines.size());
+    m_empty->setVisible(m_c->stageList.isEmpty() && !m_c->isLoading());
     showBusyColumns();
 }
 

@@ -31,6 +31,9 @@ public:
     QStackedWidget *tabs() const { return m_tabs; }
     CustomSideNavigationBar *sideBar() const { return m_side; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showTab();
     void rebuildSideBar();
@@ -41,6 +44,7 @@ private:
     QWidget *m_sideHost = nullptr;
     CustomSideNavigationBar *m_side = nullptr;
     ModuleBottomBar *m_bottom = nullptr;
+    QWidget *m_search = nullptr;
 };
 
 // The Task tab on a large window: "Tasks" over the board, a column a stage.
@@ -67,6 +71,7 @@ private:
     QStackedWidget *m_views;
     QWidget *m_tablePage;
     RecordGrid<TaskModel> *m_table = nullptr;
+    QWidget *m_empty = nullptr;
 };
 
 // The Task tab on a small window: the stages as chips, the chosen stage's tasks as cards.
