@@ -534,6 +534,8 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"POST"_s, u"task/create"_s, 200, R"({"success":true})", 200);
         auto *save = dialog->findChild<DialogFrame *>()->saveButton();
         QTest::mouseClick(save, Qt::LeftButton);
+        // Disabled while the request runs: a second press sends nothing.
+        QVERIFY(!save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(!CustomDialogue::topmost());
         const auto posts = m_fixture->requestsTo(u"POST"_s, u"task/create"_s);
