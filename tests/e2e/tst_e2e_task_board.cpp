@@ -107,6 +107,7 @@ void TestE2eTaskBoard::theDashboardThenTheBoard()
     TaskView *view = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(view, e2e::visibleAnywhere<TaskView>()), e2e::stepWaitMs);
     QCOMPARE(view->tabs()->currentIndex(), 0);
+    QVERIFY(view->tabs()->currentWidget()->inherits("ComingSoonView"));
     e2e::heldClick(view->sideBar()->items().at(1));
     QVERIFY2(settled(3), qPrintable(trail()));
     for (int i = 0; i < 3; ++i)
