@@ -108,7 +108,7 @@ grid::RecordColumns<TaskModel> TaskController::taskColumns()
 QColor TaskController::stageColor(const std::optional<QString> &text)
 {
     const std::optional<quint32> argb = color_text::argb(text.value_or(QString()));
-    return QColor::fromRgba(argb ? *argb : *color_text::argb(defaultStageColor()));
+    return QColor::fromRgba(argb.value_or(color_text::argb(defaultStageColor()).value_or(0)));
 }
 
 void TaskController::start()
