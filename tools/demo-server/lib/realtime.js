@@ -3,6 +3,7 @@
 const { Server } = require('socket.io');
 const { bearerToken, findSession, sessionContext } = require('./session');
 const { reorderLead } = require('./crm-socket');
+const { taskEvents } = require('./task-socket');
 
 const businessRoom = id => `business:${id}`;
 
@@ -44,9 +45,15 @@ function attachRealtime(httpServer, { store, log }) {
         socket.onAny((event, ...args) => {
             const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
             clientEmits.push({ event, args, acknowledged: Boolean(ack), user: socket.data.user });
-            if (event !== 'onCRMStageItemIndexUpdated' || ackMode === 'none') return;
+            const known = event === 'onCRMStageItemIndexUpdated' || event in taskEvents;
+            if (!known || ackMode === 'none') return;
             if (ackMode === 'refuse') {
                 if (ack) ack({ success: false, response: 'Refused' });
+                return;
+            }
+            if (event in taskEvents) {
+                const answer = taskEvents[event](store, socket.data.business, args[0]);
+                if (ack) ack(answer);
                 return;
             }
             const { result, broadcast } = reorderLead(store, socket.data.business, args[0]);

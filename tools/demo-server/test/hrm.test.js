@@ -23,7 +23,7 @@ test('tasks and the task board', async t => {
     const { token } = await signIn(server);
 
     const page = await getData(server, token, 'task/get/all?pageNo=0&limit=2');
-    assert.equal(page.totalDocs, 3);
+    assert.equal(page.totalDocs, 12);
     assert.equal(page.docs.length, 2);
     for (const task of page.docs) {
         assert.ok(isObject(task.project) && isObject(task.parentStage) && isObject(task.taskGroup),
@@ -37,7 +37,7 @@ test('tasks and the task board', async t => {
     const board = await getData(server, token, 'task/stage/get/all');
     assert.deepEqual(board.map(s => s.name), ['To do', 'In progress', 'Done']);
     assert.ok(board.every(s => !('business' in s) && Number.isInteger(s.sortIndex)));
-    assert.deepEqual(board.map(s => s.taskLines.length), [1, 1, 1]);
+    assert.deepEqual(board.map(s => s.taskLines.length), [4, 4, 4]);
     assert.equal(board[2].taskLines[0].history.length, 1, 'a task keeps its history');
 });
 

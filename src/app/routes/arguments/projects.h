@@ -51,4 +51,12 @@ struct AddProjectStageGroup
     std::optional<ProjectStageGroupModel> group;
 };
 
+// "/task-detail": the task, by its id, and the place on the board of the stage it stands in
+// (the page's stage strip marks the stages up to it).
+struct TaskDetail
+{
+    QString id;
+    int stageIndex = 0;
+};
+
 } // namespace route_args

@@ -4,6 +4,7 @@
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/crm_services.h"
+#include "app/helpers/socket/socket_ack.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
 #include "app/session/session_state.h"
@@ -14,23 +15,6 @@
 #include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// An answer refuses the reorder when its first argument says "success": false; the server
-// answers a stored order with anything else.
-bool reorderTaken(const std::optional<boost::json::array> &answer)
-{
-    if (!answer)
-        return false;
-    if (answer->empty() || !answer->front().is_object())
-        return true;
-    const boost::json::object &first = answer->front().get_object();
-    const auto *success = first.if_contains("success");
-    return !(success && success->is_bool() && !success->as_bool());
-}
-
-} // namespace
 
 CrmBoardController::CrmBoardController(QObject *parent)
     : CrmLandingController(parent)
@@ -363,7 +347,7 @@ void CrmBoardController::onDragStageItemHandler(qsizetype oldIndex, qsizetype ne
                                     return;
                                 self->updatingStageIds.set({});
                                 self->isStageUpdating.set(false);
-                                if (!reorderTaken(answer))
+                                if (!socket_ack::taken(answer))
                                     startTask(self->getStageItems());
                             });
     if (!sent) {

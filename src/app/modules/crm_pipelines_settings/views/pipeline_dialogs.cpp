@@ -17,6 +17,7 @@
 #include "app/widgets/permission_dropdown_search.h"
 #include "app/widgets/removable_chips.h"
 #include "app/widgets/reorder_list.h"
+#include "app/widgets/stage_rows_editor.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -32,56 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A filled circle in a colour, pressed to pick another.
-class ColorCircle : public QAbstractButton
-{
-public:
-    explicit ColorCircle(int size, QWidget *parent = nullptr)
-        : QAbstractButton(parent)
-    {
-        setFixedSize(size, size);
-        setCursor(Qt::PointingHandCursor);
-        setAccessibleName(u"Color"_s);
-    }
-    void setColor(QColor color)
-    {
-        m_color = color;
-        update();
-    }
-    QColor color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ThemeHelper::borderColor(), 1));
-        painter.setBrush(m_color);
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        if (hasFocus()) {
-            painter.setPen(QPen(ThemeHelper::roles().primary, 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
-    }
-
-private:
-    QColor m_color;
-};
-
-QToolButton *iconButton(const QString &icon, const QString &name, const QString &tip,
-                        QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(u":/assets/icons/"_s + icon + u".svg"_s));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 // The type's mark at the start of a stage row: green for won, red for lost.
 QWidget *typeMark(const std::optional<QString> &type, QWidget *parent)
@@ -227,81 +178,64 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
 
     auto *loading = new CustomText(u"Loading..."_s, CustomText::style(13, 400), body);
     loading->setObjectName(u"stagesLoading"_s);
-    auto *list = new ReorderList(body);
-    list->setObjectName(u"stageRows"_s);
     auto *empty =
         new CustomText(u"No stages yet: add one below"_s, CustomText::style(13, 400), body);
     empty->setObjectName(u"stagesEmpty"_s);
-
-    const auto rebuild = [guard, list, body] {
-        if (!guard)
-            return;
-        QList<std::pair<QWidget *, QWidget *>> rows;
-        const QSet<qsizetype> blank = guard->blankRows();
-        for (qsizetype i = 0; i < guard->stages.size(); ++i) {
-            const StageModel &stage = guard->stages.at(i);
-            auto *row = new QWidget;
-            row->setObjectName(u"stageRow"_s);
-            auto *name = new QLineEdit(stage.name.value_or(QString()), row);
-            name->setObjectName(u"stageName"_s);
-            name->setAccessibleName(u"Stage Name"_s);
-            // A row's controls ask for its place when used: a dropped row keeps its widgets.
-            const QPointer<QWidget> shown(row);
-            QObject::connect(name, &QLineEdit::textEdited, row,
-                             [guard, list, shown](const QString &text) {
-                                 if (guard && shown)
-                                     guard->setName(list->indexOf(shown), text);
-                             });
-            auto *error =
-                new CustomText(blank.contains(i) ? u"This field can't be empty"_s : QString(),
-                               CustomText::style(11, 400), row);
-            error->setObjectName(u"stageNameError"_s);
-            error->setVisible(blank.contains(i));
-            auto *circle = new ColorCircle(30, row);
-            circle->setObjectName(u"stageColor"_s);
-            circle->setColor(PipelineStagesController::paintedColor(stage.color));
-            QObject::connect(circle, &QAbstractButton::clicked, row, [guard, list, shown, body] {
-                const int i = shown ? list->indexOf(shown) : -1;
-                if (!guard || i < 0 || i >= guard->stages.size())
-                    return;
-                const QColor painted =
-                    PipelineStagesController::paintedColor(guard->stages.at(i).color);
-                startTask(showColorPicker(u"0x"_s + QString::number(painted.rgba(), 16).toUpper(),
-                                          body->window()),
-                          body, [guard, list, shown](const QString &picked) {
-                              if (guard && shown)
-                                  guard->setColor(list->indexOf(shown), picked);
-                          });
-            });
-            auto *remove = iconButton(u"delete"_s, u"removeStage"_s, u"Delete"_s, row);
-            QObject::connect(remove, &QToolButton::clicked, row, [guard, list, shown, body] {
-                if (!guard || !shown)
-                    return;
-                if (!guard->asksBeforeRemoving(list->indexOf(shown))) {
-                    guard->removeStage(list->indexOf(shown));
-                    return;
-                }
-                const auto close = [](bool answer) {
-                    CustomDialogue::closeWith(CustomDialogue::topmost(), answer);
-                };
-                startTask(ConfirmationHelper::confirmationPopup(
-                              u"Are sure want to delete stage ?"_s, [close] { close(true); },
-                              [close] { close(false); }, body->window()),
-                          body, [guard, list, shown](const std::optional<bool> &yes) {
-                              if (guard && shown && yes.value_or(false))
-                                  guard->removeStage(list->indexOf(shown));
-                          });
-            });
-            auto *handle = iconButton(u"menu"_s, u"stageHandle"_s, u"Drag to reorder"_s, row);
-            ui::setLayout(row,
-                          ui::column({ui::row({typeMark(stage.type, row), ui::Item(name).grow(1),
-                                               circle, remove, handle}),
-                                      error},
-                                     ui::space::tight));
-            rows.append({row, handle});
-        }
-        list->setRows(rows);
-    };
+    auto *list = new StageRowsEditor(
+        {.count = [guard] { return guard ? guard->stages.size() : 0; },
+         .row =
+             [guard](qsizetype i) {
+                 const StageModel &stage = guard->stages.at(i);
+                 return StageRowsEditor::Row{
+                     .name = stage.name.value_or(QString()),
+                     .color = PipelineStagesController::paintedColor(stage.color),
+                     .type = stage.type.value_or(QString()),
+                     .blank = guard->blankRows().contains(i)};
+             },
+         .typeMark = [](const QString &type, QWidget *parent) { return typeMark(type, parent); },
+         .setName =
+             [guard](qsizetype i, const QString &text) {
+                 if (guard)
+                     guard->setName(i, text);
+             },
+         .pickColor =
+             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
+                 if (!guard || i < 0 || i >= guard->stages.size())
+                     return;
+                 const QColor painted =
+                     PipelineStagesController::paintedColor(guard->stages.at(i).color);
+                 startTask(showColorPicker(u"0x"_s + QString::number(painted.rgba(), 16).toUpper(),
+                                           body->window()),
+                           body, [guard, place](const QString &picked) {
+                               if (guard)
+                                   guard->setColor(place(), picked);
+                           });
+             },
+         .remove =
+             [guard, body](qsizetype i, const StageRowsEditor::Place &place) {
+                 if (!guard || i < 0)
+                     return;
+                 if (!guard->asksBeforeRemoving(i)) {
+                     guard->removeStage(i);
+                     return;
+                 }
+                 const auto close = [](bool answer) {
+                     CustomDialogue::closeWith(CustomDialogue::topmost(), answer);
+                 };
+                 startTask(ConfirmationHelper::confirmationPopup(
+                               u"Are sure want to delete stage ?"_s, [close] { close(true); },
+                               [close] { close(false); }, body->window()),
+                           body, [guard, place](const std::optional<bool> &yes) {
+                               if (guard && yes.value_or(false))
+                                   guard->removeStage(place());
+                           });
+             },
+         .move =
+             [guard](qsizetype from, qsizetype slot) {
+                 if (guard)
+                     guard->move(from, slot);
+             }},
+        body);
     const auto showState = [guard, list, loading, empty] {
         if (!guard)
             return;
@@ -309,32 +243,13 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
         list->setVisible(!guard->stages.isEmpty());
         empty->setVisible(!guard->isLoading() && guard->stages.isEmpty());
     };
-    QObject::connect(list, &ReorderList::moved, body, [guard](int from, int slot) {
-        if (guard)
-            guard->move(from, slot);
-    });
-    // Rows that already show the list stay: after a rename the field typed in keeps its focus,
-    // and after a drop the row the list moved is where the stage went.
-    QObject::connect(&c->stages, &RxBase::changed, body, [guard, list, rebuild, showState] {
+    QObject::connect(&c->stages, &RxBase::changed, body, [guard, list, showState] {
         if (!guard)
             return;
-        bool same = list->rowCount() == guard->stages.size();
-        for (qsizetype i = 0; same && i < list->rowCount(); ++i) {
-            const StageModel &stage = guard->stages.at(i);
-            QWidget *row = list->rowAt(i);
-            auto *name = row ? row->findChild<QLineEdit *>(u"stageName"_s) : nullptr;
-            auto *circle = row ? row->findChild<QAbstractButton *>(u"stageColor"_s) : nullptr;
-            auto *type = row ? row->findChild<QLabel *>(u"stageType"_s) : nullptr;
-            same = name && circle && type && name->text() == stage.name.value_or(QString()) &&
-                   static_cast<ColorCircle *>(circle)->color() ==
-                       PipelineStagesController::paintedColor(stage.color) &&
-                   type->accessibleName() == stage.type.value_or(QString());
-        }
-        if (!same)
-            rebuild();
+        list->refresh();
         showState();
     });
-    QObject::connect(&c->blankRows, &RxBase::changed, body, rebuild);
+    QObject::connect(&c->blankRows, &RxBase::changed, body, [list] { list->rebuild(); });
     QObject::connect(&c->isLoading, &RxBase::changed, body, showState);
 
     // The add form, folded until opened.
@@ -379,7 +294,7 @@ CustomDialogue *openStagesDialog(const PipeLineModel &pipeline, std::function<vo
     divider->setFrameShape(QFrame::HLine);
     ui::setLayout(body,
                   ui::column({loading, empty, list, divider, addToggle, addPanel, ui::stretch()}));
-    rebuild();
+    list->rebuild();
     showState();
     startTask(c->getStages());
     return DialogFrame::show(
