@@ -14,6 +14,7 @@
 #include "app/modules/task/views/task_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
