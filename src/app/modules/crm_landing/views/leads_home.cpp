@@ -232,9 +232,24 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                                              },
                                          .icon = u"table_bar"_s});
     m_viewSwitch->setObjectName(u"viewSwitch"_s);
-    auto *toolbar = ui::widget(
-        ui::row({m_name, badge, ui::stretch(), refresh, m_viewSwitch, m_filter, m_addStage}, 5),
-        QMargins(10, 10, 10, 10));
+    m_viewSwitch->setAccessibleName(u"Table"_s);
+    // The table's exports, shown with the table only.
+    m_pdf = new AppbarIconButton(
+        {.onTap = [this] { startTask(exportTo(grid_export::ExportFormat::pdf)); },
+         .icon = u"pdf"_s});
+    m_pdf->setObjectName(u"exportPdf"_s);
+    m_pdf->setAccessibleName(u"PDF"_s);
+    m_pdf->setToolTip(u"PDF"_s);
+    m_excel = new AppbarIconButton(
+        {.onTap = [this] { startTask(exportTo(grid_export::ExportFormat::xlsx)); },
+         .icon = u"excel"_s});
+    m_excel->setObjectName(u"exportExcel"_s);
+    m_excel->setAccessibleName(u"Excel"_s);
+    m_excel->setToolTip(u"Excel"_s);
+    auto *toolbar = ui::widget(ui::row({m_name, badge, ui::stretch(), refresh, m_filter, m_pdf,
+                                        m_excel, m_viewSwitch, m_addStage},
+                                       5),
+                               QMargins(10, 10, 10, 10));
 
     // The board.
     m_kanban->setFactories(
@@ -360,10 +375,26 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     m_filter->setBadgeCount(c->activeFilterCount());
 }
 
+QCoro::Task<QString> LeadsHomeLarge::exportTo(grid_export::ExportFormat format)
+{
+    if (!m_c || !m_table)
+        co_return QString();
+    grid::GridExportOptions options = exportOptions;
+    const auto pipeline = m_c->getActivePipeLine();
+    const QString name = pipeline ? pipeline->name.value_or(QString()).trimmed() : QString();
+    options.title = name.isEmpty() ? u"Leads"_s : name + u" Leads"_s;
+    // Everything the export needs is taken now: the table may go while the file is written.
+    co_return co_await grid::exportGrid(m_table->state(), format, std::move(options));
+}
+
 void LeadsHomeLarge::showViewMode()
 {
     if (!m_c)
         return;
+    m_pdf->setVisible(!m_c->isKanbanMode());
+    m_excel->setVisible(!m_c->isKanbanMode());
+    m_viewSwitch->setAccessibleName(m_c->isKanbanMode() ? u"Table"_s : u"Board"_s);
+    m_viewSwitch->setToolTip(m_viewSwitch->accessibleName());
     if (m_c->isKanbanMode()) {
         m_views->setCurrentIndex(0);
         if (m_table) {
