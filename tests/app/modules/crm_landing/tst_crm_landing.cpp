@@ -12,6 +12,7 @@
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/crm.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
@@ -266,7 +267,8 @@ private Q_SLOTS:
                  u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
     }
 
-    // A card tapped, and a table row opened, open that lead to edit.
+    // A card tapped, and a table row opened, open that lead's own page; a card's pencil still
+    // edits the lead.
     void tapOpensTheLead()
     {
         LeadsHomeLarge *home = openBoard();
@@ -274,14 +276,10 @@ private Q_SLOTS:
         QWidget *card = home->kanban()->cardAt(0, 1);
         QVERIFY(card);
         QTest::mouseClick(card->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
-        CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
-        auto *c = dialog->findChild<AddStageItemController *>();
-        QVERIFY(c);
-        QCOMPARE(c->title(), u"Edit Lead"_s);
-        QCOMPARE(c->name.value(), u"One"_s);
-        dialog->reject();
-        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L1"_s);
+        QVERIFY(PageStack::back());
+        QTRY_COMPARE(PageStack::current(), routes::crmLanding.toString());
 
         home->viewSwitch()->click();
         RecordGrid<StageItemModel> *table = nullptr;
@@ -289,10 +287,8 @@ private Q_SLOTS:
         const QModelIndex won = table->view()->model()->index(3, 2);
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
                           table->view()->visualRect(won).center());
-        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
-        c = dialog->findChild<AddStageItemController *>();
-        QVERIFY(c);
-        QCOMPARE(c->name.value(), u"Won one"_s);
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L9"_s);
     }
 
     // The view switch shows the leads table read in table mode: its columns (the pipeline's

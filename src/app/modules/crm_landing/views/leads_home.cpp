@@ -7,6 +7,8 @@
 #include "app/modules/crm_landing/views/lead_filter_panel.h"
 #include "app/modules/crm_landing/views/stage_widgets.h"
 #include "app/modules/crm_pipelines_settings/views/pipeline_dialogs.h"
+#include "app/routes/arguments/crm.h"
+#include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
@@ -138,6 +140,11 @@ private:
 } // namespace
 
 namespace leads_home {
+
+void openLead(const StageItemModel &lead)
+{
+    PageStack::push(routes::leadDetail, {.id = lead.id.value_or(QString())});
+}
 
 std::function<void()> editAction(CrmBoardController *board, const StageItemModel &lead,
                                  const StageModel &stage, QWidget *context)
@@ -306,13 +313,13 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                 m_c->onDragStageItemHandler(from, slot,
                                             m_c->stages.at(column).id.value_or(QString()));
             });
-    // The lead's own page is not there yet: a tap opens the lead to edit.
+    // A tap opens the lead's own page.
     connect(m_kanban, &KanbanBoard::cardTapped, this, [this](int column, qsizetype index) {
         if (!m_c || column >= m_c->stages.size())
             return;
-        const StageModel stage = m_c->stages.at(column);
+        const StageModel &stage = m_c->stages.at(column);
         if (index < stage.stageItemLines.size())
-            leads_home::editAction(m_c, stage.stageItemLines.at(index), stage, this)();
+            leads_home::openLead(stage.stageItemLines.at(index));
     });
     connect(m_kanban->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (m_c)
@@ -440,16 +447,8 @@ void LeadsHomeLarge::showViewMode()
     m_table->setFilterRowVisible(true);
     m_table->follow(&m_c->tableLeads, {.keepsPage = true, .writes = &lead_search::tableSorting});
     m_table->setMode(RecordTableModel::Mode::select);
-    m_table->onRecordActivated(this, [this](const StageItemModel &lead) {
-        if (!m_c)
-            return;
-        for (const StageModel &stage : m_c->stages()) {
-            if (stage.id && *stage.id == lead.parent) {
-                leads_home::editAction(m_c, lead, stage, this)();
-                return;
-            }
-        }
-    });
+    m_table->onRecordActivated(this,
+                               [](const StageItemModel &lead) { leads_home::openLead(lead); });
     layout->addWidget(m_table);
     m_views->setCurrentIndex(1);
 }
@@ -612,7 +611,7 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
         const QString parentId =
             lead.parentStage && lead.parentStage->id ? *lead.parentStage->id : lead.parent;
         const QString leadId = lead.id.value_or(QString());
-        return new StageItemCard(
+        auto *card = new StageItemCard(
             lead,
             stage_widgets::shownFields(lead, m_listFields, m_c->crmModuleSettings().leadSources),
             false,
@@ -621,6 +620,14 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
                  if (guarded)
                      leads_home::openChangeStageSheet(guarded, parentId, leadId, this);
              }});
+        card->setProperty("leadId", leadId);
+        return card;
+    });
+    // A card tapped (not on its buttons) opens the lead's own page.
+    connect(m_cards, &TileGrid::tileTapped, this, [](QWidget *tile) {
+        StageItemModel lead;
+        lead.id = tile->property("leadId").toString();
+        leads_home::openLead(lead);
     });
     auto *body = ui::widget(ui::column({m_cards}, 0), QMargins(10, 10, 10, 10));
     ui::setLayout(this, ui::column({bar, ui::divider(), chipRow, ui::Item(body).grow(1)}, 0));

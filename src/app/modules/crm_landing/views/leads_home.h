@@ -108,6 +108,9 @@ private:
 
 namespace leads_home {
 
+// "/lead-detail" for the lead.
+void openLead(const StageItemModel &lead);
+
 // What a card's edit icon does: the lead dialog editing a copy of the lead.
 std::function<void()> editAction(CrmBoardController *board, const StageItemModel &lead,
                                  const StageModel &stage, QWidget *context);

@@ -1,0 +1,188 @@
+#include "app/modules/lead_detail/views/lead_detail_view.h"
+
+#include "app/helpers/ur_helper.h"
+#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_stepper.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/screen_layouts.h"
+#include "app/widgets/snackbar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Field = DetailPage::Field;
+
+const QStringList leadRights{u"Manage CRM All Leads"_s, u"Manage CRM Own Leads"_s};
+
+QString contactName(const CrmContactModel &contact)
+{
+    return contact.firstName.value_or(QString()) + u' ' + contact.lastName.value_or(QString());
+}
+
+// A data line's value as the info panel reads it: a lead source by its title, else the value;
+// "N/A" when there is none.
+QString lineValue(const stage_item_model::DataLine &line)
+{
+    if (line.templateText.value_or(QString()) == u"Lead Sources"_s) {
+        const QString title =
+            line.leadSource ? line.leadSource->title.value_or(QString()) : QString();
+        return title.isEmpty() ? u"N/A"_s : title;
+    }
+    const QString value = line.value.value_or(QString());
+    return value.isEmpty() ? u"N/A"_s : value;
+}
+
+// The phone's three buttons: the dialler, a copy, and WhatsApp's chat link.
+QWidget *phoneButtons(const QString &phone)
+{
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const auto button = [&](const QString &name, const QString &icon, QColor colour,
+                            std::function<void()> tap) {
+        auto *b = new RoundedIconButton({.icon = icon,
+                                         .iconColor = roles.onPrimary,
+                                         .bgColor = colour,
+                                         .onTap = std::move(tap),
+                                         .iconSize = 14,
+                                         .padding = 5});
+        b->setObjectName(name);
+        b->setAccessibleName(name);
+        return b;
+    };
+    auto *call = button(u"Call"_s, u":/assets/icons/phone.svg"_s, roles.warning,
+                        [phone] { startTask(openUrl(u"tel:"_s + phone)); });
+    auto *copy = button(u"Copy"_s, u":/assets/icons/copy.svg"_s, roles.primary, [phone] {
+        QApplication::clipboard()->setText(phone);
+        snackbarV2(AlertType::success, u"Copied to Clipboard"_s);
+    });
+    auto *whatsapp = button(u"WhatsApp"_s, u":/assets/icons/whatsapp_icon.svg"_s, roles.success,
+                            [phone] { startTask(openUrl(u"https://wa.me/"_s + phone)); });
+    return ui::widget(ui::row({call, copy, whatsapp, ui::stretch()}, 6));
+}
+
+} // namespace
+
+LeadDetailView::LeadDetailView(bool small, QWidget *parent)
+    : DetailPage(small ? QString() : u"Details"_s, parent)
+    , m_c(controller<LeadDetailController>())
+{
+    setObjectName(u"leadDetail"_s);
+    if (!m_c)
+        return;
+    setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
+    bindRecord(m_c->leadData);
+    rx::observe(this, {&m_c->infoSection}, [this] { rebuild(); });
+    if (small) {
+        const auto title = [this] { setTitle(m_c->singularName() + u" Details"_s); };
+        connect(&m_c->leadData, &api::SingleRecordBase::changed, this, title);
+        title();
+    }
+}
+
+void LeadDetailView::build(DetailPage &page, bool small)
+{
+    LeadDetailController *c = m_c;
+    const StageItemModel &lead = c->leadData();
+    const QString singular = c->singularName();
+
+    // The stage bar: a tap on another stage moves the lead there once confirmed.
+    QList<StepItem> steps;
+    for (const StageModel &stage : lead.pipeLineStages)
+        steps.append({stage.id.value_or(QString()), stage.name.value_or(QString()),
+                      ThemeHelper::roles().primary});
+    if (!steps.isEmpty()) {
+        const QPointer guarded(c);
+        const QPointer<QWidget> at(this);
+        auto *bar = new CustomStepper(steps, c->currentStageIndex(), lead.stageChangeLogs,
+                                      [guarded, at](const QString &id) {
+                                          if (guarded)
+                                              startTask(guarded->changeStageHandler(id, at));
+                                      });
+        bar->setObjectName(u"stageBar"_s);
+        page.addHeading(u"Stages"_s);
+        page.addBlock(bar);
+        // A lead further along its pipeline is brought into view a second after it shows.
+        const int index = c->currentStageIndex();
+        if (index > 0) {
+            const QPointer<CustomStepper> shown(bar);
+            QTimer::singleShot(1000, bar, [shown, index] {
+                if (shown && shown->isVisible())
+                    shown->horizontalScrollBar()->setValue(index * 100);
+            });
+        }
+    }
+
+    QList<QList<Field>> about;
+    about.append({{singular + u":"_s, lead.name.value_or(QString())}});
+    if (!lead.tags.isEmpty())
+        about.append({{u"Tags:"_s, QStringList(lead.tags).join(u", "_s).toUpper()}});
+    if (!lead.activityLogs.isEmpty() && lead.activityLogs.last().date &&
+        lead.activityLogs.last().date->isValid())
+        about.append(
+            {{u"Last activity: "_s,
+              formatting::date(lead.activityLogs.last().date->dateTime(), u"dd-MM-yyyy h:mm a")}});
+    QList<DetailPage::FieldGroup> groups{{singular + u" info"_s, about}};
+    if (lead.contact && !small) {
+        const CrmContactModel &contact = *lead.contact;
+        QList<QList<Field>> rows{{{u"Contact Name:"_s, contactName(contact)}}};
+        if (contact.phone) {
+            const QString phone = QString::number(*contact.phone);
+            rows.append(
+                {{.label = u"Contact Phone:"_s, .value = phone, .make = [phone] {
+                      return ui::widget(ui::row({new QLabel(phone), phoneButtons(phone)}, 10));
+                  }}});
+        }
+        if (!contact.email.value_or(QString()).isEmpty())
+            rows.append({{u"Contact Mail:"_s, *contact.email}});
+        groups.append({u"Contact"_s, rows});
+    }
+    page.addFields(groups);
+
+    // The info switch: the general fields or the additional ones.
+    QList<QList<Field>> fields;
+    const bool general = c->infoSection() == 0;
+    for (const stage_item_model::DataLine &line :
+         general ? c->getGeneralField() : c->getAdditionalField())
+        fields.append({{line.key.value_or(QString()) + u":"_s,
+                        general ? lineValue(line) : line.value.value_or(QString())}});
+    auto *generalTab = new QPushButton(singular + u" info"_s);
+    generalTab->setObjectName(u"generalInfo"_s);
+    auto *additionalTab = new QPushButton(u"Additional info"_s);
+    additionalTab->setObjectName(u"additionalInfo"_s);
+    for (QPushButton *tab : {generalTab, additionalTab})
+        tab->setCheckable(true);
+    generalTab->setChecked(general);
+    additionalTab->setChecked(!general);
+    const QPointer guarded(c);
+    connect(generalTab, &QPushButton::clicked, generalTab, [guarded] {
+        if (guarded)
+            guarded->infoSection.set(0);
+    });
+    connect(additionalTab, &QPushButton::clicked, additionalTab, [guarded] {
+        if (guarded)
+            guarded->infoSection.set(1);
+    });
+    page.addHeading(general ? singular + u" info"_s : u"Additional info"_s,
+                    {generalTab, additionalTab});
+    if (!fields.isEmpty())
+        page.addFields({{general ? u"Fields"_s : u"Additional"_s, fields}});
+}
+
+QWidget *leadDetailPage()
+{
+    return screenPage({.permissions = leadRights,
+                       .large = [] { return new LeadDetailView(false); },
+                       .small = [] { return new LeadDetailView(true); }});
+}

@@ -1,0 +1,250 @@
+// The lead's page against the fake server: what it asks and shows of the lead (contact, tags,
+// last activity, the general and additional fields), the leads' rights, the stage bar's moves
+// and the phone's copy.
+#include "app/core/container.h"
+#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/lead_detail_screens.h"
+#include "app/modules/lead_detail/views/lead_detail_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/arguments/crm.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
+#include "app/session/session_state.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_stepper.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "support/found.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A lead in the second of three stages, with a contact, two tags, a lead source known by its
+// title and one that is not, a general field without a value, an additional field and one of
+// neither group.
+const QByteArray leadReply =
+    R"({"success":true,"data":{"_id":"L1","name":"Big order","parent":"S2",)"
+    R"("parentStage":{"_id":"S2","name":"Talking"},)"
+    R"("parentPipeLine":{"_id":"P1","name":"Sales","singularName":"Lead"},)"
+    R"("pipeLineStages":[{"_id":"S1","name":"New"},{"_id":"S2","name":"Talking"},)"
+    R"({"_id":"S3","name":"Won"}],)"
+    R"("tags":["hot","vip"],)"
+    R"("contact":{"_id":"C1","firstName":"Asha","lastName":"Rao","email":"asha@example.com",)"
+    R"("phone":9876543210},)"
+    R"("activityLogs":[{"date":"2025-01-04T09:00:00"},{"date":"2025-01-05T15:04:00"}],)"
+    R"("dataLines":[)"
+    R"({"customFieldId":"F1","key":"Budget","value":"5000","group":"general"},)"
+    R"({"customFieldId":"F2","key":"Source","value":"LS1","group":"general",)"
+    R"("template":"Lead Sources","leadSource":{"_id":"LS1","title":"Walk-in"}},)"
+    R"({"customFieldId":"F3","key":"Old source","value":"gone","group":"general",)"
+    R"("template":"Lead Sources"},)"
+    R"({"customFieldId":"F4","key":"Due","group":"general"},)"
+    R"({"customFieldId":"F5","key":"Notes","value":"call after 5","group":"additional"},)"
+    R"({"customFieldId":"F6","key":"Hidden","value":"x","group":"other"}]}})";
+
+} // namespace
+
+class TstLeadDetail : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    QList<FakeServer::Request> loads() const
+    {
+        return m_fixture->requestsTo(u"GET"_s, u"crm/lead/details/L1"_s);
+    }
+    LeadDetailView *open(QSize size = {1366, 768})
+    {
+        m_navigator->resize(size);
+        PageStack::push(routes::leadDetail, {.id = u"L1"_s});
+        LeadDetailView *page = nullptr;
+        if (!QTest::qWaitFor([&] {
+                page = m_navigator->findChild<LeadDetailView *>();
+                return page && page->isVisible() && loads().size() == 1 &&
+                       !page->fieldText(u"Lead:"_s).isEmpty();
+            }))
+            return nullptr;
+        return page;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { registerLeadDetailScreens(); }
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, leadReply);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/lead/stage/update/L1"_s, 200,
+                                   R"({"success":true})");
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->show();
+        m_fixture->toasts().clear();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+        PermissionCheckerView::setDefaultChecker({});
+        SessionControllers::end();
+        m_navigator.reset();
+        m_fixture.reset();
+    }
+
+    // The lead as the server has it: its name under the pipeline's word, tags in capitals, the
+    // last activity, the contact, the general fields (a lead source by its title, one unknown
+    // and an empty value "N/A"); "Additional info" switches to the additional fields. A field
+    // of neither group shows nowhere.
+    void theLeadIsShown()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        QCOMPARE(page->title(), u"Details"_s);
+        QCOMPARE(page->fieldText(u"Lead:"_s), u"Big order"_s);
+        QCOMPARE(page->fieldText(u"Tags:"_s), u"HOT, VIP"_s);
+        QCOMPARE(page->fieldText(u"Last activity: "_s), u"05-01-2025 3:04 PM"_s);
+        QCOMPARE(page->fieldText(u"Contact Name:"_s), u"Asha Rao"_s);
+        QCOMPARE(page->fieldText(u"Contact Phone:"_s), u"9876543210"_s);
+        QCOMPARE(page->fieldText(u"Contact Mail:"_s), u"asha@example.com"_s);
+        QCOMPARE(page->fieldText(u"Budget:"_s), u"5000"_s);
+        QCOMPARE(page->fieldText(u"Source:"_s), u"Walk-in"_s);
+        QCOMPARE(page->fieldText(u"Old source:"_s), u"N/A"_s);
+        QCOMPARE(page->fieldText(u"Due:"_s), u"N/A"_s);
+        QVERIFY(!page->fieldLabels().contains(u"Notes:"_s));
+        QVERIFY(!page->fieldLabels().contains(u"Hidden:"_s));
+
+        auto *additional = page->findChild<QAbstractButton *>(u"additionalInfo"_s);
+        QVERIFY(additional);
+        additional->click();
+        QTRY_COMPARE(page->fieldText(u"Notes:"_s), u"call after 5"_s);
+        QVERIFY(!page->fieldLabels().contains(u"Budget:"_s));
+        QVERIFY(!page->fieldLabels().contains(u"Hidden:"_s));
+        QCOMPARE(loads().size(), 1);
+
+        // The stage bar: the pipeline's stages, the lead's own current.
+        auto *bar = page->findChild<CustomStepper *>(u"stageBar"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->cell(2) != nullptr, true);
+        QCOMPARE(Container::find<LeadDetailController>()->currentStageIndex(), 1);
+    }
+
+    // A small window: "<singular> Details".
+    void smallWindowTitle()
+    {
+        LeadDetailView *page = open({700, 900});
+        QVERIFY(page);
+        QTRY_COMPARE(page->title(), u"Lead Details"_s);
+        QCOMPARE(page->fieldText(u"Budget:"_s), u"5000"_s);
+    }
+
+    // Without either of the leads' rights the page is refused and nothing is asked.
+    void needsTheLeadsRights_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all leads") << QStringList{u"Manage CRM All Leads"_s} << true;
+        QTest::newRow("own leads") << QStringList{u"Manage CRM Own Leads"_s} << true;
+        QTest::newRow("neither") << QStringList{u"Manage CRM Module Settings"_s} << false;
+    }
+    void needsTheLeadsRights()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, opens);
+        m_fixture->signInAs(rights);
+        PageStack::push(routes::leadDetail, {.id = u"L1"_s});
+        if (opens) {
+            QTRY_COMPARE(loads().size(), 1);
+            QTRY_VERIFY(m_navigator->findChild<LeadDetailView *>());
+            return;
+        }
+        QTRY_VERIFY(m_navigator->findChild<PermissionCheckerView *>());
+        QTRY_VERIFY(
+            look_test::shownTexts(m_navigator->currentWidget()).contains(u"Access Denied"_s));
+        QVERIFY(!m_navigator->findChild<LeadDetailView *>());
+        QTest::qWait(50);
+        QVERIFY(loads().isEmpty());
+    }
+
+    // The stage bar: the lead's own stage is refused with nothing sent; another asks first, "No"
+    // sends nothing, "Yes" sends the stage, says so and reads the lead again.
+    void stageBar_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("its own stage")
+            << u"S2"_s << QString() << u"Same Stage Selected, Please Select Different One"_s;
+        QTest::newRow("another, No") << u"S3"_s << u"No"_s << QString();
+        QTest::newRow("another, Yes") << u"S3"_s << u"Yes"_s << u"Stage Updated"_s;
+    }
+    void stageBar()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, answer);
+        QFETCH(QString, toast);
+        QVERIFY(open());
+        auto *c = Container::find<LeadDetailController>();
+        QVERIFY(c);
+        m_fixture->toasts().clear();
+        startTask(c->changeStageHandler(stage));
+        if (!answer.isEmpty()) {
+            CustomDialogue *question = nullptr;
+            QTRY_VERIFY(found(question, CustomDialogue::topmost()));
+            QVERIFY(look_test::shownTexts(question).contains(
+                u"Are you sure you want to change stage?"_s));
+            QTest::mouseClick(dialog_test::button(question, answer), Qt::LeftButton);
+        }
+        const auto sent = [this] {
+            return m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/stage/update/L1"_s);
+        };
+        if (answer == u"Yes"_s) {
+            QTRY_COMPARE(sent().size(), 1);
+            QCOMPARE(sent().first().body, QByteArray(R"({"parent":"S3"})"));
+            QTRY_COMPARE(loads().size(), 2);
+        } else {
+            QTRY_VERIFY(!CustomDialogue::topmost());
+            QTest::qWait(50);
+            QVERIFY(sent().isEmpty());
+            QCOMPARE(loads().size(), 1);
+        }
+        QCOMPARE(m_fixture->toasts().texts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
+    // The phone's copy puts the number on the clipboard and says so.
+    void copyThePhone()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        auto *copy = page->findChild<QAbstractButton *>(u"Copy"_s);
+        QVERIFY(copy);
+        QVERIFY(page->findChild<QAbstractButton *>(u"Call"_s));
+        QVERIFY(page->findChild<QAbstractButton *>(u"WhatsApp"_s));
+        copy->click();
+        QCOMPARE(QApplication::clipboard()->text(), u"9876543210"_s);
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Copied to Clipboard"_s});
+    }
+};
+
+ORVANE_TEST_MAIN(TstLeadDetail)
+#include "tst_lead_detail.moc"
