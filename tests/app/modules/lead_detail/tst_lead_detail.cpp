@@ -18,6 +18,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/view_pills.h"
 #include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -134,9 +135,10 @@ private Q_SLOTS:
         QVERIFY(!page->fieldLabels().contains(u"Notes:"_s));
         QVERIFY(!page->fieldLabels().contains(u"Hidden:"_s));
 
-        auto *additional = page->findChild<QAbstractButton *>(u"additionalInfo"_s);
-        QVERIFY(additional);
-        additional->click();
+        auto *infoSwitch = page->findChild<ViewPills *>(u"infoSwitch"_s);
+        QVERIFY(infoSwitch);
+        QCOMPARE(infoSwitch->captions(), (QStringList{u"Lead info"_s, u"Additional info"_s}));
+        Container::find<LeadDetailController>()->infoSection.set(1);
         QTRY_COMPARE(page->fieldText(u"Notes:"_s), u"call after 5"_s);
         QVERIFY(!page->fieldLabels().contains(u"Budget:"_s));
         QVERIFY(!page->fieldLabels().contains(u"Hidden:"_s));
@@ -149,13 +151,16 @@ private Q_SLOTS:
         QCOMPARE(Container::find<LeadDetailController>()->currentStageIndex(), 1);
     }
 
-    // A small window: "<singular> Details".
+    // A small window: "<singular> Details", the name and the fields without the tags, the
+    // last activity or the contact.
     void smallWindowTitle()
     {
         LeadDetailView *page = open({700, 900});
         QVERIFY(page);
         QTRY_COMPARE(page->title(), u"Lead Details"_s);
         QCOMPARE(page->fieldText(u"Budget:"_s), u"5000"_s);
+        for (const QString &label : {u"Tags:"_s, u"Last activity: "_s, u"Contact Name:"_s})
+            QVERIFY2(!page->fieldLabels().contains(label), qPrintable(label));
     }
 
     // Without either of the leads' rights the page is refused and nothing is asked.
@@ -243,6 +248,22 @@ private Q_SLOTS:
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(), u"9876543210"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Copied to Clipboard"_s});
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        LeadDetailView *page = open(size);
+        QVERIFY(page);
+        QTest::qWait(300);
+        const QString mode = dark ? u"dark"_s : u"light"_s;
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"lead-detail-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        SessionFixture::useTheme(1, false);
     }
 };
 

@@ -10,12 +10,12 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/screen_layouts.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/view_pills.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -126,9 +126,10 @@ void LeadDetailView::build(DetailPage &page, bool small)
 
     QList<QList<Field>> about;
     about.append({{singular + u":"_s, lead.name.value_or(QString())}});
-    if (!lead.tags.isEmpty())
+    // A small window shows the name and the fields alone.
+    if (!lead.tags.isEmpty() && !small)
         about.append({{u"Tags:"_s, QStringList(lead.tags).join(u", "_s).toUpper()}});
-    if (!lead.activityLogs.isEmpty() && lead.activityLogs.last().date &&
+    if (!small && !lead.activityLogs.isEmpty() && lead.activityLogs.last().date &&
         lead.activityLogs.last().date->isValid())
         about.append(
             {{u"Last activity: "_s,
@@ -157,25 +158,14 @@ void LeadDetailView::build(DetailPage &page, bool small)
          general ? c->getGeneralField() : c->getAdditionalField())
         fields.append({{line.key.value_or(QString()) + u":"_s,
                         general ? lineValue(line) : line.value.value_or(QString())}});
-    auto *generalTab = new QPushButton(singular + u" info"_s);
-    generalTab->setObjectName(u"generalInfo"_s);
-    auto *additionalTab = new QPushButton(u"Additional info"_s);
-    additionalTab->setObjectName(u"additionalInfo"_s);
-    for (QPushButton *tab : {generalTab, additionalTab})
-        tab->setCheckable(true);
-    generalTab->setChecked(general);
-    additionalTab->setChecked(!general);
     const QPointer guarded(c);
-    connect(generalTab, &QPushButton::clicked, generalTab, [guarded] {
-        if (guarded)
-            guarded->infoSection.set(0);
-    });
-    connect(additionalTab, &QPushButton::clicked, additionalTab, [guarded] {
-        if (guarded)
-            guarded->infoSection.set(1);
-    });
-    page.addHeading(general ? singular + u" info"_s : u"Additional info"_s,
-                    {generalTab, additionalTab});
+    auto *infoSwitch = new ViewPills({singular + u" info"_s, u"Additional info"_s}, general ? 0 : 1,
+                                     [guarded](int section) {
+                                         if (guarded)
+                                             guarded->infoSection.set(section);
+                                     });
+    infoSwitch->setObjectName(u"infoSwitch"_s);
+    page.addHeading(general ? singular + u" info"_s : u"Additional info"_s, {infoSwitch});
     if (!fields.isEmpty())
         page.addFields({{general ? u"Fields"_s : u"Additional"_s, fields}});
 }
