@@ -159,6 +159,10 @@ function leadOut(ctx, row, depth = 0) {
                             ? stageRows(ctx, pipeline._id).map(s => stageOut(ctx, s, false))
                             : [],
         parentStage: stage ? stageOut(ctx, stage, false) : null,
+        // A "Lead Sources" line names its source by id; the source goes out with it, or null
+        // when the business no longer has it.
+        dataLines: (row.dataLines || []).map(line => line?.template === 'Lead Sources'
+            ? { ...line, leadSource: leadSourceOut(ctx, line.value) } : line),
         callLogs: (row.callLogs || []).map(c => withUser(c, 'addedBy')),
         notes: (row.notes || []).map(n => withUser(n, 'addedBy')),
         logs: (row.logs || []).map(l => withUser(l, 'user')),
@@ -167,6 +171,11 @@ function leadOut(ctx, row, depth = 0) {
             participants: (m.participants || []).map(p => withUser(p, 'user')),
         })),
     };
+}
+
+function leadSourceOut(ctx, id) {
+    const source = typeof id === 'string' ? ctx.store.find('crmLeadSources', id) : null;
+    return source && source.business === ctx.business._id ? stripBusiness(source) : null;
 }
 
 function reminderOut(ctx, row) {

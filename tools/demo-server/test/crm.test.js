@@ -249,6 +249,25 @@ test('a lead made in the lead dialog joins the foot of its stage with the contac
     assert.equal(again.sortIndex, 1);
     assert.equal(again.contact._id, lead.contact._id);
 
+    // A lead-source line goes out with its source; one the business does not have, with none.
+    const withSources = await api(server, 'PATCH', 'crm/lead/update?createContact=false', {
+        token,
+        body: {
+            ...lead,
+            dataLines: [
+                { key: 'Lead Source', value: '6650a10000000000000019a1', group: 'general',
+                  template: 'Lead Sources' },
+                { key: 'Old source', value: 'gone', group: 'general', template: 'Lead Sources' },
+                { key: 'Budget', value: '5000', group: 'general' },
+            ],
+        },
+    });
+    assert.equal(withSources.status, 200, withSources.text);
+    const sourced = await getData(server, token, `crm/lead/details/${lead._id}`);
+    assert.equal(sourced.dataLines[0].leadSource.title, 'Walk-in');
+    assert.equal(sourced.dataLines[1].leadSource, null);
+    assert.equal('leadSource' in sourced.dataLines[2], false);
+
     const refused = await api(server, 'POST', 'crm/lead/create?createContact=false',
                               { token, body: { name: 'x', parent: 'nowhere' } });
     assert.equal(refused.status, 400);
