@@ -5,6 +5,7 @@
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/lead_detail_screens.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
+#include "app/modules/lead_detail/views/lead_tabs.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/crm.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/view_pills.h"
 #include "support/found.h"
 #include "support/session_fixture.h"
@@ -56,6 +58,36 @@ const QByteArray leadReply =
     R"({"customFieldId":"F4","key":"Due","group":"general"},)"
     R"({"customFieldId":"F5","key":"Notes","value":"call after 5","group":"additional"},)"
     R"({"customFieldId":"F6","key":"Hidden","value":"x","group":"other"}]}})";
+
+// The lead's history: activity of today (two), yesterday and one undated; a note; two calls of
+// one day; a video meeting of 150 minutes with its ways in.
+QByteArray historyReply()
+{
+    QByteArray history =
+        R"(,"logs":[{"title":"Older","date":"YESTERDAY"},)"
+        R"({"title":"Stage moved","status":"Talking","date":"TODAY10"},)"
+        R"({"title":"Undated"},{"title":"Created","date":"TODAY09"}],)"
+        R"("notes":[{"_id":"N1","title":"First call","description":"Wants 20 units",)"
+        R"("addedBy":{"_id":"U1","name":"Ravi"},"date":"2025-01-05T10:00:00"}],)"
+        R"("callLogs":[{"_id":"CL1","direction":"Incoming","outcome":"Interested",)"
+        R"("addedBy":{"_id":"U1","name":"Ravi"},"date":"2025-01-05T10:00:00"},)"
+        R"({"_id":"CL2","direction":"Outgoing","outcome":"No answer","addedBy":{"_id":"U1","name":"Ravi"},)"
+        R"("date":"2025-01-05T12:00:00"}],)"
+        R"("meetings":[{"_id":"M1","subject":"Demo","meetingType":"Video Call",)"
+        R"("meetingDuration":150,"meetingId":"abc-123","meetingStatus":"Scheduled",)"
+        R"("refType":"CRM","date":"2025-01-06T11:00:00"}]}})";
+    // Times of the day fixed, so that no entry crosses midnight while the test runs.
+    const QDate today = QDate::currentDate();
+    const auto at = [](QDate day, int hour) {
+        return QDateTime(day, QTime(hour, 0)).toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8();
+    };
+    history.replace("YESTERDAY", at(today.addDays(-1), 12));
+    history.replace("TODAY10", at(today, 10));
+    history.replace("TODAY09", at(today, 9));
+    QByteArray lead = leadReply;
+    lead.chop(2);
+    return lead + history;
+}
 
 } // namespace
 
@@ -236,6 +268,125 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
+    // A day's heading: today and yesterday by name (also across a month's and a year's end),
+    // another day in full, none without a date.
+    void dateLabels_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("label");
+        const QDate march1(2026, 3, 1);
+        QTest::newRow("today") << QDateTime(march1, QTime(23, 59)) << march1 << u"Today"_s;
+        QTest::newRow("yesterday over a month's end")
+            << QDateTime(QDate(2026, 2, 28), QTime(0, 1)) << march1 << u"Yesterday"_s;
+        QTest::newRow("yesterday over a year's end")
+            << QDateTime(QDate(2025, 12, 31), QTime(12, 0)) << QDate(2026, 1, 1) << u"Yesterday"_s;
+        QTest::newRow("two days before")
+            << QDateTime(QDate(2026, 2, 27), QTime(12, 0)) << march1 << u"27 February 2026"_s;
+        QTest::newRow("a year before, same day")
+            << QDateTime(QDate(2025, 3, 1), QTime(12, 0)) << march1 << u"01 March 2025"_s;
+        QTest::newRow("none") << QDateTime() << march1 << u"N/A"_s;
+    }
+    void dateLabels()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QDate, today);
+        QFETCH(QString, label);
+        const std::optional<DateTimeValue> date =
+            when.isValid() ? std::optional(DateTimeValue::local(when)) : std::nullopt;
+        QCOMPARE(lead_tabs::getDateLabel(date, today), label);
+    }
+
+    void formatDuration_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << 0 << u"0 minutes"_s;
+        QTest::newRow("one minute") << 1 << u"1 minute"_s;
+        QTest::newRow("under the hour") << 59 << u"59 minutes"_s;
+        QTest::newRow("one hour") << 60 << u"1 hour"_s;
+        QTest::newRow("hour and minute") << 61 << u"1 hour 1 minute"_s;
+        QTest::newRow("two hours") << 120 << u"2 hours"_s;
+        QTest::newRow("two and a half") << 150 << u"2 hours 30 minutes"_s;
+    }
+    void formatDuration()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, shown);
+        QCOMPARE(LeadDetailController::formatDuration(minutes), shown);
+    }
+
+    // The history at the right of a large window: the segments and their headings; activity
+    // newest first under "Today" and "Yesterday", an undated entry left out; a lead without
+    // any, "No Activity Log Found"; the notes, the calls by day, a meeting's duration and its
+    // ID copied. A small window has five tabs, the stage bar on Activity.
+    void historyTabs()
+    {
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, historyReply());
+        LeadDetailView *page = open();
+        QVERIFY2(page, qPrintable(m_fixture->toasts().texts().join(u" | "_s)));
+        auto *c = Container::find<LeadDetailController>();
+        auto *segments = page->findChild<SegmentedControlWithActions *>(u"leadSegments"_s);
+        QVERIFY(segments);
+        const auto texts = [this] {
+            return look_test::shownTexts(m_navigator->findChild<LeadDetailView *>());
+        };
+        QTRY_VERIFY(texts().contains(u"Latest Activity"_s));
+        const QStringList activity = texts();
+        const qsizetype today = activity.indexOf(u"Today"_s);
+        QVERIFY2(today >= 0, qPrintable(activity.join(u" | "_s)));
+        const qsizetype moved = activity.indexOf(u"Stage moved"_s);
+        const qsizetype created = activity.indexOf(u"Created"_s);
+        const qsizetype yesterday = activity.indexOf(u"Yesterday"_s);
+        QVERIFY(today < moved && moved < created && created < yesterday);
+        QVERIFY(activity.indexOf(u"Older"_s) > yesterday);
+        QVERIFY(!activity.contains(u"Undated"_s));
+        QVERIFY(page->findChild<CustomStepper *>(u"stageBar"_s));
+
+        const QList<std::pair<int, QStringList>> tabs{
+            {1, {u"Notes"_s, u"First call"_s, u"Wants 20 units"_s}},
+            {2,
+             {u"Follow Up Logs"_s, u"05 January 2025"_s, u"Incoming • Interested"_s,
+              u"Outgoing • No answer"_s}},
+            {3, {u"Upcoming Meetings"_s, u"Demo"_s, u"2 hours 30 minutes"_s, u"abc-123"_s}}};
+        for (const auto &[segment, wanted] : tabs) {
+            c->segmentIndex.set(segment);
+            for (const QString &t : wanted)
+                QTRY_VERIFY2(texts().contains(t), qPrintable(t + u": "_s + texts().join(u" | "_s)));
+        }
+        QCOMPARE(texts().count(u"05 January 2025"_s), 0);
+        m_fixture->toasts().clear();
+        auto *copy = m_navigator->findChild<LeadDetailView *>()->findChild<QAbstractButton *>(
+            u"copyMeetingId"_s);
+        QVERIFY(copy);
+        copy->click();
+        QCOMPARE(QApplication::clipboard()->text(), u"abc-123"_s);
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Meeting ID Copied"_s});
+        QVERIFY(!m_navigator->findChild<LeadDetailView *>()->findChild<QAbstractButton *>(
+            u"copyMeetingLink"_s));
+        QCOMPARE(loads().size(), 1);
+
+        // A lead without history.
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, leadReply);
+        c->segmentIndex.set(0);
+        c->getData(u"L1"_s);
+        QTRY_VERIFY(texts().contains(u"No Activity Log Found"_s));
+
+        // A small window: the five tabs; the stage bar on Activity only.
+        m_navigator->resize(700, 900);
+        ViewPills *pills = nullptr;
+        QTRY_VERIFY(found(
+            pills,
+            m_navigator->findChild<LeadDetailView *>()
+                ? m_navigator->findChild<LeadDetailView *>()->findChild<ViewPills *>(u"leadTabs"_s)
+                : nullptr));
+        QCOMPARE(pills->captions(),
+                 (QStringList{u"Info"_s, u"Activity"_s, u"Notes"_s, u"Call"_s, u"Meetings"_s}));
+        QVERIFY(!m_navigator->findChild<LeadDetailView *>()->findChild<CustomStepper *>());
+        c->tabIndex.set(1);
+        QTRY_VERIFY(m_navigator->findChild<LeadDetailView *>()->findChild<CustomStepper *>());
+    }
+
     // The phone's copy puts the number on the clipboard and says so.
     void copyThePhone()
     {
@@ -256,6 +407,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         SessionFixture::useTheme(1, dark);
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, historyReply());
         LeadDetailView *page = open(size);
         QVERIFY(page);
         QTest::qWait(300);

@@ -45,6 +45,25 @@ QStringList LeadDetailController::segmentTitles()
     return {u"Activity"_s, u"Notes"_s, u"Call"_s, u"Meetings"_s};
 }
 
+QStringList LeadDetailController::tabTitles()
+{
+    return {u"Info"_s, u"Activity"_s, u"Notes"_s, u"Call"_s, u"Meetings"_s};
+}
+
+QString LeadDetailController::formatDuration(int minutes)
+{
+    const int hours = minutes / 60;
+    const int rest = ((minutes % 60) + 60) % 60;
+    const auto unit = [](int n, const QString &one) -> QString {
+        return QString::number(n) + u' ' + one + (n == 1 ? QString() : u"s"_s);
+    };
+    if (hours <= 0)
+        return unit(rest, u"minute"_s);
+    if (rest == 0)
+        return unit(hours, u"hour"_s);
+    return unit(hours, u"hour"_s) + u' ' + unit(rest, u"minute"_s);
+}
+
 QString LeadDetailController::getAppbarTitle() const
 {
     static const QStringList headings{u"Latest Activity"_s, u"Notes"_s, u"Follow Up Logs"_s,

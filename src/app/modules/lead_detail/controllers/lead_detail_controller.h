@@ -29,6 +29,10 @@ public:
     Rx<int> infoSection{0};
 
     static QStringList segmentTitles();
+    // The small window's tabs.
+    static QStringList tabTitles();
+    // A meeting's length in words: "0 minutes", "1 hour 1 minute", "2 hours 30 minutes".
+    static QString formatDuration(int minutes);
     // The large window's heading over the chosen tab.
     QString getAppbarTitle() const;
     // The lead's data lines of the "general" group, then of the "additional" one, in order.

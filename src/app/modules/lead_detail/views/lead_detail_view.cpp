@@ -2,13 +2,14 @@
 
 #include "app/helpers/ur_helper.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/views/lead_tabs.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/custom_stepper.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/screen_layouts.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/view_pills.h"
 
@@ -16,8 +17,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollBar>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +82,8 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
         return;
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
-    rx::observe(this, {&m_c->infoSection}, [this] { rebuild(); });
+    rx::observe(this, {&m_c->infoSection, &m_c->segmentIndex, &m_c->tabIndex},
+                [this] { rebuild(); });
     if (small) {
         const auto title = [this] { setTitle(m_c->singularName() + u" Details"_s); };
         connect(&m_c->leadData, &api::SingleRecordBase::changed, this, title);
@@ -91,38 +91,11 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
     }
 }
 
-void LeadDetailView::build(DetailPage &page, bool small)
+void LeadDetailView::buildInfo(DetailPage &page, bool small)
 {
     LeadDetailController *c = m_c;
     const StageItemModel &lead = c->leadData();
     const QString singular = c->singularName();
-
-    // The stage bar: a tap on another stage moves the lead there once confirmed.
-    QList<StepItem> steps;
-    for (const StageModel &stage : lead.pipeLineStages)
-        steps.append({stage.id.value_or(QString()), stage.name.value_or(QString()),
-                      ThemeHelper::roles().primary});
-    if (!steps.isEmpty()) {
-        const QPointer guarded(c);
-        const QPointer<QWidget> at(this);
-        auto *bar = new CustomStepper(steps, c->currentStageIndex(), lead.stageChangeLogs,
-                                      [guarded, at](const QString &id) {
-                                          if (guarded)
-                                              startTask(guarded->changeStageHandler(id, at));
-                                      });
-        bar->setObjectName(u"stageBar"_s);
-        page.addHeading(u"Stages"_s);
-        page.addBlock(bar);
-        // A lead further along its pipeline is brought into view a second after it shows.
-        const int index = c->currentStageIndex();
-        if (index > 0) {
-            const QPointer<CustomStepper> shown(bar);
-            QTimer::singleShot(1000, bar, [shown, index] {
-                if (shown && shown->isVisible())
-                    shown->horizontalScrollBar()->setValue(index * 100);
-            });
-        }
-    }
 
     QList<QList<Field>> about;
     about.append({{singular + u":"_s, lead.name.value_or(QString())}});
@@ -149,7 +122,9 @@ void LeadDetailView::build(DetailPage &page, bool small)
             rows.append({{u"Contact Mail:"_s, *contact.email}});
         groups.append({u"Contact"_s, rows});
     }
-    page.addFields(groups);
+    // One panel under the other: the info column is a quarter of the window.
+    for (const DetailPage::FieldGroup &group : std::as_const(groups))
+        page.addFields({group});
 
     // The info switch: the general fields or the additional ones.
     QList<QList<Field>> fields;
@@ -168,6 +143,49 @@ void LeadDetailView::build(DetailPage &page, bool small)
     page.addHeading(general ? singular + u" info"_s : u"Additional info"_s, {infoSwitch});
     if (!fields.isEmpty())
         page.addFields({{general ? u"Fields"_s : u"Additional"_s, fields}});
+}
+
+void LeadDetailView::build(DetailPage &page, bool small)
+{
+    LeadDetailController *c = m_c;
+    const QPointer guarded(c);
+    if (small) {
+        // Five tabs: the info, then the history's four.
+        auto *tabs =
+            new ViewPills(LeadDetailController::tabTitles(), c->tabIndex(), [guarded](int tab) {
+                if (guarded)
+                    guarded->tabIndex.set(tab);
+            });
+        tabs->setObjectName(u"leadTabs"_s);
+        page.addBlock(tabs);
+        switch (c->tabIndex()) {
+        case 0: buildInfo(page, true); break;
+        case 1: lead_tabs::addActivity(page, c); break;
+        case 2: lead_tabs::addNotes(page, c); break;
+        case 3: lead_tabs::addCalls(page, c); break;
+        default: lead_tabs::addMeetings(page, c); break;
+        }
+        return;
+    }
+    // The info at the left, the history at the right, 1 : 3.
+    page.addColumns({{1, [this, &page] { buildInfo(page, false); }},
+                     {3, [c, guarded, &page] {
+                          const QStringList titles = LeadDetailController::segmentTitles();
+                          auto *segments = new SegmentedControlWithActions(
+                              QVariantList(titles.cbegin(), titles.cend()), c->segmentIndex(),
+                              [guarded](int segment) {
+                                  if (guarded)
+                                      guarded->segmentIndex.set(segment);
+                              });
+                          segments->setObjectName(u"leadSegments"_s);
+                          page.addHeading(c->getAppbarTitle(), {segments});
+                          switch (c->segmentIndex()) {
+                          case 0: lead_tabs::addActivity(page, c); break;
+                          case 1: lead_tabs::addNotes(page, c); break;
+                          case 2: lead_tabs::addCalls(page, c); break;
+                          default: lead_tabs::addMeetings(page, c); break;
+                          }
+                      }}});
 }
 
 QWidget *leadDetailPage()

@@ -4,10 +4,11 @@
 
 class LeadDetailController;
 
-// "/lead-detail" behind the leads' rights: the lead's contact (with call, copy and WhatsApp for
-// its phone), its tags, last activity, its fields (the pipeline's general ones, or the
-// additional ones) and the stage bar that moves it to another stage. "Details" on a large
-// window, "<singular> Details" on a small one.
+// "/lead-detail" behind the leads' rights. A large window ("Details") has the lead's info at
+// the left (its contact with call, copy and WhatsApp for the phone, tags, last activity, its
+// general or additional fields) and its history at the right behind "Activity", "Notes",
+// "Call" and "Meetings"; a small one ("<singular> Details") has the info and the four as five
+// tabs. The Activity tab holds the stage bar that moves the lead.
 class LeadDetailView : public DetailPage
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
 
 private:
     void build(DetailPage &page, bool small);
+    void buildInfo(DetailPage &page, bool small);
 
     LeadDetailController *m_c;
 };

@@ -1,0 +1,250 @@
+#include "app/modules/lead_detail/views/lead_tabs.h"
+
+#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_stepper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/detail_page.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/snackbar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Field = DetailPage::Field;
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+QString orNa(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty() ? *value : u"N/A"_s;
+}
+
+QString userName(const std::optional<UserModel> &user)
+{
+    return user ? text(user->name) : QString();
+}
+
+bool dated(const std::optional<DateTimeValue> &date)
+{
+    return date && date->isValid();
+}
+
+QString shown(const std::optional<DateTimeValue> &date, QStringView pattern)
+{
+    return dated(date) ? formatting::date(date->dateTime().toLocalTime(), pattern) : u"N/A"_s;
+}
+
+// "<who> • <when>", or the one of them there is.
+QString byline(const QString &who, const QString &when)
+{
+    return who.isEmpty() ? when : who + u" • "_s + when;
+}
+
+CustomText *note(const QString &shownText, int size = 13, int weight = 400)
+{
+    auto *label = new CustomText(shownText, CustomText::style(size, weight));
+    return label;
+}
+
+// Entries by their day, in the order given; those without a date are left out.
+template<typename E>
+QList<QList<E>> byDay(const QList<E> &entries)
+{
+    QList<QList<E>> groups;
+    QStringList days;
+    for (const E &entry : entries) {
+        if (!dated(entry.date))
+            continue;
+        const QString day = formatting::date(entry.date->dateTime().toLocalTime(), u"dd MMMM yyyy");
+        const qsizetype at = days.indexOf(day);
+        if (at < 0) {
+            days.append(day);
+            groups.append({entry});
+        } else {
+            groups[at].append(entry);
+        }
+    }
+    return groups;
+}
+
+// A copy button: the value on the clipboard and `told` as a success.
+QWidget *copyButton(const QString &name, const QString &value, const QString &told)
+{
+    const ThemeRoles &roles = ThemeHelper::roles();
+    auto *copy = new RoundedIconButton({.icon = u":/assets/icons/copy.svg"_s,
+                                        .iconColor = roles.onPrimary,
+                                        .bgColor = roles.primary,
+                                        .onTap =
+                                            [value, told] {
+                                                QApplication::clipboard()->setText(value);
+                                                snackbarV2(AlertType::success, told);
+                                            },
+                                        .iconSize = 12,
+                                        .padding = 4});
+    copy->setObjectName(name);
+    copy->setAccessibleName(name);
+    return copy;
+}
+
+} // namespace
+
+namespace lead_tabs {
+
+QString getDateLabel(const std::optional<DateTimeValue> &date, QDate today)
+{
+    if (!dated(date))
+        return u"N/A"_s;
+    const QDate day = date->dateTime().toLocalTime().date();
+    if (day == today)
+        return u"Today"_s;
+    if (day == today.addDays(-1))
+        return u"Yesterday"_s;
+    return formatting::date(day, u"dd MMMM yyyy");
+}
+
+void addActivity(DetailPage &page, LeadDetailController *c)
+{
+    const StageItemModel &lead = c->leadData();
+    // The stage card: the pipeline, the stage, the bar that moves the lead, and its people.
+    page.addFields(
+        {{u"Stage"_s,
+          {{{u"Pipeline: "_s, lead.parentPipeLine ? text(lead.parentPipeLine->name) : QString()},
+            {u"Current Stage: "_s, lead.parentStage ? text(lead.parentStage->name) : QString()}},
+           {{u"Asssigned To:"_s, orNa(lead.staff ? lead.staff->name : std::nullopt)},
+            {u"Added By:"_s, orNa(lead.addedBy ? lead.addedBy->name : std::nullopt)}}}}});
+    QList<StepItem> steps;
+    for (const StageModel &stage : lead.pipeLineStages)
+        steps.append({text(stage.id), text(stage.name), ThemeHelper::roles().primary});
+    if (!steps.isEmpty()) {
+        const QPointer guarded(c);
+        const QPointer<QWidget> at(&page);
+        auto *bar = new CustomStepper(steps, c->currentStageIndex(), lead.stageChangeLogs,
+                                      [guarded, at](const QString &id) {
+                                          if (guarded)
+                                              startTask(guarded->changeStageHandler(id, at));
+                                      });
+        bar->setObjectName(u"stageBar"_s);
+        page.addBlock(bar);
+        // A lead further along its pipeline is brought into view a second after it shows.
+        const int index = c->currentStageIndex();
+        if (index > 0) {
+            const QPointer<CustomStepper> shownBar(bar);
+            QTimer::singleShot(1000, bar, [shownBar, index] {
+                if (shownBar && shownBar->isVisible())
+                    shownBar->horizontalScrollBar()->setValue(index * 100);
+            });
+        }
+    }
+
+    page.addHeading(u"Activity"_s);
+    QList<RepairLogModel> logs = lead.logs;
+    std::stable_sort(
+        logs.begin(), logs.end(), [](const RepairLogModel &a, const RepairLogModel &b) {
+            const qint64 left = dated(a.date) ? a.date->dateTime().toMSecsSinceEpoch() : 0;
+            const qint64 right = dated(b.date) ? b.date->dateTime().toMSecsSinceEpoch() : 0;
+            return left > right;
+        });
+    const QList<QList<RepairLogModel>> days = byDay(logs);
+    if (days.isEmpty()) {
+        auto *none = note(u"No Activity Log Found"_s, 12);
+        none->setObjectName(u"noActivity"_s);
+        page.addBlock(none, Qt::AlignHCenter);
+        return;
+    }
+    for (const QList<RepairLogModel> &day : days) {
+        auto *heading = note(getDateLabel(day.first().date), 13, 500);
+        heading->setObjectName(u"dayLabel"_s);
+        page.addBlock(heading, Qt::AlignHCenter);
+        for (const RepairLogModel &entry : day) {
+            QList<Field> lines;
+            if (!text(entry.status).isEmpty())
+                lines.append({text(entry.status), text(entry.subTitle)});
+            if (entry.description)
+                lines.append({QString(), *entry.description});
+            for (const repair_log_model::Change &change : entry.changes)
+                lines.append({text(change.fieldName),
+                              orNa(change.oldValue) + u" → "_s + orNa(change.newValue)});
+            page.addCard(
+                {.title = text(entry.title),
+                 .note = byline(userName(entry.user), shown(entry.date, u"dd-MM-yyyy h:mm a")),
+                 .lines = lines});
+        }
+    }
+}
+
+void addNotes(DetailPage &page, LeadDetailController *c)
+{
+    for (const CrmNoteModel &n : c->leadData().notes) {
+        QList<Field> lines{{QString(), text(n.description)}};
+        page.addCard({.title = text(n.title),
+                      .note = orNa(n.addedBy ? n.addedBy->name : std::nullopt) + u" • "_s +
+                              shown(n.date, u"dd MMM yyyy, h:mm a") +
+                              (n.isPrivate.value_or(false) ? u" • Private"_s : QString()),
+                      .lines = lines});
+    }
+}
+
+void addCalls(DetailPage &page, LeadDetailController *c)
+{
+    for (const QList<CrmFollowUpLogModel> &day : byDay(c->leadData().callLogs)) {
+        auto *heading = note(getDateLabel(day.first().date), 14, 500);
+        heading->setObjectName(u"dayLabel"_s);
+        page.addBlock(heading, Qt::AlignHCenter);
+        for (const CrmFollowUpLogModel &call : day)
+            page.addCard({.title = text(call.direction) + u" • "_s + text(call.outcome),
+                          .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
+                          .lines = {{QString(), text(call.description)}}});
+    }
+}
+
+void addMeetings(DetailPage &page, LeadDetailController *c)
+{
+    for (const MeetingModel &m : c->leadData().meetings) {
+        const int minutes = int(m.meetingDuration.value_or(0));
+        page.addCard({.title = text(m.subject),
+                      .note = byline(text(m.meetingStatus), shown(m.date, u"dd-MM-yyyy hh:mm a")),
+                      .lines = {{u"Meeting by"_s, userName(m.addedBy)},
+                                {u"Reminder"_s, u"20 min before"_s},
+                                {u"Duration"_s, LeadDetailController::formatDuration(minutes)},
+                                {u"Reference Type"_s, text(m.refType)},
+                                {u"Meeting Type"_s, text(m.meetingType)},
+                                {u"Meeting ID"_s, orNa(m.meetingId)},
+                                {u"Meeting Link"_s, orNa(m.meetingLink)},
+                                {u"Meeting Password"_s, orNa(m.meetingPassword)}}});
+        // The meeting's ways in, each copied with its own word.
+        QList<QWidget *> copies;
+        const QList<std::tuple<QString, std::optional<QString>, QString>> values{
+            {u"copyMeetingId"_s, m.meetingId, u"Meeting ID Copied"_s},
+            {u"copyMeetingLink"_s, m.meetingLink, u"Meeting Link Copied"_s},
+            {u"copyMeetingPassword"_s, m.meetingPassword, u"Meeting Password Copied"_s}};
+        for (const auto &[name, value, told] : values) {
+            if (!text(value).isEmpty())
+                copies.append(copyButton(name, *value, told));
+        }
+        if (!copies.isEmpty()) {
+            auto *row = ui::row({}, 6);
+            for (QWidget *copy : copies)
+                row->addWidget(copy);
+            row->addStretch(1);
+            page.addBlock(ui::widget(row));
+        }
+    }
+}
+
+} // namespace lead_tabs
