@@ -178,6 +178,22 @@ function leadSourceOut(ctx, id) {
     return source && source.business === ctx.business._id ? stripBusiness(source) : null;
 }
 
+function reminderIn(body) {
+    if (typeof body.title !== 'string' || body.title === '') throw badRequest('Title is required');
+    if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
+    const ids = Array.isArray(body.toUsers)
+        ? body.toUsers.map(u => (u && typeof u === 'object' ? u._id : u))
+            .filter(v => typeof v === 'string' && v !== '')
+        : [];
+    const { _id, business, addedBy, status, ...rest } = body;
+    return {
+        ...rest,
+        toUsers: ids,
+        refId: typeof body.refId === 'string' && body.refId !== '' ? body.refId : null,
+        notifyBefore: typeof body.notifyBefore === 'number' ? body.notifyBefore : 0,
+    };
+}
+
 function reminderOut(ctx, row) {
     return {
         ...stripBusiness(row),
@@ -443,6 +459,29 @@ module.exports = [
         handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders').map(r => reminderOut(ctx, r)),
                                           ctx.query),
                                  'Reminders fetched'),
+    },
+    {
+        // A reminder: its users kept by id, its date as sent; a lead's names the lead by refId.
+        method: 'POST',
+        path: 'crm/reminder/create',
+        handler: async ctx => {
+            const row = ctx.store.insert('crmReminders', {
+                ...reminderIn(objectBody(ctx)),
+                status: 'pending',
+                addedBy: ctx.user?._id ?? null,
+                business: ctx.business._id,
+            });
+            return ok(Boolean(row), 'Reminder created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/reminder/update/:id',
+        handler: async ctx => {
+            const reminder = ownRow(ctx, 'crmReminders', ctx.params.id, 'Reminder');
+            ctx.store.update('crmReminders', reminder._id, reminderIn(objectBody(ctx)));
+            return ok(true, 'Reminder updated');
+        },
     },
     {
         method: 'GET',

@@ -272,3 +272,35 @@ test('a lead made in the lead dialog joins the foot of its stage with the contac
                               { token, body: { name: 'x', parent: 'nowhere' } });
     assert.equal(refused.status, 400);
 });
+
+test('a reminder is kept with its users by id and its lead, and edited by id', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const made = await api(server, 'POST', 'crm/reminder/create', {
+        token,
+        body: {
+            _id: null, toUsers: [{ _id: '6650a1000000000000000301', name: 'Owner' }],
+            title: 'Call back', description: '', refId: LEAD, refType: 'Lead',
+            date: '2027-01-02T07:09:00.000', notifyBefore: 15.0, isRecurring: null,
+            recurrence: null, status: null, addedBy: null,
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    assert.equal(made.body.success, true);
+    const all = await getData(server, token, 'crm/reminder/get/all?limit=100');
+    const kept = all.docs.find(r => r.title === 'Call back');
+    assert.ok(kept);
+    assert.equal(kept.refId, LEAD);
+    assert.equal(kept.toUsers[0]._id, '6650a1000000000000000301');
+    assert.equal(kept.notifyBefore, 15);
+
+    const edited = await api(server, 'PATCH', `crm/reminder/update/${kept._id}`,
+                             { token, body: { ...kept, title: 'Call back later' } });
+    assert.equal(edited.status, 200, edited.text);
+    const again = await getData(server, token, 'crm/reminder/get/all?limit=100');
+    assert.ok(again.docs.some(r => r.title === 'Call back later' && r._id === kept._id));
+
+    const refused = await api(server, 'POST', 'crm/reminder/create',
+                              { token, body: { title: '', date: '' } });
+    assert.equal(refused.status, 400);
+});

@@ -2,10 +2,12 @@
 // last activity, the general and additional fields), the leads' rights, the stage bar's moves
 // and the phone's copy.
 #include "app/core/container.h"
+#include "app/modules/lead_detail/controllers/add_reminder_controller.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/lead_detail_screens.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
+#include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/crm.h"
@@ -14,9 +16,11 @@
 #include "app/session/session_controllers.h"
 #include "app/session/session_state.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
@@ -28,7 +32,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 #include <memory>
 
@@ -387,6 +394,96 @@ private Q_SLOTS:
         QTRY_VERIFY(m_navigator->findChild<LeadDetailView *>()->findChild<CustomStepper *>());
     }
 
+    // "Add Reminder" from the lead: the type "Lead" chosen, the fields empty; what is missing is
+    // said in order (title, date and time before the type) and nothing is sent; a notify
+    // before of a lone "." or a time that does not read is told under its field; the
+    // reminder goes with its twelve keys, the lead's id and nulls for what the dialog does not
+    // fill; a refusal keeps the dialog, "success": true closes it and reads the lead again.
+    void reminderFromTheLead()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/reminder/create"_s, 200,
+                                   R"({"success":false,"message":"Refused"})");
+        AppBarButton *add = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->text() == u"Add Reminder"_s)
+                add = b;
+        }
+        QVERIFY(add);
+        add->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<AddReminderController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Add Reminder"_s);
+        QCOMPARE(c->type.value(), u"Lead"_s);
+        QVERIFY(c->title.value().isEmpty());
+        const auto sent = [this] {
+            return m_fixture->requestsTo(u"POST"_s, u"crm/reminder/create"_s);
+        };
+        const auto save = [&] {
+            m_fixture->toasts().clear();
+            return QCoro::waitFor(c->saveHandler());
+        };
+        c->type.setValue(QString());
+        QVERIFY(!save());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Enter Required Fields"_s});
+        c->title.setValue(u"Call back"_s);
+        c->date.setValue(QDate(2027, 1, 2));
+        c->time.setValue(QTime(7, 9));
+        QVERIFY(!save());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Select Reminder Type"_s});
+        c->type.setValue(u"Lead"_s);
+
+        FormView *form = dialog->findChild<FormView *>();
+        QVERIFY(form);
+        auto *notify = qobject_cast<QLineEdit *>(form->inputOf(&c->notifyBefore));
+        QVERIFY(notify);
+        notify->setText(u"."_s);
+        QVERIFY(!save());
+        QVERIFY(!c->notifyBefore.error().isEmpty());
+        notify->setText(u"15"_s);
+        QWidget *timeInput = form->inputOf(&c->time);
+        auto *time = timeInput ? timeInput->findChild<QLineEdit *>() : nullptr;
+        if (!time)
+            time = qobject_cast<QLineEdit *>(timeInput);
+        QVERIFY(time);
+        time->setText(u"99:99"_s);
+        QVERIFY(!save());
+        QVERIFY(!c->time.error().isEmpty());
+        time->setText(u"07:09"_s);
+        QTRY_COMPARE(c->time.value(), QTime(7, 9));
+        QVERIFY(sent().isEmpty());
+        QVERIFY(!c->isSaving());
+
+        // Refused: the dialog stays, nothing said as saved.
+        QVERIFY(!save());
+        QTRY_COMPARE(sent().size(), 1);
+        QVERIFY(!m_fixture->toasts().texts().contains(u"Reminder Added"_s));
+        QVERIFY(!c->isSaving());
+        const boost::json::object body =
+            boost::json::parse(sent().first().body.toStdString()).as_object();
+        QStringList keys;
+        for (const auto &entry : body)
+            keys.append(QString::fromStdString(std::string(entry.key())));
+        QCOMPARE(keys, (QStringList{u"_id"_s, u"toUsers"_s, u"title"_s, u"description"_s,
+                                    u"refId"_s, u"refType"_s, u"date"_s, u"notifyBefore"_s,
+                                    u"isRecurring"_s, u"recurrence"_s, u"status"_s, u"addedBy"_s}));
+        QCOMPARE(body.at("refId").as_string(), "L1");
+        QCOMPARE(body.at("refType").as_string(), "Lead");
+        QCOMPARE(body.at("date").as_string(), "2027-01-02T07:09:00.000");
+        QCOMPARE(body.at("notifyBefore").to_number<double>(), 15.0);
+        QVERIFY(body.at("_id").is_null() && body.at("addedBy").is_null());
+
+        m_fixture->server().onJson(u"POST"_s, u"crm/reminder/create"_s, 200, R"({"success":true})");
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(sent().size(), 2);
+        QVERIFY(m_fixture->toasts().texts().contains(u"Reminder Added"_s));
+        QTRY_COMPARE(loads().size(), 2);
+    }
+
     // The phone's copy puts the number on the clipboard and says so.
     void copyThePhone()
     {
@@ -415,6 +512,15 @@ private Q_SLOTS:
         look_test::saveScreenshot(
             m_navigator.get(),
             u"lead-detail-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        ReminderModel reminder;
+        reminder.refType = u"Lead"_s;
+        showAddReminderDialog(false, reminder, {}, page);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(300);
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"reminder-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        CustomDialogue::topmost()->reject();
         SessionFixture::useTheme(1, false);
     }
 };

@@ -3,6 +3,7 @@
 #include "app/helpers/ur_helper.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
+#include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -82,6 +83,27 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
         return;
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
+    const QPointer guarded(m_c);
+    setActions({{u"Add Reminder"_s,
+                 u"notifications"_s,
+                 DetailPage::bar | DetailPage::smallBar,
+                 {},
+                 [this, guarded] {
+                     if (!guarded)
+                         return;
+                     // A reminder of this lead; the lead is read again once it is kept.
+                     const QString id = guarded->leadData().id.value_or(QString());
+                     ReminderModel reminder;
+                     reminder.refId = id;
+                     reminder.refType = u"Lead"_s;
+                     showAddReminderDialog(
+                         false, reminder,
+                         [guarded, id] {
+                             if (guarded)
+                                 guarded->getData(id);
+                         },
+                         this);
+                 }}});
     rx::observe(this, {&m_c->infoSection, &m_c->segmentIndex, &m_c->tabIndex},
                 [this] { rebuild(); });
     if (small) {
