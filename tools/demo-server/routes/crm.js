@@ -6,7 +6,8 @@
 // records filled in, down into the histories a lead carries, because the client reads a nested
 // record only as an object.
 
-const { ok, paginate, badRequest } = require('../lib/reply');
+const { ok, paginate, badRequest, notFound } = require('../lib/reply');
+const { newId } = require('../lib/store');
 const { expand } = require('../lib/records');
 const {
     ownRows, ownRow, searchText, matchesText, objectBody, bodyId, businessSettingsRow,
@@ -176,6 +177,13 @@ function leadOut(ctx, row, depth = 0) {
 function leadSourceOut(ctx, id) {
     const source = typeof id === 'string' ? ctx.store.find('crmLeadSources', id) : null;
     return source && source.business === ctx.business._id ? stripBusiness(source) : null;
+}
+
+function callLogIn(body) {
+    if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
+    const { _id, addedBy, business, customer, ...rest } = body;
+    return { ...rest, customer: customer && typeof customer === 'object' ? customer._id ?? null
+                                                                         : customer ?? null };
 }
 
 function reminderIn(body) {
@@ -459,6 +467,39 @@ module.exports = [
         handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders').map(r => reminderOut(ctx, r)),
                                           ctx.query),
                                  'Reminders fetched'),
+    },
+    {
+        // A call of a lead, kept in the lead's call logs; its author is the signed-in user.
+        method: 'POST',
+        path: 'crm/followups/logs/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            if (body.refType !== 'CRMStageItem') throw badRequest('Unknown reference type');
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const entry = {
+                ...callLogIn(body),
+                _id: newId(),
+                addedBy: ctx.user?._id ?? null,
+            };
+            ctx.store.update('crmLeads', lead._id, { callLogs: [...(lead.callLogs || []), entry] });
+            return ok(true, 'Call log created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/followups/logs/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const logs = lead.callLogs || [];
+            const at = logs.findIndex(l => l._id === ctx.params.id);
+            if (at < 0) throw notFound('Call log not found');
+            const kept = { ...logs[at], ...callLogIn(body), _id: logs[at]._id,
+                           addedBy: logs[at].addedBy };
+            ctx.store.update('crmLeads', lead._id,
+                             { callLogs: logs.map((l, i) => (i === at ? kept : l)) });
+            return ok(true, 'Call log updated');
+        },
     },
     {
         // A reminder: its users kept by id, its date as sent; a lead's names the lead by refId.

@@ -304,3 +304,37 @@ test('a reminder is kept with its users by id and its lead, and edited by id', a
                               { token, body: { title: '', date: '' } });
     assert.equal(refused.status, 400);
 });
+
+test('a call of a lead is kept on the lead with its author; an edit keeps its id and author',
+     async t => {
+         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const { token } = await signIn(server);
+         const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+         const made = await api(server, 'POST', 'crm/followups/logs/create', {
+             token,
+             body: {
+                 _id: null, location: null, addedBy: null, customer: null,
+                 refType: 'CRMStageItem', refId: LEAD, type: 'call',
+                 date: '2027-01-02T07:09:00.000', outcome: 'Answered', direction: 'Incoming',
+                 description: 'Wants a quote',
+             },
+         });
+         assert.equal(made.status, 200, made.text);
+         const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+         assert.equal(lead.callLogs.length, before.callLogs.length + 1);
+         const call = lead.callLogs.at(-1);
+         assert.equal(call.outcome, 'Answered');
+         assert.equal(typeof call.addedBy._id, 'string');
+
+         const edited = await api(server, 'PATCH', `crm/followups/logs/update/${call._id}`, {
+             token, body: { ...call, outcome: 'Busy', addedBy: null },
+         });
+         assert.equal(edited.status, 200, edited.text);
+         const again = (await getData(server, token, `crm/lead/details/${LEAD}`)).callLogs.at(-1);
+         assert.equal(again._id, call._id);
+         assert.equal(again.outcome, 'Busy');
+         assert.equal(again.addedBy._id, call.addedBy._id);
+         const refused = await api(server, 'POST', 'crm/followups/logs/create',
+                                   { token, body: { refType: 'JobSheet', refId: LEAD } });
+         assert.equal(refused.status, 400);
+     });

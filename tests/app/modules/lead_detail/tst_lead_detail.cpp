@@ -3,8 +3,10 @@
 // and the phone's copy.
 #include "app/core/container.h"
 #include "app/modules/lead_detail/controllers/add_reminder_controller.h"
+#include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/lead_detail_screens.h"
+#include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
@@ -482,6 +484,118 @@ private Q_SLOTS:
         QCOMPARE(sent().size(), 2);
         QVERIFY(m_fixture->toasts().texts().contains(u"Reminder Added"_s));
         QTRY_COMPARE(loads().size(), 2);
+    }
+
+    // "Add Call" from the lead: now, "Incoming", no outcome, which the save asks for; nine past
+    // seven shows and goes as 07:09; a date that does not read is told under "Date", nothing sent,
+    // the dialog usable; the call goes to the lead with the type "call" and "Call Log Added
+    // Successfully" closes the dialog.
+    void callLogFromTheLead()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/followups/logs/create"_s, 200,
+                                   R"({"success":true})");
+        AppBarButton *add = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->text() == u"Add Call"_s)
+                add = b;
+        }
+        QVERIFY(add);
+        const QDateTime before = QDateTime::currentDateTime();
+        add->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<CrmCallLogController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Add Follow Up Log"_s);
+        QCOMPARE(c->direction.value(), u"Incoming"_s);
+        QVERIFY(c->outcome.value().isEmpty());
+        QVERIFY(qAbs(QDateTime(c->date.value(), c->time.value()).secsTo(before)) < 120);
+        const auto sent = [this] {
+            return m_fixture->requestsTo(u"POST"_s, u"crm/followups/logs/create"_s);
+        };
+        const auto save = [&] {
+            m_fixture->toasts().clear();
+            return QCoro::waitFor(c->saveHandler());
+        };
+        QVERIFY(!save());
+        QCOMPARE(m_fixture->toasts().texts(),
+                 QStringList{u"Please Select Date, Time, Call Type and Call Outcome"_s});
+        c->outcome.setValue(u"Answered"_s);
+
+        FormView *form = dialog->findChild<FormView *>();
+        QVERIFY(form);
+        const auto lineOf = [form](const FieldBase *field) {
+            QWidget *input = form->inputOf(field);
+            auto *line = qobject_cast<QLineEdit *>(input);
+            return line ? line : (input ? input->findChild<QLineEdit *>() : nullptr);
+        };
+        QLineEdit *date = lineOf(&c->date);
+        QLineEdit *time = lineOf(&c->time);
+        QVERIFY(date && time);
+        date->setText(u"31-02-2027"_s);
+        QVERIFY(!save());
+        QVERIFY(!c->date.error().isEmpty());
+        QVERIFY(!c->isSaving());
+        QVERIFY(sent().isEmpty());
+        date->setText(u"02-01-2027"_s);
+        // Nine past seven as the clock gives it: the field holds the time, the text "07:09".
+        c->time.setValue(QTime(7, 9));
+        QTRY_COMPARE(time->text(), u"07:09"_s);
+
+        QVERIFY(save());
+        QCOMPARE(sent().size(), 1);
+        const boost::json::object body =
+            boost::json::parse(sent().first().body.toStdString()).as_object();
+        QCOMPARE(body.at("refType").as_string(), "CRMStageItem");
+        QCOMPARE(body.at("refId").as_string(), "L1");
+        QCOMPARE(body.at("type").as_string(), "call");
+        QCOMPARE(body.at("direction").as_string(), "Incoming");
+        QCOMPARE(body.at("outcome").as_string(), "Answered");
+        QCOMPARE(body.at("date").as_string(), "2027-01-02T07:09:00.000");
+        QVERIFY(body.at("_id").is_null());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Call Log Added Successfully"_s});
+    }
+
+    // An edited call keeps its id, lead, type, customer and author; "Edit Follow Up Log" sends
+    // it to its own address.
+    void editedCallKeepsItsOwn()
+    {
+        QVERIFY(open());
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/followups/logs/update/CL1"_s, 200,
+                                   R"({"success":true})");
+        CrmFollowUpLogModel call;
+        call.id = u"CL1"_s;
+        call.refId = u"L1"_s;
+        call.type = u"visit"_s;
+        call.direction = u"Outgoing"_s;
+        call.outcome = u"Busy"_s;
+        call.date = DateTimeValue::local(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        customer.name = u"Asha"_s;
+        call.customer = customer;
+        UserModel author;
+        author.id = u"U1"_s;
+        author.name = u"Ravi"_s;
+        call.addedBy = author;
+        StageItemModel lead;
+        lead.id = u"L1"_s;
+        CustomDialogue *dialog = showAddCallLogDialogCrm(lead, call);
+        auto *c = dialog->findChild<CrmCallLogController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Edit Follow Up Log"_s);
+        QCOMPARE(c->customer.value(), u"Asha"_s);
+        QCOMPARE(c->time.value(), QTime(10, 0));
+        const boost::json::object body = boost::json::parse(c->body().toStdString()).as_object();
+        QCOMPARE(body.at("_id").as_string(), "CL1");
+        QCOMPARE(body.at("type").as_string(), "visit");
+        QCOMPARE(body.at("customer").as_object().at("_id").as_string(), "A1");
+        QCOMPARE(body.at("addedBy").as_object().at("_id").as_string(), "U1");
+        m_fixture->toasts().clear();
+        QVERIFY(QCoro::waitFor(c->saveHandler()));
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Call Log Updated Successfully"_s});
     }
 
     // The phone's copy puts the number on the clipboard and says so.
