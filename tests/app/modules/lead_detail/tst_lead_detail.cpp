@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -596,6 +597,55 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         QVERIFY(QCoro::waitFor(c->saveHandler()));
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Call Log Updated Successfully"_s});
+    }
+
+    // Two reloads overlapping: the later one's lead stands whichever reply comes last, and the
+    // page is not left loading.
+    void laterReloadWins()
+    {
+        QVERIFY(open());
+        auto *c = Container::find<LeadDetailController>();
+        QByteArray slow = leadReply;
+        slow.replace("Big order", "Slow reply");
+        QByteArray fast = leadReply;
+        fast.replace("Big order", "Later reply");
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, slow, 300);
+        c->getData(u"L1"_s);
+        QTRY_COMPARE(loads().size(), 2);
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, fast);
+        c->getData(u"L1"_s);
+        QTRY_COMPARE(c->leadData().name, u"Later reply"_s);
+        QTest::qWait(500); // past the slow reply
+        QCOMPARE(c->leadData().name, u"Later reply"_s);
+        QVERIFY(!c->leadData.isLoading());
+    }
+
+    // A lead in its fifth stage brings the bar to the fourth step's end a second after it
+    // shows; one in its first stage leaves the bar where it is.
+    void stageBarScrolledToTheStage()
+    {
+        QByteArray far = leadReply;
+        far.replace(
+            R"("pipeLineStages":[{"_id":"S1","name":"New"},{"_id":"S2","name":"Talking"},)",
+            R"("pipeLineStages":[{"_id":"S0","name":"A"},{"_id":"S9","name":"B"},)"
+            R"({"_id":"S8","name":"C"},{"_id":"S7","name":"D"},{"_id":"S2","name":"E"},)"
+            R"({"_id":"S6","name":"F"},{"_id":"S5","name":"G"},{"_id":"S4","name":"H"},)"
+            R"({"_id":"S3a","name":"I"},{"_id":"S3b","name":"J"},{"_id":"S3c","name":"K"},)"
+            R"({"_id":"S3d","name":"L"},{"_id":"S3e","name":"M"},{"_id":"S1","name":"New"},)");
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, far);
+        m_navigator->resize(700, 900);
+        LeadDetailView *page = open({700, 900});
+        QVERIFY(page);
+        Container::find<LeadDetailController>()->tabIndex.set(1);
+        CustomStepper *bar = nullptr;
+        QTRY_VERIFY(
+            found(bar, m_navigator->findChild<LeadDetailView *>()
+                           ? m_navigator->findChild<LeadDetailView *>()->findChild<CustomStepper *>(
+                                 u"stageBar"_s)
+                           : nullptr));
+        QCOMPARE(Container::find<LeadDetailController>()->currentStageIndex(), 4);
+        QTRY_VERIFY(bar->horizontalScrollBar()->maximum() >= 400);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->horizontalScrollBar()->value(), 400, 10000);
     }
 
     // The phone's copy puts the number on the clipboard and says so.
