@@ -289,6 +289,19 @@ private Q_SLOTS:
                           table->view()->visualRect(won).center());
         QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
         QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L9"_s);
+        QVERIFY(PageStack::back());
+
+        // A small window's card, tapped beside its buttons.
+        m_navigator->resize(700, 900);
+        board()->selectedTabIndex.set(1);
+        LeadsHomeSmall *small = nullptr;
+        QTRY_VERIFY(found(small, shown<LeadsHomeSmall>()));
+        QTRY_VERIFY(small->cards()->tileAt(2));
+        auto *third = qobject_cast<StageItemCard *>(small->cards()->tileAt(2));
+        QVERIFY(third);
+        QTest::mouseClick(third->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L3"_s);
     }
 
     // The view switch shows the leads table read in table mode: its columns (the pipeline's
