@@ -179,6 +179,25 @@ function leadSourceOut(ctx, id) {
     return source && source.business === ctx.business._id ? stripBusiness(source) : null;
 }
 
+function meetingIn(body) {
+    if (typeof body.subject !== 'string' || body.subject === '') {
+        throw badRequest('Agenda is required');
+    }
+    if (!Array.isArray(body.participants) || body.participants.length === 0) {
+        throw badRequest('Participants are required');
+    }
+    const idOf = v => (v && typeof v === 'object' ? v._id ?? null : v ?? null);
+    const { _id, addedBy, business, ...rest } = body;
+    return {
+        ...rest,
+        organizer: idOf(body.organizer),
+        participants: body.participants.map(p => ({
+            type: p.type, status: p.status ?? null, user: idOf(p.user),
+            customer: idOf(p.customer), crmContact: idOf(p.crmContact),
+        })),
+    };
+}
+
 function callLogIn(body) {
     if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
     const { _id, addedBy, business, customer, ...rest } = body;
@@ -467,6 +486,36 @@ module.exports = [
         handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders').map(r => reminderOut(ctx, r)),
                                           ctx.query),
                                  'Reminders fetched'),
+    },
+    {
+        // A meeting of a lead ("refType" "CRM"), kept in the lead's meetings; its participants
+        // keep their records by id.
+        method: 'POST',
+        path: 'crm/meeting/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const entry = { ...meetingIn(body), _id: newId(), addedBy: ctx.user?._id ?? null,
+                            meetingStatus: 'Scheduled' };
+            ctx.store.update('crmLeads', lead._id, { meetings: [...(lead.meetings || []), entry] });
+            return ok(true, 'Meeting created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/meeting/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const meetings = lead.meetings || [];
+            const at = meetings.findIndex(m => m._id === ctx.params.id);
+            if (at < 0) throw notFound('Meeting not found');
+            const kept = { ...meetings[at], ...meetingIn(body), _id: meetings[at]._id,
+                           addedBy: meetings[at].addedBy };
+            ctx.store.update('crmLeads', lead._id,
+                             { meetings: meetings.map((m, i) => (i === at ? kept : m)) });
+            return ok(true, 'Meeting updated');
+        },
     },
     {
         // A call of a lead, kept in the lead's call logs; its author is the signed-in user.

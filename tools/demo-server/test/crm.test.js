@@ -338,3 +338,31 @@ test('a call of a lead is kept on the lead with its author; an edit keeps its id
                                    { token, body: { refType: 'JobSheet', refId: LEAD } });
          assert.equal(refused.status, 400);
      });
+
+test('a meeting of a lead is kept on the lead with its participants', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+    const made = await api(server, 'POST', 'crm/meeting/create', {
+        token,
+        body: {
+            _id: null, location: null, business: null, refType: 'CRM', refId: LEAD,
+            date: '2027-01-02T23:30:00.000', addedBy: null, meetingType: 'Video Call', tags: [],
+            subject: 'Demo', description: '', meetingLink: 'https://meet.example/abc',
+            meetingId: 'abc-123', meetingPassword: '', meetingStartTime: '2027-01-02T23:30:00.000',
+            meetingEndTime: '2027-01-03T00:30:00.000', meetingDuration: 60, meetingStatus: null,
+            organizer: null,
+            participants: [{ type: 'user', user: { _id: '6650a1000000000000000301' } }],
+            attachments: [],
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+    assert.equal(lead.meetings.length, before.meetings.length + 1);
+    const meeting = lead.meetings.at(-1);
+    assert.equal(meeting.subject, 'Demo');
+    assert.equal(meeting.participants[0].user._id, '6650a1000000000000000301');
+    const refused = await api(server, 'POST', 'crm/meeting/create',
+                              { token, body: { refId: LEAD, subject: 'x', participants: [] } });
+    assert.equal(refused.status, 400);
+});

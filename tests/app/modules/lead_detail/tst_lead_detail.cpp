@@ -5,6 +5,7 @@
 #include "app/modules/lead_detail/controllers/add_reminder_controller.h"
 #include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/controllers/meeting_controller.h"
 #include "app/modules/lead_detail/lead_detail_screens.h"
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
@@ -646,6 +647,117 @@ private Q_SLOTS:
         QCOMPARE(Container::find<LeadDetailController>()->currentStageIndex(), 4);
         QTRY_VERIFY(bar->horizontalScrollBar()->maximum() >= 400);
         QTRY_COMPARE_WITH_TIMEOUT(bar->horizontalScrollBar()->value(), 400, 10000);
+    }
+
+    // "Add Meeting" from the lead: "Video Call" makes "Meet Id" and "Meet Link" required; no
+    // participant is refused; 23:30 and 60 minutes end at 00:30 of the next day; the meeting
+    // goes with its 21 keys and participants of each kind; a reply of failure keeps the
+    // dialog, one of success says "Meeting Added Successfully".
+    void meetingFromTheLead()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/meeting/create"_s, 200, R"({"success":false})");
+        AppBarButton *add = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->text() == u"Add Meeting"_s)
+                add = b;
+        }
+        QVERIFY(add);
+        add->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Add Meeting"_s);
+        QVERIFY(!c->meetId.isRequired() && !c->meetLink.isRequired());
+        c->type.setValue(u"Video Call"_s);
+        QVERIFY(c->meetId.isRequired() && c->meetLink.isRequired());
+        c->type.setValue(u"Audio Call"_s);
+        QVERIFY(!c->meetId.isRequired());
+        c->type.setValue(u"Video Call"_s);
+
+        c->agenda.setValue(u"Demo"_s);
+        c->date.setValue(QDate(2027, 1, 2));
+        c->startTime.setValue(QTime(23, 30));
+        c->duration.setValue(qint64(60));
+        QCOMPARE(c->endTime.value(), QTime(0, 30));
+        const auto sent = [this] {
+            return m_fixture->requestsTo(u"POST"_s, u"crm/meeting/create"_s);
+        };
+        const auto save = [&] {
+            m_fixture->toasts().clear();
+            return QCoro::waitFor(c->saveHandler());
+        };
+        QVERIFY(!save());
+        QVERIFY(!c->meetId.error().isEmpty());
+        c->meetId.setValue(u"abc-123"_s);
+        c->meetLink.setValue(u"https://meet.example/abc"_s);
+        QVERIFY(!save());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Add Participants"_s});
+        QVERIFY(sent().isEmpty());
+
+        UserModel staff;
+        staff.id = u"U1"_s;
+        staff.name = u"Ravi"_s;
+        c->staffs.append(staff);
+        AccountModel customer;
+        customer.id = u"A1"_s;
+        customer.name = u"Asha"_s;
+        c->customers.append(customer);
+        CrmContactModel contact;
+        contact.id = u"C1"_s;
+        contact.firstName = u"Anil"_s;
+        c->contacts.append(contact);
+        QVERIFY(!save());
+        QCOMPARE(sent().size(), 1);
+        QVERIFY(!m_fixture->toasts().texts().contains(u"Meeting Added Successfully"_s));
+        QVERIFY(!c->isLoading());
+        QVERIFY(CustomDialogue::topmost());
+        const boost::json::object body =
+            boost::json::parse(sent().first().body.toStdString()).as_object();
+        QCOMPARE(body.size(), std::size_t(21));
+        QCOMPARE(body.at("refType").as_string(), "CRM");
+        QCOMPARE(body.at("refId").as_string(), "L1");
+        QCOMPARE(body.at("meetingStartTime").as_string(), "2027-01-02T23:30:00.000");
+        QCOMPARE(body.at("meetingEndTime").as_string(), "2027-01-03T00:30:00.000");
+        QCOMPARE(body.at("meetingDuration").to_number<double>(), 60.0);
+        QStringList kinds;
+        for (const auto &p : body.at("participants").as_array())
+            kinds.append(QString::fromStdString(std::string(p.as_object().at("type").as_string())));
+        QCOMPARE(kinds, (QStringList{u"user"_s, u"customer"_s, u"crmContact"_s}));
+
+        m_fixture->server().onJson(u"POST"_s, u"crm/meeting/create"_s, 200, R"({"success":true})");
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Meeting Added Successfully"_s));
+    }
+
+    // The end and the duration follow each other; an end before the start on the clock is the
+    // next day's, never a negative duration.
+    void meetingTimes_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QTime>("end");
+        QTest::addColumn<qint64>("minutes");
+        QTest::newRow("same day") << QTime(10, 0) << QTime(11, 15) << qint64(75);
+        QTest::newRow("past midnight") << QTime(23, 30) << QTime(0, 30) << qint64(60);
+        QTest::newRow("no length") << QTime(9, 0) << QTime(9, 0) << qint64(0);
+    }
+    void meetingTimes()
+    {
+        QFETCH(QTime, start);
+        QFETCH(QTime, end);
+        QFETCH(qint64, minutes);
+        MeetingController c(false, MeetingModel{});
+        c.date.setValue(QDate(2027, 1, 2));
+        c.startTime.setValue(start);
+        c.endTime.setValue(end);
+        QCOMPARE(c.duration.value(), std::optional(minutes));
+        const MeetingModel sent = c.meetingToSend();
+        QVERIFY(sent.meetingEndTime->dateTime() >= sent.meetingStartTime->dateTime());
+        QCOMPARE(sent.meetingStartTime->dateTime().secsTo(sent.meetingEndTime->dateTime()),
+                 minutes * 60);
     }
 
     // The phone's copy puts the number on the clipboard and says so.

@@ -4,7 +4,9 @@
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
+#include "app/modules/lead_detail/views/meeting_dialog.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
+#include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -85,34 +87,52 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
     const QPointer guarded(m_c);
-    setActions(
-        {{u"Add Reminder"_s,
-          u"notifications"_s,
-          DetailPage::bar | DetailPage::smallBar,
-          {},
-          [this, guarded] {
-              if (!guarded)
-                  return;
-              // A reminder of this lead; the lead is read again once it is kept.
-              const QString id = guarded->leadData().id.value_or(QString());
-              ReminderModel reminder;
-              reminder.refId = id;
-              reminder.refType = u"Lead"_s;
-              showAddReminderDialog(
-                  false, reminder,
-                  [guarded, id] {
-                      if (guarded)
-                          guarded->getData(id);
-                  },
-                  this);
-          }},
-         {u"Add Call"_s, u"phone"_s, DetailPage::bar | DetailPage::smallBar, {}, [this, guarded] {
-              if (!guarded)
-                  return;
-              // The call is filed against the lead; like the Refresh, the next reading
-              // of the lead lists it.
-              showAddCallLogDialogCrm(guarded->leadData(), std::nullopt, {}, this);
-          }}});
+    setActions({{u"Add Reminder"_s,
+                 u"notifications"_s,
+                 DetailPage::bar | DetailPage::smallBar,
+                 {},
+                 [this, guarded] {
+                     if (!guarded)
+                         return;
+                     // A reminder of this lead; the lead is read again once it is kept.
+                     const QString id = guarded->leadData().id.value_or(QString());
+                     ReminderModel reminder;
+                     reminder.refId = id;
+                     reminder.refType = u"Lead"_s;
+                     showAddReminderDialog(
+                         false, reminder,
+                         [guarded, id] {
+                             if (guarded)
+                                 guarded->getData(id);
+                         },
+                         this);
+                 }},
+                {u"Add Call"_s,
+                 u"phone"_s,
+                 DetailPage::bar | DetailPage::smallBar,
+                 {},
+                 [this, guarded] {
+                     if (!guarded)
+                         return;
+                     // The call is filed against the lead; like the Refresh, the next reading
+                     // of the lead lists it.
+                     showAddCallLogDialogCrm(guarded->leadData(), std::nullopt, {}, this);
+                 }},
+                {u"Add Meeting"_s,
+                 u"calendar"_s,
+                 DetailPage::bar | DetailPage::smallBar,
+                 {},
+                 [this, guarded] {
+                     if (!guarded)
+                         return;
+                     // A meeting of this lead at the session's location.
+                     MeetingModel meeting;
+                     meeting.refType = u"CRM"_s;
+                     meeting.refId = guarded->leadData().id;
+                     if (const SessionState *session = SessionState::instance())
+                         meeting.location = session->selectedLocation().id;
+                     showCreateMeetingDialog(false, meeting, {}, this);
+                 }}});
     rx::observe(this, {&m_c->infoSection, &m_c->segmentIndex, &m_c->tabIndex},
                 [this] { rebuild(); });
     if (small) {
