@@ -10,6 +10,7 @@
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
+#include "app/modules/lead_detail/views/meeting_dialog.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -796,6 +797,22 @@ private Q_SLOTS:
         look_test::saveScreenshot(
             m_navigator.get(),
             u"reminder-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        showCreateMeetingDialog(false, MeetingModel{}, {}, page);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(300);
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"meeting-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        showAddCallLogDialogCrm(StageItemModel{}, std::nullopt, {}, page);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(300);
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"call-log-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
         CustomDialogue::topmost()->reject();
         SessionFixture::useTheme(1, false);
     }
