@@ -2,8 +2,10 @@
 // last activity, the general and additional fields), the leads' rights, the stage bar's moves
 // and the phone's copy.
 #include "app/core/container.h"
+#include "app/helpers/custom_media_widget.h"
 #include "app/modules/lead_detail/controllers/add_reminder_controller.h"
 #include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
+#include "app/modules/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/controllers/meeting_controller.h"
 #include "app/modules/lead_detail/lead_detail_screens.h"
@@ -11,6 +13,7 @@
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
 #include "app/modules/lead_detail/views/meeting_dialog.h"
+#include "app/modules/lead_detail/views/note_dialog.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -21,8 +24,10 @@
 #include "app/session/session_state.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_stepper.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
@@ -36,6 +41,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -99,6 +106,22 @@ QByteArray historyReply()
     QByteArray lead = leadReply;
     lead.chop(2);
     return lead + history;
+}
+
+// The bytes of one multipart form field, as the server receives them.
+QByteArray noteFormPart(const QByteArray &body, const QByteArray &name)
+{
+    const qsizetype named = body.indexOf(QByteArray("name=\"" + name + "\""));
+    if (named < 0)
+        return {};
+    const qsizetype start = body.indexOf("\r\n\r\n", named) + 4;
+    const qsizetype end = body.indexOf("\r\n--", start);
+    return body.mid(start, end - start);
+}
+
+QByteArray noteSha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -489,6 +512,184 @@ private Q_SLOTS:
         QTRY_COMPARE(loads().size(), 2);
     }
 
+    // "Add Note" from the lead: no description is refused; an upload with nothing picked is
+    // refused; the voice note reaches "files" byte for byte with the lead's folder and joins the
+    // attachments; a picked file uploads and the pick clears; a refused upload keeps both; the
+    // 11 keys go out with the lead as parent and an untouched privacy as null; a refused save
+    // keeps the dialog; "Success" closes it and reloads the lead.
+    void noteFromTheLead()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/lead/notes/create"_s, 200,
+                                   R"({"success":false})");
+        AppBarButton *add = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->text() == u"Add Note"_s)
+                add = b;
+        }
+        QVERIFY(add);
+        add->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<CrmNoteController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Add Note"_s);
+        QVERIFY(!c->isEdit);
+        const auto sent = [this] {
+            return m_fixture->requestsTo(u"POST"_s, u"crm/lead/notes/create"_s);
+        };
+        const auto uploads = [this] { return m_fixture->requestsTo(u"POST"_s, u"files"_s); };
+
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c->saveHandler()));
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Enter Required Fields"_s});
+        QCoro::waitFor(c->uploadImage());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Please Select Image First"_s));
+        QVERIFY(uploads().isEmpty());
+
+        // The recorder hands its file over on confirmation: it goes up at once.
+        QFile voice(qEnvironmentVariable("ORVANE_SOURCE_DIR") +
+                    u"/tools/demo-server/samples/media/voice-note.m4a"_s);
+        QVERIFY(voice.open(QIODevice::ReadOnly));
+        const QByteArray voiceBytes = voice.readAll();
+        m_fixture->server().onJson(
+            u"POST"_s, u"files"_s, 200,
+            R"({"success":true,"data":{"_id":"m1","path":"files/voice-note.m4a","extension":".m4a"}})");
+        m_fixture->toasts().clear();
+        QCoro::waitFor(c->uploadImage(voice.fileName()));
+        QCOMPARE(uploads().size(), 1);
+        const QByteArray form = uploads().first().body;
+        QCOMPARE(noteFormPart(form, "data"), QByteArray(R"({"folder":"crm_note_L1"})"));
+        QCOMPARE(noteSha256(noteFormPart(form, "theFile")), noteSha256(voiceBytes));
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"File Uploaded Succesfully"_s});
+        QCOMPARE(c->attachments().size(), 1);
+        QVERIFY(!c->isLoading());
+
+        // A picked file: a refused upload keeps it for another try; a stored one clears it.
+        c->pickedFilePath.set(voice.fileName());
+        m_fixture->server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        QCoro::waitFor(c->uploadImage());
+        QCOMPARE(c->attachments().size(), 1);
+        QCOMPARE(c->pickedFilePath(), voice.fileName());
+        QVERIFY(!c->isLoading());
+        m_fixture->server().onJson(u"POST"_s, u"files"_s, 200,
+                                   R"({"success":true,"data":{"_id":"m2","path":"files/b.pdf"}})");
+        QCoro::waitFor(c->uploadImage());
+        QCOMPARE(c->attachments().size(), 2);
+        QVERIFY(c->pickedFilePath().isEmpty());
+        QCOMPARE(dialog->findChildren<CustomMediaWidget *>().size(), 2);
+
+        // Blanks are a description; the title may stay empty.
+        c->description.setValue(u"  "_s);
+        QVERIFY(!QCoro::waitFor(c->saveHandler()));
+        QTRY_COMPARE(sent().size(), 1);
+        QVERIFY(!c->isLoading());
+        const boost::json::object body =
+            boost::json::parse(sent().first().body.toStdString()).as_object();
+        QStringList keys;
+        for (const auto &entry : body)
+            keys.append(QString::fromStdString(std::string(entry.key())));
+        QCOMPARE(keys,
+                 (QStringList{u"_id"_s, u"title"_s, u"parent"_s, u"parentJob"_s, u"isPrivate"_s,
+                              u"description"_s, u"addedBy"_s, u"attachments"_s, u"date"_s,
+                              u"parentContact"_s, u"parentStage"_s}));
+        QCOMPARE(body.at("parent").as_string(), "L1");
+        QVERIFY(body.at("_id").is_null() && body.at("isPrivate").is_null());
+        QCOMPARE(body.at("title").as_string(), "");
+        QCOMPARE(body.at("description").as_string(), "  ");
+        QCOMPARE(body.at("attachments").as_array().size(), 2u);
+        const QString date = QString::fromStdString(std::string(body.at("date").as_string()));
+        QVERIFY2(QDateTime::fromString(date, Qt::ISODateWithMs).isValid() && !date.endsWith(u'Z') &&
+                     !date.contains(u'+'),
+                 qPrintable(date));
+        QVERIFY(CustomDialogue::topmost() == dialog);
+
+        // The switch, touched, sends its flag.
+        auto *privacy = dialog->findChild<CustomToggleButton *>(u"notePrivate"_s);
+        QVERIFY(privacy);
+        QTest::mouseClick(privacy->switchFace(), Qt::LeftButton);
+        QCOMPARE(c->isPrivate(), std::optional<bool>(true));
+        m_fixture->server().onJson(u"POST"_s, u"crm/lead/notes/create"_s, 200,
+                                   R"({"success":true})");
+        m_fixture->toasts().clear();
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(sent().size(), 2);
+        QVERIFY(sent().last().body.contains(R"("isPrivate":true)"));
+        QVERIFY(m_fixture->toasts().texts().contains(u"Success"_s));
+        QTRY_COMPARE(loads().size(), 2);
+    }
+
+    // A note opened to edit: the listed note is sent whole with the three fields replaced and
+    // its date kept, by PATCH ("Update Success"); a removed attachment and Cancel send nothing
+    // and leave the note as listed; the edit flag without an id makes a new note.
+    void editedNote()
+    {
+        CrmNoteModel listed;
+        listed.id = u"N1"_s;
+        listed.parent = u"L1"_s;
+        listed.title = u"First call"_s;
+        listed.description = u"Wants 20 units"_s;
+        listed.addedBy = UserModel{};
+        listed.addedBy->name = u"Ravi"_s;
+        listed.date = DateTimeValue::local(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        MediaModel file;
+        file.id = u"m1"_s;
+        listed.attachments = {file, file};
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/lead/notes/update/N1"_s, 200,
+                                   R"({"success":true})");
+
+        int saved = 0;
+        CustomDialogue *dialog = showAddCrmNoteDialog(
+            true, [&saved] { ++saved; }, listed, m_navigator.get());
+        QVERIFY(dialog);
+        auto *c = dialog->findChild<CrmNoteController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Edit Note"_s);
+        QCOMPARE(c->description.value(), u"Wants 20 units"_s);
+        auto *remove = dialog->findChild<IconButtonV2 *>(u"removeNoteAttachment"_s);
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->attachments().size(), 1);
+        dialog_test::button(dialog, u"Cancel"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/notes/update/N1"_s).isEmpty());
+        QCOMPARE(listed.attachments.size(), 2);
+
+        dialog = showAddCrmNoteDialog(
+            true, [&saved] { ++saved; }, listed, m_navigator.get());
+        c = dialog->findChild<CrmNoteController *>();
+        QVERIFY(c);
+        c->description.setValue(u"Wants 25 units"_s);
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        const QList<FakeServer::Request> patches =
+            m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/notes/update/N1"_s);
+        QCOMPARE(patches.size(), 1);
+        const boost::json::object body =
+            boost::json::parse(patches.first().body.toStdString()).as_object();
+        QCOMPARE(body.at("_id").as_string(), "N1");
+        QCOMPARE(body.at("description").as_string(), "Wants 25 units");
+        QCOMPARE(body.at("date").as_string(), "2025-01-05T10:00:00.000");
+        QCOMPARE(body.at("addedBy").as_object().at("name").as_string(), "Ravi");
+        QCOMPARE(body.at("attachments").as_array().size(), 2u);
+        QVERIFY(m_fixture->toasts().texts().contains(u"Update Success"_s));
+        QCOMPARE(saved, 1);
+
+        // The edit flag on a note without an id: "Edit" in the title, saved as a new note.
+        listed.id.reset();
+        m_fixture->server().onJson(u"POST"_s, u"crm/lead/notes/create"_s, 200,
+                                   R"({"success":true})");
+        dialog = showAddCrmNoteDialog(true, {}, listed, m_navigator.get());
+        c = dialog->findChild<CrmNoteController *>();
+        QVERIFY(c);
+        QCOMPARE(c->dialogTitle(), u"Edit Note"_s);
+        QVERIFY(QCoro::waitFor(c->saveHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"POST"_s, u"crm/lead/notes/create"_s).size(), 1);
+        QVERIFY(m_fixture->toasts().texts().contains(u"Success"_s));
+    }
+
     // "Add Call" from the lead: now, "Incoming", no outcome, which the save asks for; nine past
     // seven shows and goes as 07:09; a date that does not read is told under "Date", nothing sent,
     // the dialog usable; the call goes to the lead with the type "call" and "Call Log Added
@@ -813,6 +1014,19 @@ private Q_SLOTS:
         look_test::saveScreenshot(
             m_navigator.get(),
             u"call-log-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        CrmNoteModel note;
+        MediaModel voice;
+        voice.path = u"files/voice-note.m4a"_s;
+        voice.extension = u".m4a"_s;
+        note.attachments = {voice};
+        showAddCrmNoteDialog(false, {}, note, page);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTest::qWait(300);
+        look_test::saveScreenshot(
+            m_navigator.get(),
+            u"note-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
         CustomDialogue::topmost()->reject();
         SessionFixture::useTheme(1, false);
     }

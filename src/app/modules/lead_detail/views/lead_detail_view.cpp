@@ -5,6 +5,7 @@
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
 #include "app/modules/lead_detail/views/meeting_dialog.h"
+#include "app/modules/lead_detail/views/note_dialog.h"
 #include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
@@ -87,7 +88,26 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
     const QPointer guarded(m_c);
-    setActions({{u"Add Reminder"_s,
+    setActions({{u"Add Note"_s,
+                 u"edit"_s,
+                 DetailPage::bar | DetailPage::smallBar,
+                 {},
+                 [this, guarded] {
+                     if (!guarded)
+                         return;
+                     // A note of this lead; the lead is read again once it is kept.
+                     const QString id = guarded->leadData().id.value_or(QString());
+                     CrmNoteModel note;
+                     note.parent = id;
+                     showAddCrmNoteDialog(
+                         false,
+                         [guarded, id] {
+                             if (guarded)
+                                 guarded->getData(id);
+                         },
+                         note, this);
+                 }},
+                {u"Add Reminder"_s,
                  u"notifications"_s,
                  DetailPage::bar | DetailPage::smallBar,
                  {},
