@@ -369,6 +369,16 @@ void DetailPage::addCard(Card card)
     auto *head = ui::row({ui::Item(title).grow(1)});
     if (!card.note.isEmpty())
         head->addWidget(new CustomText(card.note, CustomText::style(13, 400, Qt::AlignRight, 1)));
+    if (card.onEdit) {
+        IconButtonV2Options look;
+        look.icon = u":/assets/icons/edit.svg"_s;
+        look.onTap = card.onEdit;
+        auto *edit = new IconButtonV2(look);
+        edit->setObjectName(u"lineCardEdit"_s);
+        edit->setAccessibleName(u"Edit"_s);
+        edit->setToolTip(u"Edit"_s);
+        head->addWidget(edit);
+    }
     auto *lines = ui::column({}, ui::space::tight);
     for (const Field &line : card.lines) {
         if (line.onTap)

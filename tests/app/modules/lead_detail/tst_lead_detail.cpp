@@ -802,6 +802,75 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Call Log Updated Successfully"_s});
     }
 
+    // Each listed note, call and meeting has an edit button opening its dialog on that record:
+    // an edited note or meeting kept reloads the lead; an edited call does not (the list shows
+    // it as it was until the next reading).
+    void editFromTheTabs()
+    {
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, historyReply());
+        QVERIFY(open());
+        auto *c = Container::find<LeadDetailController>();
+        QVERIFY(c);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/lead/notes/update/N1"_s, 200,
+                                   R"({"success":true})");
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/followups/logs/update/CL2"_s, 200,
+                                   R"({"success":true})");
+        const auto edits = [this] {
+            return m_navigator->findChild<LeadDetailView *>()->findChildren<IconButtonV2 *>(
+                u"lineCardEdit"_s);
+        };
+        const auto opened = [](IconButtonV2 *edit) -> CustomDialogue * {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            CustomDialogue *dialog = nullptr;
+            return QTest::qWaitFor([&] { return found(dialog, CustomDialogue::topmost()); })
+                       ? dialog
+                       : nullptr;
+        };
+
+        c->segmentIndex.set(1);
+        QTRY_COMPARE(edits().size(), 1);
+        CustomDialogue *dialog = opened(edits().first());
+        QVERIFY(dialog);
+        auto *note = dialog->findChild<CrmNoteController *>();
+        QVERIFY(note && note->isEdit);
+        QCOMPARE(note->dialogTitle(), u"Edit Note"_s);
+        QCOMPARE(note->description.value(), u"Wants 20 units"_s);
+        note->description.setValue(u"Wants 25 units"_s);
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/lead/notes/update/N1"_s).size(), 1);
+        QTRY_COMPARE(loads().size(), 2);
+
+        c->segmentIndex.set(2);
+        QTRY_COMPARE(edits().size(), 2);
+        dialog = opened(edits().last());
+        QVERIFY(dialog);
+        auto *call = dialog->findChild<CrmCallLogController *>();
+        QVERIFY(call);
+        QCOMPARE(call->dialogTitle(), u"Edit Follow Up Log"_s);
+        QCOMPARE(QString::fromUtf8(boost::json::parse(call->body().toStdString())
+                                       .as_object()
+                                       .at("_id")
+                                       .as_string()
+                                       .c_str()),
+                 u"CL2"_s);
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"crm/followups/logs/update/CL2"_s).size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(loads().size(), 2);
+
+        c->segmentIndex.set(3);
+        QTRY_COMPARE(edits().size(), 1);
+        dialog = opened(edits().first());
+        QVERIFY(dialog);
+        auto *meeting = dialog->findChild<MeetingController *>();
+        QVERIFY(meeting);
+        QCOMPARE(meeting->agenda.value(), u"Demo"_s);
+        QCOMPARE(meeting->meetId.value(), u"abc-123"_s);
+        dialog->reject();
+    }
+
     // Two reloads overlapping: the later one's lead stands whichever reply comes last, and the
     // page is not left loading.
     void laterReloadWins()

@@ -1,6 +1,9 @@
 #include "app/modules/lead_detail/views/lead_tabs.h"
 
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/views/call_log_dialog.h"
+#include "app/modules/lead_detail/views/meeting_dialog.h"
+#include "app/modules/lead_detail/views/note_dialog.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -188,20 +191,40 @@ void addActivity(DetailPage &page, LeadDetailController *c)
     }
 }
 
+// Reads the shown lead again, once a dialog opened from a tab has kept its save.
+std::function<void()> reloadOf(LeadDetailController *c)
+{
+    const QPointer guarded(c);
+    const QString id = c->leadData().id.value_or(QString());
+    return [guarded, id] {
+        if (guarded)
+            guarded->getData(id);
+    };
+}
+
 void addNotes(DetailPage &page, LeadDetailController *c)
 {
+    const QPointer<DetailPage> where(&page);
     for (const CrmNoteModel &n : c->leadData().notes) {
         QList<Field> lines{{QString(), text(n.description)}};
         page.addCard({.title = text(n.title),
                       .note = orNa(n.addedBy ? n.addedBy->name : std::nullopt) + u" • "_s +
                               shown(n.date, u"dd MMM yyyy, h:mm a") +
                               (n.isPrivate.value_or(false) ? u" • Private"_s : QString()),
-                      .lines = lines});
+                      .lines = lines,
+                      .onEdit = [n, where, reload = reloadOf(c)] {
+                          showAddCrmNoteDialog(true, reload, n, where.data());
+                      }});
     }
 }
 
 void addCalls(DetailPage &page, LeadDetailController *c)
 {
+    const QPointer<DetailPage> where(&page);
+    const QPointer guarded(c);
+    const StageItemModel &lead = c->leadData();
+    // Only a lead with its id owns calls that can be edited here.
+    const bool editable = lead.id.has_value() && !lead.id->isEmpty();
     for (const QList<CrmFollowUpLogModel> &day : byDay(c->leadData().callLogs)) {
         auto *heading = note(getDateLabel(day.first().date), 14, 500);
         heading->setObjectName(u"dayLabel"_s);
@@ -209,12 +232,20 @@ void addCalls(DetailPage &page, LeadDetailController *c)
         for (const CrmFollowUpLogModel &call : day)
             page.addCard({.title = text(call.direction) + u" • "_s + text(call.outcome),
                           .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
-                          .lines = {{QString(), text(call.description)}}});
+                          .lines = {{QString(), text(call.description)}},
+                          // The list shows the call as it was until the lead is read again.
+                          .onEdit = editable ? std::function<void()>([guarded, call, where] {
+                              if (guarded)
+                                  showAddCallLogDialogCrm(guarded->leadData(), call, {},
+                                                          where.data());
+                          })
+                                             : std::function<void()>()});
     }
 }
 
 void addMeetings(DetailPage &page, LeadDetailController *c)
 {
+    const QPointer<DetailPage> where(&page);
     for (const MeetingModel &m : c->leadData().meetings) {
         const int minutes = int(m.meetingDuration.value_or(0));
         page.addCard({.title = text(m.subject),
@@ -226,7 +257,10 @@ void addMeetings(DetailPage &page, LeadDetailController *c)
                                 {u"Meeting Type"_s, text(m.meetingType)},
                                 {u"Meeting ID"_s, orNa(m.meetingId)},
                                 {u"Meeting Link"_s, orNa(m.meetingLink)},
-                                {u"Meeting Password"_s, orNa(m.meetingPassword)}}});
+                                {u"Meeting Password"_s, orNa(m.meetingPassword)}},
+                      .onEdit = [m, where, reload = reloadOf(c)] {
+                          showCreateMeetingDialog(true, m, reload, where.data());
+                      }});
         // The meeting's ways in, each copied with its own word.
         QList<QWidget *> copies;
         const QList<std::tuple<QString, std::optional<QString>, QString>> values{
