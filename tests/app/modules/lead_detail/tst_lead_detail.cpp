@@ -85,7 +85,8 @@ QByteArray historyReply()
     QByteArray history =
         R"(,"logs":[{"title":"Older","date":"YESTERDAY"},)"
         R"({"title":"Stage moved","status":"Talking","date":"TODAY10"},)"
-        R"({"title":"Undated"},{"title":"Created","date":"TODAY09"}],)"
+        R"({"title":"Undated"},{"title":"Created","date":"TODAY09","changes":[)"
+        R"({"fieldName":"Lead Source","type":"Updated","oldValue":"LS9","newValue":"LS8"}]}],)"
         R"("notes":[{"_id":"N1","title":"First call","description":"Wants 20 units",)"
         R"("addedBy":{"_id":"U1","name":"Ravi"},"date":"2025-01-05T10:00:00"}],)"
         R"("callLogs":[{"_id":"CL1","direction":"Incoming","outcome":"Interested",)"
@@ -332,6 +333,63 @@ private Q_SLOTS:
         QCOMPARE(lead_tabs::getDateLabel(date, today), label);
     }
 
+    // A change's old or new value as shown: a lead source by its title, else "N/A"; a moment
+    // with a "Standard Time" zone name cut before its bracket; an absent value "N/A"; and the
+    // whole line, with no "from" part for an addition.
+    void activityChangeValues_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<std::optional<QString>>("oldValue");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("line");
+        const std::optional<QString> none;
+        QTest::newRow("known lead source")
+            << u"Lead Source"_s << u"Updated"_s << std::optional(u"LS1"_s) << u"oldValue"_s
+            << u"Walk-in"_s << u"LEAD SOURCE: Updated from Walk-in to N/A"_s;
+        QTest::newRow("unknown lead source id")
+            << u"Lead Source"_s << u"Updated"_s << std::optional(u"LS9"_s) << u"oldValue"_s
+            << u"N/A"_s << u"LEAD SOURCE: Updated from N/A to N/A"_s;
+        QTest::newRow("lead source without title")
+            << u"Lead Source"_s << u"Updated"_s << std::optional(u"LS2"_s) << u"oldValue"_s
+            << u"N/A"_s << u"LEAD SOURCE: Updated from N/A to N/A"_s;
+        QTest::newRow("standard time cut, any case")
+            << u"Due"_s << u"Updated"_s
+            << std::optional(u"Mon Jan 06 2025 10:00:00 GMT+0530 (India STANDARD Time)"_s)
+            << u"oldValue"_s << u"Mon Jan 06 2025 10:00:00 GMT+0530 "_s
+            << u"DUE: Updated from Mon Jan 06 2025 10:00:00 GMT+0530  to 5000"_s;
+        QTest::newRow("absent old value") << u"Budget"_s << u"Updated"_s << none << u"oldValue"_s
+                                          << u"N/A"_s << u"BUDGET: Updated from N/A to 5000"_s;
+        QTest::newRow("another key")
+            << u"Budget"_s << u"Updated"_s << std::optional(u"1"_s) << u"value"_s << QString()
+            << u"BUDGET: Updated from 1 to 5000"_s;
+        QTest::newRow("added: no from part") << u"Budget"_s << u"Added"_s << none << u"newValue"_s
+                                             << u"5000"_s << u"BUDGET: Added 5000"_s;
+    }
+    void activityChangeValues()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, type);
+        QFETCH(std::optional<QString>, oldValue);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, line);
+        LeadSourceModel walkIn;
+        walkIn.id = u"LS1"_s;
+        walkIn.title = u"Walk-in"_s;
+        LeadSourceModel untitled;
+        untitled.id = u"LS2"_s;
+        const QList<LeadSourceModel> sources{walkIn, untitled};
+        repair_log_model::Change change;
+        change.fieldName = field;
+        change.type = type;
+        change.oldValue = oldValue;
+        change.newValue = field == u"Lead Source"_s ? std::optional<QString>() : u"5000"_s;
+        QCOMPARE(lead_tabs::getValueForActivityLog(change, key, sources), value);
+        QCOMPARE(lead_tabs::changeLine(change, sources), line);
+    }
+
     void formatDuration_data()
     {
         QTest::addColumn<int>("minutes");
@@ -376,6 +434,8 @@ private Q_SLOTS:
         QVERIFY(today < moved && moved < created && created < yesterday);
         QVERIFY(activity.indexOf(u"Older"_s) > yesterday);
         QVERIFY(!activity.contains(u"Undated"_s));
+        QVERIFY2(activity.contains(u"LEAD SOURCE: Updated from N/A to N/A"_s),
+                 qPrintable(activity.join(u" | "_s)));
         QVERIFY(page->findChild<CustomStepper *>(u"stageBar"_s));
 
         const QList<std::pair<int, QStringList>> tabs{

@@ -1,5 +1,8 @@
 #include "app/modules/lead_detail/views/lead_tabs.h"
 
+#include "app/core/provided.h"
+#include "app/helpers/picker_sources.h"
+
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/meeting_dialog.h"
@@ -121,6 +124,38 @@ QString getDateLabel(const std::optional<DateTimeValue> &date, QDate today)
     return formatting::date(day, u"dd MMMM yyyy");
 }
 
+QString getValueForActivityLog(const repair_log_model::Change &change, const QString &key,
+                               const QList<LeadSourceModel> &leadSources)
+{
+    std::optional<QString> value;
+    if (key == u"oldValue"_s)
+        value = change.oldValue;
+    else if (key == u"newValue"_s)
+        value = change.newValue;
+    else
+        value = QString();
+    if (change.fieldName.value_or(QString()) == u"Lead Source"_s) {
+        for (const LeadSourceModel &source : leadSources) {
+            if (value && source.id == *value)
+                return source.title.value_or(u"N/A"_s);
+        }
+        return u"N/A"_s;
+    }
+    if (value && value->toLower().contains(u"standard time"_s))
+        return value->left(value->indexOf(u'('));
+    return value.value_or(u"N/A"_s);
+}
+
+QString changeLine(const repair_log_model::Change &change,
+                   const QList<LeadSourceModel> &leadSources)
+{
+    const QString type = change.type.value_or(QString());
+    QString line = change.fieldName.value_or(QString()).toUpper() + u": "_s + type + u' ';
+    if (type != u"Added"_s)
+        line += u"from "_s + getValueForActivityLog(change, u"oldValue"_s, leadSources) + u" to "_s;
+    return line + getValueForActivityLog(change, u"newValue"_s, leadSources);
+}
+
 void addActivity(DetailPage &page, LeadDetailController *c)
 {
     const StageItemModel &lead = c->leadData();
@@ -164,6 +199,10 @@ void addActivity(DetailPage &page, LeadDetailController *c)
             return left > right;
         });
     const QList<QList<RepairLogModel>> days = byDay(logs);
+    // Lead-source changes carry ids; the board's settings name them.
+    const LeadSourceListSource *sources = provided::find<LeadSourceListSource>();
+    const QList<LeadSourceModel> leadSources =
+        sources ? sources->leadSourceList() : QList<LeadSourceModel>{};
     if (days.isEmpty()) {
         auto *none = note(u"No Activity Log Found"_s, 12);
         none->setObjectName(u"noActivity"_s);
@@ -181,8 +220,7 @@ void addActivity(DetailPage &page, LeadDetailController *c)
             if (entry.description)
                 lines.append({QString(), *entry.description});
             for (const repair_log_model::Change &change : entry.changes)
-                lines.append({text(change.fieldName),
-                              orNa(change.oldValue) + u" → "_s + orNa(change.newValue)});
+                lines.append({QString(), changeLine(change, leadSources)});
             page.addCard(
                 {.title = text(entry.title),
                  .note = byline(userName(entry.user), shown(entry.date, u"dd-MM-yyyy h:mm a")),
