@@ -1,7 +1,7 @@
 // A lead of 500 activity log entries over 30 days (each with a field change) and 100 calls, on
 // the lead's page at 1366x768, no network: the lead handed to the page until its first frame is
-// painted (the Activity tab), and the Call tab chosen until its frame. The counter "cards" is
-// how many entry cards the page holds once painted.
+// painted (the Activity tab), and the Call tab chosen until its frame. The counters: "first",
+// the entry cards made for the first frame; "cards", those the page holds once settled.
 #include "app/core/container.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
@@ -96,10 +96,18 @@ struct Page
 void LeadShown(benchmark::State &state)
 {
     Page page;
+    double first = 0;
     for (auto _ : state) {
         page.controller->leadData.update([&page](StageItemModel &r) { r = page.lead; });
+        page.view->repaint();
+        state.PauseTiming();
+        first = page.cards();
+        // Untimed: what is made after the first frame, and the old page deleted.
         page.paint();
+        page.paint();
+        state.ResumeTiming();
     }
+    state.counters["first"] = first;
     state.counters["cards"] = page.cards();
 }
 

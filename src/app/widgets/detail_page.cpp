@@ -362,6 +362,11 @@ void DetailPage::addTable(Table table)
 
 void DetailPage::addCard(Card card)
 {
+    m_column->addWidget(cardWidget(std::move(card)));
+}
+
+QWidget *DetailPage::cardWidget(Card card)
+{
     auto *frame = new TapArea;
     frame->setObjectName(u"lineCard"_s);
     setThemeRole(frame, u"card"_s);
@@ -395,7 +400,7 @@ void DetailPage::addCard(Card card)
         connect(frame, &TapArea::tapped, folded,
                 [folded] { folded->setVisible(!folded->isVisible()); });
     }
-    m_column->addWidget(frame);
+    return frame;
 }
 
 void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)

@@ -216,6 +216,8 @@ public:
     void addTable(Table table);
     // A small window's card of a line, across the page.
     void addCard(Card card);
+    // The same card as a widget of its own, for a block made later (a DeferredWidget's list).
+    static QWidget *cardWidget(Card card);
     // Any other block, across the page or placed by `alignment`.
     void addBlock(QWidget *block, Qt::Alignment alignment = {});
     // Blocks side by side in columns of the given stretches (a large window's 3 : 2, a tabbed

@@ -862,6 +862,35 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Call Log Updated Successfully"_s});
     }
 
+    // A long history shows its first screenful at once and the rest after the first frame, in
+    // order and under the day's one heading.
+    void longHistoryAfterTheFirstFrame()
+    {
+        QByteArray lead = leadReply;
+        lead.chop(2);
+        QByteArray logs = ",\"logs\":[";
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 30; ++i) {
+            const QDateTime at(today, QTime(23, 59).addSecs(-i * 60));
+            logs += (i ? "," : "") + QByteArray("{\"title\":\"Entry ") + QByteArray::number(i) +
+                    "\",\"date\":\"" + at.toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8() + "\"}";
+        }
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, lead + logs + "]}}");
+        QVERIFY(open());
+        const auto texts = [this] {
+            return look_test::shownTexts(m_navigator->findChild<LeadDetailView *>());
+        };
+        QTRY_VERIFY(texts().contains(u"Entry 29"_s));
+        const QStringList shown = texts();
+        for (int i = 1; i < 30; ++i)
+            QVERIFY(shown.indexOf(u"Entry %1"_s.arg(i - 1)) < shown.indexOf(u"Entry %1"_s.arg(i)));
+        // The day goes on below the first screen: no second heading there.
+        auto *later =
+            m_navigator->findChild<LeadDetailView *>()->findChild<QWidget *>(u"laterActivity"_s);
+        QVERIFY(later);
+        QVERIFY(later->findChildren<QWidget *>(u"dayLabel"_s).isEmpty());
+    }
+
     // Each listed note, call and meeting has an edit button opening its dialog on that record:
     // an edited note or meeting kept reloads the lead; an edited call does not (the list shows
     // it as it was until the next reading).

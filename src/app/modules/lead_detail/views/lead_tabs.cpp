@@ -13,6 +13,7 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/deferred_widget.h"
 #include "app/widgets/detail_page.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/snackbar.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -156,6 +158,23 @@ QString changeLine(const repair_log_model::Change &change,
     return line + getValueForActivityLog(change, u"newValue"_s, leadSources);
 }
 
+// One activity entry's card: its title, who and when, the status with its sub-title, the free
+// text and each change's line.
+DetailPage::Card activityCard(const RepairLogModel &entry,
+                              const QList<LeadSourceModel> &leadSources)
+{
+    QList<Field> lines;
+    if (!text(entry.status).isEmpty())
+        lines.append({text(entry.status), text(entry.subTitle)});
+    if (entry.description)
+        lines.append({QString(), *entry.description});
+    for (const repair_log_model::Change &change : entry.changes)
+        lines.append({QString(), changeLine(change, leadSources)});
+    return {.title = text(entry.title),
+            .note = byline(userName(entry.user), shown(entry.date, u"dd-MM-yyyy h:mm a")),
+            .lines = lines};
+}
+
 void addActivity(DetailPage &page, LeadDetailController *c)
 {
     const StageItemModel &lead = c->leadData();
@@ -209,24 +228,55 @@ void addActivity(DetailPage &page, LeadDetailController *c)
         page.addBlock(none, Qt::AlignHCenter);
         return;
     }
+    // The first screenful now; the rest once the first frame is painted, so that a long history
+    // costs that frame nothing.
+    constexpr int firstScreen = 12;
+    int made = 0;
+    bool continuesDay = false; // the first screen ends inside a day
+    QList<QList<RepairLogModel>> later;
     for (const QList<RepairLogModel> &day : days) {
+        if (made >= firstScreen) {
+            later.append(day);
+            continue;
+        }
         auto *heading = note(getDateLabel(day.first().date), 13, 500);
         heading->setObjectName(u"dayLabel"_s);
         page.addBlock(heading, Qt::AlignHCenter);
-        for (const RepairLogModel &entry : day) {
-            QList<Field> lines;
-            if (!text(entry.status).isEmpty())
-                lines.append({text(entry.status), text(entry.subTitle)});
-            if (entry.description)
-                lines.append({QString(), *entry.description});
-            for (const repair_log_model::Change &change : entry.changes)
-                lines.append({QString(), changeLine(change, leadSources)});
-            page.addCard(
-                {.title = text(entry.title),
-                 .note = byline(userName(entry.user), shown(entry.date, u"dd-MM-yyyy h:mm a")),
-                 .lines = lines});
+        for (qsizetype i = 0; i < day.size(); ++i) {
+            if (made >= firstScreen) {
+                // The rest of this day follows under no heading of its own.
+                later.append(day.mid(i));
+                continuesDay = true;
+                break;
+            }
+            page.addCard(activityCard(day.at(i), leadSources));
+            ++made;
         }
     }
+    if (later.isEmpty())
+        return;
+    qsizetype rest = 0;
+    for (const QList<RepairLogModel> &day : later)
+        rest += day.size();
+    auto *deferred = new DeferredWidget([later, leadSources, continuesDay]() -> QWidget * {
+        auto *list = new QWidget;
+        list->setObjectName(u"laterActivity"_s);
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (qsizetype d = 0; d < later.size(); ++d) {
+            if (d > 0 || !continuesDay) {
+                auto *heading = note(getDateLabel(later.at(d).first().date), 13, 500);
+                heading->setObjectName(u"dayLabel"_s);
+                column->addWidget(heading, 0, Qt::AlignHCenter);
+            }
+            for (const RepairLogModel &entry : later.at(d))
+                column->addWidget(DetailPage::cardWidget(activityCard(entry, leadSources)));
+        }
+        return list;
+    });
+    // About one card's height an entry, so that the scroll range does not jump.
+    deferred->setMinimumHeight(int(rest) * 90);
+    page.addBlock(deferred);
 }
 
 // Reads the shown lead again, once a dialog opened from a tab has kept its save.
