@@ -198,6 +198,15 @@ function meetingIn(body) {
     };
 }
 
+function noteIn(body) {
+    return {
+        title: body.title ?? '', description: body.description ?? '', parent: body.parent ?? null,
+        isPrivate: body.isPrivate ?? null,
+        attachments: Array.isArray(body.attachments) ? body.attachments : [],
+        date: body.date ?? null,
+    };
+}
+
 function callLogIn(body) {
     if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
     const { _id, addedBy, business, customer, ...rest } = body;
@@ -515,6 +524,35 @@ module.exports = [
             ctx.store.update('crmLeads', lead._id,
                              { meetings: meetings.map((m, i) => (i === at ? kept : m)) });
             return ok(true, 'Meeting updated');
+        },
+    },
+    {
+        // A note of a lead, kept in the lead's notes with its attachments as sent; its author is
+        // the signed-in user.
+        method: 'POST',
+        path: 'crm/lead/notes/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
+            const note = { ...noteIn(body), _id: newId(), addedBy: ctx.user?._id ?? null };
+            ctx.store.update('crmLeads', lead._id, { notes: [...(lead.notes || []), note] });
+            return ok(true, 'Note created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/lead/notes/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
+            const notes = lead.notes || [];
+            const at = notes.findIndex(n => n._id === ctx.params.id);
+            if (at < 0) throw notFound('Note not found');
+            const kept = { ...notes[at], ...noteIn(body), _id: notes[at]._id,
+                           addedBy: notes[at].addedBy, date: notes[at].date };
+            ctx.store.update('crmLeads', lead._id,
+                             { notes: notes.map((n, i) => (i === at ? kept : n)) });
+            return ok(true, 'Note updated');
         },
     },
     {

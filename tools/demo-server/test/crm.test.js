@@ -339,6 +339,41 @@ test('a call of a lead is kept on the lead with its author; an edit keeps its id
          assert.equal(refused.status, 400);
      });
 
+test('a note of a lead is kept on the lead; an edit keeps its author and date', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+    const made = await api(server, 'POST', 'crm/lead/notes/create', {
+        token,
+        body: {
+            _id: null, title: '', parent: LEAD, parentJob: null, isPrivate: null,
+            description: 'Wants a quote', addedBy: null,
+            attachments: [{ _id: 'm1', path: 'files/voice-note.m4a' }],
+            date: '2027-01-02T07:09:00.000', parentContact: null, parentStage: null,
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+    assert.equal(lead.notes.length, before.notes.length + 1);
+    const note = lead.notes.at(-1);
+    assert.equal(note.description, 'Wants a quote');
+    assert.equal(note.attachments.length, 1);
+    assert.equal(typeof note.addedBy._id, 'string');
+
+    const edited = await api(server, 'PATCH', `crm/lead/notes/update/${note._id}`, {
+        token, body: { ...note, description: 'Wants two', addedBy: null, date: '2030-01-01' },
+    });
+    assert.equal(edited.status, 200, edited.text);
+    const again = (await getData(server, token, `crm/lead/details/${LEAD}`)).notes.at(-1);
+    assert.equal(again._id, note._id);
+    assert.equal(again.description, 'Wants two');
+    assert.equal(again.addedBy._id, note.addedBy._id);
+    assert.equal(again.date, note.date);
+    const missing = await api(server, 'PATCH', 'crm/lead/notes/update/nope',
+                              { token, body: { parent: LEAD } });
+    assert.equal(missing.status, 404);
+});
+
 test('a meeting of a lead is kept on the lead with its participants', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
