@@ -11,11 +11,15 @@
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm_landing/views/leads_home.h"
+#include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
@@ -81,6 +85,7 @@ private Q_SLOTS:
     void aCardReorderedByItsHandle();
     void aMoveByAnotherClientArrivesLive();
     void theLeadsTable();
+    void aCardOpensTheLead();
     void escLeadsBack();
     void screenshots();
 
@@ -273,6 +278,50 @@ void TestE2eCrmBoard::theLeadsTable()
     e2e::heldClick(home()->viewSwitch());
     QVERIFY2(settled(5), qPrintable(trail()));
     QVERIFY(!home()->table());
+}
+
+// A card's name clicked: the lead's page reads the lead and shows it with its pipeline's stages;
+// the next stage clicked and confirmed moves it there and reads it again; Esc goes back to the
+// board.
+void TestE2eCrmBoard::aCardOpensTheLead()
+{
+    KanbanBoard *kanban = home()->kanban();
+    const QString lead = leadIdAt(board(), 0, 0);
+    const QString name = board()->stages().at(0).stageItemLines.at(0).name.value_or(QString());
+    const QString singular = board()->getActivePipeLine()->singularName.value_or(QString());
+    m_server.clearRequests();
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
+    e2e::heldClick(card->findChild<CustomText *>(u"leadName"_s));
+    LeadDetailView *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(page, e2e::visibleAnywhere<LeadDetailView>()) &&
+                                 page->fieldText(singular + u":"_s) == name,
+                             e2e::stepWaitMs);
+    const auto loads = [&] {
+        return e2e::requestsTo(m_server.requests(), u"GET"_s, u"crm/lead/details/"_s + lead);
+    };
+    QCOMPARE(loads().size(), 1);
+    CustomStepper *bar = nullptr;
+    QTRY_VERIFY(found(bar, page->findChild<CustomStepper *>(u"stageBar"_s)) && bar->cell(1));
+
+    e2e::heldClick(bar->cell(1));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, CustomDialogue::topmost()), e2e::stepWaitMs);
+    e2e::heldClick(dialog_test::button(question, u"Yes"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::requestsTo(m_server.requests(), u"PATCH"_s, u"crm/lead/stage/update/"_s + lead)
+             .isEmpty(),
+        e2e::stepWaitMs);
+    const QByteArray body = "{\"parent\":\"" + walkInStages.at(1).toUtf8() + "\"}";
+    QVERIFY2(m_server.requestLog().contains(body), m_server.requestLog().constData());
+    QTRY_VERIFY_WITH_TIMEOUT(loads().size() == 2, e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Stage Updated"_s), e2e::stepWaitMs);
+    QVERIFY(!screenshot(u"e2e-lead-detail-light-1366x768"_s).isEmpty());
+
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible(), e2e::stepWaitMs);
+    QVERIFY2(settled(5), qPrintable(trail()));
 }
 
 void TestE2eCrmBoard::escLeadsBack()

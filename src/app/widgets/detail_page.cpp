@@ -362,6 +362,11 @@ void DetailPage::addTable(Table table)
 
 void DetailPage::addCard(Card card)
 {
+    m_column->addWidget(cardWidget(std::move(card)));
+}
+
+QWidget *DetailPage::cardWidget(Card card)
+{
     auto *frame = new TapArea;
     frame->setObjectName(u"lineCard"_s);
     setThemeRole(frame, u"card"_s);
@@ -369,6 +374,16 @@ void DetailPage::addCard(Card card)
     auto *head = ui::row({ui::Item(title).grow(1)});
     if (!card.note.isEmpty())
         head->addWidget(new CustomText(card.note, CustomText::style(13, 400, Qt::AlignRight, 1)));
+    if (card.onEdit) {
+        IconButtonV2Options look;
+        look.icon = u":/assets/icons/edit.svg"_s;
+        look.onTap = card.onEdit;
+        auto *edit = new IconButtonV2(look);
+        edit->setObjectName(u"lineCardEdit"_s);
+        edit->setAccessibleName(u"Edit"_s);
+        edit->setToolTip(u"Edit"_s);
+        head->addWidget(edit);
+    }
     auto *lines = ui::column({}, ui::space::tight);
     for (const Field &line : card.lines) {
         if (line.onTap)
@@ -385,7 +400,7 @@ void DetailPage::addCard(Card card)
         connect(frame, &TapArea::tapped, folded,
                 [folded] { folded->setVisible(!folded->isVisible()); });
     }
-    m_column->addWidget(frame);
+    return frame;
 }
 
 void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)

@@ -110,13 +110,15 @@ public:
     // A card of a small window's list (a document's line): its title with a note at its right
     // ("Qty : 2") over its lines of label and value; `folds` keeps the lines folded until the
     // card is tapped. Its lines are no fields: fieldText() does not read them; a line with
-    // `onTap` is a link (`icon` after it).
+    // `onTap` is a link (`icon` after it). With `onEdit` the card ends its title row with an
+    // edit button ("Edit", object name "lineCardEdit").
     struct Card
     {
         QString title;
         QString note = {};
         QList<Field> lines = {};
         bool folds = false;
+        std::function<void()> onEdit = {};
     };
 
     // Where an action is offered; an action may stand in several places.
@@ -214,6 +216,8 @@ public:
     void addTable(Table table);
     // A small window's card of a line, across the page.
     void addCard(Card card);
+    // The same card as a widget of its own, for a block made later (a DeferredWidget's list).
+    static QWidget *cardWidget(Card card);
     // Any other block, across the page or placed by `alignment`.
     void addBlock(QWidget *block, Qt::Alignment alignment = {});
     // Blocks side by side in columns of the given stretches (a large window's 3 : 2, a tabbed

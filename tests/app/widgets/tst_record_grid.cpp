@@ -248,6 +248,7 @@ private Q_SLOTS:
     void failedExportsAreShown();
     void conditionTitlesNameTheComparisons();
     void columnsWithoutMenu();
+    void sortedColumnWithoutFilter();
     void checksFollowTheControllersSelection();
     void aScreenDecidesWhatThePagerLoads();
     void largeHeldListsAreMadeOffTheUiThread();
@@ -888,6 +889,26 @@ void TestRecordGrid::columnsWithoutMenu()
         grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
         QPoint(grid.view()->horizontalHeader()->sectionViewportPosition(opening) + 10, 10));
     QCOMPARE(grid.state().sort(), std::nullopt);
+}
+
+// A column sorted by its title but offered no filter field: its title still sorts, and the
+// columns beside it keep theirs.
+void TestRecordGrid::sortedColumnWithoutFilter()
+{
+    RecordColumns<Register> columns;
+    columns.add(u"Opening"_s, &Register::openingBalance, 20, look::noFilter)
+        .add(u"Closing"_s, &Register::closingBalance, 20);
+    RecordGrid<Register> grid(columns);
+    grid.setRecords(makeRegisters(3));
+    grid.show();
+    const int opening = grid.model()->columnOf(u"openingBalance"_s);
+    QVERIFY(!grid.view()->filterHeader()->field(opening));
+    QVERIFY(grid.view()->filterHeader()->field(grid.model()->columnOf(u"closingBalance"_s)));
+    QTest::mouseClick(
+        grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(grid.view()->horizontalHeader()->sectionViewportPosition(opening) + 10, 10));
+    QCOMPARE(grid.state().sort(),
+             std::optional(GridSort{u"openingBalance"_s, SortOrder::ascending}));
 }
 
 // The boxes show the controller's selection: none while it is off, ticked for what it holds;

@@ -6,7 +6,8 @@
 // records filled in, down into the histories a lead carries, because the client reads a nested
 // record only as an object.
 
-const { ok, paginate, badRequest } = require('../lib/reply');
+const { ok, paginate, badRequest, notFound } = require('../lib/reply');
+const { newId } = require('../lib/store');
 const { expand } = require('../lib/records');
 const {
     ownRows, ownRow, searchText, matchesText, objectBody, bodyId, businessSettingsRow,
@@ -159,6 +160,10 @@ function leadOut(ctx, row, depth = 0) {
                             ? stageRows(ctx, pipeline._id).map(s => stageOut(ctx, s, false))
                             : [],
         parentStage: stage ? stageOut(ctx, stage, false) : null,
+        // A "Lead Sources" line names its source by id; the source goes out with it, or null
+        // when the business no longer has it.
+        dataLines: (row.dataLines || []).map(line => line?.template === 'Lead Sources'
+            ? { ...line, leadSource: leadSourceOut(ctx, line.value) } : line),
         callLogs: (row.callLogs || []).map(c => withUser(c, 'addedBy')),
         notes: (row.notes || []).map(n => withUser(n, 'addedBy')),
         logs: (row.logs || []).map(l => withUser(l, 'user')),
@@ -166,6 +171,62 @@ function leadOut(ctx, row, depth = 0) {
             ...withUser(m, 'addedBy', 'organizer'),
             participants: (m.participants || []).map(p => withUser(p, 'user')),
         })),
+    };
+}
+
+function leadSourceOut(ctx, id) {
+    const source = typeof id === 'string' ? ctx.store.find('crmLeadSources', id) : null;
+    return source && source.business === ctx.business._id ? stripBusiness(source) : null;
+}
+
+function meetingIn(body) {
+    if (typeof body.subject !== 'string' || body.subject === '') {
+        throw badRequest('Agenda is required');
+    }
+    if (!Array.isArray(body.participants) || body.participants.length === 0) {
+        throw badRequest('Participants are required');
+    }
+    const idOf = v => (v && typeof v === 'object' ? v._id ?? null : v ?? null);
+    const { _id, addedBy, business, ...rest } = body;
+    return {
+        ...rest,
+        organizer: idOf(body.organizer),
+        participants: body.participants.map(p => ({
+            type: p.type, status: p.status ?? null, user: idOf(p.user),
+            customer: idOf(p.customer), crmContact: idOf(p.crmContact),
+        })),
+    };
+}
+
+function noteIn(body) {
+    return {
+        title: body.title ?? '', description: body.description ?? '', parent: body.parent ?? null,
+        isPrivate: body.isPrivate ?? null,
+        attachments: Array.isArray(body.attachments) ? body.attachments : [],
+        date: body.date ?? null,
+    };
+}
+
+function callLogIn(body) {
+    if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
+    const { _id, addedBy, business, customer, ...rest } = body;
+    return { ...rest, customer: customer && typeof customer === 'object' ? customer._id ?? null
+                                                                         : customer ?? null };
+}
+
+function reminderIn(body) {
+    if (typeof body.title !== 'string' || body.title === '') throw badRequest('Title is required');
+    if (typeof body.date !== 'string' || body.date === '') throw badRequest('Date is required');
+    const ids = Array.isArray(body.toUsers)
+        ? body.toUsers.map(u => (u && typeof u === 'object' ? u._id : u))
+            .filter(v => typeof v === 'string' && v !== '')
+        : [];
+    const { _id, business, addedBy, status, ...rest } = body;
+    return {
+        ...rest,
+        toUsers: ids,
+        refId: typeof body.refId === 'string' && body.refId !== '' ? body.refId : null,
+        notifyBefore: typeof body.notifyBefore === 'number' ? body.notifyBefore : 0,
     };
 }
 
@@ -434,6 +495,121 @@ module.exports = [
         handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders').map(r => reminderOut(ctx, r)),
                                           ctx.query),
                                  'Reminders fetched'),
+    },
+    {
+        // A meeting of a lead ("refType" "CRM"), kept in the lead's meetings; its participants
+        // keep their records by id.
+        method: 'POST',
+        path: 'crm/meeting/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const entry = { ...meetingIn(body), _id: newId(), addedBy: ctx.user?._id ?? null,
+                            meetingStatus: 'Scheduled' };
+            ctx.store.update('crmLeads', lead._id, { meetings: [...(lead.meetings || []), entry] });
+            return ok(true, 'Meeting created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/meeting/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const meetings = lead.meetings || [];
+            const at = meetings.findIndex(m => m._id === ctx.params.id);
+            if (at < 0) throw notFound('Meeting not found');
+            const kept = { ...meetings[at], ...meetingIn(body), _id: meetings[at]._id,
+                           addedBy: meetings[at].addedBy };
+            ctx.store.update('crmLeads', lead._id,
+                             { meetings: meetings.map((m, i) => (i === at ? kept : m)) });
+            return ok(true, 'Meeting updated');
+        },
+    },
+    {
+        // A note of a lead, kept in the lead's notes with its attachments as sent; its author is
+        // the signed-in user.
+        method: 'POST',
+        path: 'crm/lead/notes/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
+            const note = { ...noteIn(body), _id: newId(), addedBy: ctx.user?._id ?? null };
+            ctx.store.update('crmLeads', lead._id, { notes: [...(lead.notes || []), note] });
+            return ok(true, 'Note created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/lead/notes/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
+            const notes = lead.notes || [];
+            const at = notes.findIndex(n => n._id === ctx.params.id);
+            if (at < 0) throw notFound('Note not found');
+            const kept = { ...notes[at], ...noteIn(body), _id: notes[at]._id,
+                           addedBy: notes[at].addedBy, date: notes[at].date };
+            ctx.store.update('crmLeads', lead._id,
+                             { notes: notes.map((n, i) => (i === at ? kept : n)) });
+            return ok(true, 'Note updated');
+        },
+    },
+    {
+        // A call of a lead, kept in the lead's call logs; its author is the signed-in user.
+        method: 'POST',
+        path: 'crm/followups/logs/create',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            if (body.refType !== 'CRMStageItem') throw badRequest('Unknown reference type');
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const entry = {
+                ...callLogIn(body),
+                _id: newId(),
+                addedBy: ctx.user?._id ?? null,
+            };
+            ctx.store.update('crmLeads', lead._id, { callLogs: [...(lead.callLogs || []), entry] });
+            return ok(true, 'Call log created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/followups/logs/update/:id',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
+            const logs = lead.callLogs || [];
+            const at = logs.findIndex(l => l._id === ctx.params.id);
+            if (at < 0) throw notFound('Call log not found');
+            const kept = { ...logs[at], ...callLogIn(body), _id: logs[at]._id,
+                           addedBy: logs[at].addedBy };
+            ctx.store.update('crmLeads', lead._id,
+                             { callLogs: logs.map((l, i) => (i === at ? kept : l)) });
+            return ok(true, 'Call log updated');
+        },
+    },
+    {
+        // A reminder: its users kept by id, its date as sent; a lead's names the lead by refId.
+        method: 'POST',
+        path: 'crm/reminder/create',
+        handler: async ctx => {
+            const row = ctx.store.insert('crmReminders', {
+                ...reminderIn(objectBody(ctx)),
+                status: 'pending',
+                addedBy: ctx.user?._id ?? null,
+                business: ctx.business._id,
+            });
+            return ok(Boolean(row), 'Reminder created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'crm/reminder/update/:id',
+        handler: async ctx => {
+            const reminder = ownRow(ctx, 'crmReminders', ctx.params.id, 'Reminder');
+            ctx.store.update('crmReminders', reminder._id, reminderIn(objectBody(ctx)));
+            return ok(true, 'Reminder updated');
+        },
     },
     {
         method: 'GET',

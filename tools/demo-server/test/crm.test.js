@@ -249,7 +249,155 @@ test('a lead made in the lead dialog joins the foot of its stage with the contac
     assert.equal(again.sortIndex, 1);
     assert.equal(again.contact._id, lead.contact._id);
 
+    // A lead-source line goes out with its source; one the business does not have, with none.
+    const withSources = await api(server, 'PATCH', 'crm/lead/update?createContact=false', {
+        token,
+        body: {
+            ...lead,
+            dataLines: [
+                { key: 'Lead Source', value: '6650a10000000000000019a1', group: 'general',
+                  template: 'Lead Sources' },
+                { key: 'Old source', value: 'gone', group: 'general', template: 'Lead Sources' },
+                { key: 'Budget', value: '5000', group: 'general' },
+            ],
+        },
+    });
+    assert.equal(withSources.status, 200, withSources.text);
+    const sourced = await getData(server, token, `crm/lead/details/${lead._id}`);
+    assert.equal(sourced.dataLines[0].leadSource.title, 'Walk-in');
+    assert.equal(sourced.dataLines[1].leadSource, null);
+    assert.equal('leadSource' in sourced.dataLines[2], false);
+
     const refused = await api(server, 'POST', 'crm/lead/create?createContact=false',
                               { token, body: { name: 'x', parent: 'nowhere' } });
+    assert.equal(refused.status, 400);
+});
+
+test('a reminder is kept with its users by id and its lead, and edited by id', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const made = await api(server, 'POST', 'crm/reminder/create', {
+        token,
+        body: {
+            _id: null, toUsers: [{ _id: '6650a1000000000000000301', name: 'Owner' }],
+            title: 'Call back', description: '', refId: LEAD, refType: 'Lead',
+            date: '2027-01-02T07:09:00.000', notifyBefore: 15.0, isRecurring: null,
+            recurrence: null, status: null, addedBy: null,
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    assert.equal(made.body.success, true);
+    const all = await getData(server, token, 'crm/reminder/get/all?limit=100');
+    const kept = all.docs.find(r => r.title === 'Call back');
+    assert.ok(kept);
+    assert.equal(kept.refId, LEAD);
+    assert.equal(kept.toUsers[0]._id, '6650a1000000000000000301');
+    assert.equal(kept.notifyBefore, 15);
+
+    const edited = await api(server, 'PATCH', `crm/reminder/update/${kept._id}`,
+                             { token, body: { ...kept, title: 'Call back later' } });
+    assert.equal(edited.status, 200, edited.text);
+    const again = await getData(server, token, 'crm/reminder/get/all?limit=100');
+    assert.ok(again.docs.some(r => r.title === 'Call back later' && r._id === kept._id));
+
+    const refused = await api(server, 'POST', 'crm/reminder/create',
+                              { token, body: { title: '', date: '' } });
+    assert.equal(refused.status, 400);
+});
+
+test('a call of a lead is kept on the lead with its author; an edit keeps its id and author',
+     async t => {
+         const server = await startServer(t, { dataDir: tempDataDir(t) });
+         const { token } = await signIn(server);
+         const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+         const made = await api(server, 'POST', 'crm/followups/logs/create', {
+             token,
+             body: {
+                 _id: null, location: null, addedBy: null, customer: null,
+                 refType: 'CRMStageItem', refId: LEAD, type: 'call',
+                 date: '2027-01-02T07:09:00.000', outcome: 'Answered', direction: 'Incoming',
+                 description: 'Wants a quote',
+             },
+         });
+         assert.equal(made.status, 200, made.text);
+         const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+         assert.equal(lead.callLogs.length, before.callLogs.length + 1);
+         const call = lead.callLogs.at(-1);
+         assert.equal(call.outcome, 'Answered');
+         assert.equal(typeof call.addedBy._id, 'string');
+
+         const edited = await api(server, 'PATCH', `crm/followups/logs/update/${call._id}`, {
+             token, body: { ...call, outcome: 'Busy', addedBy: null },
+         });
+         assert.equal(edited.status, 200, edited.text);
+         const again = (await getData(server, token, `crm/lead/details/${LEAD}`)).callLogs.at(-1);
+         assert.equal(again._id, call._id);
+         assert.equal(again.outcome, 'Busy');
+         assert.equal(again.addedBy._id, call.addedBy._id);
+         const refused = await api(server, 'POST', 'crm/followups/logs/create',
+                                   { token, body: { refType: 'JobSheet', refId: LEAD } });
+         assert.equal(refused.status, 400);
+     });
+
+test('a note of a lead is kept on the lead; an edit keeps its author and date', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+    const made = await api(server, 'POST', 'crm/lead/notes/create', {
+        token,
+        body: {
+            _id: null, title: '', parent: LEAD, parentJob: null, isPrivate: null,
+            description: 'Wants a quote', addedBy: null,
+            attachments: [{ _id: 'm1', path: 'files/voice-note.m4a' }],
+            date: '2027-01-02T07:09:00.000', parentContact: null, parentStage: null,
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+    assert.equal(lead.notes.length, before.notes.length + 1);
+    const note = lead.notes.at(-1);
+    assert.equal(note.description, 'Wants a quote');
+    assert.equal(note.attachments.length, 1);
+    assert.equal(typeof note.addedBy._id, 'string');
+
+    const edited = await api(server, 'PATCH', `crm/lead/notes/update/${note._id}`, {
+        token, body: { ...note, description: 'Wants two', addedBy: null, date: '2030-01-01' },
+    });
+    assert.equal(edited.status, 200, edited.text);
+    const again = (await getData(server, token, `crm/lead/details/${LEAD}`)).notes.at(-1);
+    assert.equal(again._id, note._id);
+    assert.equal(again.description, 'Wants two');
+    assert.equal(again.addedBy._id, note.addedBy._id);
+    assert.equal(again.date, note.date);
+    const missing = await api(server, 'PATCH', 'crm/lead/notes/update/nope',
+                              { token, body: { parent: LEAD } });
+    assert.equal(missing.status, 404);
+});
+
+test('a meeting of a lead is kept on the lead with its participants', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const before = await getData(server, token, `crm/lead/details/${LEAD}`);
+    const made = await api(server, 'POST', 'crm/meeting/create', {
+        token,
+        body: {
+            _id: null, location: null, business: null, refType: 'CRM', refId: LEAD,
+            date: '2027-01-02T23:30:00.000', addedBy: null, meetingType: 'Video Call', tags: [],
+            subject: 'Demo', description: '', meetingLink: 'https://meet.example/abc',
+            meetingId: 'abc-123', meetingPassword: '', meetingStartTime: '2027-01-02T23:30:00.000',
+            meetingEndTime: '2027-01-03T00:30:00.000', meetingDuration: 60, meetingStatus: null,
+            organizer: null,
+            participants: [{ type: 'user', user: { _id: '6650a1000000000000000301' } }],
+            attachments: [],
+        },
+    });
+    assert.equal(made.status, 200, made.text);
+    const lead = await getData(server, token, `crm/lead/details/${LEAD}`);
+    assert.equal(lead.meetings.length, before.meetings.length + 1);
+    const meeting = lead.meetings.at(-1);
+    assert.equal(meeting.subject, 'Demo');
+    assert.equal(meeting.participants[0].user._id, '6650a1000000000000000301');
+    const refused = await api(server, 'POST', 'crm/meeting/create',
+                              { token, body: { refId: LEAD, subject: 'x', participants: [] } });
     assert.equal(refused.status, 400);
 });

@@ -512,7 +512,7 @@ void DataGrid::applyColumns()
             m_view->setActionColumn(column, int(columns[column].actions.size()));
             continue;
         }
-        if (!columns[column].noMenu)
+        if (!columns[column].noMenu && !columns[column].noFilter)
             (columns[column].frozen ? frozen : scrolled).append(column);
         footer = footer || (!columns[column].hidden && columns[column].footer != FooterKind::none);
     }

@@ -245,6 +245,9 @@ struct GridColumn
     // Neither sorted by its title nor given a filter field: a value worked out on screen that
     // the server holding the list cannot order or search.
     bool noMenu = false;
+    // Sorted by its title but given no filter field: a cell drawn from several values (a
+    // contact's name and phone) that a typed text would not search the way the user reads it.
+    bool noFilter = false;
 
     bool hasActions() const { return !actions.isEmpty(); }
 };

@@ -26,4 +26,5 @@ void grid::detail::applyLooks(GridColumn &column, look::Looks looks)
     column.frozen = looks & frozen;
     column.hidden = looks & hidden;
     column.noMenu = looks & noMenu;
+    column.noFilter = looks & noFilter;
 }

@@ -57,6 +57,7 @@ enum Look : unsigned {
     noMenu = 256,      // neither sorted nor filtered (a value the server does not hold)
     paisa = 512,       // "1234.50": an amount to the paisa, two decimals, not grouped
     totalLabel = 1024, // "Total" under the column, beside the sums
+    noFilter = 2048,   // sorted by its title but given no filter field
 };
 Q_DECLARE_FLAGS(Looks, Look)
 } // namespace look

@@ -305,6 +305,48 @@ private Q_SLOTS:
         }
     }
 
+    // A stage column moved to a drop place counted with it still in its place: the board and
+    // the pipeline's own list take the new order; nothing is sent; a place off the board or the
+    // column's own place changes nothing.
+    void stageColumnReordered_data()
+    {
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<qsizetype>("to");
+        QTest::addColumn<QStringList>("order");
+        const QStringList kept{u"S1"_s, u"S2"_s, u"S3"_s};
+        QTest::newRow("first to the end")
+            << qsizetype(0) << qsizetype(3) << QStringList{u"S2"_s, u"S3"_s, u"S1"_s};
+        QTest::newRow("last to the front")
+            << qsizetype(2) << qsizetype(0) << QStringList{u"S3"_s, u"S1"_s, u"S2"_s};
+        QTest::newRow("first past the second")
+            << qsizetype(0) << qsizetype(2) << QStringList{u"S2"_s, u"S1"_s, u"S3"_s};
+        QTest::newRow("onto its own place") << qsizetype(1) << qsizetype(1) << kept;
+        QTest::newRow("just after itself") << qsizetype(1) << qsizetype(2) << kept;
+        QTest::newRow("past the end") << qsizetype(0) << qsizetype(4) << kept;
+        QTest::newRow("from no column") << qsizetype(-1) << qsizetype(0) << kept;
+    }
+    void stageColumnReordered()
+    {
+        QFETCH(qsizetype, from);
+        QFETCH(qsizetype, to);
+        QFETCH(QStringList, order);
+        QVERIFY(opened());
+        const qsizetype requests = m_fixture->server().requests().size();
+        m_board->onDragStageHandler(from, to);
+        const auto idsOfStages = [](const QList<StageModel> &stages) {
+            QStringList ids;
+            for (const StageModel &stage : stages)
+                ids.append(stage.id.value_or(QString()));
+            return ids;
+        };
+        QCOMPARE(idsOfStages(m_board->stages()), order);
+        QCOMPARE(idsOfStages(m_board->getActivePipeLine()->stageLines), order);
+        // Each column keeps its own leads.
+        const qsizetype newAt = order.indexOf(u"S1"_s);
+        QCOMPARE(idsOf(m_board->stages().at(newAt)), (QStringList{u"L0"_s, u"L1"_s, u"L3"_s}));
+        QCOMPARE(m_fixture->server().requests().size(), requests);
+    }
+
     // A slow search overtaken by a later one: the later one's page stands, whichever reply
     // comes last, and the board is not left loading.
     void laterSearchWins()

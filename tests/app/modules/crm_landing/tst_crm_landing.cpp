@@ -12,6 +12,7 @@
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/arguments/crm.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
@@ -27,6 +28,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/look_test_support.h"
@@ -35,15 +37,20 @@
 #include "app/widgets/tile_grid.h"
 #include "crm_board_test_support.h"
 #include "support/found.h"
+#include "support/outside_readers.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <boost/json.hpp>
@@ -260,7 +267,8 @@ private Q_SLOTS:
                  u"isKanbanMode=true&pageNo=0&limit=25&parent=S1%2CS2%2CS3"_s);
     }
 
-    // A card tapped, and a table row opened, open that lead to edit.
+    // A card tapped, and a table row opened, open that lead's own page; a card's pencil still
+    // edits the lead.
     void tapOpensTheLead()
     {
         LeadsHomeLarge *home = openBoard();
@@ -268,14 +276,10 @@ private Q_SLOTS:
         QWidget *card = home->kanban()->cardAt(0, 1);
         QVERIFY(card);
         QTest::mouseClick(card->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
-        CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
-        auto *c = dialog->findChild<AddStageItemController *>();
-        QVERIFY(c);
-        QCOMPARE(c->title(), u"Edit Lead"_s);
-        QCOMPARE(c->name.value(), u"One"_s);
-        dialog->reject();
-        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L1"_s);
+        QVERIFY(PageStack::back());
+        QTRY_COMPARE(PageStack::current(), routes::crmLanding.toString());
 
         home->viewSwitch()->click();
         RecordGrid<StageItemModel> *table = nullptr;
@@ -283,10 +287,21 @@ private Q_SLOTS:
         const QModelIndex won = table->view()->model()->index(3, 2);
         QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {},
                           table->view()->visualRect(won).center());
-        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
-        c = dialog->findChild<AddStageItemController *>();
-        QVERIFY(c);
-        QCOMPARE(c->name.value(), u"Won one"_s);
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L9"_s);
+        QVERIFY(PageStack::back());
+
+        // A small window's card, tapped beside its buttons.
+        m_navigator->resize(700, 900);
+        board()->selectedTabIndex.set(1);
+        LeadsHomeSmall *small = nullptr;
+        QTRY_VERIFY(found(small, shown<LeadsHomeSmall>()));
+        QTRY_VERIFY(small->cards()->tileAt(2));
+        auto *third = qobject_cast<StageItemCard *>(small->cards()->tileAt(2));
+        QVERIFY(third);
+        QTest::mouseClick(third->findChild<CustomText *>(u"leadName"_s), Qt::LeftButton);
+        QTRY_COMPARE(PageStack::current(), routes::leadDetail.toString());
+        QCOMPARE(PageStack::arguments(routes::leadDetail)->id, u"L3"_s);
     }
 
     // The view switch shows the leads table read in table mode: its columns (the pipeline's
@@ -323,6 +338,14 @@ private Q_SLOTS:
         QCOMPARE(first.cell(u"staff"_s).text(), u"Ravi"_s);
         QVERIFY(table->model()->rows().at(1).cell(u"cf.F1"_s).isEmpty());
         QCOMPARE(table->model()->rows().at(3).cell(u"parent"_s).text(), u"Won"_s);
+        // The contact and the stage sort but offer no filter field; the name offers one.
+        const auto filterField = [table](const QString &field) {
+            return table->view()->filterHeader()->field(table->model()->columnOf(field));
+        };
+        QVERIFY(!filterField(u"contact"_s));
+        QVERIFY(!filterField(u"parent"_s));
+        QVERIFY(filterField(u"name"_s));
+        QVERIFY(filterField(u"tags"_s));
 
         Q_EMIT table->view()->filterHeader()->sectionClicked(table->model()->columnOf(u"name"_s));
         QTRY_COMPARE(searches().size(), 3);
@@ -363,6 +386,57 @@ private Q_SLOTS:
         QCOMPARE(searches().last().rawQuery, u"isKanbanMode=false&pageNo=0&limit=25&parent=S2"_s);
         QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 1);
         QCOMPARE(searches().size(), 7);
+    }
+
+    // The exports come with the table and go with it; the workbook and the PDF hold the table
+    // as it shows, titled by the pipeline.
+    void leadsTableExports()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QVERIFY(!home->pdfButton()->isVisible() && !home->excelButton()->isVisible());
+        home->viewSwitch()->click();
+        RecordGrid<StageItemModel> *table = nullptr;
+        QTRY_VERIFY(found(table, home->table()) && table->model()->rowCount() == 4);
+        QVERIFY(home->pdfButton()->isVisible() && home->excelButton()->isVisible());
+        QTemporaryDir folder;
+        home->exportOptions.folder = folder.path();
+        home->exportOptions.open = [](const QString &) {};
+        home->exportOptions.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
+        const QString xlsx = QCoro::waitFor(home->exportTo(grid_export::ExportFormat::xlsx));
+        QVERIFY2(xlsx.endsWith(u"-Reports-Sales Leads.xlsx"_s), qPrintable(xlsx));
+        const QString pdf = QCoro::waitFor(home->exportTo(grid_export::ExportFormat::pdf));
+        QVERIFY2(pdf.endsWith(u"-Reports-Sales Leads.pdf"_s), qPrintable(pdf));
+        home->viewSwitch()->click();
+        QTRY_VERIFY(!home->table());
+        QTRY_VERIFY(searches().size() == 3 && !board()->isLoading());
+        QVERIFY(!home->pdfButton()->isVisible() && !home->excelButton()->isVisible());
+        QCOMPARE(QCoro::waitFor(home->exportTo(grid_export::ExportFormat::xlsx)), QString());
+
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = QString::fromUtf8(
+            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out);
+        QVERIFY2(text.contains(u"Sales Leads"_s) && text.contains(u"Won one"_s) &&
+                     text.contains(u"Assigned To"_s),
+                 qPrintable(text));
+        const outside_readers::Run read = outside_readers::openpyxl(xlsx);
+        if (read.missing)
+            QSKIP("openpyxl is not installed");
+        const QJsonObject cells = read.json()[u"cells"_s].toObject();
+        const auto cell = [&cells](const QString &at) {
+            return cells[at].toObject()[u"value"_s].toVariant().toString();
+        };
+        QCOMPARE(cell(u"A1"_s), u"S/n"_s);
+        QCOMPARE(cell(u"C1"_s), u"Name"_s);
+        QCOMPARE(cell(u"C2"_s), u"Three"_s);
+        QCOMPARE(cell(u"D2"_s), u"New"_s);
+        QCOMPARE(cell(u"C5"_s), u"Won one"_s);
+        QCOMPARE(cell(u"B2"_s), u"Asha Rao\n9876543210"_s);
+        QCOMPARE(cell(u"F2"_s), u"5000"_s);
+        QCOMPARE(cell(u"G2"_s), u"N/A"_s);
     }
 
     // A card dragged onto another column: the stage change for that lead, both columns busy until

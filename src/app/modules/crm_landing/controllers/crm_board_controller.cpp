@@ -51,16 +51,20 @@ grid::RecordColumns<StageItemModel> CrmBoardController::tableColumns() const
     using M = StageItemModel;
     grid::RecordColumns<M> c;
     c.id(0).serial(10);
-    c.add(u"Contact"_s, u"contact"_s, 20, [](const M &lead) {
-        if (!lead.contact)
-            return QString();
-        QString text = QString(lead.contact->firstName.value_or(QString()) + u' ' +
-                               lead.contact->lastName.value_or(QString()))
-                           .trimmed();
-        if (lead.contact->phone)
-            text += u'\n' + QString::number(*lead.contact->phone);
-        return text;
-    });
+    // The contact and the stage sort on the server but are not searched by a typed text.
+    c.add(
+        u"Contact"_s, u"contact"_s, 20,
+        [](const M &lead) {
+            if (!lead.contact)
+                return QString();
+            QString text = QString(lead.contact->firstName.value_or(QString()) + u' ' +
+                                   lead.contact->lastName.value_or(QString()))
+                               .trimmed();
+            if (lead.contact->phone)
+                text += u'\n' + QString::number(*lead.contact->phone);
+            return text;
+        },
+        noFilter);
     c.add(u"Name"_s, &M::name, 18);
     const QList<StageModel> board = stages();
     c.add(
@@ -72,7 +76,7 @@ grid::RecordColumns<StageItemModel> CrmBoardController::tableColumns() const
             }
             return lead.parentStage ? lead.parentStage->name.value_or(QString()) : QString();
         },
-        centre);
+        centre | noFilter);
     c.add(u"Tags"_s, u"tags"_s, 16, [](const M &lead) { return lead.tags.join(u", "_s); });
     const QList<LeadSourceModel> sources = crmModuleSettings().leadSources;
     for (const CustomFieldWidgetModel &field : listViewEnabledCustomFields()) {
@@ -306,6 +310,27 @@ QCoro::Task<bool> CrmBoardController::changeStageHandler(QString leadId, QString
         snackbarV2(AlertType::success, u"Lead Stage Updated"_s);
     // The busy columns stay busy until the page read after the change has come back.
     co_return ok;
+}
+
+void CrmBoardController::onDragStageHandler(qsizetype oldIndex, qsizetype newIndex)
+{
+    const qsizetype count = stages.size();
+    if (oldIndex < 0 || oldIndex >= count || newIndex < 0 || newIndex > count)
+        return;
+    const qsizetype to = oldIndex < newIndex ? newIndex - 1 : newIndex;
+    if (to == oldIndex)
+        return;
+    QList<StageModel> board = stages();
+    board.move(oldIndex, to);
+    stages.assign(board);
+    const int active = activePipelineIndex();
+    if (active >= 0 && active < pipelines.size()) {
+        PipeLineModel pipeline = pipelines.at(active);
+        if (pipeline.stageLines.size() == count) {
+            pipeline.stageLines.move(oldIndex, to);
+            pipelines.replace(active, std::move(pipeline));
+        }
+    }
 }
 
 void CrmBoardController::onDragStageItemHandler(qsizetype oldIndex, qsizetype newIndex,

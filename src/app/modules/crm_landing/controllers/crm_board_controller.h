@@ -90,6 +90,11 @@ public:
     // unanswered reorder reads the page again.
     void onDragStageItemHandler(qsizetype oldIndex, qsizetype newIndex, const QString &stageId);
 
+    // Moves the stage column at `oldIndex` to drop place `newIndex` (counted with the column
+    // still in its place), in the board and in the active pipeline's own list. Nothing is sent:
+    // the next pipeline load brings back the server's order.
+    void onDragStageHandler(qsizetype oldIndex, qsizetype newIndex);
+
     QList<stage_item_model::DataLine> customFieldFilterLines() const
     {
         return filters.customFieldFilterLines;

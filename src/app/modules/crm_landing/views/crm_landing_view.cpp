@@ -11,12 +11,11 @@
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/custom_side_navigation_bar.h"
+#include "app/widgets/landing_tabs.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/module_bottom_bar.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -45,15 +44,11 @@ CrmLandingView::CrmLandingView(bool small, QWidget *parent)
     : ScreenBase(u"CRM"_s, parent)
     , m_c(qobject_cast<CrmBoardController *>(controller<CrmLandingController>()))
     , m_small(small)
-    , m_pages(new QStackedWidget)
+    , m_pages(new LandingTabs(landingTabCount, [this](int tab) { return makePage(tab); }))
 {
     setObjectName(small ? u"crmLandingSmall"_s : u"crmLandingLarge"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pages->setObjectName(u"crmTabs"_s);
-    for (int i = 0; i < landingTabCount; ++i) {
-        m_made.append(nullptr);
-        m_pages->addWidget(new QWidget);
-    }
     // The CRM top bar: the lead search on a large window, the ways to the repairs and the till
     // on both.
     if (small) {
@@ -90,10 +85,21 @@ CrmLandingView::CrmLandingView(bool small, QWidget *parent)
         m_bottom->setObjectName(u"crmBottomBar"_s);
         setBody(ui::widget(ui::column({ui::Item(m_pages).grow(1), m_bottom}, 0)));
     } else {
-        m_sideHost = new QWidget;
-        ui::setLayout(m_sideHost, new QVBoxLayout);
-        m_sideHost->layout()->setContentsMargins(0, 0, 0, 0);
-        setBody(ui::widget(ui::row({m_sideHost, ui::Item(m_pages).grow(1)}, 0)));
+        auto *sideHost = new QWidget;
+        setBody(ui::widget(ui::row({sideHost, ui::Item(m_pages).grow(1)}, 0)));
+        if (m_c) {
+            QList<LandingTabs::SideEntry> entries;
+            for (int i = 0; i < landingTabCount; ++i)
+                entries.append({sideTitles().at(i), landingIcons.at(i), i});
+            const QPointer guarded(m_c);
+            m_pages->setSideMenu(
+                sideHost, entries, false,
+                [guarded](int tab) {
+                    if (guarded)
+                        guarded->selectedTabIndex.set(tab);
+                },
+                u"crmSideMenu"_s);
+        }
     }
     if (!m_c)
         return;
@@ -108,22 +114,18 @@ CrmLandingView::CrmLandingView(bool small, QWidget *parent)
 
 QWidget *CrmLandingView::page(int tab)
 {
-    if (m_made[tab])
-        return m_made[tab];
-    QWidget *made = nullptr;
+    return m_pages->page(tab);
+}
+
+QWidget *CrmLandingView::makePage(int tab)
+{
     switch (tab) {
-    case 0: made = new PlaceholderPage(routes::crmDashboard.toString()); break;
-    case landingLeadsTab: made = leadsHomePage(m_c); break;
-    case 2: made = new PlaceholderPage(routes::crmContacts.toString()); break;
-    case 3: made = new PlaceholderPage(routes::reminders.toString()); break;
-    default: made = CrmSettingsView::page(); break;
+    case 0: return new PlaceholderPage(routes::crmDashboard.toString());
+    case landingLeadsTab: return leadsHomePage(m_c);
+    case 2: return new PlaceholderPage(routes::crmContacts.toString());
+    case 3: return new PlaceholderPage(routes::reminders.toString());
+    default: return CrmSettingsView::page();
     }
-    QWidget *old = m_pages->widget(tab);
-    m_pages->insertWidget(tab, made);
-    m_pages->removeWidget(old);
-    old->deleteLater();
-    m_made[tab] = made;
-    return made;
 }
 
 QWidget *CrmLandingView::currentPage() const
@@ -131,46 +133,22 @@ QWidget *CrmLandingView::currentPage() const
     return m_pages->currentWidget();
 }
 
+CustomSideNavigationBar *CrmLandingView::sideMenu() const
+{
+    return m_pages->sideMenu();
+}
+
 void CrmLandingView::showTab()
 {
     if (!m_c)
         return;
     const int tab = std::clamp(m_c->selectedTabIndex(), 0, landingTabCount - 1);
-    m_pages->setCurrentWidget(page(tab));
+    m_pages->showTab(tab);
     if (m_bottom) {
         m_bottom->setSelected(tab);
         // The board brings its own bar on a small window.
         setTitleBarVisible(tab != landingLeadsTab);
-    } else {
-        rebuildSideMenu();
     }
-}
-
-void CrmLandingView::rebuildSideMenu()
-{
-    const QPointer guarded(m_c);
-    QList<CustomSideMenuItem *> items;
-    for (int i = 0; i < landingTabCount; ++i) {
-        auto *item = new CustomSideMenuItem(
-            sideTitles().at(i), landingIcons.at(i),
-            [guarded, i] {
-                if (guarded)
-                    guarded->selectedTabIndex.set(i);
-            },
-            m_c->selectedTabIndex() == i, false);
-        item->setObjectName(u"sideMenu:"_s + sideTitles().at(i));
-        items.append(item);
-    }
-    auto *side = new CustomSideNavigationBar(items, false);
-    side->setObjectName(u"crmSideMenu"_s);
-    QLayout *host = m_sideHost->layout();
-    while (QLayoutItem *item = host->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
-    host->addWidget(side);
-    m_side = side;
 }
 
 void CrmLandingView::submitSearch()

@@ -6,9 +6,9 @@
 
 class CrmBoardController;
 class CustomSideNavigationBar;
+class LandingTabs;
 class ModuleBottomBar;
 class QLineEdit;
-class QStackedWidget;
 
 // "/crm-landing": the CRM's tabs (Dashboard, the pipelines' board, Contacts, Reminders,
 // Settings) behind one navigation control, the side bar of icons on a large window and the bar
@@ -24,7 +24,7 @@ public:
     QWidget *page(int tab);
     QWidget *currentPage() const;
     QLineEdit *searchField() const { return m_search; }
-    CustomSideNavigationBar *sideMenu() const { return m_side; }
+    CustomSideNavigationBar *sideMenu() const;
     ModuleBottomBar *bottomBar() const { return m_bottom; }
 
     // The side entries' and the bottom tabs' titles, in tab order.
@@ -32,16 +32,13 @@ public:
     static QStringList bottomTitles();
 
 private:
+    QWidget *makePage(int tab);
     void showTab();
-    void rebuildSideMenu();
     void submitSearch();
 
     QPointer<CrmBoardController> m_c;
     bool m_small;
-    QStackedWidget *m_pages;
-    QList<QWidget *> m_made;
+    LandingTabs *m_pages;
     QLineEdit *m_search = nullptr;
-    CustomSideNavigationBar *m_side = nullptr;
-    QWidget *m_sideHost = nullptr;
     ModuleBottomBar *m_bottom = nullptr;
 };

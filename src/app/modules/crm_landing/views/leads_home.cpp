@@ -7,6 +7,8 @@
 #include "app/modules/crm_landing/views/lead_filter_panel.h"
 #include "app/modules/crm_landing/views/stage_widgets.h"
 #include "app/modules/crm_pipelines_settings/views/pipeline_dialogs.h"
+#include "app/routes/arguments/crm.h"
+#include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
@@ -139,6 +141,11 @@ private:
 
 namespace leads_home {
 
+void openLead(const StageItemModel &lead)
+{
+    PageStack::push(routes::leadDetail, {.id = lead.id.value_or(QString())});
+}
+
 std::function<void()> editAction(CrmBoardController *board, const StageItemModel &lead,
                                  const StageModel &stage, QWidget *context)
 {
@@ -232,9 +239,24 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                                              },
                                          .icon = u"table_bar"_s});
     m_viewSwitch->setObjectName(u"viewSwitch"_s);
-    auto *toolbar = ui::widget(
-        ui::row({m_name, badge, ui::stretch(), refresh, m_viewSwitch, m_filter, m_addStage}, 5),
-        QMargins(10, 10, 10, 10));
+    m_viewSwitch->setAccessibleName(u"Table"_s);
+    // The table's exports, shown with the table only.
+    m_pdf = new AppbarIconButton(
+        {.onTap = [this] { startTask(exportTo(grid_export::ExportFormat::pdf)); },
+         .icon = u"pdf"_s});
+    m_pdf->setObjectName(u"exportPdf"_s);
+    m_pdf->setAccessibleName(u"PDF"_s);
+    m_pdf->setToolTip(u"PDF"_s);
+    m_excel = new AppbarIconButton(
+        {.onTap = [this] { startTask(exportTo(grid_export::ExportFormat::xlsx)); },
+         .icon = u"excel"_s});
+    m_excel->setObjectName(u"exportExcel"_s);
+    m_excel->setAccessibleName(u"Excel"_s);
+    m_excel->setToolTip(u"Excel"_s);
+    auto *toolbar = ui::widget(ui::row({m_name, badge, ui::stretch(), refresh, m_filter, m_pdf,
+                                        m_excel, m_viewSwitch, m_addStage},
+                                       5),
+                               QMargins(10, 10, 10, 10));
 
     // The board.
     m_kanban->setFactories(
@@ -291,13 +313,13 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
                 m_c->onDragStageItemHandler(from, slot,
                                             m_c->stages.at(column).id.value_or(QString()));
             });
-    // The lead's own page is not there yet: a tap opens the lead to edit.
+    // A tap opens the lead's own page.
     connect(m_kanban, &KanbanBoard::cardTapped, this, [this](int column, qsizetype index) {
         if (!m_c || column >= m_c->stages.size())
             return;
-        const StageModel stage = m_c->stages.at(column);
+        const StageModel &stage = m_c->stages.at(column);
         if (index < stage.stageItemLines.size())
-            leads_home::editAction(m_c, stage.stageItemLines.at(index), stage, this)();
+            leads_home::openLead(stage.stageItemLines.at(index));
     });
     connect(m_kanban->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         if (m_c)
@@ -360,10 +382,26 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     m_filter->setBadgeCount(c->activeFilterCount());
 }
 
+QCoro::Task<QString> LeadsHomeLarge::exportTo(grid_export::ExportFormat format)
+{
+    if (!m_c || !m_table)
+        co_return QString();
+    grid::GridExportOptions options = exportOptions;
+    const auto pipeline = m_c->getActivePipeLine();
+    const QString name = pipeline ? pipeline->name.value_or(QString()).trimmed() : QString();
+    options.title = name.isEmpty() ? u"Leads"_s : name + u" Leads"_s;
+    // Everything the export needs is taken now: the table may go while the file is written.
+    co_return co_await grid::exportGrid(m_table->state(), format, std::move(options));
+}
+
 void LeadsHomeLarge::showViewMode()
 {
     if (!m_c)
         return;
+    m_pdf->setVisible(!m_c->isKanbanMode());
+    m_excel->setVisible(!m_c->isKanbanMode());
+    m_viewSwitch->setAccessibleName(m_c->isKanbanMode() ? u"Table"_s : u"Board"_s);
+    m_viewSwitch->setToolTip(m_viewSwitch->accessibleName());
     if (m_c->isKanbanMode()) {
         m_views->setCurrentIndex(0);
         if (m_table) {
@@ -409,16 +447,8 @@ void LeadsHomeLarge::showViewMode()
     m_table->setFilterRowVisible(true);
     m_table->follow(&m_c->tableLeads, {.keepsPage = true, .writes = &lead_search::tableSorting});
     m_table->setMode(RecordTableModel::Mode::select);
-    m_table->onRecordActivated(this, [this](const StageItemModel &lead) {
-        if (!m_c)
-            return;
-        for (const StageModel &stage : m_c->stages()) {
-            if (stage.id && *stage.id == lead.parent) {
-                leads_home::editAction(m_c, lead, stage, this)();
-                return;
-            }
-        }
-    });
+    m_table->onRecordActivated(this,
+                               [](const StageItemModel &lead) { leads_home::openLead(lead); });
     layout->addWidget(m_table);
     m_views->setCurrentIndex(1);
 }
@@ -581,7 +611,7 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
         const QString parentId =
             lead.parentStage && lead.parentStage->id ? *lead.parentStage->id : lead.parent;
         const QString leadId = lead.id.value_or(QString());
-        return new StageItemCard(
+        auto *card = new StageItemCard(
             lead,
             stage_widgets::shownFields(lead, m_listFields, m_c->crmModuleSettings().leadSources),
             false,
@@ -590,6 +620,14 @@ LeadsHomeSmall::LeadsHomeSmall(CrmBoardController *board, QWidget *parent)
                  if (guarded)
                      leads_home::openChangeStageSheet(guarded, parentId, leadId, this);
              }});
+        card->setProperty("leadId", leadId);
+        return card;
+    });
+    // A card tapped (not on its buttons) opens the lead's own page.
+    connect(m_cards, &TileGrid::tileTapped, this, [](QWidget *tile) {
+        StageItemModel lead;
+        lead.id = tile->property("leadId").toString();
+        leads_home::openLead(lead);
     });
     auto *body = ui::widget(ui::column({m_cards}, 0), QMargins(10, 10, 10, 10));
     ui::setLayout(this, ui::column({bar, ui::divider(), chipRow, ui::Item(body).grow(1)}, 0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/custom_field_widget_model.h"
+#include "app/widgets/grid/grid_export_action.h"
 
 #include <QList>
 #include <QPointer>
@@ -45,6 +46,15 @@ public:
     AppbarIconButton *viewSwitch() const { return m_viewSwitch; }
     // The leads table of the table view; nullptr on the board.
     RecordGrid<StageItemModel> *table() const { return m_table; }
+    AppbarIconButton *pdfButton() const { return m_pdf; }
+    AppbarIconButton *excelButton() const { return m_excel; }
+
+    // Where the table's exports go and what opens them (the system's viewer unless set); the
+    // title is the pipeline's.
+    grid::GridExportOptions exportOptions;
+    // Writes the table as it shows (its columns, the rows its filters keep); the written file's
+    // path, empty when nothing was written or no table shows.
+    QCoro::Task<QString> exportTo(grid_export::ExportFormat format);
 
 private:
     void showPipelines();
@@ -63,6 +73,8 @@ private:
     KanbanBoard *m_kanban;
     PaginationWidgetV2 *m_pager;
     AppbarIconButton *m_viewSwitch;
+    AppbarIconButton *m_pdf;
+    AppbarIconButton *m_excel;
     QStackedWidget *m_views;
     QWidget *m_tablePage;
     RecordGrid<StageItemModel> *m_table = nullptr;
@@ -95,6 +107,9 @@ private:
 };
 
 namespace leads_home {
+
+// "/lead-detail" for the lead.
+void openLead(const StageItemModel &lead);
 
 // What a card's edit icon does: the lead dialog editing a copy of the lead.
 std::function<void()> editAction(CrmBoardController *board, const StageItemModel &lead,

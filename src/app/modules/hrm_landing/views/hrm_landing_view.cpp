@@ -18,6 +18,7 @@
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/hrm_department_dropdown_search.h"
 #include "app/widgets/hrm_shift_dropdown_search.h"
+#include "app/widgets/landing_tabs.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/panel_parts.h"
@@ -26,7 +27,6 @@
 #include "app/widgets/view_pills.h"
 
 #include <QGridLayout>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -60,14 +60,10 @@ HrmLandingView::HrmLandingView(bool small, QWidget *parent)
     : ScreenBase(u"HRM"_s, parent)
     , m_controller(controller<HrmLandingController>())
     , m_small(small)
-    , m_pages(new QStackedWidget)
+    , m_pages(new LandingTabs(5, [this](int tab) { return makePage(tab); }))
 {
     setObjectName(u"hrmLanding"_s);
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int i = 0; i < 5; ++i) {
-        m_made.append(nullptr);
-        m_pages->addWidget(new QWidget);
-    }
     if (!m_controller)
         return;
     HrmLandingController *c = m_controller;
@@ -79,9 +75,14 @@ HrmLandingView::HrmLandingView(bool small, QWidget *parent)
         setBody(
             ui::widget(ui::column({ui::Item(m_pages).grow(1), m_bottom}, 0), QMargins(0, 0, 0, 6)));
     } else {
-        m_sideHost = new QWidget;
-        ui::setLayout(m_sideHost, new QVBoxLayout);
-        setBody(ui::widget(ui::row({m_sideHost, ui::Item(m_pages).grow(1)}, 0)));
+        auto *sideHost = new QWidget;
+        ui::setLayout(sideHost, new QVBoxLayout);
+        setBody(ui::widget(ui::row({sideHost, ui::Item(m_pages).grow(1)}, 0)));
+        QList<LandingTabs::SideEntry> entries;
+        for (const Entry &entry : sideEntries())
+            entries.append({entry.title, u":/assets/icons/"_s + entry.icon + u".svg"_s, entry.tab});
+        m_pages->setSideMenu(
+            sideHost, entries, true, [c](int tab) { c->selectTab(tab); }, u"hrmSideMenu"_s);
     }
     rx::observe(this, {&c->selectedTab}, [this] { showTab(); });
     showTab();
@@ -90,23 +91,19 @@ HrmLandingView::HrmLandingView(bool small, QWidget *parent)
 
 QWidget *HrmLandingView::page(int tab)
 {
-    if (m_made[tab])
-        return m_made[tab];
+    return m_pages->page(tab);
+}
+
+QWidget *HrmLandingView::makePage(int tab)
+{
     HrmLandingController *c = m_controller;
-    QWidget *made = nullptr;
     switch (tab) {
-    case Tab::dashboard: made = new HrmDashBoardView(c, m_small); break;
-    case Tab::staff: made = new HrmStaffView(c, m_small); break;
-    case Tab::attendance: made = new HrmAttendanceView(m_small, true); break;
-    case Tab::settings: made = new HrmSettingsView(m_small); break;
-    default: made = new HrmPunchingsView(controller<HrmPunchingsController>(), m_small); break;
+    case Tab::dashboard: return new HrmDashBoardView(c, m_small);
+    case Tab::staff: return new HrmStaffView(c, m_small);
+    case Tab::attendance: return new HrmAttendanceView(m_small, true);
+    case Tab::settings: return new HrmSettingsView(m_small);
+    default: return new HrmPunchingsView(controller<HrmPunchingsController>(), m_small);
     }
-    QWidget *old = m_pages->widget(tab);
-    m_pages->insertWidget(tab, made);
-    m_pages->removeWidget(old);
-    old->deleteLater();
-    m_made[tab] = made;
-    return made;
 }
 
 QWidget *HrmLandingView::currentPage() const
@@ -114,39 +111,20 @@ QWidget *HrmLandingView::currentPage() const
     return m_pages->currentWidget();
 }
 
+CustomSideNavigationBar *HrmLandingView::sideMenu() const
+{
+    return m_pages->sideMenu();
+}
+
 void HrmLandingView::showTab()
 {
     const int tab = std::clamp(m_controller->selectedTab(), 0, 4);
-    m_pages->setCurrentWidget(page(tab));
+    m_pages->showTab(tab);
     if (m_bottom) {
         // Punchings, chosen on a large window, leaves the foot bar on no entry's own page: it
         // shows Dashboard's as the way back.
         m_bottom->setSelectedIndex(tab <= Tab::settings ? tab : 0);
-    } else {
-        rebuildSideMenu();
     }
-}
-
-void HrmLandingView::rebuildSideMenu()
-{
-    HrmLandingController *c = m_controller;
-    QList<CustomSideMenuItem *> items;
-    for (const Entry &entry : sideEntries()) {
-        const int tab = entry.tab;
-        items.append(new CustomSideMenuItem(
-            entry.title, u":/assets/icons/"_s + entry.icon + u".svg"_s,
-            [c, tab] { c->selectTab(tab); }, c->selectedTab() == tab, true));
-    }
-    auto *side = new CustomSideNavigationBar(items, true);
-    side->setObjectName(u"hrmSideMenu"_s);
-    QLayout *host = m_sideHost->layout();
-    while (QLayoutItem *item = host->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
-    host->addWidget(side);
-    m_side = side;
 }
 
 HrmStaffView::HrmStaffView(HrmLandingController *controller, bool small, QWidget *parent)

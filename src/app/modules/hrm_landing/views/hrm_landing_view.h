@@ -4,7 +4,7 @@
 
 class CustomSideNavigationBar;
 class HrmLandingController;
-class QStackedWidget;
+class LandingTabs;
 class ViewPills;
 
 // The human-resources landing: "HRM" with "Get QR" in its bar, and its pages behind one
@@ -21,19 +21,16 @@ public:
     // The page of a tab, made now if it was not yet.
     QWidget *page(int tab);
     QWidget *currentPage() const;
-    CustomSideNavigationBar *sideMenu() const { return m_side; }
+    CustomSideNavigationBar *sideMenu() const;
     ViewPills *bottomBar() const { return m_bottom; }
 
 private:
+    QWidget *makePage(int tab);
     void showTab();
-    void rebuildSideMenu();
 
     HrmLandingController *m_controller;
     bool m_small;
-    QStackedWidget *m_pages;
-    QList<QWidget *> m_made;
-    CustomSideNavigationBar *m_side = nullptr;
-    QWidget *m_sideHost = nullptr;
+    LandingTabs *m_pages;
     ViewPills *m_bottom = nullptr;
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/stage_item_model.h"
+
+#include <QObject>
+
+#include <QCoroTask>
+
+#include <optional>
+
+// The meeting dialog's working copy: a new meeting of a lead or a copy of the one edited, so
+// that Cancel or a refused save leaves the listed one as it was. The start, end and duration
+// follow each other: a duration sets the end, an end sets the duration; an end before the
+// start on the clock is the next day.
+class MeetingController : public QObject
+{
+    Q_OBJECT
+public:
+    MeetingController(bool isEdit, MeetingModel meeting, QObject *parent = nullptr);
+
+    const bool isEdit;
+    Rx<bool> isLoading{false};
+
+    static QStringList meetingTypes();
+
+    TextField agenda{QStringLiteral("Agenda"), rule::required};
+    MultiLineField description{QStringLiteral("Description"), rule::lines(7)};
+    ChoiceField type{QStringLiteral("Type"), rule::required,
+                     rule::hint(QStringLiteral("Select Meeting Type"))};
+    TextField meetId{QStringLiteral("Meet Id")};
+    TextField meetLink{QStringLiteral("Meet Link")};
+    TextField meetPassword{QStringLiteral("Meet Password")};
+    DateField date{QStringLiteral("Date"), rule::required};
+    TimeField startTime{QStringLiteral("Start Time"), rule::required};
+    TimeField endTime{QStringLiteral("End Time"), rule::required};
+    WholeNumberField duration{QStringLiteral("Duration (in minutes)"), rule::required,
+                              rule::filter(QStringLiteral("[0-9]*"))};
+    FormGroup form{agenda,       description, type,      meetId,  meetLink,
+                   meetPassword, date,        startTime, endTime, duration};
+
+    RxList<UserModel> staffs;
+    RxList<AccountModel> customers;
+    RxList<CrmContactModel> contacts;
+
+    // "Add Meeting" or "Edit Meeting".
+    QString dialogTitle() const;
+    // The participants of the three pickers: staff, then customers, then CRM contacts.
+    QList<meeting_model::Participants> participants() const;
+    MeetingModel meetingToSend() const;
+    QByteArray body() const;
+    // Checks and sends the meeting: "Meeting Added Successfully" or "Meeting Updated
+    // Successfully" only when the server says it succeeded; true then.
+    QCoro::Task<bool> saveHandler();
+
+private:
+    void calculateEndTime();
+    void calculateDuration();
+
+    MeetingModel m_meeting;
+    bool m_following = false;
+};

@@ -1,0 +1,372 @@
+#include "app/modules/lead_detail/views/lead_tabs.h"
+
+#include "app/core/provided.h"
+#include "app/helpers/picker_sources.h"
+
+#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/views/call_log_dialog.h"
+#include "app/modules/lead_detail/views/meeting_dialog.h"
+#include "app/modules/lead_detail/views/note_dialog.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_stepper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/deferred_widget.h"
+#include "app/widgets/detail_page.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/snackbar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Field = DetailPage::Field;
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+QString orNa(const std::optional<QString> &value)
+{
+    return value && !value->isEmpty() ? *value : u"N/A"_s;
+}
+
+QString userName(const std::optional<UserModel> &user)
+{
+    return user ? text(user->name) : QString();
+}
+
+bool dated(const std::optional<DateTimeValue> &date)
+{
+    return date && date->isValid();
+}
+
+QString shown(const std::optional<DateTimeValue> &date, QStringView pattern)
+{
+    return dated(date) ? formatting::date(date->dateTime().toLocalTime(), pattern) : u"N/A"_s;
+}
+
+// "<who> • <when>", or the one of them there is.
+QString byline(const QString &who, const QString &when)
+{
+    return who.isEmpty() ? when : who + u" • "_s + when;
+}
+
+CustomText *note(const QString &shownText, int size = 13, int weight = 400)
+{
+    auto *label = new CustomText(shownText, CustomText::style(size, weight));
+    return label;
+}
+
+// Entries by their day, in the order given; those without a date are left out.
+template<typename E>
+QList<QList<E>> byDay(const QList<E> &entries)
+{
+    QList<QList<E>> groups;
+    QStringList days;
+    for (const E &entry : entries) {
+        if (!dated(entry.date))
+            continue;
+        const QString day = formatting::date(entry.date->dateTime().toLocalTime(), u"dd MMMM yyyy");
+        const qsizetype at = days.indexOf(day);
+        if (at < 0) {
+            days.append(day);
+            groups.append({entry});
+        } else {
+            groups[at].append(entry);
+        }
+    }
+    return groups;
+}
+
+// A copy button: the value on the clipboard and `told` as a success.
+QWidget *copyButton(const QString &name, const QString &value, const QString &told)
+{
+    const ThemeRoles &roles = ThemeHelper::roles();
+    auto *copy = new RoundedIconButton({.icon = u":/assets/icons/copy.svg"_s,
+                                        .iconColor = roles.onPrimary,
+                                        .bgColor = roles.primary,
+                                        .onTap =
+                                            [value, told] {
+                                                QApplication::clipboard()->setText(value);
+                                                snackbarV2(AlertType::success, told);
+                                            },
+                                        .iconSize = 12,
+                                        .padding = 4});
+    copy->setObjectName(name);
+    copy->setAccessibleName(name);
+    return copy;
+}
+
+} // namespace
+
+namespace lead_tabs {
+
+QString getDateLabel(const std::optional<DateTimeValue> &date, QDate today)
+{
+    if (!dated(date))
+        return u"N/A"_s;
+    const QDate day = date->dateTime().toLocalTime().date();
+    if (day == today)
+        return u"Today"_s;
+    if (day == today.addDays(-1))
+        return u"Yesterday"_s;
+    return formatting::date(day, u"dd MMMM yyyy");
+}
+
+QString getValueForActivityLog(const repair_log_model::Change &change, const QString &key,
+                               const QList<LeadSourceModel> &leadSources)
+{
+    std::optional<QString> value;
+    if (key == u"oldValue"_s)
+        value = change.oldValue;
+    else if (key == u"newValue"_s)
+        value = change.newValue;
+    else
+        value = QString();
+    if (change.fieldName.value_or(QString()) == u"Lead Source"_s) {
+        for (const LeadSourceModel &source : leadSources) {
+            if (value && source.id == *value)
+                return source.title.value_or(u"N/A"_s);
+        }
+        return u"N/A"_s;
+    }
+    if (value && value->toLower().contains(u"standard time"_s))
+        return value->left(value->indexOf(u'('));
+    return value.value_or(u"N/A"_s);
+}
+
+QString changeLine(const repair_log_model::Change &change,
+                   const QList<LeadSourceModel> &leadSources)
+{
+    const QString type = change.type.value_or(QString());
+    QString line = change.fieldName.value_or(QString()).toUpper() + u": "_s + type + u' ';
+    if (type != u"Added"_s)
+        line += u"from "_s + getValueForActivityLog(change, u"oldValue"_s, leadSources) + u" to "_s;
+    return line + getValueForActivityLog(change, u"newValue"_s, leadSources);
+}
+
+// One activity entry's card: its title, who and when, the status with its sub-title, the free
+// text and each change's line.
+DetailPage::Card activityCard(const RepairLogModel &entry,
+                              const QList<LeadSourceModel> &leadSources)
+{
+    QList<Field> lines;
+    if (!text(entry.status).isEmpty())
+        lines.append({text(entry.status), text(entry.subTitle)});
+    if (entry.description)
+        lines.append({QString(), *entry.description});
+    for (const repair_log_model::Change &change : entry.changes)
+        lines.append({QString(), changeLine(change, leadSources)});
+    return {.title = text(entry.title),
+            .note = byline(userName(entry.user), shown(entry.date, u"dd-MM-yyyy h:mm a")),
+            .lines = lines};
+}
+
+void addActivity(DetailPage &page, LeadDetailController *c)
+{
+    const StageItemModel &lead = c->leadData();
+    // The stage card: the pipeline, the stage, the bar that moves the lead, and its people.
+    page.addFields(
+        {{u"Stage"_s,
+          {{{u"Pipeline: "_s, lead.parentPipeLine ? text(lead.parentPipeLine->name) : QString()},
+            {u"Current Stage: "_s, lead.parentStage ? text(lead.parentStage->name) : QString()}},
+           {{u"Asssigned To:"_s, orNa(lead.staff ? lead.staff->name : std::nullopt)},
+            {u"Added By:"_s, orNa(lead.addedBy ? lead.addedBy->name : std::nullopt)}}}}});
+    QList<StepItem> steps;
+    for (const StageModel &stage : lead.pipeLineStages)
+        steps.append({text(stage.id), text(stage.name), ThemeHelper::roles().primary});
+    if (!steps.isEmpty()) {
+        const QPointer guarded(c);
+        const QPointer<QWidget> at(&page);
+        auto *bar = new CustomStepper(steps, c->currentStageIndex(), lead.stageChangeLogs,
+                                      [guarded, at](const QString &id) {
+                                          if (guarded)
+                                              startTask(guarded->changeStageHandler(id, at));
+                                      });
+        bar->setObjectName(u"stageBar"_s);
+        page.addBlock(bar);
+        // A lead further along its pipeline is brought into view a second after it shows.
+        const int index = c->currentStageIndex();
+        if (index > 0) {
+            const QPointer<CustomStepper> shownBar(bar);
+            QTimer::singleShot(1000, bar, [shownBar, index] {
+                if (shownBar && shownBar->isVisible())
+                    shownBar->horizontalScrollBar()->setValue(index * 100);
+            });
+        }
+    }
+
+    page.addHeading(u"Activity"_s);
+    QList<RepairLogModel> logs = lead.logs;
+    std::stable_sort(
+        logs.begin(), logs.end(), [](const RepairLogModel &a, const RepairLogModel &b) {
+            const qint64 left = dated(a.date) ? a.date->dateTime().toMSecsSinceEpoch() : 0;
+            const qint64 right = dated(b.date) ? b.date->dateTime().toMSecsSinceEpoch() : 0;
+            return left > right;
+        });
+    const QList<QList<RepairLogModel>> days = byDay(logs);
+    // Lead-source changes carry ids; the board's settings name them.
+    const LeadSourceListSource *sources = provided::find<LeadSourceListSource>();
+    const QList<LeadSourceModel> leadSources =
+        sources ? sources->leadSourceList() : QList<LeadSourceModel>{};
+    if (days.isEmpty()) {
+        auto *none = note(u"No Activity Log Found"_s, 12);
+        none->setObjectName(u"noActivity"_s);
+        page.addBlock(none, Qt::AlignHCenter);
+        return;
+    }
+    // The first screenful now; the rest once the first frame is painted, so that a long history
+    // costs that frame nothing.
+    constexpr int firstScreen = 12;
+    int made = 0;
+    bool continuesDay = false; // the first screen ends inside a day
+    QList<QList<RepairLogModel>> later;
+    for (const QList<RepairLogModel> &day : days) {
+        if (made >= firstScreen) {
+            later.append(day);
+            continue;
+        }
+        auto *heading = note(getDateLabel(day.first().date), 13, 500);
+        heading->setObjectName(u"dayLabel"_s);
+        page.addBlock(heading, Qt::AlignHCenter);
+        for (qsizetype i = 0; i < day.size(); ++i) {
+            if (made >= firstScreen) {
+                // The rest of this day follows under no heading of its own.
+                later.append(day.mid(i));
+                continuesDay = true;
+                break;
+            }
+            page.addCard(activityCard(day.at(i), leadSources));
+            ++made;
+        }
+    }
+    if (later.isEmpty())
+        return;
+    qsizetype rest = 0;
+    for (const QList<RepairLogModel> &day : later)
+        rest += day.size();
+    auto *deferred = new DeferredWidget([later, leadSources, continuesDay]() -> QWidget * {
+        auto *list = new QWidget;
+        list->setObjectName(u"laterActivity"_s);
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (qsizetype d = 0; d < later.size(); ++d) {
+            if (d > 0 || !continuesDay) {
+                auto *heading = note(getDateLabel(later.at(d).first().date), 13, 500);
+                heading->setObjectName(u"dayLabel"_s);
+                column->addWidget(heading, 0, Qt::AlignHCenter);
+            }
+            for (const RepairLogModel &entry : later.at(d))
+                column->addWidget(DetailPage::cardWidget(activityCard(entry, leadSources)));
+        }
+        return list;
+    });
+    // About one card's height an entry, so that the scroll range does not jump.
+    deferred->setMinimumHeight(int(rest) * 90);
+    page.addBlock(deferred);
+}
+
+// Reads the shown lead again, once a dialog opened from a tab has kept its save.
+std::function<void()> reloadOf(LeadDetailController *c)
+{
+    const QPointer guarded(c);
+    const QString id = c->leadData().id.value_or(QString());
+    return [guarded, id] {
+        if (guarded)
+            guarded->getData(id);
+    };
+}
+
+void addNotes(DetailPage &page, LeadDetailController *c)
+{
+    const QPointer<DetailPage> where(&page);
+    for (const CrmNoteModel &n : c->leadData().notes) {
+        QList<Field> lines{{QString(), text(n.description)}};
+        page.addCard({.title = text(n.title),
+                      .note = orNa(n.addedBy ? n.addedBy->name : std::nullopt) + u" • "_s +
+                              shown(n.date, u"dd MMM yyyy, h:mm a") +
+                              (n.isPrivate.value_or(false) ? u" • Private"_s : QString()),
+                      .lines = lines,
+                      .onEdit = [n, where, reload = reloadOf(c)] {
+                          showAddCrmNoteDialog(true, reload, n, where.data());
+                      }});
+    }
+}
+
+void addCalls(DetailPage &page, LeadDetailController *c)
+{
+    const QPointer<DetailPage> where(&page);
+    const QPointer guarded(c);
+    const StageItemModel &lead = c->leadData();
+    // Only a lead with its id owns calls that can be edited here.
+    const bool editable = lead.id.has_value() && !lead.id->isEmpty();
+    for (const QList<CrmFollowUpLogModel> &day : byDay(c->leadData().callLogs)) {
+        auto *heading = note(getDateLabel(day.first().date), 14, 500);
+        heading->setObjectName(u"dayLabel"_s);
+        page.addBlock(heading, Qt::AlignHCenter);
+        for (const CrmFollowUpLogModel &call : day)
+            page.addCard({.title = text(call.direction) + u" • "_s + text(call.outcome),
+                          .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
+                          .lines = {{QString(), text(call.description)}},
+                          // The list shows the call as it was until the lead is read again.
+                          .onEdit = editable ? std::function<void()>([guarded, call, where] {
+                              if (guarded)
+                                  showAddCallLogDialogCrm(guarded->leadData(), call, {},
+                                                          where.data());
+                          })
+                                             : std::function<void()>()});
+    }
+}
+
+void addMeetings(DetailPage &page, LeadDetailController *c)
+{
+    const QPointer<DetailPage> where(&page);
+    for (const MeetingModel &m : c->leadData().meetings) {
+        const int minutes = int(m.meetingDuration.value_or(0));
+        page.addCard({.title = text(m.subject),
+                      .note = byline(text(m.meetingStatus), shown(m.date, u"dd-MM-yyyy hh:mm a")),
+                      .lines = {{u"Meeting by"_s, userName(m.addedBy)},
+                                {u"Reminder"_s, u"20 min before"_s},
+                                {u"Duration"_s, LeadDetailController::formatDuration(minutes)},
+                                {u"Reference Type"_s, text(m.refType)},
+                                {u"Meeting Type"_s, text(m.meetingType)},
+                                {u"Meeting ID"_s, orNa(m.meetingId)},
+                                {u"Meeting Link"_s, orNa(m.meetingLink)},
+                                {u"Meeting Password"_s, orNa(m.meetingPassword)}},
+                      .onEdit = [m, where, reload = reloadOf(c)] {
+                          showCreateMeetingDialog(true, m, reload, where.data());
+                      }});
+        // The meeting's ways in, each copied with its own word.
+        QList<QWidget *> copies;
+        const QList<std::tuple<QString, std::optional<QString>, QString>> values{
+            {u"copyMeetingId"_s, m.meetingId, u"Meeting ID Copied"_s},
+            {u"copyMeetingLink"_s, m.meetingLink, u"Meeting Link Copied"_s},
+            {u"copyMeetingPassword"_s, m.meetingPassword, u"Meeting Password Copied"_s}};
+        for (const auto &[name, value, told] : values) {
+            if (!text(value).isEmpty())
+                copies.append(copyButton(name, *value, told));
+        }
+        if (!copies.isEmpty()) {
+            auto *row = ui::row({}, 6);
+            for (QWidget *copy : copies)
+                row->addWidget(copy);
+            row->addStretch(1);
+            page.addBlock(ui::widget(row));
+        }
+    }
+}
+
+} // namespace lead_tabs
