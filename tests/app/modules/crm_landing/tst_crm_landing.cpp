@@ -357,7 +357,7 @@ private Q_SLOTS:
         table->setFilterRows({{u"name"_s, u"Search"_s, u"a"_s}});
         QCoreApplication::processEvents();
 
-        // The stage's page of one lead: the toolbar counts the table's page, not the board's.
+        // The stage's page of one lead, under its tab: the table shows no board count.
         m_fixture->server().onJson(
             u"GET"_s, u"crm/lead/search"_s, 200,
             R"({"success":true,"data":{"docs":[{"_id":"L9","name":"Won one","parent":"S2"}],)"
@@ -372,13 +372,14 @@ private Q_SLOTS:
         QCOMPARE(tabs->selectedIndex(), 2);
         QTRY_COMPARE(home->filterButton()->count(), 1);
         QTRY_COMPARE(table->model()->rowCount(), 1);
-        QCOMPARE(home->countBadge()->text(), u"1 Leads"_s);
+        QVERIFY(!home->countBadge()->isVisible());
 
         home->viewSwitch()->click();
         QTRY_COMPARE(searches().size(), 6);
         QCOMPARE(searches().last().rawQuery, u"isKanbanMode=true&pageNo=0&limit=25&parent=S2"_s);
         QTRY_VERIFY(home->kanban()->isVisible());
         QVERIFY(!home->table());
+        QVERIFY(home->countBadge()->isVisible());
 
         // The table made anew: one request, without the sort and filters of the one before.
         home->viewSwitch()->click();

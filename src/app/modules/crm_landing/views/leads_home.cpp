@@ -210,6 +210,7 @@ LeadsHomeLarge::LeadsHomeLarge(CrmBoardController *board, QWidget *parent)
     m_name->setObjectName(u"pipelineName"_s);
     m_count->setObjectName(u"leadCount"_s);
     auto *badge = ui::roundedFill([] { return ThemeHelper::roles().primary; }, 5);
+    m_countBadge = badge;
     ui::setLayout(badge, ui::row({m_count}, 0));
     badge->layout()->setContentsMargins(8, 3, 8, 3);
     auto *refresh = new RefreshButton([guarded] {
@@ -400,6 +401,9 @@ void LeadsHomeLarge::showViewMode()
         return;
     m_pdf->setVisible(!m_c->isKanbanMode());
     m_excel->setVisible(!m_c->isKanbanMode());
+    // The table's stage tabs stand for the pipeline's name and count there.
+    m_name->setVisible(m_c->isKanbanMode());
+    m_countBadge->setVisible(m_c->isKanbanMode());
     m_viewSwitch->setAccessibleName(m_c->isKanbanMode() ? u"Table"_s : u"Board"_s);
     m_viewSwitch->setToolTip(m_viewSwitch->accessibleName());
     if (m_c->isKanbanMode()) {
@@ -480,10 +484,7 @@ void LeadsHomeLarge::showToolbar()
         return;
     const auto pipeline = m_c->getActivePipeLine();
     m_name->setText(pipeline ? pipeline->name.value_or(QString()) : QString());
-    // The leads of the page the view shows.
-    const qsizetype shown =
-        m_c->isKanbanMode() ? m_c->stageItems.size() : m_c->tableLeads.get().size();
-    m_count->setText(QString::number(shown) + u' ' + activePlural(m_c));
+    m_count->setText(QString::number(m_c->stageItems.size()) + u' ' + activePlural(m_c));
     // A pipeline without stages says what to do about it.
     m_addStage->setTitle(m_c->stages.isEmpty() ? u"New Stages"_s : QString());
     m_pager->setValues({.from = int(m_c->from),

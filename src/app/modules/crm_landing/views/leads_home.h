@@ -68,6 +68,7 @@ private:
     QVBoxLayout *m_pipelineRows;
     CustomText *m_name;
     CustomText *m_count;
+    QWidget *m_countBadge = nullptr;
     AppbarIconButton *m_filter;
     IconButtonV2 *m_addStage;
     KanbanBoard *m_kanban;
