@@ -34,6 +34,8 @@ QNetworkAccessManager *mediaNetwork()
     static QPointer<QNetworkAccessManager> network;
     if (!network) {
         network = new QNetworkAccessManager(qApp);
+        // Gone before the application object, as the API's manager (see api::network).
+        qAddPostRoutine([] { delete network.data(); });
         auto *cache = new QNetworkDiskCache(network);
         cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                  u"/media"_s);

@@ -188,8 +188,11 @@ private:
 QNetworkAccessManager *NetworkImage::network()
 {
     static QPointer<QNetworkAccessManager> client;
-    if (!client)
+    if (!client) {
         client = new QNetworkAccessManager(qApp);
+        // Gone before the application object, as the API's manager (see api::network).
+        qAddPostRoutine([] { delete client.data(); });
+    }
     return client;
 }
 

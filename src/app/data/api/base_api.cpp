@@ -271,8 +271,12 @@ QNetworkAccessManager *api::network()
     // Owned by the application object, so it goes before the event dispatcher it needs; a test
     // that makes a new application gets a new manager.
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
+    if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
+        // Deleted while the application object still stands: a child would go after it, and
+        // the manager's HTTP thread, still delivering events as it ends, then crashed at exit.
+        qAddPostRoutine([] { delete manager.data(); });
+    }
     return manager;
 }
 
