@@ -27,30 +27,29 @@ void reloadRepairs(QObject *controller)
     static_cast<RepairsController *>(controller)->getJobsheetsHandler();
 }
 
-// Until the job sheet's own page exists, its placeholder offers the servicer change for the
-// sheet it was opened with, as stored now.
-QCoro::Task<> changeServicerOf(QString id)
+using SheetAction = void (*)(const JobSheetModel &);
+
+// Until the job sheet's own page exists, its placeholder's actions work on the sheet it was
+// opened with, as stored now.
+QCoro::Task<> onStoredSheet(QString id, SheetAction act)
 {
     const api::Result<JobSheetModel> sheet =
         co_await RepairServices::getJobSheet(id, api::selectedLocationId());
     if (sheet)
-        changeStaffAssign(*sheet, {});
+        act(*sheet);
 }
 
-QCoro::Task<> changeStatusOf(QString id)
+QString shownSheetId()
 {
-    const api::Result<JobSheetModel> sheet =
-        co_await RepairServices::getJobSheet(id, api::selectedLocationId());
-    if (sheet)
-        changeStatusDialog(*sheet, {});
+    const std::optional<route_args::RepairDetails> args =
+        PageStack::arguments(routes::repairDetails);
+    return args ? args->id : QString();
 }
 
-QCoro::Task<> printLabelOf(QString id)
+void offerOnStoredSheet(const QString &title, SheetAction act)
 {
-    const api::Result<JobSheetModel> sheet =
-        co_await RepairServices::getJobSheet(id, api::selectedLocationId());
-    if (sheet)
-        printJobSheetLabelHandler(*sheet);
+    PlaceholderPage::offer(routes::repairDetails, title,
+                           [act] { startTask(onStoredSheet(shownSheetId(), act)); });
 }
 
 constexpr ControllerKind repairsKind = ControllerKind::of<RepairsController>(&reloadRepairs);
@@ -65,26 +64,15 @@ void registerRepairsScreens()
                             {ControllerKind::of<JobsheetActionsController>(),
                              ControllerKind::of<AddModelController>(),
                              ControllerKind::of<AddDevicesController>(), repairsKind});
-    PlaceholderPage::offer(routes::repairDetails, u"Change Servicer"_s, [] {
-        const std::optional<route_args::RepairDetails> args =
-            PageStack::arguments(routes::repairDetails);
-        startTask(changeServicerOf(args ? args->id : QString()));
-    });
-    PlaceholderPage::offer(routes::repairDetails, u"Change Status"_s, [] {
-        const std::optional<route_args::RepairDetails> args =
-            PageStack::arguments(routes::repairDetails);
-        startTask(changeStatusOf(args ? args->id : QString()));
-    });
-    PlaceholderPage::offer(routes::repairDetails, u"Print Label"_s, [] {
-        const std::optional<route_args::RepairDetails> args =
-            PageStack::arguments(routes::repairDetails);
-        startTask(printLabelOf(args ? args->id : QString()));
-    });
+    offerOnStoredSheet(u"Change Servicer"_s,
+                       [](const JobSheetModel &sheet) { changeStaffAssign(sheet, {}); });
+    offerOnStoredSheet(u"Change Status"_s,
+                       [](const JobSheetModel &sheet) { changeStatusDialog(sheet, {}); });
+    offerOnStoredSheet(u"Print Label"_s,
+                       [](const JobSheetModel &sheet) { printJobSheetLabelHandler(sheet); });
     PlaceholderPage::offer(routes::repairDetails, u"Add Note"_s, [] {
-        const std::optional<route_args::RepairDetails> args =
-            PageStack::arguments(routes::repairDetails);
         CrmNoteModel note;
-        note.parentJob = args ? args->id : QString();
+        note.parentJob = shownSheetId();
         note.isPrivate = false;
         showJobsheetNoteDialog(false, {}, note);
     });
