@@ -260,17 +260,28 @@ std::optional<DemoServerProcess::Login> DemoServerProcess::otpLogin(const QStrin
                  demoIdOf(*verified, "business")};
 }
 
+DemoServerProcess::SavedUser DemoServerProcess::administrator()
+{
+    return {QStringLiteral("919876543210"), QStringLiteral("Anil Kumar"),
+            QStringLiteral("Malabar Fresh Mart")};
+}
+
 QString DemoServerProcess::savedAdministratorLogin()
 {
-    const std::optional<Login> login = otpLogin();
+    return savedLogin(administrator());
+}
+
+QString DemoServerProcess::savedLogin(const SavedUser &user)
+{
+    const std::optional<Login> login = otpLogin(user.number);
     if (!login)
         return {};
     const QJsonArray sessions{
         QJsonObject{{QStringLiteral("authKey"), login->token},
                     {QStringLiteral("userId"), login->userId},
                     {QStringLiteral("userType"), QStringLiteral("orvane_user")},
-                    {QStringLiteral("name"), QStringLiteral("Anil Kumar")},
-                    {QStringLiteral("sessionName"), QStringLiteral("Malabar Fresh Mart")},
+                    {QStringLiteral("name"), user.name},
+                    {QStringLiteral("sessionName"), user.businessName},
                     {QStringLiteral("locationName"), QString()},
                     {QStringLiteral("businessName"), QString()},
                     {QStringLiteral("businessId"), login->businessId},

@@ -30,6 +30,15 @@ public:
     // saved sessions), so that the program signs in by itself at start; empty when the login
     // failed.
     static QString savedAdministratorLogin();
+    // A demo user other than the administrator, as a login this computer saved.
+    struct SavedUser
+    {
+        QString number; // dial code and number, as the sign-in sends them
+        QString name;
+        QString businessName;
+    };
+    static SavedUser administrator();
+    static QString savedLogin(const SavedUser &user);
 
     // One API request as the server recorded it.
     struct Request

@@ -429,16 +429,18 @@ inline QString trail(const MainWindow *window, const ToastRecorder *toasts)
            (toasts ? toasts->texts().join(QStringLiteral(" | ")) : QString());
 }
 
-// Starts the program against the running demo with the administrator's saved login, 1366 × 768,
-// and waits for the layout and the end of the first sync. Null, with `failure` said, when it
-// does not get there.
-inline std::unique_ptr<MainWindow> signedInWindow(DemoServerProcess &server, QString &failure)
+// Starts the program against the running demo with a saved login (the administrator's unless
+// told), 1366 × 768, and waits for the layout and the end of the first sync. Null, with
+// `failure` said, when it does not get there.
+inline std::unique_ptr<MainWindow>
+signedInWindow(DemoServerProcess &server, QString &failure,
+               const DemoServerProcess::SavedUser &user = DemoServerProcess::administrator())
 {
     AppConfig config;
     config.baseUrl = server.baseUrl();
     config.apiKey = server.apiKey();
     AppConfig::setCurrent(config);
-    const QString login = DemoServerProcess::savedAdministratorLogin();
+    const QString login = DemoServerProcess::savedLogin(user);
     if (login.isEmpty()) {
         failure = QStringLiteral("no login: ") + server.console();
         return nullptr;
@@ -510,6 +512,11 @@ protected:
     virtual void starting() {}
     virtual void started() {}
     virtual void ending() {}
+    // Whose saved login the program starts with.
+    virtual DemoServerProcess::SavedUser signedInUser() const
+    {
+        return DemoServerProcess::administrator();
+    }
 
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
     QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
@@ -529,7 +536,7 @@ private Q_SLOTS:
         DEMO_SERVER_START_OR_END(m_server);
         m_toasts = std::make_unique<ToastRecorder>();
         QString failure;
-        m_window = signedInWindow(m_server, failure);
+        m_window = signedInWindow(m_server, failure, signedInUser());
         QVERIFY2(m_window, qPrintable(failure));
         started();
     }

@@ -42,3 +42,38 @@ test('the day of sales and purchases the A4 reports print', async t => {
     const lines = purchases.flatMap(p => p.itemLines);
     assert.equal(lines.filter(l => !('qty' in l)).length, 1);
 });
+
+// A business without a GSTIN or a logo whose location has no contact number: its owner signs in
+// on a number of their own and sees only their stall's books.
+test('a plain business of its own for the reports printed without a GSTIN, logo or phone', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token, check } = await signIn(server, '919876500001');
+    assert.equal(check.business.name, 'Thrissur Spice Stall');
+    assert.equal(check.business.gstin, null);
+    assert.equal(check.business.logoUrl, null);
+    assert.equal(check.allLocations.length, 1);
+    const [stall] = check.allLocations;
+    assert.equal(stall.contactNo, null);
+    assert.equal(stall.taxNo, null);
+
+    const query = new URLSearchParams({ from: '20-11-2026', to: '20-11-2026', location: stall._id,
+                                        type: 'All' });
+    const reply = await api(server, 'GET', `reports/sales?${query}`, { token });
+    assert.equal(reply.status, 200, reply.text);
+    const sales = reply.body.data;
+    assert.equal(sales.filter(s => !s.isSaleReturn).length, 12);
+    assert.equal(sales.filter(s => s.isSaleReturn).length, 1);
+    assert.ok(sales.every(s => s.itemLines.every(l => l.product.name)), 'lines name their product');
+
+    // The first business's owner does not see the stall, nor the stall's owner the first
+    // business's day.
+    const other = await signIn(server);
+    const theirs = await api(server, 'GET', `reports/sales?${query}`, { token: other.token });
+    assert.equal(theirs.status, 200, theirs.text);
+    assert.equal(theirs.body.data.length, 0);
+    const kozhikode = new URLSearchParams({ from: '20-11-2026', to: '20-11-2026',
+                                            location: KOZHIKODE, type: 'All' });
+    const mine = await api(server, 'GET', `reports/sales?${kozhikode}`, { token });
+    assert.equal(mine.status, 200, mine.text);
+    assert.equal(mine.body.data.length, 0);
+});
