@@ -5,7 +5,9 @@
 // number, and Yes removes it on the server and lists page 0 again without it. "New Voucher"
 // takes a bill from the bills' page, Generate makes its lines, each consumed line is split over
 // its batch in "Batch Wise Entry", Save lists the voucher, and the next entry's batch search
-// finds the batch's stock lower by what the voucher took.
+// finds the batch's stock lower by what the voucher took. A row's "Edit" opens the voucher in
+// the entry, whose changed note goes out in the update. On a small window the landing's "+"
+// opens the entry one field a line, where Generate shows the lines as cards.
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
@@ -21,6 +23,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/detail_page.h"
+#include "app/widgets/floating_add_button.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
@@ -34,7 +37,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using e2e::heldClick;
@@ -63,6 +68,8 @@ class TestE2eProductionVouchers : public e2e::SignedIn
 private Q_SLOTS:
     void vouchersAreListedOpenedAndDeleted();
     void aVoucherIsSplitOverBatchesAndSaved();
+    void aVoucherIsEditedFromItsRow();
+    void theSmallEntryShowsItsLinesAsCards();
 
 private:
     void started() override
@@ -268,6 +275,106 @@ void TestE2eProductionVouchers::aVoucherIsSplitOverBatchesAndSaved()
              pepperStock.toDouble() - 1);
     heldClick(dialog->findChild<CancelButton *>(u"batchCancel"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!shownBatches(), stepWaitMs);
+    heldClick(entry->findChild<CancelButton *>(u"voucherCancel"_s));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+}
+
+void TestE2eProductionVouchers::aVoucherIsEditedFromItsRow()
+{
+    // The last case left the landing shown.
+    if (PageStack::current() != u"/manufacturing-model"_s)
+        QVERIFY2(e2e::clickMenu(m_window.get(), u"Production"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    ProductionVouchersLargeScreenView *list = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(list, shown<ProductionVouchersLargeScreenView>()),
+                              qPrintable(trail()), stepWaitMs);
+    auto *vouchers = Container::find<ProductionVouchersController>();
+    QVERIFY(vouchers);
+    QTRY_VERIFY_WITH_TIMEOUT(!vouchers->vouchers.isEmpty(), stepWaitMs);
+    const ProductionVoucherModel first = vouchers->vouchers.at(0);
+    const QString id = first.id.value_or(QString());
+
+    list->openMenu(first);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->actions().at(1)->text(), u"Edit"_s);
+    menu->actions().at(1)->trigger();
+    QVERIFY2(reachesRoute(u"/add-production-voucher"_s), qPrintable(trail()));
+    AddProductionVoucherLargeScreenView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(entry, shown<AddProductionVoucherLargeScreenView>()),
+                             stepWaitMs);
+    QCOMPARE(entry->title(), u"Edit Production Voucher"_s);
+    auto *c = Container::find<AddProductionVoucherController>();
+    QVERIFY(c);
+    // The stored voucher's lines and note come into the entry.
+    QTRY_COMPARE_WITH_TIMEOUT(c->voucher().consumedLines.size(), first.consumedLines.size(),
+                              stepWaitMs);
+    QCOMPARE(c->narrationController(), first.narration.value_or(QString()));
+
+    auto *note = qobject_cast<QLineEdit *>(entry->header()->inputOf(&c->narrationController));
+    QVERIFY(note);
+    heldClick(note);
+    e2e::typeOverField(note, u"Second shift, checked by Divya"_s);
+    m_server.clearRequests();
+    heldClick(entry->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Update Success"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const QList<DemoServerProcess::Request> sent = m_server.requests();
+    const auto update = std::find_if(sent.cbegin(), sent.cend(), [&](const auto &r) {
+        return r.method == u"PATCH"_s && r.path == u"manufacturing/voucher/update/"_s + id;
+    });
+    QVERIFY2(update != sent.cend(), qPrintable(e2e::describe(sent)));
+    QCOMPARE(update->body.toObject().value(u"narration"_s).toString(),
+             u"Second shift, checked by Divya"_s);
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    // The list is read again and shows the voucher as stored.
+    QTRY_VERIFY_WITH_TIMEOUT(std::ranges::any_of(vouchers->vouchers.get(),
+                                                 [&](const ProductionVoucherModel &v) {
+                                                     return v.id == first.id &&
+                                                            v.narration.value_or(QString()) ==
+                                                                u"Second shift, checked by Divya"_s;
+                                                 }),
+                             stepWaitMs);
+}
+
+void TestE2eProductionVouchers::theSmallEntryShowsItsLinesAsCards()
+{
+    m_window->resize(700, 900);
+    const auto restore = qScopeGuard([this] { m_window->resize(1366, 768); });
+    if (PageStack::current() != u"/manufacturing-model"_s)
+        QVERIFY2(e2e::clickMenu(m_window.get(), u"Production"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    ManufacturingDashboardSmallscreen *landing = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(landing, shown<ManufacturingDashboardSmallscreen>()),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(landing->addButton());
+    heldClick(landing->addButton());
+    QVERIFY2(reachesRoute(u"/add-production-voucher"_s), qPrintable(trail()));
+    AddProductionVoucherSmallScreenView *entry = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, shown<AddProductionVoucherSmallScreenView>()),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddProductionVoucherController>();
+    QVERIFY(c);
+    SearchPickerBase *bill = e2e::pickerOf(entry->header()->inputOf(&c->bomNameController));
+    QVERIFY(bill);
+    QVERIFY2(e2e::pickByClick(bill, u"Spice"_s, u"Spice gift box"_s), qPrintable(trail()));
+    e2e::typeOverField(qobject_cast<QLineEdit *>(entry->header()->inputOf(&c->quantityController)),
+                       u"1"_s);
+    auto *generate = entry->findChild<SaveButton *>(u"voucherGenerate"_s);
+    QVERIFY(generate);
+    heldClick(generate);
+    // The bill's two raw materials as cards, with nothing to type and no batches button.
+    QWidget *consumed = entry->findChild<QWidget *>(u"itemsConsumedCards"_s);
+    QVERIFY(consumed);
+    QTRY_COMPARE_WITH_TIMEOUT(consumed->findChildren<QFrame *>(u"productionLineCard"_s).size(), 2,
+                              stepWaitMs);
+    QVERIFY(consumed->findChildren<QLineEdit *>().isEmpty());
+    QVERIFY(consumed->findChildren<RoundedIconButton *>().isEmpty());
+    QWidget *produced = entry->findChild<QWidget *>(u"itemsProducedCards"_s);
+    QVERIFY(produced);
+    QVERIFY(!produced->findChildren<QFrame *>(u"productionLineCard"_s).isEmpty());
+    screenshot(u"e2e_production_voucher_entry_700x900"_s);
+
     heldClick(entry->findChild<CancelButton *>(u"voucherCancel"_s));
     QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
 }
