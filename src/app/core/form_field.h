@@ -119,6 +119,12 @@ struct Days
     QDate first;
     QDate last;
 };
+// A date and time chosen on the calendar and clock, never typed, and shown in this format
+// ("dd-MM-yyyy h:mm AP" shows 5 March 2025 14:30 as "05-03-2025 2:30 PM").
+struct ShownAs
+{
+    QString format;
+};
 struct Choices
 {
     QList<std::pair<QString, QString>> choices;
@@ -663,7 +669,8 @@ private:
     rule::Days m_days;
 };
 
-// A day and a time to the minute, typed "dd-MM-yyyy HH:mm" or chosen on the calendar and clock.
+// A day and a time to the minute, typed "dd-MM-yyyy HH:mm" or chosen on the calendar and clock
+// (with `rule::ShownAs`, only chosen).
 class DateTimeField final : public MomentField<QDateTime>
 {
     template<typename, typename>
@@ -679,6 +686,15 @@ public:
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
     using ValueField::operator=;
+    // Empty: typed "dd-MM-yyyy HH:mm"; otherwise only chosen, and shown in this format.
+    QString shownFormat() const { return m_shownFormat; }
+
+protected:
+    using MomentField::take;
+    void take(rule::ShownAs shown) { m_shownFormat = std::move(shown.format); }
+
+private:
+    QString m_shownFormat;
 };
 
 // A time of day, typed "HH:mm" or chosen on the clock.

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -100,17 +101,24 @@ QDate dayOfText(const QString &text, bool isDateTime)
 CustomInputDateFormField::CustomInputDateFormField(Options options, QWidget *parent)
     : CustomInputFormField(dateFieldOptions(options), parent)
     , m_isDateTime(options.isDateTime)
+    , m_shownFormat(options.isDateTime ? options.shownFormat : QString())
     , m_clock(orWallClock(std::move(options.clock)))
     , m_button(suffixOf(this))
     , m_firstDay(options.firstDay)
     , m_lastDay(options.lastDay)
 {
-    DateMaskValidator::attach(lineEdit(), m_isDateTime ? DateMaskValidator::Kind::dateTime
-                                                       : DateMaskValidator::Kind::date);
-    typedAsDigits(lineEdit());
-    m_date = dayOfText(text(), m_isDateTime);
+    if (isChosenOnly()) {
+        // Nothing to type: the text is what the choosers wrote, and a click on it chooses.
+        lineEdit()->setReadOnly(true);
+        lineEdit()->installEventFilter(this);
+    } else {
+        DateMaskValidator::attach(lineEdit(), m_isDateTime ? DateMaskValidator::Kind::dateTime
+                                                           : DateMaskValidator::Kind::date);
+        typedAsDigits(lineEdit());
+    }
+    m_date = dayOf(text());
     connect(this, &CustomInputFormField::textChanged, this, [this](const QString &t) {
-        const QDate d = dayOfText(t, m_isDateTime);
+        const QDate d = dayOf(t);
         if (d != m_date) {
             m_date = d;
             Q_EMIT dateChanged();
@@ -118,6 +126,30 @@ CustomInputDateFormField::CustomInputDateFormField(Options options, QWidget *par
     });
     connect(m_button, &QAbstractButton::clicked, this,
             [this] { QCoro::connect(choose(), this, [] {}); });
+}
+
+QDate CustomInputDateFormField::dayOf(const QString &text) const
+{
+    return isChosenOnly() ? dateTime().date() : dayOfText(text, m_isDateTime);
+}
+
+QString CustomInputDateFormField::textOf(const QDateTime &moment) const
+{
+    if (!moment.isValid())
+        return {};
+    // The C locale: "AM" and "PM" whatever the machine's language.
+    return isChosenOnly() ? QLocale::c().toString(moment, m_shownFormat)
+                          : dateTimeFieldText(moment.date(), moment.time());
+}
+
+bool CustomInputDateFormField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        lineEdit()->isEnabled()) {
+        QCoro::connect(choose(), this, [] {});
+        return true;
+    }
+    return CustomInputFormField::eventFilter(watched, event);
 }
 
 void CustomInputDateFormField::setDate(const QDate &date)
@@ -129,7 +161,7 @@ void CustomInputDateFormField::setDate(const QDate &date)
     } else if (m_isDateTime) {
         // The time already typed stays; a field without one starts the day at midnight.
         const QDateTime whole = dateTime();
-        setText(dateTimeFieldText(date, whole.isValid() ? whole.time() : QTime(0, 0)));
+        setText(textOf(QDateTime(date, whole.isValid() ? whole.time() : QTime(0, 0))));
     } else {
         setText(dateFieldText(date));
     }
@@ -141,6 +173,8 @@ void CustomInputDateFormField::setDate(const QDate &date)
 
 QDateTime CustomInputDateFormField::dateTime() const
 {
+    if (isChosenOnly())
+        return QLocale::c().toDateTime(text(), m_shownFormat);
     if (!m_isDateTime || text().size() != 16)
         return {};
     return formatting::parseDate(text()).value_or(QDateTime());
@@ -150,6 +184,16 @@ QCoro::Task<void> CustomInputDateFormField::choose()
 {
     const QPointer<CustomInputDateFormField> self(this);
     const QDateTime now = m_clock();
+    if (isChosenOnly()) {
+        const std::optional<QDate> day = co_await pickDate(lineEdit(), now.date());
+        if (!self || !day)
+            co_return;
+        const std::optional<QTime> time = co_await pickTime(lineEdit(), now.time());
+        if (!self || !time)
+            co_return;
+        setText(textOf(QDateTime(*day, *time)));
+        co_return;
+    }
     if (m_isDateTime) {
         co_await pickDateTime(lineEdit(), now);
         co_return;

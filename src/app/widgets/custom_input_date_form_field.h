@@ -31,6 +31,9 @@ struct CustomInputDateFormFieldOptions
     // The days the calendar offers; invalid: the entry screens' days.
     QDate firstDay;
     QDate lastDay;
+    // A date-and-time field that is only chosen (a click on it or its button runs the calendar
+    // and clock), its text in this format; empty: typed through the mask.
+    QString shownFormat;
 };
 
 // The date (or date and time) field of the large and medium layouts: typed through the date
@@ -50,8 +53,11 @@ public:
     // invalid while the text is incomplete or not a real day.
     QDate date() const { return m_date; }
     void setDate(const QDate &date);
-    // The whole "dd-MM-yyyy HH:mm" of a date-and-time field; invalid otherwise.
+    // The whole "dd-MM-yyyy HH:mm" (or shown text) of a date-and-time field; invalid otherwise.
     QDateTime dateTime() const;
+    // The text a date-and-time field shows for `moment`.
+    QString textOf(const QDateTime &moment) const;
+    bool isChosenOnly() const { return !m_shownFormat.isEmpty(); }
     RoundedIconButton *chooserButton() const { return m_button; }
     // What the button runs: the calendar (then the clock), writing the choice into the text.
     // Cancelling leaves the text as it was.
@@ -60,8 +66,14 @@ public:
 Q_SIGNALS:
     void dateChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QDate dayOf(const QString &text) const;
+
     bool m_isDateTime;
+    QString m_shownFormat;
     FieldClock m_clock;
     RoundedIconButton *m_button;
     QDate m_date;

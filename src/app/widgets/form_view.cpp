@@ -197,8 +197,7 @@ public:
             if (!stale)
                 return;
             guard->showing = true;
-            editor->setText(shown.isValid() ? dateTimeFieldText(shown.date(), shown.time())
-                                            : QString());
+            editor->setText(editor->textOf(shown));
             guard->showing = false;
             field.setEntryInvalid(false);
         };
@@ -216,7 +215,8 @@ public:
                              takeMoment(field, text, typed);
                          });
         QObject::connect(&field, &FieldBase::valueChanged, editor, show);
-        textEntry(editor);
+        // A field only chosen takes no typing, whatever the form says of its access.
+        textEntry(editor, editor->isChosenOnly());
     }
 
     void visit(TimeField &field) override
@@ -372,6 +372,8 @@ private:
             o.firstDay = day->firstDay();
             o.lastDay = day->lastDay();
         }
+        if (const auto *moment = dynamic_cast<const DateTimeField *>(&field))
+            o.shownFormat = moment->shownFormat();
         return new CustomInputDateFormField(std::move(o));
     }
 

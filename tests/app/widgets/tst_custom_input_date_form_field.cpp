@@ -217,6 +217,55 @@ private Q_SLOTS:
         QTRY_COMPARE(screen.dateTime->text(), shown);
     }
 
+    // A date and time shown in the twelve-hour clock is only chosen: typing does nothing, a
+    // click on the text (or the button) runs the calendar and the clock, and what they chose is
+    // written in that format and read back as the field's moment.
+    void chosenOnlyDateAndTimeShowsItsFormat_data()
+    {
+        QTest::addColumn<bool>("onTheText");
+        QTest::addColumn<QTime>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("afternoon, by the text") << true << QTime(14, 30) << u"05-03-2025 2:30 PM"_s;
+        QTest::newRow("morning, by the button") << false << QTime(9, 5) << u"05-03-2025 9:05 AM"_s;
+        QTest::newRow("midnight") << true << QTime(0, 0) << u"05-03-2025 12:00 AM"_s;
+        QTest::newRow("noon") << false << QTime(12, 0) << u"05-03-2025 12:00 PM"_s;
+    }
+    void chosenOnlyDateAndTimeShowsItsFormat()
+    {
+        QFETCH(bool, onTheText);
+        QFETCH(QTime, chosen);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        CustomInputDateFormField::Options o;
+        o.isDateTime = true;
+        o.shownFormat = u"dd-MM-yyyy h:mm AP"_s;
+        o.clock = fixedClock(wednesday);
+        auto *field = new CustomInputDateFormField(o);
+        column->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(field->lineEdit()->isReadOnly());
+        field->lineEdit()->setFocus();
+        QTest::keyClicks(field->lineEdit(), u"0503202514"_s);
+        QCOMPARE(field->text(), QString());
+
+        if (onTheText)
+            QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+        else
+            QTest::mouseClick(field->chooserButton(), Qt::LeftButton);
+        QTRY_VERIFY(shownChooser<DatePickerDialog>());
+        shownChooser<DatePickerDialog>()->calendar()->setSelectedDate(QDate(2025, 3, 5));
+        shownChooser<DatePickerDialog>()->accept();
+        QTRY_VERIFY(shownChooser<TimePickerDialog>());
+        shownChooser<TimePickerDialog>()->timeEdit()->setTime(chosen);
+        shownChooser<TimePickerDialog>()->accept();
+        QTRY_COMPARE(field->text(), shown);
+        QCOMPARE(field->dateTime(), QDateTime(QDate(2025, 3, 5), chosen));
+        QCOMPARE(field->date(), QDate(2025, 3, 5));
+        QCOMPARE(field->textOf(QDateTime(QDate(2025, 3, 5), chosen)), shown);
+    }
+
     void clockWritesPaddedTimeAndReportsIt_data()
     {
         QTest::addColumn<QString>("before");

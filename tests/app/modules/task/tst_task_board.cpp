@@ -17,6 +17,7 @@
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
@@ -530,6 +531,14 @@ private Q_SLOTS:
         QCOMPARE(c->percentageValue(), std::optional<double>(12.5));
         c->deadline = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 42));
         QCOMPARE(task_dates::twelveHour(c->deadline()), u"05-03-2025 2:30 PM"_s);
+        // The dialog's field shows it so, and cannot be typed into.
+        CustomInputDateFormField *deadline = nullptr;
+        for (auto *field : dialog->findChildren<CustomInputDateFormField *>())
+            if (field->isChosenOnly())
+                deadline = field;
+        QVERIFY(deadline);
+        QTRY_COMPARE(deadline->text(), u"05-03-2025 2:30 PM"_s);
+        QVERIFY(deadline->lineEdit()->isReadOnly());
 
         m_fixture->server().onJson(u"POST"_s, u"task/create"_s, 200, R"({"success":true})", 200);
         auto *save = dialog->findChild<DialogFrame *>()->saveButton();

@@ -32,7 +32,9 @@ public:
     TextField title{QStringLiteral("Task Name"), rule::required};
     PickerField<UserModel> staff;
     MultiLineField description{QStringLiteral("Description")};
-    DateTimeField deadline{QStringLiteral("Deadline")};
+    // Chosen on the calendar and clock, shown in the twelve-hour clock.
+    DateTimeField deadline{QStringLiteral("Deadline"),
+                           rule::ShownAs{QStringLiteral("dd-MM-yyyy h:mm AP")}};
     TextField percentage{QStringLiteral("Percentage %"),
                          rule::filter(QStringLiteral(R"(\d*\.?\d*)"))};
     ChoiceField priority{QStringLiteral("Priority")};
