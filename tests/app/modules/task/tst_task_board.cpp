@@ -17,6 +17,7 @@
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
@@ -25,6 +26,7 @@
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/reorder_list.h"
+#include "app/widgets/task_group_dropdown_search.h"
 #include "app/widgets/tile_grid.h"
 #include "support/found.h"
 #include "support/session_fixture.h"
@@ -611,6 +613,66 @@ private Q_SLOTS:
         QVERIFY(m_fixture->toasts().texts().contains(u"Task Update Success"_s));
         QTRY_COMPARE(stageReads(), 2);
     }
+    // "Group" offers the board's task groups and an edited task shows its own; the chosen group
+    // goes out as the task's. The check list folds: closed, an item left without a title is not
+    // checked; open, Save is refused with the message under that item and nothing is sent.
+    void groupAndFoldingCheckList()
+    {
+        m_fixture->server().onJson(
+            u"GET"_s, u"task/stage/get/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"S1","name":"To do","taskLines":[)"
+            R"({"_id":"T1","title":"One","taskGroup":{"_id":"G1","name":"Stall"},)"
+            R"("checkLists":[{"title":"Ladder","isCompleted":false}],)"
+            R"("parentStage":{"_id":"S1"}}]}]})");
+        QVERIFY(opened());
+        TaskGroupModel stall;
+        stall.id = u"G1"_s;
+        stall.name = u"Stall"_s;
+        TaskGroupModel hall;
+        hall.id = u"G2"_s;
+        hall.name = u"Hall"_s;
+        m_board->taskGroupList.assign({stall, hall});
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        const TaskModel task = m_board->stageList().at(0).taskLines.at(0);
+        CustomDialogue *dialog =
+            task_dialog::open(m_board, {.isEdit = true, .task = task}, &window);
+        auto *c = dialog->findChild<AddTaskItemController *>();
+        auto *picker = dynamic_cast<TaskGroupDropDownSearch *>(
+            dialog->findChild<QWidget *>(u"taskGroupPicker"_s));
+        QVERIFY(picker);
+        QCOMPARE(picker->text(), u"Stall"_s);
+        picker->setText(QString());
+        QTRY_COMPARE(picker->records().size(), 2);
+
+        auto *section = dialog->findChild<CustomExpansionTile *>(u"checkListSection"_s);
+        QVERIFY(section);
+        QVERIFY(!section->isExpanded());
+        c->setCheckTitle(0, QString());
+        c->group = hall;
+        m_fixture->server().onJson(u"PATCH"_s, u"task/update"_s, 200, R"({"success":true})");
+
+        // Open: the untitled item refuses the save, under its row.
+        section->setExpanded(true);
+        QVERIFY(!QCoro::waitFor(c->saveTaskHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"task/update"_s).size(), 0);
+        auto *refused = dialog->findChild<CustomText *>(u"checkTitleError"_s);
+        QVERIFY(refused);
+        QTRY_VERIFY(refused->isVisibleTo(section));
+
+        // Closed again: the same item is not checked and the task goes out with its group.
+        section->setExpanded(false);
+        QVERIFY(QCoro::waitFor(c->saveTaskHandler()));
+        const auto sent = m_fixture->requestsTo(u"PATCH"_s, u"task/update"_s);
+        QCOMPARE(sent.size(), 1);
+        const boost::json::object body =
+            boost::json::parse(sent.first().body.toStdString()).as_object();
+        QCOMPARE(body.at("taskGroup").at("_id").as_string(), "G2");
+        QVERIFY(!refused->isVisibleTo(section));
+        dialog->close();
+    }
+
     // The table asks for a page of all tasks; a reply without "limit" keeps 25 to a page; a
     // task without a deadline reads "No deadline"; back on the board the table goes.
     void taskTable()

@@ -42,6 +42,7 @@ AddTaskItemController::AddTaskItemController(TaskController *board, Opening open
     , isEdit(opening.isEdit)
     , staff(u"Assigned Staff"_s,
             [](const UserModel &user) { return user.name.value_or(QString()); })
+    , group(u"Group"_s, [](const TaskGroupModel &g) { return g.name.value_or(QString()); })
     , m_board(board)
 {
     priority.setChoices(same(priorities));
@@ -69,6 +70,7 @@ AddTaskItemController::AddTaskItemController(TaskController *board, Opening open
         percentage = QString::number(*m_percentage, 'f', 2);
     if (m_task.parentStage)
         stage = m_task.parentStage->id.value_or(QString());
+    group = m_task.taskGroup;
     assignedStaffs.assign(m_task.assignedStaffs);
     tags.assign(m_task.tags);
     checkLists.assign(m_task.checkLists);
@@ -154,6 +156,7 @@ TaskModel AddTaskItemController::taskToSend() const
     task.tags = tags();
     task.checkLists = checkLists();
     task.percentage = m_percentage;
+    task.taskGroup = group();
     if (deadline().isValid()) {
         QDateTime minute = deadline();
         minute.setTime(QTime(minute.time().hour(), minute.time().minute()));
@@ -182,7 +185,15 @@ QByteArray AddTaskItemController::body() const
 
 QCoro::Task<bool> AddTaskItemController::saveTaskHandler()
 {
-    if (!mainForm.validate() || !detailForm.validate())
+    QList<qsizetype> untitled;
+    if (m_checkListOpen) {
+        for (qsizetype i = 0; i < checkLists.size(); ++i)
+            if (checkLists.at(i).title.value_or(QString()).trimmed().isEmpty())
+                untitled.append(i);
+    }
+    emptyCheckTitles = untitled;
+    const bool formPasses = mainForm.validate() && detailForm.validate();
+    if (!formPasses || !untitled.isEmpty())
         co_return false;
     // Nothing of this dialog is touched after the request: it may have closed meanwhile.
     const QPointer<TaskController> board = m_board;

@@ -37,11 +37,12 @@ public:
                            rule::ShownAs{QStringLiteral("dd-MM-yyyy h:mm AP")}};
     TextField percentage{QStringLiteral("Percentage %"),
                          rule::filter(QStringLiteral(R"(\d*\.?\d*)"))};
+    PickerField<TaskGroupModel> group;
     ChoiceField priority{QStringLiteral("Priority")};
     ChoiceField tag{QStringLiteral("Tags")};
     ChoiceField stage{QStringLiteral("Stage")};
     FormGroup mainForm{title, staff, description};
-    FormGroup detailForm{deadline, percentage, priority, tag, stage};
+    FormGroup detailForm{deadline, percentage, group, priority, tag, stage};
     TextField checkText{QStringLiteral("Check List"), rule::hint(QStringLiteral("Add Checklist"))};
     CheckField checkDone{QStringLiteral("Done")};
     FormGroup checkForm{checkDone, checkText};
@@ -62,6 +63,11 @@ public:
     bool addCheckList();
     void setCheckDone(qsizetype index, bool done);
     void setCheckTitle(qsizetype index, const QString &text);
+    // The check list's section is open: its items' titles must then not be empty at Save (a
+    // closed section's are not checked).
+    void setCheckListOpen(bool open) { m_checkListOpen = open; }
+    // The items whose empty title refused the last Save ("This field can't be empty" under each).
+    Rx<QList<qsizetype>> emptyCheckTitles;
     // The figure "Percentage %" holds: the last text that read as a number.
     std::optional<double> percentageValue() const { return m_percentage; }
 
@@ -77,6 +83,7 @@ private:
     QPointer<TaskController> m_board;
     TaskModel m_task;
     std::optional<double> m_percentage;
+    bool m_checkListOpen = false;
 };
 
 namespace task_dates {

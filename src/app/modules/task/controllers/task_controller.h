@@ -37,6 +37,9 @@ public:
     // The stage a small window lists.
     Rx<int> selectedStageIndex{0};
     RxList<TaskStageModel> stageList;
+    // The task groups the dialog's "Group" offers and the Group tab lists: no request reads them
+    // yet, so it stays empty.
+    RxList<TaskGroupModel> taskGroupList;
     Rx<bool> isStageUpdating{false};
     // The stages of the move in progress: source, then target (a reorder: its stage alone).
     Rx<QStringList> updatingStageIds;

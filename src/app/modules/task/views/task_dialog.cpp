@@ -4,8 +4,10 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
@@ -13,6 +15,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/removable_chips.h"
+#include "app/widgets/task_group_dropdown_search.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QCheckBox>
@@ -38,7 +41,8 @@ FormView *formOf(const FormGroup &group, int columns)
     return form;
 }
 
-// The check list's items: a tick and a title each, edited in place.
+// The check list's items: a tick and a title each, edited in place, and under a title left
+// empty at Save the form's message.
 QWidget *checkListRows(AddTaskItemController *c)
 {
     auto *box = new QWidget;
@@ -72,12 +76,39 @@ QWidget *checkListRows(AddTaskItemController *c)
                 if (guard)
                     guard->setCheckTitle(i, text);
             });
-            column->addWidget(ui::widget(ui::row({done, ui::Item(title).grow(1)}), QMargins()));
+            CustomText::Style refusal = CustomText::style(11, 400);
+            refusal.color = ThemeHelper::roles().danger;
+            auto *refused = new CustomText(u"This field can't be empty"_s, refusal);
+            refused->setObjectName(u"checkTitleError"_s);
+            refused->setVisible(guard->emptyCheckTitles().contains(i));
+            column->addWidget(ui::widget(
+                ui::column({ui::row({done, ui::Item(title).grow(1)}), refused}, 2), QMargins()));
         }
     };
     show();
     QObject::connect(&c->checkLists, &RxBase::changed, box, show);
+    QObject::connect(&c->emptyCheckTitles, &RxBase::changed, box, [guard, box] {
+        if (!guard)
+            return;
+        const QList<CustomText *> shown = box->findChildren<CustomText *>(u"checkTitleError"_s);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            shown.at(i)->setVisible(guard->emptyCheckTitles().contains(i));
+    });
     return box;
+}
+
+// The board's task groups for the "Group" picker, read when it opens.
+void bindGroups(AddTaskItemController *c, TaskController *board)
+{
+    const QPointer<TaskController> source(board);
+    c->group.setEditorFactory([source](PickerField<TaskGroupModel> &bound) {
+        auto *picker = new TaskGroupDropDownSearch;
+        picker->setObjectName(u"taskGroupPicker"_s);
+        picker->setSource(
+            [source] { return source ? source->taskGroupList() : QList<TaskGroupModel>{}; });
+        attachPicker<TaskGroupModel>(bound, *picker);
+        return picker;
+    });
 }
 
 } // namespace
@@ -96,6 +127,7 @@ CustomDialogue *open(TaskController *board, AddTaskItemController::Opening openi
     auto *c = new AddTaskItemController(board, std::move(opening), body);
     const QPointer<AddTaskItemController> guard(c);
     bindPicker<UserDropDownSearch>(c->staff, staffChoices());
+    bindGroups(c, board);
 
     auto *staffChips = new RemovableChips;
     staffChips->setObjectName(u"staffChips"_s);
@@ -142,13 +174,24 @@ CustomDialogue *open(TaskController *board, AddTaskItemController::Opening openi
         });
     }
 
+    // The check list folds away, closed at first; while it is closed its items are not checked.
+    auto *checkList = new CustomExpansionTile(
+        u"Check List"_s,
+        {checkListRows(c),
+         ui::widget(ui::row({ui::Item(checkEntry).grow(1), ui::aligned(addCheck, Qt::AlignBottom)}),
+                    QMargins())},
+        u"Add Task Check List"_s);
+    checkList->setObjectName(u"checkListSection"_s);
+    QObject::connect(checkList, &CustomExpansionTile::expansionChanged, checkList,
+                     [guard](bool open) {
+                         if (guard)
+                             guard->setCheckListOpen(open);
+                     });
+
     auto *column = new QVBoxLayout;
     column->addWidget(formOf(c->mainForm, 2));
     column->addWidget(staffChips);
-    column->addWidget(new CustomText(u"Add Task Check List"_s, CustomText::style(13, 500)));
-    column->addWidget(checkListRows(c));
-    column->addLayout(
-        ui::row({ui::Item(checkEntry).grow(1), ui::aligned(addCheck, Qt::AlignBottom)}));
+    column->addWidget(checkList);
     column->addWidget(formOf(c->detailForm, 2));
     column->addWidget(tagChips);
     column->addStretch(1);
