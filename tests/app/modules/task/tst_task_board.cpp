@@ -22,6 +22,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/look_test_support.h"
@@ -738,6 +739,43 @@ private Q_SLOTS:
         QCOMPARE(draft->name(), u"Wedding preparation"_s);
         QCOMPARE(m_fixture->server().requests().size(), before);
         CustomDialogue::closeWith(dialog, false);
+    }
+    // The Group tab's table: its heads and no row while no group is held; a group
+    // held shows as a row whose edit opens "Edit Task Group" with its figure at two decimals.
+    void groupTable()
+    {
+        QVERIFY(opened());
+        TaskView large(m_board, false);
+        large.resize(1366, 768);
+        large.show();
+        m_board->selectedTabIndex.set(2);
+        auto *table = large.findChild<DataGrid *>(u"taskGroupTable"_s);
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible());
+        QStringList heads;
+        for (int i = 0; i < table->model()->columnCount(); ++i)
+            heads.append(table->model()->headerData(i, Qt::Horizontal).toString());
+        for (const QString &head :
+             {u"S/n"_s, u"Name"_s, u"Description"_s, u"Percentage"_s, u"Parent"_s})
+            QVERIFY2(heads.contains(head), qPrintable(heads.join(u',')));
+        QCOMPARE(table->model()->rowCount(), 0);
+
+        TaskGroupModel stall;
+        stall.id = u"G1"_s;
+        stall.name = u"Stall"_s;
+        stall.percentage = 12.5;
+        m_board->taskGroupList.assign({stall});
+        QTRY_COMPARE(table->model()->rowCount(), 1);
+        Q_EMIT table->actionTriggered(0, u"edit"_s);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *draft = dialog->findChild<TaskGroupDraft *>();
+        QVERIFY(draft);
+        QCOMPARE(draft->name(), u"Stall"_s);
+        QCOMPARE(draft->percentage(), u"12.50"_s);
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Edit Task Group"_s));
+        CustomDialogue::closeWith(dialog, false);
+        m_board->taskGroupList.assign({});
     }
     // A small window's "Change Stage": one mark, on the task's own stage; another stage moves
     // the task as a drop on its column does.

@@ -1,6 +1,6 @@
 // The task screens light and dark at both sizes in a signed-in window: the board with the task
-// dialog and "Manage Stages" over it, the task page and the task details page; their pictures
-// go to the test output.
+// dialog and "Manage Stages" over it, the Group tab, the task page and the task details page; their
+// pictures go to the test output.
 #include "app/core/container.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/task/controllers/task_controller.h"
@@ -90,6 +90,9 @@ private Q_SLOTS:
         look_visit::picture(*m_visit, u"task_stage_manager"_s, dark, size);
         CustomDialogue::closeWith(CustomDialogue::topmost(), false);
         QTRY_VERIFY(!CustomDialogue::topmost());
+        board->selectedTabIndex.set(2);
+        look_visit::picture(*m_visit, u"task_groups"_s, dark, size);
+        board->selectedTabIndex.set(1);
 
         PageStack::push(routes::taskDetail, {.id = u"T1"_s, .stageIndex = 1});
         TaskDetailView *detail = nullptr;

@@ -105,6 +105,23 @@ grid::RecordColumns<TaskModel> TaskController::taskColumns()
     return c;
 }
 
+grid::RecordColumns<TaskGroupModel> TaskController::groupColumns()
+{
+    using namespace grid::look;
+    using M = TaskGroupModel;
+    grid::RecordColumns<M> c;
+    c.id(10).serial(8);
+    c.add(u"Name"_s, &M::name, 30);
+    // A group record carries neither: the columns stand empty, as the table's heads ask.
+    c.add(u"Description"_s, u"description"_s, 20, [](const M &) { return QString(); });
+    c.add(u"Percentage"_s, u"percentage"_s, 15, [](const M &g) {
+        return g.percentage ? QString::number(*g.percentage, 'f', 2) : QString();
+    });
+    c.add(u"Parent"_s, u"parent"_s, 15, [](const M &) { return QString(); });
+    c.actions(10, {grid::RowAction::edit()});
+    return c;
+}
+
 QColor TaskController::stageColor(const std::optional<QString> &text)
 {
     const std::optional<quint32> argb = color_text::argb(text.value_or(QString()));

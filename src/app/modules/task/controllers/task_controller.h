@@ -49,6 +49,8 @@ public:
     // "S/n", "Name", "Start Date", "Deadline" ("No deadline" on grey without one), "Created By",
     // "Responsible person", "Project".
     static grid::RecordColumns<TaskModel> taskColumns();
+    // The Group tab's table: name, percentage and the row's edit.
+    static grid::RecordColumns<TaskGroupModel> groupColumns();
     void toggleView();
 
     static const QStringList stageTypes;

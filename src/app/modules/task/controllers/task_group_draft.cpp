@@ -9,3 +9,9 @@ bool TaskGroupDraft::save()
     snackbarV2(AlertType::warning, QStringLiteral("Task groups cannot be stored yet"));
     return false;
 }
+
+void TaskGroupDraft::load(const TaskGroupModel &group)
+{
+    name = group.name.value_or(QString());
+    percentage = group.percentage ? QString::number(*group.percentage, 'f', 2) : QString();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/form_field.h"
+#include "app/data/models/task_group_model.h"
 
 #include <QObject>
 
@@ -16,6 +17,9 @@ public:
     TextField percentage{QStringLiteral("Percentage %"), rule::required,
                          rule::filter(QStringLiteral(R"(\d*\.?\d*)"))};
     FormGroup form{name, percentage};
+
+    // An edited group's name, and its percentage with two decimals.
+    void load(const TaskGroupModel &group);
 
     // Always false: the dialog stays open. Told "Task groups cannot be stored yet" once the
     // fields are filled.

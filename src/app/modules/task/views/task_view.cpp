@@ -97,9 +97,9 @@ private:
     bool m_chosen;
 };
 
-// The Group tab: its title and "Add Group" (a "+" on a small window) over the groups, of which
-// none can be read yet.
-QWidget *groupsPage(bool small)
+// The Group tab: its title and "Add Group" (a "+" on a small window) over the groups' table, of
+// which no row can be read yet: it shows its heads and the grid's empty picture.
+QWidget *groupsPage(TaskController *c, bool small)
 {
     auto *page = new QWidget;
     page->setObjectName(u"taskGroups"_s);
@@ -119,10 +119,20 @@ QWidget *groupsPage(bool small)
     }
     add->setObjectName(u"addGroup"_s);
     add->setAccessibleName(u"Add Group"_s);
-    auto *empty = text(u"No task groups yet"_s, 13, 400, ThemeHelper::roles().muted);
-    empty->setObjectName(u"groupsEmpty"_s);
+    auto *table = new RecordGrid<TaskGroupModel>(TaskController::groupColumns());
+    table->setObjectName(u"taskGroupTable"_s);
+    table->setFilterRowVisible(true);
+    table->onAction(u"edit"_s, page,
+                    [page](const TaskGroupModel &g) { task_view::openGroupDialog(page, g); });
+    const QPointer<TaskController> guarded(c);
+    const auto show = [guarded, table] {
+        table->setRecords(guarded ? guarded->taskGroupList() : QList<TaskGroupModel>{});
+    };
+    show();
+    if (c)
+        QObject::connect(&c->taskGroupList, &RxBase::changed, table, show);
     ui::setLayout(page, ui::column({ui::row({text(u"Task Group"_s, 16, 600), ui::stretch(), add}),
-                                    ui::divider(), empty, ui::stretch()}));
+                                    ui::divider(), ui::Item(table).grow(1)}));
     page->layout()->setContentsMargins(10, 10, 10, 10);
     return page;
 }
@@ -158,16 +168,18 @@ QString cardDate(const std::optional<DateTimeValue> &value)
     return value->dateTime().toString(u"dd-MM-yyyy"_s);
 }
 
-CustomDialogue *openGroupDialog(QWidget *context)
+CustomDialogue *openGroupDialog(QWidget *context, std::optional<TaskGroupModel> group)
 {
     auto *body = new QWidget;
     body->setObjectName(u"taskGroupForm"_s);
     auto *draft = new TaskGroupDraft(body);
+    if (group)
+        draft->load(*group);
     const QPointer<TaskGroupDraft> guard(draft);
     auto *form = new FormView(draft->form);
     form->setMaxColumns(1);
     ui::setLayout(body, ui::column({form, ui::stretch()}));
-    return DialogFrame::show(u"Add Task Group"_s, body,
+    return DialogFrame::show(group ? u"Edit Task Group"_s : u"Add Task Group"_s, body,
                              DialogFrame::atOnce([guard] { return guard && guard->save(); }),
                              {.dismissible = false, .dockedRight = true}, context);
 }
@@ -250,7 +262,7 @@ TaskView::TaskView(TaskController *c, bool small, QWidget *parent)
     m_tabs->addWidget(comingSoon && comingSoon->page ? comingSoon->page() : new QWidget);
     m_tabs->addWidget(small ? static_cast<QWidget *>(new TaskHomeSmallView(c))
                             : new TaskHomeView(c));
-    m_tabs->addWidget(groupsPage(small));
+    m_tabs->addWidget(groupsPage(c, small));
     m_tabs->addWidget(settingsPage());
     auto *body = ui::widget(ui::column({m_tabs}, 0), QMargins());
     if (small) {

@@ -145,7 +145,8 @@ class CustomDialogue;
 namespace task_view {
 
 // "Add Task Group" at the right edge.
-CustomDialogue *openGroupDialog(QWidget *context);
+// "Add Task Group", or "Edit Task Group" over `group`.
+CustomDialogue *openGroupDialog(QWidget *context, std::optional<TaskGroupModel> group = {});
 
 // The task dialog for a new task (in `stage`, else the board's first) or to edit `task`.
 void openTaskDialog(TaskController *c, std::optional<TaskModel> task,
