@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -321,8 +324,21 @@ void KanbanBoard::moveDrag(QPoint global)
         auto *ghost = new QLabel(this);
         ghost->setObjectName(QStringLiteral("kanbanDragCopy"));
         ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ghost->setPixmap(card->grab());
-        ghost->resize(card->size());
+        QPixmap picture;
+        // A reorder shows the card itself moving within its column.
+        if (m_dragImage && !m_drag.reorder) {
+            if (std::unique_ptr<QWidget> image{m_dragImage(m_drag.column, m_drag.index)}) {
+                image->ensurePolished();
+                if (image->layout())
+                    image->layout()->activate();
+                image->resize(image->width(), card->height());
+                picture = image->grab();
+            }
+        }
+        if (picture.isNull())
+            picture = card->grab();
+        ghost->setPixmap(picture);
+        ghost->resize(picture.deviceIndependentSize().toSize());
         m_ghost = ghost;
         ghost->show();
     }

@@ -40,6 +40,10 @@ public:
     ~KanbanBoard() override;
 
     void setFactories(HeaderFactory header, CardFactory card, CardHeight height);
+    // What follows the pointer while a card is dragged to another column: the factory's widget,
+    // drawn once and deleted (none, or no factory: a picture of the card itself).
+    using DragImageFactory = std::function<QWidget *(int column, qsizetype index)>;
+    void setDragImageFactory(DragImageFactory factory) { m_dragImage = std::move(factory); }
     void setColumnWidth(int width);
     int columnWidth() const { return m_columnWidth; }
     static constexpr int columnGap = 10;
@@ -121,6 +125,7 @@ private:
     HeaderFactory m_header;
     CardFactory m_card;
     CardHeight m_height;
+    DragImageFactory m_dragImage;
     int m_columnWidth = 280;
     QWidget *m_row;
     QList<Column> m_columns;

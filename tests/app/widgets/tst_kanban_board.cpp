@@ -218,6 +218,47 @@ private Q_SLOTS:
         QCOMPARE(tapped.at(0).at(1).toLongLong(), 3);
     }
 
+    // A card dragged to another column follows the pointer as the owner's drag image when one
+    // is given, as the card itself otherwise and while it is reordered by its handle.
+    void dragImage_data()
+    {
+        QTest::addColumn<bool>("withFactory");
+        QTest::addColumn<bool>("byHandle");
+        QTest::addColumn<int>("width");
+        QTest::newRow("owner's image") << true << false << 380;
+        QTest::newRow("no image given") << false << false << 200;
+        QTest::newRow("a reorder") << true << true << 200;
+    }
+    void dragImage()
+    {
+        QFETCH(bool, withFactory);
+        QFETCH(bool, byHandle);
+        QFETCH(int, width);
+        KanbanFixture b(3, 5);
+        int asked = 0;
+        if (withFactory) {
+            b.board.setDragImageFactory([&asked](int column, qsizetype index) {
+                ++asked;
+                auto *image = new QLabel(u"image %1/%2"_s.arg(column).arg(index));
+                image->setFixedWidth(380);
+                return image;
+            });
+        }
+        QWidget *card = b.card(0, 1);
+        QWidget *grip = byHandle ? card->findChild<QWidget *>(u"handle"_s)
+                                 : static_cast<QWidget *>(card->findChild<QLabel *>());
+        QTest::mousePress(grip, Qt::LeftButton, {}, grip->rect().center());
+        kanbanHeldMove(grip,
+                       grip->mapFrom(&b.board, byHandle ? b.dropPoint(0, 4) : b.dropPoint(2, 0)));
+        QVERIFY(b.board.isDragging());
+        auto *copy = b.board.findChild<QLabel *>(u"kanbanDragCopy"_s);
+        QVERIFY(copy);
+        QCOMPARE(copy->width(), width);
+        QCOMPARE(copy->height(), card->height());
+        QCOMPARE(asked, withFactory && !byHandle ? 1 : 0);
+        QTest::mouseRelease(grip, Qt::LeftButton);
+    }
+
     // A busy column shows its loading indicator in place of the cards, the others their cards;
     // done, its cards come back.
     void busyColumn()

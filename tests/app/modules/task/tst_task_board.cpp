@@ -14,6 +14,7 @@
 #include "app/modules/task/views/task_stage_manager.h"
 #include "app/modules/task/views/task_view.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -740,6 +741,36 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->server().requests().size(), before);
         CustomDialogue::closeWith(dialog, false);
     }
+    // A card's drag image: 380 wide, the owner's avatar without the name and one "AS S" avatar
+    // however many staff the task has; the card itself shows each of them.
+    void dragImageOfACard()
+    {
+        TaskModel task;
+        task.title = u"Hang the lights"_s;
+        UserModel owner;
+        owner.name = u"Anil Kumar"_s;
+        task.addedBy = owner;
+        for (const QString &who : {u"Divya"_s, u"Ravi"_s, u"Meera"_s}) {
+            UserModel staff;
+            staff.name = who;
+            task.assignedStaffs.append(staff);
+        }
+        TaskStageItem card(task, true);
+        QCOMPARE(card.findChildren<QWidget *>(u"taskAssignee"_s).size(), 3);
+        QVERIFY(card.findChild<QWidget *>(u"taskOwner"_s));
+        const std::unique_ptr<TaskStageItem> image(TaskStageItem::dragImage(task));
+        QCOMPARE(image->width(), TaskStageItem::dragImageWidth);
+        QCOMPARE(image->height(), TaskStageItem::boardHeight);
+        QVERIFY(!image->findChild<QWidget *>(u"taskOwner"_s));
+        const QList<AvatharWidget *> staff =
+            image->findChildren<AvatharWidget *>(u"taskAssignee"_s);
+        QCOMPARE(staff.size(), 1);
+        const std::unique_ptr<AvatharWidget> fixed(
+            AvatharHelper::getAvatharCustomSize(u"AS S"_s, 26, 15));
+        QCOMPARE(staff.first()->shownText(), fixed->shownText());
+        QVERIFY(!fixed->shownText().isEmpty());
+    }
+
     // The Group tab's table: its heads and no row while no group is held; a group
     // held shows as a row whose edit opens "Edit Task Group" with its figure at two decimals.
     void groupTable()

@@ -372,6 +372,12 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
             return {card, card->handle()};
         },
         [](int, qsizetype) { return TaskStageItem::boardHeight; });
+    m_board->setDragImageFactory([this](int column, qsizetype index) -> QWidget * {
+        if (!m_c || column >= m_c->stageList.size() ||
+            index >= m_c->stageList.at(column).taskLines.size())
+            return nullptr;
+        return TaskStageItem::dragImage(m_c->stageList.at(column).taskLines.at(index));
+    });
     connect(m_board, &KanbanBoard::cardMoved, this, [this](int from, qsizetype index, int to) {
         if (!m_c || from >= m_c->stageList.size() || to >= m_c->stageList.size())
             return;
@@ -622,12 +628,26 @@ void TaskStageHeader::paintEvent(QPaintEvent *event)
 }
 
 TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, Actions actions, QWidget *parent)
-    : QFrame(parent)
+    : TaskStageItem(task, onBoard ? Look::board : Look::list, std::move(actions), parent)
+{}
+
+TaskStageItem *TaskStageItem::dragImage(const TaskModel &task)
 {
-    setObjectName(u"taskCard"_s);
+    return new TaskStageItem(task, Look::dragImage, {}, nullptr);
+}
+
+TaskStageItem::TaskStageItem(const TaskModel &task, Look look, Actions actions, QWidget *parent)
+    : QFrame(parent)
+    , m_look(look)
+{
+    const bool onBoard = look != Look::list;
+    const bool image = look == Look::dragImage;
+    setObjectName(image ? u"taskDragImage"_s : u"taskCard"_s);
     m_open = std::move(actions.open);
     const ThemeRoles &roles = ThemeHelper::roles();
     setFixedHeight(onBoard ? boardHeight : listHeight);
+    if (image)
+        setFixedWidth(dragImageWidth);
     auto *title = text(task.title.value_or(QString()), 15, 500);
     title->setObjectName(u"taskTitle"_s);
     auto *head = new QHBoxLayout;
@@ -668,17 +688,29 @@ TaskStageItem::TaskStageItem(const TaskModel &task, bool onBoard, Actions action
     end->setObjectName(u"taskEnd"_s);
     const QString owner = name(task.addedBy);
     auto *ownerRow = new QHBoxLayout;
-    ownerRow->addWidget(AvatharHelper::getAvatharCustomSize(owner, 26, 13));
-    auto *ownerName = text(owner, 12, 400);
-    ownerName->setObjectName(u"taskOwner"_s);
-    ownerRow->addWidget(ownerName, 1);
+    // The drag image shows the people as avatars only, the staff as one fixed avatar.
+    ownerRow->addWidget(AvatharHelper::getAvatharCustomSize(owner, 26, image ? 15 : 13));
+    if (!image) {
+        auto *ownerName = text(owner, 12, 400);
+        ownerName->setObjectName(u"taskOwner"_s);
+        ownerRow->addWidget(ownerName, 1);
+    } else {
+        ownerRow->addStretch(1);
+    }
     auto *assigned = new QHBoxLayout;
     assigned->setSpacing(2);
-    for (const UserModel &staff : task.assignedStaffs) {
-        auto *avatar = AvatharHelper::getAvatharCustomSize(staff.name.value_or(QString()), 26, 13);
+    if (image) {
+        auto *avatar = AvatharHelper::getAvatharCustomSize(u"AS S"_s, 26, 15);
         avatar->setObjectName(u"taskAssignee"_s);
-        avatar->setToolTip(staff.name.value_or(QString()));
         assigned->addWidget(avatar);
+    } else {
+        for (const UserModel &staff : task.assignedStaffs) {
+            auto *avatar =
+                AvatharHelper::getAvatharCustomSize(staff.name.value_or(QString()), 26, 13);
+            avatar->setObjectName(u"taskAssignee"_s);
+            avatar->setToolTip(staff.name.value_or(QString()));
+            assigned->addWidget(avatar);
+        }
     }
     assigned->addStretch(1);
     auto *owners = new QVBoxLayout;
@@ -718,6 +750,6 @@ void TaskStageItem::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     painter.fillPath(path, roles.surface);
-    painter.setPen(QPen(roles.border, 1));
+    painter.setPen(QPen(m_look == Look::dragImage ? roles.primary : roles.border, 1));
     painter.drawPath(path);
 }

@@ -126,16 +126,24 @@ public:
     };
     TaskStageItem(const TaskModel &task, bool onBoard, Actions actions = {},
                   QWidget *parent = nullptr);
+    // What follows the pointer while a board card is dragged: 380 wide, framed in the primary
+    // colour, the owner's avatar without the name and one fixed "AS S" avatar for the staff.
+    static TaskStageItem *dragImage(const TaskModel &task);
 
     QWidget *handle() const { return m_handle; }
     static constexpr int boardHeight = 130;
     static constexpr int listHeight = 150;
+    static constexpr int dragImageWidth = 380;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    enum class Look { board, list, dragImage };
+    TaskStageItem(const TaskModel &task, Look look, Actions actions, QWidget *parent);
+
+    Look m_look;
     QWidget *m_handle = nullptr;
     std::function<void()> m_open;
 };
