@@ -341,6 +341,8 @@ void KanbanBoard::moveDrag(QPoint global)
         ghost->resize(picture.deviceIndependentSize().toSize());
         m_ghost = ghost;
         ghost->show();
+        if (!m_drag.reorder)
+            Q_EMIT cardDragged(m_drag.column, m_drag.index, true);
     }
     autoScroll(global);
     if (m_ghost) {
@@ -380,7 +382,10 @@ void KanbanBoard::finishDrag(QPoint global)
 
 void KanbanBoard::cancelDrag()
 {
+    const Drag ended = m_drag;
     m_drag = Drag{};
+    if (ended.started && !ended.reorder)
+        Q_EMIT cardDragged(ended.column, ended.index, false);
     // The copy takes no events, so it goes at once: the drop's own event is not its.
     delete m_ghost.get();
     m_ghost = nullptr;

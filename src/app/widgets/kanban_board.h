@@ -86,6 +86,9 @@ Q_SIGNALS:
     void cardReordered(int column, qsizetype from, qsizetype slot);
     // A press and release on a card that dragged nothing.
     void cardTapped(int column, qsizetype index);
+    // A card's drag towards another column began (true) or ended (false), so that its owner can
+    // show the card's place as such; the card may have been made anew meanwhile (cardAt).
+    void cardDragged(int column, qsizetype index, bool dragging);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -259,6 +259,22 @@ private Q_SLOTS:
         QTest::mouseRelease(grip, Qt::LeftButton);
     }
 
+    // The owner is told a card's drag to another column began and ended (a reorder is not
+    // such a drag), to show the card's place.
+    void draggedCardIsTold()
+    {
+        KanbanFixture b(3, 5);
+        QSignalSpy told(&b.board, &KanbanBoard::cardDragged);
+        QWidget *title = b.card(0, 1)->findChild<QLabel *>();
+        b.drag(title, b.dropPoint(2, 0));
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.at(0), (QVariantList{0, qsizetype(1), true}));
+        QCOMPARE(told.at(1), (QVariantList{0, qsizetype(1), false}));
+        told.clear();
+        b.drag(b.card(1, 0)->findChild<QWidget *>(u"handle"_s), b.dropPoint(1, 4));
+        QCOMPARE(told.size(), 0);
+    }
+
     // A busy column shows its loading indicator in place of the cards, the others their cards;
     // done, its cards come back.
     void busyColumn()

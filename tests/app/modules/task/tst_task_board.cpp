@@ -742,7 +742,8 @@ private Q_SLOTS:
         CustomDialogue::closeWith(dialog, false);
     }
     // A card's drag image: 380 wide, the owner's avatar without the name and one "AS S" avatar
-    // however many staff the task has; the card itself shows each of them.
+    // however many staff the task has; the card itself shows each of them, and shows them as the
+    // image does while it is dragged.
     void dragImageOfACard()
     {
         TaskModel task;
@@ -756,8 +757,18 @@ private Q_SLOTS:
             task.assignedStaffs.append(staff);
         }
         TaskStageItem card(task, true);
+        card.show();
         QCOMPARE(card.findChildren<QWidget *>(u"taskAssignee"_s).size(), 3);
-        QVERIFY(card.findChild<QWidget *>(u"taskOwner"_s));
+        QVERIFY(card.findChild<QWidget *>(u"taskOwner"_s)->isVisible());
+        QVERIFY(!card.findChild<QWidget *>(u"taskDragStaff"_s)->isVisible());
+        // Its place while it is dragged: the people as the drag image shows them.
+        card.setDragged(true);
+        QVERIFY(!card.findChild<QWidget *>(u"taskOwner"_s)->isVisible());
+        for (QWidget *staff : card.findChildren<QWidget *>(u"taskAssignee"_s))
+            QVERIFY(!staff->isVisible());
+        QVERIFY(card.findChild<QWidget *>(u"taskDragStaff"_s)->isVisible());
+        card.setDragged(false);
+        QVERIFY(card.findChild<QWidget *>(u"taskOwner"_s)->isVisible());
         const std::unique_ptr<TaskStageItem> image(TaskStageItem::dragImage(task));
         QCOMPARE(image->width(), TaskStageItem::dragImageWidth);
         QCOMPARE(image->height(), TaskStageItem::boardHeight);

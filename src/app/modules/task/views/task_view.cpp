@@ -372,6 +372,11 @@ TaskHomeView::TaskHomeView(TaskController *c, QWidget *parent)
             return {card, card->handle()};
         },
         [](int, qsizetype) { return TaskStageItem::boardHeight; });
+    connect(m_board, &KanbanBoard::cardDragged, this,
+            [this](int column, qsizetype index, bool dragging) {
+                if (auto *card = qobject_cast<TaskStageItem *>(m_board->cardAt(column, index)))
+                    card->setDragged(dragging);
+            });
     m_board->setDragImageFactory([this](int column, qsizetype index) -> QWidget * {
         if (!m_c || column >= m_c->stageList.size() ||
             index >= m_c->stageList.at(column).taskLines.size())
@@ -694,23 +699,26 @@ TaskStageItem::TaskStageItem(const TaskModel &task, Look look, Actions actions, 
         auto *ownerName = text(owner, 12, 400);
         ownerName->setObjectName(u"taskOwner"_s);
         ownerRow->addWidget(ownerName, 1);
-    } else {
-        ownerRow->addStretch(1);
+        m_people.append(ownerName);
     }
+    ownerRow->addStretch(image ? 1 : 0);
     auto *assigned = new QHBoxLayout;
     assigned->setSpacing(2);
-    if (image) {
-        auto *avatar = AvatharHelper::getAvatharCustomSize(u"AS S"_s, 26, 15);
-        avatar->setObjectName(u"taskAssignee"_s);
-        assigned->addWidget(avatar);
-    } else {
+    if (!image) {
         for (const UserModel &staff : task.assignedStaffs) {
             auto *avatar =
                 AvatharHelper::getAvatharCustomSize(staff.name.value_or(QString()), 26, 13);
             avatar->setObjectName(u"taskAssignee"_s);
             avatar->setToolTip(staff.name.value_or(QString()));
             assigned->addWidget(avatar);
+            m_people.append(avatar);
         }
+    }
+    if (onBoard) {
+        m_fixedStaff = AvatharHelper::getAvatharCustomSize(u"AS S"_s, 26, 15);
+        m_fixedStaff->setObjectName(image ? u"taskAssignee"_s : u"taskDragStaff"_s);
+        m_fixedStaff->setVisible(image);
+        assigned->addWidget(m_fixedStaff);
     }
     assigned->addStretch(1);
     auto *owners = new QVBoxLayout;
@@ -735,6 +743,18 @@ TaskStageItem::TaskStageItem(const TaskModel &task, Look look, Actions actions, 
     column->addStretch(1);
 }
 
+void TaskStageItem::setDragged(bool dragged)
+{
+    if (m_look != Look::board || dragged == m_dragged)
+        return;
+    m_dragged = dragged;
+    for (QWidget *shown : std::as_const(m_people))
+        shown->setVisible(!dragged);
+    if (m_fixedStaff)
+        m_fixedStaff->setVisible(dragged);
+    update();
+}
+
 void TaskStageItem::mouseReleaseEvent(QMouseEvent *event)
 {
     QFrame::mouseReleaseEvent(event);
@@ -750,6 +770,6 @@ void TaskStageItem::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     painter.fillPath(path, roles.surface);
-    painter.setPen(QPen(m_look == Look::dragImage ? roles.primary : roles.border, 1));
+    painter.setPen(QPen(m_look == Look::dragImage || m_dragged ? roles.primary : roles.border, 1));
     painter.drawPath(path);
 }

@@ -131,6 +131,10 @@ public:
     static TaskStageItem *dragImage(const TaskModel &task);
 
     QWidget *handle() const { return m_handle; }
+    // While the card is dragged to another column its place shows it framed in the primary
+    // colour, the people as the drag image shows them.
+    void setDragged(bool dragged);
+    bool isDragged() const { return m_dragged; }
     static constexpr int boardHeight = 130;
     static constexpr int listHeight = 150;
     static constexpr int dragImageWidth = 380;
@@ -144,7 +148,11 @@ private:
     TaskStageItem(const TaskModel &task, Look look, Actions actions, QWidget *parent);
 
     Look m_look;
+    bool m_dragged = false;
     QWidget *m_handle = nullptr;
+    // What a drag shows in place of the owner's name and the staff's avatars.
+    QList<QWidget *> m_people;
+    QWidget *m_fixedStaff = nullptr;
     std::function<void()> m_open;
 };
 
