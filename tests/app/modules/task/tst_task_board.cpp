@@ -482,6 +482,39 @@ private Q_SLOTS:
         QCOMPARE(m_board->stageList().at(1).name, u"Doing"_s);
         QCOMPARE(stageReads(), 1);
     }
+    // What the "Add Stage" section holds stays with the board: closed and opened again, the
+    // panel shows it; once added, the next opening starts empty with the default colour.
+    void addStageSectionIsKept()
+    {
+        QVERIFY(opened());
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        CustomDialogue *dialog = task_stage_manager::open(m_board, &window);
+        auto *draft = dialog->findChild<TaskStagesDraft *>();
+        draft->stageNameText = u"Review"_s;
+        draft->selectedType = u"Hold"_s;
+        draft->selectedColor = u"0xFF3BCF88"_s;
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+
+        dialog = task_stage_manager::open(m_board, &window);
+        draft = dialog->findChild<TaskStagesDraft *>();
+        QCOMPARE(draft->stageNameText(), u"Review"_s);
+        QCOMPARE(draft->selectedType(), u"Hold"_s);
+        QCOMPARE(draft->selectedColor(), u"0xFF3BCF88"_s);
+        QVERIFY(draft->addStage());
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+
+        dialog = task_stage_manager::open(m_board, &window);
+        draft = dialog->findChild<TaskStagesDraft *>();
+        QCOMPARE(draft->stageNameText(), QString());
+        QCOMPARE(draft->selectedType(), QString());
+        QCOMPARE(draft->selectedColor(), TaskController::defaultStageColor());
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
     // With no stage loaded the board says how to make one, and a new task has nowhere to go:
     // the user is told, nothing opens.
     void addTaskNeedsAStage()

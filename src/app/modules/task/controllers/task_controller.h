@@ -40,6 +40,15 @@ public:
     // The task groups the dialog's "Group" offers and the Group tab lists: no request reads them
     // yet, so it stays empty.
     RxList<TaskGroupModel> taskGroupList;
+    // What "Manage Stages" has in its "Add Stage" section, kept while the board lives so that a
+    // closed panel opens again with it.
+    struct NewStage
+    {
+        QString name;
+        QString type;
+        QString color;
+    };
+    NewStage newStage;
     Rx<bool> isStageUpdating{false};
     // The stages of the move in progress: source, then target (a reorder: its stage alone).
     Rx<QStringList> updatingStageIds;

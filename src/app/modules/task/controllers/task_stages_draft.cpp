@@ -15,8 +15,21 @@ TaskStagesDraft::TaskStagesDraft(TaskController *board, QObject *parent)
     for (const QString &type : TaskController::stageTypes)
         choices.append({type, type});
     selectedType.setChoices(choices);
-    if (board)
-        stages.assign(board->stageList());
+    if (!board)
+        return;
+    stages.assign(board->stageList());
+    const TaskController::NewStage kept = board->newStage;
+    stageNameText = kept.name;
+    selectedType = kept.type;
+    if (!kept.color.isEmpty())
+        selectedColor = kept.color;
+    const auto keep = [this] {
+        if (m_board)
+            m_board->newStage = {stageNameText(), selectedType(), selectedColor()};
+    };
+    connect(&stageNameText, &FieldBase::valueChanged, this, keep);
+    connect(&selectedType, &FieldBase::valueChanged, this, keep);
+    connect(&selectedColor, &RxBase::changed, this, keep);
 }
 
 bool TaskStagesDraft::addStage()
