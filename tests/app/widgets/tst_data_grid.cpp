@@ -934,6 +934,10 @@ void TestDataGrid::scaledColumnsFitWhereTheirLeastWidthsDo_data()
     QTest::newRow("1366x768, none at its least") << QSize(1366, 768) << 0.0 << 0.0 << false;
     // Least widths wider than the grid: the table scrolls sideways.
     QTest::newRow("1366x768, least widths too wide") << QSize(1366, 768) << 10.0 << 60.0 << true;
+    // "S/n" has no least width of its own while the other two's fill the grid: it keeps its
+    // width rather than being squeezed to the grid's least.
+    QTest::newRow("1366x768, the others' least widths fill it")
+        << QSize(1366, 768) << 0.0 << 60.0 << true;
 }
 
 void TestDataGrid::scaledColumnsFitWhereTheirLeastWidthsDo()
@@ -963,6 +967,9 @@ void TestDataGrid::scaledColumnsFitWhereTheirLeastWidthsDo()
     GridTableView *view = grid->view();
     QTRY_VERIFY(view->verticalScrollBar()->isVisible());
     QCOMPARE(view->horizontalScrollBar()->maximum() > 0, scrolls);
+    // No column is squeezed below what it asks when the table scrolls anyway.
+    if (scrolls)
+        QCOMPARE(view->columnWidth(0), int(10 * size.width() / 100.0));
     if (!scrolls) {
         QCOMPARE(view->horizontalHeader()->length(), view->viewport()->width());
         QVERIFY(view->columnWidth(0) >= int(serialLeast * size.width() / 100));

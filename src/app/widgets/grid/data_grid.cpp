@@ -566,6 +566,14 @@ void DataGrid::applyWidths()
             }
             if (free <= 0)
                 break;
+            if (fixed >= available) {
+                // The least widths alone fill the grid: it scrolls sideways whatever the rest
+                // give up, so nothing is shrunk (a column without a least width of its own
+                // would otherwise be squeezed to the grid's least, its text unreadable).
+                scale = 1.0;
+                atLeast.fill(false);
+                break;
+            }
             scale = std::max(0.0, double(available - fixed) / free);
             for (int column = 0; column < int(columns.size()); ++column) {
                 if (!columns[column].hidden && !atLeast[column] &&
