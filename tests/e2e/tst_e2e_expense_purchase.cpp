@@ -54,6 +54,10 @@
 
 #include <functional>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_expense_purchase {
+
 using namespace Qt::StringLiterals;
 using Column = AddExpensePurchaseLargescreenView::Column;
 
@@ -561,6 +565,10 @@ void TestE2eExpensePurchase::theReturnsListOpensAReturn()
     QTRY_VERIFY2_WITH_TIMEOUT(visibleIn<PurchaseListLargeView>(currentPage()) == list,
                               qPrintable(trail()), waitMs);
 }
+
+} // namespace tst_e2e_expense_purchase
+
+using tst_e2e_expense_purchase::TestE2eExpensePurchase;
 
 ORVANE_TEST_MAIN(TestE2eExpensePurchase)
 #include "tst_e2e_expense_purchase.moc"

@@ -30,6 +30,10 @@
 #include <QPushButton>
 #include <QTest>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_ledger {
+
 using namespace Qt::StringLiterals;
 using e2e::chooseIn;
 using e2e::clickAction;
@@ -184,6 +188,10 @@ void TestE2eLedger::aSuppliersLedgerFromItsPurchase()
     QTest::keyClick(ledger, Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(shown<PurchaseDetailView>(), qPrintable(trail()), stepWaitMs);
 }
+
+} // namespace tst_e2e_ledger
+
+using tst_e2e_ledger::TestE2eLedger;
 
 ORVANE_TEST_MAIN(TestE2eLedger)
 #include "tst_e2e_ledger.moc"

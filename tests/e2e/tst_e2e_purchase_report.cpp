@@ -14,6 +14,7 @@
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"

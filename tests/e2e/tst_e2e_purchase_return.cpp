@@ -53,6 +53,10 @@
 
 #include <optional>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_purchase_return {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -593,6 +597,10 @@ void TestE2ePurchaseReturn::escLeavesTheSearchAndTheEntry()
     QVERIFY(sent(m_server.requests().mid(before), u"POST"_s).isEmpty());
     QVERIFY(sent(m_server.requests().mid(before), u"PATCH"_s).isEmpty());
 }
+
+} // namespace tst_e2e_purchase_return
+
+using tst_e2e_purchase_return::TestE2ePurchaseReturn;
 
 ORVANE_TEST_MAIN(TestE2ePurchaseReturn)
 #include "tst_e2e_purchase_return.moc"

@@ -37,6 +37,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_users {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -207,6 +211,10 @@ void TestE2eUsers::screenshotsAtBothSizes()
     theme->setDarkMode(false);
     m_window->resize(1366, 768);
 }
+
+} // namespace tst_e2e_users
+
+using tst_e2e_users::TestE2eUsers;
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eUsers, e2e::runInOwnProfile<TestE2eUsers>)
 

@@ -33,6 +33,10 @@
 #include <QTest>
 #include <QUrl>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_voucher_lists {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -235,6 +239,10 @@ void TestE2eVoucherLists::aRowOpensItsPageWhichDeletesIt()
                                  c->vouchers.at(0).id != first.id,
                              stepWaitMs);
 }
+
+} // namespace tst_e2e_voucher_lists
+
+using tst_e2e_voucher_lists::TestE2eVoucherLists;
 
 ORVANE_TEST_MAIN(TestE2eVoucherLists)
 #include "tst_e2e_voucher_lists.moc"

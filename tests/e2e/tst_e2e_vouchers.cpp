@@ -45,6 +45,10 @@
 
 #include <QCoroTask>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_e2e_vouchers {
+
 using namespace Qt::StringLiterals;
 using e2e::heldClick;
 using e2e::pickByClick;
@@ -593,6 +597,10 @@ void TestE2eVouchers::aJournalBalancesAndIsSaved()
     QCOMPARE(lines.at(2)[u"to"_s][u"name"_s].toString(), u"Anjali Stores"_s);
     QCOMPARE(lines.at(2)[u"from"_s][u"name"_s].toString(), u"Anjali Stores"_s);
 }
+
+} // namespace tst_e2e_vouchers
+
+using tst_e2e_vouchers::TestE2eVouchers;
 
 ORVANE_TEST_MAIN(TestE2eVouchers)
 #include "tst_e2e_vouchers.moc"

@@ -11,6 +11,10 @@
 
 #include <QTest>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_ledger_controller {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -346,6 +350,10 @@ private Q_SLOTS:
         QCOMPARE(c.printFileName(), file);
     }
 };
+
+} // namespace tst_ledger_controller
+
+using tst_ledger_controller::TstLedgerController;
 
 ORVANE_TEST_MAIN(TstLedgerController)
 #include "tst_ledger_controller.moc"

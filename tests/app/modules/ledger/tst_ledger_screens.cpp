@@ -45,6 +45,10 @@
 
 #include <QCoroTask>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_ledger_screens {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -487,6 +491,10 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace tst_ledger_screens
+
+using tst_ledger_screens::TstLedgerScreens;
 
 ORVANE_TEST_MAIN(TstLedgerScreens)
 #include "tst_ledger_screens.moc"

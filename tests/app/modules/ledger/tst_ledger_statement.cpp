@@ -15,12 +15,16 @@
 
 #include <QCoroTask>
 
+Q_DECLARE_METATYPE(ledger_print::Format)
+Q_DECLARE_METATYPE(ledger_print::Statement)
+
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_ledger_statement {
+
 using namespace Qt::StringLiterals;
 using ledger_print::Format;
 using ledger_print::Statement;
-
-Q_DECLARE_METATYPE(ledger_print::Format)
-Q_DECLARE_METATYPE(ledger_print::Statement)
 
 namespace {
 
@@ -416,6 +420,10 @@ private Q_SLOTS:
         QVERIFY(!w.bytes.contains("/FlateDecode"));
     }
 };
+
+} // namespace tst_ledger_statement
+
+using tst_ledger_statement::TstLedgerStatement;
 
 ORVANE_TEST_MAIN(TstLedgerStatement)
 #include "tst_ledger_statement.moc"

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_ledger_aio {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -309,6 +313,10 @@ private Q_SLOTS:
         QCOMPARE(PdfPrintLedgerAio::periodText({}, u"30-04-2024"_s), QString());
     }
 };
+
+} // namespace tst_ledger_aio
+
+using tst_ledger_aio::TstLedgerAio;
 
 ORVANE_TEST_MAIN(TstLedgerAio)
 #include "tst_ledger_aio.moc"

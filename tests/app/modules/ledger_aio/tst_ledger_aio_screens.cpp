@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QTest>
 
+// The runner compiles its files in unity batches: this file's helpers stand in a namespace of
+// its own, where another file's of the same names cannot meet them.
+namespace tst_ledger_aio_screens {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -148,6 +152,10 @@ private Q_SLOTS:
         look_visit::picture(*m_visit, u"ledger_aio"_s, dark, size);
     }
 };
+
+} // namespace tst_ledger_aio_screens
+
+using tst_ledger_aio_screens::TstLedgerAioScreens;
 
 ORVANE_TEST_MAIN(TstLedgerAioScreens)
 #include "tst_ledger_aio_screens.moc"
