@@ -10,6 +10,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 
@@ -129,20 +130,20 @@ CustomDialogue *AccountLogoutView::ask(QWidget *context, bool compact,
 {
     auto *view = new AccountLogoutView(compact);
     view->onAnswer = std::move(onAnswer);
-    CustomDialogue::Frame frame;
-    frame.radius = 10;
-    frame.dismissible = false;
-    frame.background = [] {
+    DialogSurface surface;
+    surface.radius = 10;
+    surface.dismissible = false;
+    surface.background = [] {
         return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
     };
     QPointer<AccountLogoutView> shown(view);
     // As tall as the question needs at the width it is given.
-    frame.box = [compact, shown](QSize window) {
+    surface.box = [compact, shown](QSize window) {
         const int width = std::min(window.width(), compact ? window.width() * 9 / 10 : 500);
         const int height = shown ? shown->layout()->totalHeightForWidth(width) : 0;
         return QSize(width, std::min(window.height(), height));
     };
-    CustomDialogue *dialog = CustomDialogue::open(context, view, std::move(frame));
+    CustomDialogue *dialog = DialogFrame::present(view, std::move(surface), context);
     // Nothing chosen yet: the first button would otherwise open in its focus green.
     view->setFocusPolicy(Qt::ClickFocus);
     view->setFocus();

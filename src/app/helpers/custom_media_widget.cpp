@@ -5,6 +5,7 @@
 #include "app/helpers/ur_helper.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/chat/audio_message_widget_v2.h"
 #include "app/widgets/custom_text.h"
@@ -64,8 +65,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         const QSizeF natural = m_picture.defaultSize();
         setFixedSize(int(std::lround(natural.width() * 50 / std::max(natural.height(), 1.0))), 50);
-        connect(this, &QAbstractButton::clicked, this,
-                [this] { QCoro::connect(openPdf(m_path), this, [] {}); });
+        connect(this, &QAbstractButton::clicked, this, [this] { startTask(openPdf(m_path)); });
     }
 
     QSize sizeHint() const override { return size(); }
@@ -336,7 +336,7 @@ CustomMediaWidget::CustomMediaWidget(MediaModel media, bool fullWidth, QWidget *
     download.iconsize = 20;
     download.showBorder = false;
     download.bgColor = Qt::transparent;
-    download.onTap = [this] { QCoro::connect(downloadAttachmentFile(m_media), this, [] {}); };
+    download.onTap = [this] { startTask(downloadAttachmentFile(m_media)); };
     m_download = new IconButtonV2(download, this);
     m_download->setObjectName(u"mediaDownload"_s);
     m_download->setAccessibleName(u"Download"_s);

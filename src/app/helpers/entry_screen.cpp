@@ -10,8 +10,10 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/dialog_keys.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -19,7 +21,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -249,7 +250,7 @@ std::function<bool(qsizetype)> codeCellEnter(QWidget *view, std::function<QStrin
         const QString sku = typedCode();
         if (sku.trimmed().isEmpty())
             return false;
-        QCoro::connect(search(sku), alive.data(), [found](bool hit) {
+        startTask(search(sku), alive.data(), [found](bool hit) {
             if (hit)
                 found();
         });
@@ -282,11 +283,7 @@ void focusCellLater(EntryTableBase *table, qsizetype line, int column, int delay
 
 void bindSaveKeys(QWidget *screen, std::function<void()> save)
 {
-    for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
-        auto *shortcut = new QShortcut(QKeySequence(keys), screen);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, screen, save);
-    }
+    dialog_keys::onSave(screen, std::move(save));
 }
 
 } // namespace entry_screen

@@ -16,6 +16,7 @@
 #include "app/utils/log.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/snackbar.h"
 
@@ -183,7 +184,7 @@ QCoro::Task<void> showMultiFinancialYearFilter(QPointer<RxList<MultiSelectItem>>
             box.setHeight(int(windowSize.height() * 0.5));
     }
     CustomDialogue *dialog =
-        CustomDialogue::showDialogue(window, panel, {}, box.width(), box.height());
+        DialogFrame::present(panel, {.box = [box](QSize) { return box; }}, window);
     dialog->setObjectName(u"multiFinancialYearFilter"_s);
 
     co_await awaitDialog(QPointer<QDialog>(dialog));

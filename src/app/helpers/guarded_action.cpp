@@ -13,8 +13,7 @@ QString guarded::notAuthorized()
 QCoro::Task<bool> guarded::allowed(Guard guard)
 {
     SessionState *session = SessionState::instance();
-    if (!guard.permission.isEmpty() &&
-        (!session || !session->handlePermissionCheck({guard.permission}))) {
+    if (!guard.permission.isEmpty() && !SessionState::granted({guard.permission})) {
         snackbarV2(AlertType::error, notAuthorized());
         co_return false;
     }

@@ -3,6 +3,7 @@
 #include "app/helpers/picker_sources.h"
 #include "app/theme/screen_size.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/multi_select.h"
 
 #include <QCheckBox>
@@ -42,12 +43,12 @@ QWidget *makeRow(QCheckBox *box, bool divider)
     return row;
 }
 
-CustomDialogue::Frame frameFor(Kind kind, QWidget *panel)
+DialogSurface surfaceFor(Kind kind, QWidget *panel)
 {
-    CustomDialogue::Frame frame;
-    frame.radius = 10;
-    frame.dismissible = false;
-    frame.box = [kind, panel](QSize window) {
+    DialogSurface surface;
+    surface.radius = 10;
+    surface.dismissible = false;
+    surface.box = [kind, panel](QSize window) {
         if (screenSizeClassForWidth(window.width()) == ScreenSizeClass::small)
             return QSize(qRound(window.width() * 0.9), qRound(window.height() * 0.7));
         if (kind == Kind::voucherSeries) {
@@ -56,7 +57,7 @@ CustomDialogue::Frame frameFor(Kind kind, QWidget *panel)
         }
         return QSize(qRound(window.width() * 0.6), qMax(0, window.height() - 200));
     };
-    return frame;
+    return surface;
 }
 
 } // namespace
@@ -110,12 +111,12 @@ QWidget *showSelection(RxList<MultiSelectItem> *selection, QList<Element> elemen
         if (owner)
             selection->assign(*draft);
     });
-    CustomDialogue::Frame frame = frameFor(kind, panel);
+    DialogSurface shape = surfaceFor(kind, panel);
     QWidget *window = CustomDialogue::hostWindow(context);
     if (kind == Kind::categories &&
         screenSizeClassForWidth(windowWidthOf(window)) != ScreenSizeClass::small)
-        frame.dismissible = true;
-    CustomDialogue *surface = CustomDialogue::open(context, panel, std::move(frame));
+        shape.dismissible = true;
+    CustomDialogue *surface = DialogFrame::present(panel, std::move(shape), context);
     surface->setObjectName(u"multiSelectionDialogue"_s);
     // Unlike a surface's own callback, this one runs on every close, with or without a value.
     QObject::connect(surface, &QDialog::finished, surface, [surface, callback] {

@@ -5,6 +5,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/multi_select.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<
             box.setHeight(int(windowSize.height() * 0.5));
     }
     CustomDialogue *dialog =
-        CustomDialogue::showDialogue(window, panel, {}, box.width(), box.height());
+        DialogFrame::present(panel, {.box = [box](QSize) { return box; }}, window);
     dialog->setObjectName(u"multiLocationFilter"_s);
     QObject::connect(dialog, &QDialog::finished, dialog, [onClosed = std::move(onClosed)] {
         if (onClosed)

@@ -9,6 +9,7 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 #include "platform/printing/pdf_print_library.h"
@@ -206,7 +207,9 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
             onYes();
     };
     const int height = view->sizeHint().height();
-    return CustomDialogue::showDialogue(context, view, runYes, dialogWidth, height, false);
+    const QSize box(dialogWidth, height);
+    return DialogFrame::present(
+        view, {.box = [box](QSize) { return box; }, .dismissible = false, .then = runYes}, context);
 }
 
 QString outputBusinessName()

@@ -4,9 +4,9 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
-#include "app/utils/error_handlers.h"
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/navigation_back.h"
@@ -55,7 +55,7 @@ void printOnSystemPrinter(const QByteArray &pdf, const QString &jobName, QWidget
         return;
     }
     library->askForPrinter(context, jobName, [pdf, jobName](const QString &printerName) {
-        fireAndForget(printAndReport(pdf, printerName, jobName));
+        startTask(printAndReport(pdf, printerName, jobName));
     });
 }
 

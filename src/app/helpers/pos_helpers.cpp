@@ -15,10 +15,12 @@
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/scanner/scan_qr_code_view.h"
 
@@ -117,8 +119,7 @@ QCoro::Task<QString> pos_helpers::chooseScannedCode(QWidget *context, QStringLis
     const QWidget *window = context ? context->window() : nullptr;
     if (window)
         body->setFixedHeight(int(window->height() * 0.65));
-    QPointer<BottomSheetMobile> sheet =
-        BottomSheetMobile::customBottomSheetMobile(context, {body}, true, 10);
+    QPointer<BottomSheetMobile> sheet = DialogFrame::sheet({body}, context, true, 10);
     sheet->setObjectName(QLatin1String(scanChoiceSheetName));
     QObject::connect(close, &QAbstractButton::clicked, sheet, &QDialog::reject);
     for (ScanChoiceTile *tile : std::as_const(tiles)) {
@@ -196,14 +197,13 @@ PosHelpers::InvoiceOutput output()
         output.printInvoice = [](const SaleModel &sale, const QString &design,
                                  std::function<void()> onSent) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->printInvoice(sale, std::move(onSent), design), controller,
-                           [](bool) {});
+            startTask(controller->printInvoice(sale, std::move(onSent), design));
         };
     }
     if (!output.previewInvoice) {
         output.previewInvoice = [](const SaleModel &sale) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->previewInvoice(sale), controller, [] {});
+            startTask(controller->previewInvoice(sale));
         };
     }
     return output;
@@ -321,9 +321,8 @@ CustomDialogue *PosHelpers::showPrintDialogue(const SaleModel &sale, QWidget *co
         return selected->isEmpty() ? QString() : idOf(selected->at(0));
     };
     const auto shareWith = [sale, firstTicked](ShareModes modes) {
-        return [sale, firstTicked, modes] {
-            QCoro::connect(sharePdfHandler(sale, firstTicked(), modes), qApp, [] {});
-        };
+        return
+            [sale, firstTicked, modes] { startTask(sharePdfHandler(sale, firstTicked(), modes)); };
     };
     PdfPrintDialogActions actions;
     // Each print goes on by itself; none of them moves the navigation, since the dialog has

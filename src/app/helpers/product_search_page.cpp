@@ -8,6 +8,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -91,7 +92,7 @@ ProductSearchPage::ProductSearchPage(Source source, QWidget *parent)
     clear->setObjectName(u"searchClear"_s);
     RoundedIconButton *scan = roundButton(u":/assets/icons/qr.svg"_s, u"Scan"_s, [this] {
         QPointer self(this);
-        QCoro::connect(scanBarcodeHelper(this), this, [self](const QString &code) {
+        startTask(scanBarcodeHelper(this), this, [self](const QString &code) {
             if (self && self->m_source.owner)
                 self->m_source.scan(code);
         });

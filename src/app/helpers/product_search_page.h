@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/product_model.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/entry_figure.h"
 #include "app/widgets/screen_base.h"
 
@@ -138,9 +139,9 @@ ProductSearchPage::Source ProductSearchPage::sourceOf(Controller &c)
     s.categoryId = c.selectedCategory().id.value_or(QString());
     s.setSearchText = [o](const QString &text) { o->searchController.setValue(text); };
     s.search = [o](const QString &text, const QString &categoryId) {
-        QCoro::connect(o->searchProductsHandler(text, categoryId), o.data(), [] {});
+        startTask(o->searchProductsHandler(text, categoryId));
     };
-    s.scan = [o](const QString &code) { QCoro::connect(o->scanBarcodeSku(code), o.data(), [] {}); };
+    s.scan = [o](const QString &code) { startTask(o->scanBarcodeSku(code)); };
     s.pageProducts = [o] { return o->productsV2(); };
     s.hasPages = [o] { return o->hasPages(); };
     s.pageIndex = [o] { return int(o->pageIndex()); };

@@ -8,6 +8,7 @@
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/session/print_template_store.h"
+#include "app/utils/start_task.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -38,8 +39,7 @@ Output output()
     if (!out.print) {
         out.print = [](const QByteArray &pdf) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice),
-                           controller, [](const PrintInvoiceControllerV2::JobReport &) {});
+            startTask(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice));
         };
     }
     if (!out.share) {
@@ -124,11 +124,11 @@ CustomDialogue *printPurchasePdfHandler(const PurchaseModel &purchase, QWidget *
                 return;
             }
             const purchase_print::Output out = purchase_print::output();
-            QCoro::connect(purchase_print::rendered(out, selected->at(0), purchase), qApp,
-                           [then](const std::optional<QByteArray> &pdf) {
-                               if (pdf)
-                                   then(*pdf);
-                           });
+            startTask(purchase_print::rendered(out, selected->at(0), purchase), qApp,
+                      [then](const std::optional<QByteArray> &pdf) {
+                          if (pdf)
+                              then(*pdf);
+                      });
         };
     };
     const QString number = purchase_print::numberOf(purchase);
@@ -138,11 +138,11 @@ CustomDialogue *printPurchasePdfHandler(const PurchaseModel &purchase, QWidget *
     actions.onYes = [purchase, selected] {
         const purchase_print::Output out = purchase_print::output();
         for (const TemplateModel &ticked : selected->get()) {
-            QCoro::connect(purchase_print::rendered(out, ticked, purchase), qApp,
-                           [out](const std::optional<QByteArray> &pdf) {
-                               if (pdf)
-                                   out.print(*pdf);
-                           });
+            startTask(purchase_print::rendered(out, ticked, purchase), qApp,
+                      [out](const std::optional<QByteArray> &pdf) {
+                          if (pdf)
+                              out.print(*pdf);
+                      });
         }
     };
     actions.onOpen = withFirst(

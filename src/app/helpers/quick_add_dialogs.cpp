@@ -12,6 +12,7 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/modal_layer.h"
 
 #include <QPointer>
@@ -20,21 +21,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool holds(const QString &permission)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck({permission});
-}
-
-} // namespace
-
 CustomDialogue *addAccountDialog(const QString &type,
                                  std::function<void(std::optional<AccountModel>)> callback,
                                  QWidget *context, const QString &name)
 {
-    if (!holds(u"Add Account"_s) && holds(u"Add New Customer"_s) && type != u"sundry-debtors"_s) {
+    if (!SessionState::granted({u"Add Account"_s}) &&
+        SessionState::granted({u"Add New Customer"_s}) && type != u"sundry-debtors"_s) {
         snackbarV2(AlertType::warning, u"You have only added new customer permission"_s);
         return nullptr;
     }
@@ -61,12 +53,12 @@ CustomDialogue *addAccountDialog(const QString &type,
         filling->setDataHandler(account);
     }
 
-    CustomDialogue::Frame frame;
+    DialogSurface surface;
     const bool small = isMobileScreen(context);
-    frame.box = [](QSize window) { return window; };
-    frame.radius = small ? 10 : 0;
-    frame.dismissible = false;
-    CustomDialogue *dialog = CustomDialogue::open(context, route->page(), frame);
+    surface.box = [](QSize window) { return window; };
+    surface.radius = small ? 10 : 0;
+    surface.dismissible = false;
+    CustomDialogue *dialog = DialogFrame::present(route->page(), std::move(surface), context);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, controller, callback, form] {
         const QVariant value = dialog->closeValue();
         std::optional<AccountModel> saved;
@@ -120,7 +112,8 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
                                               *chosen = line;
                                               CustomDialogue::closeWith(card, true);
                                           }));
-        CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, card, {}, false);
+        CustomDialogue *sheet =
+            DialogFrame::present(card, {.sheetAtEveryWidth = true, .dismissible = false}, context);
         sheet->setObjectName(u"selectVariationSheet"_s);
         co_await awaitDialog(QPointer<QDialog>(sheet));
         co_return *chosen;
@@ -147,19 +140,19 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
                                          });
     column->addWidget(view);
 
-    CustomDialogue::Frame frame;
-    frame.radius = 10;
-    frame.dismissible = false;
-    frame.background = [] {
+    DialogSurface shape;
+    shape.radius = 10;
+    shape.dismissible = false;
+    shape.background = [] {
         return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
     };
     // The whole width on a medium window, three quarters of it on a large one.
-    frame.box = [](QSize window) {
+    shape.box = [](QSize window) {
         const int width =
             window.width() >= largeScreenMinWidth ? int(window.width() * 0.75) : window.width();
         return QSize(width, int(window.height() * 0.8));
     };
-    CustomDialogue *surface = CustomDialogue::open(context, card, std::move(frame));
+    CustomDialogue *surface = DialogFrame::present(card, std::move(shape), context);
     surface->setObjectName(u"selectVariationDialogue"_s);
     view->table()->view()->setFocus();
     co_await awaitDialog(QPointer<QDialog>(surface));

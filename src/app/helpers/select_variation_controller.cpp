@@ -15,9 +15,7 @@ SelectVariationController::SelectVariationController(QObject *parent)
 
 void SelectVariationController::setDataOnInit(QList<ProductVariationModel> variations)
 {
-    const SessionState *session = SessionState::instance();
-    canViewPurchaseCost =
-        session && session->handlePermissionCheck({u"View Product Purchase Cost"_s});
+    canViewPurchaseCost = SessionState::granted({u"View Product Purchase Cost"_s});
     filteredVariations.assign(variations);
     allVariations.assign(std::move(variations));
 }

@@ -6,6 +6,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -211,7 +212,7 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product,
     scan.bgColor = Qt::transparent;
     scan.onTap = [this, guarded] {
         if (guarded)
-            QCoro::connect(guarded->scanBarcodeSku(this), this, [] {});
+            startTask(guarded->scanBarcodeSku(this));
     };
     auto *scanButton = new RoundedIconButton(scan);
     scanButton->setAccessibleName(u"Scan"_s);

@@ -8,6 +8,7 @@
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/session/print_template_store.h"
+#include "app/utils/start_task.h"
 
 #include <QApplication>
 
@@ -58,8 +59,7 @@ Output output()
     if (!out.print) {
         out.print = [](const QByteArray &pdf) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice),
-                           controller, [](const PrintInvoiceControllerV2::JobReport &) {});
+            startTask(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice));
         };
     }
     if (!out.share) {
@@ -155,11 +155,11 @@ CustomDialogue *printPaymentVoucherHandler(const VoucherModel &voucher, QWidget 
                 return;
             }
             const voucher_print::Output out = voucher_print::output();
-            QCoro::connect(voucher_print::rendered(out, selected->at(0), voucher), qApp,
-                           [then](const std::optional<QByteArray> &pdf) {
-                               if (pdf)
-                                   then(*pdf);
-                           });
+            startTask(voucher_print::rendered(out, selected->at(0), voucher), qApp,
+                      [then](const std::optional<QByteArray> &pdf) {
+                          if (pdf)
+                              then(*pdf);
+                      });
         };
     };
     const QString number = voucher_print::numberOf(voucher);
@@ -167,8 +167,7 @@ CustomDialogue *printPaymentVoucherHandler(const VoucherModel &voucher, QWidget 
     const QString title = voucher_print::previewTitleOf(voucher);
     PdfPrintDialogActions actions;
     actions.onYes = [voucher, selected] {
-        QCoro::connect(voucher_print::printEach(voucher_print::output(), selected->get(), voucher),
-                       qApp, [] {});
+        startTask(voucher_print::printEach(voucher_print::output(), selected->get(), voucher));
     };
     actions.onOpen = withFirst([number, type](const QByteArray &pdf) {
         voucher_print::output().share(pdf, number, type, true);

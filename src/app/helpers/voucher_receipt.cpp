@@ -8,6 +8,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/layout_builder.h"
@@ -268,7 +269,7 @@ QCoro::Task<std::optional<QByteArray>> VoucherReceipt::generatePdf(VoucherModel 
 
 void VoucherReceipt::refresh()
 {
-    QCoro::connect(build(), this, [] {});
+    startTask(build());
 }
 
 QCoro::Task<> VoucherReceipt::build()

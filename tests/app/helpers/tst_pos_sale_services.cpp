@@ -1,3 +1,4 @@
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/table_services.h"
 #include "app/data/models/location_model.h"
@@ -222,12 +223,15 @@ private Q_SLOTS:
         QVERIFY(groups.ok() && groups->isEmpty());
         QVERIFY(toasts().isEmpty());
 
+        // A failure is returned with the server's text and shown by the screen over the call.
         server().onJson(u"GET"_s, u"table"_s, 500, R"({"response":"Down"})");
         server().onJson(u"GET"_s, u"table/group"_s, 404, R"({"response":"Gone"})");
-        QVERIFY(!QCoro::waitFor(TableServices::getTables()).ok());
-        QVERIFY(!QCoro::waitFor(TableServices::getTableGroups()).ok());
-        QCOMPARE(toasts(), (QStringList{u"Down"_s, u"Table Get Failed"_s, u"Gone"_s,
-                                        u"Table Group Get Failed"_s}));
+        const auto noTables = QCoro::waitFor(TableServices::getTables());
+        const auto noGroups = QCoro::waitFor(TableServices::getTableGroups());
+        QVERIFY(!noTables.ok() && !noGroups.ok());
+        QCOMPARE(api::failureText(noTables.error()), u"Down"_s);
+        QCOMPARE(api::failureText(noGroups.error()), u"Gone"_s);
+        QVERIFY(toasts().isEmpty());
     }
 
     void tableWrites_data()
@@ -236,16 +240,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("written");
-        QTest::addColumn<bool>("ownToast");
+        // The failure's text, as the screen over the call shows it; empty when none.
+        QTest::addColumn<QString>("failure");
         QTest::newRow("success") << 200 << QByteArray(R"({"success":true})") << true << true
-                                 << false;
+                                 << QString();
         QTest::newRow("201 counts as an answer")
-            << 201 << QByteArray(R"({"success":true})") << true << true << false;
+            << 201 << QByteArray(R"({"success":true})") << true << true << QString();
         QTest::newRow("success false")
-            << 200 << QByteArray(R"({"success":false})") << true << false << false;
-        QTest::newRow("no success") << 200 << QByteArray(R"({})") << true << false << false;
+            << 200 << QByteArray(R"({"success":false})") << true << false << QString();
+        QTest::newRow("no success") << 200 << QByteArray(R"({})") << true << false << QString();
         QTest::newRow("refused") << 400 << QByteArray(R"({"response":"Name taken"})") << false
-                                 << false << true;
+                                 << false << u"Name taken"_s;
     }
     void tableWrites()
     {
@@ -253,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(bool, ok);
         QFETCH(bool, written);
-        QFETCH(bool, ownToast);
+        QFETCH(QString, failure);
         for (const QString &method : {u"POST"_s, u"PATCH"_s}) {
             server().onJson(method, u"table"_s, status, reply);
             server().onJson(method, u"table/group"_s, status, reply);
@@ -272,17 +277,12 @@ private Q_SLOTS:
         for (const api::Result<bool> &result : results) {
             QCOMPARE(result.ok(), ok);
             QCOMPARE(result.value_or(false), written);
+            QCOMPARE(result.ok() ? QString() : api::failureText(result.error()), failure);
         }
         QCOMPARE(requestsTo(u"PATCH"_s, u"table"_s).first().body,
                  R"({"_id":"T1","business":null,"location":null,"name":"T1","shape":null,)"
                  R"("chairs":null,"parentGroup":null})");
-        const QStringList expected =
-            ownToast ? QStringList{u"Name taken"_s, u"Table Creating Failed"_s,
-                                   u"Name taken"_s, u"Table Update Failed"_s,
-                                   u"Name taken"_s, u"Table Group Creating Failed"_s,
-                                   u"Name taken"_s, u"Table Group Update Failed"_s}
-                     : QStringList{};
-        QCOMPARE(toasts(), expected);
+        QVERIFY(toasts().isEmpty());
     }
 };
 

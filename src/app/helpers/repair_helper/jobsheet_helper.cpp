@@ -51,8 +51,7 @@ Output output()
     if (!out.print) {
         out.print = [](const QByteArray &pdf) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice),
-                           controller, [](const PrintInvoiceControllerV2::JobReport &) {});
+            startTask(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Invoice));
         };
     }
     if (!out.share) {
@@ -70,8 +69,7 @@ Output output()
     if (!out.printLabel) {
         out.printLabel = [](const QByteArray &pdf) {
             PrintInvoiceControllerV2 *controller = printInvoiceController();
-            QCoro::connect(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Barcode),
-                           controller, [](const PrintInvoiceControllerV2::JobReport &) {});
+            startTask(controller->sendBytesToPrint({}, pdf, QString(), PrintRole::Barcode));
         };
     }
     if (!out.preview) {
@@ -160,17 +158,17 @@ CustomDialogue *offerTemplates(const QList<TemplateModel> &templates, const QStr
         return [jobSheet, selected, render, then = std::move(then)] {
             if (selected->isEmpty())
                 return;
-            QCoro::connect(renderedWith(render, selected->at(0), jobSheet), qApp,
-                           [then](const std::optional<QByteArray> &pdf) {
-                               if (pdf)
-                                   then(*pdf);
-                           });
+            startTask(renderedWith(render, selected->at(0), jobSheet), qApp,
+                      [then](const std::optional<QByteArray> &pdf) {
+                          if (pdf)
+                              then(*pdf);
+                      });
         };
     };
     const QString number = numberOf(jobSheet);
     PdfPrintDialogActions actions;
     actions.onYes = [jobSheet, selected, render, print] {
-        QCoro::connect(printEachWith(render, print, selected->get(), jobSheet), qApp, [] {});
+        startTask(printEachWith(render, print, selected->get(), jobSheet));
     };
     actions.onOpen =
         withFirst([number](const QByteArray &pdf) { output().share(pdf, number, true); });

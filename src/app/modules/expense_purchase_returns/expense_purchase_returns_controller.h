@@ -5,7 +5,6 @@
 // "/expense-purchase-returns": the returns of expense purchases of the selected location
 // ("type=Return"), whose delete asks "Delete Expense Purchase Return" and the MPIN before its
 // question, and reloads without a word.
-// Its members stand in expense_purchase_returns_screens.cpp, beside the route's registration.
 class ExpensePurchaseReturnsController : public PurchaseListController
 {
     Q_OBJECT

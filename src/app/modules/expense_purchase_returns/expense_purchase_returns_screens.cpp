@@ -9,13 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-ExpensePurchaseReturnsController::ExpensePurchaseReturnsController()
-    : PurchaseListController({.type = u"Return"_s,
-                              .title = purchases::expenseReturnsTitle.toString(),
-                              .returns = true,
-                              .family = &PurchaseFamily::expenses()})
-{}
-
 namespace {
 
 void reloadList(QObject *controller)

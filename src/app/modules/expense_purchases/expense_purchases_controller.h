@@ -4,7 +4,6 @@
 
 // "/expense-purchases": the expense purchases of the selected location ("type=Purchase" under
 // "expense-purchase/search").
-// Its members stand in expense_purchases_screens.cpp, beside the route's registration.
 class ExpensePurchasesController : public PurchaseListController
 {
     Q_OBJECT

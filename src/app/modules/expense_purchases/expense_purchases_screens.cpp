@@ -9,12 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-ExpensePurchasesController::ExpensePurchasesController()
-    : PurchaseListController({.type = u"Purchase"_s,
-                              .title = purchases::expenseListTitle.toString(),
-                              .family = &PurchaseFamily::expenses()})
-{}
-
 namespace {
 
 // The side menu's visit shows the list as it stands on the server now.

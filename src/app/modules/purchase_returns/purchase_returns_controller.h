@@ -4,7 +4,6 @@
 
 // "/purchase-returns": the returns of the selected location ("type=Return"), whose delete asks
 // "Delete Purchase Return" and the MPIN before its question.
-// Its members stand in purchase_returns_screens.cpp, beside the route's registration.
 class PurchaseReturnsController : public PurchaseListController
 {
     Q_OBJECT

@@ -9,11 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-PurchaseReturnsController::PurchaseReturnsController()
-    : PurchaseListController(
-          {.type = u"Return"_s, .title = purchases::returnsTitle.toString(), .returns = true})
-{}
-
 namespace {
 
 void reloadReturns(QObject *controller)

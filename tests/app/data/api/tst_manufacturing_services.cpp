@@ -2,6 +2,7 @@
 // given, and a write that counts as done only on "success": true itself; a refusal is told by the
 // client's own text and by nothing of the call's.
 #include "app/core/app_config.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/manufacturing_services.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
@@ -79,13 +80,16 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
-    // A list answered otherwise than with a 200 is no page, told with the reply's "response".
+    // A list answered otherwise than with a 200 is no page, its failure the reply's "response"
+    // and left to the list over the call to tell.
     void listRefused()
     {
         m_server->onJson(u"GET"_s, u"manufacturing/bom/get/all"_s, 201,
                          R"({"success":true,"response":"Try later","data":{"docs":[]}})");
-        QVERIFY(!QCoro::waitFor(ManufacturingServices::getBoms({})));
-        QCOMPARE(m_toasts.texts(), QStringList{u"Try later"_s});
+        const auto boms = QCoro::waitFor(ManufacturingServices::getBoms({}));
+        QVERIFY(!boms);
+        QCOMPARE(api::failureText(boms.error()), u"Try later"_s);
+        QVERIFY(m_toasts.isEmpty());
     }
 
     // Each write's method and path (an id encoded, an empty one leaving the path at its slash)

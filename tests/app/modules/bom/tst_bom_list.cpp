@@ -175,6 +175,9 @@ private Q_SLOTS:
         controller()->refresh();
         QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::error);
         QTRY_VERIFY(session().toasts().texts().contains(u"Server down"_s));
+        // Told once, by the list.
+        QTest::qWait(50);
+        QCOMPARE(session().toasts().texts().count(u"Server down"_s), 1);
 
         session().server().onJson(u"GET"_s, listPath, 200, billsPage());
         controller()->refresh();

@@ -142,6 +142,22 @@ private Q_SLOTS:
         QTRY_COMPARE(queries().last(), u"pageNo=0&limit=50"_s);
     }
 
+    // A refresh the server refuses keeps the page shown and is told once, with the server's
+    // text.
+    void aFailedLoadIsToldOnce()
+    {
+        QVERIFY(open());
+        ProductionVouchersController *c = controller();
+        QTRY_COMPARE(c->vouchers.size(), 3);
+        session().server().onJson(u"GET"_s, vouchersPath, 500, R"({"response":"Server down"})");
+        c->refresh();
+        QTRY_VERIFY(session().toasts().texts().contains(u"Server down"_s));
+        QTRY_VERIFY(!c->vouchers.isLoading());
+        QTest::qWait(50);
+        QCOMPARE(session().toasts().texts(), QStringList{u"Server down"_s});
+        QCOMPARE(c->vouchers.size(), 3);
+    }
+
     // Two loads overlapping: the page asked last is the one shown, though the earlier reply
     // arrives after it.
     void aSlowEarlierPageIsDropped()

@@ -193,6 +193,11 @@ private Q_SLOTS:
         QCOMPARE(view->searchField()->text(), u"nobody"_s);
         if (status == 200)
             QCOMPARE(m_fixture->toasts().last().second, u"Nothing found for \"nobody\""_s);
+        else
+            QCOMPARE(m_fixture->toasts().last().second, u"Search failed"_s);
+        // Told once.
+        QTest::qWait(50);
+        QCOMPARE(m_fixture->toasts().count(), 1);
     }
 };
 

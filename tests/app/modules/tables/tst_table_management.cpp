@@ -363,6 +363,126 @@ private Q_SLOTS:
         QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"table/group"_s).size(), 3);
     }
 
+    // A failed load is told once, by the screen over it: the server's text, then the name of
+    // the list that failed; the other list still shows.
+    void failedListsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("tables") << u"table"_s << QStringList{u"Down"_s, u"Table Get Failed"_s};
+        QTest::newRow("groups") << u"table/group"_s
+                                << QStringList{u"Down"_s, u"Table Group Get Failed"_s};
+    }
+    void failedListsAreToldOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, told);
+        m_session.server().onJson(u"GET"_s, path, 500, R"({"response":"Down"})");
+        PageStack::push(routes::tableManagement);
+        QTRY_VERIFY(m_navigator->findChild<TableManagementView *>());
+        auto *c = m_navigator->findChild<TableManagementView *>()
+                      ->controller<TableManagementController>();
+        QTRY_COMPARE(m_session.toasts().texts(), told);
+        QTRY_COMPARE(path == u"table"_s ? c->tableGroups().size() : c->tables().size(),
+                     path == u"table"_s ? 2 : 3);
+        QTest::qWait(50);
+        QCOMPARE(m_session.toasts().texts(), told);
+    }
+
+    // A save the server refuses is told once, the server's text then what failed, and the
+    // dialog or the form stays with what was typed; a group answered "success": false stays
+    // and says nothing.
+    void refusedSavesAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("told");
+        const QByteArray taken = R"({"response":"Name taken"})";
+        QTest::newRow("new group")
+            << u"group"_s << false << 400 << taken
+            << QStringList{u"Name taken"_s, u"Table Group Creating Failed"_s};
+        QTest::newRow("renamed group")
+            << u"group"_s << true << 400 << taken
+            << QStringList{u"Name taken"_s, u"Table Group Update Failed"_s};
+        QTest::newRow("group not taken")
+            << u"group"_s << false << 200 << QByteArray(R"({"success":false})") << QStringList{};
+        QTest::newRow("new table") << u"table"_s << false << 400 << taken
+                                   << QStringList{u"Name taken"_s, u"Table Creating Failed"_s};
+        QTest::newRow("edited table") << u"table"_s << true << 400 << taken
+                                      << QStringList{u"Name taken"_s, u"Table Update Failed"_s};
+    }
+    void refusedSavesAreToldOnce()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, edit);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, told);
+        TableManagementView *view = openScreen();
+        QVERIFY(view);
+        auto *c = view->controller<TableManagementController>();
+        const QString method = edit ? u"PATCH"_s : u"POST"_s;
+        if (what == u"group"_s) {
+            if (edit) {
+                c->selectedTab = 1;
+                QTRY_COMPARE(view->groupsGrid()->model()->rowCount(), 2);
+                clickGridEdit(view->groupsGrid(), 1);
+            } else {
+                c->addTableGroup();
+            }
+            QPointer<CustomDialogue> dialog;
+            QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+            auto *name =
+                qobject_cast<QLineEdit *>(dialog->findChild<FormView *>()->inputOf(&c->groupName));
+            typeIntoField(name, u"Garden"_s);
+            m_session.server().onJson(method, u"table/group"_s, status, reply);
+            QTest::mouseClick(dialog->findChild<SaveButton *>(), Qt::LeftButton);
+            QTRY_COMPARE(m_session.requestsTo(method, u"table/group"_s).size(), 1);
+            QTRY_VERIFY(!dialog->findChild<DialogFrame *>()->saveAction()->isRunning());
+            QVERIFY(dialog);
+            QCOMPARE(name->text(), u"Garden"_s);
+        } else {
+            QTRY_COMPARE(view->tablesGrid()->model()->rowCount(), 3);
+            if (edit)
+                clickGridEdit(view->tablesGrid(), 2);
+            else
+                c->openTableForm();
+            QTRY_VERIFY(form());
+            AddTableView *page = form();
+            auto *table = page->controller<AddTableController>();
+            QTRY_COMPARE(table->tableGroups().size(), 2);
+            typeIntoField(page->formView()->inputOf(&table->name), u"T7"_s);
+            typeIntoField(page->formView()->inputOf(&table->chairs), u"4"_s);
+            m_session.server().onJson(method, u"table"_s, status, reply);
+            QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+            QTRY_COMPARE(m_session.requestsTo(method, u"table"_s).size(), 1);
+            QTRY_VERIFY(!table->isLoading());
+            QCOMPARE(m_navigator->currentRoute(), u"/add-table"_s);
+        }
+        QTest::qWait(50);
+        QCOMPARE(m_session.toasts().texts(), told);
+    }
+
+    // The table form's groups that fail to load are told once, and the form still opens.
+    void formsFailedGroupsAreToldOnce()
+    {
+        TableManagementView *view = openScreen();
+        QVERIFY(view);
+        auto *c = view->controller<TableManagementController>();
+        QTRY_COMPARE(c->tableGroups().size(), 2);
+        QVERIFY(m_session.toasts().isEmpty());
+        m_session.server().onJson(u"GET"_s, u"table/group"_s, 404, R"({"response":"Gone"})");
+        c->openTableForm();
+        QTRY_VERIFY(form());
+        QTRY_COMPARE(m_session.toasts().texts(),
+                     (QStringList{u"Gone"_s, u"Table Group Get Failed"_s}));
+        QTest::qWait(50);
+        QCOMPARE(m_session.toasts().texts(), (QStringList{u"Gone"_s, u"Table Group Get Failed"_s}));
+        QVERIFY(form()->controller<AddTableController>()->tableGroups().isEmpty());
+    }
+
     void screensLook_data() { look_test::addLookRows(); }
     void screensLook()
     {

@@ -1,6 +1,5 @@
 #include "app/data/api/services/manufacturing_services.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 
 using namespace Qt::StringLiterals;
@@ -8,8 +7,8 @@ using namespace Qt::StringLiterals;
 QCoro::Task<api::Result<api::Page<BillOfMaterialModel>>>
 ManufacturingServices::getBoms(api::Query query)
 {
-    co_return api::failureToast(
-        co_await api::page<BillOfMaterialModel>(u"manufacturing/bom/get/all"_s, std::move(query)));
+    co_return co_await api::page<BillOfMaterialModel>(u"manufacturing/bom/get/all"_s,
+                                                      std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::createBom(QByteArray body)
@@ -26,8 +25,8 @@ QCoro::Task<api::Result<bool>> ManufacturingServices::updateBom(QByteArray body,
 QCoro::Task<api::Result<api::Page<ProductionVoucherModel>>>
 ManufacturingServices::getVouchers(api::Query query)
 {
-    co_return api::failureToast(co_await api::page<ProductionVoucherModel>(
-        u"manufacturing/voucher/get/all"_s, std::move(query)));
+    co_return co_await api::page<ProductionVoucherModel>(u"manufacturing/voucher/get/all"_s,
+                                                         std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::createVoucher(QByteArray body)

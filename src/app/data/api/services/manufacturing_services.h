@@ -11,9 +11,10 @@
 #include <QCoroTask>
 
 // Bills of materials and production vouchers. The lists read a server page ("pageNo", "limit")
-// off the UI thread; a write holds only when the reply's "success" is the JSON value true. A
-// failure is told once, by the client's own text; these calls add none. Ids go into the path
-// encoded, so no id can reach another resource.
+// off the UI thread and return a failure untold: the list over them tells it, once. A write holds
+// only when the reply's "success" is the JSON value true; its failure is still told here, by the
+// client's own text (catalogue_calls). Ids go into the path encoded, so no id can reach another
+// resource.
 class ManufacturingServices
 {
 public:

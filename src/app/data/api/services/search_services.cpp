@@ -1,7 +1,6 @@
 #include "app/data/api/services/search_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +24,6 @@ std::optional<LedgerAioItemModel> readEntry(const boost::json::object &reply)
 QCoro::Task<api::Result<std::optional<LedgerAioItemModel>>>
 SearchServices::getSearchResult(QByteArray body)
 {
-    co_return api::failureToast(co_await api::call<std::optional<LedgerAioItemModel>>(
-        u"POST"_s, u"search"_s, std::move(body), &readEntry));
+    co_return co_await api::call<std::optional<LedgerAioItemModel>>(u"POST"_s, u"search"_s,
+                                                                    std::move(body), &readEntry);
 }

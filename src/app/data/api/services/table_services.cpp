@@ -3,7 +3,6 @@
 #include "app/data/json/record_text.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 
 using namespace Qt::StringLiterals;
@@ -22,43 +21,40 @@ bool saidSuccess(const boost::json::object &reply)
 }
 
 template<typename R>
-QCoro::Task<api::Result<bool>> write(QString method, QString path, R record, QString failure)
+QCoro::Task<api::Result<bool>> write(QString method, QString path, R record)
 {
-    co_return api::failureToast(co_await api::call<bool>(std::move(method), std::move(path),
-                                                         tableBody(record), &saidSuccess),
-                                api::FailureToast::followedBy(std::move(failure)));
+    co_return co_await api::call<bool>(std::move(method), std::move(path), tableBody(record),
+                                       &saidSuccess);
 }
 
 } // namespace
 
 QCoro::Task<api::Result<QList<TableModel>>> TableServices::getTables()
 {
-    co_return api::failureToast(co_await api::list<TableModel>(u"table"_s),
-                                api::FailureToast::followedBy(u"Table Get Failed"_s));
+    co_return co_await api::list<TableModel>(u"table"_s);
 }
 
 QCoro::Task<api::Result<QList<TableGroupModel>>> TableServices::getTableGroups()
 {
-    co_return api::failureToast(co_await api::list<TableGroupModel>(u"table/group"_s),
-                                api::FailureToast::followedBy(u"Table Group Get Failed"_s));
+    co_return co_await api::list<TableGroupModel>(u"table/group"_s);
 }
 
 QCoro::Task<api::Result<bool>> TableServices::createTable(const TableModel &table)
 {
-    return write(u"POST"_s, u"table"_s, table, u"Table Creating Failed"_s);
+    return write(u"POST"_s, u"table"_s, table);
 }
 
 QCoro::Task<api::Result<bool>> TableServices::updateTable(const TableModel &table)
 {
-    return write(u"PATCH"_s, u"table"_s, table, u"Table Update Failed"_s);
+    return write(u"PATCH"_s, u"table"_s, table);
 }
 
 QCoro::Task<api::Result<bool>> TableServices::createTableGroup(const TableGroupModel &group)
 {
-    return write(u"POST"_s, u"table/group"_s, group, u"Table Group Creating Failed"_s);
+    return write(u"POST"_s, u"table/group"_s, group);
 }
 
 QCoro::Task<api::Result<bool>> TableServices::updateTableGroup(const TableGroupModel &group)
 {
-    return write(u"PATCH"_s, u"table/group"_s, group, u"Table Group Update Failed"_s);
+    return write(u"PATCH"_s, u"table/group"_s, group);
 }

@@ -1,4 +1,5 @@
 #include "app/modules/add_table/controllers/add_table_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
@@ -56,6 +57,8 @@ QCoro::Task<> AddTableController::getTableGroups()
 {
     QPointer self(this);
     api::Result<QList<TableGroupModel>> loaded = co_await TableServices::getTableGroups();
+    if (!loaded)
+        api::failureToast(loaded.error(), api::FailureToast::followedBy(table_failures::groups));
     if (self && loaded)
         tableGroups.assign(std::move(*loaded));
 }
@@ -87,7 +90,13 @@ QCoro::Task<bool> AddTableController::save()
         sent = co_await TableServices::updateTable(record);
     else
         sent = co_await TableServices::createTable(record);
-    if (!sent || !*sent)
+    if (!sent) {
+        api::failureToast(sent.error(),
+                          api::FailureToast::followedBy(isEdit() ? table_failures::tableUpdated
+                                                                 : table_failures::tableCreated));
+        co_return false;
+    }
+    if (!*sent)
         co_return false;
     PageStack::finish(true);
     snackbarV2(AlertType::success, u"Success"_s);

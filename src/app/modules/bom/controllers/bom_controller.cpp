@@ -15,8 +15,6 @@ BomController::BomController(QObject *parent)
     : QObject(parent)
     , boms(&ManufacturingServices::getBoms, {})
 {
-    // The client has told the failure already.
-    boms.failure = api::FailureToast::off();
     boms.goTo(0, boms.limit());
 }
 

@@ -265,8 +265,3 @@ QCoro::Task<QString> DsrController::exportExcel(grid::ExportHelper helper)
 {
     return helper.exportStyledSheet(u"-Reports.xlsx"_s, workbookSheet());
 }
-
-QString DsrController::amountText(double value)
-{
-    return formatting::twoDecimals(value);
-}

@@ -81,9 +81,6 @@ public:
     // the failure was shown.
     QCoro::Task<QString> exportExcel(grid::ExportHelper helper = {});
 
-    // Two decimals, no grouping, "-" before a negative.
-    static QString amountText(double value);
-
 private:
     FormGroup m_form;
     quint64 m_generation = 0;

@@ -11,6 +11,7 @@
 #include "app/modules/dsr/views/dsr_figures.h"
 #include "app/modules/dsr/views/print_options_view.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
@@ -44,11 +45,6 @@ using dsr_figures::Figure;
 // a period of thousands of bills scrolls inside its grid instead of making a page miles long.
 constexpr int mostRowsInView = 15;
 
-QString money(double value)
-{
-    return DsrController::amountText(value);
-}
-
 QList<UserModel> businessUsers()
 {
     const UserListSource *source = provided::find<UserListSource>();
@@ -66,10 +62,13 @@ QWidget *paymentWise(const dsr_summaries::Report &r)
     const QColor orange = ThemeHelper::roles().warning;
     QList<QList<Cell>> rows;
     for (const auto &[account, paid] : r.accountWise)
-        rows.append({{.text = account, .align = Qt::AlignLeft},
-                     {.text = money(paid), .align = Qt::AlignRight, .colour = orange}});
+        rows.append(
+            {{.text = account, .align = Qt::AlignLeft},
+             {.text = formatting::twoDecimals(paid), .align = Qt::AlignRight, .colour = orange}});
     rows.append({{.text = u"DUE"_s, .align = Qt::AlignLeft},
-                 {.text = money(r.totals.due), .align = Qt::AlignRight, .colour = orange}});
+                 {.text = formatting::twoDecimals(r.totals.due),
+                  .align = Qt::AlignRight,
+                  .colour = orange}});
     auto *t = dsr_figures::table({u"Account"_s, u"Amount"_s}, rows, {1, 1});
     t->setObjectName(u"paymentWise"_s);
     return t;
@@ -84,16 +83,21 @@ QWidget *itemWise(const dsr_summaries::Report &r, bool small)
         Cell name{.text = item.name, .below = item.sku, .align = Qt::AlignLeft};
         if (small) {
             rows.append({name,
-                         {.text = money(item.qty), .align = Qt::AlignRight, .colour = orange},
-                         {.text = money(item.amount), .align = Qt::AlignRight, .colour = orange}});
+                         {.text = formatting::twoDecimals(item.qty),
+                          .align = Qt::AlignRight,
+                          .colour = orange},
+                         {.text = formatting::twoDecimals(item.amount),
+                          .align = Qt::AlignRight,
+                          .colour = orange}});
             continue;
         }
         const auto soldAndReturned = [&](double sold, double returned) {
-            Cell cell{.text = money(sold), .pieces = {{money(sold), green}}};
+            Cell cell{.text = formatting::twoDecimals(sold),
+                      .pieces = {{formatting::twoDecimals(sold), green}}};
             if (returned > 0) {
-                cell.text += u" - "_s + money(returned);
+                cell.text += u" - "_s + formatting::twoDecimals(returned);
                 cell.pieces.append({u" - "_s, QColor()});
-                cell.pieces.append({money(returned), orange});
+                cell.pieces.append({formatting::twoDecimals(returned), orange});
             }
             return cell;
         };
@@ -176,19 +180,21 @@ void DsrView::showReport()
     auto *period = caption(u"Total (%1 - %2)"_s.arg(c->fromDate(), c->toDate()), small ? 12 : 15,
                            500, Qt::AlignCenter);
     period->setObjectName(u"totalLine"_s);
-    QList<Figure> sales{{u"Taxable Value"_s, money(t.taxable)},
-                        {u"Tax Value"_s, money(t.tax), orange},
-                        {u"Discount"_s, money(t.discount)},
-                        {u"Total Amount"_s, money(t.grandTotal), green}};
+    QList<Figure> sales{{u"Taxable Value"_s, formatting::twoDecimals(t.taxable)},
+                        {u"Tax Value"_s, formatting::twoDecimals(t.tax), orange},
+                        {u"Discount"_s, formatting::twoDecimals(t.discount)},
+                        {u"Total Amount"_s, formatting::twoDecimals(t.grandTotal), green}};
     if (!small)
-        sales.append({u"Total Quantity"_s, money(t.quantity)});
-    const QList<Figure> returns{{u"Taxable Value"_s, money(t.returnTaxable)},
-                                {u"Tax Value"_s, money(t.returnTax), orange},
-                                {u"Discount"_s, money(t.returnDiscount)},
-                                {u"Total Amount (SR)"_s, money(t.returnGrandTotal), green}};
-    const QList<Figure> final{{u"Total Sales"_s, money(t.grandTotal)},
-                              {u"Total Sale Returns"_s, money(t.returnGrandTotal), orange},
-                              {u"Final"_s, money(t.grandTotal - t.returnGrandTotal), green}};
+        sales.append({u"Total Quantity"_s, formatting::twoDecimals(t.quantity)});
+    const QList<Figure> returns{
+        {u"Taxable Value"_s, formatting::twoDecimals(t.returnTaxable)},
+        {u"Tax Value"_s, formatting::twoDecimals(t.returnTax), orange},
+        {u"Discount"_s, formatting::twoDecimals(t.returnDiscount)},
+        {u"Total Amount (SR)"_s, formatting::twoDecimals(t.returnGrandTotal), green}};
+    const QList<Figure> final{
+        {u"Total Sales"_s, formatting::twoDecimals(t.grandTotal)},
+        {u"Total Sale Returns"_s, formatting::twoDecimals(t.returnGrandTotal), orange},
+        {u"Final"_s, formatting::twoDecimals(t.grandTotal - t.returnGrandTotal), green}};
     const auto named = [](QWidget *w, const QString &name) {
         w->setObjectName(name);
         return w;

@@ -180,13 +180,6 @@ void LedgerController::prevPageHandler()
     currentPage = currentPage() - 1;
 }
 
-QString LedgerController::amountText(double value)
-{
-    if (std::isnan(value))
-        return u"NaN"_s;
-    return formatting::twoDecimals(value);
-}
-
 grid::RecordColumns<TransactionModel> LedgerController::columns(const QString &accountId,
                                                                 std::optional<double> balance)
 {
@@ -214,11 +207,12 @@ grid::RecordColumns<TransactionModel> LedgerController::columns(const QString &a
                                    .minWidth = 15,
                                    .alignment = Qt::AlignCenter,
                                    .footer = grid::FooterKind::fixed,
-                                   .footerText = amountText(balance.value_or(0)),
+                                   .footerText = formatting::twoDecimals(balance.value_or(0)),
                                    .footerColor = balance.value_or(0) < 0 ? &ThemeRoles::warning
                                                                           : &ThemeRoles::success};
-    c.add(balanceColumn,
-          [](const M &e) { return grid::GridValue(amountText(e.balance.value_or(0))); });
+    c.add(balanceColumn, [](const M &e) {
+        return grid::GridValue(formatting::twoDecimals(e.balance.value_or(0)));
+    });
     c.add(u"Narration"_s, &M::narration, 20, centre);
     return c;
 }

@@ -102,9 +102,6 @@ public:
     // The statement's bytes of the format shown (what printHandler shows).
     QCoro::Task<QByteArray> statement() const;
 
-    // Amounts as the ledger prints them: two decimals, no grouping, "-" before a negative.
-    static QString amountText(double value);
-
 private:
     bool m_loaded = false;
 };

@@ -5,6 +5,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
@@ -46,7 +47,7 @@ QWidget *balanceChip(const QString &caption, std::optional<double> value, bool s
     const ThemeRoles roles = ThemeHelper::roles();
     const double shown = value.value_or(0);
     const QColor ground = signColoured && shown > 0 ? roles.success : roles.warning;
-    auto *chip = label(LedgerController::amountText(shown), 13, 500, roles.onPrimary);
+    auto *chip = label(formatting::twoDecimals(shown), 13, 500, roles.onPrimary);
     chip->setObjectName(u"balanceChip"_s);
     chip->setAutoFillBackground(true);
     QPalette palette = chip->palette();
@@ -145,7 +146,7 @@ QWidget *entryCard(const TransactionModel &e, std::optional<bool> side, int wind
         faded.setAlphaF(0.7);
         body->addWidget(label(u"("_s + narration + u")"_s, 13, 400, faded, Qt::AlignCenter));
     }
-    const QString amount = LedgerController::amountText(e.amount.value_or(0));
+    const QString amount = formatting::twoDecimals(e.amount.value_or(0));
     if (side == true) {
         body->addLayout(
             ui::row({label(u"Credit:"_s), ui::stretch(), label(amount, 13, 500, roles.danger)}));
@@ -156,7 +157,7 @@ QWidget *entryCard(const TransactionModel &e, std::optional<bool> side, int wind
         body->addWidget(ui::divider());
     }
     body->addLayout(ui::row({label(u"Balance"_s), ui::stretch(),
-                             label(LedgerController::amountText(e.balance.value_or(0)), 13, 500)}));
+                             label(formatting::twoDecimals(e.balance.value_or(0)), 13, 500)}));
     const bool credit = side == true;
     auto *card = ui::bordered(ui::widget(body, {12, 8, 12, 8}), [credit] {
         return credit ? ThemeHelper::roles().danger : ThemeHelper::roles().success;
@@ -174,14 +175,14 @@ QWidget *totalsTable(const LedgerController *c)
     const AccountModel &a = c->account();
     auto *grid = new QGridLayout;
     grid->addWidget(label(u"Total Credit Value"_s), 0, 0);
-    grid->addWidget(label(LedgerController::amountText(c->totalCreditValue())), 0, 1);
+    grid->addWidget(label(formatting::twoDecimals(c->totalCreditValue())), 0, 1);
     grid->addWidget(label(u"Total Debit Value"_s), 1, 0);
-    grid->addWidget(
-        label(LedgerController::amountText(c->totalDebititValue()), 13, 400, roles.warning), 1, 1);
+    grid->addWidget(label(formatting::twoDecimals(c->totalDebititValue()), 13, 400, roles.warning),
+                    1, 1);
     grid->addWidget(label(u"Balance"_s), 2, 0);
-    const QString balance = a.balance ? LedgerController::amountText(*a.balance) : QString();
+    const QString balance = a.balance ? formatting::twoDecimals(*a.balance) : QString();
     const QString opening =
-        a.openingBalance ? LedgerController::amountText(*a.openingBalance) : QString();
+        a.openingBalance ? formatting::twoDecimals(*a.openingBalance) : QString();
     grid->addWidget(
         ui::widget(ui::row({label(balance),
                             label(u"(Opening:"_s + opening + u")"_s, 13, 400, roles.warning),

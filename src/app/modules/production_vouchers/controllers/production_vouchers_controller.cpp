@@ -17,8 +17,6 @@ ProductionVouchersController::ProductionVouchersController(QObject *parent)
     : QObject(parent)
     , vouchers(&ManufacturingServices::getVouchers, {})
 {
-    // The client has told the failure already.
-    vouchers.failure = api::FailureToast::off();
     vouchers.goTo(0, vouchers.limit());
 }
 

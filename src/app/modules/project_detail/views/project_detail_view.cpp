@@ -31,11 +31,6 @@ QString orNa(const std::optional<QString> &value)
     return value && !value->isEmpty() ? *value : u"N/A"_s;
 }
 
-QString fixed(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 QColor ThemeRoles::*toneOf(bool green)
 {
     return green ? &ThemeRoles::success : &ThemeRoles::warning;
@@ -79,7 +74,7 @@ QWidget *tabRow(const QStringList &titles, int selected, std::function<void(int)
 
 QList<DetailPage::FieldGroup> infoGroups(const ProjectModel &p, bool small)
 {
-    const QString fee = fixed(p.agreedFee);
+    const QString fee = formatting::twoDecimals(p.agreedFee);
     const QString end = p.endDate && p.endDate->isValid()
                             ? formatting::date(p.endDate->dateTime(), u"dd-MM-yyyy")
                             : u"N/A"_s;
@@ -133,7 +128,7 @@ void addStages(DetailPage &page, const ProjectModel &p)
         bar->setObjectName(u"stageProgress"_s);
         bar->setRange(0, 10000);
         bar->setValue(int(qBound(0.0, percent, 100.0) * 100));
-        bar->setFormat(fixed(percent) + u"%"_s);
+        bar->setFormat(formatting::twoDecimals(percent) + u"%"_s);
         column->addWidget(title);
         column->addWidget(tasks);
         column->addWidget(bar);
@@ -156,7 +151,7 @@ void addSummary(DetailPage &page, const ProjectDetailController &c, bool small)
         label.maxLines = 2;
         if (!r.note.isEmpty())
             label.under = {{QString(), r.note, &ThemeRoles::muted}};
-        rows.append({label, {r.label, fixed(r.value), toneOf(r.green)}});
+        rows.append({label, {r.label, formatting::twoDecimals(r.value), toneOf(r.green)}});
     }
     page.addTable({{u"Particulars"_s, u"Amount"_s}, {3, 2}, rows});
     if (small)
@@ -165,8 +160,8 @@ void addSummary(DetailPage &page, const ProjectDetailController &c, bool small)
     QList<QList<Field>> accounts;
     for (const AccountWiseSummaryModel &a : c.accountSummaries())
         accounts.append({{u"Account"_s, a.accountName},
-                         {u"Debit Amount"_s, fixed(a.totalDebitAmount)},
-                         {u"Credit Amount"_s, fixed(a.totalCreditAmount)}});
+                         {u"Debit Amount"_s, formatting::twoDecimals(a.totalDebitAmount)},
+                         {u"Credit Amount"_s, formatting::twoDecimals(a.totalCreditAmount)}});
     page.addTable({{u"Account"_s, u"Debit Amount"_s, u"Credit Amount"_s}, {3, 2, 2}, accounts});
 }
 
@@ -197,7 +192,8 @@ void addTransactionCards(DetailPage &page, const ProjectDetailController &c)
                                 entryLink(QString(), item),
                                 {u"From:"_s, party(item.from)},
                                 {u"To:"_s, party(item.to)},
-                                {u"Amount"_s, fixed(project_money::shareOf(item, projectId)),
+                                {u"Amount"_s,
+                                 formatting::twoDecimals(project_money::shareOf(item, projectId)),
                                  entryTone(item)}}});
     }
 }
@@ -228,12 +224,12 @@ void addTransactions(DetailPage &page, const ProjectDetailController &c, bool sm
         info.under = {{QString(), u"From: "_s + party(item.from)},
                       {QString(), u"To: "_s + party(item.to)},
                       {QString(), text(item.description), &ThemeRoles::muted}};
-        rows.append(
-            {{u"S/n"_s, QString::number(++n)},
-             {u"Id"_s, text(item.voucherNo)},
-             {u"Date"_s, dayOf(item.date)},
-             info,
-             {u"Amount"_s, fixed(project_money::shareOf(item, projectId)), entryTone(item)}});
+        rows.append({{u"S/n"_s, QString::number(++n)},
+                     {u"Id"_s, text(item.voucherNo)},
+                     {u"Date"_s, dayOf(item.date)},
+                     info,
+                     {u"Amount"_s, formatting::twoDecimals(project_money::shareOf(item, projectId)),
+                      entryTone(item)}});
     }
     page.addTable({{u"S/n"_s, u"Id"_s, u"Date"_s, u"Info"_s, u"Amount"_s}, {1, 1, 2, 4, 2}, rows});
 }

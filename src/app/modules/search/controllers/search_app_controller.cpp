@@ -1,4 +1,5 @@
 #include "app/modules/search/controllers/search_app_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
@@ -61,6 +62,8 @@ QCoro::Task<> SearchAppController::searchHandler()
     BusyGuard busy(isLoading);
     api::Result<std::optional<LedgerAioItemModel>> found =
         co_await SearchServices::getSearchResult(requestBody());
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found)
         co_return;
     if (!*found) {

@@ -1,5 +1,6 @@
 #include "app/modules/staff_details/views/staff_details_view.h"
 
+#include "app/utils/formatting.h"
 #include "app/widgets/detail_page.h"
 
 #include "app/core/container.h"
@@ -165,7 +166,7 @@ QString staff_details::accountSalary(const HrmUserModel &m)
 {
     if (!m.salaryAccount || !m.salaryAccount->salary)
         return u"N/A"_s;
-    return QString::number(double(*m.salaryAccount->salary), 'f', 2);
+    return formatting::twoDecimals(double(*m.salaryAccount->salary));
 }
 
 QString staff_details::salaryText(const HrmUserModel &m)

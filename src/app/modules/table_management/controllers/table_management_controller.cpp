@@ -77,17 +77,35 @@ QCoro::Task<bool> TableManagementController::saveGroupHandler()
     co_return co_await saveTableGroup(groupForm.store(std::move(group)));
 }
 
+namespace {
+
+// A group written, a failed call told with the name of what failed.
+QCoro::Task<api::Result<bool>> sendGroup(TableGroupModel group, bool isNew)
+{
+    api::Result<bool> sent;
+    // Two awaits kept out of one ?: : GCC 12 destroys such a result twice.
+    if (isNew)
+        sent = co_await TableServices::createTableGroup(group);
+    else
+        sent = co_await TableServices::updateTableGroup(group);
+    if (!sent) {
+        api::failureToast(sent.error(),
+                          api::FailureToast::followedBy(isNew ? table_failures::groupCreated
+                                                              : table_failures::groupUpdated));
+    }
+    co_return sent;
+}
+
+} // namespace
+
 QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel group)
 {
     const bool isNew = !group.id || group.id->isEmpty();
     if (isNew)
         group.id = QString();
     QPointer self(this);
-    const auto send = [group, isNew] {
-        return isNew ? TableServices::createTableGroup(group)
-                     : TableServices::updateTableGroup(group);
-    };
-    // The table services show their own failures.
+    const auto send = [group, isNew] { return sendGroup(group, isNew); };
+    // sendGroup tells a failed call; a "success": false answer keeps the dialog and says nothing.
     QCoro::Task<std::optional<bool>> saving =
         guardedAction({}, send, isNew ? u"Successfully added"_s : u"Successfully updated"_s,
                       api::FailureToast::off());

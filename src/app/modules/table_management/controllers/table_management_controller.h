@@ -20,9 +20,10 @@ public:
 
     Rx<int> selectedTab{0};
     const QStringList tabs{QStringLiteral("Tables"), QStringLiteral("Groups")};
-    api::RecordList<TableModel> tables{&TableServices::getTables, api::FailureToast::off()};
-    api::RecordList<TableGroupModel> tableGroups{&TableServices::getTableGroups,
-                                                 api::FailureToast::off()};
+    api::RecordList<TableModel> tables{&TableServices::getTables,
+                                       api::FailureToast::followedBy(table_failures::tables)};
+    api::RecordList<TableGroupModel> tableGroups{
+        &TableServices::getTableGroups, api::FailureToast::followedBy(table_failures::groups)};
 
     // The group dialog's name and the group it edits (empty: a new one).
     TextField groupName{QStringLiteral("Name"), rule::hint(QStringLiteral("Group Name"))};

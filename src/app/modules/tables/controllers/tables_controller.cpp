@@ -1,4 +1,5 @@
 #include "app/modules/tables/controllers/tables_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
@@ -67,6 +68,8 @@ QCoro::Task<> TablesController::getTables()
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<QList<TableModel>> loaded = co_await TableServices::getTables();
+    if (!loaded)
+        api::failureToast(loaded.error(), api::FailureToast::followedBy(table_failures::tables));
     if (!self || !loaded)
         co_return;
     QList<TableGroup> groups;

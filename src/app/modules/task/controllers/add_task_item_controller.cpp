@@ -3,6 +3,7 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/services/task_services.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 
 #include <QPointer>
@@ -67,7 +68,7 @@ AddTaskItemController::AddTaskItemController(TaskController *board, Opening open
         deadline = m_task.deadline->dateTime();
     m_percentage = m_task.percentage;
     if (m_percentage)
-        percentage = QString::number(*m_percentage, 'f', 2);
+        percentage = formatting::twoDecimals(*m_percentage);
     if (m_task.parentStage)
         stage = m_task.parentStage->id.value_or(QString());
     group = m_task.taskGroup;
