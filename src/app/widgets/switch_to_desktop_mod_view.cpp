@@ -5,6 +5,7 @@
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/screen_base.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QPainter>
@@ -87,4 +88,15 @@ SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget *parent)
     connect(m_back, &QPushButton::clicked, this, [this] { navigateBack(this); });
     column->addWidget(m_back, 0, Qt::AlignHCenter);
     column->addStretch();
+}
+
+QWidget *switchToDesktopPage(const QString &title, const QString &objectName,
+                             Qt::Alignment titleAlignment)
+{
+    auto *page = new ScreenBase(title);
+    page->setObjectName(objectName);
+    if (titleAlignment)
+        page->setTitleAlignment(titleAlignment);
+    page->setBody(new SwitchToDesktopModView(true));
+    return page;
 }

@@ -4,6 +4,7 @@
 
 class CustomAppBar;
 class QPushButton;
+class QString;
 
 // What a screen without a small-window variant shows on a small window: an invitation to
 // use the desktop, and a "Back" button that goes back one step. With `hideAppBar` it has no
@@ -21,3 +22,9 @@ private:
     CustomAppBar *m_appBar = nullptr;
     QPushButton *m_back;
 };
+
+// The whole small-window page of such a screen: its title over the invitation (a desktop-only
+// list's second layout), the title placed by `titleAlignment` when given; `objectName` names
+// the page.
+QWidget *switchToDesktopPage(const QString &title, const QString &objectName = {},
+                             Qt::Alignment titleAlignment = {});

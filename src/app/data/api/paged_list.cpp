@@ -32,6 +32,14 @@ void ListBase::loadOnce()
         startLoad();
 }
 
+std::function<void()> ListBase::reloader()
+{
+    return [list = QPointer<ListBase>(this)] {
+        if (list)
+            list->reload();
+    };
+}
+
 quint64 ListBase::begin(bool busy)
 {
     m_asked = true;

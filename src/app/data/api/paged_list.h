@@ -47,6 +47,10 @@ public:
     void reload();
     // The first load, unless one was asked for already: a screen shown again does not reload.
     void loadOnce();
+    // reload() as a callback for what outlives the call that hands it over (an entry's
+    // onClose, a title bar's Refresh, the end of a delete): it does nothing once the list is
+    // gone with its controller.
+    std::function<void()> reloader();
 
 protected:
     explicit ListBase(QObject *parent);

@@ -310,6 +310,24 @@ private Q_SLOTS:
         QTest::qWait(400);
     }
 
+    // The reload a list hands to what it opens (an entry's onClose, a delete's end) asks the
+    // page on screen again while the list lives, and nothing once it went with its controller.
+    void aReloaderOutlivesItsList()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 3, 60, 3));
+        auto *list = new api::PagedList<CurrencyModel>(u"currency"_s);
+        list->goTo(2, 25);
+        QVERIFY(settled(*list));
+        const std::function<void()> reload = list->reloader();
+        reload();
+        QTRY_COMPARE(m_server->requests().size(), 2);
+        QCOMPARE(lastQuery(), u"pageNo=2&limit=25"_s);
+        delete list;
+        reload();
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 2);
+    }
+
     // A record taken off the page while a load is under way (a sale deleted as the list
     // refreshes): the reply asked before the deletion must not bring it back.
     void aChangeOnHandOutlivesTheLoadBeforeIt_data()

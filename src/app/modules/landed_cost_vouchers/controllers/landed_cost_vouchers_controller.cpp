@@ -7,8 +7,6 @@
 #include "app/routes/route_names.h"
 #include "app/utils/formatting.h"
 
-#include <QPointer>
-
 using namespace Qt::StringLiterals;
 
 LandedCostVouchersController::LandedCostVouchersController(QObject *parent)
@@ -17,7 +15,7 @@ LandedCostVouchersController::LandedCostVouchersController(QObject *parent)
 {
     // The service has told its failure already.
     vouchers.failure = api::FailureToast::off();
-    getList();
+    vouchers.reload();
 }
 
 grid::RecordColumns<LandedCostVoucherModel> LandedCostVouchersController::columns()
@@ -54,26 +52,12 @@ grid::RecordColumns<LandedCostVoucherModel> LandedCostVouchersController::column
     return c;
 }
 
-void LandedCostVouchersController::getList()
-{
-    vouchers.reload();
-}
-
-void LandedCostVouchersController::getData(int page, int size)
-{
-    vouchers.goTo(page, size);
-}
-
 void LandedCostVouchersController::openEntry(std::optional<LandedCostVoucherModel> voucher)
 {
-    const QPointer self(this);
     PageStack::push(routes::addLandedCostVoucher,
                     {.isEdit = voucher.has_value(),
                      .id = voucher ? voucher->id.value_or(QString()) : QString(),
-                     .onClose = [self] {
-                         if (self)
-                             self->getList();
-                     }});
+                     .onClose = vouchers.reloader()});
 }
 
 void LandedCostVouchersController::openDetail(const LandedCostVoucherModel &voucher)
@@ -87,13 +71,12 @@ QCoro::Task<bool> LandedCostVouchersController::deleteHandler(LandedCostVoucherM
     if (id.isEmpty())
         co_return false;
     const auto remove = [id] { return LandedCostVoucherServices::deleteVoucher(id); };
-    QPointer self(this);
+    const std::function<void()> reload = vouchers.reloader();
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure want to delete?"_s}, remove,
                       u"Voucher Has Been Deleted Successfully"_s, api::FailureToast::off());
-    const std::optional<bool> removed = co_await std::move(removing);
-    if (!self || !removed)
-        co_return false;
-    getList();
-    co_return true;
+    const bool removed = (co_await std::move(removing)).has_value();
+    if (removed)
+        reload();
+    co_return removed;
 }

@@ -24,8 +24,8 @@ public:
     static grid::RecordColumns<LandedCostVoucherModel> columns();
 
     // The page on screen again; page `page` (from 0) of `size` vouchers, 0 for all of them.
-    void getList();
-    void getData(int page, int size);
+    void getList() { vouchers.reload(); }
+    void getData(int page, int size) { vouchers.goTo(page, size); }
     // The entry, of a new voucher or of `voucher`; the list loads again when it closes.
     void openEntry(std::optional<LandedCostVoucherModel> voucher = std::nullopt);
     static void openDetail(const LandedCostVoucherModel &voucher);

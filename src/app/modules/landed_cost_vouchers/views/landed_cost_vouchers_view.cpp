@@ -17,8 +17,9 @@ constexpr QStringView listTitle = u"Landed Cost Vouchers";
 QWidget *landedCostVouchersPage(LandedCostVouchersController *controller)
 {
     const QPointer guarded(controller);
-    return screenLayouts([guarded] { return new LandedCostVouchersLargeView(guarded); },
-                         [] { return new LandedCostVouchersSmallView; });
+    return screenLayouts(
+        [guarded] { return new LandedCostVouchersLargeView(guarded); },
+        [] { return switchToDesktopPage(listTitle.toString(), u"landedCostVouchersSmall"_s); });
 }
 
 LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersController *c,
@@ -32,14 +33,10 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersContr
     m_table->setConditionTitles({.contains = u"Search"_s});
     m_table->setFilterRowVisible(true);
     m_table->setMode(RecordTableModel::Mode::select);
-    // The controller may go before the page that shows it.
-    const QPointer guarded(c);
-    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
-        if (guarded)
-            guarded->getList();
-    });
+    addAction(u"Refresh"_s, u"refresh"_s, c->vouchers.reloader());
     bindList(this, m_table, &c->vouchers, {.paging = {.keepsPage = true}});
-    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
+    // The controller may go before the page that shows it.
+    addAction(u"New Voucher"_s, u"plus"_s, [guarded = QPointer(c)] {
         if (guarded)
             guarded->openEntry();
     });
@@ -48,11 +45,4 @@ LandedCostVouchersLargeView::LandedCostVouchersLargeView(LandedCostVouchersContr
     m_table->onAction(u"remove"_s, c,
                       [c](const LandedCostVoucherModel &v) { startTask(c->deleteHandler(v)); });
     setDefaultFocus(m_table->view());
-}
-
-LandedCostVouchersSmallView::LandedCostVouchersSmallView(QWidget *parent)
-    : ScreenBase(listTitle.toString(), parent)
-{
-    setObjectName(u"landedCostVouchersSmall"_s);
-    setBody(new SwitchToDesktopModView(true));
 }

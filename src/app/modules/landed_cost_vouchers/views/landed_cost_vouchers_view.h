@@ -24,10 +24,3 @@ public:
 private:
     RecordGrid<LandedCostVoucherModel> *m_table;
 };
-
-class LandedCostVouchersSmallView : public ScreenBase
-{
-    Q_OBJECT
-public:
-    explicit LandedCostVouchersSmallView(QWidget *parent = nullptr);
-};
