@@ -52,11 +52,9 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
-#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
-#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
@@ -2772,7 +2770,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     const qsizetype before = m_server.requests().size();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QVERIFY(c->saveButtonHandler());
+    screen()->totals()->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -3131,7 +3129,7 @@ void TestE2eSignIn::purchaseLinesImported()
     const qsizetype before = m_server.requests().size();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QVERIFY(c->saveButtonHandler());
+    screen()->totals()->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -3813,7 +3811,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     QTest::keyClick(lineQuantity, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).lineTotal.text, u"944.00"_s, stepWaitMs);
     const qsizetype before = m_server.requests().size();
-    heldClick(screen->totals()->bar()->saveButton());
+    heldClick(screen->totals()->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Return added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
     const auto posts = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase/return"_s);

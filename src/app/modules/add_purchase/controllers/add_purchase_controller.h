@@ -89,9 +89,9 @@ public:
     double totalPaid() const override;
 
     // ---- Saving
-    // Save: the larger layouts ask for the supplier first and then open their payments sheet;
-    // the small layout's payment page holds the supplier picker, so it asks for none. True when
-    // the payments may be entered.
+    // Save: the larger layouts ask for the supplier first, and open their payments sheet when
+    // this says yes; the small layout's payment page holds the supplier picker, so it asks for
+    // none. True when the payments may be entered.
     bool saveButtonHandler(bool smallLayout = false);
     Built buildPurchase() const override;
 

@@ -137,6 +137,5 @@ bool AddPurchaseController::saveButtonHandler(bool smallLayout)
         snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
         return false;
     }
-    Q_EMIT paymentsRequested();
     return true;
 }

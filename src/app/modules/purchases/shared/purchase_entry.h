@@ -97,8 +97,6 @@ public:
     QCoro::Task<bool> saveSaleHandler();
 
 Q_SIGNALS:
-    // The larger layouts open the payments sheet on it.
-    void paymentsRequested();
     // A quick save passed its own checks: the small layout's payment page closes before the
     // document is checked and sent, so that a saved document then leaves the entry screen too.
     void paymentPageDone();
