@@ -2567,7 +2567,7 @@ void TestE2eSignIn::purchaseByKeyboard()
             stepWaitMs);
         typeOverFocused(amount);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
     // Alt+Enter where the sheet has put the cursor for the next payment.
@@ -2626,7 +2626,7 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
-    QCOMPARE(c->paymentLines.size(), 2);
+    QCOMPARE(c->payments.paymentLines.size(), 2);
     const qsizetype beforeEdit = m_server.requests().size();
     QTRY_VERIFY2_WITH_TIMEOUT(
         QApplication::focusWidget() &&
@@ -2971,7 +2971,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     AddPurchasePaymentView *payment = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(payment, visibleIn<AddPurchasePaymentView>(currentPage())),
                               qPrintable(trail()), stepWaitMs);
-    QCOMPARE(payment->body()->currentIndex(), c->paymentTabIndex());
+    QCOMPARE(payment->body()->currentIndex(), c->payments.paymentTabIndex());
     const auto chooseTab = [&](int index) {
         CustomToggleButtons *tabs = payment->tabs();
         heldClick(tabs, tabs->cellRect(index).center());
@@ -3005,12 +3005,12 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
                               qPrintable(trail()), stepWaitMs);
     typeOverField(payment->amountField()->lineEdit(), u"100"_s);
     heldClick(option(u"Cash"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 1, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 1, stepWaitMs);
     heldClick(visibleIn<IconButtonV2>(payment, u"fillBalance"_s));
     QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
                               formatting::amount(total - 100, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Federal Bank Current A/c"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 2, stepWaitMs);
     auto *lines = visibleIn<PaymentLines>(payment, u"multiPayLines"_s);
     QVERIFY(lines);
     QTRY_COMPARE_WITH_TIMEOUT(lines->rows().size(), 2, stepWaitMs);
@@ -3024,7 +3024,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
                               formatting::amount(0, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Cash"_s));
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Payments are full"_s), stepWaitMs);
-    QCOMPARE(c->paymentLines.size(), 2);
+    QCOMPARE(c->payments.paymentLines.size(), 2);
     screenshot(u"e2e_purchase_multi_pay_700x900.png"_s);
 
     const qsizetype before = m_server.requests().size();

@@ -553,11 +553,11 @@ private Q_SLOTS:
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine,
                           int(PurchasePaymentLinesView::Column::amount)));
-        QCOMPARE(c->newPaymentLine().name, u"Cash"_s);
+        QCOMPARE(c->payments.newPaymentLine().name, u"Cash"_s);
         type(u"200"_s);
-        QTRY_COMPARE(c->paymentLines.size(), 1);
-        QCOMPARE(c->paymentLines.at(0).amount, 200.0);
-        QCOMPARE(c->paymentLines.at(0).from->id, u"CASH"_s);
+        QTRY_COMPARE(c->payments.paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.at(0).amount, 200.0);
+        QCOMPARE(c->payments.paymentLines.at(0).from->id, u"CASH"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, accountColumn));
         QTRY_VERIFY(table->cellInput(0, int(PurchasePaymentLinesView::Column::amount)));
         QCOMPARE(qobject_cast<CustomText *>(
@@ -569,7 +569,7 @@ private Q_SLOTS:
 
         qobject_cast<QAbstractButton *>(payments->cancelButton())->click();
         QTRY_VERIFY(!sheet());
-        QCOMPARE(c->paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
         screen->totals()->saveButton()->click();
         QTRY_VERIFY(sheet());
         QCOMPARE(sheet()->usedText(), u"Amount Used: 200.00"_s);
@@ -735,7 +735,7 @@ private Q_SLOTS:
         const QString mode = dark ? u"dark"_s : u"light"_s;
         look_test::saveScreenshot(m_visit->navigator.get(),
                                   u"purchase_large_%1_1366x768"_s.arg(mode));
-        c->paymentLines.append([] {
+        c->payments.paymentLines.append([] {
             TransactionModel cash;
             cash.name = u"Cash"_s;
             cash.amount = 200;

@@ -70,5 +70,5 @@ void AddPurchaseLargescreenView::openPayments()
 {
     // The payments sheet is this screen's: it opens once the document may be paid.
     if (m_controller && m_controller->saveButtonHandler() && m_controller && isVisible())
-        PurchasePaymentLinesView::open(*m_controller, this);
+        PurchasePaymentLinesView::open(m_controller->payments, this);
 }
