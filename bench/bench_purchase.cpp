@@ -11,10 +11,8 @@
 #include "app/modules/add_expense_purchase_return/views/add_expense_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
-#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
-#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/totals_bar.h"
 #include "entry_screen_bench.h"
@@ -94,7 +92,7 @@ void KeystrokeIn500(benchmark::State &state)
     openWithLines(controller, u"1"_s);
     AddPurchaseLargescreenView view(controller);
     typeInLastLine(state, view, view.column(AddPurchaseLargescreenView::Column::qty),
-                   [&view] { return view.totals()->bar()->totalText(); });
+                   [&view] { return view.totals()->totalText(); });
     state.counters["quantity"] = controller.itemLines.at(499).quantity.value;
 }
 
@@ -168,7 +166,7 @@ void ReturnKeystrokeIn500(benchmark::State &state)
     AddPurchaseReturnController controller;
     fillReturn(controller);
     AddPurchaseReturnLargescreenView view(controller);
-    typeOrEnterInLastLine(state, view, [&view] { return view.totals()->bar()->totalText(); });
+    typeOrEnterInLastLine(state, view, [&view] { return view.totals()->totalText(); });
 }
 
 void ReturnBodyOf500(benchmark::State &state)

@@ -52,11 +52,9 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
-#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_largescreen_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
-#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
@@ -2569,7 +2567,7 @@ void TestE2eSignIn::purchaseByKeyboard()
             stepWaitMs);
         typeOverFocused(amount);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
     // Alt+Enter where the sheet has put the cursor for the next payment.
@@ -2628,7 +2626,7 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
-    QCOMPARE(c->paymentLines.size(), 2);
+    QCOMPARE(c->payments.paymentLines.size(), 2);
     const qsizetype beforeEdit = m_server.requests().size();
     QTRY_VERIFY2_WITH_TIMEOUT(
         QApplication::focusWidget() &&
@@ -2772,7 +2770,7 @@ void TestE2eSignIn::batchPurchaseFoundAndPrinted()
     const qsizetype before = m_server.requests().size();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QVERIFY(c->saveButtonHandler());
+    screen()->totals()->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -2973,7 +2971,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
     AddPurchasePaymentView *payment = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(payment, visibleIn<AddPurchasePaymentView>(currentPage())),
                               qPrintable(trail()), stepWaitMs);
-    QCOMPARE(payment->body()->currentIndex(), c->paymentTabIndex());
+    QCOMPARE(payment->body()->currentIndex(), c->payments.paymentTabIndex());
     const auto chooseTab = [&](int index) {
         CustomToggleButtons *tabs = payment->tabs();
         heldClick(tabs, tabs->cellRect(index).center());
@@ -3007,12 +3005,12 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
                               qPrintable(trail()), stepWaitMs);
     typeOverField(payment->amountField()->lineEdit(), u"100"_s);
     heldClick(option(u"Cash"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 1, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 1, stepWaitMs);
     heldClick(visibleIn<IconButtonV2>(payment, u"fillBalance"_s));
     QTRY_COMPARE_WITH_TIMEOUT(payment->amountField()->text(),
                               formatting::amount(total - 100, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Federal Bank Current A/c"_s));
-    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->payments.paymentLines.size(), 2, stepWaitMs);
     auto *lines = visibleIn<PaymentLines>(payment, u"multiPayLines"_s);
     QVERIFY(lines);
     QTRY_COMPARE_WITH_TIMEOUT(lines->rows().size(), 2, stepWaitMs);
@@ -3026,7 +3024,7 @@ void TestE2eSignIn::purchaseByTouchPaidByMultiPay()
                               formatting::amount(0, c->decimalPoints), stepWaitMs);
     heldClick(option(u"Cash"_s));
     QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Payments are full"_s), stepWaitMs);
-    QCOMPARE(c->paymentLines.size(), 2);
+    QCOMPARE(c->payments.paymentLines.size(), 2);
     screenshot(u"e2e_purchase_multi_pay_700x900.png"_s);
 
     const qsizetype before = m_server.requests().size();
@@ -3131,7 +3129,7 @@ void TestE2eSignIn::purchaseLinesImported()
     const qsizetype before = m_server.requests().size();
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QVERIFY(c->saveButtonHandler());
+    screen()->totals()->saveButton()->click();
     PurchasePaymentLinesView *sheet = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
@@ -3813,7 +3811,7 @@ void TestE2eSignIn::purchaseReturnOfADemoPurchase()
     QTest::keyClick(lineQuantity, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(r->itemLines.at(0).lineTotal.text, u"944.00"_s, stepWaitMs);
     const qsizetype before = m_server.requests().size();
-    heldClick(screen->totals()->bar()->saveButton());
+    heldClick(screen->totals()->saveButton());
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Return added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
     const auto posts = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase/return"_s);

@@ -26,10 +26,14 @@ void registerAddExpensePurchaseScreens()
         routes::addExpensePurchase, [] { return new AddExpensePurchaseView; },
         {ControllerKind::withViews<AddExpensePurchaseController, startVisit>()});
     // The small layout's pages over the visit's controller.
-    const auto entry = []() -> PurchaseEntry * {
+    const auto entry = []() -> PurchaseEntryCore * {
         return Container::find<AddExpensePurchaseController>();
     };
     AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::expensePageName, entry,
                                           false);
-    AddPurchasePaymentView::provide(AddPurchasePaymentView::expensePageName, entry);
+    AddPurchasePaymentView::provide(AddPurchasePaymentView::expensePageName,
+                                    []() -> PurchasePayments * {
+                                        auto *c = Container::find<AddExpensePurchaseController>();
+                                        return c ? &c->payments : nullptr;
+                                    });
 }

@@ -27,7 +27,12 @@ void registerAddPurchaseScreens()
     AppPages::provideScreen(routes::addPurchase, [] { return new AddPurchaseView; },
                             {ControllerKind::withViews<AddPurchaseController, startVisit>()});
     // The small layout's pages over the visit's controller.
-    const auto entry = []() -> PurchaseEntry * { return Container::find<AddPurchaseController>(); };
+    const auto entry = []() -> PurchaseEntryCore * {
+        return Container::find<AddPurchaseController>();
+    };
     AddPurchaseSearchProductView::provide(AddPurchaseSearchProductView::pageName, entry, true);
-    AddPurchasePaymentView::provide(AddPurchasePaymentView::pageName, entry);
+    AddPurchasePaymentView::provide(AddPurchasePaymentView::pageName, []() -> PurchasePayments * {
+        auto *c = Container::find<AddPurchaseController>();
+        return c ? &c->payments : nullptr;
+    });
 }

@@ -290,7 +290,7 @@ private Q_SLOTS:
         if (setUp == u"overpaid") {
             TransactionModel paid;
             paid.amount = 500;
-            c->paymentLines.append(paid);
+            c->payments.paymentLines.append(paid);
         }
         m_fixture->toasts().clear();
         QVERIFY(saved(*c).empty());
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(c);
         m_fixture->server().onJson(u"POST"_s, u"expense-purchase"_s, 500, R"({"response":"No"})");
         m_fixture->server().clearRequests();
-        QVERIFY(!QCoro::waitFor(c->quickSaveButtonHandler(true, false)));
+        QVERIFY(!QCoro::waitFor(c->payments.quickSaveButtonHandler(true, false)));
         const boost::json::object body = lastBody(*m_fixture);
         const boost::json::array &lines = body.at("paymentLines").as_array();
         QCOMPARE(lines.size(), 1u);
@@ -367,11 +367,11 @@ private Q_SLOTS:
 
         m_fixture->toasts().clear();
         m_fixture->server().clearRequests();
-        QVERIFY(!QCoro::waitFor(c->quickSaveButtonHandler(true, false)));
+        QVERIFY(!QCoro::waitFor(c->payments.quickSaveButtonHandler(true, false)));
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Payment Lines Should Be Empty To Continue"_s});
         QVERIFY(m_fixture->server().requests().isEmpty());
-        QCOMPARE(c->paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
     }
 
     // Multi Pay: "*" writes what is left, a tap on an account pays it, a second finds nothing
@@ -383,22 +383,22 @@ private Q_SLOTS:
         c->gstType = QString();
         c->subTotalAmountHandler(false, 0);
         QCOMPARE(c->grandTotal(), 100.0);
-        c->fillMultiPayWithBalance();
-        QCOMPARE(c->multiPayAmountController(), u"100.00"_s);
-        c->addPaymentLineV2(u"CASH"_s, u"Cash"_s);
-        QCOMPARE(c->paymentLines.size(), 1);
-        QCOMPARE(c->paymentLines.at(0).amount, std::optional<double>(100));
+        c->payments.fillMultiPayWithBalance();
+        QCOMPARE(c->payments.multiPayAmountController(), u"100.00"_s);
+        c->payments.addPaymentLineV2(u"CASH"_s, u"Cash"_s);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.at(0).amount, std::optional<double>(100));
         m_fixture->toasts().clear();
-        c->addPaymentLineV2(u"CASH"_s, u"Cash"_s);
+        c->payments.addPaymentLineV2(u"CASH"_s, u"Cash"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Payments are full"_s});
-        QCOMPARE(c->multiPayAmountController(), u"0"_s);
-        QCOMPARE(c->paymentLines.size(), 1);
+        QCOMPARE(c->payments.multiPayAmountController(), u"0"_s);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
 
-        c->paymentLines.assign({});
-        c->multiPayAmountController.setValue(u"30"_s);
-        c->addPaymentLineV2(QString(), u"Advance Balance"_s);
-        QCOMPARE(c->paymentLines.at(0).from->id, std::optional<QString>(u"S1"_s));
-        QCOMPARE(c->paymentLines.at(0).to->id, std::optional<QString>(u"S1"_s));
+        c->payments.paymentLines.assign({});
+        c->payments.multiPayAmountController.setValue(u"30"_s);
+        c->payments.addPaymentLineV2(QString(), u"Advance Balance"_s);
+        QCOMPARE(c->payments.paymentLines.at(0).from->id, std::optional<QString>(u"S1"_s));
+        QCOMPARE(c->payments.paymentLines.at(0).to->id, std::optional<QString>(u"S1"_s));
     }
 
     // The Payment Entry sheet's line: none without an account, nor above what is left.
@@ -407,19 +407,19 @@ private Q_SLOTS:
         auto c = ready({u"P1"_s}, u"1"_s, u"100"_s);
         QVERIFY(c);
         m_fixture->toasts().clear();
-        QVERIFY(!c->addPaymentLine());
+        QVERIFY(!c->payments.addPaymentLine());
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Select Payment Account and Enter Amount First"_s});
-        c->choosePaymentAccount(account(u"BANK"_s, u"Bank"_s));
-        c->setPaymentLineAmount(u"200"_s);
+        c->payments.choosePaymentAccount(account(u"BANK"_s, u"Bank"_s));
+        c->payments.setPaymentLineAmount(u"200"_s);
         m_fixture->toasts().clear();
-        QVERIFY(!c->addPaymentLine());
+        QVERIFY(!c->payments.addPaymentLine());
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Already Used / Overused full amount"_s});
-        c->setPaymentLineAmount(u"118"_s);
-        QVERIFY(c->addPaymentLine());
-        QCOMPARE(c->paymentLines.at(0).name, std::optional<QString>(u"Bank"_s));
-        QCOMPARE(c->paymentLines.at(0).type, std::optional<QString>(u"expensePurchase"_s));
+        c->payments.setPaymentLineAmount(u"118"_s);
+        QVERIFY(c->payments.addPaymentLine());
+        QCOMPARE(c->payments.paymentLines.at(0).name, std::optional<QString>(u"Bank"_s));
+        QCOMPARE(c->payments.paymentLines.at(0).type, std::optional<QString>(u"expensePurchase"_s));
     }
 
     // The rights of the screen.

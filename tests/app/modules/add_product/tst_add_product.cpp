@@ -18,6 +18,7 @@
 #include "app/widgets/form_view.h"
 #include "platform/translator.h"
 #include "support/bad_pictures.h"
+#include "support/golden_body.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -325,6 +326,46 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(QString::fromUtf8(sent.first().body).count(u"\"purchasePriceExc\""_s), 1);
         QVERIFY(m_session.toasts().contains(AlertType::success, u"Product Updated successfully"_s));
+    }
+
+    // The whole body the server receives, byte for byte, as recorded before the form's code
+    // changed shape: a new product with its prices, opening stock, tax and switches, and an
+    // edit of a stored one with a field changed.
+    void bodyAsRecorded_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("product_new") << false;
+        QTest::newRow("product_edit") << true;
+    }
+    void bodyAsRecorded()
+    {
+        QFETCH(bool, edit);
+        std::unique_ptr<AddProductController> form;
+        if (edit) {
+            form = std::make_unique<AddProductController>(
+                route_args::AddProduct{{}, storedProduct()}, true, nullptr);
+            form->nameInput = u"Green Tea Premium"_s;
+            form->salePriceInput = u"19.5"_s;
+            form->featured = true;
+        } else {
+            form = newForm();
+            QTRY_VERIFY(!form->taxSchemes.isEmpty());
+            fillRequired(*form);
+            form->purchasePriceInput = u"100"_s;
+            form->mrpInput = u"150"_s;
+            form->salePriceInput = u"140.5"_s;
+            form->openingStockInput = u"4"_s;
+            form->taxIdInput = u"0902"_s;
+            form->taxScheme = u"t5"_s;
+            form->managementMode = u"Batch"_s;
+        }
+        QVERIFY(QCoro::waitFor(form->save()));
+        const QList<FakeServer::Request> sent =
+            edit ? m_session.requestsTo(u"PATCH"_s, u"product/p9"_s)
+                 : m_session.requestsTo(u"POST"_s, u"product"_s);
+        QCOMPARE(sent.size(), 1);
+        const QByteArray raw = sent.first().body;
+        QCOMPARE(raw, golden_body::of(QString::fromLatin1(QTest::currentDataTag()), raw));
     }
 
     // Prices 100/150/140 give a line "Item: 1 - N/A" of 0.0 and the three prices; closing at

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(c->getGrandTotal(), beforeRoundOff);
         QCOMPARE(c->totalTax(), 54.0);
         QCOMPARE(c->qtyTotal(), 2.0); // a quantity of 0 counts as 1
-        QCOMPARE(c->balanceAmount(), grand);
+        QCOMPARE(c->payments.balanceAmount(), grand);
     }
 
     // The payments sheet's line: an account and an amount above nothing, not past the total.
@@ -110,31 +110,31 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(QString, message);
         auto c = opened({shownLine(u"1000"_s, u"0"_s)});
-        c->paymentLines.append(paid(600));
+        c->payments.paymentLines.append(paid(600));
         if (account) {
             AccountModel bank;
             bank.id = u"BANK"_s;
             bank.name = u"HDFC Bank"_s;
-            c->choosePaymentAccount(bank);
+            c->payments.choosePaymentAccount(bank);
         }
         if (!amount.isEmpty())
-            c->setPaymentLineAmount(amount);
+            c->payments.setPaymentLineAmount(amount);
         m_fixture->toasts().clear();
-        QCOMPARE(c->addPaymentLine(), message.isEmpty());
+        QCOMPARE(c->payments.addPaymentLine(), message.isEmpty());
         if (!message.isEmpty()) {
             QCOMPARE(m_fixture->toasts().texts(), QStringList{message});
-            QCOMPARE(c->paymentLines.size(), 1);
+            QCOMPARE(c->payments.paymentLines.size(), 1);
             return;
         }
-        QCOMPARE(c->paymentLines.size(), 2);
-        const TransactionModel &line = c->paymentLines.at(1);
+        QCOMPARE(c->payments.paymentLines.size(), 2);
+        const TransactionModel &line = c->payments.paymentLines.at(1);
         QCOMPARE(line.name, u"HDFC Bank"_s);
         QCOMPARE(line.type, u"expensePurchase"_s);
         QCOMPARE(line.from->id, u"BANK"_s);
         QCOMPARE(line.to->id, u"S1"_s);
-        QCOMPARE(c->totalPaid(), 1000.0);
+        QCOMPARE(c->payments.totalPaid(), 1000.0);
         // The next line starts from nothing.
-        QVERIFY(!c->newPaymentLine().from);
+        QVERIFY(!c->payments.newPaymentLine().from);
     }
 
     // The sheet's amount as it is typed.
@@ -154,15 +154,15 @@ private Q_SLOTS:
         QFETCH(double, amount);
         QFETCH(QStringList, toasts);
         auto c = opened({shownLine(u"100"_s, u"0"_s)});
-        c->choosePaymentAccount(supplier());
-        c->setPaymentLineAmount(u"7"_s);
+        c->payments.choosePaymentAccount(supplier());
+        c->payments.setPaymentLineAmount(u"7"_s);
         m_fixture->toasts().clear();
-        c->setPaymentLineAmount(typed);
-        QCOMPARE(c->newPaymentLine().amount, amount);
+        c->payments.setPaymentLineAmount(typed);
+        QCOMPARE(c->payments.newPaymentLine().amount, amount);
         QCOMPARE(m_fixture->toasts().texts(), toasts);
         // Choosing the supplier itself pays from its advance: from and to are the supplier.
-        QCOMPARE(c->newPaymentLine().from->id, u"S1"_s);
-        QCOMPARE(c->newPaymentLine().to->id, u"S1"_s);
+        QCOMPARE(c->payments.newPaymentLine().from->id, u"S1"_s);
+        QCOMPARE(c->payments.newPaymentLine().to->id, u"S1"_s);
     }
 
     // A Multi Pay line of the amount typed there, and what refuses it.
@@ -199,44 +199,44 @@ private Q_SLOTS:
         if (setUp == u"no supplier")
             c->supplier.setValue(std::nullopt);
         if (setUp == u"full")
-            c->paymentLines.append(paid(500));
+            c->payments.paymentLines.append(paid(500));
         if (setUp == u"returned") {
-            c->paymentLines.append(paid(400));
+            c->payments.paymentLines.append(paid(400));
             c->purchaseReturnTotal = 100;
         }
-        const qsizetype before = c->paymentLines.size();
-        c->multiPayAmountController.setValue(amount);
+        const qsizetype before = c->payments.paymentLines.size();
+        c->payments.multiPayAmountController.setValue(amount);
         m_fixture->toasts().clear();
-        c->addPaymentLineV2(u"CASH"_s, name);
+        c->payments.addPaymentLineV2(u"CASH"_s, name);
         if (!message.isEmpty()) {
             QCOMPARE(m_fixture->toasts().texts(), QStringList{message});
-            QCOMPARE(c->paymentLines.size(), before);
+            QCOMPARE(c->payments.paymentLines.size(), before);
             if (message == u"Payments are full")
-                QCOMPARE(c->multiPayAmountController(), u"0"_s);
+                QCOMPARE(c->payments.multiPayAmountController(), u"0"_s);
             return;
         }
-        QCOMPARE(c->paymentLines.size(), 1);
-        const TransactionModel &line = c->paymentLines.at(0);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
+        const TransactionModel &line = c->payments.paymentLines.at(0);
         QCOMPARE(line.name, name);
         QCOMPARE(line.amount, amount.toDouble());
         QCOMPARE(line.from->id, name == u"Advance Balance" ? u"S1"_s : u"CASH"_s);
         QCOMPARE(line.to->id, u"S1"_s);
         // The amount stays for a second tap.
-        QCOMPARE(c->multiPayAmountController(), amount);
+        QCOMPARE(c->payments.multiPayAmountController(), amount);
     }
 
     // A line a voucher made stays, and keeps counting as paid.
     void voucherLinesStay()
     {
         auto c = opened({shownLine(u"500"_s, u"0"_s)});
-        c->paymentLines.assign({paid(100, true), paid(50)});
-        c->removePaymentLine(0);
+        c->payments.paymentLines.assign({paid(100, true), paid(50)});
+        c->payments.removePaymentLine(0);
         QCOMPARE(m_fixture->toasts().texts(),
                  QStringList{u"Removing ZOZ Voucher Payments are not allowed"_s});
-        QCOMPARE(c->totalPaid(), 150.0);
-        c->removePaymentLine(1);
-        QCOMPARE(c->totalPaid(), 100.0);
-        QCOMPARE(c->balanceAmount(), 400.0);
+        QCOMPARE(c->payments.totalPaid(), 150.0);
+        c->payments.removePaymentLine(1);
+        QCOMPARE(c->payments.totalPaid(), 100.0);
+        QCOMPARE(c->payments.balanceAmount(), 400.0);
     }
 };
 

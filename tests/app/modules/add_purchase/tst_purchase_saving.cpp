@@ -110,7 +110,7 @@ private Q_SLOTS:
                        route_args::AddPurchase{false, std::nullopt, [&closed] { closed = true; }});
         QVERIFY(c);
         c->supplier.setValue(supplier());
-        c->paymentLines.append([] {
+        c->payments.paymentLines.append([] {
             TransactionModel paid;
             paid.name = u"Cash"_s;
             paid.amount = 100;
@@ -293,7 +293,7 @@ private Q_SLOTS:
         c->roundOffController.setValue(u"-0.4"_s);
         TransactionModel line;
         line.amount = paid;
-        c->paymentLines.append(line);
+        c->payments.paymentLines.append(line);
         m_fixture->toasts().clear();
         const boost::json::object body = saved(*c);
         QCOMPARE(!body.empty(), sent);
@@ -507,7 +507,7 @@ private Q_SLOTS:
             TransactionModel paid;
             paid.name = u"Cash"_s;
             paid.amount = 100;
-            c->paymentLines.append(paid);
+            c->payments.paymentLines.append(paid);
         }
         QVERIFY(c);
         QVERIFY(!saved(*c, edit ? u"PATCH"_s : u"POST"_s).empty());
@@ -619,20 +619,20 @@ private Q_SLOTS:
         QVERIFY(c);
         c->roundOffController.setValue(u"0.4"_s);
         if (setUp == u"line")
-            c->paymentLines.append(TransactionModel{});
+            c->payments.paymentLines.append(TransactionModel{});
         if (setUp == u"no supplier")
             c->supplier.setValue(std::nullopt);
-        const qsizetype before = c->paymentLines.size();
+        const qsizetype before = c->payments.paymentLines.size();
         m_fixture->server().onJson(u"POST"_s, u"purchase"_s, setUp == u"refused" ? 500 : 200,
                                    setUp == u"refused" ? R"({"response":"No"})"
                                                        : R"({"success":true})");
         m_fixture->server().clearRequests();
         m_fixture->toasts().clear();
-        const bool saved = QCoro::waitFor(c->quickSaveButtonHandler(cash, !cash));
+        const bool saved = QCoro::waitFor(c->payments.quickSaveButtonHandler(cash, !cash));
         QCOMPARE(saved, message.isEmpty());
         if (!message.isEmpty()) {
             QCOMPARE(m_fixture->toasts().texts().last(), message);
-            QCOMPARE(c->paymentLines.size(), before);
+            QCOMPARE(c->payments.paymentLines.size(), before);
             return;
         }
         const boost::json::object body = lastBody(*m_fixture);

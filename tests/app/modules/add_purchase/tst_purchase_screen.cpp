@@ -11,7 +11,6 @@
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
-#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -166,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).unitPrice.text, u"4"_s);
         QVERIFY(!focused() || !table->isAncestorOf(focused()));
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::item)));
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QCOMPARE(bar->valueText(0), u"1"_s);
         QCOMPARE(bar->valueText(1), u"3"_s);
         QCOMPARE(bar->totalText(), u"₹ 7.50/-"_s);
@@ -249,7 +248,7 @@ private Q_SLOTS:
         AddPurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         controller()->itemLines.assign({placed(u"P1"_s, u"10"_s, u"100"_s, u"1180"_s)});
-        QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 1180.00/-"_s);
+        QCOMPARE(screen->totals()->totalText(), u"₹ 1180.00/-"_s);
     }
 
     // A new purchase is bought at a location of the title bar's picker; an edit keeps its own,
@@ -452,7 +451,7 @@ private Q_SLOTS:
         } else {
             QTest::keyClick(focused(), leave == u"tab" ? Qt::Key_Tab : Qt::Key_Return);
         }
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QTRY_COMPARE(bar->totalText(), u"₹ 472.00/-"_s);
         QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::lineTotal)), u"472"_s);
         QCOMPARE(entry_screen::shownIn(table, 0, screen->column(Column::cost)), u"200"_s);
@@ -518,10 +517,11 @@ private Q_SLOTS:
         }
         if (field == u"line cost with tax")
             type(u"20"_s, 0);
-        int asked = 0;
-        connect(c, &AddPurchaseController::paymentsRequested, this, [&asked] { ++asked; });
         entry_screen::pressSaveKeys(keypad);
         QTRY_VERIFY(sheet());
+        int asked = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            asked += qobject_cast<PurchasePaymentLinesView *>(widget) != nullptr;
         QCOMPARE(asked, 1);
         // The figure typed in the cell was worked out before the payments opened.
         if (field == u"line cost with tax")
@@ -537,7 +537,7 @@ private Q_SLOTS:
         AddPurchaseController *c = controller();
         c->supplier.setValue(supplier());
         c->itemLines.assign({placed(u"P1"_s, u"10"_s, u"118"_s, u"1180"_s)});
-        screen->totals()->bar()->saveButton()->click();
+        screen->totals()->saveButton()->click();
         QTRY_VERIFY(sheet());
         PurchasePaymentLinesView *payments = sheet();
         EntryTableBase *table = payments->lines();
@@ -553,11 +553,11 @@ private Q_SLOTS:
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine,
                           int(PurchasePaymentLinesView::Column::amount)));
-        QCOMPARE(c->newPaymentLine().name, u"Cash"_s);
+        QCOMPARE(c->payments.newPaymentLine().name, u"Cash"_s);
         type(u"200"_s);
-        QTRY_COMPARE(c->paymentLines.size(), 1);
-        QCOMPARE(c->paymentLines.at(0).amount, 200.0);
-        QCOMPARE(c->paymentLines.at(0).from->id, u"CASH"_s);
+        QTRY_COMPARE(c->payments.paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.at(0).amount, 200.0);
+        QCOMPARE(c->payments.paymentLines.at(0).from->id, u"CASH"_s);
         QVERIFY(focusIsOn(table, EntryTableBase::footLine, accountColumn));
         QTRY_VERIFY(table->cellInput(0, int(PurchasePaymentLinesView::Column::amount)));
         QCOMPARE(qobject_cast<CustomText *>(
@@ -569,8 +569,8 @@ private Q_SLOTS:
 
         qobject_cast<QAbstractButton *>(payments->cancelButton())->click();
         QTRY_VERIFY(!sheet());
-        QCOMPARE(c->paymentLines.size(), 1);
-        screen->totals()->bar()->saveButton()->click();
+        QCOMPARE(c->payments.paymentLines.size(), 1);
+        screen->totals()->saveButton()->click();
         QTRY_VERIFY(sheet());
         QCOMPARE(sheet()->usedText(), u"Amount Used: 200.00"_s);
 
@@ -735,13 +735,13 @@ private Q_SLOTS:
         const QString mode = dark ? u"dark"_s : u"light"_s;
         look_test::saveScreenshot(m_visit->navigator.get(),
                                   u"purchase_large_%1_1366x768"_s.arg(mode));
-        c->paymentLines.append([] {
+        c->payments.paymentLines.append([] {
             TransactionModel cash;
             cash.name = u"Cash"_s;
             cash.amount = 200;
             return cash;
         }());
-        screen->totals()->bar()->saveButton()->click();
+        screen->totals()->saveButton()->click();
         QTRY_VERIFY(sheet());
         QTest::qWait(150);
         look_test::saveScreenshot(m_visit->navigator.get(),

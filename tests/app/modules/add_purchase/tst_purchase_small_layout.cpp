@@ -213,7 +213,7 @@ private Q_SLOTS:
         TransactionModel line;
         line.name = u"Cash"_s;
         line.amount = paid;
-        c->paymentLines.assign({line});
+        c->payments.paymentLines.assign({line});
         AddPurchasePaymentView *page = paymentPage(screen);
         QVERIFY(page);
         chooseTab(page, 1);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         m_visit->session->toasts().clear();
         tap(page->findChild<IconButtonV2 *>(u"fillBalance"_s));
         QCOMPARE(page->amountField()->text(), amount);
-        QCOMPARE(c->multiPayAmountController(), amount);
+        QCOMPARE(c->payments.multiPayAmountController(), amount);
         QCOMPARE(toasts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
 
@@ -239,14 +239,14 @@ private Q_SLOTS:
         QTRY_COMPARE(page->body()->currentIndex(), 1);
         QCOMPARE(page->accountOptions().size(), 3);
         QCOMPARE(page->accountOptions().at(0)->options().title, u"Advance Balance"_s);
-        c->multiPayAmountController.setValue(u"100"_s);
+        c->payments.multiPayAmountController.setValue(u"100"_s);
         tap(page->accountOptions().at(0));
         QCOMPARE(toasts().last(), u"Please select a supplier first"_s);
-        QVERIFY(c->paymentLines.isEmpty());
+        QVERIFY(c->payments.paymentLines.isEmpty());
 
         c->supplier.setValue(supplier());
         tap(page->accountOptions().at(1));
-        QCOMPARE(c->paymentLines.size(), 1);
+        QCOMPARE(c->payments.paymentLines.size(), 1);
         chooseTab(page, 0);
         QTRY_COMPARE(page->body()->currentIndex(), 0);
         tap(page->findChild<IconButtonV2 *>(u"payCash"_s));
@@ -258,7 +258,7 @@ private Q_SLOTS:
             found(remove,
                   page->findChild<QWidget *>(u"multiPayLines"_s)->findChild<QAbstractButton *>()));
         tap(remove);
-        QTRY_VERIFY(c->paymentLines.isEmpty());
+        QTRY_VERIFY(c->payments.paymentLines.isEmpty());
         m_visit->session->server().onJson(u"POST"_s, u"purchase"_s, 200, R"({"success":true})");
         m_visit->session->server().clearRequests();
         chooseTab(page, 0);
@@ -500,7 +500,7 @@ private Q_SLOTS:
         TransactionModel cash;
         cash.name = u"Cash"_s;
         cash.amount = 200;
-        c->paymentLines.assign({cash});
+        c->payments.paymentLines.assign({cash});
         for (int tab : {0, 1}) {
             chooseTab(page, tab);
             QTRY_COMPARE(page->body()->currentIndex(), tab);

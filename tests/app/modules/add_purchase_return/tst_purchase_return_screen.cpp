@@ -13,7 +13,6 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/add_purchase_return/views/add_purhase_return_product_search_view.h"
 #include "app/modules/add_purchase_return/views/return_batch_views.h"
-#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/purchases/widgets/purchase_actions.h"
 #include "app/utils/formatting.h"
@@ -533,7 +532,7 @@ private Q_SLOTS:
             open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
         QVERIFY(screen);
         EntryTableBase *table = screen->lines();
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         const auto typeInto = [&](Column column, const QString &text) {
             auto *edit = qobject_cast<QLineEdit *>(table->cellInput(0, screen->column(column)));
             QVERIFY(edit);
@@ -594,7 +593,7 @@ private Q_SLOTS:
         } else {
             type(u"1"_s, leave == u"tab" ? Qt::Key_Tab : Qt::Key_Return);
         }
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QTRY_COMPARE(bar->totalText(), u"₹ 354.00/-"_s);
         const QString shownLine =
             entry_screen::shownIn(table, 1, screen->column(Column::lineTotal));
@@ -684,7 +683,7 @@ private Q_SLOTS:
         AddPurchaseReturnLargescreenView *screen =
             open(route_args::AddPurchaseReturn{false, boughtPurchase(), {}});
         QVERIFY(screen);
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QTRY_COMPARE(bar->totalText(), u"₹ 590.000/-"_s);
         QCOMPARE(bar->valueText(2), u"90.00"_s);
     }

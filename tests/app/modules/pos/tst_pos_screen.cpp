@@ -4,7 +4,6 @@
 // of the rights, and its looks.
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/session/printer_store.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -200,7 +199,7 @@ private Q_SLOTS:
         auto *quantity = qobject_cast<QLineEdit *>(
             screen->lines()->cellInput(EntryTableBase::footLine, screen->column(Column::qty)));
         QTRY_COMPARE(quantity->text(), u"0"_s);
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QCOMPARE(bar->valueText(0), u"1"_s);
         QCOMPARE(bar->totalText(), u"₹ 236.00/-"_s);
     }
@@ -344,7 +343,7 @@ private Q_SLOTS:
             c->setEntryText(&PosLine::itemTax, tax);
             QVERIFY(c->confirmAddProductHandler());
         }
-        TotalsBar *bar = screen->totals()->bar();
+        TotalsBar *bar = screen->totals();
         QStringList shown;
         for (int i = 0; i < 4; ++i)
             shown << bar->captionText(i) + bar->valueText(i);

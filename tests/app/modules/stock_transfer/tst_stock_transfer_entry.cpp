@@ -140,6 +140,10 @@ private Q_SLOTS:
             << 12.0 << 50.0 << u"3"_s << u"6.00"_s << u"56.00"_s << u"18.00"_s << u"168.00"_s;
         QTest::newRow("no tax scheme")
             << 0.0 << 40.0 << u"1.5"_s << u"0.00"_s << u"40.00"_s << u"0.00"_s << u"60.00"_s;
+        // Rounded as every amount the screens show, on the decimal digits: 1.005 is "1.01" (its
+        // binary value, 1.00499..., would round down).
+        QTest::newRow("a cost at a half cent")
+            << 0.0 << 1.005 << u"1"_s << u"0.00"_s << u"1.01"_s << u"0.00"_s << u"1.01"_s;
     }
     void theEntryRowIsValued()
     {

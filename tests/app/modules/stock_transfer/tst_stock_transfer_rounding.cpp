@@ -1,8 +1,6 @@
 // A stock transfer's line figures round as every other amount the client shows
 // (formatting::amount): on the shortest decimal text, so a cost typed as 1.005 shows "1.01",
-// not the "1.00" its binary value rounds to. The transfer's lines still round on the binary value
-// (formatting::twoDecimals): the rows below are expected to fail until those calls move to
-// formatting::amount, and pass, as they must, from then on.
+// not the "1.00" its binary value rounds to.
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/utils/formatting.h"
 #include "support/shop_session.h"
@@ -76,9 +74,7 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(c.selectProductHandler(untaxedProductAt(cost))));
         c.setEntryText(&TransferLine::quantity, quantity);
         QVERIFY(c.subTotalAmountHandler(true));
-        QEXPECT_FAIL("", "the transfer's lines round on the binary value (twoDecimals)", Continue);
         QCOMPARE(c.staticProductLine().unitCostBeforeTax, shown);
-        QEXPECT_FAIL("", "the transfer's lines round on the binary value (twoDecimals)", Continue);
         QCOMPARE(c.staticProductLine().lineTotal, total);
     }
 };

@@ -369,6 +369,9 @@ private Q_SLOTS:
             QCOMPARE(m_session->server().requests().size(), 0);
             return;
         }
+        // The whole body, byte for byte, as recorded before the entry changed shape.
+        const QByteArray raw = golden_body::maskedMinute(sent.first().body, u"date"_s, true);
+        QCOMPARE(raw, golden_body::of(u"stock_transfer_order_new"_s, raw));
         const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
         QVERIFY(body.value(u"_id"_s).isNull());
         QCOMPARE(body.value(u"sourceBranch"_s)[u"locationId"_s][u"_id"_s].toString(), u"L1"_s);

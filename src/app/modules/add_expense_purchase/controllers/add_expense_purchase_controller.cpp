@@ -26,7 +26,9 @@ const QString variableRefused = u"Variable Products Not Allowed"_s;
 } // namespace
 
 AddExpensePurchaseController::AddExpensePurchaseController(QObject *parent)
-    : PurchaseEntry(parent)
+    : PurchaseEntryCore(parent)
+    , payments(*this,
+               {.save = [this] { return saveSaleHandler(); }, .keepsQuickPaymentOnFailure = true})
 {
     // The entry row starts on one unit, as it does each time a product is chosen.
     staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
@@ -51,11 +53,13 @@ QString AddExpensePurchaseController::figureText(double value) const
 void AddExpensePurchaseController::onInit(
     const std::optional<route_args::AddExpensePurchase> &arguments)
 {
-    openPurchase();
+    openAtSelectedLocation();
+    payments.takeDefaultAccounts();
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
         loadStoredPurchase(stored);
+        payments.paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
         projectLines.assign(stored.projectLines);
         discountController.load(amountText(stored.discount.value_or(0)));
         freightChargesController.load(amountText(stored.freightCharges.value_or(0)));
@@ -156,11 +160,10 @@ bool AddExpensePurchaseController::saveButtonHandler(bool smallLayout)
         refuse(purchase_messages::selectSupplier.toString());
         return false;
     }
-    Q_EMIT splitRequested();
     return true;
 }
 
-PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
+PurchaseEntryCore::Built AddExpensePurchaseController::buildPurchase() const
 {
     if (const QString refusal = documentRefusal(); !refusal.isEmpty())
         return {{}, refusal};
@@ -199,7 +202,7 @@ PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
         lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, a));
     }
     const double total = grandTotal();
-    if (const QString refusal = figureRefusal(total); !refusal.isEmpty())
+    if (const QString refusal = payments.refusal(total); !refusal.isEmpty())
         return {{}, refusal};
 
     // An edit keeps what the server stored of the purchase (its number, its creation) and
@@ -228,9 +231,9 @@ PurchaseEntry::Built AddExpensePurchaseController::buildPurchase() const
     record.roundOffAmount = 0;
     record.staffNote = purchaseNoteController();
     record.itemLines = lines;
-    record.paymentLines = paymentLines.get();
+    record.paymentLines = payments.paymentLines.get();
     record.projectLines = projectLines.get();
-    record.amoundPaid = totalPaid();
+    record.amoundPaid = payments.totalPaid();
     return {record, {}};
 }
 
@@ -247,4 +250,13 @@ QCoro::Task<api::Result<bool>> AddExpensePurchaseController::sendPurchase(Purcha
 {
     return editing ? ExpensePurchaseServices::editPurchase(std::move(record))
                    : ExpensePurchaseServices::postPurchase(std::move(record));
+}
+
+QCoro::Task<bool> AddExpensePurchaseController::saveSaleHandler()
+{
+    const auto send = [this](PurchaseModel record, bool editing) {
+        return sendPurchase(std::move(record), editing);
+    };
+    return sendBuilt(buildPurchase(), isLoading, send, lookedFor(),
+                     u"Purchase added successfully"_s, u"Purchase Updated successfully"_s);
 }

@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(
-    AddExpensePurchaseController &controller, QWidget *parent)
+    AddExpensePurchaseController &controller, std::function<void()> next, QWidget *parent)
     : PurchaseLinesScreen(controller,
                           {.locationName = u"expensePurchaseLocation"_s,
                            .linesName = u"expensePurchaseLines"_s,
@@ -20,9 +20,9 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(
     setObjectName(u"addExpensePurchaseLargescreenView"_s);
     setBackHandler([this] { AddExpensePurchaseView::requestLeave(this); });
     const QPointer<AddExpensePurchaseController> owner(&controller);
-    m_totals =
-        buildDocumentPage(&entry_totals::expensePurchase, u"expensePurchaseTotals"_s, [owner] {
-            if (owner)
-                owner->saveButtonHandler(false);
-        });
+    m_totals = buildDocumentPage(&entry_totals::expensePurchase, u"expensePurchaseTotals"_s,
+                                 [owner, next = std::move(next)] {
+                                     if (owner && owner->saveButtonHandler(false) && next)
+                                         next();
+                                 });
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class AddExpensePurchaseController;
 class TotalsBar;
 
@@ -15,7 +17,10 @@ class AddExpensePurchaseLargescreenView : public PurchaseLinesScreen
 {
     Q_OBJECT
 public:
+    // `next`: the save's steps after the entry (the split, then the payments), which the screen
+    // holding the layout takes once the controller's check passed.
     explicit AddExpensePurchaseLargescreenView(AddExpensePurchaseController &controller,
+                                               std::function<void()> next = {},
                                                QWidget *parent = nullptr);
 
     TotalsBar *totals() const { return m_totals; }

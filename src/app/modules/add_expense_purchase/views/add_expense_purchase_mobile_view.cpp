@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AddPurchaseMobileV2View::Options expenseLook(AddExpensePurchaseController &controller)
+AddPurchaseMobileV2View::Options expenseLook(AddExpensePurchaseController &controller,
+                                             std::function<void()> next)
 {
     QPointer<AddExpensePurchaseController> c(&controller);
     return {
@@ -24,9 +25,9 @@ AddPurchaseMobileV2View::Options expenseLook(AddExpensePurchaseController &contr
         .totalDecimals = 2,
         .leave = &AddExpensePurchaseView::requestLeave,
         .save =
-            [c] {
-                if (c)
-                    c->saveButtonHandler(true);
+            [c, next = std::move(next)] {
+                if (c && c->saveButtonHandler(true) && next)
+                    next();
             },
     };
 }
@@ -34,8 +35,9 @@ AddPurchaseMobileV2View::Options expenseLook(AddExpensePurchaseController &contr
 } // namespace
 
 AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(AddExpensePurchaseController &controller,
+                                                           std::function<void()> next,
                                                            QWidget *parent)
-    : AddPurchaseMobileV2View(controller, expenseLook(controller), parent)
+    : AddPurchaseMobileV2View(controller, expenseLook(controller, std::move(next)), parent)
 {
     setObjectName(u"addExpensePurchaseMobileView"_s);
 }

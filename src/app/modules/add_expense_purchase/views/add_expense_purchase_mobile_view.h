@@ -12,7 +12,9 @@ class AddExpensePurchaseMobileView : public AddPurchaseMobileV2View
 {
     Q_OBJECT
 public:
+    // `next`: the save's steps after the entry, as on the large layout.
     explicit AddExpensePurchaseMobileView(AddExpensePurchaseController &controller,
+                                          std::function<void()> next = {},
                                           QWidget *parent = nullptr);
 
     // The payment page over the entry's controller.

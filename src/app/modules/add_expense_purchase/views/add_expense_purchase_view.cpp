@@ -12,14 +12,17 @@
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget *parent)
-    : EntryGateView(u"addExpensePurchaseView"_s, &layoutOver<AddExpensePurchaseLargescreenView>,
-                    &layoutOver<AddExpensePurchaseMobileView>, parent)
-{
-    if (!m_controller)
-        return;
-    connect(m_controller, &AddExpensePurchaseController::splitRequested, this,
-            [this] { startTask(splitThenPay()); });
-}
+    : EntryGateView(
+          u"addExpensePurchaseView"_s,
+          [this](AddExpensePurchaseController &c) {
+              return new AddExpensePurchaseLargescreenView(c,
+                                                           [this] { startTask(splitThenPay()); });
+          },
+          [this](AddExpensePurchaseController &c) {
+              return new AddExpensePurchaseMobileView(c, [this] { startTask(splitThenPay()); });
+          },
+          parent)
+{}
 
 QCoro::Task<> AddExpensePurchaseView::splitThenPay()
 {
@@ -39,6 +42,6 @@ QCoro::Task<> AddExpensePurchaseView::splitThenPay()
             AddExpensePurchaseMobileView::openPayments();
         co_return;
     }
-    PurchasePaymentLinesView::open(*controller, this,
+    PurchasePaymentLinesView::open(controller->payments, this,
                                    {u"Payment Entry"_s, u"Total: "_s, u"Paid: "_s});
 }

@@ -217,15 +217,15 @@ QString AddExpensePurchaseReturnController::incrementRefusal(const PurchaseLine 
 
 // ---- Saving
 
-void AddExpensePurchaseReturnController::saveButtonHandler()
+bool AddExpensePurchaseReturnController::saveButtonHandler()
 {
     if (m_saving())
-        return;
+        return false;
     if (!hasSupplier()) {
         refuse(purchase_messages::selectSupplier.toString());
-        return;
+        return false;
     }
-    Q_EMIT splitRequested();
+    return true;
 }
 
 AddExpensePurchaseReturnController::Built AddExpensePurchaseReturnController::buildReturn() const

@@ -61,9 +61,9 @@ public:
     QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) override;
 
     // ---- Saving
-    // Save (and the small layout's Confirm): a supplier first, then the split, whose saving
-    // sends the return. Ignored while a save runs.
-    void saveButtonHandler();
+    // Save (and the small layout's Confirm): a supplier first. True when the split, whose saving
+    // sends the return, may open (the screen opens it); false while a save runs.
+    bool saveButtonHandler();
     // The return as it would be sent, or the first refusal's text.
     Built buildReturn() const;
     // Sends the return; once the server took it, the screen closes and says so. A second call
@@ -71,10 +71,6 @@ public:
     QCoro::Task<bool> saveSaleHandler();
 
     QString title() const override;
-
-Q_SIGNALS:
-    // The layouts open the project-wise split of the amount on it; its saving saves.
-    void splitRequested();
 
 protected:
     // A variable product's quantity is its batch's: "We can't do that".

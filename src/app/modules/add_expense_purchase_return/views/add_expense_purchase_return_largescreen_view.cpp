@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView(
-    AddExpensePurchaseReturnController &controller, QWidget *parent)
+    AddExpensePurchaseReturnController &controller, std::function<void()> next, QWidget *parent)
     : PurchaseLinesScreen(controller,
                           {.locationName = u"expensePurchaseReturnLocation"_s,
                            .linesName = u"expensePurchaseReturnLines"_s,
@@ -26,8 +26,8 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
     setBackHandler([this] { AddExpensePurchaseReturnView::requestLeave(this); });
     const QPointer<AddExpensePurchaseReturnController> owner(&controller);
     m_totals = buildDocumentPage(&entry_totals::expensePurchaseReturn,
-                                 u"expensePurchaseReturnTotals"_s, [owner] {
-                                     if (owner)
-                                         owner->saveButtonHandler();
+                                 u"expensePurchaseReturnTotals"_s, [owner, next = std::move(next)] {
+                                     if (owner && owner->saveButtonHandler() && next)
+                                         next();
                                  });
 }

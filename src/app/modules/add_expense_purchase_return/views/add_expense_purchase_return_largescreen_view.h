@@ -2,6 +2,8 @@
 
 #include "app/modules/purchases/shared/purchase_lines_screen.h"
 
+#include <functional>
+
 class AddExpensePurchaseReturnController;
 class TotalsBar;
 
@@ -14,7 +16,10 @@ class AddExpensePurchaseReturnLargescreenView : public PurchaseLinesScreen
 {
     Q_OBJECT
 public:
+    // `next`: the save's step after the entry (the split, whose saving sends the return), which
+    // the screen holding the layout takes once the controller's check passed.
     explicit AddExpensePurchaseReturnLargescreenView(AddExpensePurchaseReturnController &controller,
+                                                     std::function<void()> next = {},
                                                      QWidget *parent = nullptr);
 
     TotalsBar *totals() const { return m_totals; }

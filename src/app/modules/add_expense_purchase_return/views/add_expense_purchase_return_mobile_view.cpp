@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
-    AddExpensePurchaseReturnController &controller, QWidget *parent)
+    AddExpensePurchaseReturnController &controller, std::function<void()> next, QWidget *parent)
     : ReturnCardScreen(controller,
                        {.name = u"addExpensePurchaseReturnMobileView"_s,
                         .cartName = u"expensePurchaseReturnCart"_s,
@@ -37,6 +37,7 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(
                                       .costWithTax = false}},
                        parent)
     , m_controller(&controller)
+    , m_next(std::move(next))
 {}
 
 BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
@@ -52,7 +53,7 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
     BottomSheetMobile *sheet = DialogFrame::sheet(items, this);
     sheet->setObjectName(u"confirmationSheet"_s);
     // The sheet gives way to the split; a refused supplier keeps it open to choose one.
-    connect(confirmButton, &IconButtonV2::tapped, this, [c, sheet] {
+    connect(confirmButton, &IconButtonV2::tapped, this, [this, c, sheet] {
         if (!c)
             return;
         if (!c->hasSupplier()) {
@@ -60,7 +61,8 @@ BottomSheetMobile *AddExpensePurchaseReturnMobileView::openConfirmationSheet()
             return;
         }
         sheet->accept();
-        c->saveButtonHandler();
+        if (c->saveButtonHandler() && m_next)
+            m_next();
     });
     return sheet;
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class AddExpensePurchaseReturnController;
 
 // The small layout of the expense purchase return entry, for touch: the lines as cards with
@@ -14,11 +16,14 @@ class AddExpensePurchaseReturnMobileView : public ReturnCardScreen
 {
     Q_OBJECT
 public:
+    // `next`: the save's step after the entry, as on the large layout.
     explicit AddExpensePurchaseReturnMobileView(AddExpensePurchaseReturnController &controller,
+                                                std::function<void()> next = {},
                                                 QWidget *parent = nullptr);
 
     BottomSheetMobile *openConfirmationSheet() override;
 
 private:
     QPointer<AddExpensePurchaseReturnController> m_controller;
+    std::function<void()> m_next;
 };

@@ -11,14 +11,20 @@
 using namespace Qt::StringLiterals;
 
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget *parent)
-    : EntryGateView(u"addExpensePurchaseReturnView"_s,
-                    &layoutOver<AddExpensePurchaseReturnLargescreenView>,
-                    &layoutOver<AddExpensePurchaseReturnMobileView>, parent)
+    : EntryGateView(
+          u"addExpensePurchaseReturnView"_s,
+          [this](AddExpensePurchaseReturnController &c) {
+              return new AddExpensePurchaseReturnLargescreenView(
+                  c, [this] { startTask(splitThenSave()); });
+          },
+          [this](AddExpensePurchaseReturnController &c) {
+              return new AddExpensePurchaseReturnMobileView(c,
+                                                            [this] { startTask(splitThenSave()); });
+          },
+          parent)
 {
     if (!m_controller)
         return;
-    connect(m_controller, &AddExpensePurchaseReturnController::splitRequested, this,
-            [this] { startTask(splitThenSave()); });
     QPointer<AddExpensePurchaseReturnView> self(this);
     m_controller->batchPicker = [self](ProductModel product,
                                        QList<ProductVariationModel> candidates)

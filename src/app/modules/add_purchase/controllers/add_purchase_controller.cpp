@@ -38,7 +38,9 @@ QString clean(double value, int decimals)
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
-    : PurchaseEntry(parent)
+    : PurchaseEntryCore(parent)
+    , payments(*this, {.save = [this] { return saveSaleHandler(); },
+                       .alsoPaid = [this] { return purchaseReturnTotal(); }})
 {
     // The round-off is part of the total: the bars follow each keystroke of it.
     connect(&roundOffController, &FieldBase::valueChanged, this,
@@ -68,11 +70,13 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
         if (const PriceGroupListSource *source = provided::find<PriceGroupListSource>())
             priceGroups = source->priceGroupList().get();
     }
-    openPurchase();
+    openAtSelectedLocation();
+    payments.takeDefaultAccounts();
 
     if (arguments && arguments->isEdit && arguments->purchase) {
         const PurchaseModel &stored = *arguments->purchase;
         loadStoredPurchase(stored);
+        payments.paymentLines.assign(stored.paymentLines.value_or(QList<TransactionModel>{}));
         roundOffController.load(formatting::plainNumber(stored.roundOffAmount.value_or(0)));
         discountController.load(clean(stored.discount.value_or(0), decimalPoints));
         freightChargesController.load(clean(stored.freightCharges.value_or(0), decimalPoints));
@@ -279,11 +283,5 @@ double AddPurchaseController::roundOffAmount() const
 double AddPurchaseController::grandTotal() const
 {
     const double terms[] = {getGrandTotal(), roundOffAmount()};
-    return decimal_sum::sum(terms);
-}
-
-double AddPurchaseController::totalPaid() const
-{
-    const double terms[] = {purchaseReturnTotal(), PurchaseEntry::totalPaid()};
     return decimal_sum::sum(terms);
 }

@@ -7,7 +7,8 @@
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
-#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/routes/arguments/purchases.h"
 
 #include <QObject>
@@ -20,11 +21,12 @@
 #include <optional>
 
 // "/add-purchase": one supplier's bill while it is entered, or a stored purchase while it is
-// edited. Adds to the entry it shares with the expense purchase the batch-wise entry, the price
-// groups, the voucher series and number, the reference date, the round-off and the import.
+// edited. Made of the purchase entries' document and lines, its payments (`payments`), the
+// batch-wise entry, the price groups, the voucher series and number, the reference date, the
+// round-off and the import.
 // Its members stand in add_purchase_controller.cpp, purchase_saving.cpp (the save) and
 // purchase_import.cpp (the lines from a spreadsheet).
-class AddPurchaseController : public PurchaseEntry
+class AddPurchaseController : public PurchaseEntryCore
 {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     TextField roundOffController{QStringLiteral("Round Off"), rule::hint(QStringLiteral("0")),
                                  rule::pieces(QStringLiteral("-?[0-9.]")), QStringLiteral("0")};
     Rx<double> purchaseReturnTotal{0};
+    // The payment lines and the one-touch payments; what the purchase's returns gave back counts
+    // as paid.
+    PurchasePayments payments;
 
     // The batch-wise entry: the batches of `product` the user enters, starting from `batches`,
     // for the entry row (`isStaticLine`) or a placed line; empty when the user entered none or
@@ -85,22 +90,31 @@ public:
     double roundOffAmount() const;
     // The line totals, less the discount, plus the freight and the round-off.
     double grandTotal() const override;
-    // The payments and what returns of the purchase gave back.
-    double totalPaid() const override;
 
     // ---- Saving
-    // Save: the larger layouts ask for the supplier first and then open their payments sheet;
-    // the small layout's payment page holds the supplier picker, so it asks for none. True when
-    // the payments may be entered.
+    // Save: the larger layouts ask for the supplier first, and open their payments sheet when
+    // this says yes; the small layout's payment page holds the supplier picker, so it asks for
+    // none. True when the payments may be entered.
     bool saveButtonHandler(bool smallLayout = false);
-    Built buildPurchase() const override;
+    // The document as it would be sent, or the first refusal's text.
+    Built buildPurchase() const;
+    // Sends the document and, once the server took it, closes the screen and says so. False
+    // when it was refused here or by the server; nothing of the screen is lost then. A second
+    // save while one runs is ignored.
+    QCoro::Task<bool> saveSaleHandler();
 
     // "Add Purchase", or "Edit Purchase #" and the number.
     QString title() const override;
 
+protected:
+    // A quantity of 0 or less counts as one unit, so that a line of no quantity yet shows the
+    // figures of one unit and its tax per unit stays a number.
+    double countedQuantity(double typed) const override { return typed <= 0 ? 1 : typed; }
+    bool worksOutOnTyping() const override { return true; }
+
 private:
-    QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const override;
-    LookedFor lookedFor() const override;
+    QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const;
+    LookedFor lookedFor() const;
     bool directEntry(const ProductModel &product) const;
     bool newBatch(const ProductModel &product) const;
     QList<product_variation_model::PriceGroupLines> priceGroupLinesOf(const ProductModel &p) const;

@@ -92,10 +92,10 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     const double freight = totalFreightCharges();
     const double roundOff = roundOffAmount();
     const double discount = totalDiscount();
-    const double paid = totalPaid();
+    const double paid = payments.totalPaid();
     const double finalTerms[] = {taxable, tax, freight, roundOff, -discount};
     const double finalTotal = decimal_sum::sum(finalTerms);
-    if (const QString refusal = figureRefusal(finalTotal); !refusal.isEmpty())
+    if (const QString refusal = payments.refusal(finalTotal); !refusal.isEmpty())
         return {{}, refusal};
 
     const sale_model::TaxData taxData =
@@ -111,7 +111,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     record.voucherNo = voucherNoController();
     record.roundOffAmount = roundOff;
     record.staffNote = purchaseNoteController();
-    record.paymentLines = paymentLines.get();
+    record.paymentLines = payments.paymentLines.get();
     record.amoundPaid = paid;
     return {record, {}};
 }
@@ -129,6 +129,15 @@ PurchaseEntryCore::LookedFor AddPurchaseController::lookedFor() const
             {u"purchase"_s, u"purchase"_s, u"purchases list"_s}};
 }
 
+QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
+{
+    const auto send = [this](PurchaseModel record, bool editing) {
+        return sendPurchase(std::move(record), editing);
+    };
+    return sendBuilt(buildPurchase(), isLoading, send, lookedFor(),
+                     u"Purchase added successfully"_s, u"Purchase Updated successfully"_s);
+}
+
 bool AddPurchaseController::saveButtonHandler(bool smallLayout)
 {
     if (smallLayout)
@@ -137,6 +146,5 @@ bool AddPurchaseController::saveButtonHandler(bool smallLayout)
         snackbarV2(AlertType::error, purchase_messages::selectSupplier.toString());
         return false;
     }
-    Q_EMIT paymentsRequested();
     return true;
 }

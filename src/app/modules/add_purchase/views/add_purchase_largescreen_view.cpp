@@ -2,11 +2,11 @@
 
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
-#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/totals_bar.h"
 
 #include <QPointer>
 
@@ -60,17 +60,15 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         {c->purchaseDateController, c->refNoController, c->refDateController, c->supplier}, 4,
         addButtons());
     buildLines();
-    m_totals = new AddPurchaseBottomTotalArea(controller, settledSave([this] { openPayments(); }));
+    m_totals = buildTotals(&entry_totals::purchase, u"addPurchaseBottomTotalArea"_s,
+                           [this] { openPayments(); });
     finish(header, {c->discountController, c->freightChargesController, c->roundOffController},
            m_totals, [this] { openPayments(); });
-    connect(c, &AddPurchaseController::paymentsRequested, this, [this] {
-        if (m_controller && isVisible())
-            PurchasePaymentLinesView::open(*m_controller, this);
-    });
 }
 
 void AddPurchaseLargescreenView::openPayments()
 {
-    if (m_controller)
-        m_controller->saveButtonHandler();
+    // The payments sheet is this screen's: it opens once the document may be paid.
+    if (m_controller && m_controller->saveButtonHandler() && m_controller && isVisible())
+        PurchasePaymentLinesView::open(m_controller->payments, this);
 }

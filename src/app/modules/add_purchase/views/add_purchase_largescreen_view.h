@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
-class AddPurchaseBottomTotalArea;
 class AddPurchaseController;
 class CustomInputFormField;
+class TotalsBar;
 
 // The large layout of the purchase entry: the location and voucher number in the title bar, a
 // header of document fields with the add buttons, the lines with the entry row at their foot, the
@@ -20,7 +20,7 @@ public:
     explicit AddPurchaseLargescreenView(AddPurchaseController &controller,
                                         QWidget *parent = nullptr);
 
-    AddPurchaseBottomTotalArea *totals() const { return m_totals; }
+    TotalsBar *totals() const { return m_totals; }
     CustomInputFormField *voucherNumber() const { return m_voucherNo; }
     QWidget *importButton() const { return m_import; }
 
@@ -28,7 +28,7 @@ private:
     void openPayments();
 
     QPointer<AddPurchaseController> m_controller;
-    AddPurchaseBottomTotalArea *m_totals = nullptr;
+    TotalsBar *m_totals = nullptr;
     CustomInputFormField *m_voucherNo = nullptr;
     QWidget *m_import = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "app/helpers/line_card_list.h"
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
-#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_line_sheet.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/utils/formatting.h"
@@ -14,15 +14,15 @@
 
 using namespace Qt::StringLiterals;
 
-AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntry &controller, Options options,
+AddPurchaseMobileV2View::AddPurchaseMobileV2View(PurchaseEntryCore &controller, Options options,
                                                  QWidget *parent)
     : LineCardScreen(QString(), parent)
     , m_controller(&controller)
     , m_options(std::move(options))
-    , m_symbol(PurchaseEntry::currencySymbol())
+    , m_symbol(PurchaseEntryCore::currencySymbol())
 {
     setObjectName(u"addPurchaseMobileView"_s);
-    PurchaseEntry *c = &controller;
+    PurchaseEntryCore *c = &controller;
     setBackHandler([this] {
         if (m_options.leave)
             m_options.leave(this);

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class PurchaseEntry;
+class PurchaseEntryCore;
 struct EntryFigure;
 struct PurchaseLine;
 class BottomSheetMobile;
@@ -41,7 +41,8 @@ public:
         std::function<void()> save;
     };
 
-    AddPurchaseMobileV2View(PurchaseEntry &controller, Options options, QWidget *parent = nullptr);
+    AddPurchaseMobileV2View(PurchaseEntryCore &controller, Options options,
+                            QWidget *parent = nullptr);
 
     void openSearchPage();
     // The figures of line `line`.
@@ -50,7 +51,7 @@ public:
 private:
     LineCardList::Card card(const PurchaseLine &line) const;
 
-    QPointer<PurchaseEntry> m_controller;
+    QPointer<PurchaseEntryCore> m_controller;
     Options m_options;
     QString m_symbol;
 };

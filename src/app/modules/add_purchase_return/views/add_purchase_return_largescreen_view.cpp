@@ -2,7 +2,7 @@
 
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
-#include "app/modules/add_purchase_return/widgets/purchase_return_total_area.h"
+#include "app/widgets/totals_bar.h"
 
 #include <QPointer>
 
@@ -28,7 +28,8 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(
         if (c)
             c->saveButtonHandler();
     };
-    m_totals = new AddPurchaseReturnBottomTotalArea(controller, settledSave(save));
+    m_totals =
+        buildTotals(&entry_totals::purchaseReturn, u"addPurchaseReturnBottomTotalArea"_s, save);
     finish(header, {controller.discountController, controller.freightChargesController}, m_totals,
            save);
 }

@@ -2,8 +2,8 @@
 
 #include "app/modules/purchases/shared/purchase_lines_screen.h"
 
-class AddPurchaseReturnBottomTotalArea;
 class AddPurchaseReturnController;
+class TotalsBar;
 
 // The large layout of the purchase-return entry: the purchase's, with the return's own header
 // (date, reference, supplier), its charges (no round-off) and its totals bar, whose Save saves at
@@ -15,8 +15,8 @@ public:
     explicit AddPurchaseReturnLargescreenView(AddPurchaseReturnController &controller,
                                               QWidget *parent = nullptr);
 
-    AddPurchaseReturnBottomTotalArea *totals() const { return m_totals; }
+    TotalsBar *totals() const { return m_totals; }
 
 private:
-    AddPurchaseReturnBottomTotalArea *m_totals = nullptr;
+    TotalsBar *m_totals = nullptr;
 };

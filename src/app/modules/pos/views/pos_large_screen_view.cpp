@@ -11,7 +11,6 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/views/pos_view.h"
-#include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
@@ -37,6 +36,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_text.h"
+#include "app/widgets/totals_bar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,10 +124,30 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
     setBody(body);
     // The top bar stays usable while a lookup or a save runs; the header and the lines do not.
     BusyOverlay::follow(body, controller.isLoading);
-    m_totals = new pos::BottomTotalArea(controller, [this] {
-        if (m_controller)
-            startTask(m_controller->saveStep1Handler());
-    });
+    // The foot: the classic POS's member of the totals bar family over the lines, the bill's
+    // discount and the totals signal; its tile saves.
+    const QPointer<PosController> c(&controller);
+    const auto read = [c](double (PosController::*figure)() const) {
+        return std::function<double()>([c, figure] { return c ? ((*c).*figure)() : 0.0; });
+    };
+    m_totals = entry_totals::classicPos(
+        {.follows = {&controller.saleLines, &controller.refreshTrigger},
+         .items = [c] { return c ? c->saleLines.size() : 0; },
+         .discount = read(&PosController::totalDiscount),
+         .tax = read(&PosController::totalTax),
+         .grandTotal = read(&PosController::grandTotal),
+         .decimalPoints = controller.decimalPlaces,
+         .currencySymbol =
+             [] {
+                 const SessionState *session = SessionState::instance();
+                 return session ? session->currency().symbol.value_or(QString()) : QString();
+             }},
+        [this] {
+            if (m_controller)
+                startTask(m_controller->saveStep1Handler());
+        });
+    m_totals->setObjectName(u"posBottomTotalArea"_s);
+    m_totals->setFixedHeight(70);
     setFooter(m_totals);
 
     // The screen's own keys, in any of its fields; a dialog over it is a window of its own and

@@ -13,10 +13,6 @@ class LocationDropDown;
 class SearchPickerBase;
 class TotalsBar;
 
-namespace pos {
-class BottomTotalArea;
-}
-
 // The classic keyboard point of sale at every width: the top bar (logo, location, price mode,
 // price group, the till's "Close", the sales list, a new product, the account menu), the header
 // of the sale (date, voucher series, customer, tax type), the lines with the entry row at their
@@ -34,7 +30,7 @@ public:
     explicit PosLargeScreenView(PosController &controller, QWidget *parent = nullptr);
 
     EntryTableBase *lines() const { return m_lines; }
-    pos::BottomTotalArea *totals() const { return m_totals; }
+    TotalsBar *totals() const { return m_totals; }
     // The table's column of `column`; -1 for the MRP while the business hides it.
     int column(Column column) const;
     // The widget of a place of the screen (a line's cell only while its row is built); null for
@@ -79,5 +75,5 @@ private:
     LocationDropDown *m_location = nullptr;
     IconButtonV2 *m_close = nullptr;
     EntryTableBase *m_lines = nullptr;
-    pos::BottomTotalArea *m_totals = nullptr;
+    TotalsBar *m_totals = nullptr;
 };

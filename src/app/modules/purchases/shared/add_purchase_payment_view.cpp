@@ -5,7 +5,8 @@
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/payment_sections.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
@@ -60,10 +61,11 @@ QWidget *captioned(const QString &caption, QWidget *content)
 
 } // namespace
 
-void AddPurchasePaymentView::provide(QStringView name, std::function<PurchaseEntry *()> controller)
+void AddPurchasePaymentView::provide(QStringView name,
+                                     std::function<PurchasePayments *()> controller)
 {
     PageStack::provide(name, [name, controller]() -> QWidget * {
-        PurchaseEntry *entry = controller();
+        PurchasePayments *entry = controller();
         return entry ? new AddPurchasePaymentView(*entry, name) : nullptr;
     });
 }
@@ -73,14 +75,15 @@ bool AddPurchasePaymentView::open(QStringView name)
     return PageStack::push(name);
 }
 
-AddPurchasePaymentView::AddPurchasePaymentView(PurchaseEntry &controller, QStringView name,
+AddPurchasePaymentView::AddPurchasePaymentView(PurchasePayments &controller, QStringView name,
                                                QWidget *parent)
     : ScreenBase(u"Payment"_s, parent)
     , m_controller(&controller)
     , m_name(name)
 {
     setObjectName(u"addPurchasePaymentView"_s);
-    PurchaseEntry *c = &controller;
+    PurchasePayments *c = &controller;
+    PurchaseEntryCore *d = &controller.document();
     m_tabs = new CustomToggleButtons(
         tabTitles, tabTitles.value(c->paymentTabIndex()),
         [this](const QString &title) {
@@ -95,20 +98,21 @@ AddPurchasePaymentView::AddPurchasePaymentView(PurchaseEntry &controller, QStrin
     m_stack->addWidget(extraTab());
     setHeader(ui::widget(ui::row({ui::stretch(), m_tabs, ui::stretch()}), {10, 6, 10, 6}));
     setBody(m_stack);
-    connect(c, &PurchaseEntry::paymentPageDone, this, [this] {
+    connect(c, &PurchasePayments::paymentPageDone, this, [this] {
         if (PageStack::current() == m_name)
             PageStack::back();
     });
     rx::observe(this, {&c->paymentTabIndex}, &AddPurchasePaymentView::showTab);
     showTab();
-    rx::observe(this, {&c->totalsTrigger, &c->itemLines, &c->paymentLines}, [this] {
+    rx::observe(this, {&d->totalsTrigger, &d->itemLines, &c->paymentLines}, [this] {
         if (!m_controller)
             return;
         for (CustomText *total : std::as_const(m_totals))
-            total->setText(m_controller->amountText(m_controller->grandTotal()));
+            total->setText(
+                m_controller->document().amountText(m_controller->document().grandTotal()));
     });
     for (CustomText *total : std::as_const(m_totals))
-        total->setText(c->amountText(c->grandTotal()));
+        total->setText(d->amountText(d->grandTotal()));
 }
 
 void AddPurchasePaymentView::showTab()
@@ -122,7 +126,8 @@ void AddPurchasePaymentView::showTab()
 
 QWidget *AddPurchasePaymentView::summary()
 {
-    PurchaseEntry *c = m_controller;
+    PurchasePayments *c = m_controller;
+    PurchaseEntryCore *d = &c->document();
     auto *items = new CustomText(QString(), CustomText::style(14, 500));
     auto *tax = new CustomText(QString(), CustomText::style(14, 500));
     auto *taxable = new CustomText(QString(), CustomText::style(14, 500));
@@ -131,13 +136,13 @@ QWidget *AddPurchasePaymentView::summary()
     auto *total = new CustomText(QString(), look);
     total->setObjectName(u"paymentTotal"_s);
     m_totals << total;
-    const auto show = [c, items, tax, taxable] {
-        items->setText(QString::number(c->itemLines.size()));
-        tax->setText(c->amountText(c->totalTax()));
-        taxable->setText(c->amountText(c->grandTotal() - c->totalTax()));
+    const auto show = [d, items, tax, taxable] {
+        items->setText(QString::number(d->itemLines.size()));
+        tax->setText(d->amountText(d->totalTax()));
+        taxable->setText(d->amountText(d->grandTotal() - d->totalTax()));
     };
     show();
-    rx::observe(items, {&c->totalsTrigger, &c->itemLines}, show);
+    rx::observe(items, {&d->totalsTrigger, &d->itemLines}, show);
     const auto line = [](const QString &caption, QWidget *value) {
         return ui::row({new CustomText(caption, CustomText::style(14, 400)), ui::stretch(), value});
     };
@@ -177,15 +182,16 @@ void AddPurchasePaymentView::quickSave(bool cash, bool bank)
 
 QWidget *AddPurchasePaymentView::quickPayTab()
 {
-    PurchaseEntry *c = m_controller;
-    entry_screen::bindAccountPicker(c->supplier, this, {}, {});
-    auto *supplier = new FormView({c->supplier});
+    PurchasePayments *c = m_controller;
+    PurchaseEntryCore *d = &c->document();
+    entry_screen::bindAccountPicker(d->supplier, this, {}, {});
+    auto *supplier = new FormView({d->supplier});
     supplier->setColumns(1);
     supplier->setObjectName(u"paymentSupplier"_s);
     auto *addSupplier = new FormIconButton(u":/assets/icons/person_add.svg"_s, [this, supplier] {
-        QPointer<PurchaseEntry> owner = m_controller;
-        if (!owner)
+        if (!m_controller)
             return;
+        QPointer<PurchaseEntryCore> owner = &m_controller->document();
         entry_screen::addAccount(supplier, owner->supplier, u"sundry-creditors"_s, this,
                                  [owner](const AccountModel &account) {
                                      if (owner)
@@ -200,9 +206,9 @@ QWidget *AddPurchasePaymentView::quickPayTab()
     QList<ui::Item> kinds;
     FormGroup taxes;
     if (isGSTEnabled())
-        taxes.add(c->gstChoice);
+        taxes.add(d->gstChoice);
     if (isVATEnabled())
-        taxes.add(c->vatChoice);
+        taxes.add(d->vatChoice);
     auto *row = ui::row({}, 10);
     if (!taxes.fields().isEmpty()) {
         auto *taxView = new FormView(taxes);
@@ -212,7 +218,7 @@ QWidget *AddPurchasePaymentView::quickPayTab()
     auto *location = new LocationDropDown(
         [this](const LocationModel &chosen) {
             if (m_controller && chosen.id)
-                m_controller->location = chosen;
+                m_controller->document().location = chosen;
         },
         {[] { return ThemeHelper::roles().raised; }, [] { return ThemeHelper::roles().text; },
          [] { return ThemeHelper::roles().text; }},
@@ -223,16 +229,16 @@ QWidget *AddPurchasePaymentView::quickPayTab()
     const auto showLocation = [this, location] {
         if (!m_controller)
             return;
-        const LocationModel &at = m_controller->location();
+        const LocationModel &at = m_controller->document().location();
         location->setSelected(at.id ? std::optional<LocationModel>(at) : std::nullopt);
     };
-    rx::observe(location, {&c->location}, showLocation);
+    rx::observe(location, {&d->location}, showLocation);
     showLocation();
     ui::addItems(row, {ui::Item(captioned(u"Location"_s, location)).grow(1)});
 
-    auto *dates = new FormView({c->purchaseDateController, c->refNoController});
+    auto *dates = new FormView({d->purchaseDateController, d->refNoController});
     dates->setColumns(2);
-    auto *figures = new FormView({c->discountController, c->freightChargesController});
+    auto *figures = new FormView({d->discountController, d->freightChargesController});
     figures->setColumns(2);
 
     auto *content = ui::widget(
@@ -245,7 +251,7 @@ QWidget *AddPurchasePaymentView::quickPayTab()
 
 QWidget *AddPurchasePaymentView::multiPayTab()
 {
-    PurchaseEntry *c = m_controller;
+    PurchasePayments *c = m_controller;
     CustomInputFormFieldOptions amount;
     amount.initialValue = c->multiPayAmountController();
     amount.hintText = u"Amount Received"_s;
@@ -295,8 +301,9 @@ QWidget *AddPurchasePaymentView::multiPayTab()
 
 QWidget *AddPurchasePaymentView::extraTab()
 {
-    PurchaseEntry *c = m_controller;
-    auto *note = new FormView({c->purchaseNoteController});
+    PurchasePayments *c = m_controller;
+    PurchaseEntryCore *d = &c->document();
+    auto *note = new FormView({d->purchaseNoteController});
     note->setColumns(1);
     return ui::widget(ui::column({note, ui::stretch(), saveRow(false)}, 10), ui::pagePadding(this));
 }

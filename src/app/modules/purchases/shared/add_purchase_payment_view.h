@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class PurchaseEntry;
+class PurchasePayments;
 class CustomInputFormField;
 class CustomText;
 class CustomToggleButtons;
@@ -29,11 +29,12 @@ public:
     static constexpr QStringView pageName = u"AddPurchasePaymentView";
     static constexpr QStringView expensePageName = u"ExpPurchasePaymentView";
 
-    AddPurchasePaymentView(PurchaseEntry &controller, QStringView name, QWidget *parent = nullptr);
+    AddPurchasePaymentView(PurchasePayments &controller, QStringView name,
+                           QWidget *parent = nullptr);
 
     // Makes the page `name` known to the page stack, over the entry `controller` finds for the
     // visit.
-    static void provide(QStringView name, std::function<PurchaseEntry *()> controller);
+    static void provide(QStringView name, std::function<PurchasePayments *()> controller);
     static bool open(QStringView name);
 
     CustomToggleButtons *tabs() const { return m_tabs; }
@@ -53,7 +54,7 @@ private:
     void showTab();
     void quickSave(bool cash, bool bank);
 
-    QPointer<PurchaseEntry> m_controller;
+    QPointer<PurchasePayments> m_controller;
     QStringView m_name;
     CustomToggleButtons *m_tabs = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/shared/add_purchase_search_product_view.h"
 
 #include "app/core/container.h"
-#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
@@ -25,9 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProductView *page)
+ProductSearchPage::Source purchaseSource(PurchaseEntryCore &c, AddPurchaseSearchProductView *page)
 {
-    QPointer<PurchaseEntry> o = &c;
+    QPointer<PurchaseEntryCore> o = &c;
     ProductSearchPage::Source s = ProductSearchPage::sourceOf(c);
     s.pageValues = {&c.products, &c.pageIndex, &c.pageSize, &c.isProductTileExpanded};
     s.summaryValues = {&c.itemLines, &c.totalsTrigger};
@@ -61,10 +61,11 @@ ProductSearchPage::Source purchaseSource(PurchaseEntry &c, AddPurchaseSearchProd
 } // namespace
 
 void AddPurchaseSearchProductView::provide(QStringView name,
-                                           std::function<PurchaseEntry *()> controller, bool prices)
+                                           std::function<PurchaseEntryCore *()> controller,
+                                           bool prices)
 {
     PageStack::provide(name, [controller, prices]() -> QWidget * {
-        PurchaseEntry *entry = controller();
+        PurchaseEntryCore *entry = controller();
         return entry ? new AddPurchaseSearchProductView(*entry, prices) : nullptr;
     });
 }
@@ -74,8 +75,8 @@ bool AddPurchaseSearchProductView::open(QStringView name)
     return PageStack::push(name);
 }
 
-AddPurchaseSearchProductView::AddPurchaseSearchProductView(PurchaseEntry &controller, bool prices,
-                                                           QWidget *parent)
+AddPurchaseSearchProductView::AddPurchaseSearchProductView(PurchaseEntryCore &controller,
+                                                           bool prices, QWidget *parent)
     : ProductSearchPage(purchaseSource(controller, this), parent)
     , m_controller(&controller)
     , m_prices(prices)
@@ -86,7 +87,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(PurchaseEntry &contro
 BottomSheetMobile *AddPurchaseSearchProductView::getConfirmBottomSheet(const ProductModel &product,
                                                                        qsizetype index)
 {
-    QPointer<PurchaseEntry> c = m_controller;
+    QPointer<PurchaseEntryCore> c = m_controller;
     if (!c || !c->selectProductHandler(product))
         return nullptr;
     const PurchaseLine &row = c->staticProductLine();

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class PurchaseEntry;
+class PurchaseEntryCore;
 class BottomSheetMobile;
 
 // The small-layout product search of a purchase or an expense purchase. "Add" of a product not on
@@ -23,11 +23,13 @@ public:
 
     // `prices`: the add-product sheet also asks for the MRP and the selling price the stock is
     // to carry (a purchase of stock does, an expense purchase does not).
-    AddPurchaseSearchProductView(PurchaseEntry &controller, bool prices, QWidget *parent = nullptr);
+    AddPurchaseSearchProductView(PurchaseEntryCore &controller, bool prices,
+                                 QWidget *parent = nullptr);
 
     // Makes the page `name` known to the page stack, over the entry `controller` finds for the
     // visit.
-    static void provide(QStringView name, std::function<PurchaseEntry *()> controller, bool prices);
+    static void provide(QStringView name, std::function<PurchaseEntryCore *()> controller,
+                        bool prices);
     static bool open(QStringView name);
 
     // The add-product sheet: the product in the entry row, its quantity and prices typed, and
@@ -36,6 +38,6 @@ public:
     BottomSheetMobile *getConfirmBottomSheet(const ProductModel &product, qsizetype index);
 
 private:
-    QPointer<PurchaseEntry> m_controller;
+    QPointer<PurchaseEntryCore> m_controller;
     bool m_prices = true;
 };

@@ -8,6 +8,7 @@
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 
@@ -56,6 +57,75 @@ QString PurchaseEntryCore::currencySymbol()
 QString PurchaseEntryCore::amountText(double value) const
 {
     return formatting::amount(value, decimalPoints);
+}
+
+std::optional<double> PurchaseEntryCore::readFigure(const EntryFigure &figure) const
+{
+    return purchase_line::number(figure);
+}
+
+QString PurchaseEntryCore::figureText(double value) const
+{
+    return cleanDoubleValueDecimals(value, decimalPoints);
+}
+
+void PurchaseEntryCore::addProductHandlerForEdit(const ProductModel &product,
+                                                 const QList<ProductVariationModel> &variations,
+                                                 double mrp, double price, double cost, double qty,
+                                                 double tax)
+{
+    PurchaseLine line = storedLine(product, variations, mrp, price, cost, qty, tax);
+    if (line.quantity.text.isEmpty())
+        line.quantity = figureOf(u"1"_s);
+    itemLines.append(std::move(line));
+    resetStaticProductLine();
+}
+
+void PurchaseEntryCore::loadStoredLines(const PurchaseModel &stored)
+{
+    for (const purchase_model::ItemLine &line :
+         stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        if (!line.product)
+            continue;
+        const QList<ProductVariationModel> batches =
+            line.variations.value_or(QList<ProductVariationModel>{});
+        // A document is sent with its quantity in its batches alone, and may come back so.
+        std::vector<double> bought;
+        for (const ProductVariationModel &batch : batches)
+            bought.push_back(batch.purchaseQty.value_or(0));
+        const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
+        addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
+                                 line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
+                                 quantity, line.itemTax.value_or(0));
+    }
+}
+
+void PurchaseEntryCore::loadStoredPurchase(const PurchaseModel &stored)
+{
+    isEdit = true;
+    purchaseData = stored;
+    if (stored.supplier)
+        supplier.load(*stored.supplier);
+}
+
+QString PurchaseEntryCore::lineFigureRefusal(const PurchaseLine &line, qsizetype index,
+                                             bool withPrices) const
+{
+    std::vector<std::pair<QStringView, PurchaseFigure>> figures{
+        {purchase_messages::qtyCaption, &PurchaseLine::quantity},
+        {purchase_messages::costCaption, &PurchaseLine::unitCostBeforeTax}};
+    if (withPrices) {
+        figures.push_back({purchase_messages::mrpCaption, &PurchaseLine::unitMrp});
+        figures.push_back({purchase_messages::priceCaption, &PurchaseLine::unitPrice});
+    }
+    for (const auto &[caption, member] : figures) {
+        if (!purchase_line::number(line.*member))
+            return entry_screen::lineRefusal(caption, index);
+    }
+    // The server would book no goods, or negative goods, as given.
+    if (purchase_line::counted(line.quantity) <= 0)
+        return u"Enter a quantity above 0 in line "_s + QString::number(index + 1);
+    return {};
 }
 
 // ---- Rows
@@ -206,6 +276,13 @@ void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index, Purchase
         return;
     updateLine(isStaticLine, index,
                [&](PurchaseLine &line) { line.*member = typedFigure(line.*member, text); });
+    if (!worksOutOnTyping())
+        return;
+    if (member == &PurchaseLine::unitCostIncTax)
+        convertIncExcAmountHandler(isStaticLine, index);
+    else if (member == &PurchaseLine::quantity || member == &PurchaseLine::unitCostBeforeTax ||
+             member == &PurchaseLine::unitMrp || member == &PurchaseLine::unitPrice)
+        subTotalAmountHandler(isStaticLine, index);
 }
 
 EntryFigure PurchaseEntryCore::writtenFigure(double value) const

@@ -26,11 +26,12 @@
 #include <utility>
 #include <vector>
 
-// What the purchase entry and the purchase-return entry hold and do alike: the document's
-// fields, the lines and the entry row, the product search, the row arithmetic and the totals
-// summed from the lines' figures. How a figure is read and written, what a line's quantity counts
-// as and how a line is settled are each entry's own, so the two keep their own rules on one body
-// of code. Holds no widget.
+// What every purchase entry (the purchase, its return, the expense purchase and its return)
+// holds and does alike: the document's fields, the lines and the entry row, the product search,
+// the row arithmetic and the totals summed from the lines' figures. How a figure is read and
+// written, what a line's quantity counts as and how a line is settled are each entry's own, so
+// the entries keep their own rules on one body of code; what only some entries have is a part
+// they hold beside it (the payments: `PurchasePayments`). Holds no widget.
 class PurchaseEntryCore : public QObject
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ public:
     TextField freightChargesController{QStringLiteral("Freight Charges"),
                                        rule::hint(QStringLiteral("0")), rule::unsignedDecimal(),
                                        QStringLiteral("0")};
+    TextField purchaseNoteController{QStringLiteral("Purchase Note")};
 
     // ---- Lines: the document's, and the entry row they grow from.
     RxList<PurchaseLine> itemLines;
@@ -87,6 +89,12 @@ public:
     virtual QCoro::Task<bool> confirmAddProductHandler(bool isStaticLine, qsizetype index = -1) = 0;
     // The entry row filled from the product and the stored variation chosen for it.
     void addProductHandler(const ProductModel &product, const ProductVariationModel &variation);
+    // A stored line into the document as it was saved (its tax is not worked out again).
+    void addProductHandlerForEdit(const ProductModel &product,
+                                  const QList<ProductVariationModel> &variations, double mrp,
+                                  double price, double cost, double qty, double tax);
+    // The lines of a stored document, as they were saved.
+    void loadStoredLines(const PurchaseModel &stored);
     // True when a product of the code was found (and offered to the entry row).
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code the camera read: "" and "-1" (a cancelled scan) look nothing up.
@@ -108,9 +116,10 @@ public:
     void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
                      const QString &text);
     // A row's figure as its cell writes it: read once, here, as the figure's number (a text that
-    // is no number keeps the last one and is marked unread).
-    virtual void setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
-                             const QString &text);
+    // is no number keeps the last one and is marked unread); the row's figures follow when the
+    // entry works them out as it is typed.
+    void setLineText(bool isStaticLine, qsizetype index, PurchaseFigure member,
+                     const QString &text);
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
 
     // ---- Product search
@@ -131,8 +140,12 @@ public:
     double totalFreightCharges() const;
     // The line totals, less the discount, plus the freight.
     virtual double grandTotal() const;
+    // The same without what the entry adds to it (the purchase's round-off).
+    double getGrandTotal() const { return PurchaseEntryCore::grandTotal(); }
 
     bool hasSupplier() const { return supplier() && !supplier()->id.value_or(QString()).isEmpty(); }
+    // The discount or the freight typed as no number, named; or nothing.
+    QString chargesRefusal() const;
     // The selected location's currency symbol.
     static QString currencySymbol();
     virtual QString title() const = 0;
@@ -171,10 +184,15 @@ protected:
     };
     QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, LookedFor kind,
                                 QString added, QString updated);
-    // A line's figure as this entry counts it: nothing when it is no figure (yet).
-    virtual std::optional<double> readFigure(const EntryFigure &figure) const = 0;
-    // How a worked-out figure is written into a cell.
-    virtual QString figureText(double value) const = 0;
+    // A line's figure as this entry counts it: nothing when it is no figure (yet). A blank cell
+    // reads as 0 unless the entry reads strictly.
+    virtual std::optional<double> readFigure(const EntryFigure &figure) const;
+    // How a worked-out figure is written into a cell: the clean form at the business's decimals
+    // unless the entry writes another.
+    virtual QString figureText(double value) const;
+    // Whether a row's figures follow each keystroke in its quantity, costs and prices (the
+    // purchases), rather than only when the row is worked out (the returns).
+    virtual bool worksOutOnTyping() const { return false; }
     // A worked-out figure as its cell shows it, its number what the text says: what is shown is
     // what is summed and saved.
     EntryFigure writtenFigure(double value) const;
@@ -185,8 +203,8 @@ protected:
     // What a line's quantity counts as in its total and the quantity total.
     virtual double countedQuantity(double typed) const { return typed; }
     // What the entry row's cells hold when it is cleared, and its quantity once a product is in.
-    virtual QString blankFigure() const = 0;
-    virtual QString entryQuantity() const = 0;
+    virtual QString blankFigure() const { return {}; }
+    virtual QString entryQuantity() const { return {}; }
 
     void updateLine(bool isStaticLine, qsizetype index,
                     const std::function<void(PurchaseLine &)> &change);
@@ -208,8 +226,10 @@ protected:
     // The first refusal of a document that cannot be sent yet (no lines, still loading, no
     // supplier, a date that is none), or nothing.
     QString documentRefusal() const;
-    // The discount or the freight typed as no number, named; or nothing.
-    QString chargesRefusal() const;
+    // The refusal of a line's quantity, costs and prices that are no numbers or no goods.
+    QString lineFigureRefusal(const PurchaseLine &line, qsizetype index, bool withPrices) const;
+    // An edit of `stored`: the document and its supplier, as the server keeps them.
+    void loadStoredPurchase(const PurchaseModel &stored);
     // A screen opens at the session's selected location, dated the day it opened.
     void openAtSelectedLocation();
     // The business's first tax type for a new document: "Domestic" under VAT, else "LGST" under

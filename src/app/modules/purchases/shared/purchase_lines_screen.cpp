@@ -409,13 +409,10 @@ void PurchaseLinesScreen::confirmLine(qsizetype line)
               [this, line](bool) { settled(line + 1); });
 }
 
-TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QString &totalsName,
-                                                  std::function<void()> save)
+TotalsBar *PurchaseLinesScreen::buildTotals(TotalsLayout layout, const QString &totalsName,
+                                            std::function<void()> save)
 {
     PurchaseEntryCore *c = m_core;
-    QWidget *header =
-        buildHeader({c->purchaseDateController, c->refNoController, c->supplier}, 3, addButtons());
-    buildLines();
     const QPointer<PurchaseEntryCore> owner(c);
     const auto figureOf = [owner](double (PurchaseEntryCore::*read)() const) {
         return std::function<double()>([owner, read] { return owner ? ((*owner).*read)() : 0.0; });
@@ -425,12 +422,24 @@ TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QSt
         .items = [owner] { return owner ? owner->itemLines.size() : 0; },
         .tax = figureOf(&PurchaseEntryCore::totalTax),
         .grandTotal = figureOf(&PurchaseEntryCore::grandTotal),
+        .quantity = figureOf(&PurchaseEntryCore::qtyTotal),
         .decimalPoints = c->decimalPoints,
         .currencySymbol = &PurchaseEntryCore::currencySymbol,
     };
-    TotalsBar *totals = layout(std::move(source), settledSave(save), nullptr);
+    TotalsBar *totals = layout(std::move(source), settledSave(std::move(save)), nullptr);
     totals->setObjectName(totalsName);
     totals->setFixedHeight(70);
+    return totals;
+}
+
+TotalsBar *PurchaseLinesScreen::buildDocumentPage(TotalsLayout layout, const QString &totalsName,
+                                                  std::function<void()> save)
+{
+    PurchaseEntryCore *c = m_core;
+    QWidget *header =
+        buildHeader({c->purchaseDateController, c->refNoController, c->supplier}, 3, addButtons());
+    buildLines();
+    TotalsBar *totals = buildTotals(layout, totalsName, save);
     finish(header, {c->discountController, c->freightChargesController}, totals, std::move(save));
     return totals;
 }

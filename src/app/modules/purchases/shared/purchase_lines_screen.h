@@ -89,6 +89,12 @@ protected:
 
     using TotalsLayout = TotalsBar *(*)(entry_totals::Source source, std::function<void()> save,
                                         QWidget *parent);
+    // The entry's totals bar, named `totalsName` and 70 pixels high, as `layout` lays out the
+    // figures summed from the document's lines (items, quantity, tax, grand total), read again
+    // as the lines or the totals signal change; `save` on its button once the cell being typed
+    // in is settled.
+    TotalsBar *buildTotals(TotalsLayout layout, const QString &totalsName,
+                           std::function<void()> save);
     // The whole page of an entry whose header is the date, the reference and the supplier beside
     // the quick-add buttons and whose charges are the discount and the freight: its totals bar,
     // named `totalsName`, as `layout` lays out the item count, tax and grand total, read again as

@@ -1,6 +1,7 @@
 #include "app/modules/purchases/shared/purchase_payment_lines_view.h"
 
-#include "app/modules/purchases/shared/purchase_entry.h"
+#include "app/modules/purchases/shared/purchase_entry_core.h"
+#include "app/modules/purchases/shared/purchase_payments.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -41,14 +42,15 @@ CustomText *figureText(const QColor &colour)
 
 } // namespace
 
-PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Texts texts,
+PurchasePaymentLinesView::PurchasePaymentLinesView(PurchasePayments &controller, Texts texts,
                                                    QWidget *parent)
     : ScreenBase(texts.title, parent)
     , m_controller(&controller)
     , m_texts(std::move(texts))
 {
     setObjectName(u"purchasePaymentLinesView"_s);
-    PurchaseEntry *c = &controller;
+    PurchasePayments *c = &controller;
+    PurchaseEntryCore *d = &controller.document();
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchOf[place++];
@@ -68,7 +70,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
         next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.shown(
         u"Amount"_s,
-        [c](const TransactionModel &line) { return c->amountText(line.amount.value_or(0)); },
+        [d](const TransactionModel &line) { return d->amountText(line.amount.value_or(0)); },
         next());
     rows.widget(
         u"Remove"_s,
@@ -88,8 +90,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
         next());
     // The supplier first (its own advance), then the location's cash and bank accounts.
     QList<AccountModel> accounts;
-    if (c->supplier())
-        accounts.append(*c->supplier());
+    if (d->supplier())
+        accounts.append(*d->supplier());
     accounts += c->paymentAccounts();
     entry.pickerFor<AccountModel>(
         u"Account"_s,
@@ -127,7 +129,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
     m_used = figureText(ThemeHelper::roles().success);
     m_usable->setObjectName(u"amountUsable"_s);
     m_used->setObjectName(u"amountUsed"_s);
-    rx::observe(this, {&c->paymentLines, &c->totalsTrigger},
+    rx::observe(this, {&c->paymentLines, &d->totalsTrigger},
                 &PurchasePaymentLinesView::showFigures);
     showFigures();
 
@@ -158,7 +160,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(PurchaseEntry &controller, Te
     dialog_keys::onSave(this, [this] { this->save(); });
 }
 
-CustomDialogue *PurchasePaymentLinesView::open(PurchaseEntry &controller, QWidget *context,
+CustomDialogue *PurchasePaymentLinesView::open(PurchasePayments &controller, QWidget *context,
                                                Texts texts)
 {
     auto *view = new PurchasePaymentLinesView(controller, std::move(texts));
@@ -182,8 +184,9 @@ void PurchasePaymentLinesView::showFigures()
 {
     if (!m_controller)
         return;
-    m_usable->setText(m_texts.usable + m_controller->amountText(m_controller->grandTotal()));
-    m_used->setText(m_texts.used + m_controller->amountText(m_controller->totalPaid()));
+    m_usable->setText(m_texts.usable +
+                      m_controller->document().amountText(m_controller->document().grandTotal()));
+    m_used->setText(m_texts.used + m_controller->document().amountText(m_controller->totalPaid()));
 }
 
 void PurchasePaymentLinesView::addLine(bool atOnce)
@@ -209,7 +212,7 @@ void PurchasePaymentLinesView::focusAccount(int delayMs)
 // The sheet goes first, whatever the save then finds: its refusals are told over the screen.
 void PurchasePaymentLinesView::save()
 {
-    QPointer<PurchaseEntry> controller = m_controller;
+    QPointer<PurchasePayments> controller = m_controller;
     CustomDialogue::closeWith(this, {});
     if (controller)
         startTask(controller->saveSaleHandler());

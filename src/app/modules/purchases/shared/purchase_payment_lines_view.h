@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class PurchaseEntry;
+class PurchasePayments;
 class CustomDialogue;
 class CustomText;
 class EntryTableBase;
@@ -31,11 +31,11 @@ public:
 
     using Texts = PaymentSheetTexts;
 
-    explicit PurchasePaymentLinesView(PurchaseEntry &controller, Texts texts = {},
+    explicit PurchasePaymentLinesView(PurchasePayments &controller, Texts texts = {},
                                       QWidget *parent = nullptr);
 
     // Opens the sheet over `context`'s window, the focus in the account picker a moment later.
-    static CustomDialogue *open(PurchaseEntry &controller, QWidget *context, Texts texts = {});
+    static CustomDialogue *open(PurchasePayments &controller, QWidget *context, Texts texts = {});
 
     EntryTableBase *lines() const { return m_lines; }
     QString usableText() const;
@@ -51,7 +51,7 @@ private:
     void focusAccount(int delayMs);
     void showFigures();
 
-    QPointer<PurchaseEntry> m_controller;
+    QPointer<PurchasePayments> m_controller;
     Texts m_texts;
     EntryTableBase *m_lines = nullptr;
     CustomText *m_usable = nullptr;

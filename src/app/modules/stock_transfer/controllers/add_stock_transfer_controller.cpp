@@ -75,9 +75,9 @@ void AddStockTransferController::loadForEdit(const StockTransferModel &stored)
         line.productName = item.product ? item.product->name.value_or(QString()) : QString();
         line.sku = item.product ? item.product->sku.value_or(QString()) : QString();
         line.quantity = formatting::plainNumber(item.quantity.value_or(0));
-        line.unitMrp = formatting::twoDecimals(item.unitMrp.value_or(0));
-        line.unitPrice = formatting::twoDecimals(item.unitPrice.value_or(0));
-        line.unitCostBeforeTax = formatting::twoDecimals(item.unitPriceExcTax.value_or(0));
+        line.unitMrp = formatting::amount(item.unitMrp.value_or(0), 2);
+        line.unitPrice = formatting::amount(item.unitPrice.value_or(0), 2);
+        line.unitCostBeforeTax = formatting::amount(item.unitPriceExcTax.value_or(0), 2);
         lines.append(std::move(line));
     }
     productLines.assign(std::move(lines));
@@ -157,11 +157,11 @@ void AddStockTransferController::addProductHandler(const ProductModel &product,
         line.productName = product.name.value_or(QString());
         line.sku = product.sku.value_or(QString());
         line.quantity = u"1"_s;
-        line.unitMrp = formatting::twoDecimals(batch.mrpInc.value_or(0));
-        line.unitPrice = formatting::twoDecimals(batch.salePriceInc.value_or(0));
-        line.unitCostBeforeTax = formatting::twoDecimals(cost);
-        line.itemTax = formatting::twoDecimals(tax);
-        line.lineTotal = formatting::twoDecimals(cost + tax);
+        line.unitMrp = formatting::amount(batch.mrpInc.value_or(0), 2);
+        line.unitPrice = formatting::amount(batch.salePriceInc.value_or(0), 2);
+        line.unitCostBeforeTax = formatting::amount(cost, 2);
+        line.itemTax = formatting::amount(tax, 2);
+        line.lineTotal = formatting::amount(cost + tax, 2);
     });
 }
 
@@ -175,8 +175,8 @@ bool AddStockTransferController::subTotalAmountHandler(bool isStatic, qsizetype 
     if (!quantity || !cost)
         return false;
     const double unitTax = taxRate(line.product) * *cost / 100;
-    const QString total = formatting::twoDecimals((*cost + unitTax) * *quantity);
-    const QString tax = formatting::twoDecimals(unitTax * *quantity);
+    const QString total = formatting::amount((*cost + unitTax) * *quantity, 2);
+    const QString tax = formatting::amount(unitTax * *quantity, 2);
     const auto write = [&](TransferLine &l) {
         l.lineTotal = total;
         l.itemTax = tax;

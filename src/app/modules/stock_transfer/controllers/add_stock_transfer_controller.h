@@ -33,7 +33,7 @@ inline constexpr Route<EntryArguments> entryPage{u"AddStockTransferView"};
 // One stock transfer while it is entered or edited: batches moved from the From location to the
 // To location, each valued at its cost before tax plus the product's tax. Holds no widget: both
 // layouts show its values and call its handlers. Every amount written into a text has exactly
-// two decimals, rounded on its exact binary value (formatting::twoDecimals).
+// two decimals, rounded as every amount the screens show (formatting::amount: 1.005 is "1.01").
 class AddStockTransferController : public QObject
 {
     Q_OBJECT
