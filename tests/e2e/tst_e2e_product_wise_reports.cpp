@@ -4,13 +4,17 @@
 // then "Filter", asks the month's first page of sales with the product; the pager's next page
 // asks the second; "Grouped" sums the two sizes; a click on a line opens its sale and Esc comes
 // back, Esc again to the reports. "Purchase Reports" → "Product Purchase" the same way lists the
-// sixty purchase lines in pages of 25, and its workbook's "Total:" line sums every line.
+// sixty purchase lines in pages of 25, and its workbook's "Total:" line sums every line; "Other
+// Reports" → "Product" with the product and its 250 g sub-SKU lists the documents that hold it,
+// and a card opens its document.
 #include "app/core/container.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/product_dropdown_search.h"
 #include "app/main_window.h"
 #include "app/modules/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/product_purchase_report/views/product_purchase_report_view.h"
+#include "app/modules/product_report/controllers/product_report_controller.h"
+#include "app/modules/product_report/views/product_report_view.h"
 #include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
 #include "app/modules/product_sales_report/views/product_sales_report_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
@@ -28,6 +32,7 @@
 #include "support/workbook_rows.h"
 
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +57,7 @@ class TestE2eProductWiseReports : public e2e::SignedIn
 private Q_SLOTS:
     void productSales();
     void productPurchases();
+    void productHistory();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -221,6 +227,60 @@ void TestE2eProductWiseReports::productPurchases()
     QVERIFY2(outside_readers::rowNumbers(cells, u"Total:"_s).contains(QString::number(qty)),
              qPrintable(outside_readers::rowNumbers(cells, u"Total:"_s).join(u' ')));
 
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+}
+
+void TestE2eProductWiseReports::productHistory()
+{
+    QVERIFY2(openTile(u"Other Reports"_s, u"Product"_s), qPrintable(trail()));
+    ProductReportView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<ProductReportView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<ProductReportController>();
+    QVERIFY(c);
+    QTest::qWait(300);
+    QCOMPARE(queriesTo(u"reports/product"_s).size(), 0);
+
+    // "Green Cardamom" under "Item", its 250 g pack's sub-SKU under "Variation", then "Filter".
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *item = panel->findChild<ProductDropDownSearch *>();
+    QVERIFY(item);
+    QVERIFY2(e2e::pickByClick(item, u"Cardamom"_s, u"Green Cardamom"_s), qPrintable(trail()));
+    QLineEdit *variation = nullptr;
+    for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+        if (edit->placeholderText() == ProductReportController::variationHint)
+            variation = edit;
+    QVERIFY(variation);
+    heldClick(variation);
+    typeOverField(variation, u"1008-1"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!queriesTo(u"reports/product"_s).isEmpty(), stepWaitMs);
+    QCOMPARE(queriesTo(u"reports/product"_s).last(),
+             u"location=%1&id=%2&search=1008-1"_s.arg(api::selectedLocationId(), cardamom));
+    QTRY_VERIFY_WITH_TIMEOUT(!c->entries.isLoading() && page->cards().size() > 1, stepWaitMs);
+    // Every document holds a line of the 250 g pack: the sales of it, the purchases and the
+    // stock journal that made two of them.
+    for (const LedgerAioItemModel &document : c->entries.get()) {
+        bool holds = false;
+        for (const ledger_aio_item_model::ItemLine &line : document.itemLines)
+            holds = holds || line.subSku == u"1008-1"_s;
+        QVERIFY2(holds, qPrintable(document.voucherNo.value_or(QString())));
+    }
+    screenshot(u"e2e_product_report_1366x768"_s);
+
+    // The first card opens its document; Esc comes back, and again to the reports.
+    QWidget *first = page->cards().first()->findChild<QWidget *>(u"documentCard"_s);
+    QVERIFY(first);
+    heldClick(first, QPoint(first->width() / 2, 20));
+    QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() == u"/sale-detail"_s ||
+                                  PageStack::current() == u"/purchase-detail"_s,
+                              qPrintable(trail()), stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ProductReportView>(m_window.get()) == page, stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
 }
