@@ -4,7 +4,8 @@
 // receivables, the daily summary) are worked out from the stored documents (lib/report-books.js),
 // the trial balance, balance sheet and profit and loss by double entry from the same books
 // (lib/statement-books.js), the sales report from the stored sales and returns
-// (lib/sales-report.js), the stock summary and movement from the stock it keeps
+// (lib/sales-report.js), the product-wise purchases and the product's history from the stored
+// documents (lib/product-reports.js), the stock summary and movement from the stock it keeps
 // (lib/stock-reports.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
@@ -16,6 +17,7 @@ const books = require('../lib/report-books');
 const statements = require('../lib/statement-books');
 const { salesReport, sortedForPages } = require('../lib/sales-report');
 const { purchaseReport } = require('../lib/purchase-report');
+const { productPurchases, productReport } = require('../lib/product-reports');
 const { stockSummary, stockMovement } = require('../lib/stock-reports');
 
 function report(name, message) {
@@ -38,6 +40,14 @@ module.exports = [
             return ok(paginate(sortedForPages(sales, ctx.query), ctx.query),
                       'Sales report fetched');
         },
+    },
+    {
+        method: 'GET', path: 'reports/purchase',
+        handler: async ctx => ok(productPurchases(ctx, ctx.query), 'Purchase report fetched'),
+    },
+    {
+        method: 'GET', path: 'reports/product',
+        handler: async ctx => ok(productReport(ctx, ctx.query), 'Product report fetched'),
     },
     {
         method: 'GET', path: 'reports/v2/purchase',

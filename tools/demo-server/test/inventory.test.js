@@ -30,9 +30,9 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
     // The purchase lists' own samples ("PUL-", "PRL-") come after these in their own test, the
     // label screens' purchase ("PLB-"), the purchase return's ("PRT-"), the landed cost's
     // ("PLC-"), the open bills of the vouchers' supplier ("PVB-") and the A4 reports' day
-    // ("NPV-", "NPR-") in theirs.
+    // ("NPV-", "NPR-") and the product-wise reports' cardamom ("PWP-") in theirs.
     assert.deepEqual(purchases.docs.map(p => p.voucherNo)
-        .filter(no => !/^(P([UR]L|LB|RT|LC|VB)|NP[VR])-/.test(no)),
+        .filter(no => !/^(P([UR]L|LB|RT|LC|VB|WP)|NP[VR])-/.test(no)),
                      ['PR-0001', 'PUR-0001'], 'newest first');
     assert.ok(purchases.docs.every(p => isObject(p.supplier) &&
                                         typeof p.isPaid === 'boolean' &&

@@ -278,7 +278,7 @@ test('the products of stored sales and purchases carry their tax scheme', LIMIT,
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
     const sales = (await call(server, token, 'GET',
-                              `sale?type=Sales&pageNo=0&limit=200&location=${KOZHIKODE}`)).docs;
+                              `sale?type=Sales&pageNo=0&limit=400&location=${KOZHIKODE}`)).docs;
     const written = sales.find(s => s.invoiceNo === 'INV-0001');
     assert.equal(written.itemLines[0].product.taxScheme.value, 5);
     assert.equal(written.itemLines[0].product.taxId, '1006');

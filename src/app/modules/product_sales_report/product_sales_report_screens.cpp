@@ -1,3 +1,15 @@
 #include "app/modules/product_sales_report/product_sales_report_screens.h"
 
-void registerProductSalesReportScreens() {}
+#include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/modules/product_sales_report/views/product_sales_report_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerProductSalesReportScreens()
+{
+    AppPages::provideScreen(routes::productSalesReport,
+                            {.permissions = ProductSalesReportController::viewPermissions,
+                             .large = [] { return new ProductSalesReportView(false); },
+                             .small = [] { return new ProductSalesReportView(true); }},
+                            {ControllerKind::of<ProductSalesReportController>()});
+}

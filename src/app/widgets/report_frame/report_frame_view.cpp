@@ -133,8 +133,13 @@ CustomDialogue *ReportFrameView::openFilterMenuHandler()
 
 QCoro::Task<QString> ReportFrameView::exportTo(report_frame::Export which)
 {
-    QCoro::Task<QString> writing =
-        report_frame::exportGrid(m_grid, m_look.exports, exportTarget, which, m_small, m_counted);
+    report_frame::Exports exports = m_look.exports;
+    if (m_exportTitle) {
+        exports.excelTitle = m_exportTitle();
+        exports.pdfTitle = exports.excelTitle;
+    }
+    QCoro::Task<QString> writing = report_frame::exportGrid(
+        m_grid, std::move(exports), exportTarget, which, m_small, m_counted);
     co_return co_await std::move(writing);
 }
 

@@ -34,6 +34,27 @@ GridState exportState(const GridState &state, const grid::ConditionTitles &title
 QCoro::Task<QString> exportGrid(const DataGrid *grid, Exports exports, ExportTarget target,
                                 Export which, bool small, CountedRows counted = {});
 
+// `grid` shows its loading state while any of `busy` is set and `lines` from their first page
+// once none is, also after a failed load that left them as they were: the rows a report makes
+// itself of what it loaded, when it has made them.
+template<typename R>
+void followLines(RecordGrid<R> *grid, const RxList<R> *lines, QList<const Rx<bool> *> busy)
+{
+    const auto show = [grid, lines, busy] {
+        for (const Rx<bool> *flag : busy) {
+            if ((*flag)()) {
+                grid->showLoading();
+                return;
+            }
+        }
+        grid->setRecords(lines->get());
+    };
+    for (const Rx<bool> *flag : busy)
+        QObject::connect(flag, &RxBase::changed, grid, show);
+    QObject::connect(lines, &RxBase::changed, grid, show);
+    show();
+}
+
 } // namespace report_frame
 
 // The page of a period report: the title bar (the title at the start, "Filter", "PDF", Excel;
@@ -62,6 +83,24 @@ public:
         attach(grid);
     }
 
+    // Rows the report makes itself of what it loaded (one product's lines of the documents)
+    // rather than a list the grid follows: the grid shows its loading state while any of `busy`
+    // is set and `lines` from the first page once none is; a failed load, which leaves the lines
+    // as they were, shows them again. `body` (the grid, or a page that holds it) becomes the
+    // page's body.
+    template<typename R>
+    void showLines(RecordGrid<R> *grid, const RxList<R> *lines, QList<const Rx<bool> *> busy,
+                   QWidget *body = nullptr)
+    {
+        report_frame::followLines(grid, lines, std::move(busy));
+        setBody(body ? body : grid);
+        setGrid(grid);
+        attach(grid);
+    }
+    // The exports' title as it stands when they are written (one named after the chosen
+    // product); the look's titles when unset.
+    void setExportTitle(std::function<QString()> title) { m_exportTitle = std::move(title); }
+
     DataGrid *table() const { return m_grid; }
     const report_frame::Look &look() const { return m_look; }
     // A text of the report's own under the column of `field` (a count of the records the rows
@@ -89,4 +128,5 @@ private:
     QHash<QString, QString> m_sums;
     QHash<QString, std::function<QString()>> m_ownTexts;
     report_frame::CountedRows m_counted;
+    std::function<QString()> m_exportTitle;
 };

@@ -256,6 +256,14 @@ private Q_SLOTS:
         QCOMPARE(none.lines.size(), 1);
         QCOMPARE(none.lines.first().sku, u" ()"_s);
         QCOMPARE(none.lines.first().location, u"N/A"_s);
+
+        // A long group's sums read as the figures add up, without a binary remainder.
+        QList<ProductLine> many(
+            59, ProductLine{.sku = u"AB12 ()"_s, .qty = u"0.1"_s, .grandTotal = u"11.80"_s});
+        const product_sales_report::Built summed = product_sales_report::grouped(many);
+        QCOMPARE(product_sales_report::shortestDecimal(summed.groups.first().grandTotal),
+                 u"696.2"_s);
+        QCOMPARE(product_sales_report::shortestDecimal(summed.groups.first().qty), u"5.9"_s);
     }
 
     void shortestDecimal_data()

@@ -144,3 +144,17 @@ QString ProductPurchaseReportController::exportTitle() const
     const auto &chosen = selectedProduct();
     return (chosen ? chosen->name.value_or(QString()) : QString()) + u" Purchase Report"_s;
 }
+
+report_frame::Look ProductPurchaseReportController::look()
+{
+    return {.title = u"Product Purchase Report"_s,
+            .paging = report_frame::Paging::paged,
+            .exports = {.excelTitle = u" Purchase Report"_s,
+                        .totalFields = product_sales_report::totalFields(),
+                        .pdfTitle = u" Purchase Report"_s}};
+}
+
+void ProductPurchaseReportController::resetOwnFilters()
+{
+    selectedProduct.reset();
+}

@@ -42,6 +42,12 @@ public:
     static grid::RecordColumns<product_sales_report::ProductLine> columns();
     // "<product> Purchase Report".
     QString exportTitle() const;
+    // "Product Purchase Report", pages of 25 with "Show:", the exports totalling the figures.
+    static report_frame::Look look();
+
+protected:
+    // Reset forgets the product too.
+    void resetOwnFilters() override;
 
 private:
     document_report::LatestLoad m_loads;

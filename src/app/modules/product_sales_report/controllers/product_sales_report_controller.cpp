@@ -9,8 +9,10 @@
 #include "app/widgets/snackbar.h"
 
 #include <QLocale>
+
 #include <QPointer>
 #include <QSet>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,14 @@ namespace {
 QString two(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// A running sum of decimal figures without the binary remainder that would show in its
+// shortest text (59 lines of 11.80 are 696.2, not 696.1999999999996); no figure of the report
+// has more than nine places.
+double summed(double sum, double figure)
+{
+    return std::round((sum + figure) * 1e9) / 1e9;
 }
 
 } // namespace
@@ -88,8 +98,8 @@ Built grouped(QList<ProductLine> lines)
         }
         Group &group = built.groups[*found];
         group.itemName = line.itemName;
-        group.qty += line.qty.toDouble();
-        group.grandTotal += line.grandTotal.toDouble();
+        group.qty = summed(group.qty, line.qty.toDouble());
+        group.grandTotal = summed(group.grandTotal, line.grandTotal.toDouble());
     }
     return built;
 }
@@ -258,4 +268,44 @@ QString ProductSalesReportController::exportTitle() const
 {
     const auto &chosen = selectedProduct();
     return (chosen ? chosen->name.value_or(QString()) : QString()) + u" Sale Report"_s;
+}
+
+report_frame::Look ProductSalesReportController::look()
+{
+    return {.title = u"Product Sales Report"_s,
+            .exports = {.excelTitle = u" Sale Report"_s,
+                        .totalFields = product_sales_report::totalFields(),
+                        .pdfTitle = u" Sale Report"_s}};
+}
+
+void ProductSalesReportController::resetOwnFilters()
+{
+    selectedProduct.reset();
+}
+
+const QStringList &product_sales_report::totalFields()
+{
+    static const QStringList fields{u"qty"_s,     u"mrp"_s, u"price"_s,
+                                    u"taxable"_s, u"tax"_s, u"total"_s};
+    return fields;
+}
+
+grid::RecordColumns<product_sales_report::Group> product_sales_report::groupColumns()
+{
+    using namespace report_frame;
+    using G = Group;
+    const auto centred = [](QString title, QString field, double width) {
+        grid::GridColumn column = textColumn(std::move(title), std::move(field), width);
+        column.alignment = Qt::AlignCenter;
+        return column;
+    };
+    grid::RecordColumns<G> c;
+    c.add(centred(u"Item"_s, u"itemName"_s, 30),
+          [](const G &g) { return grid::gridValue(g.itemName); });
+    c.add(centred(u"SKU"_s, u"sku"_s, 20), [](const G &g) { return grid::gridValue(g.sku); });
+    c.add(centred(u"Qty"_s, u"qty"_s, 20),
+          [](const G &g) { return grid::gridValue(shortestDecimal(g.qty)); });
+    c.add(centred(u"Total"_s, u"grandTotal"_s, 20),
+          [](const G &g) { return grid::gridValue(shortestDecimal(g.grandTotal)); });
+    return c;
 }

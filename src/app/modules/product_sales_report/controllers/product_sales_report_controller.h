@@ -6,6 +6,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
+#include "app/widgets/report_frame/report_look.h"
 
 #include <QHash>
 #include <QList>
@@ -66,6 +67,13 @@ Built build(const QList<SaleModel> &sales, const std::optional<QString> &product
 // the hidden sale id when `keyed`.
 grid::RecordColumns<ProductLine> lineColumns(double locationWidth, bool keyed);
 
+// "Grouped": "Item", "SKU", "Qty" and "Total" of each group, the figures as their shortest
+// decimals ("3.5", "350.0"), every cell centred.
+grid::RecordColumns<Group> groupColumns();
+
+// What both product-wise reports' exports total.
+const QStringList &totalFields();
+
 } // namespace product_sales_report
 
 // "/product-sales-report": every sale line of one product over a period. The server pages the
@@ -104,6 +112,12 @@ public:
     static grid::RecordColumns<product_sales_report::ProductLine> columns();
     // "<product> Sale Report".
     QString exportTitle() const;
+    // "Product Sales Report", one page of the server's page, the exports totalling the figures.
+    static report_frame::Look look();
+
+protected:
+    // Reset forgets the product too.
+    void resetOwnFilters() override;
 
 private:
     QCoro::Task<> rebuild();

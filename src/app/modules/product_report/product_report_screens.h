@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/product-report" and its controller.
+void registerProductReportScreens();
