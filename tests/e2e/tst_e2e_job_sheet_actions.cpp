@@ -9,15 +9,24 @@
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
 #include "app/core/container.h"
+#include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/main_window.h"
+#include "app/modules/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/modules/repair_details/widgets/repair_detail_panels.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/arguments/repairs.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/print_template_store.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/card_list.h"
 #include "app/widgets/check_line_widget.h"
 #include "app/widgets/custom_dialogue.h"
@@ -29,6 +38,7 @@
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
+#include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -74,6 +84,10 @@ private Q_SLOTS:
     void noteWithAFile();
     void servicerOfTheServiceStaff();
     void qualityCheckAnswered();
+    void labelReadBack();
+    void editAndBack();
+    void escapeGoesBack();
+    void openedByItsIdAlone();
 
 private:
     QTemporaryDir m_files;
@@ -91,16 +105,24 @@ private:
             [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
         return page;
     }
-    SaveButton *offer(const QString &title)
+    // A quick action of the sheet's page, or the quality-check panel's button, as shown.
+    QAbstractButton *offer(const QString &title)
     {
-        for (SaveButton *button : m_window->findChildren<SaveButton *>(u"placeholderOffer"_s))
-            if (button->isVisible() && button->text() == title)
+        const QString shown = title == u"Change Servicer" ? u"Servicer Assign"_s : title;
+        if (title == u"Quality Check") {
+            for (const QString &name : {u"addReport"_s, u"editQualityCheck"_s})
+                if (auto *button = visibleIn<QAbstractButton>(m_window.get(), name))
+                    return button;
+            return nullptr;
+        }
+        for (QuickActionButton *button : m_window->findChildren<QuickActionButton *>())
+            if (button->isVisible() && button->text() == shown)
                 return button;
         return nullptr;
     }
     CustomDialogue *openStatusDialog()
     {
-        SaveButton *button = nullptr;
+        QAbstractButton *button = nullptr;
         if (!QTest::qWaitFor([&] { return found(button, offer(u"Change Status"_s)); }, stepWaitMs))
             return nullptr;
         heldClick(button);
@@ -249,7 +271,7 @@ void TestE2eJobSheetActions::cancelSendsNothing()
 // creates the note with every key in its order and the panel closes.
 void TestE2eJobSheetActions::noteWithAFile()
 {
-    SaveButton *button = nullptr;
+    QAbstractButton *button = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Add Note"_s)), stepWaitMs);
     heldClick(button);
     CustomDialogue *dialog = nullptr;
@@ -312,7 +334,7 @@ void TestE2eJobSheetActions::noteWithAFile()
 // empty; the server keeps it and the dialog closes.
 void TestE2eJobSheetActions::servicerOfTheServiceStaff()
 {
-    SaveButton *button = nullptr;
+    QAbstractButton *button = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Change Servicer"_s)), stepWaitMs);
     heldClick(button);
     CustomDialogue *dialog = nullptr;
@@ -344,7 +366,7 @@ void TestE2eJobSheetActions::servicerOfTheServiceStaff()
 // it as true and the rest as null, then the dialog closes.
 void TestE2eJobSheetActions::qualityCheckAnswered()
 {
-    SaveButton *button = nullptr;
+    QAbstractButton *button = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(button, offer(u"Quality Check"_s)), stepWaitMs);
     heldClick(button);
     CustomDialogue *dialog = nullptr;
@@ -373,6 +395,87 @@ void TestE2eJobSheetActions::qualityCheckAnswered()
     QCOMPARE(answers.at(0).toObject().value(u"value"_s), QJsonValue(true));
     for (qsizetype i = 1; i < answers.size(); ++i)
         QVERIFY(answers.at(i).toObject().value(u"value"_s).isNull());
+}
+
+// "Label" on the sheet's page: the demo's label template, "Yes", and the label handed to the
+// label printers reads back with the sheet's number and customer.
+void TestE2eJobSheetActions::labelReadBack()
+{
+    const std::optional<QList<TemplateModel>> labels = e2e::ownTemplatesOfType(u"JobSheetLabel"_s);
+    QVERIFY(labels && !labels->isEmpty());
+    PrintTemplateStore::instance()->jobsheetLabelTemplateList.assign(*labels);
+    QList<QByteArray> printed;
+    jobsheet_print::setOutput(
+        {.printLabel = [&printed](const QByteArray &pdf) { printed << pdf; }});
+    QVERIFY2(e2e::clickAction(m_window.get(), u"Label"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(look_test::shownTexts(dialog).contains(u"Print Label?"_s), stepWaitMs);
+    IconButtonV2 *yes = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(yes, visibleIn<IconButtonV2>(dialog, u"pdfPrintYes"_s)),
+                             stepWaitMs);
+    heldClick(yes);
+    QTRY_COMPARE_WITH_TIMEOUT(printed.size(), 1, stepWaitMs);
+    jobsheet_print::setOutput({});
+    QVERIFY(printed.first().startsWith("%PDF"));
+    const QString path = m_files.filePath(u"label.pdf"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(printed.first());
+    file.close();
+    const outside_readers::Run text =
+        outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (text.missing)
+        QSKIP("pdftotext is not installed");
+    QVERIFY2(text.ok, qPrintable(text.error));
+    auto *c = Container::find<RepairDetailsController>();
+    QVERIFY(c);
+    const JobSheetModel sheet = c->jobSheet();
+    const QString shown = QString::fromUtf8(text.out);
+    QVERIFY2(shown.contains(sheet.jobSheetNo.value_or(u"?"_s)), qPrintable(shown));
+    QVERIFY2(shown.contains(sheet.customer ? sheet.customer->name.value_or(u"?"_s) : u"?"_s),
+             qPrintable(shown));
+}
+
+// "Edit" opens the entry on the sheet; going back closes it and the page loads the sheet again.
+void TestE2eJobSheetActions::editAndBack()
+{
+    while (CustomDialogue *top = CustomDialogue::topmost())
+        top->reject();
+    QVERIFY2(e2e::clickAction(m_window.get(), u"Edit"_s), qPrintable(trail()));
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/add-job-sheet"_s), qPrintable(trail()));
+    QTest::qWait(500);
+    m_server.clearRequests();
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(),
+                    Qt::Key_Escape);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/repair-details"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::requestsTo(m_server.requests(), u"GET"_s, u"repair/jobsheet/detail"_s).isEmpty(),
+        stepWaitMs);
+}
+
+// Esc on the sheet's page goes back to the list it was opened from.
+void TestE2eJobSheetActions::escapeGoesBack()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<RepairDetailsView>(m_window.get()), stepWaitMs);
+    QTest::qWait(300);
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(),
+                    Qt::Key_Escape);
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/repairs"_s), qPrintable(trail()));
+}
+
+// Opened by the sheet's id alone, as a repair's sale opens it: the page loads the sheet itself.
+void TestE2eJobSheetActions::openedByItsIdAlone()
+{
+    m_server.clearRequests();
+    PageStack::push(routes::repairDetails, {m_sheetId});
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/repair-details"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::requestsTo(m_server.requests(), u"GET"_s, u"repair/jobsheet/detail"_s).isEmpty(),
+        stepWaitMs);
+    RepairDetailsView *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(page, visibleIn<RepairDetailsView>(m_window.get())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->state() == ScreenBase::State::content, stepWaitMs);
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetActions, e2e::runInOwnProfile<TestE2eJobSheetActions>)

@@ -198,3 +198,15 @@ QString getDateTimeDuration(const QDateTime &date, const QDateTime &now)
     }
     return u"Just Now"_s;
 }
+
+QColor RepairHelpers::checkValueColor(std::optional<bool> value)
+{
+    if (!value)
+        return QColor::fromRgba(0xFF4B5563u);
+    return QColor::fromRgba(*value ? 0xFF3BCF88u : 0xFFEB6363u);
+}
+
+QColor RepairHelpers::paymentColor(bool paid)
+{
+    return QColor::fromRgba(paid ? 0xFF3BCF88u : 0xFFEB6363u);
+}

@@ -28,6 +28,10 @@ public:
     // no status has, or a status whose colour is missing or no colour text.
     QColor getIndicatorColor(const QString &statusName,
                              const QList<RepairStatusModel> &statuses) const;
+    // The ground of a check-list answer's badge: green for "Yes", red for "No", grey for "N/A".
+    static QColor checkValueColor(std::optional<bool> value);
+    // A job sheet's invoice: green once paid, red while due.
+    static QColor paymentColor(bool paid);
 
     // The new-job-sheet message of `templateText`: each placeholder ("$customerName",
     // "$jobSheetNumber", ... "$phone", "<br>") replaced in its fixed order, "$deviceModel"

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -516,6 +517,8 @@ void DetailPage::showRecordState()
         showLoading();
     else if (failed)
         showError(api::failureText(*failed));
+    else if (m_recordOptions.blocksWhenEmpty)
+        showContent();
     else
         showEmpty();
 }
@@ -566,6 +569,20 @@ void DetailPage::updateActions()
         const Placed &placed = m_placed[i];
         const bool shown = offered(placed);
         setActionShownAt(placed.barIndex, shown);
+        // A refused action stays offered and tappable, greyed, and says why when chosen.
+        if (QWidget *button = actionButtonAt(placed.barIndex)) {
+            const bool refused = placed.action.guard && !placed.action.guard().refusal.isEmpty();
+            if (button->property("greyed").toBool() != refused) {
+                button->setProperty("greyed", refused);
+                if (refused) {
+                    auto *faded = new QGraphicsOpacityEffect(button);
+                    faded->setOpacity(0.45);
+                    button->setGraphicsEffect(faded);
+                } else {
+                    button->setGraphicsEffect(nullptr);
+                }
+            }
+        }
         setActionShownAt(placed.sheetIndex, shown);
         if (shown && (placed.action.where & menu)) {
             titles.append(placed.action.title);

@@ -33,6 +33,9 @@ struct DetailRecordOptions
     QString emptyText = {};
     // Alt+R loads the record again, as Refresh does.
     bool reloadKey = false;
+    // A page opened on no record shows its blocks made from the empty record (every panel in
+    // its own empty state) instead of the empty state.
+    bool blocksWhenEmpty = false;
 };
 
 // The page of one document (a sale, a purchase, a voucher, a job sheet): blocks in one
@@ -137,8 +140,8 @@ public:
     };
     // Whether an action applies to the document shown, asked whenever it changes and when the
     // action is chosen: a hidden action shows nowhere and does nothing (a return has no "Sale
-    // Return"); a refusal keeps it offered and, chosen, shows its text as an error instead of
-    // running it.
+    // Return"); a refusal keeps it offered (greyed in the title bar, its button's "greyed"
+    // property set) and, chosen, shows its text as an error instead of running it.
     struct Guard
     {
         bool hidden = false;

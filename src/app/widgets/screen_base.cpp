@@ -209,6 +209,13 @@ void ScreenBase::setActionShown(const QString &title, bool shown)
     updateActions();
 }
 
+QWidget *ScreenBase::actionButtonAt(qsizetype index) const
+{
+    if (index < 0 || index >= m_actions.size())
+        return nullptr;
+    return m_actions[index].button;
+}
+
 void ScreenBase::setActionShownAt(qsizetype index, bool shown)
 {
     if (index < 0 || index >= m_actions.size() || m_actions[index].shown == shown)

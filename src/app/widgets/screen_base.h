@@ -103,6 +103,8 @@ public:
     void setActionShown(const QString &title, bool shown);
     // The same for the `index`-th action added (where titles repeat).
     void setActionShownAt(qsizetype index, bool shown);
+    // The large window's title-bar button of the `index`-th action added; null for none.
+    QWidget *actionButtonAt(qsizetype index) const;
     // The small-screen button the actions fold into; null while they are shown one by one.
     QWidget *actionMenuButton() const;
     // The option sheet of the actions (those of `fold` only, when given), open until a choice

@@ -32,6 +32,9 @@ struct ScreenLayouts
     Layout small = {};
     // The denied page's back arrow; off where the page stands in another's content.
     bool backArrow = true;
+    // From 768 to below 1366, where a screen has a layout of its own there (`large` then starts
+    // at 1366). Only with both of the others.
+    Layout medium = {};
 };
 
 // The page of `screen`: its gate (a PermissionCheckerView) over its layouts (a ResponsiveWidget
@@ -39,4 +42,5 @@ struct ScreenLayouts
 QWidget *screenPage(ScreenLayouts screen);
 // The layouts alone, without a gate: the large one from 768 logical pixels of width, the small
 // one below (a part of a screen that is laid out otherwise on a small window).
-QWidget *screenLayouts(ScreenLayouts::Layout large, ScreenLayouts::Layout small);
+QWidget *screenLayouts(ScreenLayouts::Layout large, ScreenLayouts::Layout small,
+                       ScreenLayouts::Layout medium = {});

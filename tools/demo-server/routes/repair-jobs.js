@@ -63,8 +63,16 @@ module.exports = [
     {
         method: 'GET',
         path: 'repair/jobsheet/detail',
-        handler: async ctx => ok(out(ctx, 'jobSheets',
-                                     ownRow(ctx, 'jobSheets', ctx.query.get('_id'), 'Job sheet')),
-                                 'Job sheet fetched'),
+        // The sheet's own page shows its invoice: the sale comes whole here, while the lists
+        // keep it as the id they hold.
+        handler: async ctx => {
+            const sheet = out(ctx, 'jobSheets',
+                              ownRow(ctx, 'jobSheets', ctx.query.get('_id'), 'Job sheet'));
+            if (typeof sheet.invoice === 'string') {
+                const sale = ctx.store.find('sales', sheet.invoice);
+                if (sale) sheet.invoice = out(ctx, 'sales', sale);
+            }
+            return ok(sheet, 'Job sheet fetched');
+        },
     },
 ];

@@ -77,3 +77,44 @@ test('a deleted sheet is gone from the next page', async t => {
     const again = await api(server, 'DELETE', `repair/jobsheet/delete/${gone}`, { token });
     assert.equal(again.status, 404);
 });
+
+test("a sheet's page: its history, and its invoice paid or due", async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const detail = async id => {
+        const reply = await api(server, 'GET',
+                                `repair/jobsheet/detail?_id=${id}&location=${KOZHIKODE}`, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data;
+    };
+    const sheetId = n => `6650c700${n.toString(16).padStart(16, '0')}`;
+    const busy = await detail(sheetId(4));
+    assert.equal(busy.status, 'In Repair');
+    assert.deepEqual(busy.logs.map(l => l.date.slice(0, 10)),
+                     ['2026-11-30', '2026-12-01', '2026-12-01'], 'two days across a month end');
+    assert.deepEqual(busy.logs.map(l => l.status), ['Received', 'Diagnosing', 'In Repair']);
+    assert.deepEqual(busy.notes.map(n => n.isPrivate), [true, false]);
+    assert.equal(busy.notes[1].attachments.length, 1);
+    assert.equal(busy.followUpLogs.length, 2);
+    assert.equal(typeof busy.followUpLogs[0].addedBy, 'object');
+    const original = busy.sparesUsed.find(s => s.originalSpare);
+    assert.equal(original.currentStatus, 'Received By Technician');
+    assert.equal(original.originalSpare.quantity, 1);
+    assert.ok(new Set(busy.sparesUsed.map(s => s.currentStatus)).size > 3);
+    assert.ok(busy.dataLines.length > 0);
+
+    const paid = await detail(sheetId(6));
+    assert.equal(typeof paid.invoice, 'object', 'the page gets the sale whole');
+    assert.equal(paid.invoice.invoiceNo, 'INV-0001');
+    assert.equal(paid.invoice.isPaid, true);
+    const due = await detail(sheetId(12));
+    assert.equal(due.invoice.isPaid, false);
+    assert.ok(due.invoice.dueAmount > 0);
+    const fresh = await detail(sheetId(1));
+    assert.equal(fresh.isInvoiced, false);
+    assert.deepEqual(fresh.notes, []);
+
+    const list = await page(server, token, 'type=All&pageNo=0&limit=100');
+    assert.equal(typeof list.docs.find(j => j._id === sheetId(6)).invoice, 'string',
+                 'the list keeps the id');
+});

@@ -663,6 +663,15 @@ bool PrintJobSheet(const JobSheetModel &jobSheet)
     return PageStack::push(jobSheetPage, jobSheet);
 }
 
+QCoro::Task<bool> printJobSheetWithDefaultTemplate(JobSheetModel jobSheet)
+{
+    const std::optional<QByteArray> pdf = co_await jobCardBytes(std::move(jobSheet));
+    if (!pdf)
+        co_return false;
+    jobsheet_print::output().print(*pdf);
+    co_return true;
+}
+
 bool PrintJobSheetBundle(const JobSheetBundleModel &bundle)
 {
     PageStack::provide(bundlePage, [](const JobSheetBundleModel *given) -> QWidget * {

@@ -133,5 +133,8 @@ private:
 
 // "Jobsheet #<no>": the sheet through the business's default job-sheet template.
 bool PrintJobSheet(const JobSheetModel &jobSheet);
+// The sheet through the business's default job-sheet template, straight to the invoice printers.
+// Without a default template the user is told none is saved and nothing is printed (false).
+QCoro::Task<bool> printJobSheetWithDefaultTemplate(JobSheetModel jobSheet);
 // "Jobsheet Bundle #<no>": the bundle's document.
 bool PrintJobSheetBundle(const JobSheetBundleModel &bundle);

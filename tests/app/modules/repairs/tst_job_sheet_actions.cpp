@@ -2,10 +2,12 @@
 // refused save that leaves the sheet's servicer as it was while the dialog keeps the choice.
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
+#include "app/modules/repair_details/repair_details_screens.h"
 #include "app/modules/repair_quality_check/repair_quality_check_screens.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/views/job_sheet_action_dialogs.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
@@ -489,19 +491,16 @@ private Q_SLOTS:
         QCOMPARE(names(users.serviceAdvisors()), QStringList{u"Asha"_s});
     }
 
-    // Until the sheet's page exists its placeholder leads to its dialogs.
+    // The sheet's own page replaces its placeholder, whose offers led to the dialogs before:
+    // none is left to stand beside the page's actions.
     void offeredOnTheSheetsPage()
     {
         registerRepairsScreens();
         registerRepairQualityCheckScreens();
-        QStringList titles;
-        for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairDetails))
-            titles.append(offer.title);
-        QVERIFY(titles.contains(u"Change Servicer"_s));
-        QVERIFY(titles.contains(u"Change Status"_s));
-        QVERIFY(titles.contains(u"Quality Check"_s));
-        QVERIFY(titles.contains(u"Add Note"_s));
-        QVERIFY(titles.contains(u"Print Label"_s));
+        registerRepairDetailsScreens();
+        QVERIFY(AppPages::hasScreen(routes::repairDetails));
+        QVERIFY(PlaceholderPage::offersOf(routes::repairDetails).isEmpty());
+        QCOMPARE(AppPages::controllersOf(routes::repairDetails).size(), 2);
     }
 
     // "Change Status" with a status asking for files, light and dark at both window sizes.

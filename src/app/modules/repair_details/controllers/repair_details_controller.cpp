@@ -1,10 +1,17 @@
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 
+#include "app/core/container.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
+#include "app/helpers/repair_helpers.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+
+#include <QLocale>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -86,4 +93,111 @@ QString RepairDetailsController::getDeviceTypeImage(const QString &type)
     if (name == u"printer")
         return u"assets/svg/printer_icon.svg"_s;
     return u"assets/svg/other_icon.svg"_s;
+}
+
+QString RepairDetailsController::label(QString RepairLabels::*key, const QString &fallback) const
+{
+    return repairSettings.labels ? (*repairSettings.labels).*key : fallback;
+}
+
+QString RepairDetailsController::jobSheetLabel() const
+{
+    return label(&RepairLabels::jobSheet, u"Job Sheet"_s);
+}
+
+QString RepairDetailsController::checkListLabel() const
+{
+    return label(&RepairLabels::preRepairCheckList, u"Check List"_s);
+}
+
+QString RepairDetailsController::qualityCheckLabel() const
+{
+    return label(&RepairLabels::postRepairCheckList, u"Quality Check List"_s);
+}
+
+QString RepairDetailsController::attachmentsLabel() const
+{
+    return label(&RepairLabels::attachments, u"Attachments"_s);
+}
+
+QList<RepairStatusModel> RepairDetailsController::statuses()
+{
+    const RepairStatusController *masters = Container::find<RepairStatusController>();
+    return masters ? masters->repairStatusList() : QList<RepairStatusModel>{};
+}
+
+bool RepairDetailsController::hasKnownStatus() const
+{
+    const QString status = jobSheet().status.value_or(QString());
+    for (const RepairStatusModel &s : statuses())
+        if (s.name.value_or(QString()) == status)
+            return true;
+    return false;
+}
+
+QColor RepairDetailsController::statusColor() const
+{
+    return RepairHelpers().getIndicatorColor(jobSheet().status.value_or(QString()), statuses());
+}
+
+QString RepairDetailsController::sheetId() const
+{
+    return jobSheet().id.value_or(QString());
+}
+
+void RepairDetailsController::reload()
+{
+    getJobSheetData(sheetId());
+}
+
+QString RepairDetailsController::getDateLabel(const std::optional<DateTimeValue> &date,
+                                              const QDate &today)
+{
+    if (!date || !date->isValid())
+        return u"N/A"_s;
+    const QDate day = date->dateTime().toLocalTime().date();
+    if (day == today)
+        return u"Today"_s;
+    if (day == today.addDays(-1))
+        return u"Yesterday"_s;
+    return QLocale::c().toString(day, u"dd MMMM yyyy"_s);
+}
+
+namespace {
+
+template<typename T>
+QList<QList<T>> byDay(const QList<T> &entries)
+{
+    QList<QList<T>> groups;
+    QStringList days;
+    for (const T &entry : entries) {
+        if (!entry.date || !entry.date->isValid())
+            continue;
+        const QString day = entry.date->dateTime().toLocalTime().toString(u"yyyy-MM-dd"_s);
+        const qsizetype at = days.indexOf(day);
+        if (at < 0) {
+            days.append(day);
+            groups.append({entry});
+        } else {
+            groups[at].append(entry);
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+QList<QList<RepairLogModel>> RepairDetailsController::logGroups(const QList<RepairLogModel> &logs)
+{
+    QList<RepairLogModel> newestFirst(logs.crbegin(), logs.crend());
+    return byDay(newestFirst);
+}
+
+QList<QList<CrmFollowUpLogModel>>
+RepairDetailsController::followUpGroups(const QList<CrmFollowUpLogModel> &logs)
+{
+    QList<QList<CrmFollowUpLogModel>> groups = byDay(logs);
+    for (QList<CrmFollowUpLogModel> &group : groups)
+        std::reverse(group.begin(), group.end());
+    return groups;
 }

@@ -1,0 +1,326 @@
+#include "app/modules/repair_details/views/repair_details_view.h"
+
+#include "app/helpers/customer_details_card.h"
+#include "app/helpers/repair_helper/jobsheet_helper.h"
+#include "app/helpers/repair_helpers.h"
+#include "app/modules/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repair_details/widgets/repair_detail_panels.h"
+#include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
+#include "app/modules/repairs/views/job_sheet_action_dialogs.h"
+#include "app/modules/repairs/views/job_sheet_note_dialog.h"
+#include "app/routes/arguments/repairs.h"
+#include "app/routes/arguments/sales.h"
+#include "app/routes/page_stack.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/custom_stepper_widget.h"
+#include "app/widgets/deferred_widget.h"
+#include "app/widgets/flow_layout.h"
+#include "app/widgets/image_viewer.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/screen_layouts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Quick
+{
+    QString title;
+    QString icon;
+    std::function<void()> run; // empty: a seam not built yet, shown disabled
+};
+
+// Two panels side by side in the ratio given; a missing one leaves its room to the other.
+QWidget *pair(QWidget *first, QWidget *second, int a = 1, int b = 1, int minHeight = 0)
+{
+    auto *host = new QWidget;
+    auto *row = ui::row({}, ui::space::large);
+    if (first)
+        row->addWidget(first, a);
+    if (second)
+        row->addWidget(second, b);
+    ui::setLayout(host, row);
+    if (minHeight > 0)
+        host->setMinimumHeight(minHeight);
+    return host;
+}
+
+QString invoiceId(const JobSheetModel &sheet)
+{
+    return jobsheet_invoice::invoiceIdOf(sheet);
+}
+
+// The small window's "Print": straight to the printers with the default template.
+QCoro::Task<> printWithDefault(JobSheetModel sheet)
+{
+    co_await printJobSheetWithDefaultTemplate(std::move(sheet));
+}
+
+} // namespace
+
+void showGalleryView(const QStringList &urls, int index, QWidget *context)
+{
+    if (urls.isEmpty())
+        return;
+    PreviewImagesDialog *dialog = previewImagesDialog(urls, context);
+    dialog->gallery()->setCurrentIndex(qBound(0, index, int(urls.size()) - 1));
+}
+
+RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
+    : DetailPage(QString(), parent)
+    , m_controller(controller<RepairDetailsController>())
+    , m_layout(layout)
+{
+    setObjectName(layout == Layout::large    ? u"repairDetailsLarge"_s
+                  : layout == Layout::medium ? u"repairDetailsMedium"_s
+                                             : u"repairDetailsSmall"_s);
+    RepairDetailsController *c = m_controller;
+    setDefaultFocus(this);
+    setTitle(c->jobSheetLabel() + u" Details"_s);
+    bindRecord(c->jobSheet, {.reloadKey = true, .blocksWhenEmpty = true});
+
+    const QPointer<RepairDetailsController> held(c);
+    const auto shown = [held] { return held ? held->jobSheet() : JobSheetModel{}; };
+    const auto reload = [held] {
+        if (held)
+            held->reload();
+    };
+    const auto invoiced = [shown] { return shown().isInvoiced.value_or(false); };
+    const auto edit = [shown, reload] {
+        PageStack::push(routes::addJobSheet, {true, shown().id.value_or(QString()), reload});
+    };
+    const auto viewInvoice = [shown] { PageStack::push(routes::saleDetail, {invoiceId(shown())}); };
+    // Spare requests are not built yet: the action says so, and an invoiced sheet refuses first.
+    const auto spares = [invoiced] {
+        return Guard{.refusal = invoiced() ? u"Already Invoiced, Cannot Edit"_s
+                                           : u"Spare requests cannot be added here yet"_s};
+    };
+    const auto whenInvoiced = [invoiced] { return Guard{.hidden = !invoiced()}; };
+    const auto whenNotInvoiced = [invoiced] { return Guard{.hidden = invoiced()}; };
+
+    if (layout == Layout::small) {
+        setActions({
+            {u"Preview PDF"_s, u"visibility"_s, sheet, {}, [shown] { PrintJobSheet(shown()); }},
+            {u"Print"_s, u"print"_s, sheet, {}, {},
+             [shown] { return printWithDefault(shown()); }},
+            {u"Edit"_s, u"edit"_s, sheet, {}, edit},
+            {u"Add Spares"_s, u"plus"_s, sheet, spares, {}},
+            {u"View Invoice"_s, u"receipt_long"_s, sheet, whenInvoiced, viewInvoice},
+            {u"Generate Invoice"_s, u"receipt_long"_s, sheet, whenNotInvoiced,
+             [shown] { createInvoiceButtonHandler(shown(), true); }},
+        });
+    } else {
+        const auto notReady = [shown] {
+            const JobSheetModel s = shown();
+            return Guard{.hidden = s.isInvoiced.value_or(false),
+                         .refusal = s.isInvoicable.value_or(false)
+                                        ? QString()
+                                        : u"Job Sheet Is Not Ready For Invoicing, Please Check Status"_s};
+        };
+        setActions({
+            {u"Label"_s, u"qr"_s, bar, {}, [this, shown] { printJobSheetLabelHandler(shown(), this); }},
+            {u"Print"_s, u"print"_s, bar, {}, [this, shown] { printJobCardPdfHandler(shown(), this); }},
+            {u"Edit"_s, u"edit"_s, bar, {}, edit},
+            {u"Add Spares"_s, u"plus"_s, bar, spares, {}},
+            {u"Generate Invoice"_s, u"receipt_long"_s, bar, notReady,
+             [shown] { createInvoiceButtonHandler(shown(), false); }},
+            {u"View Invoice"_s, u"receipt_long"_s, bar, whenInvoiced, viewInvoice},
+            {u"Estimate"_s, u"invoice"_s, bar, whenNotInvoiced,
+             [shown] { createEstimateButtonHandler(shown()); }},
+        });
+    }
+    setBuilder([this](DetailPage &page, bool) { build(page); });
+}
+
+QStringList RepairDetailsView::quickActionTitles() const
+{
+    QStringList titles{u"Servicer Assign"_s, u"Change Status"_s, u"Call Log"_s, u"Add Spares"_s,
+                       u"Add Note"_s};
+    if (m_layout == Layout::large)
+        titles.append(u"Send Notification"_s);
+    return titles;
+}
+
+QWidget *RepairDetailsView::quickActions(bool grid)
+{
+    const QPointer<RepairDetailsController> held(m_controller);
+    const QPointer<RepairDetailsView> self(this);
+    const auto reload = [held] {
+        if (held)
+            held->reload();
+    };
+    const auto sheet = [held] { return held ? held->jobSheet() : JobSheetModel{}; };
+    QList<Quick> quick{
+        {u"Servicer Assign"_s, u":/assets/icons/person_add.svg"_s,
+         [self, sheet, reload] { changeStaffAssign(sheet(), reload, self); }},
+        {u"Change Status"_s, u":/assets/icons/history.svg"_s,
+         [self, sheet, reload] { changeStatusDialog(sheet(), reload, std::nullopt, self); }},
+        // The call log and the spare requests are screens of their own, not built yet.
+        {u"Call Log"_s, u":/assets/icons/phone.svg"_s, {}},
+        {u"Add Spares"_s, u":/assets/icons/plus.svg"_s, {}},
+        {u"Add Note"_s, u":/assets/icons/edit.svg"_s,
+         [self, sheet, reload] {
+             CrmNoteModel note;
+             note.parentJob = sheet().id.value_or(QString());
+             note.isPrivate = false;
+             showJobsheetNoteDialog(false, reload, note, self);
+         }},
+    };
+    if (m_layout == Layout::large)
+        quick.append({u"Send Notification"_s, u":/assets/icons/whatsapp_icon.svg"_s,
+                      [sheet] { RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(sheet()); }});
+    auto *host = new QWidget;
+    host->setObjectName(u"quickActions"_s);
+    if (grid) {
+        auto *layout = new QGridLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(ui::space::normal);
+        for (qsizetype i = 0; i < quick.size(); ++i)
+            layout->addWidget(new QuickActionButton(quick[i].title, quick[i].icon, quick[i].run),
+                              int(i / 2), int(i % 2));
+    } else {
+        auto *flow = new FlowLayout(host, ui::space::normal);
+        for (const Quick &q : quick)
+            flow->addWidget(new QuickActionButton(q.title, q.icon, q.run));
+    }
+    return host;
+}
+
+void RepairDetailsView::build(DetailPage &page)
+{
+    RepairDetailsController *c = m_controller;
+    if (!c)
+        return;
+    setTitle(c->jobSheetLabel() + u" Details"_s);
+    const JobSheetModel &s = c->jobSheet();
+    const bool small = m_layout == Layout::small;
+    const QPointer<RepairDetailsController> held(c);
+    const QPointer<RepairDetailsView> self(this);
+    const auto reload = [held] {
+        if (held)
+            held->reload();
+    };
+    repair_panels::Hooks hooks;
+    hooks.qualityCheck = [held, self, reload](bool isEdit) {
+        if (held)
+            showQualityCheck(held->jobSheet(), isEdit, reload, self);
+    };
+    hooks.note = [self, reload](const CrmNoteModel &note, bool isEdit) {
+        showJobsheetNoteDialog(isEdit, reload, note, self);
+    };
+    // Editing an entry changes it in place; the page's own reload shows it.
+    hooks.editLog = [held, self](const RepairLogModel &log) {
+        if (held)
+            changeStatusDialog(held->jobSheet(), {}, log, self);
+    };
+    hooks.gallery = [held, self](int index) {
+        if (held)
+            showGalleryView(held->jobSheet().attachments.value_or(QList<QString>{}), index, self);
+    };
+    const QString invoice = invoiceId(s);
+    hooks.openInvoice = [invoice] { PageStack::push(routes::saleDetail, {invoice}); };
+
+    const bool checks = c->isFeatureEnabledChecker(u"preRepairCheckList"_s);
+    const bool quality = c->isFeatureEnabledChecker(u"postRepairCheckList"_s);
+    const bool files = c->isFeatureEnabledChecker(u"attachments"_s);
+    const auto customer = [&]() -> QWidget * {
+        return s.customer ? new CustomerDetailsCard(*s.customer) : nullptr;
+    };
+    const auto stepper = [c] { return new CustomStepperWidget(u"Status Logs"_s, c->statusSteps); };
+    // The logs lie below the fold: they are made on the turn after the first frame.
+    const auto logRows = [held, hooks, small](bool sideBySide) -> QWidget * {
+        auto *deferred = new DeferredWidget([held, hooks, small, sideBySide]() -> QWidget * {
+            if (!held)
+                return new QWidget;
+            QWidget *a = repair_panels::logs(*held, small, hooks);
+            QWidget *b = repair_panels::followUps(*held, small);
+            if (sideBySide)
+                return pair(a, b);
+            auto *column = new QWidget;
+            ui::setLayout(column, ui::column({a, b}, ui::space::large));
+            return column;
+        });
+        deferred->setObjectName(u"deferredLogs"_s);
+        deferred->setMinimumHeight(200);
+        return deferred;
+    };
+
+    if (m_layout == Layout::large) {
+        page.addColumns(
+            {{2,
+              [&] {
+                  page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                                     repair_panels::deviceInfo(*c, false), 1, 1, 300));
+                  if (QWidget *other = repair_panels::customFields(*c, false))
+                      page.addBlock(other);
+                  page.addBlock(pair(repair_panels::complaintInfo(*c, false),
+                                     repair_panels::invoiceInfo(*c, hooks), 4, 2));
+                  page.addBlock(repair_panels::partsUsed(*c, false));
+                  if (checks || quality)
+                      page.addBlock(pair(checks ? repair_panels::checkList(*c) : nullptr,
+                                         quality ? repair_panels::qualityCheck(*c, hooks)
+                                                 : nullptr));
+                  page.addBlock(logRows(true));
+              }},
+             {1, [&] {
+                  page.addBlock(quickActions(true));
+                  if (QWidget *card = customer())
+                      page.addBlock(card);
+                  page.addBlock(stepper());
+                  page.addBlock(repair_panels::notes(*c, false, hooks));
+                  if (files)
+                      page.addBlock(repair_panels::attachments(*c, true, hooks));
+              }}});
+        return;
+    }
+    if (m_layout == Layout::medium) {
+        page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                           repair_panels::deviceInfo(*c, false), 1, 1, 300));
+        page.addBlock(quickActions(false));
+        if (QWidget *other = repair_panels::customFields(*c, false))
+            page.addBlock(other);
+        page.addBlock(repair_panels::complaintInfo(*c, false));
+        page.addBlock(pair(customer(), repair_panels::invoiceInfo(*c, hooks)));
+        page.addBlock(repair_panels::partsUsed(*c, false));
+        if (checks)
+            page.addBlock(repair_panels::checkList(*c));
+        if (quality)
+            page.addBlock(repair_panels::qualityCheck(*c, hooks));
+        page.addBlock(repair_panels::notes(*c, false, hooks));
+        page.addBlock(logRows(true));
+        page.addBlock(
+            pair(stepper(), files ? repair_panels::attachments(*c, false, hooks) : nullptr));
+        return;
+    }
+    page.addBlock(repair_panels::jobSheetInfo(*c, true));
+    page.addBlock(quickActions(true));
+    page.addBlock(repair_panels::deviceInfo(*c, true));
+    if (QWidget *card = customer())
+        page.addBlock(card);
+    if (QWidget *other = repair_panels::customFields(*c, true))
+        page.addBlock(other);
+    page.addBlock(repair_panels::complaintInfo(*c, true));
+    page.addBlock(repair_panels::invoiceInfo(*c, hooks));
+    page.addBlock(stepper());
+    page.addBlock(repair_panels::partsUsed(*c, true));
+    page.addBlock(repair_panels::notes(*c, true, hooks));
+    if (checks)
+        page.addBlock(repair_panels::checkList(*c));
+    if (quality)
+        page.addBlock(repair_panels::qualityCheck(*c, hooks));
+    page.addBlock(logRows(false));
+    if (files)
+        page.addBlock(repair_panels::attachments(*c, false, hooks));
+}
+
+QWidget *repairDetailsPage()
+{
+    return screenPage({.large = [] { return new RepairDetailsView(RepairDetailsView::Layout::large); },
+                       .small = [] { return new RepairDetailsView(RepairDetailsView::Layout::small); },
+                       .medium = [] {
+                           return new RepairDetailsView(RepairDetailsView::Layout::medium);
+                       }});
+}

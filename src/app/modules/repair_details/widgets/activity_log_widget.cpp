@@ -1,0 +1,211 @@
+#include "app/modules/repair_details/widgets/activity_log_widget.h"
+
+#include "app/helpers/custom_media_widget.h"
+#include "app/helpers/repair_helpers.h"
+#include "app/modules/repair_details/controllers/repair_details_controller.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/color_helper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/empty_data_widget.h"
+#include "app/widgets/flow_layout.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QFrame>
+#include <QLocale>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+CustomText *line(const QString &value, int size, int weight, QColor colour = {},
+                 const QString &name = {}, int maxLines = 0)
+{
+    CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, maxLines);
+    style.color = colour;
+    auto *t = new CustomText(value, style);
+    if (!name.isEmpty())
+        t->setObjectName(name);
+    return t;
+}
+
+QString stamp(const std::optional<DateTimeValue> &date)
+{
+    return date && date->isValid()
+               ? QLocale::c().toString(date->dateTime().toLocalTime(), u"dd-MM-yyyy hh:mm AP"_s)
+               : QString();
+}
+
+QString since(const std::optional<DateTimeValue> &date)
+{
+    return date && date->isValid() ? getDateTimeDuration(date->dateTime()) : QString();
+}
+
+// A day's heading: a line shading in, the day, a line shading out.
+QWidget *dayHeading(const QString &day)
+{
+    auto *row = new QWidget;
+    row->setObjectName(u"logDay"_s);
+    auto *left = ui::roundedFill([] { return ThemeHelper::roles().primaryTint40; }, 1);
+    left->setFixedHeight(2);
+    auto *right = ui::roundedFill([] { return ThemeHelper::roles().primaryTint40; }, 1);
+    right->setFixedHeight(2);
+    auto *layout = ui::row({});
+    layout->addWidget(left, 1, Qt::AlignVCenter);
+    layout->addWidget(line(day, 12, 500, ThemeHelper::roles().primary, u"logDayText"_s));
+    layout->addWidget(right, 1, Qt::AlignVCenter);
+    ui::setLayout(row, layout);
+    return row;
+}
+
+QToolButton *editButton(const QString &name, std::function<void()> onTap)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(name);
+    button->setAccessibleName(u"Edit"_s);
+    button->setToolTip(u"Edit"_s);
+    button->setAutoRaise(true);
+    button->setFixedSize(50, 50);
+    button->setIcon(QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
+        u":/assets/icons/edit.svg"_s, QSizeF(18, 18), 2, ThemeHelper::roles().primary))));
+    button->setEnabled(bool(onTap));
+    if (onTap)
+        QObject::connect(button, &QToolButton::clicked, button, [onTap] { onTap(); });
+    return button;
+}
+
+QFrame *entryCard()
+{
+    auto *card = new QFrame;
+    card->setObjectName(u"logEntry"_s);
+    setThemeRole(card, u"card"_s);
+    return card;
+}
+
+void emptyList(QVBoxLayout *column, const QString &picture, const QString &message)
+{
+    column->addWidget(new EmptyDataWidget(picture), 0, Qt::AlignHCenter);
+    CustomText::Style style = CustomText::style(13, 500, Qt::AlignHCenter);
+    style.color = ThemeHelper::roles().muted;
+    auto *t = new CustomText(message, style);
+    t->setObjectName(u"emptyText"_s);
+    column->addWidget(t);
+}
+
+} // namespace
+
+StatusChangeLogWidget::StatusChangeLogWidget(const QList<RepairLogModel> &logs, bool small,
+                                             std::function<void(const RepairLogModel &)> edit,
+                                             QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"statusChangeLogs"_s);
+    auto *column = ui::column({}, 10);
+    const QList<QList<RepairLogModel>> groups = RepairDetailsController::logGroups(logs);
+    if (groups.isEmpty())
+        emptyList(column, u":/assets/svg/no_payment.svg"_s, u"No Job Sheet Logs Found"_s);
+    for (const QList<RepairLogModel> &group : groups) {
+        column->addWidget(dayHeading(RepairDetailsController::getDateLabel(group.first().date)));
+        for (const RepairLogModel &log : group) {
+            QFrame *card = entryCard();
+            auto *row = ui::row({}, 10);
+            const QString who = log.user ? text(log.user->name) : QString();
+            row->addWidget(AvatharHelper::getAvatharFillColor(who, 50, 15), 0, Qt::AlignTop);
+            auto *body = ui::column({}, 3);
+            const QString byline = who + u" \u2022  "_s + since(log.date);
+            if (small)
+                body->addWidget(line(byline, 12, 400, ThemeHelper::roles().muted));
+            auto *chips = ui::row({}, 6);
+            if (!text(log.subTitle).isEmpty()) {
+                const QColor tone = AvatharHelper::getRandomColor();
+                auto *chip = ui::roundedFill([tone] { return tone; }, 8);
+                chip->setObjectName(u"logSubTitle"_s);
+                ui::setLayout(chip, ui::row({line(text(log.subTitle), 10, 500, ThemeHelper::roles().onPrimary)}),
+                              {6, 2, 6, 2});
+                chips->addWidget(chip);
+            }
+            if (!small)
+                chips->addWidget(line(byline, 12, 400, ThemeHelper::roles().muted));
+            chips->addStretch(1);
+            body->addLayout(chips);
+            body->addWidget(line(text(log.title), 14, 500, {}, u"logTitle"_s));
+            body->addWidget(line(text(log.description), 12, 400, {}, u"logDescription"_s, 3));
+            body->addWidget(ui::divider());
+            body->addWidget(line(stamp(log.date), 11, 400, ThemeHelper::roles().muted));
+            row->addLayout(body, 1);
+            if (log.type.value_or(QString()) == u"StatusChangeLog")
+                row->addWidget(editButton(u"editLog"_s, edit ? [edit, log] { edit(log); }
+                                                             : std::function<void()>{}),
+                               0, Qt::AlignTop);
+            ui::setLayout(card, row, {10, 10, 10, 10});
+            column->addWidget(card);
+            if (!log.attachments.isEmpty()) {
+                auto *files = new QWidget;
+                files->setObjectName(u"logFiles"_s);
+                QLayout *layout = small ? static_cast<QLayout *>(ui::column({}, 10))
+                                        : static_cast<QLayout *>(new FlowLayout(nullptr, 10));
+                for (const MediaModel &media : log.attachments)
+                    layout->addWidget(new CustomMediaWidget(media, false));
+                files->setLayout(layout);
+                layout->setContentsMargins(0, 5, 0, 0);
+                column->addWidget(files);
+            }
+        }
+        column->addSpacing(10);
+    }
+    ui::setLayout(this, column);
+}
+
+FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, bool small,
+                                     QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"followUpLogs"_s);
+    auto *column = ui::column({}, 10);
+    const QList<QList<CrmFollowUpLogModel>> groups = RepairDetailsController::followUpGroups(logs);
+    if (groups.isEmpty())
+        emptyList(column, u":/assets/svg/no_activity.svg"_s, u"No Followup Logs Found"_s);
+    for (const QList<CrmFollowUpLogModel> &group : groups) {
+        column->addWidget(dayHeading(RepairDetailsController::getDateLabel(group.first().date)));
+        for (const CrmFollowUpLogModel &log : group) {
+            QFrame *card = entryCard();
+            auto *row = ui::row({}, 10);
+            const QString outcome = text(log.outcome);
+            const QColor tone = getCallLogTypeColor(outcome);
+            auto *badge = ui::roundedFill([tone] { return tone; }, 25);
+            badge->setFixedSize(50, 50);
+            auto *icon = new SvgPicture(u":/assets/icons/phone.svg"_s, QSize(20, 20));
+            icon->setTint([] { return ThemeHelper::roles().onPrimary; });
+            if (log.direction.value_or(QString()) == u"Incoming")
+                icon->setObjectName(u"incomingCall"_s);
+            ui::setLayout(badge, ui::row({ui::aligned(icon, Qt::AlignCenter)}), {15, 15, 15, 15});
+            row->addWidget(badge, 0, Qt::AlignTop);
+            auto *body = ui::column({}, 3);
+            const QString who = log.addedBy ? text(log.addedBy->name) : QString();
+            body->addWidget(line(who + u" \u2022  "_s + since(log.date), 12, 400,
+                                 ThemeHelper::roles().muted));
+            body->addSpacing(2);
+            body->addWidget(line(outcome, 14, 500, {}, u"followUpOutcome"_s));
+            body->addWidget(line(text(log.description), 12, 400, {}, u"followUpDescription"_s));
+            body->addWidget(ui::divider());
+            body->addWidget(line(stamp(log.date), 11, 400, ThemeHelper::roles().muted));
+            row->addLayout(body, 1);
+            row->addWidget(editButton(u"editFollowUp"_s, {}), 0, Qt::AlignTop);
+            ui::setLayout(card, row, {10, 10, 10, 10});
+            column->addWidget(card);
+        }
+        column->addSpacing(10);
+    }
+    ui::setLayout(this, column);
+}

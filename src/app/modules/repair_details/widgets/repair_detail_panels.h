@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/data/models/job_sheet_model.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class RepairDetailsController;
+
+// The answer of one check-list line: "Yes", "No" or "N/A" in white on a small rounded pill of
+// its colour.
+class CheckListStatusWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CheckListStatusWidget(std::optional<bool> value, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    QColor colour() const { return m_colour; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QColor m_colour;
+};
+
+// One of the page's quick actions: a compact outlined button with its icon in a round badge.
+// A seam not built yet is shown disabled.
+class QuickActionButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    QuickActionButton(const QString &title, const QString &icon, std::function<void()> onTap,
+                      QWidget *parent = nullptr);
+};
+
+// The panels of a job sheet's page, made from the controller's sheet as it stands; the page
+// makes them again whenever the sheet is reloaded, so none keeps state of its own.
+namespace repair_panels {
+
+// What the panels' own controls start; the page fills them with its actions.
+struct Hooks
+{
+    std::function<void(bool isEdit)> qualityCheck;
+    std::function<void(const CrmNoteModel &note, bool isEdit)> note;
+    std::function<void(const RepairLogModel &log)> editLog;
+    std::function<void(int index)> gallery;
+    std::function<void()> openInvoice;
+};
+
+// A number as it prints by default: no grouping, a whole number keeping one decimal ("150.0").
+QString plainDecimal(double value);
+
+QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile);
+QWidget *deviceInfo(const RepairDetailsController &c, bool small);
+// Null when the sheet has no custom-field values.
+QWidget *customFields(const RepairDetailsController &c, bool small);
+QWidget *complaintInfo(const RepairDetailsController &c, bool small);
+QWidget *invoiceInfo(const RepairDetailsController &c, const Hooks &hooks);
+QWidget *partsUsed(const RepairDetailsController &c, bool small);
+QWidget *checkList(const RepairDetailsController &c);
+QWidget *qualityCheck(const RepairDetailsController &c, const Hooks &hooks);
+QWidget *notes(const RepairDetailsController &c, bool small, const Hooks &hooks);
+QWidget *logs(const RepairDetailsController &c, bool small, const Hooks &hooks);
+QWidget *followUps(const RepairDetailsController &c, bool small);
+// `large` words its empty state "No Files or <label> Available", the others "No <label> Found".
+QWidget *attachments(const RepairDetailsController &c, bool large, const Hooks &hooks);
+
+} // namespace repair_panels

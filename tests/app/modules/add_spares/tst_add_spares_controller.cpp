@@ -1,0 +1,278 @@
+// A job sheet's spare request: the status a new line enters the flow with, the entry line's
+// refusals, the question above the stock, the steps of a line, the totals and the request.
+#include "../repairs/repairs_test_support.h"
+#include "app/modules/add_spares/controllers/add_spares_controller.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProductVariationModel spareBatch(const QString &id, std::optional<QString> location, double stock)
+{
+    ProductVariationModel b;
+    b.id = id;
+    b.location = std::move(location);
+    b.inStock = stock;
+    b.purchasePriceExc = 10;
+    b.salePriceInc = 25.5;
+    return b;
+}
+
+ProductModel spareProduct(bool stockManaged, double stock = 3)
+{
+    ProductModel p;
+    p.id = u"p1"_s;
+    p.name = u"Display"_s;
+    p.isStockManaged = stockManaged;
+    p.inStock = stock;
+    p.variationLines = QList<ProductVariationModel>{spareBatch(u"v1"_s, u"L1"_s, stock)};
+    return p;
+}
+
+} // namespace
+
+class TstAddSparesController : public QObject
+{
+    Q_OBJECT
+
+    repairs_test::Session m_s;
+
+    QString addLine(AddSparesController &c, const ProductModel &product, const QString &quantity)
+    {
+        c.addProductHandler(product, product.variationLines->first());
+        c.staticProductLine.quantity = quantity;
+        const bool added = QCoro::waitFor(c.confirmAddProductHandler());
+        return added ? c.spareLines().last().currentStatus.value_or(QString()) : QString();
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_s.startRepairs()); }
+    void cleanup() { m_s.stop(); }
+
+    // The status of a new line follows the product and the business's spare settings.
+    void status_data()
+    {
+        QTest::addColumn<bool>("stockManaged");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<QVariant>("approval"); // null: absent
+        QTest::addColumn<QString>("defaultStatus");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("not stock-managed")
+            << false << true << QVariant(true) << u"Allotted"_s << u"Used"_s;
+        QTest::newRow("no spare settings")
+            << true << false << QVariant() << QString() << u"Requested"_s;
+        QTest::newRow("approval required")
+            << true << true << QVariant(true) << u"Allotted"_s << u"Requested"_s;
+        QTest::newRow("approval unsaid")
+            << true << true << QVariant() << u"Allotted"_s << u"Requested"_s;
+        QTest::newRow("no approval, allotted at once")
+            << true << true << QVariant(false) << u"Allotted"_s << u"Allotted"_s;
+        QTest::newRow("no approval, no default")
+            << true << true << QVariant(false) << QString() << u"Used"_s;
+    }
+    void status()
+    {
+        QFETCH(bool, stockManaged);
+        QFETCH(bool, settings);
+        QFETCH(QVariant, approval);
+        QFETCH(QString, defaultStatus);
+        QFETCH(QString, status);
+        RepairModuleSettings s;
+        if (settings) {
+            SpareParts parts;
+            if (!approval.isNull())
+                parts.isApprovalRequired = approval.toBool();
+            if (!defaultStatus.isEmpty())
+                parts.defaultStatus = defaultStatus;
+            s.spareParts = parts;
+        }
+        QCOMPARE(AddSparesController::statusFor(spareProduct(stockManaged), s), status);
+    }
+
+    // What the entry line refuses, and what it adds.
+    void entry_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("message"); // empty: added
+        QTest::newRow("one") << u"1"_s << u"10.00"_s << QString();
+        QTest::newRow("a part and a half") << u"1.5"_s << u"10.00"_s << u"Something isn't right"_s;
+        QTest::newRow("nothing") << u"0"_s << u"10.00"_s << u"Please Enter A Valid Quantity"_s;
+        QTest::newRow("blank") << u""_s << u"10.00"_s << u"Please Enter A Valid Quantity"_s;
+        QTest::newRow("a cost that is no number")
+            << u"1"_s << u"ten"_s << u"Something isn't right"_s;
+        QTest::newRow("a blank cost") << u"1"_s << u""_s << u"Something isn't right"_s;
+    }
+    void entry()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, cost);
+        QFETCH(QString, message);
+        AddSparesController c;
+        const ProductModel product = spareProduct(false);
+        c.addProductHandler(product, product.variationLines->first());
+        QCOMPARE(c.staticProductLine.quantity, u"1"_s);
+        QCOMPARE(c.staticProductLine.purchasePrice, u"10.00"_s);
+        QCOMPARE(c.staticProductLine.salePrice, u"25.50"_s);
+        c.staticProductLine.quantity = quantity;
+        c.staticProductLine.purchasePrice = cost;
+        const bool added = QCoro::waitFor(c.confirmAddProductHandler());
+        QCOMPARE(added, message.isEmpty());
+        QCOMPARE(c.spareLines.size(), message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty())
+            QCOMPARE(m_s.toasts().texts().value(0), message);
+    }
+
+    void withoutProduct()
+    {
+        AddSparesController c;
+        QVERIFY(!QCoro::waitFor(c.confirmAddProductHandler()));
+        QCOMPARE(m_s.toasts().texts(), QStringList{u"Please select a product and batch"_s});
+    }
+
+    // Five asked with three in stock: the user is asked; Yes adds, No empties the entry line. A
+    // product whose stock is not kept is added without a question.
+    void aboveStock_data()
+    {
+        QTest::addColumn<bool>("stockManaged");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("yes") << true << true << true << true;
+        QTest::newRow("no") << true << false << true << false;
+        QTest::newRow("stock not kept") << false << false << false << true;
+    }
+    void aboveStock()
+    {
+        QFETCH(bool, stockManaged);
+        QFETCH(bool, yes);
+        QFETCH(bool, asked);
+        QFETCH(bool, added);
+        AddSparesController c;
+        QStringList questions;
+        c.askToContinue = [&questions, yes](QString message) -> QCoro::Task<bool> {
+            questions << message;
+            co_return yes;
+        };
+        QCOMPARE(addLine(c, spareProduct(stockManaged, 3), u"5"_s).isEmpty(), !added);
+        QCOMPARE(questions.isEmpty(), !asked);
+        if (asked)
+            QCOMPARE(questions.first(),
+                     u"This Spare Is Out Of Stock In This Location, Do You Want To Continue?"_s);
+        QCOMPARE(c.spareLines.size(), added ? 1 : 0);
+        QVERIFY(!c.staticProductLine.product); // emptied either way
+    }
+
+    // A product's batches: one here or everywhere is taken, one elsewhere refused, several asked.
+    void batches()
+    {
+        AddSparesController c;
+        QList<ProductVariationModel> offered;
+        connect(&c, &AddSparesController::variationPickRequested, this,
+                [&offered](const ProductModel &, const QList<ProductVariationModel> &b) {
+                    offered = b;
+                });
+        ProductModel none = spareProduct(true);
+        none.variationLines = QList<ProductVariationModel>{};
+        c.selectProductHandler(none);
+        QCOMPARE(m_s.toasts().texts().value(0), u"This Product is't available"_s);
+
+        ProductModel elsewhere = spareProduct(true);
+        elsewhere.variationLines = QList<ProductVariationModel>{spareBatch(u"v9"_s, u"L9"_s, 4)};
+        c.selectProductHandler(elsewhere);
+        QCOMPARE(m_s.toasts().texts().value(1), u"This product is not available at Main"_s);
+        QVERIFY(!c.staticProductLine.product);
+
+        ProductModel everywhere = spareProduct(true);
+        everywhere.variationLines =
+            QList<ProductVariationModel>{spareBatch(u"v0"_s, std::nullopt, 4)};
+        c.selectProductHandler(everywhere);
+        QCOMPARE(c.staticProductLine.variation->id.value_or(QString()), u"v0"_s);
+
+        ProductModel several = spareProduct(true);
+        several.variationLines = QList<ProductVariationModel>{
+            spareBatch(u"a"_s, u"L1"_s, 0), spareBatch(u"b"_s, u"L1"_s, 2),
+            spareBatch(u"c"_s, u"L9"_s, 5), spareBatch(u"d"_s, std::nullopt, 1)};
+        c.selectProductHandler(several);
+        QStringList ids;
+        for (const ProductVariationModel &b : offered)
+            ids << b.id.value_or(QString());
+        QCOMPARE(ids, (QStringList{u"b"_s, u"d"_s}));
+    }
+
+    // Steps, notes and totals: 2 × 10 and 3 × 5 make 5 parts costing 35; a line of one stepped
+    // down is taken out.
+    void linesAndTotals()
+    {
+        AddSparesController c;
+        ProductModel a = spareProduct(false);
+        c.addProductHandler(a, a.variationLines->first());
+        c.staticProductLine.quantity = u"2"_s;
+        c.staticProductLine.purchasePrice = u"10"_s;
+        c.staticProductLine.salePrice = u"30"_s;
+        QVERIFY(QCoro::waitFor(c.confirmAddProductHandler()));
+        c.addProductHandler(a, a.variationLines->first());
+        c.staticProductLine.quantity = u"3"_s;
+        c.staticProductLine.purchasePrice = u"5"_s;
+        c.setHidden(true);
+        QCOMPARE(c.staticProductLine.salePrice, u"0.0"_s);
+        QVERIFY(QCoro::waitFor(c.confirmAddProductHandler()));
+        QCOMPARE(c.totalQty(), 5.0);
+        QCOMPARE(QString::number(c.totalCost(), 'f', 2), u"35.00"_s);
+        QCOMPARE(QString::number(c.totalSalePrice(), 'f', 2), u"60.00"_s);
+        QVERIFY(c.spareLines().at(1).isHidden.value_or(false));
+        c.updateLineNoteHandler(0, u"IMEI 1234"_s);
+        QCOMPARE(c.spareLines().at(0).lineNote.value_or(QString()), u"IMEI 1234"_s);
+        c.qtyIncrement(0);
+        QCOMPARE(c.spareLines().at(0).qty.value_or(0), 3);
+        c.qtyDecrement(0);
+        c.qtyDecrement(0);
+        c.qtyDecrement(0);
+        QCOMPARE(c.spareLines.size(), 1);
+        QCOMPARE(c.spareLines().at(0).qty.value_or(0), 3);
+        c.removeItemLineHandler(0);
+        QVERIFY(c.spareLines.isEmpty());
+    }
+
+    // Save sends the lines as an array to the sheet's request path; a refusal keeps them.
+    void save()
+    {
+        AddSparesController c;
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.jobSheetNo = u"JS-7"_s;
+        c.setDataOnInit(sheet);
+        QCOMPARE(addLine(c, spareProduct(false), u"2"_s), u"Used"_s);
+        m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
+                            R"({"success":true})");
+        QVERIFY(QCoro::waitFor(c.saveHandler()));
+        const QList<FakeServer::Request> sent =
+            m_s.requestsTo(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s);
+        QCOMPARE(sent.size(), 1);
+        const QByteArray body = sent[0].body;
+        QVERIFY2(body.startsWith(R"([{"_id":null,"item":{)"), body.constData());
+        // The line's own keys after the whole product and batch, null where the server fills in.
+        QVERIFY2(body.endsWith(R"("qty":2,"cost":10.0,"salePrice":25.5,"isHidden":false,)"
+                               R"("lineNote":null,"partNumber":null,"logs":[],)"
+                               R"("currentStatus":"Used","requestedBy":null,"approvedBy":null,)"
+                               R"("allottedBy":null,"originalSpare":null}])"),
+                 body.constData());
+        QVERIFY(!c.isLoading());
+
+        m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
+                            R"({"success":false})");
+        QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        QCOMPARE(c.spareLines.size(), 1);
+        c.resetHandler();
+        QVERIFY(c.spareLines.isEmpty());
+        QCOMPARE(c.body(), QByteArray("[]"));
+    }
+};
+
+ORVANE_TEST_MAIN(TstAddSparesController)
+#include "tst_add_spares_controller.moc"
