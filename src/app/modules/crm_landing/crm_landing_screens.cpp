@@ -1,5 +1,6 @@
 #include "app/modules/crm_landing/crm_landing_screens.h"
 
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/routes/app_pages.h"
@@ -41,5 +42,5 @@ void registerCrmLandingScreens()
     AppPages::provideScreen(routes::crmLanding,
                             {.large = [] { return new CrmLandingView(false); },
                              .small = [] { return new CrmLandingView(true); }},
-                            {boardKind});
+                            {boardKind, ControllerKind::of<CrmContactsController>()});
 }

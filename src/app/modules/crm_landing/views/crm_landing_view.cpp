@@ -2,6 +2,8 @@
 
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int landingTabCount = 5;
 constexpr int landingLeadsTab = 1;
+constexpr int landingContactsTab = 2;
 
 const QStringList landingIcons{u":/assets/icons/dashboard.svg"_s, u":/assets/icons/crm.svg"_s,
                                u":/assets/icons/users.svg"_s, u":/assets/icons/notifications.svg"_s,
@@ -122,7 +125,7 @@ QWidget *CrmLandingView::makePage(int tab)
     switch (tab) {
     case 0: return new PlaceholderPage(routes::crmDashboard.toString());
     case landingLeadsTab: return leadsHomePage(m_c);
-    case 2: return new PlaceholderPage(routes::crmContacts.toString());
+    case landingContactsTab: return crmContactsPage(controller<CrmContactsController>());
     case 3: return new PlaceholderPage(routes::reminders.toString());
     default: return CrmSettingsView::page();
     }
@@ -143,7 +146,13 @@ void CrmLandingView::showTab()
     if (!m_c)
         return;
     const int tab = std::clamp(m_c->selectedTabIndex(), 0, landingTabCount - 1);
+    const bool made = m_pages->isMade(tab);
     m_pages->showTab(tab);
+    // Coming back to the contacts reads their page again (a page made now reads it itself).
+    if (tab == landingContactsTab && made) {
+        if (auto *contacts = controller<CrmContactsController>())
+            contacts->getAllContact();
+    }
     if (m_bottom) {
         m_bottom->setSelected(tab);
         // The board brings its own bar on a small window.
