@@ -575,15 +575,30 @@ module.exports = [
                                  'Contact fetched'),
     },
     {
-        // The business's reminders, newest first, a page at a time.
+        // The business's reminders, newest first unless the grid sorts them, filtered by its
+        // columns as the contacts are, a page at a time.
         method: 'GET',
         path: 'crm/reminder/get/all',
-        handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders')
-                                              .sort((a, b) => String(b.date ?? '')
-                                                  .localeCompare(String(a.date ?? '')))
-                                              .map(r => reminderOut(ctx, r)),
-                                          ctx.query),
-                                 'Reminders fetched'),
+        handler: async ctx => {
+            const q = ctx.query;
+            const column = (r, field) => {
+                switch (field) {
+                case 'type': return r.refType;
+                case 'comments': return r.description;
+                case 'all': return JSON.stringify(r);
+                default: return r[field];
+                }
+            };
+            const columnFilters = listOf(q.get('filter')).map(e => e.split(':').map(decodePiece));
+            let rows = ownRows(ctx, 'crmReminders', r => columnFilters.every(
+                ([field, type, value]) => textMatches(column(r, field), type, value)));
+            const [field, direction] = (q.get('sort') || 'date:descending').split(':')
+                .map(decodePiece);
+            const sign = direction === 'descending' ? -1 : 1;
+            rows = [...rows].sort((a, b) => sign * String(column(a, field) ?? '')
+                .localeCompare(String(column(b, field) ?? ''), undefined, { numeric: true }));
+            return ok(paginate(rows.map(r => reminderOut(ctx, r)), q), 'Reminders fetched');
+        },
     },
     {
         method: 'DELETE',

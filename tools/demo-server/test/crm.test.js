@@ -474,4 +474,13 @@ test('reminders page by pageNo and limit; a deleted one is gone from the next pa
     assert.ok(!after.docs.some(r => r._id === gone));
     const missing = await api(server, 'DELETE', `crm/reminder/delete/${gone}`, { token });
     assert.equal(missing.status, 404);
+    const meetings = await getData(server, token,
+                                   'crm/reminder/get/all?pageNo=0&limit=50&filter=type%3AEquals%3Ameeting');
+    assert.ok(meetings.docs.length > 0);
+    assert.ok(meetings.docs.every(r => r.refType.toLowerCase() === 'meeting'));
+    const byTitle = await getData(server, token,
+                                  'crm/reminder/get/all?pageNo=0&limit=50&sort=title%3Aascending');
+    const titles = byTitle.docs.map(r => r.title);
+    assert.deepEqual(titles, [...titles].sort((a, b) => a.localeCompare(b, undefined,
+                                                                        { numeric: true })));
 });

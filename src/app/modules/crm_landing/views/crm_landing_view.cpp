@@ -7,6 +7,8 @@
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
+#include "app/modules/reminders/controllers/reminders_controller.h"
+#include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
@@ -126,7 +128,7 @@ QWidget *CrmLandingView::makePage(int tab)
     case 0: return new PlaceholderPage(routes::crmDashboard.toString());
     case landingLeadsTab: return leadsHomePage(m_c);
     case landingContactsTab: return crmContactsPage(controller<CrmContactsController>());
-    case 3: return new PlaceholderPage(routes::reminders.toString());
+    case 3: return remindersPage(controller<RemindersController>());
     default: return CrmSettingsView::page();
     }
 }
