@@ -1,6 +1,7 @@
 #include "app/modules/crm_landing/crm_landing_screens.h"
 
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/reminders/controllers/reminders_controller.h"
@@ -44,5 +45,6 @@ void registerCrmLandingScreens()
                             {.large = [] { return new CrmLandingView(false); },
                              .small = [] { return new CrmLandingView(true); }},
                             {boardKind, ControllerKind::of<CrmContactsController>(),
-                             ControllerKind::of<RemindersController>()});
+                             ControllerKind::of<RemindersController>(),
+                             ControllerKind::of<CrmDashboardController>()});
 }

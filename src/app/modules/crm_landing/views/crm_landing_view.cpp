@@ -4,13 +4,14 @@
 #include "app/helpers/account_button.h"
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/modules/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
 #include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
@@ -125,7 +126,7 @@ QWidget *CrmLandingView::page(int tab)
 QWidget *CrmLandingView::makePage(int tab)
 {
     switch (tab) {
-    case 0: return new PlaceholderPage(routes::crmDashboard.toString());
+    case 0: return crmDashboardPage(controller<CrmDashboardController>());
     case landingLeadsTab: return leadsHomePage(m_c);
     case landingContactsTab: return crmContactsPage(controller<CrmContactsController>());
     case 3: return remindersPage(controller<RemindersController>());
@@ -154,6 +155,11 @@ void CrmLandingView::showTab()
     if (tab == landingContactsTab && made) {
         if (auto *contacts = controller<CrmContactsController>())
             contacts->getAllContact();
+    }
+    // So does the dashboard, whose figures follow what was done on the other tabs.
+    if (tab == 0 && made) {
+        if (auto *dashboard = controller<CrmDashboardController>())
+            dashboard->getData();
     }
     if (m_bottom) {
         m_bottom->setSelected(tab);
