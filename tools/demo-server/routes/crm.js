@@ -157,10 +157,22 @@ function contactOut(ctx, row, depth = 0) {
         company,
         dataLines: row.dataLines || [],
         addedBy: userOut(ctx, row.addedBy),
-        stageItems: depth === 0
-                        ? ownRows(ctx, 'crmLeads', l => l.contact === row._id)
-                              .map(l => leadOut(ctx, l, 1))
-                        : [],
+        ...(depth === 0 ? contactHistory(ctx, row) : { stageItems: [] }),
+    };
+}
+
+// A contact's leads and its history: its own notes and activity, then those of its leads, each
+// lead's note naming the lead; the leads' calls and meetings.
+function contactHistory(ctx, row) {
+    const leads = ownRows(ctx, 'crmLeads', l => l.contact === row._id).map(l => leadOut(ctx, l, 1));
+    const own = (row.notes || []).map(n => ({ ...n, addedBy: userOut(ctx, n.addedBy) }));
+    return {
+        stageItems: leads,
+        notes: [...own, ...leads.flatMap(l => (l.notes || []).map(n => ({
+            ...n, parentStage: { _id: l._id, name: l.name, parent: l.parent } })))],
+        logs: [...(row.logs || []), ...leads.flatMap(l => l.logs || [])],
+        callLogs: leads.flatMap(l => l.callLogs || []),
+        meetings: leads.flatMap(l => l.meetings || []),
     };
 }
 
@@ -646,8 +658,15 @@ module.exports = [
         path: 'crm/lead/notes/create',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
             const note = { ...noteIn(body), _id: newId(), addedBy: ctx.user?._id ?? null };
+            // A contact's own note names the contact and no lead.
+            if (!body.parent && typeof body.parentContact === 'string') {
+                const contact = ownRow(ctx, 'crmContacts', body.parentContact, 'Contact');
+                ctx.store.update('crmContacts', contact._id, {
+                    notes: [...(contact.notes || []), { ...note, parentContact: contact._id }] });
+                return ok(true, 'Note created');
+            }
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
             ctx.store.update('crmLeads', lead._id, { notes: [...(lead.notes || []), note] });
             return ok(true, 'Note created');
         },

@@ -484,3 +484,26 @@ test('reminders page by pageNo and limit; a deleted one is gone from the next pa
     assert.deepEqual(titles, [...titles].sort((a, b) => a.localeCompare(b, undefined,
                                                                         { numeric: true })));
 });
+
+test('a contact carries its leads and their history; a note of the contact is kept on it',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const CONTACT = '6650a1000000000000001921';
+    const contact = await getData(server, token, `crm/contact/get/${CONTACT}`);
+    const types = new Set(contact.stageItems.map(l => l.parentStage?.type));
+    assert.ok(types.has('Open') && types.has('Closed Won') && types.has('Closed Lost'));
+    const leadNotes = contact.notes.filter(n => n.parentStage);
+    assert.ok(leadNotes.length > 0);
+    assert.equal(typeof leadNotes[0].parentStage.name, 'string');
+    assert.equal(typeof leadNotes[0].addedBy.name, 'string');
+    assert.ok(contact.callLogs.length > 0);
+    const made = await api(server, 'POST', 'crm/lead/notes/create', { token, body: {
+        _id: null, title: 'Visit', parent: null, parentContact: CONTACT, description: 'Met at shop',
+        isPrivate: null, attachments: [], date: '2026-05-01T10:00:00' } });
+    assert.equal(made.body.success, true, made.text);
+    const again = await getData(server, token, `crm/contact/get/${CONTACT}`);
+    const own = again.notes.find(n => n.title === 'Visit');
+    assert.equal(own.parentStage, undefined);
+    assert.equal(own.addedBy._id, '6650a1000000000000000301');
+});
