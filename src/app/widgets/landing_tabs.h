@@ -35,6 +35,8 @@ public:
 
     // The page of a tab, made now if it was not yet; a tab outside the range is the last one.
     QWidget *page(int tab);
+    // Whether the page of `tab` has been made.
+    bool isMade(int tab) const { return tab >= 0 && tab < m_made.size() && m_made[tab]; }
     // Shows `tab` (clamped to the range), making its page if needed, and marks it on the side
     // bar.
     void showTab(int tab);

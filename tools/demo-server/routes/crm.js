@@ -67,6 +67,49 @@ function columnText(ctx, lead, field) {
     }
 }
 
+// A text against one column filter of the grids: "Equals", "Starts with", "Ends with", else
+// "Search" (contains), all without regard to case.
+function textMatches(shown, type, value) {
+    const text = String(shown ?? '').toLowerCase();
+    const wanted = String(value ?? '').toLowerCase();
+    switch (type) {
+    case 'Equals': return text === wanted;
+    case 'Starts with': return text.startsWith(wanted);
+    case 'Ends with': return text.endsWith(wanted);
+    default: return text.includes(wanted);
+    }
+}
+
+// What the contacts grid shows under a column: the full name, the adder's name, the phone as
+// digits.
+function contactColumnText(ctx, contact, field) {
+    switch (field) {
+    case 'all': return JSON.stringify(contact);
+    case 'name': return [contact.firstName, contact.lastName].filter(Boolean).join(' ');
+    case 'addedBy': return ctx.store.find('users', contact.addedBy)?.name ?? '';
+    default: return String(contact[field] ?? '');
+    }
+}
+
+// The keys of a contact the client edits; the rest are the server's.
+function contactIn(body) {
+    const text = value => (typeof value === 'string' ? value : null);
+    if (!text(body.firstName) || body.firstName.trim() === '') {
+        throw badRequest('First name is required');
+    }
+    if (body.phone !== null && body.phone !== undefined && !Number.isSafeInteger(body.phone)) {
+        throw badRequest('Phone must be a whole number');
+    }
+    return {
+        firstName: body.firstName,
+        lastName: text(body.lastName),
+        email: text(body.email),
+        phone: body.phone ?? null,
+        dataLines: Array.isArray(body.dataLines) ? body.dataLines : [],
+        tags: Array.isArray(body.tags) ? body.tags.filter(t => typeof t === 'string') : [],
+    };
+}
+
 function columnMatches(ctx, lead, field, type, value) {
     const text = columnText(ctx, lead, field).toLowerCase();
     const wanted = String(value ?? '').toLowerCase();
@@ -112,11 +155,24 @@ function contactOut(ctx, row, depth = 0) {
         ...stripBusiness(row),
         business: row.business,
         company,
+        dataLines: row.dataLines || [],
         addedBy: userOut(ctx, row.addedBy),
-        stageItems: depth === 0
-                        ? ownRows(ctx, 'crmLeads', l => l.contact === row._id)
-                              .map(l => leadOut(ctx, l, 1))
-                        : [],
+        ...(depth === 0 ? contactHistory(ctx, row) : { stageItems: [] }),
+    };
+}
+
+// A contact's leads and its history: its own notes and activity, then those of its leads, each
+// lead's note naming the lead; the leads' calls and meetings.
+function contactHistory(ctx, row) {
+    const leads = ownRows(ctx, 'crmLeads', l => l.contact === row._id).map(l => leadOut(ctx, l, 1));
+    const own = (row.notes || []).map(n => ({ ...n, addedBy: userOut(ctx, n.addedBy) }));
+    return {
+        stageItems: leads,
+        notes: [...own, ...leads.flatMap(l => (l.notes || []).map(n => ({
+            ...n, parentStage: { _id: l._id, name: l.name, parent: l.parent } })))],
+        logs: [...(row.logs || []), ...leads.flatMap(l => l.logs || [])],
+        callLogs: leads.flatMap(l => l.callLogs || []),
+        meetings: leads.flatMap(l => l.meetings || []),
     };
 }
 
@@ -470,16 +526,57 @@ module.exports = [
                                  'Lead fetched'),
     },
     {
+        // The contacts list: the picker's text search, the grid's column filters (entries of
+        // ":" pieces, each piece escaped by the client) and its sort, then the page.
         method: 'GET',
         path: 'crm/contact/search',
         handler: async ctx => {
+            const q = ctx.query;
             const search = searchText(ctx);
-            const rows = ownRows(ctx, 'crmContacts',
-                                 c => matchesText(search, c.firstName, c.lastName, c.email,
-                                                  c.phone,
-                                                  [c.firstName, c.lastName].filter(Boolean)
-                                                      .join(' ')));
-            return ok(paginate(rows.map(c => contactOut(ctx, c)), ctx.query), 'Contacts fetched');
+            const columnFilters = listOf(q.get('filter')).map(e => e.split(':').map(decodePiece));
+            let rows = ownRows(ctx, 'crmContacts',
+                               c => matchesText(search, c.firstName, c.lastName, c.email,
+                                                c.phone,
+                                                [c.firstName, c.lastName].filter(Boolean)
+                                                    .join(' ')) &&
+                                    columnFilters.every(([field, type, value]) => textMatches(
+                                        contactColumnText(ctx, c, field), type, value)));
+            const sort = q.get('sort');
+            if (sort) {
+                const [field, direction] = sort.split(':').map(decodePiece);
+                const sign = direction === 'descending' ? -1 : 1;
+                rows = [...rows].sort((a, b) => sign * contactColumnText(ctx, a, field)
+                    .localeCompare(contactColumnText(ctx, b, field)));
+            }
+            return ok(paginate(rows.map(c => contactOut(ctx, c)), q), 'Contacts fetched');
+        },
+    },
+    {
+        // A new contact of the business, added by the signed-in user; what the client sends
+        // for the server's own keys is not taken.
+        method: 'POST',
+        path: 'crm/contact/create',
+        handler: async ctx => {
+            const fields = contactIn(objectBody(ctx));
+            const row = ctx.store.insert('crmContacts', {
+                ...fields,
+                uId: `CON-${String(ownRows(ctx, 'crmContacts').length + 1).padStart(3, '0')}`,
+                addedBy: ctx.user?._id ?? null,
+                createdAt: new Date().toISOString(),
+                business: ctx.business._id,
+            });
+            return ok(Boolean(row), 'Contact created');
+        },
+    },
+    {
+        // The contact named by the body's "_id", its editable keys replaced.
+        method: 'PATCH',
+        path: 'crm/contact/update',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            const contact = ownRow(ctx, 'crmContacts', bodyId(body), 'Contact');
+            ctx.store.update('crmContacts', contact._id, contactIn(body));
+            return ok(true, 'Contact updated');
         },
     },
     {
@@ -490,11 +587,39 @@ module.exports = [
                                  'Contact fetched'),
     },
     {
+        // The business's reminders, newest first unless the grid sorts them, filtered by its
+        // columns as the contacts are, a page at a time.
         method: 'GET',
         path: 'crm/reminder/get/all',
-        handler: async ctx => ok(paginate(ownRows(ctx, 'crmReminders').map(r => reminderOut(ctx, r)),
-                                          ctx.query),
-                                 'Reminders fetched'),
+        handler: async ctx => {
+            const q = ctx.query;
+            const column = (r, field) => {
+                switch (field) {
+                case 'type': return r.refType;
+                case 'comments': return r.description;
+                case 'all': return JSON.stringify(r);
+                default: return r[field];
+                }
+            };
+            const columnFilters = listOf(q.get('filter')).map(e => e.split(':').map(decodePiece));
+            let rows = ownRows(ctx, 'crmReminders', r => columnFilters.every(
+                ([field, type, value]) => textMatches(column(r, field), type, value)));
+            const [field, direction] = (q.get('sort') || 'date:descending').split(':')
+                .map(decodePiece);
+            const sign = direction === 'descending' ? -1 : 1;
+            rows = [...rows].sort((a, b) => sign * String(column(a, field) ?? '')
+                .localeCompare(String(column(b, field) ?? ''), undefined, { numeric: true }));
+            return ok(paginate(rows.map(r => reminderOut(ctx, r)), q), 'Reminders fetched');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'crm/reminder/delete/:id',
+        handler: async ctx => {
+            const reminder = ownRow(ctx, 'crmReminders', ctx.params.id, 'Reminder');
+            ctx.store.remove('crmReminders', reminder._id);
+            return ok(true, 'Reminder deleted');
+        },
     },
     {
         // A meeting of a lead ("refType" "CRM"), kept in the lead's meetings; its participants
@@ -533,8 +658,15 @@ module.exports = [
         path: 'crm/lead/notes/create',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
             const note = { ...noteIn(body), _id: newId(), addedBy: ctx.user?._id ?? null };
+            // A contact's own note names the contact and no lead.
+            if (!body.parent && typeof body.parentContact === 'string') {
+                const contact = ownRow(ctx, 'crmContacts', body.parentContact, 'Contact');
+                ctx.store.update('crmContacts', contact._id, {
+                    notes: [...(contact.notes || []), { ...note, parentContact: contact._id }] });
+                return ok(true, 'Note created');
+            }
+            const lead = ownRow(ctx, 'crmLeads', body.parent, 'Lead');
             ctx.store.update('crmLeads', lead._id, { notes: [...(lead.notes || []), note] });
             return ok(true, 'Note created');
         },

@@ -401,3 +401,109 @@ test('a meeting of a lead is kept on the lead with its participants', async t =>
                               { token, body: { refId: LEAD, subject: 'x', participants: [] } });
     assert.equal(refused.status, 400);
 });
+
+test('contacts page, sort and filter on the server; a new or edited contact shows in the next '
+     + 'page and the counts', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const page = async query => getData(server, token, `crm/contact/search?${query}`);
+    const first = await page('pageNo=0&limit=25');
+    assert.equal(first.docs.length, 25);
+    assert.equal(first.totalDocs, 202);
+    assert.ok(first.docs.some(c => c.email === null), 'contacts without e-mail');
+    assert.ok(first.docs.some(c => c.phone === null), 'contacts without phone');
+    assert.ok(first.docs.some(c => c.dataLines.some(d => d.key === 'GSTIN')));
+    assert.equal(typeof first.docs[0].addedBy.name, 'string');
+
+    const sorted = await page('pageNo=0&limit=5&sort=firstName%3Aascending');
+    assert.deepEqual(sorted.docs.map(c => c.firstName), ['Abdul', 'Abdul', 'Abdul', 'Abdul', 'Abdul']);
+    const byName = await page('pageNo=0&limit=300&sort=name%3Adescending');
+    const names = byName.docs.map(c => [c.firstName, c.lastName].filter(Boolean).join(' '));
+    assert.deepEqual(names, [...names].sort((a, b) => b.localeCompare(a)));
+
+    // Pieces escaped by the client: a ":" or "," typed in a value stays in it.
+    const ra = await page('pageNo=0&limit=300&filter=firstName%3ASearch%3Ara');
+    assert.ok(ra.docs.length > 0);
+    assert.ok(ra.docs.every(c => c.firstName.toLowerCase().includes('ra')));
+    const grouped = await page(`pageNo=0&limit=300&filter=${encodeURIComponent(
+        'firstName:Search:a,firstName:Equals:Ravi,phone:Search:95')}`);
+    assert.ok(grouped.docs.length > 0);
+    assert.ok(grouped.docs.every(c => c.firstName === 'Ravi' && String(c.phone).includes('95')));
+    const odd = await page(`pageNo=0&limit=25&filter=${encodeURIComponent(
+        `email:Search:${encodeURIComponent('a,b:c&d')}`)}`);
+    assert.equal(odd.totalDocs, 0);
+
+    const before = await getData(server, token, 'crm/dashboard/get');
+    const made = await api(server, 'POST', 'crm/contact/create', { token, body: {
+        _id: null, uId: null, business: null, firstName: 'Zara', lastName: 'Khan', company: null,
+        email: null, phone: 9876543210, dataLines: [], addedBy: null, createdAt: null, tags: [],
+        notes: [], stageItems: [], logs: [], callLogs: [], meetings: [] } });
+    assert.equal(made.body.success, true, made.text);
+    const zara = (await page('pageNo=0&limit=25&filter=firstName%3AEquals%3AZara')).docs[0];
+    assert.equal(zara.phone, 9876543210);
+    assert.equal(zara.addedBy._id, '6650a1000000000000000301');
+    const after = await getData(server, token, 'crm/dashboard/get');
+    assert.equal(after.totalContacts, before.totalContacts + 1);
+
+    const edited = await api(server, 'PATCH', 'crm/contact/update', { token, body: {
+        ...zara, phone: null, email: 'zara@example.in' } });
+    assert.equal(edited.body.success, true, edited.text);
+    const again = await getData(server, token, `crm/contact/get/${zara._id}`);
+    assert.equal(again.phone, null);
+    assert.equal(again.email, 'zara@example.in');
+    assert.equal(again.uId, zara.uId);
+    const nameless = await api(server, 'POST', 'crm/contact/create', { token, body: {
+        firstName: '' } });
+    assert.equal(nameless.status, 400);
+});
+
+test('reminders page by pageNo and limit; a deleted one is gone from the next page', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const first = await getData(server, token, 'crm/reminder/get/all?pageNo=0&limit=25');
+    assert.equal(first.totalDocs, 40);
+    assert.equal(first.docs.length, 25);
+    const second = await getData(server, token, 'crm/reminder/get/all?pageNo=1&limit=25');
+    assert.equal(second.docs.length, 15);
+    assert.equal(second.from, 26);
+    const gone = first.docs[0]._id;
+    const removed = await api(server, 'DELETE', `crm/reminder/delete/${gone}`, { token });
+    assert.equal(removed.body.success, true, removed.text);
+    const after = await getData(server, token, 'crm/reminder/get/all?pageNo=0&limit=25');
+    assert.equal(after.totalDocs, 39);
+    assert.ok(!after.docs.some(r => r._id === gone));
+    const missing = await api(server, 'DELETE', `crm/reminder/delete/${gone}`, { token });
+    assert.equal(missing.status, 404);
+    const meetings = await getData(server, token,
+                                   'crm/reminder/get/all?pageNo=0&limit=50&filter=type%3AEquals%3Ameeting');
+    assert.ok(meetings.docs.length > 0);
+    assert.ok(meetings.docs.every(r => r.refType.toLowerCase() === 'meeting'));
+    const byTitle = await getData(server, token,
+                                  'crm/reminder/get/all?pageNo=0&limit=50&sort=title%3Aascending');
+    const titles = byTitle.docs.map(r => r.title);
+    assert.deepEqual(titles, [...titles].sort((a, b) => a.localeCompare(b, undefined,
+                                                                        { numeric: true })));
+});
+
+test('a contact carries its leads and their history; a note of the contact is kept on it',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const CONTACT = '6650a1000000000000001921';
+    const contact = await getData(server, token, `crm/contact/get/${CONTACT}`);
+    const types = new Set(contact.stageItems.map(l => l.parentStage?.type));
+    assert.ok(types.has('Open') && types.has('Closed Won') && types.has('Closed Lost'));
+    const leadNotes = contact.notes.filter(n => n.parentStage);
+    assert.ok(leadNotes.length > 0);
+    assert.equal(typeof leadNotes[0].parentStage.name, 'string');
+    assert.equal(typeof leadNotes[0].addedBy.name, 'string');
+    assert.ok(contact.callLogs.length > 0);
+    const made = await api(server, 'POST', 'crm/lead/notes/create', { token, body: {
+        _id: null, title: 'Visit', parent: null, parentContact: CONTACT, description: 'Met at shop',
+        isPrivate: null, attachments: [], date: '2026-05-01T10:00:00' } });
+    assert.equal(made.body.success, true, made.text);
+    const again = await getData(server, token, `crm/contact/get/${CONTACT}`);
+    const own = again.notes.find(n => n.title === 'Visit');
+    assert.equal(own.parentStage, undefined);
+    assert.equal(own.addedBy._id, '6650a1000000000000000301');
+});

@@ -15,4 +15,10 @@ struct LeadDetail
     QString id;
 };
 
+// "/crm-contact-details": the contact, by its id (empty for a lead without one).
+struct CrmContactDetails
+{
+    QString id;
+};
+
 } // namespace route_args

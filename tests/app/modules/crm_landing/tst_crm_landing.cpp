@@ -2,6 +2,8 @@
 // top bar's lead search, the board's columns and cards as the user reads them, a card dropped on
 // another column, a pipeline without stages, the small window's "Change Stage", and the looks.
 #include "app/core/container.h"
+#include "app/modules/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/crm_landing_screens.h"
@@ -10,11 +12,11 @@
 #include "app/modules/crm_landing/views/stage_widgets.h"
 #include "app/modules/crm_pipelines_settings/crm_pipelines_settings_screens.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
+#include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/crm.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
 #include "app/theme/theme_helper.h"
@@ -198,8 +200,19 @@ private Q_SLOTS:
         QCOMPARE(titles, CrmLandingView::sideTitles());
         QCOMPARE(titles, (QStringList{u"Dashboard"_s, u"PipeLines"_s, u"Contacts"_s, u"Reminders"_s,
                                       u"Settings"_s}));
-        QVERIFY(qobject_cast<PlaceholderPage *>(view->currentPage()));
+        QTRY_VERIFY(view->currentPage()->findChild<CrmDashboardView *>());
+        QTRY_VERIFY(!m_fixture->requestsTo(u"GET"_s, u"crm/dashboard/get"_s).isEmpty());
         QVERIFY(board());
+        // Contacts and Reminders show their lists, each asking its first page.
+        view->sideMenu()->items().at(2)->click();
+        QTRY_VERIFY(view->currentPage()->findChild<CrmContactsLargeView *>());
+        QTRY_VERIFY(!m_fixture->requestsTo(u"GET"_s, u"crm/contact/search"_s).isEmpty());
+        view->sideMenu()->items().at(3)->click();
+        QTRY_VERIFY(view->currentPage()->findChild<RemindersLargeView *>());
+        QTRY_VERIFY(!m_fixture->requestsTo(u"GET"_s, u"crm/reminder/get/all"_s).isEmpty());
+        // Back on the dashboard, its figures are read again.
+        view->sideMenu()->items().at(0)->click();
+        QTRY_COMPARE(m_fixture->requestsTo(u"GET"_s, u"crm/dashboard/get"_s).size(), 2);
         view->sideMenu()->items().at(4)->click();
         QTRY_VERIFY(view->currentPage()->findChild<CrmSettingsView *>());
         QVERIFY(view->sideMenu()->items().at(4)->isSelected());

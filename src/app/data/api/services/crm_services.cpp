@@ -179,6 +179,12 @@ QCoro::Task<api::Result<api::Page<ReminderModel>>> CrmServices::getAllReminders(
     return crmPage<ReminderModel>(u"crm/reminder/get/all"_s, u"Reminders Fetching Failed"_s);
 }
 
+QCoro::Task<api::Result<api::Page<ReminderModel>>> CrmServices::getAllReminders(api::Query query)
+{
+    return crmPage<ReminderModel>(UrlEncode::withQuery(u"crm/reminder/get/all"_s, query),
+                                  u"Reminders Fetching Failed"_s);
+}
+
 QCoro::Task<api::Result<bool>> CrmServices::addReminder(QByteArray body)
 {
     return crmWrite(u"POST"_s, u"crm/reminder/create"_s, std::move(body));

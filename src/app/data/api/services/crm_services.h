@@ -51,6 +51,8 @@ public:
 
     // Reminders.
     static QCoro::Task<api::Result<api::Page<ReminderModel>>> getAllReminders();
+    // One page of them: "pageNo", "limit" and the list's own keys.
+    static QCoro::Task<api::Result<api::Page<ReminderModel>>> getAllReminders(api::Query query);
     static QCoro::Task<api::Result<bool>> addReminder(QByteArray body);
     static QCoro::Task<api::Result<bool>> updateReminder(QString reminderId, QByteArray body);
     static QCoro::Task<api::Result<bool>> deleteReminder(QString reminderId);

@@ -2,11 +2,16 @@
 
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
+#include "app/modules/reminders/controllers/reminders_controller.h"
+#include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int landingTabCount = 5;
 constexpr int landingLeadsTab = 1;
+constexpr int landingContactsTab = 2;
 
 const QStringList landingIcons{u":/assets/icons/dashboard.svg"_s, u":/assets/icons/crm.svg"_s,
                                u":/assets/icons/users.svg"_s, u":/assets/icons/notifications.svg"_s,
@@ -120,10 +126,10 @@ QWidget *CrmLandingView::page(int tab)
 QWidget *CrmLandingView::makePage(int tab)
 {
     switch (tab) {
-    case 0: return new PlaceholderPage(routes::crmDashboard.toString());
+    case 0: return crmDashboardPage(controller<CrmDashboardController>());
     case landingLeadsTab: return leadsHomePage(m_c);
-    case 2: return new PlaceholderPage(routes::crmContacts.toString());
-    case 3: return new PlaceholderPage(routes::reminders.toString());
+    case landingContactsTab: return crmContactsPage(controller<CrmContactsController>());
+    case 3: return remindersPage(controller<RemindersController>());
     default: return CrmSettingsView::page();
     }
 }
@@ -143,7 +149,18 @@ void CrmLandingView::showTab()
     if (!m_c)
         return;
     const int tab = std::clamp(m_c->selectedTabIndex(), 0, landingTabCount - 1);
+    const bool made = m_pages->isMade(tab);
     m_pages->showTab(tab);
+    // Coming back to the contacts reads their page again (a page made now reads it itself).
+    if (tab == landingContactsTab && made) {
+        if (auto *contacts = controller<CrmContactsController>())
+            contacts->getAllContact();
+    }
+    // So does the dashboard, whose figures follow what was done on the other tabs.
+    if (tab == 0 && made) {
+        if (auto *dashboard = controller<CrmDashboardController>())
+            dashboard->getData();
+    }
     if (m_bottom) {
         m_bottom->setSelected(tab);
         // The board brings its own bar on a small window.

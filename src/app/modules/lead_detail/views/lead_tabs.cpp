@@ -7,6 +7,8 @@
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/meeting_dialog.h"
 #include "app/modules/lead_detail/views/note_dialog.h"
+#include "app/routes/arguments/crm.h"
+#include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
@@ -209,8 +211,12 @@ void addActivity(DetailPage &page, LeadDetailController *c)
         }
     }
 
+    addActivityLog(page, lead.logs);
+}
+
+void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
+{
     page.addHeading(u"Activity"_s);
-    QList<RepairLogModel> logs = lead.logs;
     std::stable_sort(
         logs.begin(), logs.end(), [](const RepairLogModel &a, const RepairLogModel &b) {
             const qint64 left = dated(a.date) ? a.date->dateTime().toMSecsSinceEpoch() : 0;
@@ -292,15 +298,28 @@ std::function<void()> reloadOf(LeadDetailController *c)
 
 void addNotes(DetailPage &page, LeadDetailController *c)
 {
+    addNotes(page, History{.notes = c->leadData().notes, .reload = reloadOf(c)});
+}
+
+void addNotes(DetailPage &page, const History &history)
+{
     const QPointer<DetailPage> where(&page);
-    for (const CrmNoteModel &n : c->leadData().notes) {
+    for (const CrmNoteModel &n : history.notes) {
         QList<Field> lines{{QString(), text(n.description)}};
+        // A contact's note names the lead it was written on; a tap opens that lead.
+        const QString leadName = n.parentStage ? text(n.parentStage->name) : QString();
+        if (history.noteLeads && !leadName.isEmpty()) {
+            const QString leadId = text(n.parentStage->id);
+            lines.prepend({.label = u"Lead"_s, .value = leadName, .onTap = [leadId] {
+                               PageStack::push(routes::leadDetail, route_args::LeadDetail{leadId});
+                           }});
+        }
         page.addCard({.title = text(n.title),
                       .note = orNa(n.addedBy ? n.addedBy->name : std::nullopt) + u" • "_s +
                               shown(n.date, u"dd MMM yyyy, h:mm a") +
                               (n.isPrivate.value_or(false) ? u" • Private"_s : QString()),
                       .lines = lines,
-                      .onEdit = [n, where, reload = reloadOf(c)] {
+                      .onEdit = [n, where, reload = history.reload] {
                           showAddCrmNoteDialog(true, reload, n, where.data());
                       }});
     }
@@ -308,33 +327,44 @@ void addNotes(DetailPage &page, LeadDetailController *c)
 
 void addCalls(DetailPage &page, LeadDetailController *c)
 {
-    const QPointer<DetailPage> where(&page);
-    const QPointer guarded(c);
     const StageItemModel &lead = c->leadData();
     // Only a lead with its id owns calls that can be edited here.
     const bool editable = lead.id.has_value() && !lead.id->isEmpty();
-    for (const QList<CrmFollowUpLogModel> &day : byDay(c->leadData().callLogs)) {
+    addCalls(page,
+             History{.callLogs = lead.callLogs,
+                     .callsOwner = editable ? std::optional<StageItemModel>(lead) : std::nullopt});
+}
+
+void addCalls(DetailPage &page, const History &history)
+{
+    const QPointer<DetailPage> where(&page);
+    for (const QList<CrmFollowUpLogModel> &day : byDay(history.callLogs)) {
         auto *heading = note(getDateLabel(day.first().date), 14, 500);
         heading->setObjectName(u"dayLabel"_s);
         page.addBlock(heading, Qt::AlignHCenter);
         for (const CrmFollowUpLogModel &call : day)
-            page.addCard({.title = text(call.direction) + u" • "_s + text(call.outcome),
-                          .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
-                          .lines = {{QString(), text(call.description)}},
-                          // The list shows the call as it was until the lead is read again.
-                          .onEdit = editable ? std::function<void()>([guarded, call, where] {
-                              if (guarded)
-                                  showAddCallLogDialogCrm(guarded->leadData(), call, {},
-                                                          where.data());
-                          })
-                                             : std::function<void()>()});
+            page.addCard(
+                {.title = text(call.direction) + u" • "_s + text(call.outcome),
+                 .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
+                 .lines = {{QString(), text(call.description)}},
+                 // The list shows the call as it was until the lead is read again.
+                 .onEdit = history.callsOwner
+                               ? std::function<void()>([owner = *history.callsOwner, call, where] {
+                                     showAddCallLogDialogCrm(owner, call, {}, where.data());
+                                 })
+                               : std::function<void()>()});
     }
 }
 
 void addMeetings(DetailPage &page, LeadDetailController *c)
 {
+    addMeetings(page, History{.meetings = c->leadData().meetings, .reload = reloadOf(c)});
+}
+
+void addMeetings(DetailPage &page, const History &history)
+{
     const QPointer<DetailPage> where(&page);
-    for (const MeetingModel &m : c->leadData().meetings) {
+    for (const MeetingModel &m : history.meetings) {
         const int minutes = int(m.meetingDuration.value_or(0));
         page.addCard({.title = text(m.subject),
                       .note = byline(text(m.meetingStatus), shown(m.date, u"dd-MM-yyyy hh:mm a")),
@@ -346,7 +376,7 @@ void addMeetings(DetailPage &page, LeadDetailController *c)
                                 {u"Meeting ID"_s, orNa(m.meetingId)},
                                 {u"Meeting Link"_s, orNa(m.meetingLink)},
                                 {u"Meeting Password"_s, orNa(m.meetingPassword)}},
-                      .onEdit = [m, where, reload = reloadOf(c)] {
+                      .onEdit = [m, where, reload = history.reload] {
                           showCreateMeetingDialog(true, m, reload, where.data());
                       }});
         // The meeting's ways in, each copied with its own word.

@@ -3,10 +3,12 @@
 #include "app/data/json/date_time_value.h"
 #include "app/data/models/lead_source_model.h"
 #include "app/data/models/repair_log_model.h"
+#include "app/data/models/stage_item_model.h"
 
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DetailPage;
@@ -30,9 +32,32 @@ QString getValueForActivityLog(const repair_log_model::Change &change, const QSt
 QString changeLine(const repair_log_model::Change &change,
                    const QList<LeadSourceModel> &leadSources);
 
+// A history as a record holds it (a lead's, a contact's), with what a tab's dialogs run after a
+// kept save.
+struct History
+{
+    QList<RepairLogModel> logs;
+    QList<CrmNoteModel> notes;
+    QList<CrmFollowUpLogModel> callLogs;
+    QList<MeetingModel> meetings;
+    std::function<void()> reload;
+    // The lead whose calls are edited from the list; none, and the calls are not editable here.
+    std::optional<StageItemModel> callsOwner;
+    // Each note names the lead it was written on (a contact's notes), a tap opening it.
+    bool noteLeads = false;
+};
+
+// The lead's own tabs, from the lead the controller shows.
 void addActivity(DetailPage &page, LeadDetailController *c);
 void addNotes(DetailPage &page, LeadDetailController *c);
 void addCalls(DetailPage &page, LeadDetailController *c);
 void addMeetings(DetailPage &page, LeadDetailController *c);
+
+// The same tabs over any record's history: the activity log by day ("No Activity Log Found"
+// without one), the notes, the calls by day and the meetings.
+void addActivityLog(DetailPage &page, QList<RepairLogModel> logs);
+void addNotes(DetailPage &page, const History &history);
+void addCalls(DetailPage &page, const History &history);
+void addMeetings(DetailPage &page, const History &history);
 
 } // namespace lead_tabs

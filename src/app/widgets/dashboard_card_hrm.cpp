@@ -1,4 +1,4 @@
-#include "app/modules/hrm_landing/widgets/dashboard_card_hrm.h"
+#include "app/widgets/dashboard_card_hrm.h"
 
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
