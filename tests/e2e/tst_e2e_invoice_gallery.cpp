@@ -167,10 +167,8 @@ void TestE2eInvoiceGallery::browseImportApplySyncAndEdit()
         QCOMPARE(t[u"type"_s].toString(), u"Invoice"_s);
         if (t[u"title"_s] == u"Gallery: Modern A4"_s && t[u"isDefault"_s].toBool()) {
             defaultWritten = true;
-            // Its picture was cached inside the cache folder.
-            const QJsonArray images = t[u"externalImages"_s].toArray();
-            QCOMPARE(images.size(), 1);
-            QVERIFY(images.first()[u"devicePath"_s].toString().contains(u"/.cache/"_s));
+            // The import sends no list of pictures: the copy's is empty.
+            QCOMPARE(t[u"externalImages"_s].toArray().size(), 0);
         }
     }
     QVERIFY(defaultWritten);
