@@ -1,5 +1,5 @@
-// The design studio in the whole program against the demo server, driven as a user does: the
-// gallery's page opens a new invoice design; "ADD NEW" and a palette tile add a text and a
+// The design studio in the whole program against the demo server, driven as a user does: a new
+// invoice design; "ADD NEW" and a palette tile add a text and a
 // table; "Preview" draws the PDF; "Save" asks for the name, refuses it empty, creates the design
 // and closes the studio; the design is listed, opened again, deleted from "Design Settings" and
 // gone from the listing; leaving a changed design asks first.
@@ -13,7 +13,6 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/arguments/printing.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -93,17 +92,9 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     using e2e::stepWaitMs;
     using e2e::visibleIn;
 
-    // "Design Studio V2" of the settings opens the gallery, whose page offers a new design.
-    QVERIFY(PageStack::push(routes::invoiceGallery, {.isV2 = true}));
-    PlaceholderPage *gallery = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        found(gallery, qobject_cast<PlaceholderPage *>(navigator()->currentWidget())), stepWaitMs);
-    SaveButton *offered = nullptr;
-    for (SaveButton *b : gallery->offers())
-        if (b->options().title == u"New Invoice"_s)
-            offered = b;
-    QVERIFY(offered);
-    heldClick(offered);
+    // A new invoice design, as the studio opens one that is not from the gallery.
+    QVERIFY(PageStack::push(routes::designStudio,
+                            {.sample = SaleModel(), .type = u"Invoice"_s, .pageFormat = u"A4"_s}));
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/design-studio"_s, stepWaitMs);
     DesignStudioView *view = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);
@@ -173,13 +164,9 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     QVERIFY(!listed(u"Counter Bill"_s));
 
     // A changed design asks before it is left; "No" stays.
-    heldClick(offered = [&] {
-        PlaceholderPage *page = qobject_cast<PlaceholderPage *>(navigator()->currentWidget());
-        for (SaveButton *b : page ? page->offers() : QList<SaveButton *>())
-            if (b->options().title == u"New Receipt"_s)
-                return b;
-        return static_cast<SaveButton *>(nullptr);
-    }());
+    QVERIFY(PageStack::push(
+        routes::designStudio,
+        {.sample = SaleModel(), .type = u"InvoicePos"_s, .pageFormat = u"Roll80"_s}));
     QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!studio()->posTemplateBytes.get().isEmpty(), stepWaitMs);
     studio()->addWidget(0);
@@ -195,8 +182,6 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     question = topDialog();
     QVERIFY(question);
     heldClick(shownButton(question, u"Yes"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentRoute() != u"/design-studio"_s, stepWaitMs);
-    QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 

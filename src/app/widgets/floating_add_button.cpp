@@ -1,6 +1,7 @@
 #include "app/widgets/floating_add_button.h"
 
 #include "app/theme/theme_helper.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,6 +20,17 @@ FloatingAddButton::FloatingAddButton(QWidget *parent, int bottomMargin)
         parent->installEventFilter(this);
     place();
     raise();
+}
+
+void FloatingAddButton::setGlyph(const QString &svgAsset, QColor ThemeRoles::*fill,
+                                 const QString &name)
+{
+    m_glyph = svgAsset;
+    m_fill = fill ? fill : &ThemeRoles::primary;
+    setText(name);
+    setAccessibleName(name);
+    setToolTip(name);
+    update();
 }
 
 bool FloatingAddButton::eventFilter(QObject *watched, QEvent *event)
@@ -42,17 +54,23 @@ void FloatingAddButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const ThemeRoles &roles = ThemeHelper::roles();
-    QColor fill = roles.primary;
+    QColor fill = roles.*m_fill;
     if (isDown())
         fill = fill.darker(115);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
-    QPen pen(roles.onPrimary, 3, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(pen);
     const QPointF c = QRectF(rect()).center();
-    p.drawLine(QPointF(c.x() - 10, c.y()), QPointF(c.x() + 10, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - 10), QPointF(c.x(), c.y() + 10));
+    if (!m_glyph.isEmpty()) {
+        const QSizeF side(24, 24);
+        p.drawImage(QRectF(c - QPointF(12, 12), side),
+                    SvgPicture::renderAsset(m_glyph, side, devicePixelRatioF(), roles.onPrimary));
+    } else {
+        QPen pen(roles.onPrimary, 3, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(c.x() - 10, c.y()), QPointF(c.x() + 10, c.y()));
+        p.drawLine(QPointF(c.x(), c.y() - 10), QPointF(c.x(), c.y() + 10));
+    }
     if (hasFocus()) {
         p.setPen(QPen(roles.onPrimary, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

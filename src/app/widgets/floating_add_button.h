@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/theme/theme_helper.h"
+
 #include <QAbstractButton>
 
 // The round "+" a small window's landing page floats over its list, at the bottom right of its
@@ -12,6 +14,10 @@ public:
 
     static constexpr int diameter = 56;
 
+    // Another action's round button: the asset's icon (drawn in the text colour of fills) in
+    // place of the "+", on the role's fill instead of the primary colour.
+    void setGlyph(const QString &svgAsset, QColor ThemeRoles::*fill, const QString &name);
+
     QSize sizeHint() const override { return {diameter, diameter}; }
 
 protected:
@@ -22,4 +28,6 @@ private:
     void place();
 
     int m_bottomMargin;
+    QString m_glyph;
+    QColor ThemeRoles::*m_fill = &ThemeRoles::primary;
 };

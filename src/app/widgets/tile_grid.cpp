@@ -48,6 +48,23 @@ void TileGrid::setRowHeight(RowHeight height)
     placeTiles();
 }
 
+void TileGrid::setMaxTileWidth(int maxWidth, qreal widthToHeight)
+{
+    m_maxTileWidth = std::max(1, maxWidth);
+    const qreal ratio = widthToHeight > 0 ? widthToHeight : 1.0;
+    fitColumns();
+    setRowHeight([this, ratio](qsizetype) { return int(columnWidth() / ratio); });
+}
+
+void TileGrid::fitColumns()
+{
+    if (m_maxTileWidth <= 0)
+        return;
+    const int room = viewport()->width() + m_spacing;
+    const int per = m_maxTileWidth + m_spacing;
+    setColumns(std::max(1, (room + per - 1) / per));
+}
+
 void TileGrid::setFactory(Factory factory)
 {
     m_factory = std::move(factory);
@@ -321,6 +338,7 @@ void TileGrid::buildMarginsAfterFrame()
 void TileGrid::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    fitColumns();
     updateOffsets();
     placeTiles();
 }

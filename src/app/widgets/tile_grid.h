@@ -47,6 +47,9 @@ public:
     void setSpacing(int spacing);
     // Square cells (as tall as a column is wide) unless a row height is given.
     void setRowHeight(RowHeight height);
+    // Tiles at most `maxWidth` wide, as many to a row as that allows (at least one), each
+    // `widthToHeight` as wide as it is tall: the columns follow the grid's width.
+    void setMaxTileWidth(int maxWidth, qreal widthToHeight);
     void setFactory(Factory factory);
 
     // The tiles of `list` (an RxList, or a controller's api::PagedList or api::RecordList: the
@@ -113,8 +116,11 @@ private:
     void placeTiles(bool margins = false);
     void buildMarginsAfterFrame();
 
+    void fitColumns();
+
     int m_columns = 1;
     int m_spacing = 0;
+    int m_maxTileWidth = 0; // 0: the columns are set by hand
     qsizetype m_count = 0;
     qsizetype m_pendingCount = -1; // a change waiting for the next turn
     bool m_pendingRebuild = false;

@@ -12,6 +12,7 @@ const { fail, HttpError } = require('./reply');
 const { createControl } = require('./control');
 const { serveFile, serveSample } = require('./files');
 const { serveProductPicture, attachProductPictures } = require('./product-pictures');
+const { serveGalleryPicture } = require('./gallery-pictures');
 
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
@@ -156,7 +157,8 @@ function createDemoServer(options, { log = () => {} } = {}) {
         if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
             req.resume();
             const name = url.pathname.slice('/files/'.length);
-            if (!serveFile(store, name, res) && !serveProductPicture(store, name, res)) {
+            if (!serveFile(store, name, res) && !serveProductPicture(store, name, res) &&
+                !serveGalleryPicture(name, res)) {
                 send(res, 404, { success: false, data: null, response: 'Not found' });
             }
             return;

@@ -133,4 +133,4 @@ function attachProductPictures(store, origin) {
     if (changed) store.save();
 }
 
-module.exports = { serveProductPicture, attachProductPictures };
+module.exports = { serveProductPicture, attachProductPictures, drawPicture };

@@ -32,13 +32,28 @@ function listingFilter(query) {
                    row.locations.includes(location));
 }
 
+// A picture written relative to this server ("/files/...") is listed at its own origin, which is
+// known only once it listens (port 0 in tests).
+function atOrigin(ctx, url) {
+    return typeof url === 'string' && url.startsWith('/files/')
+        ? ctx.fileUrl(url.slice('/files/'.length)) : url;
+}
+
+function listed(ctx, row) {
+    const out = { ...row, thumbnail: atOrigin(ctx, row.thumbnail) };
+    if (Array.isArray(row.externalImages)) {
+        out.externalImages = row.externalImages.map(image => ({ ...image, url: atOrigin(ctx, image.url) }));
+    }
+    return out;
+}
+
 function listTemplates(ctx) {
     const filter = listingFilter(ctx.query);
     const rows = ctx.query.get('private') === '1'
         ? ownRows(ctx, 'templates', filter)
         : ctx.store.where('templates', r => r.isPrivate === false && filter(r));
     rows.sort((a, b) => String(a.createdAt).localeCompare(String(b.createdAt)));
-    return ok(rows, 'Templates fetched');
+    return ok(rows.map(row => listed(ctx, row)), 'Templates fetched');
 }
 
 // What a create or update body may set, checked the way the designers send it.

@@ -162,18 +162,18 @@ QByteArray templateModelV1Body(const TemplateModel &t)
     return templateSaveBody(t, false);
 }
 
-QByteArray templateModelImportBody(const TemplateModel &t)
+QByteArray templateModelImportBody(const TemplateModel &t, const QString &business)
 {
     const bool version2 = t.isVersion2();
     codec::Writer w;
-    w.add("id", t.id)
-        .add("title", t.title)
+    // No id: the copy is a new template of the importing business, never the shared one's.
+    w.add("title", t.title)
         .add("version", t.version)
         .add("pageFormat", t.pageFormat)
-        .add("business", t.business)
+        .add("business", business)
         .add("location", t.location)
         .add("type", t.type)
-        .add("isDefault", t.isDefault)
+        .add("isDefault", t.isDefault.value_or(false))
         .add("margin", t.margin)
         .add("itemLinePerPage", t.itemLinePerPage)
         .add("height", t.height)

@@ -135,6 +135,7 @@ TemplateModel templateModelFromServer(const boost::json::object &listed);
 // JSON text of its node list, the id under `id`.
 QByteArray templateModelV2Body(const TemplateModel &t);
 QByteArray templateModelV1Body(const TemplateModel &t);
-// The gallery's import of a shared template as an own copy: the tree of the template's version
-// as JSON text, the other tree null, the paddings repeated as margins.
-QByteArray templateModelImportBody(const TemplateModel &t);
+// The gallery's import of a shared template as an own copy of `business` (the signed-in one):
+// no id, the tree of the template's version as JSON text, the other tree null, the paddings
+// repeated as margins, "isDefault" false unless the template's is true.
+QByteArray templateModelImportBody(const TemplateModel &t, const QString &business);

@@ -3,9 +3,6 @@
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/arguments/printing.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;
@@ -49,15 +46,4 @@ void registerDesignStudioScreens()
 {
     AppPages::provideScreen(routes::designStudio, [] { return new DesignStudioView; },
                             {designStudioKind()});
-    // Until the gallery and its sample picker stand, its page opens a new design of either
-    // family, drawn with an empty document of the type.
-    PlaceholderPage::offer(routes::invoiceGallery, u"New Invoice"_s, [] {
-        PageStack::push(routes::designStudio,
-                        {.sample = SaleModel(), .type = u"Invoice"_s, .pageFormat = u"A4"_s});
-    });
-    PlaceholderPage::offer(routes::invoiceGallery, u"New Receipt"_s, [] {
-        PageStack::push(
-            routes::designStudio,
-            {.sample = SaleModel(), .type = u"InvoicePos"_s, .pageFormat = u"Roll80"_s});
-    });
 }

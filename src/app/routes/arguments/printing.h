@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace route_args {
 
 // "/invoice-gallery": the gallery of version-2 templates (opened in the design studio) when
@@ -30,6 +32,17 @@ struct DesignStudio
     TemplateHelper::PrintDocument sample;
     QString type;
     QString pageFormat;
+};
+
+// "/invoice-studio": the version-1 designer, opened as "/design-studio" is; a job sheet's design
+// is opened without a page format (none: its list of arguments ends after the type).
+struct InvoiceStudio
+{
+    bool isEdit = false;
+    TemplateModel templateModel;
+    TemplateHelper::PrintDocument sample;
+    QString type;
+    std::optional<QString> pageFormat;
 };
 
 } // namespace route_args

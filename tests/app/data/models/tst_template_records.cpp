@@ -104,7 +104,7 @@ private Q_SLOTS:
         record_test::checkBodiesParseInNode(templateCases);
         const TemplateModel t = sampleTemplate();
         record_test::checkTextsParseInNode(
-            {templateModelV2Body(t), templateModelV1Body(t), templateModelImportBody(t),
+            {templateModelV2Body(t), templateModelV1Body(t), templateModelImportBody(t, u"B9"_s),
              QByteArray::fromStdString(templateModelsToJson({t, TemplateModel{}}))});
     }
 
@@ -424,9 +424,9 @@ private Q_SLOTS:
                R"("isHeightInfinity":null,"thumbnail":null,"subType":null,"widgetLines":)" +
                    v1Tree + '}';
         QTest::newRow("import of a version-2 template")
-            << templateModelImportBody(t)
-            << R"({"id":"T1","title":"Tax Invoice","version":2,"pageFormat":"A4",)"
-               R"("business":"B1","location":"L1","type":"Invoice","isDefault":null,)"
+            << templateModelImportBody(t, u"B9"_s)
+            << R"({"title":"Tax Invoice","version":2,"pageFormat":"A4",)"
+               R"("business":"B9","location":"L1","type":"Invoice","isDefault":false,)"
                R"("margin":15.0,"itemLinePerPage":15,"height":null,"width":null,)"
                R"("horizontalMargin":5.0,"verticalMargin":10.0,"hsnLinePerPage":null,)"
                R"("noOfItemPerPage":null,"noOfItemPerRow":null,"isHsnSummary":null,)"
@@ -440,7 +440,7 @@ private Q_SLOTS:
         v1.isPrivate = true;
         v1.locations = {u"L1"_s, u"L2"_s};
         QTest::newRow("import of a template without version: its version-1 tree")
-            << QString::fromUtf8(templateModelImportBody(v1))
+            << QString::fromUtf8(templateModelImportBody(v1, u"B9"_s))
                    .section(u"\"widgetLines\":"_s, 1)
                    .prepend(u"\"widgetLines\":"_s)
                    .toUtf8()

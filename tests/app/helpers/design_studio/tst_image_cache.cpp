@@ -2,8 +2,10 @@
 #include "support/fake_server.h"
 #include "support/test_main.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,18 @@ namespace image_cache_test {
 ExternalImage image(const QString &url, std::optional<QString> devicePath = {})
 {
     return ExternalImage{url, u"picture"_s, std::move(devicePath)};
+}
+
+// A small PNG of one colour, so two downloads are told apart by their bytes.
+QByteArray pngOf(Qt::GlobalColor colour)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }
 
 class TestImageCache : public QObject
@@ -54,8 +68,10 @@ private Q_SLOTS:
     {
         FakeServer server;
         QVERIFY(server.start());
-        server.on(u"GET"_s, u"files/one/logo.png"_s, {200, "first", "image/png"});
-        server.on(u"GET"_s, u"files/two/logo.png"_s, {200, "second", "image/png"});
+        const QByteArray first = pngOf(Qt::red);
+        const QByteArray second = pngOf(Qt::blue);
+        server.on(u"GET"_s, u"files/one/logo.png"_s, {200, first, "image/png"});
+        server.on(u"GET"_s, u"files/two/logo.png"_s, {200, second, "image/png"});
         server.on(u"GET"_s, u"files/gone.png"_s, {404, {}, "text/plain"});
         QTemporaryDir dir;
         const QString base = server.baseUrl();
@@ -67,11 +83,11 @@ private Q_SLOTS:
         QCOMPARE(result.size(), 2);
         QCOMPARE(result[0].url, base + u"/files/one/logo.png"_s);
         QCOMPARE(result[1].url, base + u"/files/two/logo.png"_s);
-        QFile first(*result[0].devicePath);
-        QFile second(*result[1].devicePath);
-        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
-        QCOMPARE(first.readAll(), "first");
-        QCOMPARE(second.readAll(), "second");
+        QFile firstFile(*result[0].devicePath);
+        QFile secondFile(*result[1].devicePath);
+        QVERIFY(firstFile.open(QIODevice::ReadOnly) && secondFile.open(QIODevice::ReadOnly));
+        QCOMPARE(firstFile.readAll(), first);
+        QCOMPARE(secondFile.readAll(), second);
         QVERIFY(result[0].devicePath->startsWith(dir.path()));
 
         // Cached once, never fetched again.
@@ -80,6 +96,49 @@ private Q_SLOTS:
             QCoro::waitFor(design_studio::cacheExternalImages(result, dir.path()));
         QCOMPARE(again, result);
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // What is never written into the cache, nor trusted from a stored list: each row's image is
+    // left out while the good one beside it is cached.
+    void leftOut_data()
+    {
+        QTest::addColumn<QByteArray>("served");
+        QTest::addColumn<bool>("storedOutside"); // the list names a file outside the cache
+        QTest::newRow("a page that is no picture") << QByteArray("<html>gone</html>") << false;
+        QTest::newRow("a picture over the limit")
+            << pngOf(Qt::green).append(QByteArray(design_studio::maxCachedImageBytes, '\0'))
+            << false;
+        QTest::newRow("a stored path outside the cache, no longer served")
+            << QByteArray("not found") << true;
+    }
+
+    void leftOut()
+    {
+        QFETCH(QByteArray, served);
+        QFETCH(bool, storedOutside);
+        FakeServer server;
+        QVERIFY(server.start());
+        server.on(u"GET"_s, u"files/good.png"_s, {200, pngOf(Qt::red), "image/png"});
+        server.on(u"GET"_s, u"files/bad.png"_s, {200, served, "image/png"});
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(u"secret.png"_s);
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngOf(Qt::blue));
+        file.close();
+        const QString base = server.baseUrl();
+        const QList<ExternalImage> result = QCoro::waitFor(design_studio::cacheExternalImages(
+            {image(base + u"/files/bad.png"_s,
+                   storedOutside ? std::optional(outside) : std::nullopt),
+             image(base + u"/files/good.png"_s)},
+            dir.path()));
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result[0].url, base + u"/files/good.png"_s);
+        QVERIFY(result[0].devicePath->startsWith(dir.path() + u'/'));
+        // A stored path outside the folder was not taken: the picture was asked for again.
+        if (storedOutside)
+            QCOMPARE(server.requests().size(), 2);
     }
 };
 

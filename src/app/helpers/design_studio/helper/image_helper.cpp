@@ -5,9 +5,11 @@
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/pdf/pdf_image.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -32,6 +34,33 @@ std::optional<QString> imageCacheFileName(const QString &url)
     return extension.isEmpty() ? hash : hash + u'.' + extension;
 }
 
+namespace {
+
+// Bytes a picture reader recognises and can size: a page of HTML or a cut-off download is not
+// written into the cache, so a template never draws from it.
+bool isPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+// A path a stored list names counts only when it is a file inside the cache folder: a list
+// edited elsewhere, or written by an older build, can name any file of the device.
+bool isCachedFile(const QString &path, const QString &folder)
+{
+    const QString root = QDir(folder).canonicalPath();
+    const QFileInfo file(path);
+    if (root.isEmpty() || !file.isFile())
+        return false;
+    return file.canonicalFilePath().startsWith(root + u'/');
+}
+
+} // namespace
+
 QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images, QString folder)
 {
     if (folder.isEmpty())
@@ -42,7 +71,7 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
     for (const ExternalImage &image : images) {
         if (!image.name || !image.url)
             continue;
-        if (image.devicePath && QFileInfo::exists(*image.devicePath)) {
+        if (image.devicePath && isCachedFile(*image.devicePath, folder)) {
             usable.append(image);
             continue;
         }
@@ -50,7 +79,7 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
         if (!fileName)
             continue;
         const api::Result<QByteArray> bytes = co_await ApiReq::getLogoBytes(QUrl(*image.url));
-        if (!bytes)
+        if (!bytes || bytes->size() > maxCachedImageBytes || !isPicture(*bytes))
             continue;
         const QString path = QDir(folder).filePath(*fileName);
         QSaveFile file(path);

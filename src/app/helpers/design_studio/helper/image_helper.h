@@ -19,10 +19,15 @@ namespace design_studio {
 // for an empty address.
 std::optional<QString> imageCacheFileName(const QString &url);
 
+// The largest picture kept in the cache; a larger download is left out.
+inline constexpr qsizetype maxCachedImageBytes = 5 * 1024 * 1024;
+
 // The images that can be drawn, in their order, each with the path of its cached file. An image
-// whose file is still there is not fetched again; one without a name or address, or whose
-// download fails, is left out. Throws std::runtime_error when the folder or a file cannot be
-// written. `folder` is the cache folder ("<Documents>/Orvane/.cache" by default).
+// whose file is still there inside `folder` is not fetched again (a path elsewhere is fetched
+// anew); one without a name or address, whose download fails, is larger than
+// maxCachedImageBytes or is not a picture, is left out. Throws std::runtime_error when the folder
+// or a file cannot be written. `folder` is the cache folder ("<Documents>/Orvane/.cache" by
+// default).
 QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images,
                                                       QString folder = QString());
 
