@@ -502,7 +502,8 @@ private Q_SLOTS:
         const outside_readers::Run text = outside_readers::run(u"pdftotext"_s, {path, u"-"_s});
         if (text.missing)
             QSKIP("pdftotext is not installed");
-        const QString shown = QString::fromUtf8(text.out);
+        // Read as one run of words: where a cell's text wraps follows the columns' widths.
+        const QString shown = QString::fromUtf8(text.out).simplified();
         for (const QString &wanted :
              {u"Stock Report"_s, u"Rice"_s, u"Bare"_s, u"Expires On: 05-03-2025"_s, u"1.1"_s})
             QVERIFY2(shown.contains(wanted), qPrintable(wanted + u" in: "_s + shown));
