@@ -5,6 +5,7 @@
 #include "../repairs/repairs_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/customer_details_card.h"
+#include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/repair_details_screens.h"
@@ -16,6 +17,7 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/session/print_template_store.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -549,6 +553,21 @@ private Q_SLOTS:
         QCOMPARE(dialog->gallery()->page(2)->url(), u"http://127.0.0.1:1/c.png"_s);
         dialog->close();
         dialog->deleteLater();
+    }
+
+    // The small window's "Print" goes straight to the printers with the default job-card
+    // template; without one saved it says so and prints nothing.
+    void printWithoutDefault()
+    {
+        PrintTemplateStore::instance()->jobsheetTemplateList.clear();
+        QList<QByteArray> printed;
+        jobsheet_print::setOutput({.print = [&printed](const QByteArray &pdf) { printed << pdf; }});
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        QVERIFY(!QCoro::waitFor(printJobSheetWithDefaultTemplate(sheet)));
+        jobsheet_print::setOutput({});
+        QVERIFY(printed.isEmpty());
+        QCOMPARE(m_s.toasts().texts(), QStringList{u"No default job card template is saved"_s});
     }
 
     // The three layouts, light and dark, at the sizes of the issue.
