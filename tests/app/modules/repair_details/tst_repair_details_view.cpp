@@ -21,6 +21,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/responsive_widget.h"
@@ -229,9 +230,9 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), quick);
         QCOMPARE(shown, view->quickActionTitles());
         QVERIFY(!shown.contains(u"Send Notification"_s) || quick == 6);
-        // The seams not built yet are there, disabled.
+        // The call log is not built yet: it is there, disabled.
         for (const QuickActionButton *b : view->findChildren<QuickActionButton *>())
-            QCOMPARE(b->isEnabled(), b->text() != u"Call Log"_s && b->text() != u"Add Spares"_s);
+            QCOMPARE(b->isEnabled(), b->text() != u"Call Log"_s);
         const QStringList actions = view->actionTitles();
         if (layout == int(RepairDetailsView::Layout::small))
             QCOMPARE(actions.mid(actions.indexOf(u"Preview PDF"_s)),
@@ -440,8 +441,15 @@ private Q_SLOTS:
         QCOMPARE(button(u"Estimate"_s)->isVisible(), !invoiced);
         QCOMPARE(button(u"View Invoice"_s)->isVisible(), invoiced);
         QVERIFY(!button(u"Estimate"_s)->property("greyed").toBool());
-        QVERIFY(button(u"Add Spares"_s)->property("greyed").toBool());
+        QCOMPARE(button(u"Add Spares"_s)->property("greyed").toBool(), invoiced);
         if (!invoiced) {
+            // Spares open their entry over the page, titled with the sheet's number.
+            QTest::mouseClick(button(u"Add Spares"_s), Qt::LeftButton);
+            CustomDialogue *spares = nullptr;
+            QTRY_VERIFY(spares = CustomDialogue::topmost());
+            QVERIFY(look_test::shownTexts(spares).contains(u"Add Spares - JS-7"_s));
+            spares->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
             QVERIFY(button(u"Generate Invoice"_s)->property("greyed").toBool());
             QTest::mouseClick(button(u"Generate Invoice"_s), Qt::LeftButton);
             QTRY_VERIFY(m_s.toasts().texts().contains(
