@@ -11,6 +11,8 @@
 #include "app/widgets/dialog_frame.h"
 #include "support/test_main.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <QCoroTask>
@@ -271,6 +273,19 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE(addLine(*c, spareProduct(false), u"2"_s), u"Used"_s);
         QTRY_VERIFY(look_test::shownTexts(shown).contains(u"Total   2.0   20.00   51.00"_s));
+        // A line's note: "Done" keeps what was typed.
+        QPushButton *noteButton = nullptr;
+        QTRY_VERIFY(noteButton = shown->findChild<QPushButton *>(u"spareNote"_s));
+        QTest::mouseClick(noteButton, Qt::LeftButton);
+        CustomDialogue *noteDialog = nullptr;
+        QTRY_VERIFY((noteDialog = CustomDialogue::topmost()) && noteDialog != shown);
+        auto *field = noteDialog->findChild<QLineEdit *>(u"spareNoteField"_s);
+        QVERIFY(field);
+        field->setText(u"IMEI 356"_s);
+        QTest::mouseClick(qobject_cast<DialogFrame *>(noteDialog->view())->saveButton(),
+                          Qt::LeftButton);
+        QTRY_COMPARE(c->spareLines().at(0).lineNote.value_or(QString()), u"IMEI 356"_s);
+        QTRY_COMPARE(CustomDialogue::topmost(), shown);
         QTest::qWait(100); // the new row's widgets show on the next turn
         look_test::saveScreenshot(&window, u"add-spares-light-1366x768"_s);
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
@@ -282,6 +297,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!CustomDialogue::topmost());
         QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s).size(), 1);
         QTRY_VERIFY(c->spareLines.isEmpty()); // the next opening starts empty
+    }
+
+    // Without "JobSheet Status Update" the entry does not open.
+    void withoutTheRight()
+    {
+        m_s.fixture->signInAs({u"View All JobSheets"_s});
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        QVERIFY(!addSparesHandler(sheet, {}, nullptr));
+        QCOMPARE(m_s.toasts().texts().value(0), u"You Are Not Authorized For This"_s);
+        QVERIFY(!CustomDialogue::topmost());
     }
 
     // Save sends the lines as an array to the sheet's request path; a refusal keeps them.

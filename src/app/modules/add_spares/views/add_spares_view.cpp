@@ -54,6 +54,30 @@ QString plain(double value)
     return out;
 }
 
+// "Note" of one line: "Done" keeps the text typed (an empty one clears the note); any other
+// closing keeps the note as it was.
+void showLineNoteDialog(AddSparesController *c, qsizetype index, const QString &note,
+                        QWidget *context)
+{
+    auto *body = new QWidget;
+    auto *field = new QLineEdit(note);
+    field->setObjectName(u"spareNoteField"_s);
+    field->setPlaceholderText(u"Add IMEI / SN / Note"_s);
+    ui::setLayout(
+        body,
+        ui::column({new CustomText(u"Add IMEI / SN / Note"_s, CustomText::style(12, 500)), field},
+                   4),
+        {ui::space::large, ui::space::normal, ui::space::large, 0});
+    const QPointer<AddSparesController> held(c);
+    const QPointer<QLineEdit> typed(field);
+    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([held, index, typed] {
+                          if (held && typed)
+                              held->updateLineNoteHandler(index, typed->text());
+                          return true;
+                      }),
+                      {.width = 420, .saveTitle = u"Done"_s}, context);
+}
+
 QCoro::Task<bool> nothingSaved()
 {
     co_return false;
@@ -188,7 +212,17 @@ void AddSparesView::showLines()
             s->setObjectName(u"spareLineStatus"_s);
             nameColumn->addWidget(s);
         }
-        ui::setLayout(name, nameColumn);
+        auto *nameRow = ui::row({}, 6);
+        nameRow->addLayout(nameColumn, 1);
+        auto *noteButton = new QPushButton(u"Note"_s);
+        noteButton->setObjectName(u"spareNote"_s);
+        setThemeRole(noteButton, u"outlined"_s);
+        const QString note = line.lineNote.value_or(QString());
+        const QPointer<AddSparesView> self(this);
+        connect(noteButton, &QPushButton::clicked, this,
+                [c, i, note, self] { showLineNoteDialog(c, i, note, self); });
+        nameRow->addWidget(noteButton, 0, Qt::AlignTop);
+        ui::setLayout(name, nameRow);
         m_lines->addWidget(name, row, 1);
         auto *steps = new QWidget;
         auto *less = new QPushButton(u"-"_s);
