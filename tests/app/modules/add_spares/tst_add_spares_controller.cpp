@@ -11,6 +11,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "support/test_main.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -297,6 +298,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!CustomDialogue::topmost());
         QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s).size(), 1);
         QTRY_VERIFY(c->spareLines.isEmpty()); // the next opening starts empty
+    }
+
+    // A small window's entry: its own captions, "Hide" that keeps the price, no totals.
+    void smallDialog()
+    {
+        AppNavigator window;
+        window.resize(700, 900);
+        window.show();
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.jobSheetNo = u"JS-7"_s;
+        CustomDialogue *shown = addSparesHandler(sheet, {}, &window);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        const QString missing =
+            look_test::missingFrom(shown, {u"Add Spares"_s, u"Product"_s, u"Quantity"_s,
+                                           u"Purchase Price"_s, u"Sale Price"_s, u"Hide"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        auto *c = Container::find<AddSparesController>();
+        QCOMPARE(addLine(*c, spareProduct(false), u"2"_s), u"Used"_s);
+        c->addProductHandler(spareProduct(false), spareProduct(false).variationLines->first());
+        shown->findChild<QCheckBox *>(u"spareHidden"_s)->setChecked(true);
+        QCOMPARE(c->staticProductLine.salePrice, u"25.50"_s);
+        QVERIFY(c->staticProductLine.isHidden);
+        QTest::qWait(100);
+        QVERIFY(!shown->findChild<QWidget *>(u"spareTotals"_s)->isVisible());
+        QVERIFY(!shown->findChild<QWidget *>(u"spareRemove"_s));
+        look_test::saveScreenshot(&window, u"add-spares-light-700x900"_s);
+        shown->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost()); // gone before its window
     }
 
     // Without "JobSheet Status Update" the entry does not open.

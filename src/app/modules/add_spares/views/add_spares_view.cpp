@@ -85,16 +85,17 @@ QCoro::Task<bool> nothingSaved()
 
 } // namespace
 
-AddSparesView::AddSparesView(AddSparesController *controller, QWidget *parent)
+AddSparesView::AddSparesView(AddSparesController *controller, bool small, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_search(new ProductDropDownSearch(PickerOptions{.hintText = u"Search Product"_s}))
     , m_quantity(figureField(u"spareQuantity"_s, u"Qty"_s))
     , m_cost(figureField(u"spareCost"_s, u"Cost"_s))
     , m_price(figureField(u"sparePrice"_s, u"Billabe"_s))
-    , m_hidden(new QCheckBox(u"Hidden"_s))
+    , m_hidden(new QCheckBox(small ? u"Hide"_s : u"Hidden"_s))
     , m_lines(new QGridLayout)
     , m_totals(new CustomText(QString(), CustomText::style(13, 500)))
+    , m_small(small)
 {
     setObjectName(u"addSpares"_s);
     m_search->setObjectName(u"spareProductSearch"_s);
@@ -117,7 +118,7 @@ AddSparesView::AddSparesView(AddSparesController *controller, QWidget *parent)
             [c](const QString &t) { c->staticProductLine.purchasePrice = t; });
     connect(m_price, &QLineEdit::textEdited, this,
             [c](const QString &t) { c->staticProductLine.salePrice = t; });
-    connect(m_hidden, &QCheckBox::toggled, this, [c](bool on) { c->setHidden(on); });
+    connect(m_hidden, &QCheckBox::toggled, this, [c, small](bool on) { c->setHidden(on, !small); });
     connect(m_quantity, &QLineEdit::returnPressed, m_cost, qOverload<>(&QWidget::setFocus));
     connect(m_cost, &QLineEdit::returnPressed, m_price, qOverload<>(&QWidget::setFocus));
     connect(m_price, &QLineEdit::returnPressed, add, &QPushButton::click);
@@ -137,19 +138,32 @@ AddSparesView::AddSparesView(AddSparesController *controller, QWidget *parent)
             });
     connect(&c->spareLines, &RxBase::changed, this, &AddSparesView::showLines);
 
-    auto *entry = ui::row({}, ui::space::normal);
-    entry->addWidget(captioned(u"Search Product"_s, m_search), 4);
-    entry->addWidget(captioned(u"Qty"_s, m_quantity), 1);
-    entry->addWidget(captioned(u"Cost"_s, m_cost), 1);
-    entry->addWidget(captioned(u"Billabe"_s, m_price), 1);
-    entry->addWidget(m_hidden, 0, Qt::AlignBottom);
-    entry->addWidget(add, 0, Qt::AlignBottom);
+    auto *column = ui::column({}, ui::space::normal);
+    if (small) {
+        column->addWidget(captioned(u"Product"_s, m_search));
+        auto *figures = ui::row({}, ui::space::normal);
+        figures->addWidget(captioned(u"Quantity"_s, m_quantity), 1);
+        figures->addWidget(captioned(u"Purchase Price"_s, m_cost), 1);
+        column->addLayout(figures);
+        auto *last = ui::row({}, ui::space::normal);
+        last->addWidget(captioned(u"Sale Price"_s, m_price), 1);
+        last->addWidget(m_hidden, 0, Qt::AlignBottom);
+        last->addWidget(add, 0, Qt::AlignBottom);
+        column->addLayout(last);
+    } else {
+        auto *entry = ui::row({}, ui::space::normal);
+        entry->addWidget(captioned(u"Search Product"_s, m_search), 4);
+        entry->addWidget(captioned(u"Qty"_s, m_quantity), 1);
+        entry->addWidget(captioned(u"Cost"_s, m_cost), 1);
+        entry->addWidget(captioned(u"Billabe"_s, m_price), 1);
+        entry->addWidget(m_hidden, 0, Qt::AlignBottom);
+        entry->addWidget(add, 0, Qt::AlignBottom);
+        column->addLayout(entry);
+    }
     auto *lines = new QWidget;
     lines->setObjectName(u"spareLines"_s);
     m_lines->setContentsMargins(0, 0, 0, 0);
     lines->setLayout(m_lines);
-    auto *column = ui::column({}, ui::space::normal);
-    column->addLayout(entry);
     column->addWidget(ui::divider());
     // The lines scroll inside a fixed room: the dialog keeps the size it opened with.
     auto *holder = new QWidget;
@@ -160,9 +174,21 @@ AddSparesView::AddSparesView(AddSparesController *controller, QWidget *parent)
     CustomText::Style totals = CustomText::style(13, 500, Qt::AlignRight, 1);
     m_totals->setStyle(totals);
     column->addWidget(m_totals);
+    m_totals->setVisible(!small);
     ui::setLayout(this, column, {ui::space::large, ui::space::normal, ui::space::large, 0});
     showEntry();
     showLines();
+}
+
+AddSparesView::~AddSparesView()
+{
+    // Every closing empties the entry for the next sheet: once this view hears no more of it, so
+    // the emptied list does not rebuild a view its dialog is taking down.
+    if (AddSparesController *c = m_controller) {
+        disconnect(c, nullptr, this, nullptr);
+        disconnect(&c->spareLines, nullptr, this, nullptr);
+        c->resetHandler();
+    }
 }
 
 void AddSparesView::showEntry()
@@ -240,6 +266,8 @@ void AddSparesView::showLines()
         m_lines->addWidget(steps, row, 2);
         m_lines->addWidget(new CustomText(plain(line.cost.value_or(0))), row, 3);
         m_lines->addWidget(new CustomText(plain(line.salePrice.value_or(0))), row, 4);
+        if (m_small)
+            continue;
         auto *remove = new QPushButton(u"Remove"_s);
         remove->setObjectName(u"spareRemove"_s);
         setThemeRole(remove, u"outlined"_s);
@@ -273,14 +301,10 @@ CustomDialogue *addSparesHandler(const JobSheetModel &jobSheet, std::function<vo
     const QPointer<AddSparesController> held(c);
     QWidget *window = context ? context->window() : nullptr;
     const int width = window ? window->width() * 9 / 10 : 900;
+    const bool small = window && window->width() < 768;
     CustomDialogue *dialog = DialogFrame::show(
-        u"Add Spares - "_s + jobSheet.jobSheetNo.value_or(QString()), new AddSparesView(c),
-        [held] { return held ? held->saveHandler() : nothingSaved(); },
+        small ? u"Add Spares"_s : u"Add Spares - "_s + jobSheet.jobSheetNo.value_or(QString()),
+        new AddSparesView(c, small), [held] { return held ? held->saveHandler() : nothingSaved(); },
         {.width = width, .dismissible = false, .then = onDone}, context);
-    if (dialog)
-        QObject::connect(dialog, &QObject::destroyed, c, [held] {
-            if (held)
-                held->resetHandler();
-        });
     return dialog;
 }

@@ -21,7 +21,9 @@ class AddSparesView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AddSparesView(AddSparesController *controller, QWidget *parent = nullptr);
+    // `small`: a small window's column (captions of their own, no remove button, no totals).
+    AddSparesView(AddSparesController *controller, bool small, QWidget *parent = nullptr);
+    ~AddSparesView() override;
 
     ProductDropDownSearch *productSearch() const { return m_search; }
 
@@ -37,6 +39,7 @@ private:
     QCheckBox *m_hidden;
     QGridLayout *m_lines;
     CustomText *m_totals;
+    bool m_small;
 };
 
 // "Add Spares - <no>" over the opener: refused without "JobSheet Status Update" ("You Are Not
