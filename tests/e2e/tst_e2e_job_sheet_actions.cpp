@@ -11,6 +11,7 @@
 #include "app/core/container.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/main_window.h"
+#include "app/modules/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
 #include "app/modules/repair_details/widgets/repair_detail_panels.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void servicerOfTheServiceStaff();
     void qualityCheckAnswered();
     void labelReadBack();
+    void sparesRequested();
     void editAndBack();
     void escapeGoesBack();
     void openedByItsIdAlone();
@@ -435,6 +437,45 @@ void TestE2eJobSheetActions::labelReadBack()
     QVERIFY2(shown.contains(sheet.jobSheetNo.value_or(u"?"_s)), qPrintable(shown));
     QVERIFY2(shown.contains(sheet.customer ? sheet.customer->name.value_or(u"?"_s) : u"?"_s),
              qPrintable(shown));
+}
+
+// "Add Spares" on the sheet's page: a product picked by typing, "Add", Save; the server keeps the
+// line and the page, loaded again, lists it among the parts used.
+void TestE2eJobSheetActions::sparesRequested()
+{
+    QuickActionButton *quick = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(quick, qobject_cast<QuickActionButton *>(offer(u"Add Spares"_s))), stepWaitMs);
+    heldClick(quick);
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(look_test::shownTexts(dialog).join(u'|').contains(u"Add Spares - "_s),
+                             stepWaitMs);
+    SearchPickerBase *search = e2e::pickerOf(dialog);
+    QVERIFY(search);
+    QVERIFY2(e2e::pickByClick(search, u"Black"_s, u"Black Pepper 250 g"_s), qPrintable(trail()));
+    // Stocked at both locations: the batch of this one is taken.
+    QVERIFY2(e2e::takeOfferedVariation(), qPrintable(trail()));
+    auto *c = Container::find<AddSparesController>();
+    QVERIFY(c);
+    QTRY_VERIFY_WITH_TIMEOUT(c->staticProductLine.variation.has_value(), stepWaitMs);
+    QAbstractButton *add = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(add, visibleIn<QAbstractButton>(dialog, u"spareAdd"_s)),
+                             stepWaitMs);
+    heldClick(add);
+    QTRY_COMPARE_WITH_TIMEOUT(c->spareLines.size(), 1, stepWaitMs);
+    m_server.clearRequests();
+    auto *frame = qobject_cast<DialogFrame *>(dialog->view());
+    QVERIFY(frame);
+    heldClick(frame->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"POST"_s,
+                             u"repair/jobsheet/spares/request/"_s + m_sheetId)
+                 .size(),
+             1);
+    QTRY_VERIFY_WITH_TIMEOUT(look_test::shownTexts(visibleIn<RepairDetailsView>(m_window.get()))
+                                 .contains(u"Black Pepper 250 g"_s),
+                             stepWaitMs);
 }
 
 // "Edit" opens the entry on the sheet; going back closes it and the page loads the sheet again.

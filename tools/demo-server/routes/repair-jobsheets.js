@@ -260,7 +260,37 @@ async function updateNote(ctx) {
     return ok(notes.find(n => n._id === noteId), 'Update Success');
 }
 
+// A spare request: each line joins the sheet's parts used as sent, with an id of its own, the
+// requester and a first log entry. The product must be the business's, the quantity whole and
+// above nothing, and the status one of the flow's.
+const SPARE_STATUSES = ['Requested', 'Approved', 'Rejected', 'Allotted', 'Received By Technician',
+                        'Used', 'Returned By Technician', 'Return Received'];
+async function requestSpares(ctx) {
+    const lines = ctx.body;
+    if (!Array.isArray(lines)) throw badRequest('Request body must be a list of spare lines');
+    const id = ctx.params.id;
+    const stored = ownRow(ctx, 'jobSheets', id, 'Job sheet');
+    if (stored.isInvoiced) throw badRequest('Already Invoiced, Cannot Edit');
+    const user = { _id: ctx.user._id, name: ctx.user.name };
+    const added = lines.map(line => {
+        if (!line || typeof line !== 'object') throw badRequest('A spare line must be an object');
+        const productId = line.item && typeof line.item === 'object' ? line.item._id : line.item;
+        const product = ctx.store.find('products', productId);
+        if (!product || product.business !== ctx.business._id) throw badRequest('Item not found');
+        if (!Number.isInteger(line.qty) || line.qty <= 0) throw badRequest('Invalid quantity');
+        if (!SPARE_STATUSES.includes(line.currentStatus)) throw badRequest('Invalid spare status');
+        const at = new Date().toISOString();
+        return { ...line, _id: newId(), item: line.item, requestedBy: user,
+                 logs: [{ action: line.currentStatus, performedBy: user, quantity: line.qty,
+                          timestamp: at, comments: '' }] };
+    });
+    const sparesUsed = [...(stored.sparesUsed || []), ...added];
+    updateOwn(ctx, 'jobSheets', id, { sparesUsed }, 'Job sheet');
+    return ok(true, 'Spares Requested');
+}
+
 module.exports = [
+    { method: 'POST', path: 'repair/jobsheet/spares/request/:id', handler: requestSpares },
     { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },
     { method: 'PATCH', path: 'repair/jobsheet/notes/update/:id', handler: updateNote },
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },

@@ -118,3 +118,38 @@ test("a sheet's page: its history, and its invoice paid or due", async t => {
     assert.equal(typeof list.docs.find(j => j._id === sheetId(6)).invoice, 'string',
                  'the list keeps the id');
 });
+
+test('a spare request joins the parts used, refused when it does not read', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const sheetId = n => `6650c700${n.toString(16).padStart(16, '0')}`;
+    const detail = async id => (await api(server, 'GET',
+        `repair/jobsheet/detail?_id=${id}&location=${KOZHIKODE}`, { token })).body.data;
+    const before = await detail(sheetId(2));
+    const item = { _id: '6650a1000000000000000d01', name: 'Black Pepper 250 g' };
+    const line = { _id: null, item, variation: null, qty: 2, cost: 10, salePrice: 25.5,
+                   isHidden: false, lineNote: null, partNumber: null, logs: [],
+                   currentStatus: 'Requested', requestedBy: null, approvedBy: null,
+                   allottedBy: null, originalSpare: null };
+    const kept = await api(server, 'POST', `repair/jobsheet/spares/request/${sheetId(2)}`,
+                           { token, body: [line] });
+    assert.equal(kept.status, 200, kept.text);
+    assert.equal(kept.body.success, true);
+    const after = await detail(sheetId(2));
+    assert.equal(after.sparesUsed.length, before.sparesUsed.length + 1);
+    const added = after.sparesUsed.at(-1);
+    assert.equal(added.currentStatus, 'Requested');
+    assert.equal(typeof added._id, 'string');
+    assert.equal(added.logs.length, 1);
+    for (const bad of [{ ...line, qty: 1.5 }, { ...line, currentStatus: 'Lost' },
+                       { ...line, item: { _id: 'nope' } }]) {
+        const refused = await api(server, 'POST',
+                                  `repair/jobsheet/spares/request/${sheetId(2)}`,
+                                  { token, body: [bad] });
+        assert.equal(refused.status, 400, JSON.stringify(bad));
+    }
+    const invoiced = await api(server, 'POST', `repair/jobsheet/spares/request/${sheetId(6)}`,
+                               { token, body: [line] });
+    assert.equal(invoiced.status, 400);
+    assert.equal((await detail(sheetId(2))).sparesUsed.length, after.sparesUsed.length);
+});

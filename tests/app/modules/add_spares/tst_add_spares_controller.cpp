@@ -1,9 +1,19 @@
 // A job sheet's spare request: the status a new line enters the flow with, the entry line's
 // refusals, the question above the stock, the steps of a line, the totals and the request.
+#include "../../widgets/look_test_support.h"
 #include "../repairs/repairs_test_support.h"
+#include "app/core/container.h"
 #include "app/modules/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/add_spares/views/add_spares_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_frame.h"
 #include "support/test_main.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <QCoroTask>
@@ -237,6 +247,98 @@ private Q_SLOTS:
         QCOMPARE(c.spareLines().at(0).qty.value_or(0), 3);
         c.removeItemLineHandler(0);
         QVERIFY(c.spareLines.isEmpty());
+    }
+
+    // The entry over a sheet: refused without the right and for an invoiced sheet; otherwise
+    // titled with the sheet's number, each opening empty, a kept request closing it.
+    void dialog()
+    {
+        AppNavigator window;
+        window.resize(1366, 768);
+        window.show();
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.jobSheetNo = u"JS-7"_s;
+        JobSheetModel invoiced = sheet;
+        invoiced.isInvoiced = true;
+        QVERIFY(!addSparesHandler(invoiced, {}, &window));
+        QCOMPARE(m_s.toasts().texts().value(0), u"Already Invoiced, Cannot Edit"_s);
+
+        int done = 0;
+        CustomDialogue *shown = addSparesHandler(
+            sheet, [&done] { ++done; }, &window);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        QVERIFY(look_test::shownTexts(shown).contains(u"Add Spares - JS-7"_s));
+        auto *c = Container::find<AddSparesController>();
+        QVERIFY(c);
+        QCOMPARE(addLine(*c, spareProduct(false), u"2"_s), u"Used"_s);
+        QTRY_VERIFY(look_test::shownTexts(shown).contains(u"Total   2.0   20.00   51.00"_s));
+        // A line's note: "Done" keeps what was typed.
+        QPushButton *noteButton = nullptr;
+        QTRY_VERIFY(noteButton = shown->findChild<QPushButton *>(u"spareNote"_s));
+        QTest::mouseClick(noteButton, Qt::LeftButton);
+        CustomDialogue *noteDialog = nullptr;
+        QTRY_VERIFY((noteDialog = CustomDialogue::topmost()) && noteDialog != shown);
+        auto *field = noteDialog->findChild<QLineEdit *>(u"spareNoteField"_s);
+        QVERIFY(field);
+        field->setText(u"IMEI 356"_s);
+        QTest::mouseClick(qobject_cast<DialogFrame *>(noteDialog->view())->saveButton(),
+                          Qt::LeftButton);
+        QTRY_COMPARE(c->spareLines().at(0).lineNote.value_or(QString()), u"IMEI 356"_s);
+        QTRY_COMPARE(CustomDialogue::topmost(), shown);
+        QTest::qWait(100); // the new row's widgets show on the next turn
+        look_test::saveScreenshot(&window, u"add-spares-light-1366x768"_s);
+        m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
+                            R"({"success":true})");
+        auto *frame = qobject_cast<DialogFrame *>(shown->view());
+        QVERIFY(frame);
+        QTest::mouseClick(frame->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(done, 1);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s).size(), 1);
+        QTRY_VERIFY(c->spareLines.isEmpty()); // the next opening starts empty
+    }
+
+    // A small window's entry: its own captions, "Hide" that keeps the price, no totals.
+    void smallDialog()
+    {
+        AppNavigator window;
+        window.resize(700, 900);
+        window.show();
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        sheet.jobSheetNo = u"JS-7"_s;
+        CustomDialogue *shown = addSparesHandler(sheet, {}, &window);
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
+        const QString missing =
+            look_test::missingFrom(shown, {u"Add Spares"_s, u"Product"_s, u"Quantity"_s,
+                                           u"Purchase Price"_s, u"Sale Price"_s, u"Hide"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        auto *c = Container::find<AddSparesController>();
+        QCOMPARE(addLine(*c, spareProduct(false), u"2"_s), u"Used"_s);
+        c->addProductHandler(spareProduct(false), spareProduct(false).variationLines->first());
+        shown->findChild<QCheckBox *>(u"spareHidden"_s)->setChecked(true);
+        QCOMPARE(c->staticProductLine.salePrice, u"25.50"_s);
+        QVERIFY(c->staticProductLine.isHidden);
+        QTest::qWait(100);
+        QVERIFY(!shown->findChild<QWidget *>(u"spareTotals"_s)->isVisible());
+        QVERIFY(!shown->findChild<QWidget *>(u"spareRemove"_s));
+        look_test::saveScreenshot(&window, u"add-spares-light-700x900"_s);
+        shown->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost()); // gone before its window
+    }
+
+    // Without "JobSheet Status Update" the entry does not open.
+    void withoutTheRight()
+    {
+        m_s.fixture->signInAs({u"View All JobSheets"_s});
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        QVERIFY(!addSparesHandler(sheet, {}, nullptr));
+        QCOMPARE(m_s.toasts().texts().value(0), u"You Are Not Authorized For This"_s);
+        QVERIFY(!CustomDialogue::topmost());
     }
 
     // Save sends the lines as an array to the sheet's request path; a refusal keeps them.

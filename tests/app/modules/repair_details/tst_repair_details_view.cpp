@@ -5,6 +5,7 @@
 #include "../repairs/repairs_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/customer_details_card.h"
+#include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/repair_details_screens.h"
@@ -16,9 +17,11 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/session/print_template_store.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/responsive_widget.h"
@@ -29,6 +32,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -225,9 +230,9 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), quick);
         QCOMPARE(shown, view->quickActionTitles());
         QVERIFY(!shown.contains(u"Send Notification"_s) || quick == 6);
-        // The seams not built yet are there, disabled.
+        // The call log is not built yet: it is there, disabled.
         for (const QuickActionButton *b : view->findChildren<QuickActionButton *>())
-            QCOMPARE(b->isEnabled(), b->text() != u"Call Log"_s && b->text() != u"Add Spares"_s);
+            QCOMPARE(b->isEnabled(), b->text() != u"Call Log"_s);
         const QStringList actions = view->actionTitles();
         if (layout == int(RepairDetailsView::Layout::small))
             QCOMPARE(actions.mid(actions.indexOf(u"Preview PDF"_s)),
@@ -436,8 +441,15 @@ private Q_SLOTS:
         QCOMPARE(button(u"Estimate"_s)->isVisible(), !invoiced);
         QCOMPARE(button(u"View Invoice"_s)->isVisible(), invoiced);
         QVERIFY(!button(u"Estimate"_s)->property("greyed").toBool());
-        QVERIFY(button(u"Add Spares"_s)->property("greyed").toBool());
+        QCOMPARE(button(u"Add Spares"_s)->property("greyed").toBool(), invoiced);
         if (!invoiced) {
+            // Spares open their entry over the page, titled with the sheet's number.
+            QTest::mouseClick(button(u"Add Spares"_s), Qt::LeftButton);
+            CustomDialogue *spares = nullptr;
+            QTRY_VERIFY(spares = CustomDialogue::topmost());
+            QVERIFY(look_test::shownTexts(spares).contains(u"Add Spares - JS-7"_s));
+            spares->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
             QVERIFY(button(u"Generate Invoice"_s)->property("greyed").toBool());
             QTest::mouseClick(button(u"Generate Invoice"_s), Qt::LeftButton);
             QTRY_VERIFY(m_s.toasts().texts().contains(
@@ -549,6 +561,21 @@ private Q_SLOTS:
         QCOMPARE(dialog->gallery()->page(2)->url(), u"http://127.0.0.1:1/c.png"_s);
         dialog->close();
         dialog->deleteLater();
+    }
+
+    // The small window's "Print" goes straight to the printers with the default job-card
+    // template; without one saved it says so and prints nothing.
+    void printWithoutDefault()
+    {
+        PrintTemplateStore::instance()->jobsheetTemplateList.clear();
+        QList<QByteArray> printed;
+        jobsheet_print::setOutput({.print = [&printed](const QByteArray &pdf) { printed << pdf; }});
+        JobSheetModel sheet;
+        sheet.id = u"j1"_s;
+        QVERIFY(!QCoro::waitFor(printJobSheetWithDefaultTemplate(sheet)));
+        jobsheet_print::setOutput({});
+        QVERIFY(printed.isEmpty());
+        QCOMPARE(m_s.toasts().texts(), QStringList{u"No default job card template is saved"_s});
     }
 
     // The three layouts, light and dark, at the sizes of the issue.

@@ -165,10 +165,10 @@ void AddSparesController::resetStaticProductLine()
     Q_EMIT entryChanged();
 }
 
-void AddSparesController::setHidden(bool hidden)
+void AddSparesController::setHidden(bool hidden, bool zeroPrice)
 {
     staticProductLine.isHidden = hidden;
-    if (hidden)
+    if (hidden && zeroPrice)
         staticProductLine.salePrice = u"0.0"_s;
     Q_EMIT entryChanged();
 }

@@ -59,8 +59,9 @@ public:
     // was added.
     QCoro::Task<bool> confirmAddProductHandler();
     void resetStaticProductLine();
-    // "Hidden" switched: the line is billed nothing while hidden.
-    void setHidden(bool hidden);
+    // "Hidden" switched on a large window: the line is billed nothing while hidden. A small
+    // window's "Hide" only sets the flag (`zeroPrice` false).
+    void setHidden(bool hidden, bool zeroPrice = true);
 
     // The status a new line of `product` enters the flow with.
     static QString statusFor(const ProductModel &product, const RepairModuleSettings &settings);

@@ -3,6 +3,7 @@
 #include "app/helpers/customer_details_card.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
+#include "app/modules/add_spares/views/add_spares_view.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/widgets/repair_detail_panels.h"
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
@@ -93,21 +94,20 @@ RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
         PageStack::push(routes::addJobSheet, {true, shown().id.value_or(QString()), reload});
     };
     const auto viewInvoice = [shown] { PageStack::push(routes::saleDetail, {invoiceId(shown())}); };
-    // Spare requests are not built yet: the action says so, and an invoiced sheet refuses first.
+    // An invoiced sheet takes no more spares: greyed, and chosen it says why.
     const auto spares = [invoiced] {
-        return Guard{.refusal = invoiced() ? u"Already Invoiced, Cannot Edit"_s
-                                           : u"Spare requests cannot be added here yet"_s};
+        return Guard{.refusal = invoiced() ? u"Already Invoiced, Cannot Edit"_s : QString()};
     };
+    const auto addSpares = [this, shown, reload] { addSparesHandler(shown(), reload, this); };
     const auto whenInvoiced = [invoiced] { return Guard{.hidden = !invoiced()}; };
     const auto whenNotInvoiced = [invoiced] { return Guard{.hidden = invoiced()}; };
 
     if (layout == Layout::small) {
         setActions({
             {u"Preview PDF"_s, u"visibility"_s, sheet, {}, [shown] { PrintJobSheet(shown()); }},
-            {u"Print"_s, u"print"_s, sheet, {}, {},
-             [shown] { return printWithDefault(shown()); }},
+            {u"Print"_s, u"print"_s, sheet, {}, {}, [shown] { return printWithDefault(shown()); }},
             {u"Edit"_s, u"edit"_s, sheet, {}, edit},
-            {u"Add Spares"_s, u"plus"_s, sheet, spares, {}},
+            {u"Add Spares"_s, u"plus"_s, sheet, {}, addSpares},
             {u"View Invoice"_s, u"receipt_long"_s, sheet, whenInvoiced, viewInvoice},
             {u"Generate Invoice"_s, u"receipt_long"_s, sheet, whenNotInvoiced,
              [shown] { createInvoiceButtonHandler(shown(), true); }},
@@ -116,15 +116,24 @@ RepairDetailsView::RepairDetailsView(Layout layout, QWidget *parent)
         const auto notReady = [shown] {
             const JobSheetModel s = shown();
             return Guard{.hidden = s.isInvoiced.value_or(false),
-                         .refusal = s.isInvoicable.value_or(false)
-                                        ? QString()
-                                        : u"Job Sheet Is Not Ready For Invoicing, Please Check Status"_s};
+                         .refusal =
+                             s.isInvoicable.value_or(false)
+                                 ? QString()
+                                 : u"Job Sheet Is Not Ready For Invoicing, Please Check Status"_s};
         };
         setActions({
-            {u"Label"_s, u"qr"_s, bar, {}, [this, shown] { printJobSheetLabelHandler(shown(), this); }},
-            {u"Print"_s, u"print"_s, bar, {}, [this, shown] { printJobCardPdfHandler(shown(), this); }},
+            {u"Label"_s,
+             u"qr"_s,
+             bar,
+             {},
+             [this, shown] { printJobSheetLabelHandler(shown(), this); }},
+            {u"Print"_s,
+             u"print"_s,
+             bar,
+             {},
+             [this, shown] { printJobCardPdfHandler(shown(), this); }},
             {u"Edit"_s, u"edit"_s, bar, {}, edit},
-            {u"Add Spares"_s, u"plus"_s, bar, spares, {}},
+            {u"Add Spares"_s, u"plus"_s, bar, spares, addSpares},
             {u"Generate Invoice"_s, u"receipt_long"_s, bar, notReady,
              [shown] { createInvoiceButtonHandler(shown(), false); }},
             {u"View Invoice"_s, u"receipt_long"_s, bar, whenInvoiced, viewInvoice},
@@ -158,9 +167,10 @@ QWidget *RepairDetailsView::quickActions(bool grid)
          [self, sheet, reload] { changeStaffAssign(sheet(), reload, self); }},
         {u"Change Status"_s, u":/assets/icons/history.svg"_s,
          [self, sheet, reload] { changeStatusDialog(sheet(), reload, std::nullopt, self); }},
-        // The call log and the spare requests are screens of their own, not built yet.
+        // The call log is a dialog of its own, not built yet.
         {u"Call Log"_s, u":/assets/icons/phone.svg"_s, {}},
-        {u"Add Spares"_s, u":/assets/icons/plus.svg"_s, {}},
+        {u"Add Spares"_s, u":/assets/icons/plus.svg"_s,
+         [self, sheet, reload] { addSparesHandler(sheet(), reload, self); }},
         {u"Add Note"_s, u":/assets/icons/edit.svg"_s,
          [self, sheet, reload] {
              CrmNoteModel note;
@@ -249,31 +259,30 @@ void RepairDetailsView::build(DetailPage &page)
     };
 
     if (m_layout == Layout::large) {
-        page.addColumns(
-            {{2,
-              [&] {
-                  page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
-                                     repair_panels::deviceInfo(*c, false), 1, 1, 300));
-                  if (QWidget *other = repair_panels::customFields(*c, false))
-                      page.addBlock(other);
-                  page.addBlock(pair(repair_panels::complaintInfo(*c, false),
-                                     repair_panels::invoiceInfo(*c, hooks), 4, 2));
-                  page.addBlock(repair_panels::partsUsed(*c, false));
-                  if (checks || quality)
-                      page.addBlock(pair(checks ? repair_panels::checkList(*c) : nullptr,
-                                         quality ? repair_panels::qualityCheck(*c, hooks)
-                                                 : nullptr));
-                  page.addBlock(logRows(true));
-              }},
-             {1, [&] {
-                  page.addBlock(quickActions(true));
-                  if (QWidget *card = customer())
-                      page.addBlock(card);
-                  page.addBlock(stepper());
-                  page.addBlock(repair_panels::notes(*c, false, hooks));
-                  if (files)
-                      page.addBlock(repair_panels::attachments(*c, true, hooks));
-              }}});
+        page.addColumns({{2,
+                          [&] {
+                              page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                                                 repair_panels::deviceInfo(*c, false), 1, 1, 300));
+                              if (QWidget *other = repair_panels::customFields(*c, false))
+                                  page.addBlock(other);
+                              page.addBlock(pair(repair_panels::complaintInfo(*c, false),
+                                                 repair_panels::invoiceInfo(*c, hooks), 4, 2));
+                              page.addBlock(repair_panels::partsUsed(*c, false));
+                              if (checks || quality)
+                                  page.addBlock(pair(
+                                      checks ? repair_panels::checkList(*c) : nullptr,
+                                      quality ? repair_panels::qualityCheck(*c, hooks) : nullptr));
+                              page.addBlock(logRows(true));
+                          }},
+                         {1, [&] {
+                              page.addBlock(quickActions(true));
+                              if (QWidget *card = customer())
+                                  page.addBlock(card);
+                              page.addBlock(stepper());
+                              page.addBlock(repair_panels::notes(*c, false, hooks));
+                              if (files)
+                                  page.addBlock(repair_panels::attachments(*c, true, hooks));
+                          }}});
         return;
     }
     if (m_layout == Layout::medium) {
@@ -318,9 +327,8 @@ void RepairDetailsView::build(DetailPage &page)
 
 QWidget *repairDetailsPage()
 {
-    return screenPage({.large = [] { return new RepairDetailsView(RepairDetailsView::Layout::large); },
-                       .small = [] { return new RepairDetailsView(RepairDetailsView::Layout::small); },
-                       .medium = [] {
-                           return new RepairDetailsView(RepairDetailsView::Layout::medium);
-                       }});
+    return screenPage(
+        {.large = [] { return new RepairDetailsView(RepairDetailsView::Layout::large); },
+         .small = [] { return new RepairDetailsView(RepairDetailsView::Layout::small); },
+         .medium = [] { return new RepairDetailsView(RepairDetailsView::Layout::medium); }});
 }
