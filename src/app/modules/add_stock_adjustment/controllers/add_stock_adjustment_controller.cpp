@@ -384,18 +384,18 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
             return {{}, u"Please add variation for "_s + line.productName};
         if (!line.physicalQuantity.isNumber())
             return {{}, entry_screen::lineRefusal(physicalCaption, i)};
-        const std::optional<double> physical = line.physicalQuantity.value;
+        const double physical = line.physicalQuantity.value;
         const double book = line.bookQuantity.value;
         const double cost = line.unitPurchaseCostExc.value;
         physical_stock_voucher::AdjustmentLine stored;
         stored.product = line.product;
         stored.variation = line.variation;
-        stored.physicalQuantity = *physical;
+        stored.physicalQuantity = physical;
         stored.bookQuantity = book;
         // The difference as the figures stand, whatever the row last showed.
-        stored.diffQuantity = *physical - book;
+        stored.diffQuantity = physical - book;
         stored.unitPurchaseCostExc = cost;
-        values.push_back((*physical - book) * cost);
+        values.push_back((physical - book) * cost);
         record.adjustmentLines.append(std::move(stored));
     }
     record.finalTotal = decimal_sum::sum(values);

@@ -373,19 +373,19 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
             return {{}, u"Please add product and variation for line "_s + QString::number(i)};
         if (!line.quantity.isNumber())
             return {{}, entry_screen::lineRefusal(quantityCaption, i)};
-        const std::optional<double> q = line.quantity.value;
-        if (*q <= 0)
+        const double q = line.quantity.value;
+        if (q <= 0)
             return {{},
                     u"Enter a quantity above 0 in Quantity of line "_s + QString::number(i + 1)};
         if (!line.price.isNumber())
             return {{}, entry_screen::lineRefusal(priceCaption, i)};
-        const std::optional<double> p = line.price.value;
+        const double p = line.price.value;
         stock_journal_voucher_model::ItemLine stored;
         stored.actionType = line.actionType;
         stored.product = line.product;
         stored.variation = line.variation;
-        stored.quantity = *q;
-        stored.unitPrice = *p;
+        stored.quantity = q;
+        stored.unitPrice = p;
         stored.subTotal = line.subTotal.isNumber() ? line.subTotal.value : 0;
         record.itemLines.append(std::move(stored));
     }
