@@ -5052,10 +5052,10 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
                                            ? QApplication::focusWidget()->metaObject()->className()
                                            : "nothing") +
                    u", entry row "_s + c->staticProductLine().productName));
-    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().lineTotal, u"118.00"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->staticProductLine().lineTotal.text, u"118.00"_s, stepWaitMs);
     typeOverFocused(u"2"_s);
-    QCOMPARE(c->staticProductLine().lineTotal, u"236.00"_s);
-    QCOMPARE(c->staticProductLine().itemTax, u"36.00"_s);
+    QCOMPARE(c->staticProductLine().lineTotal.text, u"236.00"_s);
+    QCOMPARE(c->staticProductLine().itemTax.text, u"36.00"_s);
     // Enter runs on through the MRP and the cost as the row's chain leads.
     for (Column next : {Column::mrp, Column::cost}) {
         QVERIFY2(focusedOn(next), qPrintable(trail()));
@@ -5073,7 +5073,7 @@ void TestE2eSignIn::stockTransferAndCountByKeyboard()
     QTRY_VERIFY_WITH_TIMEOUT(form->lines()->cellInput(0, int(Column::qty)) &&
                                  form->lines()->cellInput(0, int(Column::qty))->isVisible(),
                              stepWaitMs);
-    QCOMPARE(c->productLines.at(0).lineTotal, u"236.00"_s);
+    QCOMPARE(c->productLines.at(0).lineTotal.text, u"236.00"_s);
     screenshot(u"e2e_stock_transfer_entry_1366x768.png"_s);
 
     const qsizetype postsBefore =

@@ -146,8 +146,8 @@ void TestE2eStockJournal::aJournalIsTypedSavedAndListed()
     };
     QVERIFY2(line(u"Consumed"_s, u"2"_s), qPrintable(step + u" "_s + trail()));
     QVERIFY2(line(u"Generated"_s, u"2"_s), qPrintable(step + u" "_s + trail()));
-    QCOMPARE(c->lines.at(0).price, u"160.00"_s);
-    QCOMPARE(c->lines.at(1).price, u"152.38"_s);
+    QCOMPARE(c->lines.at(0).price.text, u"160.00"_s);
+    QCOMPARE(c->lines.at(1).price.text, u"152.38"_s);
 
     // Once the cursor is back on the entry row's type, Alt+Enter saves.
     QVERIFY2(QTest::qWaitFor(

@@ -10,6 +10,7 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "support/entry_screen_visit.h"
@@ -203,6 +204,44 @@ private Q_SLOTS:
             QCOMPARE(QString::number(sent.at(line)[u"landedCost"_s].toDouble(), 'f', 2),
                      landed.at(line));
         }
+    }
+
+    // A charge typed as no number (a lone point) is named under its cell at once; the line keeps
+    // the landed cost it had.
+    void aChargeThatIsNoNumberIsNamedAtItsCell()
+    {
+        PageStack::push(routes::addLandedCostVoucher, {});
+        AddLandedCostVoucherView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
+        AddLandedCostVoucherLargeView *screen = nullptr;
+        QTRY_VERIFY(
+            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
+        auto *c = Container::find<AddLandedCostVoucherController>();
+        QVERIFY(c);
+        c->selectedPurchase.setValue(boughtTwoItems());
+        QVERIFY(c->addPurchaseLineHandler());
+        QVERIFY(c->generateItemsListHandler());
+        c->amountDistributionMethod.setValue(u"Manual"_s);
+        EntryTableBase *items = screen->items();
+        QTRY_VERIFY(items->cellInput(0, chargeColumn) &&
+                    items->cellInput(0, chargeColumn)->isEnabled());
+        items->focusCell(0, chargeColumn);
+        QVERIFY(focusIsOn(items, 0, chargeColumn));
+        entry_screen::type(u"20"_s, Qt::Key_Tab);
+        QTRY_COMPARE(shownIn(items, 0, landedColumn), u"30.00"_s);
+        items->focusCell(0, chargeColumn);
+        QVERIFY(focusIsOn(items, 0, chargeColumn));
+        entry_screen::type(u"."_s, Qt::Key_Tab);
+        const auto under = [&] {
+            QStringList texts;
+            if (QWidget *cell = items->cellInput(0, chargeColumn))
+                for (const CustomText *text : cell->parentWidget()->findChildren<CustomText *>())
+                    texts.append(text->text());
+            return texts;
+        };
+        QTRY_VERIFY2(under().contains(u"Enter a valid number in Applicable Charges"_s),
+                     qPrintable(under().join(u" | "_s)));
+        QCOMPARE(shownIn(items, 0, landedColumn), u"30.00"_s);
     }
 };
 

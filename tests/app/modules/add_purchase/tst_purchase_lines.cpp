@@ -173,6 +173,16 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(p));
         QVERIFY(!c->staticProductLine().variation->id);
         QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"90"_s);
+
+        // Two lines elsewhere: the new batch takes the last one's prices, by the one rule the
+        // purchase return and the import follow too.
+        ProductVariationModel lastAway = there;
+        lastAway.id = u"P1-away2"_s;
+        lastAway.purchasePriceExc = 70;
+        p.variationLines = QList<ProductVariationModel>{there, lastAway};
+        QVERIFY(c->selectProductHandler(p));
+        QVERIFY(!c->staticProductLine().variation->id);
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"70"_s);
     }
 
     // What cannot be bought is refused and leaves the entry row as it was.

@@ -98,18 +98,18 @@ private Q_SLOTS:
         const ProductModel p = product(
             u"P1"_s, {variation(u"V1"_s, u"L2"_s, 4, 10), variation(u"V2"_s, u"L1"_s, 10, 50)});
         QVERIFY(QCoro::waitFor(c.selectProductHandler(p)));
-        QCOMPARE(c.staticProductLine().physicalQuantity, u"1"_s);
-        QCOMPARE(c.staticProductLine().bookQuantity, u"10.0"_s);
-        QCOMPARE(c.staticProductLine().diffQuantity, u"-9.0"_s);
+        QCOMPARE(c.staticProductLine().physicalQuantity.text, u"1"_s);
+        QCOMPARE(c.staticProductLine().bookQuantity.text, u"10.0"_s);
+        QCOMPARE(c.staticProductLine().diffQuantity.text, u"-9.0"_s);
         c.setEntryText(&CountLine::physicalQuantity, u"3"_s);
-        QCOMPARE(c.staticProductLine().diffQuantity, u"-7.0"_s);
+        QCOMPARE(c.staticProductLine().diffQuantity.text, u"-7.0"_s);
         QVERIFY(c.confirmAddProductHandler());
-        QCOMPARE(c.staticProductLine().physicalQuantity, QString());
+        QCOMPARE(c.staticProductLine().physicalQuantity.text, QString());
 
         QVERIFY(!QCoro::waitFor(c.selectProductHandler(p)));
         QCOMPARE(c.adjustmentLines.size(), 1);
-        QCOMPARE(c.adjustmentLines.at(0).physicalQuantity, u"4.0"_s);
-        QCOMPARE(c.adjustmentLines.at(0).diffQuantity, u"-6.0"_s);
+        QCOMPARE(c.adjustmentLines.at(0).physicalQuantity.text, u"4.0"_s);
+        QCOMPARE(c.adjustmentLines.at(0).diffQuantity.text, u"-6.0"_s);
 
         QVERIFY(!QCoro::waitFor(
             c.selectProductHandler(product(u"P2"_s, {variation(u"V3"_s, u"L2"_s, 1, 1)}))));
@@ -235,7 +235,7 @@ private Q_SLOTS:
                 m_fixture->requestsTo(u"POST"_s, u"inventory/physical-stock-voucher/create"_s)
                     .isEmpty());
         if (lines)
-            QCOMPARE(c.adjustmentLines.at(0).physicalQuantity, physical);
+            QCOMPARE(c.adjustmentLines.at(0).physicalQuantity.text, physical);
     }
 
     // An edit loads the stored voucher by its id, keeps its location and PATCHes it; a stored
@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(c.title(), u"Edit Physical Stock Vouchers"_s);
         QCOMPARE(c.locationId(), u"L2"_s);
         QCOMPARE(c.adjustmentLines.size(), whole ? 2 : 1);
-        QCOMPARE(c.adjustmentLines.at(0).physicalQuantity, u"3.0"_s);
+        QCOMPARE(c.adjustmentLines.at(0).physicalQuantity.text, u"3.0"_s);
         const bool saved = QCoro::waitFor(c.saveButtonHandler());
         const QList<FakeServer::Request> sent =
             m_fixture->requestsTo(u"PATCH"_s, u"inventory/physical-stock-voucher/update/S9"_s);

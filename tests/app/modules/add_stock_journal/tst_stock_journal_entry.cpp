@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(!made.id);
         QCOMPARE(made.location, u"L2"_s);
         QCOMPARE(made.purchasePriceExc, 5.0);
-        QCOMPARE(c.staticLine().price, u"5.00"_s);
+        QCOMPARE(c.staticLine().price.text, u"5.00"_s);
     }
 
     // The entry row: no product is chosen before both locations are; a consumed batch prices
@@ -212,14 +212,14 @@ private Q_SLOTS:
         QVERIFY(!c.addNewLinetHandler());
         QVERIFY(QCoro::waitFor(c.changeTypeHandler(true, 0, u"Consumed"_s)));
         QVERIFY(QCoro::waitFor(c.selectProductHandler(journalFixture(u"one in stock here"_s))));
-        QCOMPARE(c.staticLine().price, u"12.00"_s);
+        QCOMPARE(c.staticLine().price.text, u"12.00"_s);
         QCOMPARE(c.staticLine().sku(), u"SUB-B"_s);
         c.setEntryText(&JournalLine::quantity, u"3"_s);
         c.setEntryText(&JournalLine::price, u"3.333"_s);
-        QCOMPARE(c.staticLine().subTotal, u"10.00"_s);
+        QCOMPARE(c.staticLine().subTotal.text, u"10.00"_s);
         QVERIFY(c.addNewLinetHandler());
-        QCOMPARE(c.lines.at(0).price, u"3.33"_s);
-        QCOMPARE(c.lines.at(0).subTotal, u"10.00"_s);
+        QCOMPARE(c.lines.at(0).price.text, u"3.33"_s);
+        QCOMPARE(c.lines.at(0).subTotal.text, u"10.00"_s);
         QCOMPARE(c.staticLine().actionType, u"Consumed"_s);
         QVERIFY(!c.staticLine().product);
         QCOMPARE(c.totalConsumedValue(), 10.0);
@@ -230,10 +230,10 @@ private Q_SLOTS:
         QVERIFY(!c.addNewLinetHandler());
 
         QVERIFY(addLine(c, u"Generated"_s, journalFixture(u"plain, two there"_s), u"2"_s));
-        QCOMPARE(c.lines.at(1).price, u"6.00"_s);
+        QCOMPARE(c.lines.at(1).price.text, u"6.00"_s);
         QCOMPARE(c.totalGeneratedValue(), 12.0);
         c.setLineText(1, &JournalLine::quantity, u"4"_s);
-        QCOMPARE(c.lines.at(1).subTotal, u"24.00"_s);
+        QCOMPARE(c.lines.at(1).subTotal.text, u"24.00"_s);
         QCOMPARE(c.totalGeneratedQuantity(), 4.0);
         c.removeLineHandler(0);
         QCOMPARE(c.totalConsumedValue(), 0.0);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(c.lines.at(0).variation->id, u"C"_s);
         QVERIFY(QCoro::waitFor(c.changeTypeHandler(false, 0, u"Consumed"_s)));
         QCOMPARE(c.lines.at(0).variation->id, u"B"_s);
-        QCOMPARE(c.lines.at(0).price, u"10.00"_s);
+        QCOMPARE(c.lines.at(0).price.text, u"10.00"_s);
         QCOMPARE(c.totalConsumedValue(), 10.0);
         QCOMPARE(c.totalGeneratedValue(), 0.0);
     }
@@ -435,8 +435,8 @@ private Q_SLOTS:
         QCOMPARE(c.voucherNo, u"SJ-9"_s);
         QCOMPARE(c.narrationController(), u"Moved"_s);
         QCOMPARE(c.lines.size(), 1);
-        QCOMPARE(c.lines.at(0).quantity, u"3.00"_s);
-        QCOMPARE(c.lines.at(0).subTotal, u"30.00"_s);
+        QCOMPARE(c.lines.at(0).quantity.text, u"3.00"_s);
+        QCOMPARE(c.lines.at(0).subTotal.text, u"30.00"_s);
         QCOMPARE(c.staticLine().actionType, u"Generated"_s);
         QVERIFY(QCoro::waitFor(c.saveButtonHandler()));
         const QList<FakeServer::Request> sent =

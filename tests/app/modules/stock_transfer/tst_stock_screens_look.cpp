@@ -134,7 +134,7 @@ private Q_SLOTS:
             QVERIFY(QCoro::waitFor(c->selectProductHandler(p)));
             c->setEntryText(&CountLine::physicalQuantity, u"8"_s);
             QVERIFY(c->confirmAddProductHandler());
-            QCOMPARE(c->adjustmentLines.at(0).diffQuantity, u"-2.0"_s);
+            QCOMPARE(c->adjustmentLines.at(0).diffQuantity.text, u"-2.0"_s);
         }
         picture(u"stock_adjustment_entry"_s, dark, size);
     }

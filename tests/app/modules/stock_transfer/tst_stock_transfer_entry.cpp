@@ -157,19 +157,19 @@ private Q_SLOTS:
         AddStockTransferController c;
         const ProductModel p = product(u"P1"_s, rate, {batch(u"B1"_s, u"L9"_s, 0, cost)});
         QVERIFY(QCoro::waitFor(c.selectProductHandler(p)));
-        QCOMPARE(c.staticProductLine().quantity, u"1"_s);
-        QCOMPARE(c.staticProductLine().itemTax, unitTax);
-        QCOMPARE(c.staticProductLine().lineTotal, unitTotal);
+        QCOMPARE(c.staticProductLine().quantity.text, u"1"_s);
+        QCOMPARE(c.staticProductLine().itemTax.text, unitTax);
+        QCOMPARE(c.staticProductLine().lineTotal.text, unitTotal);
         c.setEntryText(&TransferLine::quantity, quantity);
         QVERIFY(c.subTotalAmountHandler(true));
-        QCOMPARE(c.staticProductLine().itemTax, tax);
-        QCOMPARE(c.staticProductLine().lineTotal, total);
+        QCOMPARE(c.staticProductLine().itemTax.text, tax);
+        QCOMPARE(c.staticProductLine().lineTotal.text, total);
         QCOMPARE(c.grandTotal(), 0.0);
         QVERIFY(c.confirmAddProductHandler());
         QCOMPARE(c.productLines.size(), 1);
         QCOMPARE(formatting::twoDecimals(c.grandTotal()), total);
         QCOMPARE(formatting::twoDecimals(c.totalTax()), tax);
-        QCOMPARE(c.staticProductLine().quantity, u"0"_s);
+        QCOMPARE(c.staticProductLine().quantity.text, u"0"_s);
         QVERIFY(!c.staticProductLine().product);
     }
 
@@ -259,9 +259,9 @@ private Q_SLOTS:
         QCOMPARE(formatting::twoDecimals(c.grandTotal()), u"236.00"_s);
         c.editProduct(1, product(u"P9"_s, 5, {batch(u"X"_s, u"L1"_s, 1)}));
         QCOMPARE(c.productLines.at(1).variation->id, u"P3-b"_s);
-        QCOMPARE(c.productLines.at(1).lineTotal, u"118.00"_s);
+        QCOMPARE(c.productLines.at(1).lineTotal.text, u"118.00"_s);
         QVERIFY(c.subTotalAmountHandler(false, 1));
-        QCOMPARE(c.productLines.at(1).lineTotal, u"105.00"_s);
+        QCOMPARE(c.productLines.at(1).lineTotal.text, u"105.00"_s);
     }
 
     // The worked transfer as the server receives it.
@@ -307,7 +307,7 @@ private Q_SLOTS:
     {
         auto c = ready();
         c->setLineText(0, &TransferLine::quantity, u"3"_s);
-        QCOMPARE(c->productLines.at(0).lineTotal, u"236.00"_s);
+        QCOMPARE(c->productLines.at(0).lineTotal.text, u"236.00"_s);
         m_fixture->server().onJson(u"POST"_s, u"stockTransfer"_s, 200, R"({"success":true})");
         QVERIFY(QCoro::waitFor(c->saveHandler()));
         const boost::json::object body =
@@ -437,9 +437,9 @@ private Q_SLOTS:
         QVERIFY(c.fromLocation.isReadOnly());
         QCOMPARE(c.dateController(), QDate(2024, 3, 31));
         QCOMPARE(c.voucherNoController(), u"ST-7"_s);
-        QCOMPARE(c.productLines.at(0).quantity, u"3.0"_s);
-        QCOMPARE(c.productLines.at(0).unitCostBeforeTax, u"12.35"_s);
-        QCOMPARE(c.productLines.at(0).itemTax, u"6.67"_s);
+        QCOMPARE(c.productLines.at(0).quantity.text, u"3.0"_s);
+        QCOMPARE(c.productLines.at(0).unitCostBeforeTax.text, u"12.35"_s);
+        QCOMPARE(c.productLines.at(0).itemTax.text, u"6.67"_s);
         c.addProductHandler(product(u"P2"_s, 0, {batch(u"B2"_s, u"L1"_s, 1)}),
                             batch(u"B2"_s, u"L1"_s, 1));
         c.confirmAddProductHandler();

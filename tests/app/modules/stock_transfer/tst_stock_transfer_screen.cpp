@@ -9,6 +9,7 @@
 #include "app/modules/stock_transfer/views/add_stock_transfer_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/totals_bar.h"
 #include "support/entry_screen_visit.h"
@@ -92,8 +93,8 @@ private Q_SLOTS:
         batch.purchasePriceExc = 100;
         p.variationLines = QList{batch};
         QVERIFY(QCoro::waitFor(c->selectProductHandler(p)));
-        QCOMPARE(c->staticProductLine().itemTax, u"18.00"_s);
-        QCOMPARE(c->staticProductLine().lineTotal, u"118.00"_s);
+        QCOMPARE(c->staticProductLine().itemTax.text, u"18.00"_s);
+        QCOMPARE(c->staticProductLine().lineTotal.text, u"118.00"_s);
 
         QLineEdit *qty = entryCell(form, Column::qty);
         QVERIFY(qty);
@@ -103,9 +104,9 @@ private Q_SLOTS:
         QTest::keyClick(qty, Qt::Key_Backspace);
         QTest::keyClick(qty, Qt::Key_Backspace);
         QTest::keyClick(qty, Qt::Key_Return);
-        QCOMPARE(c->staticProductLine().quantity, u"2"_s);
-        QCOMPARE(c->staticProductLine().lineTotal, u"236.00"_s);
-        QCOMPARE(c->staticProductLine().itemTax, u"36.00"_s);
+        QCOMPARE(c->staticProductLine().quantity.text, u"2"_s);
+        QCOMPARE(c->staticProductLine().lineTotal.text, u"236.00"_s);
+        QCOMPARE(c->staticProductLine().itemTax.text, u"36.00"_s);
         QCOMPARE(form->totals()->totalText(), u"Final: ₹0.00"_s);
 
         QAbstractButton *add = nullptr;
@@ -123,6 +124,60 @@ private Q_SLOTS:
             Qt::Key_Escape);
         QTRY_VERIFY(!PageStack::navigator()->findChild<AddStockTransferView *>());
         QCOMPARE(PageStack::current(), routes::stockTransfer.toString());
+    }
+
+    // A figure that is no number (a lone point) is refused at its cell, the message naming its
+    // column under what was typed; the line and the bill keep the figures they had.
+    void aFigureThatIsNoNumberIsNamedAtItsCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Qty") << int(Column::qty) << u"Enter a valid number in Qty"_s;
+        QTest::newRow("MRP") << int(Column::mrp) << u"Enter a valid number in MRP"_s;
+        QTest::newRow("Unit Cost") << int(Column::cost) << u"Enter a valid number in Unit Cost"_s;
+    }
+    void aFigureThatIsNoNumberIsNamedAtItsCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        AddStockTransferForm *form = openEntry();
+        QVERIFY(form);
+        auto *c = PageStack::navigator()->findChild<AddStockTransferView *>()->controller();
+        ProductModel p;
+        p.id = u"P1"_s;
+        p.name = u"Turmeric"_s;
+        ProductVariationModel batch;
+        batch.id = u"B1"_s;
+        batch.location = u"L1"_s;
+        batch.purchasePriceExc = 100;
+        p.variationLines = QList{batch};
+        QVERIFY(QCoro::waitFor(c->selectProductHandler(p)));
+        QVERIFY(c->confirmAddProductHandler());
+        QTRY_COMPARE(form->totals()->totalText(), u"Final: ₹100.00"_s);
+
+        EntryTableBase *table = form->lines();
+        table->focusCell(0, column);
+        QLineEdit *edit = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            edit = qobject_cast<QLineEdit *>(table->cellInput(0, column));
+            return edit && edit->hasFocus();
+        }));
+        edit->selectAll();
+        QTest::keyClicks(edit, u"."_s);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QWidget *cell = table->cellInput(0, column);
+        QVERIFY(cell);
+        QStringList under;
+        QTRY_VERIFY2(([&] {
+                         under.clear();
+                         for (const CustomText *text :
+                              cell->parentWidget()->findChildren<CustomText *>())
+                             under.append(text->text());
+                         return under.contains(message);
+                     }()),
+                     qPrintable(under.join(u" | "_s)));
+        QCOMPARE(c->productLines.at(0).lineTotal.text, u"100.00"_s);
+        QCOMPARE(form->totals()->totalText(), u"Final: ₹100.00"_s);
     }
 };
 

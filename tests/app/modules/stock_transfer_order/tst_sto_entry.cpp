@@ -8,6 +8,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
@@ -575,6 +576,44 @@ private Q_SLOTS:
 
     // The screen: the right for a new order, then the back arrow with lines asks first, "No"
     // keeps them; "Cancel" leaves at once.
+    // A quantity typed as no number (a lone point) is named under its cell at once.
+    void aQuantityThatIsNoNumberIsNamedAtItsCell()
+    {
+        auto visit = std::make_unique<entry_screen::Visit>();
+        QVERIFY(visit->start(
+            [](SessionFixture &fixture) {
+                if (!shop_session::start(fixture))
+                    return false;
+                PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
+                return true;
+            },
+            routes::stockTransferOrder));
+        QVERIFY(visit->resize());
+        PageStack::push(routes::addStockTransferOrder, {});
+        AddStockTransferOrderView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddStockTransferOrderView *>()));
+        AddSTOLargeScreenView *form = nullptr;
+        QTRY_VERIFY(found(form, page->form()));
+        auto *c = Container::find<AddStockTransferOrderController>();
+        QVERIFY(c);
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        using Column = AddSTOLargeScreenView::Column;
+        EntryTableBase *table = form->lines();
+        table->focusCell(0, int(Column::qty));
+        QVERIFY(entry_screen::focusIsOn(table, 0, int(Column::qty)));
+        entry_screen::type(u"."_s, Qt::Key_Tab);
+        const auto under = [&] {
+            QStringList texts;
+            if (QWidget *cell = table->cellInput(0, int(Column::qty)))
+                for (const CustomText *text : cell->parentWidget()->findChildren<CustomText *>())
+                    texts.append(text->text());
+            return texts;
+        };
+        QTRY_VERIFY2(under().contains(u"Enter a valid number in Qty"_s),
+                     qPrintable(under().join(u" | "_s)));
+    }
+
     void leavingTheScreen()
     {
         auto visit = std::make_unique<entry_screen::Visit>();

@@ -9,6 +9,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/entry_figure.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -170,6 +171,16 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
         },
         {.stretch = 2,
          .filter = EntryTableBase::numberFilter.toString(),
+         // A charge typed as no number is named under its cell at once; the line keeps the
+         // charge it had.
+         .note =
+             [this](qsizetype line) {
+                 if (!m_controller || line < 0 || line >= m_controller->itemLines.size() ||
+                     entry_screen::number(m_controller->itemLines.at(line).charge))
+                     return QStringList{};
+                 return QStringList{EntryFigure::refusal(u"Applicable Charges")};
+             },
+         .noteRole = &ThemeRoles::danger,
          .readOnlyOf = [this](qsizetype) { return !m_controller || !m_controller->isManual(); }});
     items.shown(u"Landing\nCost / Unit"_s,
                 [](const ChargeLine &l) {

@@ -31,19 +31,24 @@ void refuse(const QString &message)
     snackbarV2(AlertType::error, message);
 }
 
-QString written(double value)
+// A figure the program sets, its text the number's shortest form ("18.0").
+EntryFigure written(double value)
 {
-    return formatting::plainNumber(value);
+    return EntryFigure(value, formatting::plainNumber(value));
+}
+
+// A cleared figure: no text, counted as 0.
+EntryFigure cleared()
+{
+    return EntryFigure::shown(QString());
 }
 
 // The difference of a row whose figures are numbers; none while one is half typed.
-std::optional<QString> difference(const CountLine &line)
+std::optional<EntryFigure> difference(const CountLine &line)
 {
-    const std::optional<double> physical = entry_screen::number(line.physicalQuantity);
-    const std::optional<double> book = entry_screen::number(line.bookQuantity);
-    if (!physical || !book)
+    if (!line.physicalQuantity.isNumber() || !line.bookQuantity.isNumber())
         return std::nullopt;
-    return written(*physical - *book);
+    return written(line.physicalQuantity.value - line.bookQuantity.value);
 }
 
 bool sameVariation(const CountLine &line, const ProductModel &product,
@@ -216,7 +221,7 @@ QCoro::Task<bool> AddStockAdjustmentController::selectProductHandler(ProductMode
         snackbarV2(AlertType::info, u"This product is already added, Quantity Incremented"_s);
         adjustmentLines.update([&](QList<CountLine> &lines) {
             CountLine &line = lines[i];
-            line.physicalQuantity = written(entry_screen::numberOrZero(line.physicalQuantity) + 1);
+            line.physicalQuantity = written(line.physicalQuantity.value + 1);
             line.diffQuantity = difference(line).value_or(line.diffQuantity);
         });
         setEntryText(&CountLine::productName, QString());
@@ -228,10 +233,10 @@ QCoro::Task<bool> AddStockAdjustmentController::selectProductHandler(ProductMode
         line.productName = product.name.value_or(QString());
         line.sku = product.sku.value_or(QString());
         line.bookQuantity = written(variation->inStock.value_or(0));
-        line.physicalQuantity = u"1"_s;
+        line.physicalQuantity = EntryFigure::shown(u"1"_s);
         line.unitPurchaseCostExc = written(variation->purchasePriceExc.value_or(0) +
                                            variation->purchasePriceTax.value_or(0));
-        line.diffQuantity = difference(line).value_or(QString());
+        line.diffQuantity = difference(line).value_or(cleared());
     });
     co_return true;
 }
@@ -246,13 +251,13 @@ QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku
 void AddStockAdjustmentController::changeQuantityHandler(bool isStatic, qsizetype index)
 {
     if (isStatic) {
-        if (const std::optional<QString> diff = difference(staticProductLine()))
+        if (const std::optional<EntryFigure> diff = difference(staticProductLine()))
             staticProductLine.update([&](CountLine &line) { line.diffQuantity = *diff; });
         return;
     }
     if (index < 0 || index >= adjustmentLines.size())
         return;
-    if (const std::optional<QString> diff = difference(adjustmentLines.at(index)))
+    if (const std::optional<EntryFigure> diff = difference(adjustmentLines.at(index)))
         adjustmentLines.update([&](QList<CountLine> &lines) { lines[index].diffQuantity = *diff; });
 }
 
@@ -278,10 +283,10 @@ void AddStockAdjustmentController::resetStaticProductLine()
 {
     staticProductLine.update([](CountLine &line) {
         line = CountLine{};
-        line.physicalQuantity.clear();
-        line.bookQuantity.clear();
-        line.diffQuantity.clear();
-        line.unitPurchaseCostExc.clear();
+        line.physicalQuantity = cleared();
+        line.bookQuantity = cleared();
+        line.diffQuantity = cleared();
+        line.unitPurchaseCostExc = cleared();
     });
 }
 
@@ -306,9 +311,9 @@ QCoro::Task<bool> AddStockAdjustmentController::changeProductHandler(qsizetype i
         line.product = product;
         line.variation = *variation;
         line.productName = product.name.value_or(QString());
-        line.physicalQuantity = u"1"_s;
+        line.physicalQuantity = EntryFigure::shown(u"1"_s);
         line.bookQuantity = written(variation->inStock.value_or(0));
-        line.diffQuantity = difference(line).value_or(QString());
+        line.diffQuantity = difference(line).value_or(cleared());
         line.unitPurchaseCostExc = written(variation->purchasePriceExc.value_or(0));
     });
     co_return true;
@@ -326,13 +331,28 @@ void AddStockAdjustmentController::setLineText(qsizetype index, QString CountLin
     if (index < 0 || index >= adjustmentLines.size())
         return;
     adjustmentLines.update([&](QList<CountLine> &lines) { lines[index].*member = text; });
-    if (member == &CountLine::physicalQuantity)
-        changeQuantityHandler(false, index);
 }
 
 void AddStockAdjustmentController::setEntryText(QString CountLine::*member, const QString &text)
 {
     staticProductLine.update([&](CountLine &line) { line.*member = text; });
+}
+
+void AddStockAdjustmentController::setLineText(qsizetype index, EntryFigure CountLine::*member,
+                                               const QString &text)
+{
+    if (index < 0 || index >= adjustmentLines.size())
+        return;
+    adjustmentLines.update([&](QList<CountLine> &lines) {
+        lines[index].*member = (lines[index].*member).typed(text);
+    });
+    if (member == &CountLine::physicalQuantity)
+        changeQuantityHandler(false, index);
+}
+
+void AddStockAdjustmentController::setEntryText(EntryFigure CountLine::*member, const QString &text)
+{
+    staticProductLine.update([&](CountLine &line) { line.*member = (line.*member).typed(text); });
     if (member == &CountLine::physicalQuantity)
         changeQuantityHandler(true);
 }
@@ -362,20 +382,20 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
         const CountLine &line = adjustmentLines.at(i);
         if (!line.variation)
             return {{}, u"Please add variation for "_s + line.productName};
-        const std::optional<double> physical = entry_screen::number(line.physicalQuantity);
-        if (!physical)
+        if (!line.physicalQuantity.isNumber())
             return {{}, entry_screen::lineRefusal(physicalCaption, i)};
-        const double book = entry_screen::numberOrZero(line.bookQuantity);
-        const double cost = entry_screen::numberOrZero(line.unitPurchaseCostExc);
+        const double physical = line.physicalQuantity.value;
+        const double book = line.bookQuantity.value;
+        const double cost = line.unitPurchaseCostExc.value;
         physical_stock_voucher::AdjustmentLine stored;
         stored.product = line.product;
         stored.variation = line.variation;
-        stored.physicalQuantity = *physical;
+        stored.physicalQuantity = physical;
         stored.bookQuantity = book;
         // The difference as the figures stand, whatever the row last showed.
-        stored.diffQuantity = *physical - book;
+        stored.diffQuantity = physical - book;
         stored.unitPurchaseCostExc = cost;
-        values.push_back((*physical - book) * cost);
+        values.push_back((physical - book) * cost);
         record.adjustmentLines.append(std::move(stored));
     }
     record.finalTotal = decimal_sum::sum(values);

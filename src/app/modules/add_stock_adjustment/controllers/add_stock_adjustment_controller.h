@@ -67,6 +67,10 @@ public:
     void removeProductHandler(qsizetype index);
     void setLineText(qsizetype index, QString CountLine::*member, const QString &text);
     void setEntryText(QString CountLine::*member, const QString &text);
+    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
+    // number, and its cell says so); the physical count works the difference out again.
+    void setLineText(qsizetype index, EntryFigure CountLine::*member, const QString &text);
+    void setEntryText(EntryFigure CountLine::*member, const QString &text);
 
     // ---- Saving
     struct Built

@@ -82,23 +82,27 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
                       [this, line](bool) { focusCell(line, Column::physical); });
         },
         &CountLine::productName, next());
-    rows.text(u"Physical Stock"_s, &CountLine::physicalQuantity,
-              next({.hint = u"Qty"_s,
-                    .filter = numbers,
-                    .onEnter =
-                        [this](qsizetype line) {
-                            if (m_controller)
-                                moveOn(lineAfter(line, m_controller->adjustmentLines.size()),
-                                       Column::item, afterAddMs);
-                            return true;
-                        },
-                    .onEdited =
-                        [this](qsizetype line) {
-                            if (m_controller)
-                                m_controller->changeQuantityHandler(false, line);
-                        }}));
-    rows.shown(u"Book Stock"_s, &CountLine::bookQuantity, next({.hint = u"Qty"_s}));
-    rows.shown(u"Qty Difference"_s, &CountLine::diffQuantity, next({.hint = u"Qty"_s}));
+    rows.figure(u"Physical Stock"_s, 0, &CountLine::physicalQuantity,
+                next({.hint = u"Qty"_s,
+                      .filter = numbers,
+                      .onEnter =
+                          [this](qsizetype line) {
+                              if (m_controller)
+                                  moveOn(lineAfter(line, m_controller->adjustmentLines.size()),
+                                         Column::item, afterAddMs);
+                              return true;
+                          },
+                      .onEdited =
+                          [this](qsizetype line) {
+                              if (m_controller)
+                                  m_controller->changeQuantityHandler(false, line);
+                          }}));
+    rows.shown(
+        u"Book Stock"_s, [](const CountLine &l) { return l.bookQuantity.text; },
+        next({.hint = u"Qty"_s}));
+    rows.shown(
+        u"Qty Difference"_s, [](const CountLine &l) { return l.diffQuantity.text; },
+        next({.hint = u"Qty"_s}));
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
@@ -128,24 +132,28 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
             });
         },
         &CountLine::productName, next());
-    entry.text(u"Physical Stock"_s, &CountLine::physicalQuantity,
-               next({.hint = u"Qty"_s,
-                     .filter = numbers,
-                     .onEnter =
-                         [this](qsizetype) {
-                             if (!m_controller)
-                                 return true;
-                             m_controller->confirmAddProductHandler();
-                             moveOn(EntryTableBase::footLine, Column::item, afterAddMs);
-                             return true;
-                         },
-                     .onEdited =
-                         [this](qsizetype) {
-                             if (m_controller)
-                                 m_controller->changeQuantityHandler(true);
-                         }}));
-    entry.shown(u"Book Stock"_s, &CountLine::bookQuantity, next({.hint = u"0"_s}));
-    entry.shown(u"Qty Difference"_s, &CountLine::diffQuantity, next({.hint = u"0"_s}));
+    entry.figure(u"Physical Stock"_s, 0, &CountLine::physicalQuantity,
+                 next({.hint = u"Qty"_s,
+                       .filter = numbers,
+                       .onEnter =
+                           [this](qsizetype) {
+                               if (!m_controller)
+                                   return true;
+                               m_controller->confirmAddProductHandler();
+                               moveOn(EntryTableBase::footLine, Column::item, afterAddMs);
+                               return true;
+                           },
+                       .onEdited =
+                           [this](qsizetype) {
+                               if (m_controller)
+                                   m_controller->changeQuantityHandler(true);
+                           }}));
+    entry.shown(
+        u"Book Stock"_s, [](const CountLine &l) { return l.bookQuantity.text; },
+        next({.hint = u"0"_s}));
+    entry.shown(
+        u"Qty Difference"_s, [](const CountLine &l) { return l.diffQuantity.text; },
+        next({.hint = u"0"_s}));
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {

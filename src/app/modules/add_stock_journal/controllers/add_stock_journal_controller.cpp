@@ -69,9 +69,9 @@ QString AddStockJournalController::locationName(const QString &id) const
     return QString();
 }
 
-QString AddStockJournalController::written(double value) const
+EntryFigure AddStockJournalController::written(double value) const
 {
-    return formatting::amount(value, decimalPoints);
+    return EntryFigure::shown(formatting::amount(value, decimalPoints));
 }
 
 void AddStockJournalController::onInit(const std::optional<route_args::AddStockJournal> &arguments)
@@ -119,7 +119,8 @@ void AddStockJournalController::editModeHandler(const StockJournalVoucherModel &
             line.variation = stored.variation;
             line.productName =
                 stored.product ? stored.product->name.value_or(QString()) : QString();
-            line.quantity = stored.quantity ? written(*stored.quantity) : QString();
+            line.quantity =
+                stored.quantity ? written(*stored.quantity) : EntryFigure::shown(QString());
             line.price = written(stored.unitPrice.value_or(0));
             line.actionType = stored.actionType.value_or(QString());
         });
@@ -203,11 +204,9 @@ QCoro::Task<bool> AddStockJournalController::changeTypeHandler(bool isStatic, qs
 void AddStockJournalController::subTotalHandler(bool isStatic, qsizetype index)
 {
     const auto recompute = [this](JournalLine &line) {
-        const std::optional<double> q = entry_screen::number(line.quantity);
-        const std::optional<double> p = entry_screen::number(line.price);
         // A half-typed figure keeps the last sub total until it is a number.
-        if (q && p)
-            line.subTotal = written(*q * *p);
+        if (line.quantity.isNumber() && line.price.isNumber())
+            line.subTotal = written(line.quantity.value * line.price.value);
     };
     if (isStatic) {
         staticLine.update(recompute);
@@ -228,16 +227,17 @@ bool AddStockJournalController::addNewLinetHandler()
         refuse(u"Please select a batch item"_s);
         return false;
     }
-    const std::optional<double> q = entry_screen::number(entry.quantity);
-    const std::optional<double> p = entry_screen::number(entry.price);
-    if (!q || !p) {
-        refuse(entry_screen::notANumber(q ? priceCaption : quantityCaption));
+    if (!entry.quantity.isNumber() || !entry.price.isNumber()) {
+        refuse(
+            entry_screen::notANumber(entry.quantity.isNumber() ? priceCaption : quantityCaption));
         return false;
     }
+    const double q = entry.quantity.value;
+    const double p = entry.price.value;
     JournalLine line = entry;
-    line.quantity = written(*q);
-    line.price = written(*p);
-    line.subTotal = written(*q * *p);
+    line.quantity = written(q);
+    line.price = written(p);
+    line.subTotal = written(q * p);
     lines.append(std::move(line));
     resetStaticLineHandler();
     return true;
@@ -289,23 +289,37 @@ void AddStockJournalController::setLineText(qsizetype index, QString JournalLine
     if (index < 0 || index >= lines.size())
         return;
     lines.update([&](QList<JournalLine> &all) { all[index].*member = text; });
-    if (member == &JournalLine::quantity || member == &JournalLine::price)
-        subTotalHandler(false, index);
 }
 
 void AddStockJournalController::setEntryText(QString JournalLine::*member, const QString &text)
 {
     staticLine.update([&](JournalLine &line) { line.*member = text; });
+}
+
+void AddStockJournalController::setLineText(qsizetype index, EntryFigure JournalLine::*member,
+                                            const QString &text)
+{
+    if (index < 0 || index >= lines.size())
+        return;
+    lines.update(
+        [&](QList<JournalLine> &all) { all[index].*member = (all[index].*member).typed(text); });
+    if (member == &JournalLine::quantity || member == &JournalLine::price)
+        subTotalHandler(false, index);
+}
+
+void AddStockJournalController::setEntryText(EntryFigure JournalLine::*member, const QString &text)
+{
+    staticLine.update([&](JournalLine &line) { line.*member = (line.*member).typed(text); });
     if (member == &JournalLine::quantity || member == &JournalLine::price)
         subTotalHandler(true);
 }
 
-double AddStockJournalController::total(QStringView type, QString JournalLine::*member) const
+double AddStockJournalController::total(QStringView type, EntryFigure JournalLine::*member) const
 {
     std::vector<double> terms;
     for (const JournalLine &line : lines.get())
         if (line.actionType == type)
-            terms.push_back(entry_screen::numberOrZero(line.*member));
+            terms.push_back((line.*member).isNumber() ? (line.*member).value : 0);
     return decimal_sum::sum(terms);
 }
 
@@ -357,22 +371,22 @@ AddStockJournalController::Built AddStockJournalController::buildVoucher() const
         const JournalLine &line = lines.at(i);
         if (!line.product || !line.variation)
             return {{}, u"Please add product and variation for line "_s + QString::number(i)};
-        const std::optional<double> q = entry_screen::number(line.quantity);
-        if (!q)
+        if (!line.quantity.isNumber())
             return {{}, entry_screen::lineRefusal(quantityCaption, i)};
-        if (*q <= 0)
+        const double q = line.quantity.value;
+        if (q <= 0)
             return {{},
                     u"Enter a quantity above 0 in Quantity of line "_s + QString::number(i + 1)};
-        const std::optional<double> p = entry_screen::number(line.price);
-        if (!p)
+        if (!line.price.isNumber())
             return {{}, entry_screen::lineRefusal(priceCaption, i)};
+        const double p = line.price.value;
         stock_journal_voucher_model::ItemLine stored;
         stored.actionType = line.actionType;
         stored.product = line.product;
         stored.variation = line.variation;
-        stored.quantity = *q;
-        stored.unitPrice = *p;
-        stored.subTotal = entry_screen::numberOrZero(line.subTotal);
+        stored.quantity = q;
+        stored.unitPrice = p;
+        stored.subTotal = line.subTotal.isNumber() ? line.subTotal.value : 0;
         record.itemLines.append(std::move(stored));
     }
     record.totalConsumedQuantity = totalConsumedQuantity();

@@ -66,6 +66,10 @@ public:
     void removeLineHandler(qsizetype index);
     void setLineText(qsizetype index, QString JournalLine::*member, const QString &text);
     void setEntryText(QString JournalLine::*member, const QString &text);
+    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
+    // number, and its cell says so); the quantity and the price work the sub total out again.
+    void setLineText(qsizetype index, EntryFigure JournalLine::*member, const QString &text);
+    void setEntryText(EntryFigure JournalLine::*member, const QString &text);
 
     double totalConsumedValue() const;
     double totalGeneratedValue() const;
@@ -98,7 +102,8 @@ private:
         double price = 0;
     };
     QCoro::Task<std::optional<Batch>> batchFor(QString type, ProductModel product);
-    QString written(double value) const;
-    double total(QStringView type, QString JournalLine::*member) const;
+    // A figure the program sets, at the business's decimals: its number is what its text says.
+    EntryFigure written(double value) const;
+    double total(QStringView type, EntryFigure JournalLine::*member) const;
     bool m_unloaded = false;
 };

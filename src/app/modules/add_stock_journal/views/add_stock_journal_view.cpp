@@ -144,9 +144,11 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
                       [this, line](bool) { focusCell(line, Column::quantity); });
         },
         &JournalLine::productName, next());
-    rows.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, false, false));
-    rows.text(u"Unit Price"_s, &JournalLine::price, figureCell(u"Price"_s, false, true));
-    rows.shown(u"Sub Total"_s, &JournalLine::subTotal, next({.hint = u"Sub Total"_s}));
+    rows.figure(u"Quantity"_s, 0, &JournalLine::quantity, figureCell(u"Qty"_s, false, false));
+    rows.figure(u"Unit Price"_s, 0, &JournalLine::price, figureCell(u"Price"_s, false, true));
+    rows.shown(
+        u"Sub Total"_s, [](const JournalLine &l) { return l.subTotal.text; },
+        next({.hint = u"Sub Total"_s}));
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
@@ -171,9 +173,11 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(
                       [this](bool) { focusCell(EntryTableBase::footLine, Column::quantity); });
         },
         &JournalLine::productName, next());
-    entry.text(u"Quantity"_s, &JournalLine::quantity, figureCell(u"Qty"_s, true, false));
-    entry.text(u"Unit Price"_s, &JournalLine::price, figureCell(u"Price"_s, true, true));
-    entry.shown(u"Sub Total"_s, &JournalLine::subTotal, next({.hint = u"Sub Total"_s}));
+    entry.figure(u"Quantity"_s, 0, &JournalLine::quantity, figureCell(u"Qty"_s, true, false));
+    entry.figure(u"Unit Price"_s, 0, &JournalLine::price, figureCell(u"Price"_s, true, true));
+    entry.shown(
+        u"Sub Total"_s, [](const JournalLine &l) { return l.subTotal.text; },
+        next({.hint = u"Sub Total"_s}));
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {

@@ -12,6 +12,7 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/entry_figure.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
@@ -118,6 +119,20 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
         focusCell(EntryTableBase::footLine, Column::item, focusPauseMs);
         return true;
     };
+    // A quantity typed as no number is named under its cell at once, not only at the save.
+    const auto unreadQuantity = [guarded](bool entry) {
+        return [guarded, entry](qsizetype line) -> QStringList {
+            if (!guarded)
+                return {};
+            const StoLine *l = entry ? &guarded->staticProductLine()
+                               : line >= 0 && line < guarded->itemLines.size()
+                                   ? &guarded->itemLines.at(line)
+                                   : nullptr;
+            if (!l || entry_screen::number(l->quantity))
+                return {};
+            return {EntryFigure::refusal(u"Qty")};
+        };
+    };
     const auto readOnly = [&](QString hint, std::function<bool(qsizetype)> enter = {}) {
         return next({.hint = std::move(hint), .onEnter = std::move(enter), .readOnly = true});
     };
@@ -152,7 +167,9 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
               next({.hint = u"1"_s,
                     .filter = numbers,
                     .onEnter = confirmLine,
-                    .onEdited = recompute(false)}));
+                    .onEdited = recompute(false),
+                    .note = unreadQuantity(false),
+                    .noteRole = &ThemeRoles::danger}));
     rows.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
     rows.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
     rows.shown(u"Line Total"_s, &StoLine::lineTotal,
@@ -189,7 +206,9 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                next({.hint = u"1"_s,
                      .filter = numbers,
                      .onEnter = appendEntry,
-                     .onEdited = recompute(true)}));
+                     .onEdited = recompute(true),
+                     .note = unreadQuantity(true),
+                     .noteRole = &ThemeRoles::danger}));
     entry.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
     entry.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
     entry.shown(u"Line Total"_s, &StoLine::lineTotal,

@@ -74,10 +74,11 @@ void AddStockTransferController::loadForEdit(const StockTransferModel &stored)
         line.toVariationId = item.toVariationId;
         line.productName = item.product ? item.product->name.value_or(QString()) : QString();
         line.sku = item.product ? item.product->sku.value_or(QString()) : QString();
-        line.quantity = formatting::plainNumber(item.quantity.value_or(0));
-        line.unitMrp = formatting::amount(item.unitMrp.value_or(0), 2);
-        line.unitPrice = formatting::amount(item.unitPrice.value_or(0), 2);
-        line.unitCostBeforeTax = formatting::amount(item.unitPriceExcTax.value_or(0), 2);
+        line.quantity = EntryFigure::shown(formatting::plainNumber(item.quantity.value_or(0)));
+        line.unitMrp = EntryFigure::shown(formatting::amount(item.unitMrp.value_or(0), 2));
+        line.unitPrice = EntryFigure::shown(formatting::amount(item.unitPrice.value_or(0), 2));
+        line.unitCostBeforeTax =
+            EntryFigure::shown(formatting::amount(item.unitPriceExcTax.value_or(0), 2));
         lines.append(std::move(line));
     }
     productLines.assign(std::move(lines));
@@ -156,12 +157,12 @@ void AddStockTransferController::addProductHandler(const ProductModel &product,
         line.toVariationId.reset();
         line.productName = product.name.value_or(QString());
         line.sku = product.sku.value_or(QString());
-        line.quantity = u"1"_s;
-        line.unitMrp = formatting::amount(batch.mrpInc.value_or(0), 2);
-        line.unitPrice = formatting::amount(batch.salePriceInc.value_or(0), 2);
-        line.unitCostBeforeTax = formatting::amount(cost, 2);
-        line.itemTax = formatting::amount(tax, 2);
-        line.lineTotal = formatting::amount(cost + tax, 2);
+        line.quantity = EntryFigure::shown(u"1"_s);
+        line.unitMrp = EntryFigure::shown(formatting::amount(batch.mrpInc.value_or(0), 2));
+        line.unitPrice = EntryFigure::shown(formatting::amount(batch.salePriceInc.value_or(0), 2));
+        line.unitCostBeforeTax = EntryFigure::shown(formatting::amount(cost, 2));
+        line.itemTax = EntryFigure::shown(formatting::amount(tax, 2));
+        line.lineTotal = EntryFigure::shown(formatting::amount(cost + tax, 2));
     });
 }
 
@@ -170,13 +171,14 @@ bool AddStockTransferController::subTotalAmountHandler(bool isStatic, qsizetype 
     if (!isStatic && (index < 0 || index >= productLines.size()))
         return false;
     const TransferLine &line = isStatic ? staticProductLine() : productLines.at(index);
-    const std::optional<double> quantity = entry_screen::number(line.quantity);
-    const std::optional<double> cost = entry_screen::number(line.unitCostBeforeTax);
-    if (!quantity || !cost)
+    if (!line.quantity.isNumber() || !line.unitCostBeforeTax.isNumber())
         return false;
-    const double unitTax = taxRate(line.product) * *cost / 100;
-    const QString total = formatting::amount((*cost + unitTax) * *quantity, 2);
-    const QString tax = formatting::amount(unitTax * *quantity, 2);
+    const double quantity = line.quantity.value;
+    const double cost = line.unitCostBeforeTax.value;
+    const double unitTax = taxRate(line.product) * cost / 100;
+    const EntryFigure total =
+        EntryFigure::shown(formatting::amount((cost + unitTax) * quantity, 2));
+    const EntryFigure tax = EntryFigure::shown(formatting::amount(unitTax * quantity, 2));
     const auto write = [&](TransferLine &l) {
         l.lineTotal = total;
         l.itemTax = tax;
@@ -206,7 +208,7 @@ void AddStockTransferController::resetStaticProductLine()
 {
     staticProductLine.update([](TransferLine &line) {
         line = TransferLine{};
-        line.quantity = u"0"_s;
+        line.quantity = EntryFigure::shown(u"0"_s);
     });
 }
 
@@ -239,6 +241,25 @@ void AddStockTransferController::setEntryText(QString TransferLine::*member, con
     staticProductLine.update([&](TransferLine &line) { line.*member = text; });
 }
 
+void AddStockTransferController::setLineText(qsizetype index, EntryFigure TransferLine::*member,
+                                             const QString &text)
+{
+    if (index < 0 || index >= productLines.size() || (productLines.at(index).*member).text == text)
+        return;
+    productLines.update([&](QList<TransferLine> &lines) {
+        lines[index].*member = (lines[index].*member).typed(text);
+    });
+}
+
+void AddStockTransferController::setEntryText(EntryFigure TransferLine::*member,
+                                              const QString &text)
+{
+    if ((staticProductLine().*member).text == text)
+        return;
+    staticProductLine.update(
+        [&](TransferLine &line) { line.*member = (line.*member).typed(text); });
+}
+
 QCoro::Task<bool> AddStockTransferController::searchProductWithSku(QString sku)
 {
     return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
@@ -252,7 +273,7 @@ double AddStockTransferController::totalTax() const
 {
     std::vector<double> terms;
     for (const TransferLine &line : productLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.itemTax));
+        terms.push_back(line.itemTax.value);
     return decimal_sum::sum(terms);
 }
 
@@ -260,7 +281,7 @@ double AddStockTransferController::grandTotal() const
 {
     std::vector<double> terms;
     for (const TransferLine &line : productLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.lineTotal));
+        terms.push_back(line.lineTotal.value);
     return decimal_sum::sum(terms);
 }
 
@@ -280,16 +301,15 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
         return {{}, u"From and To must be different locations"_s};
     for (qsizetype i = 0; i < productLines.size(); ++i) {
         const TransferLine &line = productLines.at(i);
-        const std::optional<double> quantity = entry_screen::number(line.quantity);
-        if (!quantity)
+        if (!line.quantity.isNumber())
             return {{}, entry_screen::lineRefusal(qtyCaption, i)};
-        if (line.quantity.trimmed().isEmpty() || *quantity <= 0)
+        if (line.quantity.text.trimmed().isEmpty() || line.quantity.value <= 0)
             return {{},
                     u"Enter a quantity above 0 in "_s + qtyCaption + u" of line "_s +
                         QString::number(i + 1)};
-        if (!entry_screen::number(line.unitCostBeforeTax))
+        if (!line.unitCostBeforeTax.isNumber())
             return {{}, entry_screen::lineRefusal(costCaption, i)};
-        if (!entry_screen::number(line.unitMrp))
+        if (!line.unitMrp.isNumber())
             return {{}, entry_screen::lineRefusal(mrpCaption, i)};
     }
     // A figure typed and left without Enter counts as typed: every line is valued again.
@@ -298,16 +318,16 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer()
 
     QList<stock_transfer_model::ItemLine> items;
     for (const TransferLine &line : productLines.get()) {
-        const double quantity = entry_screen::numberOrZero(line.quantity);
-        const double cost = entry_screen::numberOrZero(line.unitCostBeforeTax);
-        const double unitTax = entry_screen::numberOrZero(line.itemTax) / quantity;
+        const double quantity = line.quantity.value;
+        const double cost = line.unitCostBeforeTax.value;
+        const double unitTax = line.itemTax.value / quantity;
         stock_transfer_model::ItemLine item;
         item.product = line.product;
         item.toVariationId = line.toVariationId;
         item.variationId = line.variation;
         item.quantity = quantity;
-        item.unitMrp = entry_screen::numberOrZero(line.unitMrp);
-        item.unitPrice = entry_screen::numberOrZero(line.unitPrice);
+        item.unitMrp = line.unitMrp.value;
+        item.unitPrice = line.unitPrice.value;
         item.unitPriceIncTax = cost + unitTax;
         item.unitPriceExcTax = cost;
         item.itemTax = unitTax;

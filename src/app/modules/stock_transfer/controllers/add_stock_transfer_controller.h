@@ -90,6 +90,10 @@ public:
     void editProduct(qsizetype index, const ProductModel &product);
     void setLineText(qsizetype index, QString TransferLine::*member, const QString &text);
     void setEntryText(QString TransferLine::*member, const QString &text);
+    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
+    // number and is marked unread, and its cell says so).
+    void setLineText(qsizetype index, EntryFigure TransferLine::*member, const QString &text);
+    void setEntryText(EntryFigure TransferLine::*member, const QString &text);
     QCoro::Task<bool> searchProductWithSku(QString sku);
 
     // ---- Totals (the added lines only)

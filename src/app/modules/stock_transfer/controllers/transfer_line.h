@@ -2,14 +2,17 @@
 
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/widgets/entry_figure.h"
 
 #include <QString>
 
 #include <optional>
 
 // One line of a stock transfer as the user edits it: the product and the batch it moves, and
-// the texts its cells show. The texts are what the totals add up and what is saved, so what is
-// sent is always what the row shows. The entry row is a line of the same kind, not yet added.
+// its figures as EntryFigures, the number read once where a cell writes it or the program works
+// it out, beside the text the cell shows. The numbers are what the totals add up and what is
+// saved, and each is what its text says, so what is sent is always what the row shows. The entry
+// row is a line of the same kind, not yet added.
 struct TransferLine
 {
     std::optional<ProductModel> product;
@@ -18,12 +21,12 @@ struct TransferLine
     std::optional<QString> toVariationId;
     QString sku;
     QString productName;
-    QString quantity = QStringLiteral("1");
-    QString unitCostBeforeTax = QStringLiteral("0");
-    QString unitMrp = QStringLiteral("0");
-    QString unitPrice = QStringLiteral("0"); // the batch's sale price, carried, never shown
-    QString lineTotal = QStringLiteral("0");
-    QString itemTax = QStringLiteral("0"); // for the whole quantity
+    EntryFigure quantity{1, QStringLiteral("1")};
+    EntryFigure unitCostBeforeTax;
+    EntryFigure unitMrp;
+    EntryFigure unitPrice; // the batch's sale price, carried, never shown
+    EntryFigure lineTotal;
+    EntryFigure itemTax; // for the whole quantity
 
     bool operator==(const TransferLine &) const = default;
 };

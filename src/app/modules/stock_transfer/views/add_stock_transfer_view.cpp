@@ -125,14 +125,14 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
             focusCell(line, Column::qty);
         },
         &TransferLine::productName, next({.hint = u"Select Product"_s}));
-    rows.text(
-        u"Qty"_s, &TransferLine::quantity,
+    rows.figure(
+        u"Qty"_s, 0, &TransferLine::quantity,
         figure(false, next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(false)})));
-    rows.text(
-        u"MRP"_s, &TransferLine::unitMrp,
+    rows.figure(
+        u"MRP"_s, 0, &TransferLine::unitMrp,
         figure(false, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(false)})));
-    rows.text(
-        u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
+    rows.figure(
+        u"Unit Cost"_s, 0, &TransferLine::unitCostBeforeTax,
         figure(false, next({.hint = u"0"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
                                 if (!m_controller)
                                     return true;
@@ -144,7 +144,9 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
                                           skuPauseMs);
                                 return true;
                             }})));
-    rows.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
+    rows.shown(
+        u"Line Total"_s, [](const TransferLine &l) { return l.lineTotal.text; },
+        next({.hint = u"0"_s}));
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
@@ -176,13 +178,18 @@ AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controlle
             });
         },
         &TransferLine::productName, next({.hint = u"Select Product"_s}));
-    entry.text(u"Qty"_s, &TransferLine::quantity,
-               figure(true, next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(true)})));
-    entry.text(u"MRP"_s, &TransferLine::unitMrp,
-               figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
-    entry.text(u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
-               figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
-    entry.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
+    entry.figure(
+        u"Qty"_s, 0, &TransferLine::quantity,
+        figure(true, next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(true)})));
+    entry.figure(
+        u"MRP"_s, 0, &TransferLine::unitMrp,
+        figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
+    entry.figure(
+        u"Unit Cost"_s, 0, &TransferLine::unitCostBeforeTax,
+        figure(true, next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)})));
+    entry.shown(
+        u"Line Total"_s, [](const TransferLine &l) { return l.lineTotal.text; },
+        next({.hint = u"0"_s}));
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
