@@ -1,5 +1,6 @@
 #include "app/utils/log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,11 @@ QThreadPool &writerPool()
         auto *p = new QThreadPool;
         p->setMaxThreadCount(1);
         p->setExpiryTimeout(2000);
+        // The entries still queued are written as the application object goes, before the exit
+        // handlers destroy what the writer reads (Qt's own file and path data among it): a
+        // writer still running under them crashed the leaving process, and the last entries,
+        // often the error that ended it, were lost.
+        qAddPostRoutine([] { pool->waitForDone(); });
         return p;
     }();
     return *pool;
@@ -34,8 +40,10 @@ bool appendEntry(const QString &folder, const QDateTime &time, const QString &me
 {
     // Waiting on a queued future can run it on the waiting thread instead of the writer's, so
     // the lock, not the single-thread pool alone, is what keeps appends and rotation whole.
-    static QMutex fileLock;
-    const QMutexLocker locker(&fileLock);
+    // Never destroyed, as the pool is not: the writer may still be appending while the process
+    // exits, after the exit handlers have run.
+    static QMutex *const fileLock = new QMutex;
+    const QMutexLocker locker(fileLock);
     if (!QDir().mkpath(folder))
         return false;
     const QString path = folder + u"/app_log.txt"_s;
@@ -56,7 +64,8 @@ bool appendEntry(const QString &folder, const QDateTime &time, const QString &me
 
 QByteArray orvane_log::formatEntry(const QDateTime &localTime, const QString &message)
 {
-    static const QByteArray stars(50, '*');
+    // Made for each entry: a static would be destroyed at exit under a writer still running.
+    const QByteArray stars(50, '*');
     QByteArray entry;
     entry.reserve(message.size() + 140);
     entry += stars + '\n';

@@ -2,6 +2,7 @@
 
 #include "app/core/app_config.h"
 #include "app/data/api/url_encode.h"
+#include "app/utils/background_process_handler.h"
 #include "app/utils/log.h"
 
 #include <QCoreApplication>
@@ -373,6 +374,12 @@ void api::detail::logFailure(const Error &error)
     if (!token.isEmpty() && error.detail.contains(token))
         return;
     writeLog(u"[WARNING] API "_s + error.method + u" ERROR: "_s + error.detail);
+}
+
+QCoro::Task<void> api::detail::offThread(std::function<void()> work)
+{
+    const auto run = [](std::function<void()> job) { job(); };
+    co_await BackgroundProcessHandler::run(run, std::move(work));
 }
 
 QCoro::Task<api::Result<boost::json::object>> api::send(QString method, QString path,

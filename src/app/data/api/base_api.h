@@ -2,7 +2,6 @@
 
 #include "app/data/api/api_result.h"
 #include "app/data/json/codec.h"
-#include "app/utils/background_process_handler.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,6 +14,8 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -91,6 +92,10 @@ Result<boost::json::object> convention(Transfer transfer);
 Error unreadableData(const QString &method, const QString &path, const codec::ReadError &error);
 // Writes the failure to the log when it is one the log keeps (transport, deadline, unreadable).
 void logFailure(const Error &error);
+// Runs `work` on a worker and resumes the awaiting coroutine once it has run; an exception it
+// throws comes out of the await. Not a template, so that the worker's machinery (QtConcurrent,
+// the future and its awaiter) is compiled once here and not for each reply type in each unit.
+QCoro::Task<void> offThread(std::function<void()> work);
 
 } // namespace detail
 
@@ -114,7 +119,14 @@ QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read 
             return unreadableData(verb, path, e);
         }
     };
-    Result<T> result = co_await BackgroundProcessHandler::run(decode, std::move(wire));
+    // The worker owns what it reads and what it writes: the slot outlives this frame should the
+    // awaiting coroutine be dropped while the worker runs.
+    auto slot = std::make_shared<std::optional<Result<T>>>();
+    std::function<void()> work = [decode, wire = std::move(wire), slot]() mutable {
+        slot->emplace(decode(std::move(wire)));
+    };
+    co_await offThread(std::move(work));
+    Result<T> result = std::move(**slot);
     if (!result)
         logFailure(result.error());
     co_return result;
