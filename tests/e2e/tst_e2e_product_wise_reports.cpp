@@ -5,8 +5,8 @@
 // asks the second; "Grouped" sums the two sizes; a click on a line opens its sale and Esc comes
 // back, Esc again to the reports. "Purchase Reports" → "Product Purchase" the same way lists the
 // sixty purchase lines in pages of 25, and its workbook's "Total:" line sums every line; "Other
-// Reports" → "Product" with the product and its 250 g sub-SKU lists the documents that hold it,
-// and a card opens its document.
+// Reports" → "Product" with the product and its 250 g sub-SKU typed in the filter above the cards
+// lists the documents that hold it, and a card opens its document.
 #include "app/core/container.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -20,6 +20,8 @@
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/pagination_widget_v2.h"
@@ -242,22 +244,23 @@ void TestE2eProductWiseReports::productHistory()
     QTest::qWait(300);
     QCOMPARE(queriesTo(u"reports/product"_s).size(), 0);
 
-    // "Green Cardamom" under "Item", its 250 g pack's sub-SKU under "Variation", then "Filter".
-    QVERIFY(clickAction(page, u"Filter"_s));
-    FilterSideDialogueWrapper *panel = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
-                             stepWaitMs);
-    auto *item = panel->findChild<ProductDropDownSearch *>();
+    // In the filter open above the cards: "Green Cardamom" under "Item", its 250 g pack's
+    // sub-SKU under "Variation", then "Filter".
+    CustomFilterBox *box = page->filterBox();
+    QVERIFY(box && box->isVisible() && box->isExpanded());
+    auto *item = box->findChild<ProductDropDownSearch *>();
     QVERIFY(item);
     QVERIFY2(e2e::pickByClick(item, u"Cardamom"_s, u"Green Cardamom"_s), qPrintable(trail()));
     QLineEdit *variation = nullptr;
-    for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+    for (QLineEdit *edit : box->findChildren<QLineEdit *>())
         if (edit->placeholderText() == ProductReportController::variationHint)
             variation = edit;
     QVERIFY(variation);
     heldClick(variation);
     typeOverField(variation, u"1008-1"_s);
-    heldClick(panel->filterButton());
+    auto *filter = box->findChild<FilterButton *>();
+    QVERIFY(filter);
+    heldClick(filter);
     QTRY_VERIFY_WITH_TIMEOUT(!queriesTo(u"reports/product"_s).isEmpty(), stepWaitMs);
     QCOMPARE(queriesTo(u"reports/product"_s).last(),
              u"location=%1&id=%2&search=1008-1"_s.arg(api::selectedLocationId(), cardamom));
