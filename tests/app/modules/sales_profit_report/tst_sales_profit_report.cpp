@@ -1,9 +1,22 @@
-// The sales profit report's (V2) controller over the fake server: what the opening load and the
+// The sales profit report (V2) over the fake server: its controller what the opening load and the
 // filters ask (ids of the query's own signs kept one value), the bills 20 a page with the last
 // page kept, no paging during a load, Reset keeping the period, the page and the statement, and a
-// failed or misshapen reply keeping the statement shown.
+// failed or misshapen reply keeping the statement shown; its page: the bills 20 a page with the
+// pager, the nine totals, a bill's number opening the sale, "N/A" for a missing staff name, a
+// quantity on either width, the right that opens it and the pictures.
+#include "app/core/container.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/sales_profit_report/sales_profit_report_screens.h"
+#include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/link_text.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "support/entry_screen_visit.h"
+#include "support/look_visit.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -16,19 +29,31 @@ using namespace Qt::StringLiterals;
 
 namespace sales_profit_test {
 
-// `bills` bills of one line each, numbered from SP-1.
+// `bills` bills numbered from SP-1, each by Divya but the first, which names no staff; the first
+// sells 2.5 of a product with no name.
 QByteArray statement(int bills)
 {
     QJsonArray billWise;
-    for (int i = 1; i <= bills; ++i)
-        billWise.append(QJsonObject{{u"_id"_s, u"B%1"_s.arg(i)},
-                                    {u"voucherNo"_s, u"SP-%1"_s.arg(i)},
-                                    {u"date"_s, u"2026-11-20T10:00:00.000"_s},
-                                    {u"taxableValue"_s, 100},
-                                    {u"taxValue"_s, 18},
-                                    {u"discount"_s, 0},
-                                    {u"finalTotal"_s, 118},
-                                    {u"itemWise"_s, QJsonArray{}}});
+    for (int i = 1; i <= bills; ++i) {
+        QJsonObject bill{{u"_id"_s, u"B%1"_s.arg(i)},
+                         {u"voucherNo"_s, u"SP-%1"_s.arg(i)},
+                         {u"date"_s, u"2026-11-20T10:00:00.000"_s},
+                         {u"taxableValue"_s, 100},
+                         {u"taxValue"_s, 18},
+                         {u"discount"_s, 0},
+                         {u"finalTotal"_s, 118},
+                         {u"addedBy"_s, u"Anil Kumar"_s},
+                         {u"itemWise"_s, QJsonArray{}}};
+        if (i > 1)
+            bill.insert(u"staff"_s, u"Divya Menon"_s);
+        else
+            bill.insert(u"itemWise"_s, QJsonArray{QJsonObject{{u"_id"_s, u"P1"_s},
+                                                              {u"sku"_s, u"1008"_s},
+                                                              {u"quantity"_s, 2.5},
+                                                              {u"salePrice"_s, 520},
+                                                              {u"grossProfit"_s, 40}}});
+        billWise.append(bill);
+    }
     const QJsonObject data{{u"totalSales"_s, 118.0 * bills}, {u"billWise"_s, billWise}};
     return QJsonDocument(QJsonObject{{u"success"_s, true}, {u"data"_s, data}}).toJson();
 }
@@ -50,6 +75,39 @@ class TstSalesProfitReport : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<entry_screen::Visit> m_visit;
+
+    // The page over `bills` bills; false when it does not start or show.
+    bool openPage(int bills, QSize size = {1366, 768}, bool dark = false,
+                  const QList<QString> &rights = {})
+    {
+        m_fixture.reset();
+        const bool started = look_visit::open(m_visit, u"/dsr", dark, size, [&](SessionFixture &f) {
+            f.server().onJson(u"GET"_s, u"reports/v2/sales-profit-loss"_s, 200, statement(bills));
+            if (!rights.isEmpty())
+                f.signInAs(rights);
+        });
+        if (!started)
+            return false;
+        PageStack::push(routes::salesProfitReport);
+        if (!rights.isEmpty())
+            return true;
+        return QTest::qWaitFor([this] {
+            auto *c = Container::find<SalesProfitReportController>();
+            return page() && c && c->report.hasLoaded() && !c->report.isLoading();
+        });
+    }
+    SalesProfitReportView *page() const
+    {
+        return PageStack::navigator()->findChild<SalesProfitReportView *>();
+    }
+    static QList<QWidget *> billRows(QWidget *page)
+    {
+        QList<QWidget *> rows;
+        for (QWidget *w : page->findChildren<QWidget *>(u"billRow"_s))
+            rows.append(w);
+        return rows;
+    }
 
     QList<FakeServer::Request> loads() const
     {
@@ -71,7 +129,13 @@ private Q_SLOTS:
         QVERIFY(shop_session::start(*m_fixture));
         reply(statement(45));
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        PermissionCheckerView::setDefaultChecker({});
+        m_visit.reset();
+        m_fixture.reset();
+    }
+    void initTestCase() { registerSalesProfitReportScreens(); }
 
     // The opening load asks for today; a staff member goes after the type, the user who added
     // the bills last, a customer and the categories in their places, each one value.
@@ -184,6 +248,104 @@ private Q_SLOTS:
         c.toggleCategory(u"C1"_s, u"Spices"_s);
         QCOMPARE(c.categoryIds(), u"C2"_s);
         QCOMPARE(c.selectedCategories.get().first().key, u"Rice"_s);
+    }
+
+    // The page: today asked at opening, 20 bills a page, the pager stepping to the third page
+    // and staying there, the nine totals, the first bill's number opening its sale, "N/A" for
+    // its missing staff and its 2.5 units as "2.50" on a large window and "3" on a small one.
+    void thePage()
+    {
+        QVERIFY(openPage(45));
+        SalesProfitReportView *view = page();
+        QCOMPARE(m_visit->session->requestsTo(u"GET"_s, u"reports/v2/sales-profit-loss"_s).size(),
+                 1);
+        QTRY_COMPARE(billRows(view->bills()).size(), 20);
+        QCOMPARE(view->pageText()->text(), u"1"_s);
+        const auto missing = [view] {
+            return look_test::missingFrom(view,
+                                          {u"Staff: N/A"_s, u"Staff: Divya Menon"_s, u"2.50"_s,
+                                           u"(Net. 0.00)"_s, u"Total Net Profit"_s},
+                                          {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        auto *c = Container::find<SalesProfitReportController>();
+        QStringList pages;
+        QList<qsizetype> sizes;
+        for (int step = 0; step < 3; ++step) {
+            c->nextPageHandler();
+            QTRY_COMPARE(view->pageText()->text(), QString::number(std::min(step + 2, 3)));
+            pages.append(view->pageText()->text());
+            sizes.append(billRows(view->bills()).size());
+        }
+        QCOMPARE(pages, (QStringList{u"2"_s, u"3"_s, u"3"_s}));
+        QCOMPARE(sizes, (QList<qsizetype>{20, 5, 5}));
+        c->pageIndex = 0;
+        LinkText *number = nullptr;
+        for (LinkText *link : view->bills()->findChildren<LinkText *>(u"billNumber"_s))
+            if (link->text() == u"#SP-1"_s)
+                number = link;
+        QVERIFY(number);
+        number->click();
+        QTRY_COMPARE(PageStack::current(), routes::saleDetail.name.toString());
+
+        QVERIFY(openPage(45, {700, 900}));
+        QTRY_COMPARE(billRows(page()->bills()).size(), 20);
+        const auto small = [this] { return look_test::missingFrom(page(), {u" x 3"_s}, {}); };
+        QTRY_VERIFY2(small().isEmpty(), qPrintable(small()));
+    }
+
+    // No bills: the nine totals read "0.00".
+    void emptyTotals()
+    {
+        QVERIFY(openPage(0));
+        QTRY_VERIFY(page()->totals()->isVisible());
+        QStringList figures;
+        for (CustomText *t : page()->totals()->findChildren<CustomText *>())
+            if (t->text().front().isDigit())
+                figures.append(t->text());
+        QCOMPARE(figures, QStringList(9, u"0.00"_s));
+        QCOMPARE(billRows(page()->bills()).size(), 0);
+    }
+
+    void theRightOpensThePage_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("all reports") << u"View All Reports"_s << true;
+        QTest::newRow("its own") << u"View Sales Profit"_s << true;
+        QTest::newRow("neither") << u"Sell"_s << false;
+    }
+    void theRightOpensThePage()
+    {
+        QFETCH(QString, right);
+        QFETCH(bool, opens);
+        PermissionCheckerView::setDefaultChecker([](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+        (void)openPage(45, {1366, 768}, false, {right});
+        QTRY_VERIFY(PageStack::navigator()->findChild<PermissionCheckerView *>());
+        if (opens) {
+            QTRY_VERIFY(page());
+            return;
+        }
+        QVERIFY(!page());
+        const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
+                                                       {u"Access Denied"_s}, {});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        QVERIFY(openPage(45, size, dark));
+        const auto missing = [this] {
+            return look_test::missingFrom(page(), {u"Sales Profit Report V2"_s, u"#SP-1"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        look_visit::picture(*m_visit, u"sales_profit_report"_s, dark, size);
     }
 
     // A failed load, or a reply that is not a statement, keeps the statement shown.
