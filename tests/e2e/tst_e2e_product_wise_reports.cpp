@@ -18,10 +18,14 @@
 #include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
 #include "app/modules/product_sales_report/views/product_sales_report_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
+#include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_filter_box.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/pagination_widget_v2.h"
@@ -60,6 +64,7 @@ private Q_SLOTS:
     void productSales();
     void productPurchases();
     void productHistory();
+    void salesProfit();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -284,6 +289,74 @@ void TestE2eProductWiseReports::productHistory()
                               qPrintable(trail()), stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ProductReportView>(m_window.get()) == page, stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+}
+
+// Reports → "Sales Reports" → "Sales Profit V2" asks for today's statement; August 2025 chosen
+// in the filter panel brings the cardamom bills 20 a page; "Next Page" shows the second page; a
+// bill's number opens its sale and Esc comes back, Esc again to the reports.
+void TestE2eProductWiseReports::salesProfit()
+{
+    QVERIFY2(openTile(u"Sales Reports"_s, u"Sales Profit V2"_s), qPrintable(trail()));
+    SalesProfitReportView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<SalesProfitReportView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<SalesProfitReportController>();
+    QVERIFY(c);
+    QTRY_VERIFY_WITH_TIMEOUT(!queriesTo(u"reports/v2/sales-profit-loss"_s).isEmpty(), stepWaitMs);
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    QCOMPARE(queriesTo(u"reports/v2/sales-profit-loss"_s).first(),
+             u"from=%1&to=%1&item=null&customer=&type=Sales&categories=&location=%2"
+             "&paymentAccounts="_s.arg(today, api::selectedLocationId()));
+
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *period = panel->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Custom"_s), qPrintable(trail()));
+    DateRangeDialog *range = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(range, e2e::visibleAnywhere<DateRangeDialog>()), stepWaitMs);
+    heldClick(range->fromField());
+    typeOverField(range->fromField(), u"01-08-2025"_s);
+    heldClick(range->toField());
+    typeOverField(range->toField(), u"31-08-2025"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(range->okButton()->isEnabled(), stepWaitMs);
+    heldClick(range->okButton());
+    QTRY_COMPARE_WITH_TIMEOUT(c->fromDate(), u"01-08-2025"_s, stepWaitMs);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(queriesTo(u"reports/v2/sales-profit-loss"_s).size() == 2 &&
+                                 !c->report.isLoading(),
+                             stepWaitMs);
+    QVERIFY(queriesTo(u"reports/v2/sales-profit-loss"_s)
+                .last()
+                .startsWith(u"from=01-08-2025&to=31-08-2025&"_s));
+    QCOMPARE(c->report().billWise.size(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(page->bills()->findChildren<QWidget *>(u"billRow"_s).size(), 20,
+                              stepWaitMs);
+    screenshot(u"e2e_sales_profit_report_1366x768"_s);
+
+    QPushButton *next = nullptr;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == u"Next Page"_s)
+            next = b;
+    QVERIFY(next);
+    heldClick(next);
+    QTRY_COMPARE_WITH_TIMEOUT(page->pageText()->text(), u"2"_s, stepWaitMs);
+    QCOMPARE(c->salesPaginated().first().voucherNo, c->report().billWise.at(20).voucherNo);
+
+    LinkText *number = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((number = page->bills()->findChild<LinkText *>(u"billNumber"_s)) &&
+                                 number->isVisible(),
+                             stepWaitMs);
+    heldClick(number);
+    QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() == u"/sale-detail"_s, qPrintable(trail()),
+                              stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<SalesProfitReportView>(m_window.get()) == page,
+                             stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
 }
