@@ -12,9 +12,11 @@
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/selection_chips.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
 #include "support/shop_session.h"
@@ -292,6 +294,25 @@ private Q_SLOTS:
         QTRY_COMPARE(billRows(page()->bills()).size(), 20);
         const auto small = [this] { return look_test::missingFrom(page(), {u" x 3"_s}, {}); };
         QTRY_VERIFY2(small().isEmpty(), qPrintable(small()));
+    }
+
+    // The filter panel holds the customer, staff, added-by, the period and the categories, a
+    // category chosen showing as its chip.
+    void filterPanel()
+    {
+        QVERIFY(openPage(45));
+        auto *c = Container::find<SalesProfitReportController>();
+        c->toggleCategory(u"C1"_s, u"Spices"_s);
+        CustomDialogue *panel = page()->openFilterMenuHandler();
+        QVERIFY(panel);
+        const auto missing = [panel] {
+            return look_test::missingFrom(
+                panel, {u"Customer"_s, u"Staff"_s, u"Added By"_s, u"Categories"_s, u"Reset"_s}, {});
+        };
+        QTRY_VERIFY2(missing().isEmpty(), qPrintable(missing()));
+        auto *chips = panel->findChild<SelectionChips *>();
+        QVERIFY(chips);
+        QCOMPARE(chips->chipTexts(), QStringList{u"Spices"_s});
     }
 
     // No bills: the nine totals read "0.00".

@@ -1,6 +1,7 @@
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/helpers/report_filters.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,13 +116,7 @@ void SalesProfitReportController::toggleCategory(const QString &id, const QStrin
 
 QString SalesProfitReportController::categoryIds() const
 {
-    QStringList ids;
-    for (const MultiSelectItem &item : selectedCategories.get()) {
-        if (item.value.is_string())
-            ids.append(QString::fromUtf8(item.value.as_string().data(),
-                                         qsizetype(item.value.as_string().size())));
-    }
-    return ids.join(u',');
+    return report_filters::joinedIds(selectedCategories.get());
 }
 
 void SalesProfitReportController::resetOwnFilters()

@@ -1,5 +1,6 @@
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 
+#include "app/helpers/multi_account_selection.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
@@ -17,6 +18,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/scroll_jump_button.h"
+#include "app/widgets/selection_chips.h"
 #include "app/widgets/user_dropdown_search.h"
 
 #include <QFrame>
@@ -307,6 +309,14 @@ CustomDialogue *SalesProfitReportView::openFilterMenuHandler()
     bindPicker<UserDropDownSearch>(c->selectedAddedBy, people);
     bindPeriod(c->period);
     QPointer<SalesProfitReportController> guarded(c);
+    QPointer<QWidget> context(this);
+    // "Categories": the chosen ones as chips, the list of every category behind the button.
+    auto *categories =
+        new SelectionChips(u"Categories"_s, c->selectedCategories, [guarded, context] {
+            if (guarded)
+                showMultiCategoryFilter(
+                    &guarded->selectedCategories, [](const QVariant &) {}, context);
+        });
     return openFilterPanel(
         c->filterForm(),
         [guarded] {
@@ -317,5 +327,5 @@ CustomDialogue *SalesProfitReportView::openFilterMenuHandler()
             if (guarded)
                 guarded->resetHandler();
         },
-        this);
+        this, {ui::formRow(u"Categories"_s, categories)});
 }
