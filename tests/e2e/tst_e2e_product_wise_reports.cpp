@@ -5,8 +5,8 @@
 // asks the second; "Grouped" sums the two sizes; a click on a line opens its sale and Esc comes
 // back, Esc again to the reports. "Purchase Reports" → "Product Purchase" the same way lists the
 // sixty purchase lines in pages of 25, and its workbook's "Total:" line sums every line; "Other
-// Reports" → "Product" with the product and its 250 g sub-SKU lists the documents that hold it,
-// and a card opens its document.
+// Reports" → "Product" with the product and its 250 g sub-SKU typed in the filter above the cards
+// lists the documents that hold it, and a card opens its document.
 #include "app/core/container.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -18,8 +18,14 @@
 #include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
 #include "app/modules/product_sales_report/views/product_sales_report_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
+#include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/link_text.h"
+#include "app/widgets/custom_filter_box.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/pagination_widget_v2.h"
@@ -58,6 +64,7 @@ private Q_SLOTS:
     void productSales();
     void productPurchases();
     void productHistory();
+    void salesProfit();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -242,22 +249,23 @@ void TestE2eProductWiseReports::productHistory()
     QTest::qWait(300);
     QCOMPARE(queriesTo(u"reports/product"_s).size(), 0);
 
-    // "Green Cardamom" under "Item", its 250 g pack's sub-SKU under "Variation", then "Filter".
-    QVERIFY(clickAction(page, u"Filter"_s));
-    FilterSideDialogueWrapper *panel = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
-                             stepWaitMs);
-    auto *item = panel->findChild<ProductDropDownSearch *>();
+    // In the filter open above the cards: "Green Cardamom" under "Item", its 250 g pack's
+    // sub-SKU under "Variation", then "Filter".
+    CustomFilterBox *box = page->filterBox();
+    QVERIFY(box && box->isVisible() && box->isExpanded());
+    auto *item = box->findChild<ProductDropDownSearch *>();
     QVERIFY(item);
     QVERIFY2(e2e::pickByClick(item, u"Cardamom"_s, u"Green Cardamom"_s), qPrintable(trail()));
     QLineEdit *variation = nullptr;
-    for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+    for (QLineEdit *edit : box->findChildren<QLineEdit *>())
         if (edit->placeholderText() == ProductReportController::variationHint)
             variation = edit;
     QVERIFY(variation);
     heldClick(variation);
     typeOverField(variation, u"1008-1"_s);
-    heldClick(panel->filterButton());
+    auto *filter = box->findChild<FilterButton *>();
+    QVERIFY(filter);
+    heldClick(filter);
     QTRY_VERIFY_WITH_TIMEOUT(!queriesTo(u"reports/product"_s).isEmpty(), stepWaitMs);
     QCOMPARE(queriesTo(u"reports/product"_s).last(),
              u"location=%1&id=%2&search=1008-1"_s.arg(api::selectedLocationId(), cardamom));
@@ -281,6 +289,74 @@ void TestE2eProductWiseReports::productHistory()
                               qPrintable(trail()), stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ProductReportView>(m_window.get()) == page, stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+}
+
+// Reports → "Sales Reports" → "Sales Profit V2" asks for today's statement; August 2025 chosen
+// in the filter panel brings the cardamom bills 20 a page; "Next Page" shows the second page; a
+// bill's number opens its sale and Esc comes back, Esc again to the reports.
+void TestE2eProductWiseReports::salesProfit()
+{
+    QVERIFY2(openTile(u"Sales Reports"_s, u"Sales Profit V2"_s), qPrintable(trail()));
+    SalesProfitReportView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<SalesProfitReportView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<SalesProfitReportController>();
+    QVERIFY(c);
+    QTRY_VERIFY_WITH_TIMEOUT(!queriesTo(u"reports/v2/sales-profit-loss"_s).isEmpty(), stepWaitMs);
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    QCOMPARE(queriesTo(u"reports/v2/sales-profit-loss"_s).first(),
+             u"from=%1&to=%1&item=null&customer=&type=Sales&categories=&location=%2"
+             "&paymentAccounts="_s.arg(today, api::selectedLocationId()));
+
+    QVERIFY(clickAction(page, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
+                             stepWaitMs);
+    auto *period = panel->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Custom"_s), qPrintable(trail()));
+    DateRangeDialog *range = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(range, e2e::visibleAnywhere<DateRangeDialog>()), stepWaitMs);
+    heldClick(range->fromField());
+    typeOverField(range->fromField(), u"01-08-2025"_s);
+    heldClick(range->toField());
+    typeOverField(range->toField(), u"31-08-2025"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(range->okButton()->isEnabled(), stepWaitMs);
+    heldClick(range->okButton());
+    QTRY_COMPARE_WITH_TIMEOUT(c->fromDate(), u"01-08-2025"_s, stepWaitMs);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(queriesTo(u"reports/v2/sales-profit-loss"_s).size() == 2 &&
+                                 !c->report.isLoading(),
+                             stepWaitMs);
+    QVERIFY(queriesTo(u"reports/v2/sales-profit-loss"_s)
+                .last()
+                .startsWith(u"from=01-08-2025&to=31-08-2025&"_s));
+    QCOMPARE(c->report().billWise.size(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(page->bills()->findChildren<QWidget *>(u"billRow"_s).size(), 20,
+                              stepWaitMs);
+    screenshot(u"e2e_sales_profit_report_1366x768"_s);
+
+    QPushButton *next = nullptr;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == u"Next Page"_s)
+            next = b;
+    QVERIFY(next);
+    heldClick(next);
+    QTRY_COMPARE_WITH_TIMEOUT(page->pageText()->text(), u"2"_s, stepWaitMs);
+    QCOMPARE(c->salesPaginated().first().voucherNo, c->report().billWise.at(20).voucherNo);
+
+    LinkText *number = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((number = page->bills()->findChild<LinkText *>(u"billNumber"_s)) &&
+                                 number->isVisible(),
+                             stepWaitMs);
+    heldClick(number);
+    QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() == u"/sale-detail"_s, qPrintable(trail()),
+                              stepWaitMs);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<SalesProfitReportView>(m_window.get()) == page,
+                             stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
 }

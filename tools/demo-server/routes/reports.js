@@ -18,6 +18,7 @@ const statements = require('../lib/statement-books');
 const { salesReport, sortedForPages } = require('../lib/sales-report');
 const { purchaseReport } = require('../lib/purchase-report');
 const { productPurchases, productReport } = require('../lib/product-reports');
+const { salesProfit } = require('../lib/sales-profit');
 const { stockSummary, stockMovement } = require('../lib/stock-reports');
 
 function report(name, message) {
@@ -78,7 +79,10 @@ module.exports = [
         method: 'GET', path: 'reports/pl',
         handler: async ctx => ok(statements.profitLoss(ctx, ctx.query), 'Profit and loss fetched'),
     },
-    route('reports/v2/sales-profit-loss', 'salesProfit', 'Sales profit fetched'),
+    {
+        method: 'GET', path: 'reports/v2/sales-profit-loss',
+        handler: async ctx => ok(salesProfit(ctx, ctx.query), 'Sales profit fetched'),
+    },
     {
         method: 'GET', path: 'reports/v2/dsep',
         handler: async ctx => ok(books.dsep(ctx, ctx.query), 'Report fetched'),

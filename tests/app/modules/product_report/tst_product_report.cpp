@@ -5,12 +5,15 @@
 // right that opens the page and the pictures in light and dark at both sizes.
 #include "app/core/container.h"
 #include "app/helpers/ledger_entry_cards.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/modules/product_report/controllers/product_report_controller.h"
 #include "app/modules/product_report/product_report_screens.h"
 #include "app/modules/product_report/views/product_report_view.h"
 #include "app/routes/arguments/reports.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
@@ -185,6 +188,27 @@ private Q_SLOTS:
         report()->getReport();
         QTRY_COMPARE(loads().size(), 2);
         QCOMPARE(loads().last().rawQuery, query + u"&from=01-08-2025&to=31-08-2025"_s);
+    }
+
+    // A large window keeps the filter open above the cards, its Filter asking at once; a small
+    // one has it behind the title bar's "Filter".
+    void filterPlace()
+    {
+        QVERIFY(open(route_args::ProductReport{.id = u"P1"_s, .name = u"Green Cardamom"_s}));
+        CustomFilterBox *box = page()->filterBox();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(box->isExpanded());
+        QVERIFY(box->findChild<ProductDropDownSearch *>());
+        auto *filter = box->findChild<FilterButton *>();
+        QVERIFY(filter);
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_COMPARE(loads().size(), 1);
+        QCOMPARE(loads().last().rawQuery, u"location=L1&id=P1"_s);
+
+        QVERIFY(open(std::nullopt, {700, 900}));
+        QVERIFY(!page()->filterBox());
+        QCOMPARE(page()->actionTitles(), QStringList{u"Filter"_s});
     }
 
     // Each kind of document gets its card: on a large window the ledger's sale card titled and

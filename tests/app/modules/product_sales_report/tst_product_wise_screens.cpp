@@ -396,6 +396,21 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->rowCount(), 3);
     }
 
+    // "All" over the empty grid of a purchase page not yet filtered: no page, no division.
+    void allOverNothing()
+    {
+        QVERIFY(open(routes::productPurchaseReport.name));
+        DataGrid *grid = purchasePage()->lines();
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::empty);
+        QComboBox *sizes = grid->pager()->perPage();
+        sizes->setCurrentIndex(sizes->findText(u"All"_s));
+        Q_EMIT sizes->activated(sizes->currentIndex());
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::empty);
+        QCOMPARE(grid->state().pageCount(), 0);
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QVERIFY(loads(u"reports/purchase"_s).isEmpty());
+    }
+
     // The purchase lines are paged here, 25 a page; the price is the one with tax; a failed load
     // keeps every line and says so.
     void purchasePages()

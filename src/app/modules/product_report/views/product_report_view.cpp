@@ -7,8 +7,12 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/filter_panel.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -137,13 +141,36 @@ ProductReportView::ProductReportView(bool small, QWidget *parent)
     ProductReportController *c = m_controller;
     if (!c)
         return;
-    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
+    auto *column = new QVBoxLayout;
+    QPointer<ProductReportController> guarded(c);
+    if (small) {
+        addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); },
+                  {.ownButton = true});
+        column->addSpacing(10);
+    } else {
+        // A large window keeps the filter open above the cards: the same fields, Reset and
+        // Filter.
+        bindPicker<ProductDropDownSearch>(c->selectedProduct, PickerOptions{});
+        bindPeriod(c->period);
+        auto *reset = new ResetButton([guarded] {
+            if (guarded)
+                guarded->resetHandler();
+        });
+        auto *filter = new FilterButton([guarded] {
+            if (guarded)
+                guarded->getReport();
+        });
+        m_filterBox = new CustomFilterBox(
+            {new FormView(c->filterForm()), ui::widget(ui::row({ui::stretch(), reset, filter}))},
+            true);
+        m_filterBox->setObjectName(u"productReportFilter"_s);
+        column->addWidget(m_filterBox);
+        column->addSpacing(10);
+    }
     auto *cards = new QWidget;
     m_cards = new QVBoxLayout(cards);
     m_cards->setContentsMargins(0, 0, 0, 0);
     m_cards->setSpacing(ui::space::normal);
-    auto *column = new QVBoxLayout;
-    column->addSpacing(10);
     column->addWidget(cards);
     column->addSpacing(70);
     column->addStretch();

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class CustomDialogue;
+class CustomFilterBox;
 class DataGrid;
 class ProductReportController;
 class QScrollArea;
@@ -47,8 +48,9 @@ QWidget *cardFor(const LedgerAioItemModel &document, bool small,
 
 } // namespace product_report
 
-// "/product-report": the filter ("Item", "Variation", the period) behind "Filter", the documents
-// as cards in a page that scrolls, and the button that jumps to its end and back.
+// "/product-report": the filter ("Item", "Variation", the period) open above the cards on a large
+// window and behind "Filter" on a small one, the documents as cards in a page that scrolls, and
+// the button that jumps to its end and back.
 class ProductReportView : public ScreenBase
 {
     Q_OBJECT
@@ -57,6 +59,8 @@ public:
 
     CustomDialogue *openFilterMenuHandler();
     QScrollArea *scrollArea() const { return m_scroll; }
+    // The large window's filter, open above the cards; none on a small one.
+    CustomFilterBox *filterBox() const { return m_filterBox; }
     ScrollJumpButton *jumpButton() const { return m_jump; }
     // The cards on show, in order.
     QList<QWidget *> cards() const;
@@ -69,4 +73,5 @@ private:
     QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_cards = nullptr;
     ScrollJumpButton *m_jump = nullptr;
+    CustomFilterBox *m_filterBox = nullptr;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/sales-profit-report" and its controller.
+void registerSalesProfitReportScreens();
