@@ -13,6 +13,7 @@
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"

@@ -20,6 +20,7 @@
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
 #include "support/look_visit.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
