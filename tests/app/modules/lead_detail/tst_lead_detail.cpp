@@ -1134,6 +1134,34 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Copied to Clipboard"_s});
     }
 
+    // "Contact Profile" opens the lead's contact; "Edit" the lead dialog on the lead.
+    void contactProfileAndEdit()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        const auto action = [page](const QString &title) -> AppBarButton * {
+            for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+                if (b->text() == title)
+                    return b;
+            }
+            return nullptr;
+        };
+        QVERIFY(action(u"Edit"_s));
+        action(u"Edit"_s)->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Edit Lead"_s));
+        dialog->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(action(u"Contact Profile"_s));
+        action(u"Contact Profile"_s)->click();
+        QTRY_COMPARE(PageStack::current(), routes::crmContactDetails.toString());
+        QCOMPARE(PageStack::arguments(routes::crmContactDetails)
+                     .value_or(route_args::CrmContactDetails{})
+                     .id,
+                 u"C1"_s);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {

@@ -62,6 +62,10 @@ CrmContactsSmallView::CrmContactsSmallView(CrmContactsController *c, QWidget *pa
     if (!c)
         return;
     const QPointer guarded(c);
+    addAction(u"Create Contact"_s, u"plus"_s, [this, guarded] {
+        if (guarded)
+            guarded->openContactDialog(false, std::nullopt, this);
+    });
     CardMakers<CrmContactModel> makers;
     makers.small = [this, guarded](const CrmContactModel &contact, qsizetype) {
         return new ContactCard(contact, [this, guarded, contact] {
