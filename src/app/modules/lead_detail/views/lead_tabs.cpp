@@ -1,6 +1,7 @@
 #include "app/modules/lead_detail/views/lead_tabs.h"
 
 #include "app/core/provided.h"
+#include "app/helpers/custom_media_widget.h"
 #include "app/helpers/picker_sources.h"
 
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -322,6 +324,22 @@ void addNotes(DetailPage &page, const History &history)
                       .onEdit = [n, where, reload = history.reload] {
                           showAddCrmNoteDialog(true, reload, n, where.data());
                       }});
+        // The note's files under it: voice notes as a player, other files as a preview with
+        // their name; one a line on a small window, in rows otherwise.
+        if (!n.attachments.isEmpty()) {
+            const bool small = page.width() > 0 && page.width() < 768;
+            auto *files = new QWidget;
+            files->setObjectName(u"noteAttachments"_s);
+            auto *grid = new QGridLayout(files);
+            grid->setContentsMargins(0, 0, 0, 10);
+            grid->setSpacing(10);
+            const int perRow = small ? 1 : 3;
+            for (qsizetype i = 0; i < n.attachments.size(); ++i)
+                grid->addWidget(new CustomMediaWidget(n.attachments.at(i), small), int(i / perRow),
+                                int(i % perRow));
+            grid->setColumnStretch(perRow, 1);
+            page.addBlock(files);
+        }
     }
 }
 
