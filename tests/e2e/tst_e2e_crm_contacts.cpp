@@ -9,6 +9,7 @@
 // received.
 #include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/crm_contact_details/controllers/crm_contact_details_controller.h"
 #include "app/modules/crm_contact_details/views/crm_contact_details_view.h"
 #include "app/modules/crm_contacts/controllers/add_contact_controller.h"
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
@@ -17,6 +18,7 @@
 #include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
+#include "app/modules/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/app_navigator.h"
@@ -30,6 +32,8 @@
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -37,7 +41,9 @@
 #include "support/toast_recorder.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +190,40 @@ void TestE2eCrmContacts::aRowOpensTheContact()
                               CrmContactsController::fullName(first), e2e::stepWaitMs);
     QVERIFY(!screenshot(u"e2e-crm-contact-details-1366x768"_s).isEmpty() ||
             qEnvironmentVariableIsEmpty("ORVANE_TEST_OUTPUT"));
+
+    // "Add Note": a description typed and saved is kept on the contact and listed under Notes.
+    QVERIFY2(e2e::clickAction(page, u"Add Note"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *note = dialog->findChild<CrmNoteController *>();
+    QVERIFY(note);
+    QWidget *input = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        if (QWidget *w = form->inputOf(&note->description))
+            input = w;
+    }
+    QVERIFY(input);
+    QWidget *editor = input->findChild<QPlainTextEdit *>();
+    if (!editor)
+        editor = input->findChild<QTextEdit *>();
+    if (!editor)
+        editor = input->findChild<QLineEdit *>();
+    if (!editor)
+        editor = input;
+    e2e::heldClick(editor);
+    QTest::keyClicks(editor, u"Asked for the new catalogue"_s);
+    QTRY_COMPARE(note->description.value(), u"Asked for the new catalogue"_s);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/lead/notes/create"_s).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        e2e::requestsTo(m_server.requests(), u"GET"_s, u"crm/contact/get/"_s + id).size() >= 2,
+        e2e::stepWaitMs);
+    auto *segments = page->findChild<SegmentedControlWithActions *>(u"contactSegments"_s);
+    QVERIFY(segments);
+    Container::find<CrmContactDetailsController>()->activityTabIndex.set(1);
+    QTRY_VERIFY_WITH_TIMEOUT(look_test::shownTexts(page).contains(u"Asked for the new catalogue"_s),
+                             e2e::stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(contacts(), e2e::stepWaitMs);
 }
