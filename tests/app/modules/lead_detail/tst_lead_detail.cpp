@@ -892,6 +892,38 @@ private Q_SLOTS:
         QVERIFY(later->findChildren<QWidget *>(u"dayLabel"_s).isEmpty());
     }
 
+    // Thirty calls of one day: all of them shown in order on the Call tab, those past the first
+    // screen after the first frame, under the day's one heading.
+    void longCallListAfterTheFirstFrame()
+    {
+        QByteArray lead = leadReply;
+        lead.chop(2);
+        QByteArray calls = ",\"callLogs\":[";
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 30; ++i) {
+            const QDateTime at(today, QTime(23, 59).addSecs(-i * 60));
+            calls += (i ? "," : "") + QByteArray("{\"_id\":\"C") + QByteArray::number(i) +
+                     "\",\"direction\":\"Incoming\",\"outcome\":\"Call " +
+                     QByteArray::number(i) + "\",\"addedBy\":{\"_id\":\"U1\",\"name\":\"Ravi\"},"
+                     "\"date\":\"" + at.toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8() + "\"}";
+        }
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, lead + calls + "]}}");
+        QVERIFY(open());
+        Container::find<LeadDetailController>()->segmentIndex.set(2);
+        const auto texts = [this] {
+            return look_test::shownTexts(m_navigator->findChild<LeadDetailView *>());
+        };
+        QTRY_VERIFY(texts().contains(u"Incoming • Call 29"_s));
+        const QStringList shown = texts();
+        for (int i = 1; i < 30; ++i)
+            QVERIFY(shown.indexOf(u"Incoming • Call %1"_s.arg(i - 1)) <
+                    shown.indexOf(u"Incoming • Call %1"_s.arg(i)));
+        auto *later =
+            m_navigator->findChild<LeadDetailView *>()->findChild<QWidget *>(u"laterCalls"_s);
+        QVERIFY(later);
+        QVERIFY(later->findChildren<QWidget *>(u"dayLabel"_s).isEmpty());
+    }
+
     // Each listed note, call and meeting has an edit button opening its dialog on that record:
     // an edited note or meeting kept reloads the lead; an edited call does not (the list shows
     // it as it was until the next reading).
