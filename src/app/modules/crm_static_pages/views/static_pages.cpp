@@ -1,6 +1,8 @@
 #include "app/modules/crm_static_pages/views/static_pages.h"
 
+#include "app/core/container.h"
 #include "app/core/form_field.h"
+#include "app/modules/crm_static_pages/controllers/static_page_controllers.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
@@ -278,13 +280,21 @@ QWidget *addClientPage(bool compact)
     return p;
 }
 
+// The route's controller's date, else one of the page's own.
+FieldBase &activityDate(FormPage *p)
+{
+    if (Container::isRegistered<AddNewClientLogActivityController>())
+        return Container::find<AddNewClientLogActivityController>()->activityDate;
+    return p->date(u"Date:*"_s, u"Select date"_s);
+}
+
 QWidget *addClientActivityPage(bool compact)
 {
     auto *p = new FormPage(u"Add New Client Log/Activity"_s);
     p->setObjectName(u"staticAddClientActivity"_s);
     QWidget *first = p->form({&p->choice(u"Client:*"_s, u"Select Client"_s,
                                          {{u"1"_s, u"sample 1"_s}, {u"2"_s, u"sample 2"_s}}),
-                              &p->date(u"Date:*"_s, u"Select date"_s)},
+                              &activityDate(p)},
                              compact ? 1 : 3);
     QWidget *second = p->form(
         {&p->text(u"Title:*"_s, u"Enter Activity Title"_s), &p->note(u"More info:"_s, u"...."_s)},
