@@ -11,6 +11,8 @@
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm_landing/views/leads_home.h"
+#include "app/modules/lead_detail/controllers/add_reminder_controller.h"
+#include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
@@ -20,6 +22,7 @@
 #include "app/widgets/custom_stepper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
@@ -30,7 +33,9 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -317,6 +322,70 @@ void TestE2eCrmBoard::aCardOpensTheLead()
     QTRY_VERIFY_WITH_TIMEOUT(loads().size() == 2, e2e::stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Stage Updated"_s), e2e::stepWaitMs);
     QVERIFY(!screenshot(u"e2e-lead-detail-light-1366x768"_s).isEmpty());
+
+    // "Add Reminder": the lead's type already chosen; a title, a day and a time typed, saved,
+    // and kept by the demo.
+    QVERIFY2(e2e::clickAction(page, u"Add Reminder"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *reminder = dialog->findChild<AddReminderController *>();
+    QVERIFY(reminder);
+    QCOMPARE(reminder->type.value(), u"Lead"_s);
+    const auto typeInto = [dialog](const FieldBase *field, const QString &text) {
+        for (FormView *form : dialog->findChildren<FormView *>()) {
+            QWidget *input = form->inputOf(field);
+            if (!input)
+                continue;
+            auto *edit = qobject_cast<QLineEdit *>(input);
+            if (!edit)
+                edit = input->findChild<QLineEdit *>();
+            if (edit)
+                e2e::typeOverField(edit, text);
+            return edit != nullptr;
+        }
+        return false;
+    };
+    QVERIFY(typeInto(&reminder->title, u"Call about the AMC"_s));
+    const QDate day = QDate::currentDate().addDays(3);
+    QVERIFY(typeInto(&reminder->date, day.toString(u"dd-MM-yyyy"_s)));
+    QVERIFY(typeInto(&reminder->time, u"10:30"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(reminder->date.value(), day, e2e::stepWaitMs);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Reminder Added"_s), e2e::stepWaitMs);
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/reminder/create"_s).size(), 1);
+    QVERIFY2(m_server.requestLog().contains("\"title\":\"Call about the AMC\""),
+             m_server.requestLog().constData());
+
+    // "Add Call": Save without an outcome is refused; the first outcome chosen from its list,
+    // the call is kept on the lead, which lists it once read again.
+    QVERIFY2(e2e::clickAction(page, u"Add Call"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *call = dialog->findChild<CrmCallLogController *>();
+    QVERIFY(call);
+    QCOMPARE(call->direction.value(), u"Incoming"_s);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Please Select Date, Time, Call Type and Call Outcome"_s),
+        e2e::stepWaitMs);
+    QComboBox *outcomes = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        if (QWidget *input = form->inputOf(&call->outcome)) {
+            outcomes = qobject_cast<QComboBox *>(input);
+            if (!outcomes)
+                outcomes = input->findChild<QComboBox *>();
+        }
+    }
+    QVERIFY(outcomes);
+    const QString chosen = CrmCallLogController::callOutcomes().first();
+    QVERIFY(e2e::chooseIn(outcomes, chosen));
+    QTRY_COMPARE_WITH_TIMEOUT(call->outcome.value(), chosen, e2e::stepWaitMs);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Call Log Added Successfully"_s),
+                             e2e::stepWaitMs);
+    QCOMPARE(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/followups/logs/create"_s).size(),
+             1);
 
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,10 +1,7 @@
 #include "app/modules/crm_landing/crm_landing_screens.h"
 
-#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
-#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
-#include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 
@@ -44,7 +41,5 @@ void registerCrmLandingScreens()
     AppPages::provideScreen(routes::crmLanding,
                             {.large = [] { return new CrmLandingView(false); },
                              .small = [] { return new CrmLandingView(true); }},
-                            {boardKind, ControllerKind::of<CrmContactsController>(),
-                             ControllerKind::of<RemindersController>(),
-                             ControllerKind::of<CrmDashboardController>()});
+                            {boardKind});
 }

@@ -3,6 +3,7 @@
 // (won and lost, the lead's own stage marked, the listed fields, a tap opening the lead), the
 // history tabs and the note written on the contact.
 #include "app/core/container.h"
+#include "app/helpers/custom_media_widget.h"
 #include "app/modules/crm_contact_details/controllers/crm_contact_details_controller.h"
 #include "app/modules/crm_contact_details/crm_contact_details_screens.h"
 #include "app/modules/crm_contact_details/views/crm_contact_details_view.h"
@@ -64,6 +65,8 @@ const QByteArray contactReply =
     R"({"title":"Called","date":"2025-01-03T15:04:00"}],)"
     R"("notes":[{"_id":"N1","title":"From the lead","description":"Wants 20",)"
     R"("addedBy":{"_id":"U1","name":"Ravi"},"date":"2025-01-05T10:00:00",)"
+    R"("attachments":[{"path":"files/quote.pdf","name":"quote.pdf","extension":".pdf"},)"
+    R"({"path":"files/voice-note.m4a","extension":".m4a"}],)"
     R"("parentStage":{"_id":"L1","name":"Won deal","parent":"S3"}}],)"
     R"("callLogs":[{"_id":"CL1","direction":"Incoming","outcome":"Interested",)"
     R"("addedBy":{"_id":"U1","name":"Ravi"},"date":"2025-01-05T10:00:00"}],)"
@@ -270,6 +273,13 @@ private Q_SLOTS:
         QCOMPARE(controller()->getAppbarTitle(), title);
         for (const QString &text : shows)
             QTRY_VERIFY2(look_test::shownTexts(page).contains(text), qPrintable(text));
+        // A note's files show under it, the voice note as a player.
+        if (tab == 1) {
+            QList<CustomMediaWidget *> files;
+            QTRY_VERIFY((files = page->findChildren<CustomMediaWidget *>()).size() == 2);
+            QVERIFY(!files.at(0)->player());
+            QVERIFY(files.at(1)->player());
+        }
         // The contact's calls are not edited here.
         if (tab == 2)
             QVERIFY(!page->findChild<QWidget *>(u"lineCardEdit"_s));

@@ -32,6 +32,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/removable_chips.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/view_pills.h"
 #include "support/found.h"
@@ -891,6 +892,38 @@ private Q_SLOTS:
         QVERIFY(later->findChildren<QWidget *>(u"dayLabel"_s).isEmpty());
     }
 
+    // Thirty calls of one day: all of them shown in order on the Call tab, those past the first
+    // screen after the first frame, under the day's one heading.
+    void longCallListAfterTheFirstFrame()
+    {
+        QByteArray lead = leadReply;
+        lead.chop(2);
+        QByteArray calls = ",\"callLogs\":[";
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 30; ++i) {
+            const QDateTime at(today, QTime(23, 59).addSecs(-i * 60));
+            calls += (i ? "," : "") + QByteArray("{\"_id\":\"C") + QByteArray::number(i) +
+                     "\",\"direction\":\"Incoming\",\"outcome\":\"Call " +
+                     QByteArray::number(i) + "\",\"addedBy\":{\"_id\":\"U1\",\"name\":\"Ravi\"},"
+                     "\"date\":\"" + at.toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8() + "\"}";
+        }
+        m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, lead + calls + "]}}");
+        QVERIFY(open());
+        Container::find<LeadDetailController>()->segmentIndex.set(2);
+        const auto texts = [this] {
+            return look_test::shownTexts(m_navigator->findChild<LeadDetailView *>());
+        };
+        QTRY_VERIFY(texts().contains(u"Incoming • Call 29"_s));
+        const QStringList shown = texts();
+        for (int i = 1; i < 30; ++i)
+            QVERIFY(shown.indexOf(u"Incoming • Call %1"_s.arg(i - 1)) <
+                    shown.indexOf(u"Incoming • Call %1"_s.arg(i)));
+        auto *later =
+            m_navigator->findChild<LeadDetailView *>()->findChild<QWidget *>(u"laterCalls"_s);
+        QVERIFY(later);
+        QVERIFY(later->findChildren<QWidget *>(u"dayLabel"_s).isEmpty());
+    }
+
     // Each listed note, call and meeting has an edit button opening its dialog on that record:
     // an edited note or meeting kept reloads the lead; an edited call does not (the list shows
     // it as it was until the next reading).
@@ -1013,6 +1046,63 @@ private Q_SLOTS:
     // participant is refused; 23:30 and 60 minutes end at 00:30 of the next day; the meeting
     // goes with its 21 keys and participants of each kind; a reply of failure keeps the
     // dialog, one of success says "Meeting Added Successfully".
+    // The meeting's organizer and tags: an edited meeting keeps its own until changed; a blank
+    // tag is refused; a tag's chip takes it out; both go in the body.
+    void meetingOrganizerAndTags()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/meeting/update/M9"_s, 200,
+                                   R"({"success":true})");
+        MeetingModel stored;
+        stored.id = u"M9"_s;
+        stored.refId = u"L1"_s;
+        stored.subject = u"Demo"_s;
+        stored.meetingType = u"Direct Meeting"_s;
+        stored.tags = {u"first"_s};
+        UserModel organizer;
+        organizer.id = u"U1"_s;
+        organizer.name = u"Ravi"_s;
+        stored.organizer = organizer;
+        meeting_model::Participants guest;
+        guest.type = u"user"_s;
+        guest.user = organizer;
+        stored.participants = {guest};
+        const QDateTime start(QDate(2027, 1, 2), QTime(10, 0));
+        stored.meetingStartTime = DateTimeValue::local(start);
+        stored.meetingEndTime = DateTimeValue::local(start.addSecs(1800));
+        stored.meetingDuration = 30;
+        showCreateMeetingDialog(true, stored, {}, page);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        QCOMPARE(c->organizer.value().value_or(UserModel{}).id, u"U1"_s);
+        QCOMPARE(c->tags(), QList<QString>{u"first"_s});
+        m_fixture->toasts().clear();
+        c->tagText.setValue(u"   "_s);
+        c->addTagHandler();
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Please Enter Valid Tag"_s));
+        QCOMPARE(c->tags().size(), 1);
+        c->tagText.setValue(u"  vip "_s);
+        c->addTagHandler();
+        QCOMPARE(c->tags(), (QList<QString>{u"first"_s, u"vip"_s}));
+        QCOMPARE(c->tagText.value(), QString());
+        auto *chips = dialog->findChild<RemovableChips *>(u"meetingTags"_s);
+        QVERIFY(chips);
+        c->removeTagsHandler(0);
+        QCOMPARE(c->tags(), QList<QString>{u"vip"_s});
+        QVERIFY(QCoro::waitFor(c->saveHandler()));
+        const boost::json::object body =
+            boost::json::parse(m_fixture->requestsTo(u"PATCH"_s, u"crm/meeting/update/M9"_s)
+                                   .last()
+                                   .body.toStdString())
+                .as_object();
+        QCOMPARE(body.at("tags").as_array().size(), 1u);
+        QCOMPARE(body.at("tags").as_array().at(0).as_string(), "vip");
+        QCOMPARE(body.at("organizer").as_object().at("_id").as_string(), "U1");
+    }
+
     void meetingFromTheLead()
     {
         LeadDetailView *page = open();
@@ -1132,6 +1222,34 @@ private Q_SLOTS:
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(), u"9876543210"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Copied to Clipboard"_s});
+    }
+
+    // "Contact Profile" opens the lead's contact; "Edit" the lead dialog on the lead.
+    void contactProfileAndEdit()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        const auto action = [page](const QString &title) -> AppBarButton * {
+            for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+                if (b->text() == title)
+                    return b;
+            }
+            return nullptr;
+        };
+        QVERIFY(action(u"Edit"_s));
+        action(u"Edit"_s)->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Edit Lead"_s));
+        dialog->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(action(u"Contact Profile"_s));
+        action(u"Contact Profile"_s)->click();
+        QTRY_COMPARE(PageStack::current(), routes::crmContactDetails.toString());
+        QCOMPARE(PageStack::arguments(routes::crmContactDetails)
+                     .value_or(route_args::CrmContactDetails{})
+                     .id,
+                 u"C1"_s);
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -62,19 +62,28 @@ CrmContactsSmallView::CrmContactsSmallView(CrmContactsController *c, QWidget *pa
     if (!c)
         return;
     const QPointer guarded(c);
-    bindCards(
-        this, &c->contacts,
-        CardMakers<CrmContactModel>{{},
-                                    [this, guarded](const CrmContactModel &contact, qsizetype) {
-                                        return new ContactCard(contact, [this, guarded, contact] {
-                                            if (guarded)
-                                                guarded->openContactDialog(true, contact, this);
-                                        });
-                                    }},
-        {.refresh = [guarded] {
+    addAction(u"Create Contact"_s, u"plus"_s, [this, guarded] {
+        if (guarded)
+            guarded->openContactDialog(false, std::nullopt, this);
+    });
+    CardMakers<CrmContactModel> makers;
+    makers.small = [this, guarded](const CrmContactModel &contact, qsizetype) {
+        return new ContactCard(contact, [this, guarded, contact] {
             if (guarded)
-                guarded->getAllContact();
-        }});
+                guarded->openContactDialog(true, contact, this);
+        });
+    };
+    // A card has a line per general field: contacts with as many are as tall.
+    makers.shape = [](const CrmContactModel &contact) {
+        return int(std::count_if(contact.dataLines.cbegin(), contact.dataLines.cend(),
+                                 [](const stage_item_model::DataLine &line) {
+                                     return line.group.value_or(QString()) == u"general"_s;
+                                 }));
+    };
+    bindCards(this, &c->contacts, std::move(makers), {.refresh = [guarded] {
+                  if (guarded)
+                      guarded->getAllContact();
+              }});
     // A small window lists the contacts too: the page loads as it is shown.
     c->getAllContact();
 }

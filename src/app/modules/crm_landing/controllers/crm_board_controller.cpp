@@ -7,6 +7,9 @@
 #include "app/helpers/socket/socket_ack.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/reminders/controllers/reminders_controller.h"
 #include "app/session/session_state.h"
 #include "app/utils/start_task.h"
 
@@ -107,8 +110,29 @@ grid::RecordColumns<StageItemModel> CrmBoardController::tableColumns() const
     return c;
 }
 
+namespace {
+
+template<typename T>
+void registerTabController()
+{
+    if (!Container::isRegistered<T>())
+        Container::lazyPut<T>([] { return new T; });
+}
+
+} // namespace
+
+CrmBoardController::~CrmBoardController()
+{
+    Container::remove<CrmContactsController>({}, true);
+    Container::remove<RemindersController>({}, true);
+    Container::remove<CrmDashboardController>({}, true);
+}
+
 CrmBoardController *CrmBoardController::make()
 {
+    registerTabController<CrmContactsController>();
+    registerTabController<RemindersController>();
+    registerTabController<CrmDashboardController>();
     auto *board = new CrmBoardController;
     if (const auto *session = SessionState::instance())
         board->crmModuleSettings.set(session->businessSettings().crmModuleSettings);

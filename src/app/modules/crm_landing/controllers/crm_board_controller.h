@@ -21,11 +21,15 @@ class CrmBoardController : public CrmLandingController
     Q_OBJECT
 public:
     explicit CrmBoardController(QObject *parent = nullptr);
+    // Takes the tabs' controllers out with it.
+    ~CrmBoardController() override;
 
     // Registers a new board in the container (replacing none) and starts it; the board lives as
     // long as the landing screen.
     static CrmBoardController *open();
-    // A board holding the session's CRM settings, not yet started.
+    // A board holding the session's CRM settings, not yet started. The landing's other tabs'
+    // controllers (contacts, reminders, the dashboard) are registered with it, each made when
+    // its tab first asks for it, and go with the board.
     static CrmBoardController *make();
     // Loads the pipelines the first time it is called; the landing's layouts each call it.
     void start();

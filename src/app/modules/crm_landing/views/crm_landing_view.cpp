@@ -1,5 +1,6 @@
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 
+#include "app/core/container.h"
 #include "app/core/rx.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
@@ -33,6 +34,13 @@ constexpr int landingContactsTab = 2;
 const QStringList landingIcons{u":/assets/icons/dashboard.svg"_s, u":/assets/icons/crm.svg"_s,
                                u":/assets/icons/users.svg"_s, u":/assets/icons/notifications.svg"_s,
                                u":/assets/icons/settings.svg"_s};
+
+// A tab's controller, which the board registered; none once the board has gone.
+template<typename T>
+T *tabController()
+{
+    return Container::isRegistered<T>() ? Container::find<T>() : nullptr;
+}
 
 } // namespace
 
@@ -126,10 +134,10 @@ QWidget *CrmLandingView::page(int tab)
 QWidget *CrmLandingView::makePage(int tab)
 {
     switch (tab) {
-    case 0: return crmDashboardPage(controller<CrmDashboardController>());
+    case 0: return crmDashboardPage(tabController<CrmDashboardController>());
     case landingLeadsTab: return leadsHomePage(m_c);
-    case landingContactsTab: return crmContactsPage(controller<CrmContactsController>());
-    case 3: return remindersPage(controller<RemindersController>());
+    case landingContactsTab: return crmContactsPage(tabController<CrmContactsController>());
+    case 3: return remindersPage(tabController<RemindersController>());
     default: return CrmSettingsView::page();
     }
 }
@@ -153,12 +161,12 @@ void CrmLandingView::showTab()
     m_pages->showTab(tab);
     // Coming back to the contacts reads their page again (a page made now reads it itself).
     if (tab == landingContactsTab && made) {
-        if (auto *contacts = controller<CrmContactsController>())
+        if (auto *contacts = tabController<CrmContactsController>())
             contacts->getAllContact();
     }
     // So does the dashboard, whose figures follow what was done on the other tabs.
     if (tab == 0 && made) {
-        if (auto *dashboard = controller<CrmDashboardController>())
+        if (auto *dashboard = tabController<CrmDashboardController>())
             dashboard->getData();
     }
     if (m_bottom) {

@@ -4,6 +4,7 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/data/json/record_text.h"
+#include "app/widgets/snackbar.h"
 
 #include <QPointer>
 
@@ -37,6 +38,8 @@ MeetingController::MeetingController(bool edit, MeetingModel meeting, QObject *p
         endTime.load(QTime(end.time().hour(), end.time().minute()));
     if (m_meeting.meetingDuration)
         duration.load(qint64(*m_meeting.meetingDuration));
+    organizer.setValue(m_meeting.organizer);
+    tags.assign(m_meeting.tags);
     for (const meeting_model::Participants &p : m_meeting.participants) {
         if (p.type == u"user"_s && p.user)
             staffs.append(*p.user);
@@ -113,6 +116,26 @@ QList<meeting_model::Participants> MeetingController::participants() const
     return out;
 }
 
+void MeetingController::addTagHandler()
+{
+    const QString tag = tagText.value().trimmed();
+    if (tag.isEmpty()) {
+        snackbarV2(AlertType::error, u"Please Enter Valid Tag"_s);
+        return;
+    }
+    tags.append(tag);
+    tagText.setValue(QString());
+}
+
+void MeetingController::removeTagsHandler(qsizetype index)
+{
+    if (index < 0 || index >= tags.size())
+        return;
+    QList<QString> now = tags();
+    now.removeAt(index);
+    tags.assign(now);
+}
+
 MeetingModel MeetingController::meetingToSend() const
 {
     MeetingModel out;
@@ -120,7 +143,7 @@ MeetingModel MeetingController::meetingToSend() const
     out.location = m_meeting.location;
     out.refType = m_meeting.refType;
     out.refId = m_meeting.refId;
-    out.organizer = m_meeting.organizer;
+    out.organizer = organizer.value();
     const QDateTime start(date.value(), startTime.value());
     QDateTime end(date.value(), endTime.value());
     // An end past midnight is the next day's.
@@ -130,7 +153,7 @@ MeetingModel MeetingController::meetingToSend() const
     out.meetingStartTime = DateTimeValue::local(start);
     out.meetingEndTime = DateTimeValue::local(end);
     out.meetingType = type.value();
-    out.tags = m_meeting.tags;
+    out.tags = tags();
     out.subject = agenda.value();
     out.description = description.value();
     out.meetingLink = meetLink.value();

@@ -40,6 +40,19 @@ public:
     FormGroup form{agenda,       description, type,      meetId,  meetLink,
                    meetPassword, date,        startTime, endTime, duration};
 
+    // Who holds the meeting: any of the business's staff, blocked or not.
+    PickerField<UserModel> organizer{QStringLiteral("Organizer"), [](const UserModel &user) {
+                                         return user.name.value_or(QString());
+                                     }};
+    FormGroup organizerForm{organizer};
+    TextField tagText{QStringLiteral("Tags")};
+    FormGroup tagForm{tagText};
+    RxList<QString> tags;
+    // The typed tag, blanks trimmed, added ("Please Enter Valid Tag" for none); the input is
+    // emptied.
+    void addTagHandler();
+    void removeTagsHandler(qsizetype index);
+
     RxList<UserModel> staffs;
     RxList<AccountModel> customers;
     RxList<CrmContactModel> contacts;

@@ -1,6 +1,9 @@
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 
+#include "app/core/container.h"
 #include "app/helpers/ur_helper.h"
+#include "app/modules/crm_landing/controllers/crm_board_controller.h"
+#include "app/modules/crm_landing/views/lead_dialog.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/views/call_log_dialog.h"
 #include "app/modules/lead_detail/views/lead_tabs.h"
@@ -88,71 +91,110 @@ LeadDetailView::LeadDetailView(bool small, QWidget *parent)
     setBuilder([this](DetailPage &page, bool isSmall) { build(page, isSmall); });
     bindRecord(m_c->leadData);
     const QPointer guarded(m_c);
-    setActions({{u"Add Note"_s,
-                 u"edit"_s,
-                 DetailPage::bar | DetailPage::smallBar,
-                 {},
-                 [this, guarded] {
-                     if (!guarded)
-                         return;
-                     // A note of this lead; the lead is read again once it is kept.
-                     const QString id = guarded->leadData().id.value_or(QString());
-                     CrmNoteModel note;
-                     note.parent = id;
-                     showAddCrmNoteDialog(
-                         false,
-                         [guarded, id] {
-                             if (guarded)
-                                 guarded->getData(id);
-                         },
-                         note, this);
-                 }},
-                {u"Add Reminder"_s,
-                 u"notifications"_s,
-                 DetailPage::bar | DetailPage::smallBar,
-                 {},
-                 [this, guarded] {
-                     if (!guarded)
-                         return;
-                     // A reminder of this lead; the lead is read again once it is kept.
-                     const QString id = guarded->leadData().id.value_or(QString());
-                     ReminderModel reminder;
-                     reminder.refId = id;
-                     reminder.refType = u"Lead"_s;
-                     showAddReminderDialog(
-                         false, reminder,
-                         [guarded, id] {
-                             if (guarded)
-                                 guarded->getData(id);
-                         },
-                         this);
-                 }},
-                {u"Add Call"_s,
-                 u"phone"_s,
-                 DetailPage::bar | DetailPage::smallBar,
-                 {},
-                 [this, guarded] {
-                     if (!guarded)
-                         return;
-                     // The call is filed against the lead; like the Refresh, the next reading
-                     // of the lead lists it.
-                     showAddCallLogDialogCrm(guarded->leadData(), std::nullopt, {}, this);
-                 }},
-                {u"Add Meeting"_s,
-                 u"calendar"_s,
-                 DetailPage::bar | DetailPage::smallBar,
-                 {},
-                 [this, guarded] {
-                     if (!guarded)
-                         return;
-                     // A meeting of this lead at the session's location.
-                     MeetingModel meeting;
-                     meeting.refType = u"CRM"_s;
-                     meeting.refId = guarded->leadData().id;
-                     if (const SessionState *session = SessionState::instance())
-                         meeting.location = session->selectedLocation().id;
-                     showCreateMeetingDialog(false, meeting, {}, this);
-                 }}});
+    setActions(
+        {{u"Add Note"_s,
+          u"edit"_s,
+          DetailPage::bar | DetailPage::smallBar,
+          {},
+          [this, guarded] {
+              if (!guarded)
+                  return;
+              // A note of this lead; the lead is read again once it is kept.
+              const QString id = guarded->leadData().id.value_or(QString());
+              CrmNoteModel note;
+              note.parent = id;
+              showAddCrmNoteDialog(
+                  false,
+                  [guarded, id] {
+                      if (guarded)
+                          guarded->getData(id);
+                  },
+                  note, this);
+          }},
+         {u"Add Reminder"_s,
+          u"notifications"_s,
+          DetailPage::bar | DetailPage::smallBar,
+          {},
+          [this, guarded] {
+              if (!guarded)
+                  return;
+              // A reminder of this lead; the lead is read again once it is kept.
+              const QString id = guarded->leadData().id.value_or(QString());
+              ReminderModel reminder;
+              reminder.refId = id;
+              reminder.refType = u"Lead"_s;
+              showAddReminderDialog(
+                  false, reminder,
+                  [guarded, id] {
+                      if (guarded)
+                          guarded->getData(id);
+                  },
+                  this);
+          }},
+         {u"Add Call"_s,
+          u"phone"_s,
+          DetailPage::bar | DetailPage::smallBar,
+          {},
+          [this, guarded] {
+              if (!guarded)
+                  return;
+              // The call is filed against the lead; like the Refresh, the next reading
+              // of the lead lists it.
+              showAddCallLogDialogCrm(guarded->leadData(), std::nullopt, {}, this);
+          }},
+         {u"Add Meeting"_s,
+          u"calendar"_s,
+          DetailPage::bar | DetailPage::smallBar,
+          {},
+          [this, guarded] {
+              if (!guarded)
+                  return;
+              // A meeting of this lead at the session's location.
+              MeetingModel meeting;
+              meeting.refType = u"CRM"_s;
+              meeting.refId = guarded->leadData().id;
+              if (const SessionState *session = SessionState::instance())
+                  meeting.location = session->selectedLocation().id;
+              showCreateMeetingDialog(false, meeting, {}, this);
+          }},
+         {u"Edit"_s,
+          u"edit"_s,
+          DetailPage::bar | DetailPage::smallBar,
+          {},
+          [this, guarded] {
+              if (!guarded)
+                  return;
+              // The lead dialog on a copy of this lead, with its pipeline and stage; the
+              // lead is read again once the server kept the edit.
+              auto *board =
+                  Container::isRegistered<CrmLandingController>()
+                      ? qobject_cast<CrmBoardController *>(Container::find<CrmLandingController>())
+                      : nullptr;
+              const StageItemModel lead = guarded->leadData();
+              const QString id = lead.id.value_or(QString());
+              lead_dialog::open(
+                  board,
+                  {.isEdit = true,
+                   .lead = lead,
+                   // The board's pipeline carries the form's fields.
+                   .pipeline = board ? std::nullopt : lead.parentPipeLine,
+                   .stage = lead.parentStage ? std::optional<StageModel>(*lead.parentStage)
+                                             : std::nullopt},
+                  [guarded, id] {
+                      if (guarded)
+                          guarded->getData(id);
+                  },
+                  this);
+          }},
+         {u"Contact Profile"_s, u"users"_s, DetailPage::bar | DetailPage::smallBar, {}, [guarded] {
+              if (!guarded)
+                  return;
+              // The lead's contact; a lead without one opens the empty contact.
+              const StageItemModel &lead = guarded->leadData();
+              PageStack::push(routes::crmContactDetails,
+                              route_args::CrmContactDetails{
+                                  lead.contact ? lead.contact->id.value_or(QString()) : QString()});
+          }}});
     rx::observe(this, {&m_c->infoSection, &m_c->segmentIndex, &m_c->tabIndex},
                 [this] { rebuild(); });
     if (small) {

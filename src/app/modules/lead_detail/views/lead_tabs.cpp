@@ -1,6 +1,7 @@
 #include "app/modules/lead_detail/views/lead_tabs.h"
 
 #include "app/core/provided.h"
+#include "app/helpers/custom_media_widget.h"
 #include "app/helpers/picker_sources.h"
 
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -322,6 +324,22 @@ void addNotes(DetailPage &page, const History &history)
                       .onEdit = [n, where, reload = history.reload] {
                           showAddCrmNoteDialog(true, reload, n, where.data());
                       }});
+        // The note's files under it: voice notes as a player, other files as a preview with
+        // their name; one a line on a small window, in rows otherwise.
+        if (!n.attachments.isEmpty()) {
+            const bool small = page.width() > 0 && page.width() < 768;
+            auto *files = new QWidget;
+            files->setObjectName(u"noteAttachments"_s);
+            auto *grid = new QGridLayout(files);
+            grid->setContentsMargins(0, 0, 0, 10);
+            grid->setSpacing(10);
+            const int perRow = small ? 1 : 3;
+            for (qsizetype i = 0; i < n.attachments.size(); ++i)
+                grid->addWidget(new CustomMediaWidget(n.attachments.at(i), small), int(i / perRow),
+                                int(i % perRow));
+            grid->setColumnStretch(perRow, 1);
+            page.addBlock(files);
+        }
     }
 }
 
@@ -338,22 +356,64 @@ void addCalls(DetailPage &page, LeadDetailController *c)
 void addCalls(DetailPage &page, const History &history)
 {
     const QPointer<DetailPage> where(&page);
+    const auto card = [where, owner = history.callsOwner](const CrmFollowUpLogModel &call) {
+        return DetailPage::Card{.title = text(call.direction) + u" • "_s + text(call.outcome),
+                                .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
+                                .lines = {{QString(), text(call.description)}},
+                                // The list shows the call as it was until the lead is read again.
+                                .onEdit =
+                                    owner ? std::function<void()>([owner = *owner, call, where] {
+                                        showAddCallLogDialogCrm(owner, call, {}, where.data());
+                                    })
+                                          : std::function<void()>()};
+    };
+    // The first screenful now; the rest once the first frame is painted, as the activity's.
+    constexpr int firstScreen = 12;
+    int made = 0;
+    bool continuesDay = false;
+    QList<QList<CrmFollowUpLogModel>> later;
     for (const QList<CrmFollowUpLogModel> &day : byDay(history.callLogs)) {
+        if (made >= firstScreen) {
+            later.append(day);
+            continue;
+        }
         auto *heading = note(getDateLabel(day.first().date), 14, 500);
         heading->setObjectName(u"dayLabel"_s);
         page.addBlock(heading, Qt::AlignHCenter);
-        for (const CrmFollowUpLogModel &call : day)
-            page.addCard(
-                {.title = text(call.direction) + u" • "_s + text(call.outcome),
-                 .note = byline(userName(call.addedBy), shown(call.date, u"h:mm a")),
-                 .lines = {{QString(), text(call.description)}},
-                 // The list shows the call as it was until the lead is read again.
-                 .onEdit = history.callsOwner
-                               ? std::function<void()>([owner = *history.callsOwner, call, where] {
-                                     showAddCallLogDialogCrm(owner, call, {}, where.data());
-                                 })
-                               : std::function<void()>()});
+        for (qsizetype i = 0; i < day.size(); ++i) {
+            if (made >= firstScreen) {
+                later.append(day.mid(i));
+                continuesDay = true;
+                break;
+            }
+            page.addCard(card(day.at(i)));
+            ++made;
+        }
     }
+    if (later.isEmpty())
+        return;
+    qsizetype rest = 0;
+    for (const QList<CrmFollowUpLogModel> &day : later)
+        rest += day.size();
+    auto *deferred = new DeferredWidget([later, card, continuesDay]() -> QWidget * {
+        auto *list = new QWidget;
+        list->setObjectName(u"laterCalls"_s);
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (qsizetype d = 0; d < later.size(); ++d) {
+            if (d > 0 || !continuesDay) {
+                auto *heading = note(getDateLabel(later.at(d).first().date), 14, 500);
+                heading->setObjectName(u"dayLabel"_s);
+                column->addWidget(heading, 0, Qt::AlignHCenter);
+            }
+            for (const CrmFollowUpLogModel &call : later.at(d))
+                column->addWidget(DetailPage::cardWidget(card(call)));
+        }
+        return list;
+    });
+    // About one card's height a call, so that the scroll range does not jump.
+    deferred->setMinimumHeight(int(rest) * 90);
+    page.addBlock(deferred);
 }
 
 void addMeetings(DetailPage &page, LeadDetailController *c)

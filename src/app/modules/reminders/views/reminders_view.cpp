@@ -69,6 +69,10 @@ RemindersSmallView::RemindersSmallView(RemindersController *c, QWidget *parent)
     if (!c)
         return;
     const QPointer guarded(c);
+    addAction(u"Add Reminder"_s, u"plus"_s, [this, guarded] {
+        if (guarded)
+            guarded->openDialog(false, std::nullopt, this);
+    });
     bindCards(
         this, &c->reminders,
         CardMakers<ReminderModel>{{}, [this, guarded](const ReminderModel &reminder, qsizetype) {
