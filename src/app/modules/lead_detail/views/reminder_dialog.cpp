@@ -14,6 +14,7 @@
 #include "app/widgets/user_multi_select_dropdown_search.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
