@@ -21,4 +21,8 @@ QColor figure(Figure which);
 enum class Tile { magenta, violet, amber };
 QPair<QColor, QColor> tile(Tile which);
 
+// The accent of a page template node's property panel, by the node's type ("text", "row", ...):
+// the stripe along the panel's left edge. Invalid for a type without a panel.
+QColor nodeAccent(const QString &type);
+
 } // namespace named_colours

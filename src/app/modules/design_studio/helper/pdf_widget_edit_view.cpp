@@ -1,0 +1,309 @@
+#include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+
+#include "app/helpers/value_drop_down_search.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/session/pdf_config.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_text_field.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/named_colours.h"
+
+#include <QCheckBox>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace design_studio {
+
+namespace {
+// Named apart: the studio's other files share this unit in a unity build.
+namespace edit_view {
+
+using Node = TemplateWidgetModelV2;
+
+// The box of a panel: the accent's stripe over the first 2 % of its width, the pane colour after.
+class PanelBox : public QWidget
+{
+public:
+    explicit PanelBox(QColor accent)
+        : m_accent(accent)
+    {
+        setObjectName(u"nodePanel"_s);
+    }
+    QColor accent() const { return m_accent; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 8, 8);
+        QLinearGradient fill(0, 0, width(), 0);
+        const QColor pane = ThemeHelper::roles().surface;
+        fill.setColorAt(0, m_accent);
+        fill.setColorAt(0.02, m_accent);
+        fill.setColorAt(0.0201, pane);
+        fill.setColorAt(1, pane);
+        p.fillPath(box, fill);
+    }
+
+private:
+    QColor m_accent;
+};
+
+QList<DropDownItem> itemsOf(const QStringList &texts)
+{
+    QList<DropDownItem> items;
+    for (const QString &t : texts)
+        items.append({t, t});
+    return items;
+}
+
+// The panel's writes go to the node of `id` in the studio's copy of the template.
+struct Writer
+{
+    QPointer<StudioController> studio;
+    QString id;
+
+    void write(const std::function<void(Node &)> &edit, bool tree = false, bool panel = false) const
+    {
+        if (!studio)
+            return;
+        {
+            // Only written: what follows the template or the selection is told below, as the
+            // control says, so a keystroke rebuilds nothing.
+            const QSignalBlocker quietTemplate(&studio->templateModel);
+            const QSignalBlocker quietSelection(&studio->selectedWidget);
+            studio->editNode(id, edit);
+        }
+        // T: the tree and the pane follow the template; W: the pane is made again.
+        if (tree)
+            studio->templateModel.refresh();
+        if (panel)
+            studio->selectedWidget.refresh();
+    }
+};
+
+QWidget *titled(QWidget *field, const QString &caption)
+{
+    return new FormChildWithTitle(field, caption);
+}
+
+QWidget *numberField(const QString &caption, std::optional<double> value, bool isSigned,
+                     std::function<void(double)> onNumber)
+{
+    auto *field =
+        new CustomTextField({.title = QString(),
+                             .initvalue = numberText(value),
+                             .isNumberOnly = true,
+                             .isSigned = isSigned,
+                             .onChanged = [onNumber = std::move(onNumber)](const QString &text) {
+                                 // A text that is no number keeps the number the node holds.
+                                 if (const std::optional<double> n = numberOf(text))
+                                     onNumber(*n);
+                             }});
+    field->setObjectName(caption);
+    return titled(field, caption);
+}
+
+QWidget *dropDown(const QString &caption, const QStringList &options, const QString &current,
+                  std::function<void(const QString &)> onChosen)
+{
+    auto *list = new CustomDropDownList(
+        caption, itemsOf(options),
+        [onChosen = std::move(onChosen)](const QString &value, QWidget *) { onChosen(value); });
+    list->setObjectName(caption);
+    // A stored option the list lacks shows no choice and stays in the node.
+    list->setValue(options.contains(current) ? current : QString());
+    return titled(list, caption);
+}
+
+QCheckBox *checkBox(const QString &caption, bool on, std::function<void(bool)> onToggled)
+{
+    auto *check = new QCheckBox(caption);
+    check->setObjectName(caption);
+    check->setChecked(on);
+    QObject::connect(check, &QCheckBox::toggled, check, std::move(onToggled));
+    return check;
+}
+
+// The placeholder picker with its clear button.
+QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
+                     const Writer &writer)
+{
+    auto *picker = new ValueDropDownSearch(studio->valueList, node.value.value_or(QString()),
+                                           [writer](const TemplateValueModel &entry) {
+                                               const QString key = entry.key;
+                                               writer.write([key](Node &n) { n.value = key; });
+                                           });
+    picker->setObjectName(u"valuePicker"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    auto *clear = new RoundedIconButton(
+        {.icon = u":/assets/icons/refresh.svg"_s,
+         .iconColor = roles.text,
+         .bgColor = roles.raised,
+         .splashColor = roles.primaryTint20,
+         .onTap = [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); },
+         .iconSize = 16,
+         .padding = 8});
+    clear->setObjectName(u"clearValue"_s);
+    clear->setAccessibleName(u"Clear"_s);
+    return titled(ui::widget(ui::row({ui::Item(picker).grow(1), clear})), caption);
+}
+
+void addTextControls(QVBoxLayout *column, const Node &node, StudioController *studio,
+                     const Writer &writer, const TitleHandler &titleHandler, bool priceCode)
+{
+    // The tree shows the title as it is typed; the panel stays, so the field keeps its focus.
+    auto *title = new CustomTextField({.title = QString(),
+                                       .initvalue = node.title.value_or(QString()),
+                                       .onChanged = [titleHandler](const QString &text) {
+                                           if (titleHandler)
+                                               titleHandler(text);
+                                       }});
+    title->setObjectName(u"nodeTitle"_s);
+    column->addWidget(title);
+    if (!priceCode) {
+        column->addWidget(dropDown(u"Value Type"_s, {u"General"_s, u"Custom Field"_s},
+                                   node.valueType.value_or(QString()), [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.valueType = v; }, false, true);
+                                   }));
+    }
+    if (priceCode || node.valueType == u"General"_s)
+        column->addWidget(
+            valuePicker(priceCode ? u"Value"_s : u"General Value"_s, node, studio, writer));
+    column->addWidget(ui::widget(ui::row(
+        {ui::Item(
+             numberField(u"Font Size"_s, node.fontSize, false,
+                         [writer](double v) { writer.write([v](Node &n) { n.fontSize = v; }); }))
+             .grow(1),
+         ui::Item(numberField(u"Letter Spacing"_s, node.letterSpace, false, [writer](double v) {
+             writer.write([v](Node &n) { n.letterSpace = v; });
+         })).grow(1)})));
+    QCheckBox *bold = checkBox(u"Bold"_s, node.isBold.value_or(false), [writer](bool on) {
+        writer.write([on](Node &n) { n.isBold = on; }, true, true);
+    });
+    if (priceCode) {
+        column->addWidget(bold);
+    } else {
+        QCheckBox *suffix =
+            checkBox(u"Enable Suffix"_s, node.isTextSuffix.value_or(false), [writer](bool on) {
+                writer.write([on](Node &n) { n.isTextSuffix = on; }, true, true);
+            });
+        column->addWidget(ui::widget(ui::row({ui::Item(bold).grow(1), ui::Item(suffix).grow(1)})));
+    }
+    column->addWidget(dropDown(
+        u"Font"_s, PdfConfig::fontNameList(), node.textFont.value_or(u"Default"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textFont = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Font Style"_s, PdfConfig::fontStyleList(), node.textStyle.value_or(u"Normal"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textStyle = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Text Align"_s, PdfConfig::textAlignmentList(), node.textAlign.value_or(u"Default"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textAlign = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Text Direction"_s, PdfConfig::textDirectionList(), node.textDirection.value_or(u"LTR"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textDirection = v; }, true); }));
+}
+
+// Asks, then removes the node with its subtree; the pane empties.
+QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString type,
+                         QPointer<QWidget> context)
+{
+    const bool yes = co_await alertBox(u"Do you really want to delete "_s + type + u"?"_s,
+                                       ConfirmType::general, context);
+    if (!yes || !studio)
+        co_return;
+    studio->deleteWidget(id);
+    studio->templateModel.refresh();
+}
+
+} // namespace edit_view
+} // namespace
+
+std::optional<PanelLook> panelLookOf(const QString &type)
+{
+    static const QHash<QString, QString> captions{
+        {u"text"_s, u"   Text"_s},
+        {u"priceCode"_s, u"Price Code"_s},
+    };
+    const auto found = captions.constFind(type);
+    if (found == captions.constEnd())
+        return std::nullopt;
+    return PanelLook{*found, named_colours::nodeAccent(type)};
+}
+
+QString numberText(std::optional<double> value, const QString &missing)
+{
+    if (!value)
+        return missing;
+    // The fewest decimals that read back as the number.
+    QString text = QString::number(*value, 'f', 15);
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+        const QString shorter = QString::number(*value, 'f', decimals);
+        if (shorter.toDouble() == *value) {
+            text = shorter;
+            break;
+        }
+    }
+    if (!text.contains(u'.'))
+        text += u".0"_s;
+    return text;
+}
+
+std::optional<double> numberOf(const QString &text)
+{
+    bool ok = false;
+    const double n = text.toDouble(&ok);
+    if (!ok || text.isEmpty() || text == u"."_s || text == u"-"_s)
+        return std::nullopt;
+    return n;
+}
+
+QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
+                               TitleHandler titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const std::optional<PanelLook> look = panelLookOf(type);
+    if (!look || !studio)
+        return nullptr;
+    auto *box = new edit_view::PanelBox(look->accent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(18, 10, 10, 10);
+    column->setSpacing(10);
+    auto *caption = new CustomText(look->caption, CustomText::style(14, 600));
+    caption->setObjectName(u"panelCaption"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QPointer<StudioController> guarded(studio);
+    QPointer<QWidget> context(box);
+    auto *remove = new RoundedIconButton(
+        {.icon = u":/assets/icons/close.svg"_s,
+         .iconColor = roles.danger,
+         .bgColor = ThemeHelper::withOpacity(roles.danger, 0.12),
+         .splashColor = ThemeHelper::withOpacity(roles.danger, 0.3),
+         .onTap = [guarded, id = node.id, type,
+                   context] { startTask(edit_view::deleteNode(guarded, id, type, context)); },
+         .iconSize = 14,
+         .padding = 6});
+    remove->setObjectName(u"deleteNode"_s);
+    remove->setAccessibleName(u"Delete"_s);
+    column->addWidget(ui::widget(ui::row({ui::Item(caption).grow(1), remove})));
+    const edit_view::Writer writer{guarded, node.id};
+    edit_view::addTextControls(column, node, studio, writer, titleHandler, type == u"priceCode"_s);
+    return box;
+}
+
+} // namespace design_studio

@@ -1,0 +1,226 @@
+// The page node panel of the design studio's "Properties" pane for text and price code nodes:
+// each control writes its field of the node the studio holds, number fields keep only the number
+// a text starts with, the placeholder picker shows the label of the node's value and clears it,
+// a stored option its list lacks stays, and the header's delete asks first.
+#include "app/core/container.h"
+#include "app/helpers/template_values/template_value_lists.h"
+#include "app/helpers/value_drop_down_search.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text_field.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace design_studio;
+
+namespace panel_test {
+
+TemplateModel withText(const QString &type)
+{
+    TemplateModel t;
+    t.version = 2;
+    t.type = u"Invoice"_s;
+    t.pageFormat = u"A4"_s;
+    TemplateWidgetModelV2 node;
+    node.id = u"n1"_s;
+    node.type = type;
+    node.title = u"Bill No"_s;
+    node.valueType = u"General"_s;
+    node.value = u"$invoiceNumber"_s;
+    node.textFont = u"Comic Sans"_s;
+    TemplateWidgetModelV2 other;
+    other.id = u"n2"_s;
+    other.type = u"text"_s;
+    t.widgetLinesV2 = {node, other};
+    return t;
+}
+
+QAbstractButton *panelButton(QWidget *root, const QString &text)
+{
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->text() == text && b->isVisibleTo(root))
+            return b;
+    return nullptr;
+}
+
+} // namespace panel_test
+
+using namespace panel_test;
+
+class TstDesignStudioPanels : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_session;
+    QPointer<StudioController> m_studio;
+    std::unique_ptr<QWidget> m_panel;
+
+    const TemplateWidgetModelV2 *node() const { return m_studio->nodeById(u"n1"_s); }
+    QWidget *panelFor(const QString &type)
+    {
+        m_panel.reset();
+        Container::remove<DesignStudioController>({}, true);
+        m_studio = new StudioController(
+            route_args::DesignStudio{.isEdit = true, .templateModel = withText(type)});
+        Container::put<DesignStudioController>(m_studio.data());
+        m_studio->templateModel.set(withText(type));
+        m_studio->valueList = invoiceValueList();
+        m_studio->selectNode(u"n1"_s);
+        m_panel.reset(getEditWidgetFromJson(
+            *node(), m_studio, [this](const auto &title) { m_studio->titleHandler(title); }));
+        if (m_panel) {
+            m_panel->resize(420, 900);
+            m_panel->show();
+        }
+        return m_panel.get();
+    }
+    QLineEdit *numberEdit(const QString &caption) const
+    {
+        auto *field = m_panel->findChild<CustomTextField *>(caption);
+        return field ? field->input()->lineEdit() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_session = std::make_unique<SessionFixture>();
+        QVERIFY(m_session->start());
+        m_session->seed();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        m_panel.reset();
+        m_session.reset();
+    }
+
+    void numberTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 10.0 << true << u"10.0"_s;
+        QTest::newRow("half") << 12.5 << true << u"12.5"_s;
+        QTest::newRow("tenth") << 0.1 << true << u"0.1"_s;
+        QTest::newRow("missing") << 0.0 << false << u"0.0"_s;
+    }
+    void numberTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, present);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(present ? std::optional(value) : std::nullopt), text);
+    }
+
+    // "Font Size" typed 12.5 stores 1, 12, 12, 12.5; cleared keeps 12.5; a minus or a second
+    // point cannot be typed.
+    void fontSizeTyped()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        QLineEdit *edit = numberEdit(u"Font Size"_s);
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->del();
+        QList<double> stored;
+        for (const QChar c : u"12.5"_s) {
+            QTest::keyClicks(edit, QString(c));
+            stored.append(node()->fontSize.value_or(-1));
+        }
+        QCOMPARE(stored, (QList<double>{1, 12, 12, 12.5}));
+        QTest::keyClicks(edit, u"-."_s);
+        QCOMPARE(edit->text(), u"12.5"_s);
+        edit->selectAll();
+        edit->del();
+        QCOMPARE(node()->fontSize, 12.5);
+        // The selection follows the node.
+        QCOMPARE(m_studio->selectedWidget.get().fontSize, 12.5);
+    }
+
+    // The picker shows the label of "$invoiceNumber"; its clear button empties the value.
+    void valuePicker()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        auto *picker = m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
+        QVERIFY(picker);
+        QCOMPARE(picker->text(), u"Invoice Number"_s);
+        auto *clear = m_panel->findChild<QAbstractButton *>(u"clearValue"_s);
+        QVERIFY(clear);
+        clear->click();
+        QCOMPARE(node()->value, u""_s);
+    }
+
+    // Ticks and choices write their fields; a stored font the list lacks shows no choice and
+    // stays in the node until another is chosen.
+    void choices()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        auto *bold = m_panel->findChild<QCheckBox *>(u"Bold"_s);
+        QVERIFY(bold && !bold->isChecked());
+        bold->click();
+        QCOMPARE(node()->isBold, true);
+        auto *font = m_panel->findChild<CustomDropDownList *>(u"Font"_s);
+        QVERIFY(font);
+        QCOMPARE(font->value(), QString());
+        QCOMPARE(node()->textFont, u"Comic Sans"_s);
+        auto *align = m_panel->findChild<CustomDropDownList *>(u"Text Align"_s);
+        QVERIFY(align);
+        QCOMPARE(align->value(), u"Default"_s);
+        auto *title = m_panel->findChild<CustomTextField *>(u"nodeTitle"_s);
+        QVERIFY(title);
+        QTest::keyClicks(title->input()->lineEdit(), u":"_s);
+        QCOMPARE(node()->title, u"Bill No:"_s);
+    }
+
+    // A price code has "Value", no "Value Type" and no "Enable Suffix"; an unlisted type, none.
+    void panelsByType()
+    {
+        QVERIFY(panelFor(u"priceCode"_s));
+        QVERIFY(!m_panel->findChild<CustomDropDownList *>(u"Value Type"_s));
+        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Enable Suffix"_s));
+        QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QVERIFY(!panelFor(u"taxSummary"_s));
+    }
+
+    // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.
+    void deleteAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no") << u"No"_s;
+        QTest::newRow("yes") << u"Yes"_s;
+    }
+    void deleteAsks()
+    {
+        QFETCH(QString, answer);
+        QVERIFY(panelFor(u"text"_s));
+        auto *remove = m_panel->findChild<QAbstractButton *>(u"deleteNode"_s);
+        QVERIFY(remove);
+        remove->click();
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) != nullptr);
+        QAbstractButton *b = panelButton(top, answer);
+        QVERIFY(b);
+        b->click();
+        if (answer == u"No"_s) {
+            QTest::qWait(50);
+            QVERIFY(node());
+            return;
+        }
+        QTRY_VERIFY(!node());
+        QVERIFY(m_studio->nodeById(u"n2"_s));
+        QVERIFY(m_studio->selectedWidget.get().id.isEmpty());
+    }
+};
+
+ORVANE_TEST_MAIN(TstDesignStudioPanels)
+#include "tst_design_studio_panels.moc"
