@@ -120,10 +120,10 @@ QWidget *numberField(const QString &caption, std::optional<double> value, bool i
 }
 
 QWidget *dropDown(const QString &caption, const QStringList &options, const QString &current,
-                  std::function<void(const QString &)> onChosen)
+                  std::function<void(const QString &)> onChosen, const QString &hint = {})
 {
     auto *list = new CustomDropDownList(
-        caption, itemsOf(options),
+        hint.isEmpty() ? caption : hint, itemsOf(options),
         [onChosen = std::move(onChosen)](const QString &value, QWidget *) { onChosen(value); });
     list->setObjectName(caption);
     // A stored option the list lacks shows no choice and stays in the node.
@@ -177,10 +177,12 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
     title->setObjectName(u"nodeTitle"_s);
     column->addWidget(title);
     if (!priceCode) {
-        column->addWidget(dropDown(u"Value Type"_s, {u"General"_s, u"Custom Field"_s},
-                                   node.valueType.value_or(QString()), [writer](const QString &v) {
-                                       writer.write([v](Node &n) { n.valueType = v; }, false, true);
-                                   }));
+        column->addWidget(dropDown(
+            u"Value Type"_s, {u"General"_s, u"Custom Field"_s}, node.valueType.value_or(QString()),
+            [writer](const QString &v) {
+                writer.write([v](Node &n) { n.valueType = v; }, false, true);
+            },
+            u"Select Value Type"_s));
     }
     if (priceCode || node.valueType == u"General"_s)
         column->addWidget(
