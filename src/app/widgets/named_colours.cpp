@@ -42,6 +42,11 @@ QPair<QColor, QColor> tile(Tile which)
     return {};
 }
 
+QColor defaultInk()
+{
+    return QColor::fromRgb(0xFF000000);
+}
+
 QColor nodeAccent(const QString &type)
 {
     static const QHash<QString, QRgb> accents{

@@ -10,12 +10,15 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
+#include "app/widgets/tap_area.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -190,6 +193,47 @@ private Q_SLOTS:
         QVERIFY(!m_panel->findChild<QCheckBox *>(u"Enable Suffix"_s));
         QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
         QVERIFY(!panelFor(u"taxSummary"_s));
+    }
+
+    // "Font Color": untouched on a node without a colour writes the empty text; a colour picked
+    // is written with alpha FF, also from a seed without alpha; the row shows what was written.
+    void fontColour_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty, untouched") << QString() << false << QString();
+        QTest::newRow("clear seed, picked") << u"0x00FFFFFF"_s << true << u"0xFF12AB0C"_s;
+        QTest::newRow("seed untouched") << u"0xFF3BCF88"_s << false << u"0xFF3BCF88"_s;
+    }
+    void fontColour()
+    {
+        QFETCH(QString, seed);
+        QFETCH(bool, touch);
+        QFETCH(QString, written);
+        QVERIFY(panelFor(u"text"_s));
+        if (!seed.isEmpty()) {
+            m_studio->editNode(u"n1"_s, [&seed](TemplateWidgetModelV2 &n) { n.textColor = seed; });
+            m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+            m_panel->show();
+        }
+        auto *row = m_panel->findChild<QWidget *>(u"Font Color"_s);
+        QVERIFY(row);
+        auto *swatch = row->findChild<TapArea *>(u"colourSwatch"_s);
+        QVERIFY(swatch);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) != nullptr);
+        if (touch) {
+            auto *wheel = top->findChild<QColorDialog *>(u"colorWheel"_s);
+            QVERIFY(wheel);
+            wheel->setCurrentColor(QColor::fromRgb(0x12, 0xAB, 0x0C));
+        }
+        QAbstractButton *select = panelButton(top, u"Select"_s);
+        QVERIFY(select);
+        select->click();
+        QTRY_COMPARE(node()->textColor.value_or(u"-"_s), written);
+        QCOMPARE(row->findChild<CustomText *>(u"colourText"_s)->text(), written);
     }
 
     // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.

@@ -4,6 +4,7 @@
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/session/pdf_config.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/color_text.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -11,9 +12,11 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
+#include "app/widgets/designer_color_picker.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/named_colours.h"
+#include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
 #include <QLinearGradient>
@@ -164,6 +167,71 @@ QWidget *valuePicker(const QString &caption, const Node &node, StudioController 
     return titled(ui::widget(ui::row({ui::Item(picker).grow(1), clear})), caption);
 }
 
+// A colour row: the caption, the colour's text in small grey and its swatch; a tap on the
+// swatch opens the wheel and writes what it answers.
+class ColourRow : public QWidget
+{
+public:
+    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked)
+        : m_text(text)
+        , m_onPicked(std::move(onPicked))
+    {
+        setObjectName(caption);
+        auto *title = new CustomText(caption, CustomText::style(13, 500));
+        CustomText::Style grey = CustomText::style(11, 400);
+        grey.color = ThemeHelper::roles().muted;
+        m_shown = new CustomText(text, grey);
+        m_shown->setObjectName(u"colourText"_s);
+        m_swatch = new TapArea;
+        m_swatch->setObjectName(u"colourSwatch"_s);
+        m_swatch->setFixedSize(22, 22);
+        m_swatch->setCursor(Qt::PointingHandCursor);
+        m_swatch->installEventFilter(this);
+        QObject::connect(m_swatch, &TapArea::tapped, this, [this] { pick(); });
+        ui::setLayout(this, ui::row({ui::Item(title).grow(1), m_shown, m_swatch}));
+    }
+    QString text() const { return m_text; }
+    void show(const QString &text)
+    {
+        m_text = text;
+        m_shown->setText(text);
+        m_swatch->update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_swatch && event->type() == QEvent::Paint) {
+            QPainter p(m_swatch);
+            p.setRenderHint(QPainter::Antialiasing);
+            const std::optional<quint32> argb = color_text::argb(m_text);
+            p.setPen(QPen(ThemeHelper::roles().border, 1));
+            // No colour yet: the type prints black.
+            p.setBrush(argb ? QColor::fromRgba(*argb) : named_colours::defaultInk());
+            p.drawEllipse(QRectF(m_swatch->rect()).adjusted(1, 1, -1, -1));
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void pick() { startTask(picked(QPointer<ColourRow>(this), m_text, m_onPicked)); }
+    static QCoro::Task<> picked(QPointer<ColourRow> row, QString seed,
+                                std::function<void(QString)> onPicked)
+    {
+        const QString chosen = co_await showDesignerColorPicker(seed, row);
+        if (onPicked)
+            onPicked(chosen);
+        if (row)
+            row->show(chosen);
+    }
+
+    QString m_text;
+    std::function<void(QString)> m_onPicked;
+    CustomText *m_shown = nullptr;
+    TapArea *m_swatch = nullptr;
+};
+
 void addTextControls(QVBoxLayout *column, const Node &node, StudioController *studio,
                      const Writer &writer, const TitleHandler &titleHandler, bool priceCode)
 {
@@ -219,6 +287,13 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
     column->addWidget(dropDown(
         u"Text Direction"_s, PdfConfig::textDirectionList(), node.textDirection.value_or(u"LTR"_s),
         [writer](const QString &v) { writer.write([v](Node &n) { n.textDirection = v; }, true); }));
+    // A colour shows at once: the template is drawn again.
+    column->addWidget(new ColourRow(
+        u"Font Color"_s, node.textColor.value_or(QString()), [writer](const QString &colour) {
+            writer.write([colour](Node &n) { n.textColor = colour; }, true);
+            if (writer.studio)
+                startTask(writer.studio->getData());
+        }));
 }
 
 // Asks, then removes the node with its subtree; the pane empties.
