@@ -3,6 +3,8 @@
 // a text starts with, the placeholder picker shows the label of the node's value and clears it,
 // a stored option its list lacks stays, and the header's delete asks first.
 #include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_dialogs.h"
 #include "app/helpers/template_values/template_value_lists.h"
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
@@ -55,6 +57,21 @@ QAbstractButton *panelButton(QWidget *root, const QString &text)
             return b;
     return nullptr;
 }
+
+// The chooser answers what the test says: a field, or nothing (closed without a choice).
+class ChooserStandIn : public CustomFieldDialogs
+{
+public:
+    std::optional<CustomFieldWidgetModel> answer;
+    int asked = 0;
+    void createCustomFieldDialog(Editing, QWidget *) override {}
+    QCoro::Task<std::optional<CustomFieldWidgetModel>>
+    showSelectCustomFieldDialog(QWidget *) override
+    {
+        ++asked;
+        co_return answer;
+    }
+};
 
 } // namespace panel_test
 
@@ -234,6 +251,52 @@ private Q_SLOTS:
         select->click();
         QTRY_COMPARE(node()->textColor.value_or(u"-"_s), written);
         QCOMPARE(row->findChild<CustomText *>(u"colourText"_s)->text(), written);
+    }
+
+    // "Custom Field": the row names the field's ref; a choice writes id, title and ref; the
+    // chooser closed without one leaves them as they were.
+    void customFieldRow_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("closed") << false;
+    }
+    void customFieldRow()
+    {
+        QFETCH(bool, choose);
+        ChooserStandIn chooser;
+        if (choose)
+            chooser.answer = CustomFieldWidgetModel{};
+        if (choose) {
+            chooser.answer->id = u"cf9"_s;
+            chooser.answer->title = u"Vehicle No"_s;
+            chooser.answer->ref = u"sale"_s;
+        }
+        provided::provide<CustomFieldDialogs>(
+            [&chooser]() -> CustomFieldDialogs * { return &chooser; });
+        QVERIFY(panelFor(u"text"_s));
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+            n.valueType = u"Custom Field"_s;
+            n.value = u"cf1"_s;
+            n.customFieldTitle = u"Old Field"_s;
+            n.customFieldValueRef = u"invoice"_s;
+        });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        QVERIFY(!m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QStringList texts;
+        for (CustomText *t : m_panel->findChildren<CustomText *>())
+            texts.append(t->text());
+        QVERIFY2(texts.contains(u"Old Field"_s), qPrintable(texts.join(u" | "_s)));
+        auto *field = m_panel->findChild<TapArea *>(u"customFieldValue"_s);
+        QVERIFY(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_COMPARE(chooser.asked, 1);
+        QTest::qWait(20);
+        QCOMPARE(node()->value, choose ? u"cf9"_s : u"cf1"_s);
+        QCOMPARE(node()->customFieldTitle, choose ? u"Vehicle No"_s : u"Old Field"_s);
+        QCOMPARE(node()->customFieldValueRef, choose ? u"sale"_s : u"invoice"_s);
+        provided::provide<CustomFieldDialogs>({});
     }
 
     // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.

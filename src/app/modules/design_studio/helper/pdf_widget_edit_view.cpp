@@ -1,5 +1,7 @@
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_dialogs.h"
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/session/pdf_config.h"
@@ -16,6 +18,7 @@
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/named_colours.h"
+#include "app/widgets/panel_parts.h"
 #include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
@@ -232,6 +235,48 @@ private:
     TapArea *m_swatch = nullptr;
 };
 
+QCoro::Task<> chooseCustomField(Writer writer, QPointer<QWidget> context)
+{
+    CustomFieldDialogs *dialogs = provided::find<CustomFieldDialogs>();
+    if (!dialogs)
+        co_return;
+    const std::optional<CustomFieldWidgetModel> chosen =
+        co_await dialogs->showSelectCustomFieldDialog(context);
+    if (!chosen)
+        co_return;
+    const CustomFieldWidgetModel field = *chosen;
+    writer.write(
+        [field](Node &n) {
+            n.value = field.id.value_or(QString());
+            n.customFieldTitle = field.title.value_or(QString());
+            n.customFieldValueRef = field.ref.value_or(QString());
+        },
+        false, true);
+}
+
+// The custom field row: the chosen field's title, read only; a tap opens "Select Custom
+// Fields". A chooser closed without a choice leaves the node's custom field as it was.
+QWidget *customFieldRow(const Node &node, const Writer &writer)
+{
+    QString caption = u"C.F Value "_s;
+    if (node.customFieldValueRef)
+        caption += u"("_s + node.customFieldValueRef->toUpper() + u")"_s;
+    auto *field = new TapArea;
+    field->setObjectName(u"customFieldValue"_s);
+    field->setCursor(Qt::PointingHandCursor);
+    field->setFocusPolicy(Qt::StrongFocus);
+    const QString title = node.customFieldTitle.value_or(QString());
+    CustomText::Style look = CustomText::style(13, 400, Qt::AlignLeft, 1);
+    if (title.isEmpty())
+        look.color = ThemeHelper::roles().muted;
+    auto *shown = new CustomText(title.isEmpty() ? u"Select Custom Field Value"_s : title, look);
+    ui::setLayout(field, ui::column({shown}), QMargins(10, 10, 10, 10));
+    QObject::connect(field, &TapArea::tapped, field, [writer, field] {
+        startTask(chooseCustomField(writer, QPointer<QWidget>(field)));
+    });
+    return titled(ui::bordered(field), caption);
+}
+
 void addTextControls(QVBoxLayout *column, const Node &node, StudioController *studio,
                      const Writer &writer, const TitleHandler &titleHandler, bool priceCode)
 {
@@ -252,6 +297,8 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
             },
             u"Select Value Type"_s));
     }
+    if (!priceCode && node.valueType == u"Custom Field"_s)
+        column->addWidget(customFieldRow(node, writer));
     if (priceCode || node.valueType == u"General"_s)
         column->addWidget(
             valuePicker(priceCode ? u"Value"_s : u"General Value"_s, node, studio, writer));
