@@ -22,6 +22,7 @@
 #include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -132,6 +133,11 @@ QWidget *dropDown(const QString &caption, const QStringList &options, const QStr
         hint.isEmpty() ? caption : hint, itemsOf(options),
         [onChosen = std::move(onChosen)](const QString &value, QWidget *) { onChosen(value); });
     list->setObjectName(caption);
+    // As narrow as the pane is: a long font name does not widen the panel past it.
+    if (auto *combo = list->findChild<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(6);
+    }
     // A stored option the list lacks shows no choice and stays in the node.
     list->setValue(options.contains(current) ? current : QString());
     return titled(list, caption);
