@@ -299,6 +299,76 @@ private Q_SLOTS:
         provided::provide<CustomFieldDialogs>({});
     }
 
+    // A container's page flags: "Fixed" turns "Last Page" and "Tax Page" off; "Tax Page" turns
+    // "Fixed" off and leaves "Last Page"; turning a flag off changes no other.
+    void pageFlags_data()
+    {
+        QTest::addColumn<QString>("start"); // the flags on before: F, L, T
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("fixed on") << u"LT"_s << u"Fixed"_s << u"F"_s;
+        QTest::newRow("tax page on") << u"FL"_s << u"Tax Page"_s << u"LT"_s;
+        QTest::newRow("last page on") << u"F"_s << u"Last Page"_s << u"L"_s;
+        QTest::newRow("fixed off") << u"F"_s << u"Fixed"_s << QString();
+    }
+    void pageFlags()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, click);
+        QFETCH(QString, after);
+        QVERIFY(panelFor(u"container"_s) != nullptr);
+        m_studio->editNode(u"n1"_s, [&start](TemplateWidgetModelV2 &n) {
+            n.fixed = start.contains(u'F');
+            n.isLastPage = start.contains(u'L');
+            n.isTaxPage = start.contains(u'T');
+        });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        auto *box = m_panel->findChild<QCheckBox *>(click);
+        QVERIFY(box);
+        box->click();
+        QString flags;
+        if (node()->fixed.value_or(false))
+            flags += u'F';
+        if (node()->isLastPage.value_or(false))
+            flags += u'L';
+        if (node()->isTaxPage.value_or(false))
+            flags += u'T';
+        QCOMPARE(flags, after);
+    }
+
+    // Typed numbers of the layout nodes: a page column's "Width" 2.5 then "2.5x" keeps 2.5, a
+    // signed "X Axis" takes "-3", "Flex" 2.5 stays 2; a field the node lacks stays absent until
+    // typed into.
+    void layoutNumbers()
+    {
+        QVERIFY(panelFor(u"container"_s));
+        QVERIFY(!node()->borderRadius);
+        QLineEdit *width = numberEdit(u"Width"_s);
+        QVERIFY(width);
+        width->selectAll();
+        width->del();
+        QTest::keyClicks(width, u"2.5x"_s);
+        QCOMPARE(node()->width, 2.5);
+        QCOMPARE(width->text(), u"2.5"_s);
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) { n.alignment = u"Custom"_s; });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        QLineEdit *x = numberEdit(u"X Axis"_s);
+        QVERIFY(x);
+        x->selectAll();
+        x->del();
+        QTest::keyClicks(x, u"-3"_s);
+        QCOMPARE(node()->stackXAlignment, -3.0);
+        QVERIFY(panelFor(u"flexible"_s));
+        auto *flex = m_panel->findChild<CustomTextField *>(u"Flex"_s);
+        QVERIFY(flex);
+        flex->input()->lineEdit()->selectAll();
+        flex->input()->lineEdit()->del();
+        QTest::keyClicks(flex->input()->lineEdit(), u"2.5"_s);
+        QCOMPARE(node()->flex, 2);
+    }
+
     // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.
     void deleteAsks_data()
     {

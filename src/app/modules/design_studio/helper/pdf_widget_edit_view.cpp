@@ -30,6 +30,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace design_studio {
@@ -110,11 +112,12 @@ QWidget *titled(QWidget *field, const QString &caption)
 }
 
 QWidget *numberField(const QString &caption, std::optional<double> value, bool isSigned,
-                     std::function<void(double)> onNumber)
+                     std::function<void(double)> onNumber,
+                     const QString &missing = QStringLiteral("0.0"))
 {
     auto *field =
         new CustomTextField({.title = QString(),
-                             .initvalue = numberText(value),
+                             .initvalue = numberText(value, missing),
                              .isNumberOnly = true,
                              .isSigned = isSigned,
                              .onChanged = [onNumber = std::move(onNumber)](const QString &text) {
@@ -349,6 +352,147 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
         }));
 }
 
+using DoubleField = std::optional<double> Node::*;
+using FlagField = std::optional<bool> Node::*;
+
+// A number field of `field`, written as typed (–) or rebuilding the panel (W).
+QWidget *numberOfField(const QString &caption, const Node &node, DoubleField field,
+                       const Writer &writer, bool isSigned = false, bool panel = false,
+                       const QString &missing = QStringLiteral("0.0"))
+{
+    return numberField(
+        caption, node.*field, isSigned,
+        [writer, field, panel](double v) {
+            writer.write([field, v](Node &n) { n.*field = v; }, false, panel);
+        },
+        missing);
+}
+
+QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, const Writer &writer,
+                  std::function<void(Node &, bool)> alsoOn = {})
+{
+    return checkBox(caption, (node.*field).value_or(false), [writer, field, alsoOn](bool on) {
+        writer.write(
+            [field, on, alsoOn](Node &n) {
+                n.*field = on;
+                if (alsoOn)
+                    alsoOn(n, on);
+            },
+            true, true);
+    });
+}
+
+QWidget *pair(QWidget *left, QWidget *right)
+{
+    return ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(1)}));
+}
+
+// The page flags of a container or a flexible node: "Fixed" on turns "Last Page" and "Tax Page"
+// off; either of those on turns "Fixed" off; turning a flag off changes no other.
+void addPageFlags(QVBoxLayout *column, const Node &node, const Writer &writer, QWidget *beside)
+{
+    column->addWidget(
+        pair(beside, flagOf(u"Fixed"_s, node, &Node::fixed, writer, [](Node &n, bool on) {
+                 if (on) {
+                     n.isLastPage = false;
+                     n.isTaxPage = false;
+                 }
+             })));
+    const auto offFixed = [](Node &n, bool on) {
+        if (on)
+            n.fixed = false;
+    };
+    column->addWidget(pair(flagOf(u"Last Page"_s, node, &Node::isLastPage, writer, offFixed),
+                           flagOf(u"Tax Page"_s, node, &Node::isTaxPage, writer, offFixed)));
+}
+
+QWidget *colourOf(const QString &caption, const Node &node, std::optional<QString> Node::*field,
+                  const Writer &writer)
+{
+    return new ColourRow(caption, (node.*field).value_or(QString()),
+                         [writer, field](const QString &colour) {
+                             writer.write([field, colour](Node &n) { n.*field = colour; });
+                             if (writer.studio)
+                                 startTask(writer.studio->getData());
+                         });
+}
+
+void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    const QString type = node.type.value_or(QString());
+    if (type == u"rotation"_s) {
+        column->addWidget(
+            numberOfField(u"Angle"_s, node, &Node::angle, writer, false, false, u"0"_s));
+    } else if (type == u"horizontalSpace"_s) {
+        column->addWidget(
+            numberOfField(u"Width"_s, node, &Node::width, writer, false, false, u"0"_s));
+    } else if (type == u"verticalSpace"_s) {
+        column->addWidget(
+            numberOfField(u"Height"_s, node, &Node::height, writer, false, false, u"0"_s));
+    } else if (type == u"row"_s || type == u"column"_s) {
+        const bool row = type == u"row"_s;
+        using TextField = std::optional<QString> Node::*;
+        const TextField main = row ? &Node::xAlignment : &Node::yAlignment;
+        const TextField cross = row ? &Node::yAlignment : &Node::xAlignment;
+        column->addWidget(dropDown(row ? u"X-Axis"_s : u"Y-Axis"_s, PdfConfig::columnYAxisList(),
+                                   (node.*main).value_or(QString()),
+                                   [writer, main](const QString &v) {
+                                       writer.write([main, v](Node &n) { n.*main = v; }, true);
+                                   }));
+        column->addWidget(dropDown(row ? u"Y-Axis"_s : u"X-Axis"_s, PdfConfig::columnXAxisList(),
+                                   (node.*cross).value_or(QString()),
+                                   [writer, cross](const QString &v) {
+                                       writer.write([cross, v](Node &n) { n.*cross = v; }, true);
+                                   }));
+    } else if (type == u"flexible"_s) {
+        auto *flex = new CustomTextField({.title = QString(),
+                                          .initvalue = QString::number(node.flex.value_or(1)),
+                                          .isNumberOnly = true,
+                                          .onChanged = [writer](const QString &text) {
+                                              // Only a whole number: "2.5" or an empty field keeps
+                                              // the flex it has.
+                                              bool ok = false;
+                                              const qint64 n = text.toLongLong(&ok);
+                                              if (ok)
+                                                  writer.write([n](Node &node) { node.flex = n; });
+                                          }});
+        flex->setObjectName(u"Flex"_s);
+        addPageFlags(column, node, writer, titled(flex, u"Flex"_s));
+    } else if (type == u"container"_s) {
+        // Written as typed: made again at each keystroke, the field would lose the keyboard.
+        column->addWidget(pair(numberOfField(u"Height"_s, node, &Node::height, writer),
+                               flagOf(u"Full Height"_s, node, &Node::fullHeight, writer)));
+        column->addWidget(pair(numberOfField(u"Width"_s, node, &Node::width, writer),
+                               flagOf(u"Full Width"_s, node, &Node::fullWidth, writer)));
+        addPageFlags(column, node, writer,
+                     numberOfField(u"Boarder Width"_s, node, &Node::boarderWidth, writer));
+        const QList<std::tuple<QString, DoubleField, QString, DoubleField>> sides{
+            {u"Padding Left"_s, &Node::leftPadding, u"Padding Right"_s, &Node::rightPadding},
+            {u"Padding Top"_s, &Node::topPadding, u"Padding Bottom"_s, &Node::bottomPadding},
+            {u"Margin Left"_s, &Node::leftMargin, u"Margin Right"_s, &Node::rightMargin},
+            {u"Margin Top"_s, &Node::topMargin, u"Margin Bottom"_s, &Node::bottomMargin},
+        };
+        for (const auto &[a, fa, b, fb] : sides)
+            column->addWidget(
+                pair(numberOfField(a, node, fa, writer), numberOfField(b, node, fb, writer)));
+        column->addWidget(numberOfField(u"Border Radius"_s, node, &Node::borderRadius, writer));
+        column->addWidget(pair(flagOf(u"Left Border"_s, node, &Node::leftBorder, writer),
+                               flagOf(u"Right Border"_s, node, &Node::rightBorder, writer)));
+        column->addWidget(pair(flagOf(u"Top Border"_s, node, &Node::topBorder, writer),
+                               flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
+        column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer));
+        column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::borderColor, writer));
+        column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
+                                   node.alignment.value_or(QString()), [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.alignment = v; }, true, true);
+                                   }));
+        if (node.alignment == u"Custom"_s)
+            column->addWidget(
+                pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
+                     numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+    }
+}
+
 // Asks, then removes the node with its subtree; the pane empties.
 QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString type,
                          QPointer<QWidget> context)
@@ -369,6 +513,13 @@ std::optional<PanelLook> panelLookOf(const QString &type)
     static const QHash<QString, QString> captions{
         {u"text"_s, u"   Text"_s},
         {u"priceCode"_s, u"Price Code"_s},
+        {u"rotation"_s, u"Rotation"_s},
+        {u"horizontalSpace"_s, u"Horizontal Space"_s},
+        {u"verticalSpace"_s, u"Vertical Space"_s},
+        {u"row"_s, u"Row"_s},
+        {u"column"_s, u"Column"_s},
+        {u"container"_s, u"Container"_s},
+        {u"flexible"_s, u"Flexible"_s},
     };
     const auto found = captions.constFind(type);
     if (found == captions.constEnd())
@@ -432,7 +583,11 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioControll
     remove->setAccessibleName(u"Delete"_s);
     column->addWidget(ui::widget(ui::row({ui::Item(caption).grow(1), remove})));
     const edit_view::Writer writer{guarded, node.id};
-    edit_view::addTextControls(column, node, studio, writer, titleHandler, type == u"priceCode"_s);
+    if (type == u"text"_s || type == u"priceCode"_s)
+        edit_view::addTextControls(column, node, studio, writer, titleHandler,
+                                   type == u"priceCode"_s);
+    else
+        edit_view::addLayoutControls(column, node, writer);
     return box;
 }
 
