@@ -692,6 +692,17 @@ private Q_SLOTS:
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
                     .arg(size.height()));
+            if (!receipt) {
+                // The container's panel, the longest of the page nodes'.
+                studio()->selectNode(u"box"_s);
+                QTRY_VERIFY(!studio()->isRefreshing.get());
+                QTRY_VERIFY(view->findChild<QWidget *>(u"Fill Color"_s));
+                QTest::qWait(50);
+                look_test::saveScreenshot(m_navigator.get(), u"design-studio-container-%1-%2x%3"_s
+                                                                 .arg(dark ? u"dark"_s : u"light"_s)
+                                                                 .arg(size.width())
+                                                                 .arg(size.height()));
+            }
             PageStack::back();
             QTRY_VERIFY(!m_navigator->findChild<DesignStudioView *>());
         }
