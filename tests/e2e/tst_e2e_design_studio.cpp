@@ -1,8 +1,9 @@
 // The design studio in the whole program against the demo server, driven as a user does: a new
-// invoice design; "ADD NEW" and a palette tile add a text and a
-// table; the text's header opens its panel, where a title and a font size are typed; "Preview" draws the PDF; "Save" asks for the name, refuses it empty, creates the design
-// and closes the studio; the design is listed, opened again, deleted from "Design Settings" and
-// gone from the listing; leaving a changed design asks first.
+// invoice design; "ADD NEW" and a palette tile add a text and a table; the text's header opens
+// its panel, where a title and a font size are typed; "Preview" draws the PDF; "Save" asks for
+// the name, refuses it empty, creates the design and closes the studio; the design is listed,
+// opened again, deleted from "Design Settings" and gone from the listing; leaving a changed
+// design asks first.
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/main_window.h"
