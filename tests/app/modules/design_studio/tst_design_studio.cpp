@@ -21,6 +21,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
+#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 #include "support/escpos_printer.h"
 #include "support/found.h"
@@ -532,6 +533,7 @@ private Q_SLOTS:
         QCOMPARE(inner->listIndex(), 1);
         studio()->selectNode(u"head"_s);
         QVERIFY(studio()->isRefreshing.get());
+        QTRY_VERIFY(view->properties()->findChild<SkeltonContainer *>());
         QTRY_VERIFY(tree->headerOf(u"head"_s) && tree->headerOf(u"head"_s)->isSelected());
         QVERIFY(!tree->headerOf(u"box"_s)->isSelected());
         QTRY_VERIFY(!studio()->isRefreshing.get());

@@ -13,7 +13,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton.h"
+#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
 #include <QLabel>
@@ -55,9 +55,9 @@ void AppDesign::rebuild()
     }
     m_placeholder = m_studio && m_studio->isRefreshing.get();
     if (m_placeholder) {
-        // Grey bars where the panel will stand, so the new node's fields are built afresh.
-        for (int i = 0; i < 4; ++i)
-            m_column->addWidget(new Skelton(i == 0 ? 24 : 40));
+        // The placeholder card where the panel will stand, so the new node's fields are built
+        // afresh.
+        m_column->addWidget(new SkeltonContainer);
         m_column->addStretch(1);
         return;
     }
