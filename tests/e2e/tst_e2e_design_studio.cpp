@@ -1,8 +1,9 @@
 // The design studio in the whole program against the demo server, driven as a user does: a new
-// invoice design; "ADD NEW" and a palette tile add a text and a
-// table; "Preview" draws the PDF; "Save" asks for the name, refuses it empty, creates the design
-// and closes the studio; the design is listed, opened again, deleted from "Design Settings" and
-// gone from the listing; leaving a changed design asks first.
+// invoice design; "ADD NEW" and a palette tile add a text and a table; the text's header opens
+// its panel, where a title and a font size are typed; "Preview" draws the PDF; "Save" asks for
+// the name, refuses it empty, creates the design and closes the studio; the design is listed,
+// opened again, deleted from "Design Settings" and gone from the listing; leaving a changed
+// design asks first.
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/main_window.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -121,6 +123,31 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     // The table is moved above the text (the drop a drag of its handle ends in).
     studio()->dragIndexHandler(QString(), 1, 0);
     QCOMPARE(studio()->templateModel.get().widgetLinesV2.first().type, u"table"_s);
+
+    // The text's panel: its header in the tree selects it; a title and a font size typed.
+    const QString textId = studio()->templateModel.get().widgetLinesV2.at(1).id;
+    design_studio::NodeHeader *textHeader = nullptr;
+    // The tree is made again just after the move.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(textHeader,
+              [&]() -> design_studio::NodeHeader * {
+                  for (auto *h : view->tree()->findChildren<design_studio::NodeHeader *>())
+                      if (h->nodeId() == textId && h->isVisible())
+                          return h;
+                  return nullptr;
+              }()),
+        stepWaitMs);
+    heldClick(textHeader);
+    CustomTextField *titleField = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(titleField, view->properties()->findChild<CustomTextField *>(u"nodeTitle"_s)),
+        stepWaitMs);
+    e2e::typeOverField(titleField->input()->lineEdit(), u"Counter"_s);
+    auto *fontSize = view->properties()->findChild<CustomTextField *>(u"Font Size"_s);
+    QVERIFY(fontSize);
+    e2e::typeOverField(fontSize->input()->lineEdit(), u"14.5"_s);
+    QCOMPARE(studio()->nodeById(textId)->title, u"Counter"_s);
+    QCOMPARE(studio()->nodeById(textId)->fontSize, 14.5);
     const QByteArray before = studio()->pdfBytes.get();
     heldClick(view->tree()->findChild<QAbstractButton *>(u"studioPreview"_s));
     QTRY_VERIFY_WITH_TIMEOUT(studio()->pdfBytes.get() != before, stepWaitMs);

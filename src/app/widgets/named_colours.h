@@ -21,4 +21,10 @@ QColor figure(Figure which);
 enum class Tile { magenta, violet, amber };
 QPair<QColor, QColor> tile(Tile which);
 
+// The accent of a page template node's property panel, by the node's type ("text", "row", ...):
+// the stripe along the panel's left edge. Invalid for a type without a panel.
+QColor nodeAccent(const QString &type);
+// The ink a template prints text in when its node names no colour.
+QColor defaultInk();
+
 } // namespace named_colours

@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QDateTime>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -145,15 +147,28 @@ public:
         m_running.insert(url, reply);
         connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
             reply->deleteLater();
-            m_running.remove(url);
-            QImage image;
+            QByteArray bytes;
             if (reply->error() == QNetworkReply::NoError)
-                image.loadFromData(reply->readAll());
-            if (!image.isNull())
-                remember(url, image);
-            else if (fromServer(url))
-                pictureDiskCache()->remove(QUrl(url)); // what is not a picture is not kept
-            Q_EMIT fetched(url, image);
+                bytes = reply->readAll();
+            // Decoded on a worker: a page of large thumbnails arriving together never holds up
+            // a frame. The fetch counts as running until its picture is in hand.
+            auto *decoding = new QFutureWatcher<QImage>(this);
+            connect(decoding, &QFutureWatcherBase::finished, this, [this, url, decoding] {
+                decoding->deleteLater();
+                m_running.remove(url);
+                const QImage image = decoding->result();
+                if (!image.isNull())
+                    remember(url, image);
+                else if (fromServer(url))
+                    pictureDiskCache()->remove(QUrl(url)); // what is not a picture is not kept
+                Q_EMIT fetched(url, image);
+            });
+            decoding->setFuture(QtConcurrent::run([bytes = std::move(bytes)] {
+                QImage image;
+                if (!bytes.isEmpty())
+                    image.loadFromData(bytes);
+                return image;
+            }));
         });
     }
 

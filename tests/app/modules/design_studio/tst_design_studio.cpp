@@ -21,6 +21,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
+#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 #include "support/escpos_printer.h"
 #include "support/found.h"
@@ -532,6 +533,7 @@ private Q_SLOTS:
         QCOMPARE(inner->listIndex(), 1);
         studio()->selectNode(u"head"_s);
         QVERIFY(studio()->isRefreshing.get());
+        QTRY_VERIFY(view->properties()->findChild<SkeltonContainer *>());
         QTRY_VERIFY(tree->headerOf(u"head"_s) && tree->headerOf(u"head"_s)->isSelected());
         QVERIFY(!tree->headerOf(u"box"_s)->isSelected());
         QTRY_VERIFY(!studio()->isRefreshing.get());
@@ -692,6 +694,17 @@ private Q_SLOTS:
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
                     .arg(size.height()));
+            if (!receipt) {
+                // The container's panel, the longest of the page nodes'.
+                studio()->selectNode(u"box"_s);
+                QTRY_VERIFY(!studio()->isRefreshing.get());
+                QTRY_VERIFY(view->findChild<QWidget *>(u"Fill Color"_s));
+                QTest::qWait(50);
+                look_test::saveScreenshot(m_navigator.get(), u"design-studio-container-%1-%2x%3"_s
+                                                                 .arg(dark ? u"dark"_s : u"light"_s)
+                                                                 .arg(size.width())
+                                                                 .arg(size.height()));
+            }
             PageStack::back();
             QTRY_VERIFY(!m_navigator->findChild<DesignStudioView *>());
         }

@@ -4,6 +4,7 @@
 #include "app/helpers/pdf_preview_common.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
+#include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/utils/start_task.h"
@@ -12,12 +13,13 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton.h"
+#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,9 +55,9 @@ void AppDesign::rebuild()
     }
     m_placeholder = m_studio && m_studio->isRefreshing.get();
     if (m_placeholder) {
-        // Grey bars where the panel will stand, so the new node's fields are built afresh.
-        for (int i = 0; i < 4; ++i)
-            m_column->addWidget(new Skelton(i == 0 ? 24 : 40));
+        // The placeholder card where the panel will stand, so the new node's fields are built
+        // afresh.
+        m_column->addWidget(new SkeltonContainer);
         m_column->addStretch(1);
         return;
     }
@@ -66,6 +68,23 @@ void AppDesign::rebuild()
         return;
     }
     const TemplateWidgetModelV2 &node = m_studio->selectedWidget.get();
+    QPointer<StudioController> studio = m_studio;
+    // The title typed shows in the tree at once; the panel is left as it is.
+    const auto titleHandler = [studio](const std::optional<QString> &title) {
+        if (!studio)
+            return;
+        {
+            const QSignalBlocker quietTemplate(&studio->templateModel);
+            const QSignalBlocker quietSelection(&studio->selectedWidget);
+            studio->titleHandler(title);
+        }
+        studio->templateModel.refresh();
+    };
+    if (QWidget *panel = getEditWidgetFromJson(node, m_studio, titleHandler)) {
+        m_column->addWidget(panel);
+        m_column->addStretch(1);
+        return;
+    }
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
     auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
                                  CustomText::style(15, 600));

@@ -1,0 +1,594 @@
+#include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_dialogs.h"
+#include "app/helpers/value_drop_down_search.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/session/pdf_config.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/color_text.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_text_field.h"
+#include "app/widgets/designer_color_picker.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/named_colours.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/tap_area.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace design_studio {
+
+namespace {
+// Named apart: the studio's other files share this unit in a unity build.
+namespace edit_view {
+
+using Node = TemplateWidgetModelV2;
+
+// The box of a panel: the accent's stripe over the first 2 % of its width, the pane colour after.
+class PanelBox : public QWidget
+{
+public:
+    explicit PanelBox(QColor accent)
+        : m_accent(accent)
+    {
+        setObjectName(u"nodePanel"_s);
+    }
+    QColor accent() const { return m_accent; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(rect()), 8, 8);
+        QLinearGradient fill(0, 0, width(), 0);
+        const QColor pane = ThemeHelper::roles().surface;
+        fill.setColorAt(0, m_accent);
+        fill.setColorAt(0.02, m_accent);
+        fill.setColorAt(0.0201, pane);
+        fill.setColorAt(1, pane);
+        p.fillPath(box, fill);
+    }
+
+private:
+    QColor m_accent;
+};
+
+QList<DropDownItem> itemsOf(const QStringList &texts)
+{
+    QList<DropDownItem> items;
+    for (const QString &t : texts)
+        items.append({t, t});
+    return items;
+}
+
+// The panel's writes go to the node of `id` in the studio's copy of the template.
+struct Writer
+{
+    QPointer<StudioController> studio;
+    QString id;
+
+    void write(const std::function<void(Node &)> &edit, bool tree = false, bool panel = false) const
+    {
+        if (!studio)
+            return;
+        {
+            // Only written: what follows the template or the selection is told below, as the
+            // control says, so a keystroke rebuilds nothing.
+            const QSignalBlocker quietTemplate(&studio->templateModel);
+            const QSignalBlocker quietSelection(&studio->selectedWidget);
+            studio->editNode(id, edit);
+        }
+        // T: the tree and the pane follow the template; W: the pane is made again.
+        if (tree)
+            studio->templateModel.refresh();
+        if (panel)
+            studio->selectedWidget.refresh();
+    }
+};
+
+QWidget *titled(QWidget *field, const QString &caption)
+{
+    return new FormChildWithTitle(field, caption);
+}
+
+QWidget *numberField(const QString &caption, std::optional<double> value, bool isSigned,
+                     std::function<void(double)> onNumber,
+                     const QString &missing = QStringLiteral("0.0"))
+{
+    auto *field =
+        new CustomTextField({.title = QString(),
+                             .initvalue = numberText(value, missing),
+                             .isNumberOnly = true,
+                             .isSigned = isSigned,
+                             .onChanged = [onNumber = std::move(onNumber)](const QString &text) {
+                                 // A text that is no number keeps the number the node holds.
+                                 if (const std::optional<double> n = numberOf(text))
+                                     onNumber(*n);
+                             }});
+    field->setObjectName(caption);
+    return titled(field, caption);
+}
+
+QWidget *dropDown(const QString &caption, const QStringList &options, const QString &current,
+                  std::function<void(const QString &)> onChosen, const QString &hint = {})
+{
+    auto *list = new CustomDropDownList(
+        hint.isEmpty() ? caption : hint, itemsOf(options),
+        [onChosen = std::move(onChosen)](const QString &value, QWidget *) { onChosen(value); });
+    list->setObjectName(caption);
+    // As narrow as the pane is: a long font name does not widen the panel past it.
+    if (auto *combo = list->findChild<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(6);
+    }
+    // A stored option the list lacks shows no choice and stays in the node.
+    list->setValue(options.contains(current) ? current : QString());
+    return titled(list, caption);
+}
+
+QCheckBox *checkBox(const QString &caption, bool on, std::function<void(bool)> onToggled)
+{
+    auto *check = new QCheckBox(caption);
+    check->setObjectName(caption);
+    check->setChecked(on);
+    QObject::connect(check, &QCheckBox::toggled, check, std::move(onToggled));
+    return check;
+}
+
+// The placeholder picker with its clear button.
+QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
+                     const Writer &writer)
+{
+    auto *picker = new ValueDropDownSearch(studio->valueList, node.value.value_or(QString()),
+                                           [writer](const TemplateValueModel &entry) {
+                                               const QString key = entry.key;
+                                               writer.write([key](Node &n) { n.value = key; });
+                                           });
+    picker->setObjectName(u"valuePicker"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    auto *clear = new RoundedIconButton(
+        {.icon = u":/assets/icons/refresh.svg"_s,
+         .iconColor = roles.text,
+         .bgColor = roles.raised,
+         .splashColor = roles.primaryTint20,
+         .onTap = [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); },
+         .iconSize = 16,
+         .padding = 8});
+    clear->setObjectName(u"clearValue"_s);
+    clear->setAccessibleName(u"Clear"_s);
+    return titled(ui::widget(ui::row({ui::Item(picker).grow(1), clear})), caption);
+}
+
+// A colour row: the caption, the colour's text in small grey and its swatch; a tap on the
+// swatch opens the wheel and writes what it answers.
+class ColourRow : public QWidget
+{
+public:
+    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked)
+        : m_text(text)
+        , m_onPicked(std::move(onPicked))
+    {
+        setObjectName(caption);
+        auto *title = new CustomText(caption, CustomText::style(13, 500));
+        CustomText::Style grey = CustomText::style(11, 400);
+        grey.color = ThemeHelper::roles().muted;
+        m_shown = new CustomText(text, grey);
+        m_shown->setObjectName(u"colourText"_s);
+        m_swatch = new TapArea;
+        m_swatch->setObjectName(u"colourSwatch"_s);
+        m_swatch->setFixedSize(22, 22);
+        m_swatch->setCursor(Qt::PointingHandCursor);
+        m_swatch->installEventFilter(this);
+        QObject::connect(m_swatch, &TapArea::tapped, this, [this] { pick(); });
+        ui::setLayout(this, ui::row({ui::Item(title).grow(1), m_shown, m_swatch}));
+    }
+    QString text() const { return m_text; }
+    void show(const QString &text)
+    {
+        m_text = text;
+        m_shown->setText(text);
+        m_swatch->update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_swatch && event->type() == QEvent::Paint) {
+            QPainter p(m_swatch);
+            p.setRenderHint(QPainter::Antialiasing);
+            const std::optional<quint32> argb = color_text::argb(m_text);
+            p.setPen(QPen(ThemeHelper::roles().border, 1));
+            // No colour yet: the type prints black.
+            p.setBrush(argb ? QColor::fromRgba(*argb) : named_colours::defaultInk());
+            p.drawEllipse(QRectF(m_swatch->rect()).adjusted(1, 1, -1, -1));
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void pick() { startTask(picked(QPointer<ColourRow>(this), m_text, m_onPicked)); }
+    static QCoro::Task<> picked(QPointer<ColourRow> row, QString seed,
+                                std::function<void(QString)> onPicked)
+    {
+        const QString chosen = co_await showDesignerColorPicker(seed, row);
+        if (onPicked)
+            onPicked(chosen);
+        if (row)
+            row->show(chosen);
+    }
+
+    QString m_text;
+    std::function<void(QString)> m_onPicked;
+    CustomText *m_shown = nullptr;
+    TapArea *m_swatch = nullptr;
+};
+
+QCoro::Task<> chooseCustomField(Writer writer, QPointer<QWidget> context)
+{
+    CustomFieldDialogs *dialogs = provided::find<CustomFieldDialogs>();
+    if (!dialogs)
+        co_return;
+    const std::optional<CustomFieldWidgetModel> chosen =
+        co_await dialogs->showSelectCustomFieldDialog(context);
+    if (!chosen)
+        co_return;
+    const CustomFieldWidgetModel field = *chosen;
+    writer.write(
+        [field](Node &n) {
+            n.value = field.id.value_or(QString());
+            n.customFieldTitle = field.title.value_or(QString());
+            n.customFieldValueRef = field.ref.value_or(QString());
+        },
+        false, true);
+}
+
+// The custom field row: the chosen field's title, read only; a tap opens "Select Custom
+// Fields". A chooser closed without a choice leaves the node's custom field as it was.
+QWidget *customFieldRow(const Node &node, const Writer &writer)
+{
+    QString caption = u"C.F Value "_s;
+    if (node.customFieldValueRef)
+        caption += u"("_s + node.customFieldValueRef->toUpper() + u")"_s;
+    auto *field = new TapArea;
+    field->setObjectName(u"customFieldValue"_s);
+    field->setCursor(Qt::PointingHandCursor);
+    field->setFocusPolicy(Qt::StrongFocus);
+    const QString title = node.customFieldTitle.value_or(QString());
+    CustomText::Style look = CustomText::style(13, 400, Qt::AlignLeft, 1);
+    if (title.isEmpty())
+        look.color = ThemeHelper::roles().muted;
+    auto *shown = new CustomText(title.isEmpty() ? u"Select Custom Field Value"_s : title, look);
+    ui::setLayout(field, ui::column({shown}), QMargins(10, 10, 10, 10));
+    QObject::connect(field, &TapArea::tapped, field, [writer, field] {
+        startTask(chooseCustomField(writer, QPointer<QWidget>(field)));
+    });
+    return titled(ui::bordered(field), caption);
+}
+
+void addTextControls(QVBoxLayout *column, const Node &node, StudioController *studio,
+                     const Writer &writer, const TitleHandler &titleHandler, bool priceCode)
+{
+    // The tree shows the title as it is typed; the panel stays, so the field keeps its focus.
+    auto *title = new CustomTextField({.title = QString(),
+                                       .initvalue = node.title.value_or(QString()),
+                                       .onChanged = [titleHandler](const QString &text) {
+                                           if (titleHandler)
+                                               titleHandler(text);
+                                       }});
+    title->setObjectName(u"nodeTitle"_s);
+    column->addWidget(title);
+    if (!priceCode) {
+        column->addWidget(dropDown(
+            u"Value Type"_s, {u"General"_s, u"Custom Field"_s}, node.valueType.value_or(QString()),
+            [writer](const QString &v) {
+                writer.write([v](Node &n) { n.valueType = v; }, false, true);
+            },
+            u"Select Value Type"_s));
+    }
+    if (!priceCode && node.valueType == u"Custom Field"_s)
+        column->addWidget(customFieldRow(node, writer));
+    if (priceCode || node.valueType == u"General"_s)
+        column->addWidget(
+            valuePicker(priceCode ? u"Value"_s : u"General Value"_s, node, studio, writer));
+    column->addWidget(ui::widget(ui::row(
+        {ui::Item(
+             numberField(u"Font Size"_s, node.fontSize, false,
+                         [writer](double v) { writer.write([v](Node &n) { n.fontSize = v; }); }))
+             .grow(1),
+         ui::Item(numberField(u"Letter Spacing"_s, node.letterSpace, false, [writer](double v) {
+             writer.write([v](Node &n) { n.letterSpace = v; });
+         })).grow(1)})));
+    QCheckBox *bold = checkBox(u"Bold"_s, node.isBold.value_or(false), [writer](bool on) {
+        writer.write([on](Node &n) { n.isBold = on; }, true, true);
+    });
+    if (priceCode) {
+        column->addWidget(bold);
+    } else {
+        QCheckBox *suffix =
+            checkBox(u"Enable Suffix"_s, node.isTextSuffix.value_or(false), [writer](bool on) {
+                writer.write([on](Node &n) { n.isTextSuffix = on; }, true, true);
+            });
+        column->addWidget(ui::widget(ui::row({ui::Item(bold).grow(1), ui::Item(suffix).grow(1)})));
+    }
+    column->addWidget(dropDown(
+        u"Font"_s, PdfConfig::fontNameList(), node.textFont.value_or(u"Default"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textFont = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Font Style"_s, PdfConfig::fontStyleList(), node.textStyle.value_or(u"Normal"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textStyle = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Text Align"_s, PdfConfig::textAlignmentList(), node.textAlign.value_or(u"Default"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textAlign = v; }, true); }));
+    column->addWidget(dropDown(
+        u"Text Direction"_s, PdfConfig::textDirectionList(), node.textDirection.value_or(u"LTR"_s),
+        [writer](const QString &v) { writer.write([v](Node &n) { n.textDirection = v; }, true); }));
+    // A colour shows at once: the template is drawn again.
+    column->addWidget(new ColourRow(
+        u"Font Color"_s, node.textColor.value_or(QString()), [writer](const QString &colour) {
+            writer.write([colour](Node &n) { n.textColor = colour; }, true);
+            if (writer.studio)
+                startTask(writer.studio->getData());
+        }));
+}
+
+using DoubleField = std::optional<double> Node::*;
+using FlagField = std::optional<bool> Node::*;
+
+// A number field of `field`, written as typed (–) or rebuilding the panel (W).
+QWidget *numberOfField(const QString &caption, const Node &node, DoubleField field,
+                       const Writer &writer, bool isSigned = false, bool panel = false,
+                       const QString &missing = QStringLiteral("0.0"))
+{
+    return numberField(
+        caption, node.*field, isSigned,
+        [writer, field, panel](double v) {
+            writer.write([field, v](Node &n) { n.*field = v; }, false, panel);
+        },
+        missing);
+}
+
+QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, const Writer &writer,
+                  std::function<void(Node &, bool)> alsoOn = {})
+{
+    return checkBox(caption, (node.*field).value_or(false), [writer, field, alsoOn](bool on) {
+        writer.write(
+            [field, on, alsoOn](Node &n) {
+                n.*field = on;
+                if (alsoOn)
+                    alsoOn(n, on);
+            },
+            true, true);
+    });
+}
+
+QWidget *pair(QWidget *left, QWidget *right)
+{
+    return ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(1)}));
+}
+
+// The page flags of a container or a flexible node: "Fixed" on turns "Last Page" and "Tax Page"
+// off; either of those on turns "Fixed" off; turning a flag off changes no other.
+void addPageFlags(QVBoxLayout *column, const Node &node, const Writer &writer, QWidget *beside)
+{
+    column->addWidget(
+        pair(beside, flagOf(u"Fixed"_s, node, &Node::fixed, writer, [](Node &n, bool on) {
+                 if (on) {
+                     n.isLastPage = false;
+                     n.isTaxPage = false;
+                 }
+             })));
+    const auto offFixed = [](Node &n, bool on) {
+        if (on)
+            n.fixed = false;
+    };
+    column->addWidget(pair(flagOf(u"Last Page"_s, node, &Node::isLastPage, writer, offFixed),
+                           flagOf(u"Tax Page"_s, node, &Node::isTaxPage, writer, offFixed)));
+}
+
+QWidget *colourOf(const QString &caption, const Node &node, std::optional<QString> Node::*field,
+                  const Writer &writer)
+{
+    return new ColourRow(caption, (node.*field).value_or(QString()),
+                         [writer, field](const QString &colour) {
+                             writer.write([field, colour](Node &n) { n.*field = colour; });
+                             if (writer.studio)
+                                 startTask(writer.studio->getData());
+                         });
+}
+
+void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    const QString type = node.type.value_or(QString());
+    if (type == u"rotation"_s) {
+        column->addWidget(
+            numberOfField(u"Angle"_s, node, &Node::angle, writer, false, false, u"0"_s));
+    } else if (type == u"horizontalSpace"_s) {
+        column->addWidget(
+            numberOfField(u"Width"_s, node, &Node::width, writer, false, false, u"0"_s));
+    } else if (type == u"verticalSpace"_s) {
+        column->addWidget(
+            numberOfField(u"Height"_s, node, &Node::height, writer, false, false, u"0"_s));
+    } else if (type == u"row"_s || type == u"column"_s) {
+        const bool row = type == u"row"_s;
+        using TextField = std::optional<QString> Node::*;
+        const TextField main = row ? &Node::xAlignment : &Node::yAlignment;
+        const TextField cross = row ? &Node::yAlignment : &Node::xAlignment;
+        column->addWidget(dropDown(row ? u"X-Axis"_s : u"Y-Axis"_s, PdfConfig::columnYAxisList(),
+                                   (node.*main).value_or(QString()),
+                                   [writer, main](const QString &v) {
+                                       writer.write([main, v](Node &n) { n.*main = v; }, true);
+                                   }));
+        column->addWidget(dropDown(row ? u"Y-Axis"_s : u"X-Axis"_s, PdfConfig::columnXAxisList(),
+                                   (node.*cross).value_or(QString()),
+                                   [writer, cross](const QString &v) {
+                                       writer.write([cross, v](Node &n) { n.*cross = v; }, true);
+                                   }));
+    } else if (type == u"flexible"_s) {
+        auto *flex = new CustomTextField({.title = QString(),
+                                          .initvalue = QString::number(node.flex.value_or(1)),
+                                          .isNumberOnly = true,
+                                          .onChanged = [writer](const QString &text) {
+                                              // Only a whole number: "2.5" or an empty field keeps
+                                              // the flex it has.
+                                              bool ok = false;
+                                              const qint64 n = text.toLongLong(&ok);
+                                              if (ok)
+                                                  writer.write([n](Node &node) { node.flex = n; });
+                                          }});
+        flex->setObjectName(u"Flex"_s);
+        addPageFlags(column, node, writer, titled(flex, u"Flex"_s));
+    } else if (type == u"container"_s) {
+        // Written as typed: made again at each keystroke, the field would lose the keyboard.
+        column->addWidget(pair(numberOfField(u"Height"_s, node, &Node::height, writer),
+                               flagOf(u"Full Height"_s, node, &Node::fullHeight, writer)));
+        column->addWidget(pair(numberOfField(u"Width"_s, node, &Node::width, writer),
+                               flagOf(u"Full Width"_s, node, &Node::fullWidth, writer)));
+        addPageFlags(column, node, writer,
+                     numberOfField(u"Boarder Width"_s, node, &Node::boarderWidth, writer));
+        const QList<std::tuple<QString, DoubleField, QString, DoubleField>> sides{
+            {u"Padding Left"_s, &Node::leftPadding, u"Padding Right"_s, &Node::rightPadding},
+            {u"Padding Top"_s, &Node::topPadding, u"Padding Bottom"_s, &Node::bottomPadding},
+            {u"Margin Left"_s, &Node::leftMargin, u"Margin Right"_s, &Node::rightMargin},
+            {u"Margin Top"_s, &Node::topMargin, u"Margin Bottom"_s, &Node::bottomMargin},
+        };
+        for (const auto &[a, fa, b, fb] : sides)
+            column->addWidget(
+                pair(numberOfField(a, node, fa, writer), numberOfField(b, node, fb, writer)));
+        column->addWidget(numberOfField(u"Border Radius"_s, node, &Node::borderRadius, writer));
+        column->addWidget(pair(flagOf(u"Left Border"_s, node, &Node::leftBorder, writer),
+                               flagOf(u"Right Border"_s, node, &Node::rightBorder, writer)));
+        column->addWidget(pair(flagOf(u"Top Border"_s, node, &Node::topBorder, writer),
+                               flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
+        column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer));
+        column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::borderColor, writer));
+        column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
+                                   node.alignment.value_or(QString()), [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.alignment = v; }, true, true);
+                                   }));
+        if (node.alignment == u"Custom"_s)
+            column->addWidget(
+                pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
+                     numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+    }
+}
+
+// Asks, then removes the node with its subtree; the pane empties.
+QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString type,
+                         QPointer<QWidget> context)
+{
+    const bool yes = co_await alertBox(u"Do you really want to delete "_s + type + u"?"_s,
+                                       ConfirmType::general, context);
+    if (!yes || !studio)
+        co_return;
+    studio->deleteWidget(id);
+    studio->templateModel.refresh();
+}
+
+} // namespace edit_view
+} // namespace
+
+std::optional<PanelLook> panelLookOf(const QString &type)
+{
+    static const QHash<QString, QString> captions{
+        {u"text"_s, u"   Text"_s},
+        {u"priceCode"_s, u"Price Code"_s},
+        {u"rotation"_s, u"Rotation"_s},
+        {u"horizontalSpace"_s, u"Horizontal Space"_s},
+        {u"verticalSpace"_s, u"Vertical Space"_s},
+        {u"row"_s, u"Row"_s},
+        {u"column"_s, u"Column"_s},
+        {u"container"_s, u"Container"_s},
+        {u"flexible"_s, u"Flexible"_s},
+    };
+    const auto found = captions.constFind(type);
+    if (found == captions.constEnd())
+        return std::nullopt;
+    return PanelLook{*found, named_colours::nodeAccent(type)};
+}
+
+QString numberText(std::optional<double> value, const QString &missing)
+{
+    if (!value)
+        return missing;
+    // The fewest decimals that read back as the number.
+    QString text = QString::number(*value, 'f', 15);
+    for (int decimals = 0; decimals <= 15; ++decimals) {
+        const QString shorter = QString::number(*value, 'f', decimals);
+        if (shorter.toDouble() == *value) {
+            text = shorter;
+            break;
+        }
+    }
+    if (!text.contains(u'.'))
+        text += u".0"_s;
+    return text;
+}
+
+std::optional<double> numberOf(const QString &text)
+{
+    bool ok = false;
+    const double n = text.toDouble(&ok);
+    if (!ok || text.isEmpty() || text == u"."_s || text == u"-"_s)
+        return std::nullopt;
+    return n;
+}
+
+QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
+                               TitleHandler titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const std::optional<PanelLook> look = panelLookOf(type);
+    if (!look || !studio)
+        return nullptr;
+    auto *box = new edit_view::PanelBox(look->accent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(18, 10, 10, 10);
+    column->setSpacing(10);
+    auto *caption = new CustomText(look->caption, CustomText::style(14, 600));
+    caption->setObjectName(u"panelCaption"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QPointer<StudioController> guarded(studio);
+    QPointer<QWidget> context(box);
+    auto *remove = new RoundedIconButton(
+        {.icon = u":/assets/icons/close.svg"_s,
+         .iconColor = roles.danger,
+         .bgColor = ThemeHelper::withOpacity(roles.danger, 0.12),
+         .splashColor = ThemeHelper::withOpacity(roles.danger, 0.3),
+         .onTap = [guarded, id = node.id, type,
+                   context] { startTask(edit_view::deleteNode(guarded, id, type, context)); },
+         .iconSize = 14,
+         .padding = 6});
+    remove->setObjectName(u"deleteNode"_s);
+    remove->setAccessibleName(u"Delete"_s);
+    column->addWidget(ui::widget(ui::row({ui::Item(caption).grow(1), remove})));
+    const edit_view::Writer writer{guarded, node.id};
+    if (type == u"text"_s || type == u"priceCode"_s)
+        edit_view::addTextControls(column, node, studio, writer, titleHandler,
+                                   type == u"priceCode"_s);
+    else
+        edit_view::addLayoutControls(column, node, writer);
+    return box;
+}
+
+} // namespace design_studio

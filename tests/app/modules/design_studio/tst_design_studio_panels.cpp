@@ -1,0 +1,403 @@
+// The page node panel of the design studio's "Properties" pane for text and price code nodes:
+// each control writes its field of the node the studio holds, number fields keep only the number
+// a text starts with, the placeholder picker shows the label of the node's value and clears it,
+// a stored option its list lacks stays, and the header's delete asks first.
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_dialogs.h"
+#include "app/helpers/template_values/template_value_lists.h"
+#include "app/helpers/value_drop_down_search.h"
+#include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_text_field.h"
+#include "app/widgets/tap_area.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace design_studio;
+
+namespace panel_test {
+
+TemplateModel withText(const QString &type)
+{
+    TemplateModel t;
+    t.version = 2;
+    t.type = u"Invoice"_s;
+    t.pageFormat = u"A4"_s;
+    TemplateWidgetModelV2 node;
+    node.id = u"n1"_s;
+    node.type = type;
+    node.title = u"Bill No"_s;
+    node.valueType = u"General"_s;
+    node.value = u"$invoiceNumber"_s;
+    node.textFont = u"Comic Sans"_s;
+    TemplateWidgetModelV2 other;
+    other.id = u"n2"_s;
+    other.type = u"text"_s;
+    t.widgetLinesV2 = {node, other};
+    return t;
+}
+
+QAbstractButton *panelButton(QWidget *root, const QString &text)
+{
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->text() == text && b->isVisibleTo(root))
+            return b;
+    return nullptr;
+}
+
+// The chooser answers what the test says: a field, or nothing (closed without a choice).
+class ChooserStandIn : public CustomFieldDialogs
+{
+public:
+    std::optional<CustomFieldWidgetModel> answer;
+    int asked = 0;
+    void createCustomFieldDialog(Editing, QWidget *) override {}
+    QCoro::Task<std::optional<CustomFieldWidgetModel>>
+    showSelectCustomFieldDialog(QWidget *) override
+    {
+        ++asked;
+        co_return answer;
+    }
+};
+
+} // namespace panel_test
+
+using namespace panel_test;
+
+class TstDesignStudioPanels : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_session;
+    QPointer<StudioController> m_studio;
+    std::unique_ptr<QWidget> m_panel;
+
+    const TemplateWidgetModelV2 *node() const { return m_studio->nodeById(u"n1"_s); }
+    QWidget *panelFor(const QString &type)
+    {
+        m_panel.reset();
+        Container::remove<DesignStudioController>({}, true);
+        m_studio = new StudioController(
+            route_args::DesignStudio{.isEdit = true, .templateModel = withText(type)});
+        Container::put<DesignStudioController>(m_studio.data());
+        m_studio->templateModel.set(withText(type));
+        m_studio->valueList = invoiceValueList();
+        m_studio->selectNode(u"n1"_s);
+        m_panel.reset(getEditWidgetFromJson(
+            *node(), m_studio, [this](const auto &title) { m_studio->titleHandler(title); }));
+        if (m_panel) {
+            m_panel->resize(420, 900);
+            m_panel->show();
+        }
+        return m_panel.get();
+    }
+    QLineEdit *numberEdit(const QString &caption) const
+    {
+        auto *field = m_panel->findChild<CustomTextField *>(caption);
+        return field ? field->input()->lineEdit() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_session = std::make_unique<SessionFixture>();
+        QVERIFY(m_session->start());
+        m_session->seed();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        m_panel.reset();
+        m_session.reset();
+    }
+
+    void numberTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 10.0 << true << u"10.0"_s;
+        QTest::newRow("half") << 12.5 << true << u"12.5"_s;
+        QTest::newRow("tenth") << 0.1 << true << u"0.1"_s;
+        QTest::newRow("missing") << 0.0 << false << u"0.0"_s;
+    }
+    void numberTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, present);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(present ? std::optional(value) : std::nullopt), text);
+    }
+
+    // "Font Size" typed 12.5 stores 1, 12, 12, 12.5; cleared keeps 12.5; a minus or a second
+    // point cannot be typed.
+    void fontSizeTyped()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        QLineEdit *edit = numberEdit(u"Font Size"_s);
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->del();
+        QList<double> stored;
+        for (const QChar c : u"12.5"_s) {
+            QTest::keyClicks(edit, QString(c));
+            stored.append(node()->fontSize.value_or(-1));
+        }
+        QCOMPARE(stored, (QList<double>{1, 12, 12, 12.5}));
+        QTest::keyClicks(edit, u"-."_s);
+        QCOMPARE(edit->text(), u"12.5"_s);
+        edit->selectAll();
+        edit->del();
+        QCOMPARE(node()->fontSize, 12.5);
+        // The selection follows the node.
+        QCOMPARE(m_studio->selectedWidget.get().fontSize, 12.5);
+    }
+
+    // The picker shows the label of "$invoiceNumber"; its clear button empties the value.
+    void valuePicker()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        auto *picker = m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s);
+        QVERIFY(picker);
+        QCOMPARE(picker->text(), u"Invoice Number"_s);
+        auto *clear = m_panel->findChild<QAbstractButton *>(u"clearValue"_s);
+        QVERIFY(clear);
+        clear->click();
+        QCOMPARE(node()->value, u""_s);
+    }
+
+    // Ticks and choices write their fields; a stored font the list lacks shows no choice and
+    // stays in the node until another is chosen.
+    void choices()
+    {
+        QVERIFY(panelFor(u"text"_s));
+        auto *bold = m_panel->findChild<QCheckBox *>(u"Bold"_s);
+        QVERIFY(bold && !bold->isChecked());
+        bold->click();
+        QCOMPARE(node()->isBold, true);
+        auto *font = m_panel->findChild<CustomDropDownList *>(u"Font"_s);
+        QVERIFY(font);
+        QCOMPARE(font->value(), QString());
+        QCOMPARE(node()->textFont, u"Comic Sans"_s);
+        auto *align = m_panel->findChild<CustomDropDownList *>(u"Text Align"_s);
+        QVERIFY(align);
+        QCOMPARE(align->value(), u"Default"_s);
+        auto *title = m_panel->findChild<CustomTextField *>(u"nodeTitle"_s);
+        QVERIFY(title);
+        QTest::keyClicks(title->input()->lineEdit(), u":"_s);
+        QCOMPARE(node()->title, u"Bill No:"_s);
+    }
+
+    // A price code has "Value", no "Value Type" and no "Enable Suffix"; an unlisted type, none.
+    void panelsByType()
+    {
+        QVERIFY(panelFor(u"priceCode"_s));
+        QVERIFY(!m_panel->findChild<CustomDropDownList *>(u"Value Type"_s));
+        QVERIFY(!m_panel->findChild<QCheckBox *>(u"Enable Suffix"_s));
+        QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QVERIFY(!panelFor(u"taxSummary"_s));
+    }
+
+    // "Font Color": untouched on a node without a colour writes the empty text; a colour picked
+    // is written with alpha FF, also from a seed without alpha; the row shows what was written.
+    void fontColour_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("empty, untouched") << QString() << false << QString();
+        QTest::newRow("clear seed, picked") << u"0x00FFFFFF"_s << true << u"0xFF12AB0C"_s;
+        QTest::newRow("seed untouched") << u"0xFF3BCF88"_s << false << u"0xFF3BCF88"_s;
+    }
+    void fontColour()
+    {
+        QFETCH(QString, seed);
+        QFETCH(bool, touch);
+        QFETCH(QString, written);
+        QVERIFY(panelFor(u"text"_s));
+        if (!seed.isEmpty()) {
+            m_studio->editNode(u"n1"_s, [&seed](TemplateWidgetModelV2 &n) { n.textColor = seed; });
+            m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+            m_panel->show();
+        }
+        auto *row = m_panel->findChild<QWidget *>(u"Font Color"_s);
+        QVERIFY(row);
+        auto *swatch = row->findChild<TapArea *>(u"colourSwatch"_s);
+        QVERIFY(swatch);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) != nullptr);
+        if (touch) {
+            auto *wheel = top->findChild<QColorDialog *>(u"colorWheel"_s);
+            QVERIFY(wheel);
+            wheel->setCurrentColor(QColor::fromRgb(0x12, 0xAB, 0x0C));
+        }
+        QAbstractButton *select = panelButton(top, u"Select"_s);
+        QVERIFY(select);
+        select->click();
+        QTRY_COMPARE(node()->textColor.value_or(u"-"_s), written);
+        QCOMPARE(row->findChild<CustomText *>(u"colourText"_s)->text(), written);
+    }
+
+    // "Custom Field": the row names the field's ref; a choice writes id, title and ref; the
+    // chooser closed without one leaves them as they were.
+    void customFieldRow_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("closed") << false;
+    }
+    void customFieldRow()
+    {
+        QFETCH(bool, choose);
+        ChooserStandIn chooser;
+        if (choose)
+            chooser.answer = CustomFieldWidgetModel{};
+        if (choose) {
+            chooser.answer->id = u"cf9"_s;
+            chooser.answer->title = u"Vehicle No"_s;
+            chooser.answer->ref = u"sale"_s;
+        }
+        provided::provide<CustomFieldDialogs>(
+            [&chooser]() -> CustomFieldDialogs * { return &chooser; });
+        QVERIFY(panelFor(u"text"_s));
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+            n.valueType = u"Custom Field"_s;
+            n.value = u"cf1"_s;
+            n.customFieldTitle = u"Old Field"_s;
+            n.customFieldValueRef = u"invoice"_s;
+        });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        QVERIFY(!m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+        QStringList texts;
+        for (CustomText *t : m_panel->findChildren<CustomText *>())
+            texts.append(t->text());
+        QVERIFY2(texts.contains(u"Old Field"_s), qPrintable(texts.join(u" | "_s)));
+        auto *field = m_panel->findChild<TapArea *>(u"customFieldValue"_s);
+        QVERIFY(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTRY_COMPARE(chooser.asked, 1);
+        QTest::qWait(20);
+        QCOMPARE(node()->value, choose ? u"cf9"_s : u"cf1"_s);
+        QCOMPARE(node()->customFieldTitle, choose ? u"Vehicle No"_s : u"Old Field"_s);
+        QCOMPARE(node()->customFieldValueRef, choose ? u"sale"_s : u"invoice"_s);
+        provided::provide<CustomFieldDialogs>({});
+    }
+
+    // A container's page flags: "Fixed" turns "Last Page" and "Tax Page" off; "Tax Page" turns
+    // "Fixed" off and leaves "Last Page"; turning a flag off changes no other.
+    void pageFlags_data()
+    {
+        QTest::addColumn<QString>("start"); // the flags on before: F, L, T
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("fixed on") << u"LT"_s << u"Fixed"_s << u"F"_s;
+        QTest::newRow("tax page on") << u"FL"_s << u"Tax Page"_s << u"LT"_s;
+        QTest::newRow("last page on") << u"F"_s << u"Last Page"_s << u"L"_s;
+        QTest::newRow("fixed off") << u"F"_s << u"Fixed"_s << QString();
+    }
+    void pageFlags()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, click);
+        QFETCH(QString, after);
+        QVERIFY(panelFor(u"container"_s) != nullptr);
+        m_studio->editNode(u"n1"_s, [&start](TemplateWidgetModelV2 &n) {
+            n.fixed = start.contains(u'F');
+            n.isLastPage = start.contains(u'L');
+            n.isTaxPage = start.contains(u'T');
+        });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        auto *box = m_panel->findChild<QCheckBox *>(click);
+        QVERIFY(box);
+        box->click();
+        QString flags;
+        if (node()->fixed.value_or(false))
+            flags += u'F';
+        if (node()->isLastPage.value_or(false))
+            flags += u'L';
+        if (node()->isTaxPage.value_or(false))
+            flags += u'T';
+        QCOMPARE(flags, after);
+    }
+
+    // Typed numbers of the layout nodes: a page column's "Width" 2.5 then "2.5x" keeps 2.5, a
+    // signed "X Axis" takes "-3", "Flex" 2.5 stays 2; a field the node lacks stays absent until
+    // typed into.
+    void layoutNumbers()
+    {
+        QVERIFY(panelFor(u"container"_s));
+        QVERIFY(!node()->borderRadius);
+        QLineEdit *width = numberEdit(u"Width"_s);
+        QVERIFY(width);
+        width->selectAll();
+        width->del();
+        QTest::keyClicks(width, u"2.5x"_s);
+        QCOMPARE(node()->width, 2.5);
+        QCOMPARE(width->text(), u"2.5"_s);
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) { n.alignment = u"Custom"_s; });
+        m_panel.reset(getEditWidgetFromJson(*node(), m_studio, {}));
+        m_panel->show();
+        QLineEdit *x = numberEdit(u"X Axis"_s);
+        QVERIFY(x);
+        x->selectAll();
+        x->del();
+        QTest::keyClicks(x, u"-3"_s);
+        QCOMPARE(node()->stackXAlignment, -3.0);
+        QVERIFY(panelFor(u"flexible"_s));
+        auto *flex = m_panel->findChild<CustomTextField *>(u"Flex"_s);
+        QVERIFY(flex);
+        flex->input()->lineEdit()->selectAll();
+        flex->input()->lineEdit()->del();
+        QTest::keyClicks(flex->input()->lineEdit(), u"2.5"_s);
+        QCOMPARE(node()->flex, 2);
+    }
+
+    // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.
+    void deleteAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("no") << u"No"_s;
+        QTest::newRow("yes") << u"Yes"_s;
+    }
+    void deleteAsks()
+    {
+        QFETCH(QString, answer);
+        QVERIFY(panelFor(u"text"_s));
+        auto *remove = m_panel->findChild<QAbstractButton *>(u"deleteNode"_s);
+        QVERIFY(remove);
+        remove->click();
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) != nullptr);
+        QAbstractButton *b = panelButton(top, answer);
+        QVERIFY(b);
+        b->click();
+        if (answer == u"No"_s) {
+            QTest::qWait(50);
+            QVERIFY(node());
+            return;
+        }
+        QTRY_VERIFY(!node());
+        QVERIFY(m_studio->nodeById(u"n2"_s));
+        QVERIFY(m_studio->selectedWidget.get().id.isEmpty());
+    }
+};
+
+ORVANE_TEST_MAIN(TstDesignStudioPanels)
+#include "tst_design_studio_panels.moc"
