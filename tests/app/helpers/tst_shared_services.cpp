@@ -525,7 +525,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("toast");
         QTest::newRow("tax schemes") << u"getTaxSchemes"_s << u"Tax Schemes Fetching Failed"_s;
-        QTest::newRow("activity log") << u"getActiviteis"_s << u"Activity Logs Fetching Failed"_s;
     }
 
     void failedListsThatSaySo()
@@ -535,6 +534,17 @@ private Q_SLOTS:
         answerEverything(500, R"({"response":"Server down"})");
         QCoro::waitFor(call(name).run());
         QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
+    }
+
+    // The activity log's failure is returned for the page over it to tell: nothing is shown
+    // here, and the server's reason is kept.
+    void activityLogFailureIsReturnedUntold()
+    {
+        answerEverything(500, R"({"response":"Server down"})");
+        const auto page = QCoro::waitFor(ActivityLogervices::getActiviteis(1, 20));
+        QVERIFY(!page);
+        QCOMPARE(page.error().response, std::optional(u"Server down"_s));
+        QVERIFY(toastLines().isEmpty());
     }
 
     void activityLogPageHoldsEntries()
