@@ -346,7 +346,8 @@ private Q_SLOTS:
     // any reply, also for one with success false" (postUser, updateUser and updateLocation
     // return false), and "the voucher-series calls show the reply's response as a success
     // snackbar even when success is false" (they show it as an error). The rows that replace
-    // them say so.
+    // them say so. The users' and roles' services tell nothing (their screens do): their rows
+    // show no toast.
     void writesReportTheirOutcome_data()
     {
         QTest::addColumn<QString>("name");
@@ -360,23 +361,19 @@ private Q_SLOTS:
         const QByteArray down = R"({"response":"Server down"})";
         QTest::newRow("postUser saved") << u"postUser"_s << 200 << ok << true << QStringList();
         QTest::newRow("postUser without success flag: not saved")
-            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << false
-            << QStringList{u"error: User Creation Failed"_s};
+            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << false << QStringList();
         QTest::newRow("updateUser without success flag: not saved")
-            << u"updateUser"_s << 200 << QByteArray(R"({"data":{}})") << false
-            << QStringList{u"error: User Update Failed"_s};
+            << u"updateUser"_s << 200 << QByteArray(R"({"data":{}})") << false << QStringList();
         QTest::newRow("postUser refused with a reason: false, not true for any reply")
             << u"postUser"_s << 200
             << QByteArray(R"({"success":false,"response":"Mobile number already exists"})") << false
-            << QStringList{u"error: Mobile number already exists"_s};
+            << QStringList();
         QTest::newRow("postUser refused: false, not true for any reply")
-            << u"postUser"_s << 200 << refused << false
-            << QStringList{u"error: User Creation Failed"_s};
+            << u"postUser"_s << 200 << refused << false << QStringList();
         QTest::newRow("postUser server error")
-            << u"postUser"_s << 500 << down << false << QStringList{u"error: Server down"_s};
+            << u"postUser"_s << 500 << down << false << QStringList();
         QTest::newRow("updateUser refused: false, not true for any reply")
-            << u"updateUser"_s << 200 << refused << false
-            << QStringList{u"error: User Update Failed"_s};
+            << u"updateUser"_s << 200 << refused << false << QStringList();
         QTest::newRow("updateLocation saved")
             << u"updateLocation"_s << 200 << ok << true << QStringList();
         QTest::newRow("updateLocation refused: false, not true for any reply")
@@ -419,11 +416,9 @@ private Q_SLOTS:
         QTest::newRow("createUserRole refused")
             << u"createUserRole"_s << 200 << refused << false << QStringList();
         QTest::newRow("createUserRole server error")
-            << u"createUserRole"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: User Role Creation Failed"_s};
+            << u"createUserRole"_s << 500 << down << false << QStringList();
         QTest::newRow("updateUserRole server error")
-            << u"updateUserRole"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: User Role Update Failed"_s};
+            << u"updateUserRole"_s << 500 << down << false << QStringList();
         QTest::newRow("deleteUserRole saved")
             << u"deleteUserRole"_s << 200 << ok << true << QStringList();
         QTest::newRow("deleteUserRole refused")

@@ -393,6 +393,19 @@ private Q_SLOTS:
         QCOMPARE(combo->itemText(0), u"US Dollar"_s);
     }
 
+    // Currencies that do not arrive are told once, in the server's words, then where the user
+    // goes with it; the list stays empty.
+    void failedCurrenciesAreToldOnce()
+    {
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 500, R"({"response":"Server down"})");
+        BusinessRegistrationController c({}, nullptr);
+        QTRY_COMPARE(m_toasts.texts().size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_toasts.texts(),
+                 (QStringList{u"Server down"_s, u"ERCRLF:400, Please contact support"_s}));
+        QVERIFY(c.currencyList.isEmpty());
+    }
+
     // Small windows: the sheet takes 80 % of the height at the bottom; the step labels and the
     // progress bar follow the step.
     void smallLayoutFollowsTheStep()

@@ -3,6 +3,7 @@
 #include "app/core/app_config.h"
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/url_encode.h"
@@ -132,6 +133,8 @@ QCoro::Task<void> BusinessRegistrationController::getData()
     if (!self)
         co_return;
     if (!list) {
+        // The failure in the standard text, then where the user goes with it.
+        api::failureToast(list.error());
         snackbarV2(AlertType::error, u"ERCRLF:400, Please contact support"_s);
         co_return;
     }
