@@ -346,8 +346,8 @@ private Q_SLOTS:
     // any reply, also for one with success false" (postUser, updateUser and updateLocation
     // return false), and "the voucher-series calls show the reply's response as a success
     // snackbar even when success is false" (they show it as an error). The rows that replace
-    // them say so. The users' and roles' services tell nothing (their screens do): their rows
-    // show no toast.
+    // them say so. The users', roles' and locations' services tell nothing (their screens do):
+    // their rows show no toast.
     void writesReportTheirOutcome_data()
     {
         QTest::addColumn<QString>("name");
@@ -377,11 +377,9 @@ private Q_SLOTS:
         QTest::newRow("updateLocation saved")
             << u"updateLocation"_s << 200 << ok << true << QStringList();
         QTest::newRow("updateLocation refused: false, not true for any reply")
-            << u"updateLocation"_s << 200 << refused << false
-            << QStringList{u"error: Location Update Failed"_s};
+            << u"updateLocation"_s << 200 << refused << false << QStringList();
         QTest::newRow("updateLocation server error")
-            << u"updateLocation"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: Location Update Failed"_s};
+            << u"updateLocation"_s << 500 << down << false << QStringList();
         QTest::newRow("createVoucherSeries saved with the server's text")
             << u"createVoucherSeries"_s << 200
             << QByteArray(R"({"success":true,"response":"Series saved"})") << true
@@ -653,10 +651,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, reply);
         answerEverything(200, reply);
-        QVERIFY(
-            !QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {})));
+        // The business's refusal is returned as one, untold (the settings page says it).
+        const api::Result<boost::json::object> business =
+            QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {}));
+        QCOMPARE(business.kind(), api::ErrorKind::refused);
+        QVERIFY(toastLines().isEmpty());
         QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));
-        QCOMPARE(toastLines(), (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
+        QCOMPARE(toastLines(), QStringList{u"error: Update Failed"_s});
     }
 };
 

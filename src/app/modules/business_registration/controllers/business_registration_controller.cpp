@@ -255,6 +255,11 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
         if (!self)
             co_return;
         if (!data) {
+            // A failed call in the standard text and the registration's own word; a reply
+            // without the new business's data only in the page's.
+            if (!BuisinessServices::lacksRegistrationData(data.error()))
+                api::failureToast(data.error(), api::FailureToast::followedBy(
+                                                    u"Registration Failed, Please Try Again"_s));
             snackbarV2(AlertType::error, u"Something went wrong, Please try again"_s);
         } else {
             snackbarV2(AlertType::success, u"Your Registration Has Been Approved"_s);
