@@ -529,14 +529,36 @@ private Q_SLOTS:
         QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
     }
 
-    // The activity log's failure is returned for the page over it to tell: nothing is shown
+    // These calls return their failure for the screen over them to tell: nothing is shown
     // here, and the server's reason is kept.
-    void activityLogFailureIsReturnedUntold()
+    void failuresAreReturnedUntold_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("activity log") << u"getActiviteis"_s;
+        QTest::newRow("customer") << u"patchCustomer"_s;
+        QTest::newRow("users") << u"getAllUsers"_s;
+        QTest::newRow("locations") << u"getLocations"_s;
+    }
+
+    void failuresAreReturnedUntold()
+    {
+        QFETCH(QString, name);
         answerEverything(500, R"({"response":"Server down"})");
-        const auto page = QCoro::waitFor(ActivityLogervices::getActiviteis(1, 20));
-        QVERIFY(!page);
-        QCOMPARE(page.error().response, std::optional(u"Server down"_s));
+        const auto failureOf = [](auto task) -> std::optional<api::Error> {
+            const auto result = QCoro::waitFor(std::move(task));
+            return result ? std::nullopt : std::optional(result.error());
+        };
+        std::optional<api::Error> failure;
+        if (name == u"getActiviteis"_s)
+            failure = failureOf(ActivityLogervices::getActiviteis(1, 20));
+        else if (name == u"patchCustomer"_s)
+            failure = failureOf(CustomerServices::patchCustomer(body));
+        else if (name == u"getAllUsers"_s)
+            failure = failureOf(AdminServices::getAllUsers());
+        else
+            failure = failureOf(BuisinessServices::getLocations());
+        QVERIFY(failure);
+        QCOMPARE(failure->response, std::optional(u"Server down"_s));
         QVERIFY(toastLines().isEmpty());
     }
 
