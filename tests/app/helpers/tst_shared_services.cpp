@@ -346,7 +346,8 @@ private Q_SLOTS:
     // any reply, also for one with success false" (postUser, updateUser and updateLocation
     // return false), and "the voucher-series calls show the reply's response as a success
     // snackbar even when success is false" (they show it as an error). The rows that replace
-    // them say so.
+    // them say so. The users', roles' and locations' services tell nothing (their screens do):
+    // their rows show no toast.
     void writesReportTheirOutcome_data()
     {
         QTest::addColumn<QString>("name");
@@ -360,31 +361,25 @@ private Q_SLOTS:
         const QByteArray down = R"({"response":"Server down"})";
         QTest::newRow("postUser saved") << u"postUser"_s << 200 << ok << true << QStringList();
         QTest::newRow("postUser without success flag: not saved")
-            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << false
-            << QStringList{u"error: User Creation Failed"_s};
+            << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << false << QStringList();
         QTest::newRow("updateUser without success flag: not saved")
-            << u"updateUser"_s << 200 << QByteArray(R"({"data":{}})") << false
-            << QStringList{u"error: User Update Failed"_s};
+            << u"updateUser"_s << 200 << QByteArray(R"({"data":{}})") << false << QStringList();
         QTest::newRow("postUser refused with a reason: false, not true for any reply")
             << u"postUser"_s << 200
             << QByteArray(R"({"success":false,"response":"Mobile number already exists"})") << false
-            << QStringList{u"error: Mobile number already exists"_s};
+            << QStringList();
         QTest::newRow("postUser refused: false, not true for any reply")
-            << u"postUser"_s << 200 << refused << false
-            << QStringList{u"error: User Creation Failed"_s};
+            << u"postUser"_s << 200 << refused << false << QStringList();
         QTest::newRow("postUser server error")
-            << u"postUser"_s << 500 << down << false << QStringList{u"error: Server down"_s};
+            << u"postUser"_s << 500 << down << false << QStringList();
         QTest::newRow("updateUser refused: false, not true for any reply")
-            << u"updateUser"_s << 200 << refused << false
-            << QStringList{u"error: User Update Failed"_s};
+            << u"updateUser"_s << 200 << refused << false << QStringList();
         QTest::newRow("updateLocation saved")
             << u"updateLocation"_s << 200 << ok << true << QStringList();
         QTest::newRow("updateLocation refused: false, not true for any reply")
-            << u"updateLocation"_s << 200 << refused << false
-            << QStringList{u"error: Location Update Failed"_s};
+            << u"updateLocation"_s << 200 << refused << false << QStringList();
         QTest::newRow("updateLocation server error")
-            << u"updateLocation"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: Location Update Failed"_s};
+            << u"updateLocation"_s << 500 << down << false << QStringList();
         QTest::newRow("createVoucherSeries saved with the server's text")
             << u"createVoucherSeries"_s << 200
             << QByteArray(R"({"success":true,"response":"Series saved"})") << true
@@ -419,11 +414,9 @@ private Q_SLOTS:
         QTest::newRow("createUserRole refused")
             << u"createUserRole"_s << 200 << refused << false << QStringList();
         QTest::newRow("createUserRole server error")
-            << u"createUserRole"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: User Role Creation Failed"_s};
+            << u"createUserRole"_s << 500 << down << false << QStringList();
         QTest::newRow("updateUserRole server error")
-            << u"updateUserRole"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: User Role Update Failed"_s};
+            << u"updateUserRole"_s << 500 << down << false << QStringList();
         QTest::newRow("deleteUserRole saved")
             << u"deleteUserRole"_s << 200 << ok << true << QStringList();
         QTest::newRow("deleteUserRole refused")
@@ -525,7 +518,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("toast");
         QTest::newRow("tax schemes") << u"getTaxSchemes"_s << u"Tax Schemes Fetching Failed"_s;
-        QTest::newRow("activity log") << u"getActiviteis"_s << u"Activity Logs Fetching Failed"_s;
     }
 
     void failedListsThatSaySo()
@@ -535,6 +527,39 @@ private Q_SLOTS:
         answerEverything(500, R"({"response":"Server down"})");
         QCoro::waitFor(call(name).run());
         QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
+    }
+
+    // These calls return their failure for the screen over them to tell: nothing is shown
+    // here, and the server's reason is kept.
+    void failuresAreReturnedUntold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("activity log") << u"getActiviteis"_s;
+        QTest::newRow("customer") << u"patchCustomer"_s;
+        QTest::newRow("users") << u"getAllUsers"_s;
+        QTest::newRow("locations") << u"getLocations"_s;
+    }
+
+    void failuresAreReturnedUntold()
+    {
+        QFETCH(QString, name);
+        answerEverything(500, R"({"response":"Server down"})");
+        const auto failureOf = [](auto task) -> std::optional<api::Error> {
+            const auto result = QCoro::waitFor(std::move(task));
+            return result ? std::nullopt : std::optional(result.error());
+        };
+        std::optional<api::Error> failure;
+        if (name == u"getActiviteis"_s)
+            failure = failureOf(ActivityLogervices::getActiviteis(1, 20));
+        else if (name == u"patchCustomer"_s)
+            failure = failureOf(CustomerServices::patchCustomer(body));
+        else if (name == u"getAllUsers"_s)
+            failure = failureOf(AdminServices::getAllUsers());
+        else
+            failure = failureOf(BuisinessServices::getLocations());
+        QVERIFY(failure);
+        QCOMPARE(failure->response, std::optional(u"Server down"_s));
+        QVERIFY(toastLines().isEmpty());
     }
 
     void activityLogPageHoldsEntries()
@@ -648,10 +673,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, reply);
         answerEverything(200, reply);
-        QVERIFY(
-            !QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {})));
+        // The business's refusal is returned as one, untold (the settings page says it).
+        const api::Result<boost::json::object> business =
+            QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {}));
+        QCOMPARE(business.kind(), api::ErrorKind::refused);
+        QVERIFY(toastLines().isEmpty());
         QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));
-        QCOMPARE(toastLines(), (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
+        QCOMPARE(toastLines(), QStringList{u"error: Update Failed"_s});
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 // How a call tells its outcomes. A project call: a failure by the client's text, then its own;
 // a refused read (or a write that answers a record) by its own, a refused write by nothing. A
 // task call: a failure by the client's text alone, any refusal by its own.
-enum class Told { projectRead, projectWrite, task };
+enum class Told { projectRead, projectWrite, task, taskWrite };
 
 // A call reduced to whether it gave a value: the value's truth for a write, "has one" for a read.
 using ProjectCall = std::function<std::optional<bool>()>;
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("task added")
             << ProjectCall([body] { return outcome(TaskServices::addTask(body)); }) << u"POST"_s
             << u"task/create"_s << u"/api/v1/task/create"_s << yes << u"Task Adding Failed"_s
-            << Told::task;
+            << Told::taskWrite;
         QTest::newRow("tasks page") << ProjectCall([] {
             return outcome(TaskServices::getAllTask({{u"pageNo"_s, u"0"_s}}));
         }) << u"GET"_s << u"task/get/all"_s
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::newRow("task updated")
             << ProjectCall([body] { return outcome(TaskServices::updateTask(body)); }) << u"PATCH"_s
             << u"task/update"_s << u"/api/v1/task/update"_s << yes << u"Task Update Failed"_s
-            << Told::task;
+            << Told::taskWrite;
         QTest::newRow("task") << ProjectCall([odd] { return outcome(TaskServices::getTask(odd)); })
                               << u"GET"_s << u"task/get/*"_s << u"/api/v1/task/get/a%2Fb%3Fc%23d"_s
                               << QByteArray(R"({"success":true,"data":{"_id":"T1"}})")
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::newRow("board stages saved")
             << ProjectCall([body] { return outcome(TaskServices::addStages(body)); }) << u"PATCH"_s
             << u"task/stage/update"_s << u"/api/v1/task/stage/update"_s << yes
-            << u"STAGES Adding Failed"_s << Told::task;
+            << u"STAGES Adding Failed"_s << Told::taskWrite;
     }
 
     // Granted: a value, nothing told, the request where it belongs with its id encoded.
@@ -226,7 +226,8 @@ private Q_SLOTS:
 
     // A reply without "success", or with it false, grants nothing: a read gives no value and a
     // write false. Projects' writes say nothing of their own (the server's refusal stands for
-    // itself); every other refusal is told by the call's own text.
+    // itself), nor do the tasks' (their screens say it); every other refusal is told by the
+    // call's own text.
     void refusals_data() { calls_data(); }
     void refusals()
     {
@@ -241,12 +242,12 @@ private Q_SLOTS:
             m_toasts.clear();
             m_server->onJson(method, path, 200, reply);
             const std::optional<bool> got = call();
-            if (told == Told::projectWrite || (told == Told::task && got))
+            if (told == Told::projectWrite || told == Told::taskWrite)
                 QCOMPARE(got, std::optional<bool>(false));
             else
                 QVERIFY2(!got, reply.constData());
             const QStringList shown = m_toasts.texts();
-            if (told == Told::projectWrite || failure.isEmpty())
+            if (told == Told::projectWrite || told == Told::taskWrite || failure.isEmpty())
                 QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u" | "_s)));
             else
                 QCOMPARE(shown, QStringList{failure});
@@ -265,7 +266,7 @@ private Q_SLOTS:
         m_server->onJson(method, path, 500, R"({"success":false,"response":"Server down"})");
         QVERIFY(!call());
         QStringList expected{u"Server down"_s};
-        if (!failure.isEmpty() && told != Told::task)
+        if (!failure.isEmpty() && told != Told::task && told != Told::taskWrite)
             expected.append(failure);
         QCOMPARE(m_toasts.texts(), expected);
     }

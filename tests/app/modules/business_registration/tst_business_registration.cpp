@@ -274,28 +274,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<bool>("registrationFailedShown");
-        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"No"})") << true;
-        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})") << false;
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("server error")
+            << 500 << QByteArray(R"({"response":"No"})")
+            << QStringList{u"No"_s, u"Registration Failed, Please Try Again"_s,
+                           u"Something went wrong, Please try again"_s};
+        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})")
+                                 << QStringList{u"Something went wrong, Please try again"_s};
     }
 
     void failedSubmissionKeepsTheForm()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
-        QFETCH(bool, registrationFailedShown);
+        QFETCH(QStringList, toasts);
         auto c = filled();
+        m_toasts.clear();
         m_server->onJson(u"POST"_s, u"app/register"_s, status, reply);
         c->currentStep = 1;
         QSignalSpy finished(c.get(), &BusinessRegistrationController::submitFinished);
         c->nextHandler();
         QVERIFY(finished.wait());
         QCOMPARE(finished.first().first().toBool(), false);
-        QCOMPARE(m_toasts.contains(
-                     qMakePair(AlertType::error, u"Registration Failed, Please Try Again"_s)),
-                 registrationFailedShown);
-        QVERIFY(m_toasts.contains(
-            qMakePair(AlertType::error, u"Something went wrong, Please try again"_s)));
+        // Each told once, whoever tells it.
+        QCOMPARE(m_toasts.texts(), toasts);
         QCOMPARE(c->currentStep(), 1);
         QCOMPARE(c->businessNameController(), u"Green Mart"_s);
         QVERIFY(!c->isLoading());
@@ -391,6 +393,19 @@ private Q_SLOTS:
         c.currencyList.assign({dollar});
         QCOMPARE(combo->count(), 1);
         QCOMPARE(combo->itemText(0), u"US Dollar"_s);
+    }
+
+    // Currencies that do not arrive are told once, in the server's words, then where the user
+    // goes with it; the list stays empty.
+    void failedCurrenciesAreToldOnce()
+    {
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 500, R"({"response":"Server down"})");
+        BusinessRegistrationController c({}, nullptr);
+        QTRY_COMPARE(m_toasts.texts().size(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_toasts.texts(),
+                 (QStringList{u"Server down"_s, u"ERCRLF:400, Please contact support"_s}));
+        QVERIFY(c.currencyList.isEmpty());
     }
 
     // Small windows: the sheet takes 80 % of the height at the bottom; the step labels and the

@@ -271,21 +271,27 @@ private Q_SLOTS:
         QVERIFY(!m_fixture.toasts().texts().isEmpty());
     }
 
-    // Delete asks first; "User Attendance Deleted Successfully" only on "success": true; the
-    // first page is shown again whatever the answer.
+    // Delete asks first; "User Attendance Deleted Successfully" only on "success": true, a
+    // failed call told once with the server's text; the first page is shown again whatever the
+    // answer.
     void deleteBehindTheQuestion_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("status");
         QTest::newRow("taken") << QByteArray(R"({"success":true})")
-                               << QStringList{u"User Attendance Deleted Successfully"_s};
-        QTest::newRow("refused") << QByteArray(R"({"success":false})") << QStringList{};
-        QTest::newRow("no success key") << QByteArray(R"({"message":"ok"})") << QStringList{};
+                               << QStringList{u"User Attendance Deleted Successfully"_s} << 200;
+        QTest::newRow("refused") << QByteArray(R"({"success":false})") << QStringList{} << 200;
+        QTest::newRow("no success key")
+            << QByteArray(R"({"message":"ok"})") << QStringList{} << 200;
+        QTest::newRow("failed") << QByteArray(R"({"response":"Down"})") << QStringList{u"Down"_s}
+                                << 500;
     }
     void deleteBehindTheQuestion()
     {
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, toasts);
+        QFETCH(int, status);
         QVERIFY(open());
         HrmAttendanceController *c = controller();
         QTRY_COMPARE(c->attendance.size(), 3);
@@ -293,7 +299,7 @@ private Q_SLOTS:
         QTRY_COMPARE(lists().size(), 2);
         QVERIFY(lists().last().rawQuery.startsWith(u"pageNo=3&limit=25"_s));
         QTRY_VERIFY(!c->attendance.isLoading());
-        m_fixture.server().onJson(u"DELETE"_s, u"hrm/attendance/delete/*"_s, 200, answer);
+        m_fixture.server().onJson(u"DELETE"_s, u"hrm/attendance/delete/*"_s, status, answer);
         m_fixture.toasts().clear();
         bool done = false;
         QCoro::connect(c->deleteHandler(c->attendance.at(1)), this, [&done] { done = true; });
@@ -305,6 +311,7 @@ private Q_SLOTS:
         dialog_test::button(question, u"Yes"_s)->click();
         QTRY_VERIFY(done);
         QCOMPARE(m_fixture.requestsTo(u"DELETE"_s, u"hrm/attendance/delete/a2"_s).size(), 1);
+        QTest::qWait(50);
         QCOMPARE(m_fixture.toasts().texts(), toasts);
         QTRY_COMPARE(lists().size(), 3);
         QVERIFY(lists().last().rawQuery.startsWith(u"pageNo=0&limit=25"_s));

@@ -2,10 +2,13 @@
 // asked (the query's keys in the server's order, values kept whole), how today's attendance is
 // set against the staff page, and the attendance QR code.
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/hrm_services.h"
+#include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm_landing/controllers/attendance_stats.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "hrm_test_support.h"
 #include "support/test_main.h"
 
@@ -360,16 +363,15 @@ private Q_SLOTS:
         QCOMPARE(sent[1].rawQuery, u"location="_s);
     }
 
-    // The writes are true only for "success": true; a failure is told twice, a refused
-    // delete not at all.
+    // The writes are true only for "success": true, and tell nothing themselves: the screen
+    // over the call says what became of it.
     void writesAndTheirMessages_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("taken") << 200 << QByteArray(R"({"success":true})") << true
-                               << QStringList{u"User Attendance Deleted Successfully"_s};
+        QTest::newRow("taken") << 200 << QByteArray(R"({"success":true})") << true << QStringList{};
         QTest::newRow("refused") << 200 << QByteArray(R"({"success":false})") << false
                                  << QStringList{};
         QTest::newRow("no success key")
@@ -391,7 +393,9 @@ private Q_SLOTS:
                  u"/api/v1/hrm/attendance/delete/a%2F1"_s);
     }
 
-    void listsReadEmptyAndTellFailures()
+    // The lists read an empty answer as no rows and return a failure with the server's text,
+    // untold: the list over the call tells it.
+    void listsReadEmptyAndReturnFailures()
     {
         m_fixture.server().onJson(u"GET"_s, u"hrm/shift/get/all"_s, 200, R"({"data":[]})");
         const api::Result<QList<HrmShiftModel>> none = QCoro::waitFor(HrmServices::getShifts());
@@ -399,15 +403,53 @@ private Q_SLOTS:
         QVERIFY(none->isEmpty());
         m_fixture.server().onJson(u"GET"_s, u"hrm/department/get/all"_s, 500,
                                   R"({"response":"Down"})");
-        m_fixture.toasts().clear();
-        QVERIFY(!QCoro::waitFor(HrmServices::getDepartrments()));
-        QCOMPARE(m_fixture.toasts().texts(),
-                 (QStringList{u"Down"_s, u"HRM Department Fetching Failed"_s}));
         m_fixture.server().onJson(u"GET"_s, u"hrm/punchings/get/all"_s, 500,
                                   R"({"response":"Down"})");
         m_fixture.toasts().clear();
-        QVERIFY(!QCoro::waitFor(HrmServices::getAllPunchings({{u"location"_s, u"L1,L2"_s}})));
-        QCOMPARE(m_fixture.toasts().texts(), QStringList{u"Down"_s});
+        const auto departments = QCoro::waitFor(HrmServices::getDepartrments());
+        QVERIFY(!departments);
+        QCOMPARE(api::failureText(departments.error()), u"Down"_s);
+        const auto punches =
+            QCoro::waitFor(HrmServices::getAllPunchings({{u"location"_s, u"L1,L2"_s}}));
+        QVERIFY(!punches);
+        QCOMPARE(api::failureText(punches.error()), u"Down"_s);
+        QVERIFY(m_fixture.toasts().texts().isEmpty());
+    }
+
+    // A list's failed load is told once by the list: the server's text, then the name of the
+    // list where it has one. (The punchings were told twice, by the service and by the list.)
+    void failedListsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("departments")
+            << u"departments"_s << QStringList{u"Down"_s, u"HRM Department Fetching Failed"_s};
+        QTest::newRow("shifts") << u"shifts"_s
+                                << QStringList{u"Down"_s, u"HRM Shift Fetching Failed"_s};
+        QTest::newRow("punchings") << u"punchings"_s << QStringList{u"Down"_s};
+    }
+    void failedListsAreToldOnce()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, told);
+        m_fixture.server().onJson(u"GET"_s, u"hrm/department/get/all"_s, 500,
+                                  R"({"response":"Down"})");
+        m_fixture.server().onJson(u"GET"_s, u"hrm/shift/get/all"_s, 500, R"({"response":"Down"})");
+        m_fixture.server().onJson(u"GET"_s, u"hrm/punchings/get/all"_s, 500,
+                                  R"({"response":"Down"})");
+        m_fixture.toasts().clear();
+        HrmDepartmentsController departments;
+        HrmShiftsController shifts;
+        HrmPunchingsController punchings;
+        if (list == u"departments"_s)
+            departments.departments.reload();
+        else if (list == u"shifts"_s)
+            shifts.shifts.reload();
+        else
+            punchings.filter.apply();
+        QTRY_COMPARE(m_fixture.toasts().texts(), told);
+        QTest::qWait(50);
+        QCOMPARE(m_fixture.toasts().texts(), told);
     }
 };
 

@@ -429,13 +429,29 @@ private Q_SLOTS:
         QCOMPARE(c().businessNameController(), u"X"_s);
     }
 
-    // A reply without the server's grant is no save: the session keeps the old profile.
+    // A reply without the server's grant is no save: the session keeps the old profile, and
+    // the failure is told once.
+    void profileSaveNeedsTheGrant_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no grant") << 200 << QByteArray(R"({"data":{"name":"X"}})")
+                                  << u"Update Failed"_s;
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false,"response":"No"})")
+                                 << u"Update Failed"_s;
+        QTest::newRow("server error")
+            << 500 << QByteArray(R"({"response":"Server down"})") << u"Server down"_s;
+    }
     void profileSaveNeedsTheGrant()
     {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, toast);
         c().businessNameController = u"X"_s;
-        m_session.server().onJson(u"PATCH"_s, selfUpdatePath, 200, R"({"data":{"name":"X"}})");
+        m_session.server().onJson(u"PATCH"_s, selfUpdatePath, status, reply);
         run(c().saveBusinessData());
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"Update Failed"_s});
+        QCOMPARE(m_session.toasts().texts(), QStringList{toast});
         QCOMPARE(m_session.session().business().name, std::optional(u"Shop b1"_s));
     }
 

@@ -306,6 +306,7 @@ private Q_SLOTS:
         QTest::newRow("refused") << QByteArray(R"({"success":false})") << false;
         QTest::newRow("no success key") << QByteArray(R"({"message":"ok"})") << false;
     }
+    // A refused save is told once, by the board.
     void saveStages()
     {
         QFETCH(QByteArray, reply);
@@ -337,6 +338,7 @@ private Q_SLOTS:
                  std::string(R"({"_id":null,"name":"Review","type":"Hold","color":"0xFF7c5ee9",)"
                              R"("sortIndex":null,"taskLines":[]})"));
         QCOMPARE(m_fixture->toasts().texts().contains(u"Success"_s), saved);
+        QCOMPARE(m_fixture->toasts().texts().count(u"STAGES Adding Failed"_s), saved ? 0 : 1);
         if (saved)
             QVERIFY(QTest::qWaitFor([this] { return stageReads() == 2; }));
         else
@@ -606,7 +608,8 @@ private Q_SLOTS:
     }
 
     // An edit works on a copy and leaves the server's history alone; its figure shows with two
-    // decimals; a refusal keeps the dialog and what was typed, and the board's task as loaded.
+    // decimals; a refusal is told once, keeps the dialog and what was typed, and the board's task
+    // as loaded.
     void editTask()
     {
         m_fixture->server().onJson(
@@ -639,6 +642,8 @@ private Q_SLOTS:
         QCOMPARE(sent.at("title").as_string(), "Renamed");
         QTest::qWait(50);
         QCOMPARE(CustomDialogue::topmost(), dialog);
+        // The refusal is told once, by the dialog.
+        QCOMPARE(m_fixture->toasts().texts().count(u"Task Update Failed"_s), 1);
         QCOMPARE(c->title(), u"Renamed"_s);
         QCOMPARE(m_board->stageList().at(0).taskLines.at(0).title, u"One"_s);
 

@@ -308,6 +308,72 @@ private Q_SLOTS:
         QCOMPARE(moved(), QString());
     }
 
+    // Each failure is told once, by the screen: the list's load in the standard text; a save or
+    // a delete that did not reach a granted reply in the standard text, a save then naming what
+    // failed; a refusal ("success": false) keeps the editor without a word. The editor stays.
+    void failuresAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        const QByteArray down = R"({"response":"Server down"})";
+        const QByteArray refused = R"({"success":false,"response":"Role in use"})";
+        QTest::newRow("list") << u"list"_s << 500 << down << QStringList{u"Server down"_s};
+        QTest::newRow("create failed")
+            << u"create"_s << 500 << down
+            << QStringList{u"Server down"_s, u"User Role Creation Failed"_s};
+        QTest::newRow("update failed")
+            << u"update"_s << 500 << down
+            << QStringList{u"Server down"_s, u"User Role Update Failed"_s};
+        QTest::newRow("update refused") << u"update"_s << 200 << refused << QStringList();
+        QTest::newRow("delete failed")
+            << u"delete"_s << 500 << down << QStringList{u"Server down"_s};
+        QTest::newRow("delete refused") << u"delete"_s << 200 << refused << QStringList();
+    }
+    void failuresAreToldOnce()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
+        if (what == u"list"_s) {
+            m_session->server().onJson(u"GET"_s, u"user-role/all"_s, status, reply);
+            QVERIFY(openList());
+            QTRY_VERIFY(roles()->rolesList.error().has_value());
+            QCoreApplication::processEvents();
+            QCOMPARE(m_session->toasts().texts(), toasts);
+            return;
+        }
+        AddNewRoleView *view = openEditor(what == u"create"_s ? std::nullopt : std::optional(1));
+        QVERIFY(view);
+        m_session->toasts().clear();
+        if (what == u"delete"_s) {
+            m_session->server().onJson(u"DELETE"_s, u"user-role/delete/r2"_s, status, reply);
+            QCoro::Task<bool> removing = editor()->deleteHandler();
+            CustomDialogue *question = nullptr;
+            QTRY_VERIFY((question = dialog_test::surface(u"confirmationPopupDialogue"_s)));
+            dialog_test::button(question, u"Yes"_s)->click();
+            // The question stays open after a failure: it is closed by hand.
+            QTRY_COMPARE(m_session->requestsTo(u"DELETE"_s, u"user-role/delete/r2"_s).size(), 1);
+            QTRY_COMPARE(m_session->toasts().texts(), toasts);
+            if (CustomDialogue *open = dialog_test::surface(u"confirmationPopupDialogue"_s))
+                dialog_test::button(open, u"No"_s)->click();
+            QVERIFY(!QCoro::waitFor(std::move(removing)));
+        } else {
+            const QString path =
+                what == u"create"_s ? u"user-role/create"_s : u"user-role/update"_s;
+            m_session->server().onJson(what == u"create"_s ? u"POST"_s : u"PATCH"_s, path, status,
+                                       reply);
+            editor()->nameController = u"Manager"_s;
+            QVERIFY(!QCoro::waitFor(editor()->saveHandler()));
+            QCOMPARE(m_session->toasts().texts(), toasts);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_session->toasts().texts(), toasts);
+        QVERIFY(m_navigator->findChild<AddNewRoleView *>());
+    }
+
     // "No" keeps the role; "Yes" deletes it and closes the editor. The small arrangement
     // offers no Delete.
     void deletingARole()

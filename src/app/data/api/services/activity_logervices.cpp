@@ -1,11 +1,8 @@
 #include "app/data/api/services/activity_logervices.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 
 using namespace Qt::StringLiterals;
-using api::failureToast;
-using api::FailureToast;
 
 QCoro::Task<api::Result<PaginationModel>> ActivityLogervices::getActiviteis(int pageNo, int limit)
 {
@@ -14,7 +11,5 @@ QCoro::Task<api::Result<PaginationModel>> ActivityLogervices::getActiviteis(int 
     api::Query query;
     query.append({u"pageNo"_s, QString::number(pageNo)});
     query.append({u"limit"_s, QString::number(limit)});
-    api::Result<PaginationModel> page =
-        failureToast(co_await api::get<PaginationModel>(u"activitylog"_s, query));
-    co_return failureToast(std::move(page), FailureToast::text(u"Activity Logs Fetching Failed"_s));
+    co_return co_await api::get<PaginationModel>(u"activitylog"_s, query);
 }

@@ -11,6 +11,7 @@
 class ActivityLogervices
 {
 public:
-    // The page's documents are activity-log entries (ActivityLogModel::fromJson).
+    // The page's documents are activity-log entries (ActivityLogModel::fromJson). A failure is
+    // returned untold: the screen over it says what failed.
     static QCoro::Task<api::Result<PaginationModel>> getActiviteis(int pageNo, int limit);
 };

@@ -12,9 +12,9 @@
 #include <QCoroTask>
 #include <boost/json/object.hpp>
 
-// Currencies, users and user roles. Bodies are JSON text. Failures are shown here (the
-// REST failure, then the call's own text where it has one); results still say what failed. A
-// write gives the reply object once the server granted it.
+// Currencies, users and user roles. Bodies are JSON text. A failure is returned untold: the
+// list or the handler over the call tells it once. A write gives the reply object once the
+// server granted it ("success": true); anything else is a refusal (ErrorKind::refused).
 class AdminServices
 {
 public:

@@ -9,8 +9,8 @@
 
 #include <QCoroTask>
 
-// Service bookings. A failure shows the client's text and nothing more; a write is true only
-// when the server says "success": true.
+// Service bookings. A failure is returned untold: the list or the entry over the call shows the
+// client's text, once. A write is true only when the server says "success": true.
 class BookingServices
 {
 public:

@@ -10,8 +10,9 @@
 #include <QCoroTask>
 #include <boost/json/object.hpp>
 
-// The business's locations and its own data. Bodies are JSON text. Failures are shown here and
-// come back as the result's error; a write gives the reply object once the server granted it.
+// The business's locations and its own data. Bodies are JSON text. A failure is returned untold
+// (a refusal as ErrorKind::refused): the screen over the call tells it once. A write gives the
+// reply object once the server granted it.
 class BuisinessServices
 {
 public:
@@ -22,7 +23,9 @@ public:
     static QCoro::Task<api::Result<boost::json::object>> updateBusinessData(QString body,
                                                                             QString filePath);
     // Registers a new business for the signed-in user; the reply's "data" ("businessId",
-    // "isPlayground"). A failed call is shown; a reply without a "data" object is an unreadable
-    // result the page words itself.
+    // "isPlayground"). A reply without a "data" object is an unreadable result.
     static QCoro::Task<api::Result<boost::json::object>> registerBusiness(QByteArray body);
+    // Whether a registration's failure is a granted reply without the new business's data
+    // (which the page words itself), not a failed call.
+    static bool lacksRegistrationData(const api::Error &error);
 };

@@ -1,12 +1,10 @@
 #include "app/data/api/services/customer_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 
 using namespace Qt::StringLiterals;
 
 QCoro::Task<api::Result<AccountModel>> CustomerServices::patchCustomer(QByteArray body)
 {
-    co_return api::failureToast(
-        co_await api::sendFor<AccountModel>(u"PATCH"_s, u"customer"_s, std::move(body)));
+    co_return co_await api::sendFor<AccountModel>(u"PATCH"_s, u"customer"_s, std::move(body));
 }

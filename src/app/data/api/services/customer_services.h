@@ -13,6 +13,6 @@
 class CustomerServices
 {
 public:
-    // The updated customer, or nothing.
+    // The updated customer, or the failure, untold: the screen over the call tells it.
     static QCoro::Task<api::Result<AccountModel>> patchCustomer(QByteArray body);
 };

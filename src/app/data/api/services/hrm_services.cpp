@@ -1,7 +1,5 @@
 #include "app/data/api/services/hrm_services.h"
 
-#include "app/core/toast_center.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 #include "app/data/json/record_text.h"
@@ -9,8 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using api::FailureToast;
 
 // The server's paths end in "?" before their query, and a call without keys keeps it.
 QString withQueryText(const QString &path, const api::Query &query)
@@ -30,11 +26,10 @@ bool saidSuccess(const boost::json::object &reply)
     return service_reply::isSuccess(reply);
 }
 
-QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body, QString failure)
+QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body)
 {
-    co_return api::failureToast(
-        co_await api::call<bool>(std::move(method), std::move(path), std::move(body), &saidSuccess),
-        FailureToast::followedBy(std::move(failure)));
+    co_return co_await api::call<bool>(std::move(method), std::move(path), std::move(body),
+                                       &saidSuccess);
 }
 
 template<typename R>
@@ -67,93 +62,77 @@ QString hrm_query::text(const api::Query &query)
 
 QCoro::Task<api::Result<api::Page<HrmUserModel>>> HrmServices::getStaffs(api::Query query)
 {
-    co_return api::failureToast(
-        co_await pageAt<HrmUserModel>(u"hrm/user/get/all"_s, std::move(query)),
-        FailureToast::followedBy(u"HRM Users Fetching Failed"_s));
+    co_return co_await pageAt<HrmUserModel>(u"hrm/user/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<HrmUserModel>> HrmServices::getStaffData(QString id)
 {
-    co_return api::failureToast(
-        co_await api::get<HrmUserModel>(u"hrm/user/get/single/"_s + UrlEncode::component(id)),
-        FailureToast::followedBy(u"HRM User Data Fetch Failed"_s));
+    co_return co_await api::get<HrmUserModel>(u"hrm/user/get/single/"_s + UrlEncode::component(id));
 }
 
 QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>
 HrmServices::getAllAttendance(api::Query query)
 {
-    co_return api::failureToast(
-        co_await pageAt<HrmAttendanceModel>(u"hrm/attendance/get/all"_s, std::move(query)),
-        FailureToast::followedBy(u"User Attendance Fetching Failed"_s));
+    co_return co_await pageAt<HrmAttendanceModel>(u"hrm/attendance/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::deleteAttendence(QString id)
 {
-    api::Result<bool> deleted = api::failureToast(co_await api::call<bool>(
-        u"DELETE"_s, u"hrm/attendance/delete/"_s + UrlEncode::component(id), QByteArray(),
-        &saidSuccess));
-    if (deleted && *deleted)
-        snackbarV2(AlertType::success, u"User Attendance Deleted Successfully"_s);
-    co_return deleted;
+    co_return co_await api::call<bool>(u"DELETE"_s,
+                                       u"hrm/attendance/delete/"_s + UrlEncode::component(id),
+                                       QByteArray(), &saidSuccess);
 }
 
 QCoro::Task<api::Result<QString>> HrmServices::getAttendanceQr(QString locationId)
 {
-    co_return api::failureToast(
-        co_await api::call<QString>(u"GET"_s,
-                                    u"hrm/attendance/create/qrcode?location="_s +
-                                        UrlEncode::component(locationId),
-                                    QByteArray(), &qrText),
-        FailureToast::followedBy(u"QR Fetching Failed"_s));
+    co_return co_await api::call<QString>(
+        u"GET"_s, u"hrm/attendance/create/qrcode?location="_s + UrlEncode::component(locationId),
+        QByteArray(), &qrText);
 }
 
 QCoro::Task<api::Result<QList<HrmDepartmentModel>>> HrmServices::getDepartrments()
 {
-    co_return api::failureToast(co_await api::list<HrmDepartmentModel>(u"hrm/department/get/all"_s),
-                                FailureToast::followedBy(u"HRM Department Fetching Failed"_s));
+    co_return co_await api::list<HrmDepartmentModel>(u"hrm/department/get/all"_s);
 }
 
 QCoro::Task<api::Result<QList<HrmShiftModel>>> HrmServices::getShifts()
 {
-    co_return api::failureToast(co_await api::list<HrmShiftModel>(u"hrm/shift/get/all"_s),
-                                FailureToast::followedBy(u"HRM Shift Fetching Failed"_s));
+    co_return co_await api::list<HrmShiftModel>(u"hrm/shift/get/all"_s);
 }
 
 QCoro::Task<api::Result<api::Page<HrmAttendancePunchModel>>>
 HrmServices::getAllPunchings(api::Query query)
 {
-    co_return api::failureToast(
-        co_await pageAt<HrmAttendancePunchModel>(u"hrm/punchings/get/all"_s, std::move(query)));
+    co_return co_await pageAt<HrmAttendancePunchModel>(u"hrm/punchings/get/all"_s,
+                                                       std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::createDepartrment(QByteArray body)
 {
-    return write(u"POST"_s, u"hrm/department/create"_s, std::move(body),
-                 u"HRM Department Creating Failed"_s);
+    return write(u"POST"_s, u"hrm/department/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::updateDepartrment(QByteArray body, QString id)
 {
     return write(u"PATCH"_s, u"hrm/department/update/"_s + UrlEncode::component(id),
-                 std::move(body), u"HRM Department Update Failed"_s);
+                 std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::createUser(HrmUserModel user)
 {
-    return write(u"POST"_s, u"hrm/user/create"_s, recordBody(user), u"HRM User Create Failed"_s);
+    return write(u"POST"_s, u"hrm/user/create"_s, recordBody(user));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::updateUser(HrmUserModel user)
 {
     return write(u"PATCH"_s,
                  u"hrm/user/update/"_s + UrlEncode::component(user.id.value_or(QString())),
-                 recordBody(user), u"HRM User Update Failed"_s);
+                 recordBody(user));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::addMannualAttendence(HrmAttendanceModel attendance)
 {
-    return write(u"POST"_s, u"hrm/attendance/create/mannual"_s, recordBody(attendance),
-                 u"User Attendance Adding Failed"_s);
+    return write(u"POST"_s, u"hrm/attendance/create/mannual"_s, recordBody(attendance));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::updateAttendence(HrmAttendanceModel attendance)
@@ -161,30 +140,27 @@ QCoro::Task<api::Result<bool>> HrmServices::updateAttendence(HrmAttendanceModel 
     return write(u"PATCH"_s,
                  u"hrm/attendance/update/"_s +
                      UrlEncode::component(attendance.id.value_or(QString())),
-                 recordBody(attendance), u"User Attendance Update Failed"_s);
+                 recordBody(attendance));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::createShift(QByteArray body)
 {
-    return write(u"POST"_s, u"hrm/shift/create"_s, std::move(body), u"HRM Shift Creating Failed"_s);
+    return write(u"POST"_s, u"hrm/shift/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> HrmServices::upateShift(QByteArray body, QString id)
 {
-    return write(u"PATCH"_s, u"hrm/shift/update/"_s + UrlEncode::component(id), std::move(body),
-                 u"HRM Shift Update Failed"_s);
+    return write(u"PATCH"_s, u"hrm/shift/update/"_s + UrlEncode::component(id), std::move(body));
 }
 
 QCoro::Task<api::Result<MyPortalDashboardDataModel>> MyPortalServices::getDashboardData()
 {
-    co_return api::failureToast(
-        co_await api::get<MyPortalDashboardDataModel>(u"hrm/app/dashboard/report"_s),
-        FailureToast::followedBy(u"Dashboard Fetching Failed"_s));
+    co_return co_await api::get<MyPortalDashboardDataModel>(u"hrm/app/dashboard/report"_s);
 }
 
 QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>
 MyPortalServices::getAllAttendance(api::Query query)
 {
-    co_return api::failureToast(
-        co_await pageAt<HrmAttendanceModel>(u"hrm/app/attendance/get/all"_s, std::move(query)));
+    co_return co_await pageAt<HrmAttendanceModel>(u"hrm/app/attendance/get/all"_s,
+                                                  std::move(query));
 }

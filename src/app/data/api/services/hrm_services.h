@@ -18,9 +18,28 @@
 
 // The human-resources side of the business: staff, attendance, the attendance QR code,
 // departments, shifts and punchings. Every query value and path id is percent-encoded, so a "&"
-// or "#" typed into a search stays one value. The calls tell their own failures (the client's
-// text, then one naming what failed, where they have one), so a caller only reads the result.
-// A write is true only when the server says "success": true.
+// or "#" typed into a search stays one value. A failure is returned untold: the list or the
+// handler over a call tells it once, the client's text followed by the name of what failed
+// (hrm_failures) where the call has one. A write is true only when the server says "success":
+// true.
+namespace hrm_failures {
+inline const QString staffs = QStringLiteral("HRM Users Fetching Failed");
+inline const QString staff = QStringLiteral("HRM User Data Fetch Failed");
+inline const QString attendance = QStringLiteral("User Attendance Fetching Failed");
+inline const QString qrCode = QStringLiteral("QR Fetching Failed");
+inline const QString departments = QStringLiteral("HRM Department Fetching Failed");
+inline const QString shifts = QStringLiteral("HRM Shift Fetching Failed");
+inline const QString departmentCreated = QStringLiteral("HRM Department Creating Failed");
+inline const QString departmentUpdated = QStringLiteral("HRM Department Update Failed");
+inline const QString staffCreated = QStringLiteral("HRM User Create Failed");
+inline const QString staffUpdated = QStringLiteral("HRM User Update Failed");
+inline const QString attendanceAdded = QStringLiteral("User Attendance Adding Failed");
+inline const QString attendanceUpdated = QStringLiteral("User Attendance Update Failed");
+inline const QString shiftCreated = QStringLiteral("HRM Shift Creating Failed");
+inline const QString shiftUpdated = QStringLiteral("HRM Shift Update Failed");
+inline const QString dashboard = QStringLiteral("Dashboard Fetching Failed");
+} // namespace hrm_failures
+
 class HrmServices
 {
 public:
@@ -29,13 +48,13 @@ public:
     static QCoro::Task<api::Result<HrmUserModel>> getStaffData(QString id);
     static QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>
     getAllAttendance(api::Query query);
-    // Says "User Attendance Deleted Successfully" when the server took it.
+    // True when the server took it (the screen says "User Attendance Deleted Successfully").
     static QCoro::Task<api::Result<bool>> deleteAttendence(QString id);
     // The code's text; empty when the server answered without "success": true (nothing said).
     static QCoro::Task<api::Result<QString>> getAttendanceQr(QString locationId);
     static QCoro::Task<api::Result<QList<HrmDepartmentModel>>> getDepartrments();
     static QCoro::Task<api::Result<QList<HrmShiftModel>>> getShifts();
-    // Tells only the client's text.
+    // Its failure has no name of its own: the client's text alone.
     static QCoro::Task<api::Result<api::Page<HrmAttendancePunchModel>>>
     getAllPunchings(api::Query query);
     // `body` is the JSON text sent as it is.
@@ -56,7 +75,7 @@ class MyPortalServices
 {
 public:
     static QCoro::Task<api::Result<MyPortalDashboardDataModel>> getDashboardData();
-    // Tells only the client's text.
+    // Its failure has no name of its own: the client's text alone.
     static QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>
     getAllAttendance(api::Query query);
 };

@@ -7,27 +7,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A write: true only for a granted reply. Unlike a read, a refusal is told by its own text
-// though the client told none, as nothing else would say the write was refused.
-QCoro::Task<api::Result<bool>> written(QString method, QString path, QByteArray body, QString own)
+// A write: true only for a granted reply, false (untold) for a refusal: the screen over the
+// call says it was refused.
+QCoro::Task<api::Result<bool>> written(QString method, QString path, QByteArray body)
 {
-    const QString verb = method;
     const api::Result<boost::json::object> reply =
         co_await catalogue_calls::reply(std::move(method), std::move(path), std::move(body));
     if (!reply)
         co_return reply.error();
-    if (!service_reply::isSuccess(*reply)) {
-        api::failureToast(service_reply::refusal(verb, *reply), api::FailureToast::text(own));
-        co_return false;
-    }
-    co_return true;
+    co_return service_reply::isSuccess(*reply);
 }
 
 } // namespace
 
 QCoro::Task<api::Result<bool>> TaskServices::addTask(QByteArray body)
 {
-    return written(u"POST"_s, u"task/create"_s, std::move(body), u"Task Adding Failed"_s);
+    return written(u"POST"_s, u"task/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<api::Page<TaskModel>>> TaskServices::getAllTask(api::Query query)
@@ -50,7 +45,7 @@ QCoro::Task<api::Result<QList<TaskStageModel>>> TaskServices::getStages()
 
 QCoro::Task<api::Result<bool>> TaskServices::updateTask(QByteArray body)
 {
-    return written(u"PATCH"_s, u"task/update"_s, std::move(body), u"Task Update Failed"_s);
+    return written(u"PATCH"_s, u"task/update"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<TaskModel>> TaskServices::getTask(QString id)
@@ -62,5 +57,5 @@ QCoro::Task<api::Result<TaskModel>> TaskServices::getTask(QString id)
 
 QCoro::Task<api::Result<bool>> TaskServices::addStages(QByteArray body)
 {
-    return written(u"PATCH"_s, u"task/stage/update"_s, std::move(body), u"STAGES Adding Failed"_s);
+    return written(u"PATCH"_s, u"task/stage/update"_s, std::move(body));
 }

@@ -9,8 +9,8 @@
 #include <QCoroTask>
 
 // The REST calls of tasks and of the task board's stages. A reply counts only when its
-// "success" is true; one that is not is told by the call's own text ("Task Adding Failed"). A
-// request without a reply is told by the client's text alone. Ids go into paths
+// "success" is true; a write the server refused answers false, untold (its screen says "Task
+// Adding Failed"). A request without a reply is told by the client's text alone. Ids go into paths
 // percent-encoded.
 class TaskServices
 {

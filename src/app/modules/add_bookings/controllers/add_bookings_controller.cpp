@@ -1,4 +1,5 @@
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/busy_guard.h"
 #include "app/data/api/services/booking_services.h"
@@ -195,6 +196,8 @@ QCoro::Task<bool> AddBookingsController::saveHandler()
             ? BookingServices::updateBoooking(std::move(body), built.record->id.value_or(QString()))
             : BookingServices::createBoooking(std::move(body));
     const api::Result<bool> saved = co_await std::move(request);
+    if (!saved)
+        api::failureToast(saved.error());
     if (!self || !saved || !*saved)
         co_return false;
     PageStack::back();

@@ -1,4 +1,5 @@
 #include "app/modules/add_hrm_department/controllers/add_hrm_department_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/toast_center.h"
 #include "app/data/api/services/hrm_services.h"
@@ -85,6 +86,11 @@ QCoro::Task<bool> AddHrmDepartmentController::save()
                 co_await HrmServices::updateDepartrment(sent, department().id.value_or(QString()));
         else
             saved = co_await HrmServices::createDepartrment(sent);
+        if (!saved) {
+            api::failureToast(saved.error(), api::FailureToast::followedBy(
+                                                 editing ? hrm_failures::departmentUpdated
+                                                         : hrm_failures::departmentCreated));
+        }
         if (!self)
             co_return false;
     }

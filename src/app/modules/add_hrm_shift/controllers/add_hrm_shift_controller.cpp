@@ -1,4 +1,5 @@
 #include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
@@ -270,6 +271,11 @@ QCoro::Task<bool> AddHrmShiftController::save()
             saved = co_await HrmServices::upateShift(body, shift.id.value_or(QString()));
         else
             saved = co_await HrmServices::createShift(body);
+        if (!saved) {
+            api::failureToast(saved.error(),
+                              api::FailureToast::followedBy(editing ? hrm_failures::shiftUpdated
+                                                                    : hrm_failures::shiftCreated));
+        }
         if (!self)
             co_return false;
     }

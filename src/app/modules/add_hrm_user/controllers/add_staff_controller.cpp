@@ -1,4 +1,5 @@
 #include "app/modules/add_hrm_user/controllers/add_staff_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/toast_center.h"
 #include "app/data/api/services/hrm_services.h"
@@ -294,6 +295,11 @@ QCoro::Task<bool> AddStaffController::saveHandler()
         taken = co_await HrmServices::updateUser(*member);
     else
         taken = co_await HrmServices::createUser(*member);
+    if (!taken) {
+        api::failureToast(taken.error(),
+                          api::FailureToast::followedBy(editing ? hrm_failures::staffUpdated
+                                                                : hrm_failures::staffCreated));
+    }
     if (!self || !taken || !*taken)
         co_return false;
     snackbarV2(AlertType::success,

@@ -20,8 +20,7 @@ BookingsController::BookingsController(QObject *parent)
     : QObject(parent)
     , bookings([](api::Query query) { return BookingServices::getBoookings(std::move(query)); }, {})
 {
-    // The service shows the client's text; a failed page keeps the rows shown.
-    bookings.failure = api::FailureToast::off();
+    // A failed page keeps the rows shown; the list tells the client's text.
     getData();
 }
 

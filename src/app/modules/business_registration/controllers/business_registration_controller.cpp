@@ -3,6 +3,7 @@
 #include "app/core/app_config.h"
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/url_encode.h"
@@ -132,6 +133,8 @@ QCoro::Task<void> BusinessRegistrationController::getData()
     if (!self)
         co_return;
     if (!list) {
+        // The failure in the standard text, then where the user goes with it.
+        api::failureToast(list.error());
         snackbarV2(AlertType::error, u"ERCRLF:400, Please contact support"_s);
         co_return;
     }
@@ -252,6 +255,11 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
         if (!self)
             co_return;
         if (!data) {
+            // A failed call in the standard text and the registration's own word; a reply
+            // without the new business's data only in the page's.
+            if (!BuisinessServices::lacksRegistrationData(data.error()))
+                api::failureToast(data.error(), api::FailureToast::followedBy(
+                                                    u"Registration Failed, Please Try Again"_s));
             snackbarV2(AlertType::error, u"Something went wrong, Please try again"_s);
         } else {
             snackbarV2(AlertType::success, u"Your Registration Has Been Approved"_s);

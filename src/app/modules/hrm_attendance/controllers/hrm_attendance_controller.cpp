@@ -1,9 +1,11 @@
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/theme/hrm_tones.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/snackbar.h"
 
 #include <QPointer>
 
@@ -65,8 +67,8 @@ HrmAttendanceController::HrmAttendanceController(QObject *parent)
     , attendance([](api::Query query) { return HrmServices::getAllAttendance(std::move(query)); },
                  {}, this)
 {
-    // The service tells its own failure; the page shown stays.
-    attendance.failure = api::FailureToast::off();
+    // A failed page keeps the one shown.
+    attendance.failure = api::FailureToast::followedBy(hrm_failures::attendance);
     // A page move reads the filter and the switch as they stand, as a reload does.
     attendance.setParamsOnMove([this] { return filterQuery(); });
     openOnToday();
@@ -130,10 +132,12 @@ QCoro::Task<> HrmAttendanceController::deleteHandler(HrmAttendanceModel record)
         guarded::allowed({.confirm = u"Are you sure you want to delete this attendance?"_s});
     if (!co_await std::move(asking) || !self)
         co_return;
-    // The service tells the success, and the client its failure.
     const api::Result<bool> deleted =
         co_await HrmServices::deleteAttendence(record.id.value_or(QString()));
-    Q_UNUSED(deleted);
+    if (!deleted)
+        api::failureToast(deleted.error());
+    else if (*deleted)
+        snackbarV2(AlertType::success, u"User Attendance Deleted Successfully"_s);
     if (!self)
         co_return;
     getData(0, attendance.limit());

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 HrmDepartmentsController::HrmDepartmentsController(QObject *parent)
     : QObject(parent)
-    , departments(&HrmServices::getDepartrments, api::FailureToast::off(), this)
+    , departments(&HrmServices::getDepartrments,
+                  api::FailureToast::followedBy(hrm_failures::departments), this)
 {}
 
 const QStringList &HrmDepartmentsController::iconKeys()

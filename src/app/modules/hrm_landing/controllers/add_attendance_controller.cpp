@@ -1,4 +1,5 @@
 #include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/core/toast_center.h"
 #include "app/data/api/services/hrm_services.h"
@@ -362,6 +363,11 @@ QCoro::Task<bool> AddAttendanceController::saveHandler()
         taken = co_await HrmServices::updateAttendence(m);
     else
         taken = co_await HrmServices::addMannualAttendence(m);
+    if (!taken) {
+        api::failureToast(taken.error(),
+                          api::FailureToast::followedBy(editing ? hrm_failures::attendanceUpdated
+                                                                : hrm_failures::attendanceAdded));
+    }
     if (!self || !taken || !*taken)
         co_return false;
     snackbarV2(AlertType::success,

@@ -1,4 +1,5 @@
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/session/session_state.h"
@@ -36,8 +37,7 @@ HrmLandingController::HrmLandingController(QObject *parent)
     , staffs([](api::Query query) { return HrmServices::getStaffs(sizeFirst(std::move(query))); },
              {}, this)
 {
-    // The service names its own failure ("HRM Users Fetching Failed").
-    staffs.failure = api::FailureToast::off();
+    staffs.failure = api::FailureToast::followedBy(hrm_failures::staffs);
     // A staff page that came back brings today's attendance with it; a failed one fetches
     // nothing and leaves the figures as they were.
     connect(&staffs.isLoading, &RxBase::changed, this, [this] {
@@ -99,6 +99,8 @@ QCoro::Task<> HrmLandingController::getAttendanceData()
                      {u"to"_s, day}};
     api::Result<api::Page<HrmAttendanceModel>> page =
         co_await HrmServices::getAllAttendance(std::move(query));
+    if (!page)
+        api::failureToast(page.error(), api::FailureToast::followedBy(hrm_failures::attendance));
     if (!self || serial != m_attendanceSerial)
         co_return;
     if (page) {
@@ -144,6 +146,8 @@ QCoro::Task<> HrmLandingController::getQrCodeDataHandler()
     QPointer self(this);
     qrLoading = true;
     api::Result<QString> code = co_await HrmServices::getAttendanceQr(selectedLocationId());
+    if (!code)
+        api::failureToast(code.error(), api::FailureToast::followedBy(hrm_failures::qrCode));
     if (!self)
         co_return;
     qrLoading = false;

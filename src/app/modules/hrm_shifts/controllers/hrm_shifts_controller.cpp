@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 HrmShiftsController::HrmShiftsController(QObject *parent)
     : QObject(parent)
-    , shifts(&HrmServices::getShifts, api::FailureToast::off(), this)
+    , shifts(&HrmServices::getShifts, api::FailureToast::followedBy(hrm_failures::shifts), this)
 {}
 
 void HrmShiftsController::applySaved(const HrmShiftModel &shift)

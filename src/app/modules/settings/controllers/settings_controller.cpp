@@ -1,6 +1,7 @@
 #include "app/modules/settings/controllers/settings_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
@@ -458,6 +459,11 @@ QCoro::Task<> SettingsController::saveBusinessData()
     QCoro::Task<api::Result<boost::json::object>> updating =
         BuisinessServices::updateBusinessData(sent, logo);
     const api::Result<boost::json::object> reply = co_await std::move(updating);
+    // A save without the server's grant says so in one word; a failed call in the standard text.
+    if (!reply)
+        api::failureToast(reply.error(), reply.kind() == api::ErrorKind::refused
+                                             ? api::FailureToast::text(u"Update Failed"_s)
+                                             : api::FailureToast::on());
     if (!self || !reply || !userStateController)
         co_return;
     // The server has the new profile: the session takes it too, so that the rest of the program

@@ -1,4 +1,5 @@
 #include "app/modules/staff_details/controllers/staff_details_controller.h"
+#include "app/data/api/failure_toast.h"
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/routes/arguments/hrm.h"
@@ -18,8 +19,7 @@ StaffDetailsController::StaffDetailsController(
     : QObject(parent)
     , staff([this] { return HrmServices::getStaffData(m_id); }, this)
 {
-    // The service names its own failure ("HRM User Data Fetch Failed").
-    staff.failure = api::FailureToast::off();
+    staff.failure = api::FailureToast::followedBy(hrm_failures::staff);
     // A member that came brings the month's attendance; a failed load asks nothing more.
     connect(&staff.isLoading, &RxBase::changed, this, [this] {
         if (!staff.isLoading() && !staff.error() && staff.hasLoaded())
@@ -41,6 +41,8 @@ QCoro::Task<> StaffDetailsController::getAttendanceData(QString id)
     QPointer self(this);
     api::Result<api::Page<HrmAttendanceModel>> page =
         co_await HrmServices::getAllAttendance(monthQuery(QDate::currentDate(), id));
+    if (!page)
+        api::failureToast(page.error(), api::FailureToast::followedBy(hrm_failures::attendance));
     if (self && page)
         attendance.assign(std::move(page->records));
 }

@@ -205,6 +205,8 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler()
         kept = co_await TaskServices::updateTask(sent);
     else
         kept = co_await TaskServices::addTask(sent);
+    if (kept && !*kept)
+        snackbarV2(AlertType::error, edit ? u"Task Update Failed"_s : u"Task Adding Failed"_s);
     if (!kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, edit ? u"Task Update Success"_s : u"Task Create Success"_s);

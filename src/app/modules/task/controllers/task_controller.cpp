@@ -265,6 +265,8 @@ QCoro::Task<bool> TaskController::createStageSaveHandler(QList<TaskStageModel> s
 {
     QPointer self(this);
     const api::Result<bool> saved = co_await TaskServices::addStages(stagesBody(stages));
+    if (saved && !*saved)
+        snackbarV2(AlertType::error, u"STAGES Adding Failed"_s);
     if (!saved || !*saved)
         co_return false;
     snackbarV2(AlertType::success, u"Success"_s);

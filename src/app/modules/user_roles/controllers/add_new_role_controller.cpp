@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -13,6 +14,26 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A role write the server refused ("success": false) keeps the editor without a word, as it
+// always has; a failed call is told in the standard text, then `own`.
+void tellRoleFailure(const api::Error &error, const QString &own)
+{
+    if (error.kind != api::ErrorKind::refused)
+        api::failureToast(error, api::FailureToast::followedBy(own));
+}
+
+// The delete as the guard's call: a refusal answers false (silent, the question stays), a failed
+// call is its error.
+QCoro::Task<api::Result<bool>> removeRole(QString id)
+{
+    const api::Result<boost::json::object> reply = co_await AdminServices::deleteUserRole(id);
+    if (reply)
+        co_return true;
+    if (reply.error().kind == api::ErrorKind::refused)
+        co_return false;
+    co_return reply.error();
+}
 
 MultiSelectItem itemOf(const QString &id)
 {
@@ -145,6 +166,9 @@ QCoro::Task<bool> AddNewRoleController::saveHandler()
     QCoro::Task<api::Result<boost::json::object>> sending =
         editing ? AdminServices::updateUserRole(body) : AdminServices::createUserRole(body);
     const api::Result<boost::json::object> saved = co_await std::move(sending);
+    if (!saved)
+        tellRoleFailure(saved.error(),
+                        editing ? u"User Role Update Failed"_s : u"User Role Creation Failed"_s);
     if (!self || !saved)
         co_return false;
     busy.release();
@@ -157,11 +181,11 @@ QCoro::Task<bool> AddNewRoleController::saveHandler()
 QCoro::Task<bool> AddNewRoleController::deleteHandler()
 {
     const QString id = editedRole().id.value_or(QString());
-    const auto remove = [id] { return AdminServices::deleteUserRole(id); };
+    const auto remove = [id] { return removeRole(id); };
     QPointer self(this);
-    QCoro::Task<std::optional<boost::json::object>> removing =
+    QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure?"_s, .questionStays = true}, remove,
-                      u"User Role Has Been Deleted"_s, api::FailureToast::off());
+                      u"User Role Has Been Deleted"_s);
     const bool removed = bool(co_await std::move(removing));
     if (self && removed)
         PageStack::back();

@@ -4,8 +4,7 @@
 
 UserRolesController::UserRolesController(QObject *parent)
     : QObject(parent)
-    // The service shows the failure itself.
-    , rolesList(&AdminServices::getAllUserRoles, api::FailureToast::off())
+    , rolesList(&AdminServices::getAllUserRoles)
 {
     getData();
 }

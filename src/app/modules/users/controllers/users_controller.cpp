@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/json/codec.h"
@@ -19,6 +20,18 @@ namespace {
 
 const QString stepName = u"Users Master"_s;
 
+// A refused user (such as a mobile number already in use) is told in the server's words, or
+// the save's own when it gives none; any other failure in the standard text.
+void tellUserFailure(const api::Error &error, bool editing)
+{
+    if (error.kind == api::ErrorKind::refused)
+        api::failureToast(error,
+                          api::FailureToast::text(error.response.value_or(
+                              editing ? u"User Update Failed"_s : u"User Creation Failed"_s)));
+    else
+        api::failureToast(error);
+}
+
 QString textOf(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -28,8 +41,7 @@ QString textOf(const std::optional<QString> &value)
 
 UsersController::UsersController(QObject *parent)
     : QObject(parent)
-    // The service shows the failure itself.
-    , usersList(&AdminServices::getAllUsers, api::FailureToast::off())
+    , usersList(&AdminServices::getAllUsers)
 {
     connect(&usersList.isLoading, &RxBase::changed, this, [this] {
         if (!usersList.isLoading())
@@ -176,6 +188,8 @@ QCoro::Task<bool> UsersController::addUserHandler()
     QCoro::Task<api::Result<boost::json::object>> sending =
         editing ? AdminServices::updateUser(body) : AdminServices::postUser(body);
     const api::Result<boost::json::object> saved = co_await std::move(sending);
+    if (!saved)
+        tellUserFailure(saved.error(), editing);
     if (!self || !saved)
         co_return false;
     resetForm();
