@@ -4,6 +4,7 @@
 #include "app/modules/repairs/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/views/job_sheet_note_dialog.h"
 #include "app/widgets/audio/audio_recorder_button.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
