@@ -93,3 +93,25 @@ test('a device is deleted; models import, filter and take a batch update', async
                               { token, body: { models: [{ name: 'X', brand: { name: 'B' } }], device: '', checkList: '' } });
     assert.notEqual(refused.body.success, true);
 });
+
+test('a job sheet call is logged on the sheet and corrected there', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const page = await api(server, 'GET',
+        'repair/jobsheet?type=All&location=6650a1000000000000000101&pageNo=0&limit=25', { token });
+    const sheets = page.body.data.docs;
+    const sheet = sheets[0];
+    assert.ok(sheet && sheet._id, page.text);
+    const log = { _id: null, location: null, addedBy: null, customer: sheet.customer ?? null,
+                  refType: 'JobSheet', refId: sheet._id, type: 'call',
+                  date: '2026-03-04T09:05:00.000', outcome: 'Busy', direction: 'Outgoing',
+                  description: 'asked' };
+    await data(server, token, 'POST', 'crm/followups/logs/create', log);
+    let detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
+    assert.equal(detail.followUpLogs.length, 1);
+    const id = detail.followUpLogs[0]._id;
+    await data(server, token, 'PATCH', `crm/followups/logs/update/${id}`,
+               { ...log, outcome: 'Answered' });
+    detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
+    assert.deepEqual(detail.followUpLogs.map(l => [l._id, l.outcome]), [[id, 'Answered']]);
+});
