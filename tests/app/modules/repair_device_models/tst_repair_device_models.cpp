@@ -420,6 +420,33 @@ private Q_SLOTS:
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
     }
 
+    // Light and dark at both sizes: the grid with a tick, the import and batch panels.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        const QString name = u"repair-models-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        m_s.navigator->resize(size);
+        RepairDeviceModelsView *view = open();
+        m_s.navigator->resize(size);
+        QVERIFY(view);
+        controller()->toggleModel(u"m1"_s);
+        QTRY_COMPARE(view->selectionFooter()->text(), u"Selected : 1"_s);
+        look_test::saveScreenshot(m_s.navigator.get(), name);
+        QVERIFY(repair_device_models::openImport(controller(), view));
+        look_test::saveScreenshot(m_s.navigator.get(), name + u"-import"_s);
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(repair_device_models::openBatchUpdate(controller(), view));
+        look_test::saveScreenshot(m_s.navigator.get(), name + u"-batch"_s);
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
     // The import dialog offers the file area and the three column choices.
     void importDialog()
     {

@@ -262,6 +262,30 @@ private Q_SLOTS:
         QTRY_VERIFY(CustomDialogue::topmost());
     }
 
+    // Light and dark at both sizes: the cards with their buttons, and the device dialog.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        const QString name = u"repair-devices-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        RepairDevicesView *view = open(size);
+        QVERIFY(view);
+        QWidget *card = cardOf(view->cards(), u"d1"_s);
+        QVERIFY(card);
+        QVERIFY(card->findChild<QWidget *>(u"deleteDevice"_s)->isVisible());
+        QVERIFY(view->cards()->cellRect(0).right() <= view->cards()->viewport()->width());
+        look_test::saveScreenshot(m_s.navigator.get(), name);
+        view->openAddDevice();
+        QTRY_VERIFY(CustomDialogue::topmost());
+        look_test::saveScreenshot(m_s.navigator.get(), name + u"-dialog"_s);
+        CustomDialogue::topmost()->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
     // Without "Repair Settings" the page is the gate's refusal.
     void gate()
     {
