@@ -3,6 +3,9 @@
 // the right an invoiced sheet asks for.
 #include "../repair_status/repair_test_support.h"
 #include "app/helpers/repair_helper/repair_call_logs.h"
+#include "app/modules/repair_devices/repair_devices_screens.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
@@ -58,6 +61,7 @@ class TstRepairCallLogs : public QObject
     repair_test::Session m_s;
 
 private Q_SLOTS:
+    void initTestCase() { registerRepairDevicesScreens(); }
     void init()
     {
         QVERIFY(m_s.start());
@@ -68,6 +72,14 @@ private Q_SLOTS:
         m_s.toasts().clear();
     }
     void cleanup() { m_s.stop(); }
+
+    // The route of its own offers no form.
+    void placeholderRoute()
+    {
+        PageStack::push(routes::repairCallLogs);
+        QTRY_VERIFY(look_test::shownTexts(m_s.navigator.get())
+                        .contains(u"RepairCallLogsView is working"_s));
+    }
 
     void titles_data()
     {
