@@ -167,6 +167,24 @@ private Q_SLOTS:
         QVERIFY(!panelController(next)->isEdit());
     }
 
+    // An administrator logs a call of an invoiced sheet; a save the server refuses keeps the
+    // panel and what was entered.
+    void invoicedByAdministrator()
+    {
+        m_s.server().onJson(u"POST"_s, u"crm/followups/logs/create"_s, 200,
+                            R"({"success":false,"response":"Try later"})");
+        CustomDialogue *dialog =
+            showAddCallLogDialog(callSheet(true), std::nullopt, m_s.navigator.get());
+        RepairCallLogsController *c = panelController(dialog);
+        c->outcome = u"Failed"_s;
+        save(dialog);
+        QTRY_COMPARE(m_s.requestsTo(u"POST"_s, u"crm/followups/logs/create"_s).size(), 1);
+        QTest::qWait(30);
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+        QCOMPARE(c->outcome(), u"Failed"_s);
+        QVERIFY(!m_s.toasts().contains(AlertType::success, u"Call Log Added Successfully"_s));
+    }
+
     // What is refused before anything is sent: an unreadable date or time, named; an invoiced
     // sheet without "Modify Completed JobSheet"; a refused save keeps the panel.
     void refusals_data()
