@@ -158,8 +158,12 @@ private Q_SLOTS:
         QCOMPARE(repair_test::column(view->grid(), u"brand"_s).at(1), QString());
         QCOMPARE(repair_test::column(view->grid(), u"device"_s).at(0), u"Mobile phone"_s);
         // No delete: no service removes a model.
-        QVERIFY(view->grid()->model()->columnOf(u"action"_s) >= 0 ||
-                view->grid()->model()->columnOf(u"actions"_s) >= 0);
+        QStringList actions;
+        for (const grid::GridColumn &column : view->grid()->model()->columns()) {
+            for (const grid::RowAction &action : column.actions)
+                actions.append(action.key);
+        }
+        QCOMPARE(actions, QStringList{grid::RowAction::edit().key});
     }
 
     // Ticks are kept by id across pages; the footer counts the page's.
