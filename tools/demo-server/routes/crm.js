@@ -315,6 +315,24 @@ function crmSettings(ctx) {
 
 const STAGE_TYPES = ['Open', 'Closed Won', 'Closed Lost'];
 
+// A call with a job sheet's customer, kept in the sheet's follow-up logs: a new one (`id` null)
+// or a correction of the log of `id`; the customer is kept by id.
+function jobSheetCall(ctx, body, id) {
+    const sheet = ownRow(ctx, 'jobSheets', body.refId, 'Job sheet');
+    const logs = sheet.followUpLogs || [];
+    const entry = callLogIn(body);
+    if (id === null) {
+        const made = { ...entry, _id: newId(), addedBy: ctx.user?._id ?? null };
+        ctx.store.update('jobSheets', sheet._id, { followUpLogs: [...logs, made] });
+        return ok(true, 'Call log created');
+    }
+    const at = logs.findIndex(l => l._id === id);
+    if (at < 0) throw notFound('Call log not found');
+    const kept = { ...logs[at], ...entry, _id: logs[at]._id, addedBy: logs[at].addedBy };
+    ctx.store.update('jobSheets', sheet._id, { followUpLogs: logs.map((l, i) => (i === at ? kept : l)) });
+    return ok(true, 'Call log updated');
+}
+
 module.exports = [
     {
         method: 'GET',
@@ -693,6 +711,7 @@ module.exports = [
         path: 'crm/followups/logs/create',
         handler: async ctx => {
             const body = objectBody(ctx);
+            if (body.refType === 'JobSheet') return jobSheetCall(ctx, body, null);
             if (body.refType !== 'CRMStageItem') throw badRequest('Unknown reference type');
             const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
             const entry = {
@@ -709,6 +728,7 @@ module.exports = [
         path: 'crm/followups/logs/update/:id',
         handler: async ctx => {
             const body = objectBody(ctx);
+            if (body.refType === 'JobSheet') return jobSheetCall(ctx, body, ctx.params.id);
             const lead = ownRow(ctx, 'crmLeads', body.refId, 'Lead');
             const logs = lead.callLogs || [];
             const at = logs.findIndex(l => l._id === ctx.params.id);

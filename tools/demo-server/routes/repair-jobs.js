@@ -35,7 +35,15 @@ module.exports = [
     {
         method: 'GET',
         path: 'repair/model',
-        handler: async ctx => ok(listOut(ctx, 'repairModels'), 'Models fetched'),
+        // The models screen's filter: "device=<id>" and "checkList=<id>", each optional.
+        handler: async ctx => {
+            const device = ctx.query.get('device');
+            const checkList = ctx.query.get('checkList');
+            return ok(listOut(ctx, 'repairModels',
+                              m => (!device || m.device === device) &&
+                                   (!checkList || m.checkList === checkList)),
+                      'Models fetched');
+        },
     },
     // The job-sheet form sends "device=<id>" once a device is chosen; a filter panel without one
     // sends "device=" (every device).

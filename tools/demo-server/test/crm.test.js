@@ -335,8 +335,13 @@ test('a call of a lead is kept on the lead with its author; an edit keeps its id
          assert.equal(again.outcome, 'Busy');
          assert.equal(again.addedBy._id, call.addedBy._id);
          const refused = await api(server, 'POST', 'crm/followups/logs/create',
-                                   { token, body: { refType: 'JobSheet', refId: LEAD } });
+                                   { token, body: { refType: 'Invoice', refId: LEAD } });
          assert.equal(refused.status, 400);
+         // A job sheet's call names a job sheet: a lead's id is none.
+         const noSheet = await api(server, 'POST', 'crm/followups/logs/create',
+                                   { token, body: { refType: 'JobSheet', refId: LEAD,
+                                                    date: '2026-03-04T09:05:00' } });
+         assert.equal(noSheet.status, 404);
      });
 
 test('a note of a lead is kept on the lead; an edit keeps its author and date', async t => {

@@ -55,3 +55,63 @@ test('a device without a name and a model without a brand are refused', async t 
                                                checkList: '', device: null } });
     assert.equal(noBrand.status, 400);
 });
+
+test('a device is deleted; models import, filter and take a batch update', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const phone = await data(server, token, 'POST', 'repair/device',
+                             { name: 'Pager', description: '', type: 'Mobile', _id: '' });
+    const gone = await data(server, token, 'POST', 'repair/device',
+                            { name: 'Fax', description: '', type: 'Other', _id: '' });
+    await data(server, token, 'DELETE', `repair/device/${gone._id}`);
+    const devices = await data(server, token, 'GET', 'repair/device');
+    assert.ok(!devices.some(d => d._id === gone._id));
+
+    const imported = await data(server, token, 'POST', 'repair/model/import', {
+        models: [
+            { _id: null, name: 'P1', description: '', brand: { _id: null, name: 'Motorola' } },
+            { _id: null, name: 'P2', description: null, brand: { _id: null, name: 'motorola' } },
+        ],
+        device: phone._id,
+        checkList: '',
+    });
+    assert.equal(imported, 2);
+    let models = await data(server, token, 'GET', `repair/model?device=${phone._id}`);
+    assert.deepEqual(models.map(m => m.name), ['P1', 'P2']);
+    // One brand for both spellings; no check list from an empty one.
+    assert.equal(models[0].brand._id, models[1].brand._id);
+    assert.equal(models[0].checkList ?? null, null);
+
+    const other = await data(server, token, 'POST', 'repair/device',
+                             { name: 'Beeper', description: '', type: 'Other', _id: '' });
+    await data(server, token, 'PATCH', 'repair/model/batch',
+               { ids: [models[0]._id], device: other._id });
+    models = await data(server, token, 'GET', `repair/model?device=${other._id}`);
+    assert.deepEqual(models.map(m => m.name), ['P1']);
+    // Without a device the import is refused, nothing made.
+    const refused = await api(server, 'POST', 'repair/model/import',
+                              { token, body: { models: [{ name: 'X', brand: { name: 'B' } }], device: '', checkList: '' } });
+    assert.notEqual(refused.body.success, true);
+});
+
+test('a job sheet call is logged on the sheet and corrected there', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const page = await api(server, 'GET',
+        'repair/jobsheet?type=All&location=6650a1000000000000000101&pageNo=0&limit=25', { token });
+    const sheets = page.body.data.docs;
+    const sheet = sheets[0];
+    assert.ok(sheet && sheet._id, page.text);
+    const log = { _id: null, location: null, addedBy: null, customer: sheet.customer ?? null,
+                  refType: 'JobSheet', refId: sheet._id, type: 'call',
+                  date: '2026-03-04T09:05:00.000', outcome: 'Busy', direction: 'Outgoing',
+                  description: 'asked' };
+    await data(server, token, 'POST', 'crm/followups/logs/create', log);
+    let detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
+    assert.equal(detail.followUpLogs.length, 1);
+    const id = detail.followUpLogs[0]._id;
+    await data(server, token, 'PATCH', `crm/followups/logs/update/${id}`,
+               { ...log, outcome: 'Answered' });
+    detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
+    assert.deepEqual(detail.followUpLogs.map(l => [l._id, l.outcome]), [[id, 'Answered']]);
+});

@@ -1,0 +1,38 @@
+#include "app/modules/repair_devices/repair_devices_screens.h"
+
+#include "app/modules/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repair_devices/views/repair_devices_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/screen_base.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "/repair-call-logs" offers no form: calls are logged from a job sheet's own page.
+QWidget *callLogsPage()
+{
+    auto *page = new ScreenBase(u"RepairCallLogsView"_s);
+    page->setObjectName(u"repairCallLogsView"_s);
+    page->setBody(new CustomText(u"RepairCallLogsView is working"_s,
+                                 CustomText::style(16, 500, Qt::AlignCenter)));
+    return page;
+}
+
+} // namespace
+
+void registerRepairDevicesScreens()
+{
+    AppPages::provideScreen(
+        routes::repairDevices,
+        {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairDevicesView; }},
+        {ControllerKind::of<RepairDevicesController>()});
+    AppPages::provideScreen(routes::repairCallLogs, {.large = &callLogsPage});
+    // The page the "Repair" entry opens stands for the repair settings hub until it is built.
+    PlaceholderPage::offer(routes::repairs, u"Devices"_s,
+                           [] { PageStack::push(routes::repairDevices); });
+}
