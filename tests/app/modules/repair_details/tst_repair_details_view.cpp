@@ -27,6 +27,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QPushButton>
@@ -230,9 +231,21 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), quick);
         QCOMPARE(shown, view->quickActionTitles());
         QVERIFY(!shown.contains(u"Send Notification"_s) || quick == 6);
-        // The call log is not built yet: it is there, disabled.
-        for (const QuickActionButton *b : view->findChildren<QuickActionButton *>())
-            QCOMPARE(b->isEnabled(), b->text() != u"Call Log"_s);
+        // Every quick action works; "Call Log" opens the sheet's follow-up panel.
+        QuickActionButton *callLog = nullptr;
+        for (QuickActionButton *b : view->findChildren<QuickActionButton *>()) {
+            QVERIFY2(b->isEnabled(), qPrintable(b->text()));
+            if (b->text() == u"Call Log"_s)
+                callLog = b;
+        }
+        QVERIFY(callLog);
+        QTest::mouseClick(callLog, Qt::LeftButton);
+        CustomDialogue *panel = nullptr;
+        QTRY_VERIFY(found(panel, CustomDialogue::topmost()));
+        QVERIFY2(look_test::shownTexts(panel).join(u'|').contains(u"Add Follow Up Log #"_s),
+                 qPrintable(look_test::shownTexts(panel).join(u'|')));
+        CustomDialogue::closeWith(panel, false);
+        QTRY_VERIFY(!CustomDialogue::topmost());
         const QStringList actions = view->actionTitles();
         if (layout == int(RepairDetailsView::Layout::small))
             QCOMPARE(actions.mid(actions.indexOf(u"Preview PDF"_s)),

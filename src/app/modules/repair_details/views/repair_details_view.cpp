@@ -2,6 +2,7 @@
 
 #include "app/helpers/customer_details_card.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
+#include "app/helpers/repair_helper/repair_call_logs.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/add_spares/views/add_spares_view.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
@@ -167,8 +168,12 @@ QWidget *RepairDetailsView::quickActions(bool grid)
          [self, sheet, reload] { changeStaffAssign(sheet(), reload, self); }},
         {u"Change Status"_s, u":/assets/icons/history.svg"_s,
          [self, sheet, reload] { changeStatusDialog(sheet(), reload, std::nullopt, self); }},
-        // The call log is a dialog of its own, not built yet.
-        {u"Call Log"_s, u":/assets/icons/phone.svg"_s, {}},
+        {u"Call Log"_s, u":/assets/icons/phone.svg"_s,
+         [self, sheet, reload] {
+             // The page reads the sheet again once the panel goes, so a kept call is listed.
+             if (CustomDialogue *panel = showAddCallLogDialog(sheet(), std::nullopt, self))
+                 QObject::connect(panel, &QObject::destroyed, self, reload);
+         }},
         {u"Add Spares"_s, u":/assets/icons/plus.svg"_s,
          [self, sheet, reload] { addSparesHandler(sheet(), reload, self); }},
         {u"Add Note"_s, u":/assets/icons/edit.svg"_s,
