@@ -74,8 +74,8 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(c.selectProductHandler(untaxedProductAt(cost))));
         c.setEntryText(&TransferLine::quantity, quantity);
         QVERIFY(c.subTotalAmountHandler(true));
-        QCOMPARE(c.staticProductLine().unitCostBeforeTax, shown);
-        QCOMPARE(c.staticProductLine().lineTotal, total);
+        QCOMPARE(c.staticProductLine().unitCostBeforeTax.text, shown);
+        QCOMPARE(c.staticProductLine().lineTotal.text, total);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_stepper_widget.h"
 #include "app/widgets/deferred_widget.h"
 #include "app/widgets/flow_layout.h"
@@ -172,7 +173,7 @@ QWidget *RepairDetailsView::quickActions(bool grid)
          [self, sheet, reload] {
              // The page reads the sheet again once the panel goes, so a kept call is listed.
              if (CustomDialogue *panel = showAddCallLogDialog(sheet(), std::nullopt, self))
-                 QObject::connect(panel, &QObject::destroyed, self, reload);
+                 QObject::connect(panel, &QObject::destroyed, self.data(), reload);
          }},
         {u"Add Spares"_s, u":/assets/icons/plus.svg"_s,
          [self, sheet, reload] { addSparesHandler(sheet(), reload, self); }},
