@@ -1,5 +1,6 @@
 #include "app/modules/repair_devices/repair_devices_screens.h"
 
+#include "app/helpers/repair_helper/repair_call_logs.h"
 #include "app/modules/repair_devices/controllers/repair_devices_controller.h"
 #include "app/modules/repair_devices/views/repair_devices_view.h"
 #include "app/routes/app_pages.h"
@@ -31,7 +32,10 @@ void registerRepairDevicesScreens()
         routes::repairDevices,
         {.permissions = {u"Repair Settings"_s}, .large = [] { return new RepairDevicesView; }},
         {ControllerKind::of<RepairDevicesController>()});
-    AppPages::provideScreen(routes::repairCallLogs, {.large = &callLogsPage});
+    // The page's binding holds the call-log controller as the route defines it, though the page
+    // itself shows no form.
+    AppPages::provideScreen(routes::repairCallLogs, {.large = &callLogsPage},
+                            {ControllerKind::of<RepairCallLogsController>()});
     // The page the "Repair" entry opens stands for the repair settings hub until it is built.
     PlaceholderPage::offer(routes::repairs, u"Devices"_s,
                            [] { PageStack::push(routes::repairDevices); });
