@@ -30,14 +30,18 @@ std::string contactJson(int n)
     const std::string i = std::to_string(n);
     return R"({"_id":"6650a20c)" + std::string(16 - std::min<size_t>(16, i.size()), '0') + i +
            R"(","uId":"CON-G)" + i + R"(","firstName":"Anitha )" + i +
-           R"(","lastName":"Menon","email":)" + (n % 4 ? "\"anitha" + i + "@example.in\"" : "null") +
-           R"(,"phone":)" + (n % 6 ? std::to_string(9500000000LL + n * 6113) : "null") +
+           R"(","lastName":"Menon","email":)" +
+           (n % 4 ? "\"anitha" + i + "@example.in\"" : "null") + R"(,"phone":)" +
+           (n % 6 ? std::to_string(9500000000LL + n * 6113) : "null") +
            R"(,"addedBy":{"_id":"U1","name":"Anil Kumar","phone":9847100000},)"
            R"("createdAt":"2026-04-02T05:00:00.000Z","tags":["retail"],)"
            R"("dataLines":[{"customFieldId":"F1","customFieldType":"text","key":"GSTIN",)"
-           R"("value":"32AAB)" + i + R"(C1Z5","group":"general","sortIndex":0},)"
+           R"("value":"32AAB)" +
+           i +
+           R"(C1Z5","group":"general","sortIndex":0},)"
            R"({"customFieldId":"F2","customFieldType":"numerical","key":"Employees","value":")" +
-           std::to_string(n % 40) + R"(","group":"additional","sortIndex":0}],)"
+           std::to_string(n % 40) +
+           R"(","group":"additional","sortIndex":0}],)"
            R"("stageItems":[],"notes":[],"logs":[],"callLogs":[],"meetings":[]})";
 }
 
@@ -50,7 +54,8 @@ const std::string &replyText()
                 docs += ',';
             docs += contactJson(n);
         }
-        return R"({"success":true,"data":{"docs":[)" + docs + R"(],"totalDocs":1000,)"
+        return R"({"success":true,"data":{"docs":[)" + docs +
+               R"(],"totalDocs":1000,)"
                R"("totalPages":1,"limit":1000,"pageNo":0,"from":1,"to":1000}})";
     }();
     return text;
@@ -68,8 +73,8 @@ const QList<CrmContactModel> &contacts()
 void ReadPage(benchmark::State &state)
 {
     for (auto _ : state) {
-        const api::Page<CrmContactModel> page = api::detail::readDataPage<CrmContactModel>(
-            boost::json::parse(replyText()).as_object());
+        const api::Page<CrmContactModel> page =
+            api::detail::readDataPage<CrmContactModel>(boost::json::parse(replyText()).as_object());
         benchmark::DoNotOptimize(page.records.size());
     }
     state.counters["contacts"] = double(contactCount);
@@ -116,9 +121,7 @@ void CardScroll(benchmark::State &state)
 {
     api::PagedList<CrmContactModel> list{&wholePage, {}};
     ScreenBase page{u"Contacts"_s};
-    const auto card = [](const CrmContactModel &c, qsizetype) {
-        return new ContactCard(c, [] {});
-    };
+    const auto card = [](const CrmContactModel &c, qsizetype) { return new ContactCard(c, [] {}); };
     CardListBinding *cards = bindCards(&page, &list, CardMakers<CrmContactModel>{card, card});
     page.resize(700, 900);
     page.show();
