@@ -903,9 +903,10 @@ private Q_SLOTS:
         for (int i = 0; i < 30; ++i) {
             const QDateTime at(today, QTime(23, 59).addSecs(-i * 60));
             calls += (i ? "," : "") + QByteArray("{\"_id\":\"C") + QByteArray::number(i) +
-                     "\",\"direction\":\"Incoming\",\"outcome\":\"Call " +
-                     QByteArray::number(i) + "\",\"addedBy\":{\"_id\":\"U1\",\"name\":\"Ravi\"},"
-                     "\"date\":\"" + at.toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8() + "\"}";
+                     "\",\"direction\":\"Incoming\",\"outcome\":\"Call " + QByteArray::number(i) +
+                     "\",\"addedBy\":{\"_id\":\"U1\",\"name\":\"Ravi\"},"
+                     "\"date\":\"" +
+                     at.toString(u"yyyy-MM-ddTHH:mm:ss"_s).toUtf8() + "\"}";
         }
         m_fixture->server().onJson(u"GET"_s, u"crm/lead/details/L1"_s, 200, lead + calls + "]}}");
         QVERIFY(open());

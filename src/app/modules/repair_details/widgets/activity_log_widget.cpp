@@ -15,8 +15,8 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QFrame>
-#include <QLocale>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,8 +131,10 @@ StatusChangeLogWidget::StatusChangeLogWidget(const QList<RepairLogModel> &logs, 
                 const QColor tone = AvatharHelper::getRandomColor();
                 auto *chip = ui::roundedFill([tone] { return tone; }, 8);
                 chip->setObjectName(u"logSubTitle"_s);
-                ui::setLayout(chip, ui::row({line(text(log.subTitle), 10, 500, ThemeHelper::roles().onPrimary)}),
-                              {6, 2, 6, 2});
+                ui::setLayout(
+                    chip,
+                    ui::row({line(text(log.subTitle), 10, 500, ThemeHelper::roles().onPrimary)}),
+                    {6, 2, 6, 2});
                 chips->addWidget(chip);
             }
             if (!small)
@@ -193,8 +195,8 @@ FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, boo
             row->addWidget(badge, 0, Qt::AlignTop);
             auto *body = ui::column({}, 3);
             const QString who = log.addedBy ? text(log.addedBy->name) : QString();
-            body->addWidget(line(who + u" \u2022  "_s + since(log.date), 12, 400,
-                                 ThemeHelper::roles().muted));
+            body->addWidget(
+                line(who + u" \u2022  "_s + since(log.date), 12, 400, ThemeHelper::roles().muted));
             body->addSpacing(2);
             body->addWidget(line(outcome, 14, 500, {}, u"followUpOutcome"_s));
             body->addWidget(line(text(log.description), 12, 400, {}, u"followUpDescription"_s));

@@ -194,9 +194,11 @@ QWidget *toneChip(const QString &value, QColor tone, bool filled, const QString 
         10);
     chip->setObjectName(name);
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    ui::setLayout(chip, ui::row({label(value, filled ? 10 : 12, 500, filled ? ThemeHelper::roles().onPrimary : tone,
-                                       name + u"Text"_s, 1)}),
-                  {8, 3, 8, 3});
+    ui::setLayout(
+        chip,
+        ui::row({label(value, filled ? 10 : 12, 500, filled ? ThemeHelper::roles().onPrimary : tone,
+                       name + u"Text"_s, 1)}),
+        {8, 3, 8, 3});
     return chip;
 }
 
@@ -237,8 +239,8 @@ QToolButton *iconButton(const QString &icon, const QString &name, std::function<
     button->setAccessibleName(name);
     button->setToolTip(name);
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
-        icon, QSizeF(18, 18), 2, ThemeHelper::roles().primary))));
+    button->setIcon(QIcon(QPixmap::fromImage(
+        SvgPicture::renderAsset(icon, QSizeF(18, 18), 2, ThemeHelper::roles().primary))));
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(bool(onTap));
     if (onTap)
@@ -341,8 +343,7 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
     items.append(detailItem(c.label(&RepairLabels::advisor, u"Advisor"_s),
                             advisor.isEmpty() ? u"N/A"_s : advisor,
                             u":/assets/icons/support_agent.svg"_s));
-    items.append(
-        detailItem(u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
+    items.append(detailItem(u"Created On"_s, dayOf(s.createdAt), u":/assets/icons/clock.svg"_s));
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(12);
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -354,8 +355,8 @@ QWidget *jobSheetInfo(const RepairDetailsController &c, bool isMobile)
 
 QWidget *customFields(const RepairDetailsController &c, bool small)
 {
-    const QList<stage_item_model::DataLine> lines = c.jobSheet().dataLines.value_or(
-        QList<stage_item_model::DataLine>{});
+    const QList<stage_item_model::DataLine> lines =
+        c.jobSheet().dataLines.value_or(QList<stage_item_model::DataLine>{});
     if (lines.isEmpty())
         return nullptr;
     Card box = card(u"Other Info"_s, u"otherInfo"_s);
@@ -402,14 +403,13 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     icon->setTint([tone] { return tone; });
     ui::setLayout(iconBox, ui::row({ui::aligned(icon, Qt::AlignCenter)}), {});
     head->addWidget(iconBox);
-    const QString brand = s.deviceModel && s.deviceModel->brand
-                              ? text(s.deviceModel->brand->name)
-                              : QString();
+    const QString brand =
+        s.deviceModel && s.deviceModel->brand ? text(s.deviceModel->brand->name) : QString();
     const QString device = s.device ? text(s.device->name) : QString();
     auto *names = ui::column({}, 2);
     names->addWidget(label(brand + u" "_s + device, 14, 500, {}, u"deviceName"_s));
-    names->addWidget(muted(
-        u"Model No : "_s + (s.deviceModel ? text(s.deviceModel->name) : QString())));
+    names->addWidget(
+        muted(u"Model No : "_s + (s.deviceModel ? text(s.deviceModel->name) : QString())));
     head->addLayout(names, 1);
     box.body->addLayout(head);
 
@@ -436,9 +436,9 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
             reveal->setToolTip(u"Show Password"_s);
             reveal->setAutoRaise(true);
             reveal->setCheckable(true);
-            reveal->setIcon(QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
-                u":/assets/icons/visibility.svg"_s, QSizeF(16, 16), 2,
-                ThemeHelper::roles().muted))));
+            reveal->setIcon(QIcon(QPixmap::fromImage(
+                SvgPicture::renderAsset(u":/assets/icons/visibility.svg"_s, QSizeF(16, 16), 2,
+                                        ThemeHelper::roles().muted))));
             QObject::connect(reveal, &QToolButton::toggled, value, [value, secret](bool shown) {
                 value->setText(shown ? secret : QString(secret.size(), QChar(0x2022)));
             });
@@ -454,8 +454,8 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small)
     const QList<job_sheet_model::Accessories> accessories =
         s.accessories.value_or(QList<job_sheet_model::Accessories>{});
     if (accessories.isEmpty()) {
-        box.body->addWidget(label(u"No Accessories Attached"_s, 12, 400,
-                                  ThemeHelper::roles().muted, u"noAccessories"_s));
+        box.body->addWidget(label(u"No Accessories Attached"_s, 12, 400, ThemeHelper::roles().muted,
+                                  u"noAccessories"_s));
     } else {
         QList<QWidget *> chips;
         for (const job_sheet_model::Accessories &a : accessories) {
@@ -483,13 +483,12 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
     head->addWidget(label(c.jobSheetLabel() + u" Issue"_s, 15, 500, {}, u"complaintTitle"_s));
     head->addStretch(1);
     const bool costOn = c.isFeatureEnabledChecker(u"estimatedCost"_s);
-    const QString cost =
-        s.estimatedCost ? QString::number(*s.estimatedCost, 'f', 2) : u"N/A"_s;
+    const QString cost = s.estimatedCost ? QString::number(*s.estimatedCost, 'f', 2) : u"N/A"_s;
     const QString costLabel = c.label(&RepairLabels::estimatedCost, u"Estimated Cost"_s);
     auto costBox = [&] {
-        auto *framed = ui::bordered(label(cost, 13, 500, ThemeHelper::roles().success,
-                                          u"estimatedCost"_s),
-                                    [] { return ThemeHelper::roles().success; });
+        auto *framed =
+            ui::bordered(label(cost, 13, 500, ThemeHelper::roles().success, u"estimatedCost"_s),
+                         [] { return ThemeHelper::roles().success; });
         return framed;
     };
     if (costOn && !small) {
@@ -535,7 +534,7 @@ QWidget *complaintInfo(const RepairDetailsController &c, bool small)
            u"problem"_s);
     addRow(u"commentByTechnician"_s, c.label(&RepairLabels::commentByTechnician, u"Advice Given"_s),
            small && !isFilled(s.commentByTechnician) ? u"No Comments"_s
-                                                      : orNa(s.commentByTechnician),
+                                                     : orNa(s.commentByTechnician),
            u"advice"_s);
     if (c.isFeatureEnabledChecker(u"remarks"_s)) {
         box.body->addWidget(label(c.label(&RepairLabels::remarks, u"Remarks"_s) + u":"_s, 13));
@@ -595,8 +594,7 @@ QWidget *invoiceInfo(const RepairDetailsController &c, const Hooks &hooks)
     infoRow(u":/assets/icons/person_add.svg"_s, u"Added By"_s, u"N/A"_s, u"invoiceAddedBy"_s);
 
     const SessionState *session = SessionState::instance();
-    const QString symbol =
-        session ? session->currency().symbol.value_or(u"N/A"_s) : u"N/A"_s;
+    const QString symbol = session ? session->currency().symbol.value_or(u"N/A"_s) : u"N/A"_s;
     const QColor tone = RepairHelpers::paymentColor(shown.isPaid);
     auto *tile = ui::row({});
     auto *mark = new SvgPicture(shown.isPaid ? u":/assets/icons/verified.svg"_s
@@ -715,9 +713,10 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small)
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    const QStringList headers = small ? QStringList{u"Item"_s, u"Billable"_s}
-                                      : QStringList{u"S/N"_s, u"Item"_s, u"Qty"_s, u"Cost"_s,
-                                                    u"Billable"_s, u"\u2022\u2022\u2022"_s};
+    const QStringList headers =
+        small ? QStringList{u"Item"_s, u"Billable"_s}
+              : QStringList{u"S/N"_s,  u"Item"_s,     u"Qty"_s,
+                            u"Cost"_s, u"Billable"_s, u"\u2022\u2022\u2022"_s};
     const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
     for (qsizetype k = 0; k < headers.size(); ++k) {
         auto *h = ui::roundedFill([] { return ThemeHelper::roles().primaryTint10; }, 0);
@@ -735,10 +734,9 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small)
         item->setObjectName(u"spareItem"_s);
         auto *column = ui::column({label(name, 13, 500, {}, u"spareName"_s)}, 4);
         if (small) {
-            column->addWidget(label(
-                (line.qty ? QString::number(*line.qty) : QString()) + u" x "_s +
-                    optionalDecimal(line.cost),
-                12, 400, ThemeHelper::roles().muted, u"spareQtyCost"_s));
+            column->addWidget(label((line.qty ? QString::number(*line.qty) : QString()) + u" x "_s +
+                                        optionalDecimal(line.cost),
+                                    12, 400, ThemeHelper::roles().muted, u"spareQtyCost"_s));
             if (!status.isEmpty()) {
                 auto *statusRow = ui::row({spareChip(status)});
                 statusRow->addStretch(1);
@@ -847,9 +845,8 @@ QWidget *notes(const RepairDetailsController &c, bool small, const Hooks &hooks)
         auto *who = ui::column({label(author, 13, 500, {}, u"noteAuthor"_s)}, 2);
         auto *when = ui::row({muted(dayOf(note.date, u"dd MMM yyyy, h:mm a"))}, 4);
         const bool isPrivate = note.isPrivate.value_or(false);
-        auto *privacy = new SvgPicture(isPrivate ? u":/assets/icons/lock.svg"_s
-                                                 : u":/assets/icons/link.svg"_s,
-                                       QSize(12, 12));
+        auto *privacy = new SvgPicture(
+            isPrivate ? u":/assets/icons/lock.svg"_s : u":/assets/icons/link.svg"_s, QSize(12, 12));
         privacy->setObjectName(isPrivate ? u"notePrivate"_s : u"notePublic"_s);
         privacy->setTint([] { return ThemeHelper::roles().muted; });
         when->addWidget(privacy);
