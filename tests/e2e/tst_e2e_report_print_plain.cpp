@@ -12,6 +12,7 @@
 #include "app/modules/sales_report/views/print_options_view.h"
 #include "app/modules/sales_report/views/sales_report_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"

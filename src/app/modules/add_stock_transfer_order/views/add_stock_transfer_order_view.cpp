@@ -7,6 +7,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -217,7 +218,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                readOnly(u"0"_s, appendEntry));
     entry.widget(
         u"Add"_s,
-        [this, appendEntry](qsizetype) {
+        [appendEntry](qsizetype) {
             return entry_screen::centredInCell(RoundedIconButton::lineAction(
                 u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s,
                 [appendEntry] { appendEntry(-1); }));

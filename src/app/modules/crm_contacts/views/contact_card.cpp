@@ -10,6 +10,7 @@
 #include "app/widgets/panel_parts.h"
 
 #include <QDateTime>
+#include <QFrame>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;

@@ -9,6 +9,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
 #include <QVBoxLayout>
