@@ -10,6 +10,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/core/provided.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
@@ -1252,19 +1253,18 @@ void TestE2eSignIn::refusedRequestsShowTheServersText()
         AppConfig::setCurrent(config);
     });
 
-    m_toasts->clear();
     session()->token = u"not-a-key"_s;
-    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-    QVERIFY2(messages().contains(u"Unauthorized, please login again"_s),
-             qPrintable(messages().join(u" | "_s)));
+    const auto unauthorised = QCoro::waitFor(FinancialYearServices::getFinantialYears());
+    QVERIFY(!unauthorised);
+    QCOMPARE(api::failureText(unauthorised.error()), u"Unauthorized, please login again"_s);
 
-    m_toasts->clear();
     session()->token = token;
     AppConfig withoutKey = config;
     withoutKey.apiKey.clear();
     AppConfig::setCurrent(withoutKey);
-    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-    QVERIFY2(messages().contains(u"API key is missing"_s), qPrintable(messages().join(u" | "_s)));
+    const auto keyless = QCoro::waitFor(FinancialYearServices::getFinantialYears());
+    QVERIFY(!keyless);
+    QCOMPARE(api::failureText(keyless.error()), u"API key is missing"_s);
 }
 
 // While the server is away requests fail saying it cannot be reached; when it is back the live
@@ -1276,10 +1276,9 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
 
     m_server.stop();
-    m_toasts->clear();
-    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-    QVERIFY2(messages().contains(u"The server cannot be reached."_s),
-             qPrintable(messages().join(u" | "_s)));
+    const auto unreached = QCoro::waitFor(FinancialYearServices::getFinantialYears());
+    QVERIFY(!unreached);
+    QCOMPARE(api::failureText(unreached.error()), u"The server cannot be reached."_s);
 
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);

@@ -4,6 +4,7 @@
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/core/provided.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/feature_acts.h"
@@ -81,12 +82,16 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
         codec::Writer body;
         body.add("id", year.id).add("isCarryForwardEnabled", isCarryForwardEnabled);
         BusyGuard busy(session->isLoading);
-        const bool switched =
-            (co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take())))
-                .ok();
+        const api::Result<boost::json::object> switched =
+            co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take()));
         if (!session)
             co_return;
         busy.release();
+        // A refusal ("success": false) keeps the session without a word, as the server gave
+        // none; a failed call says why and what did not happen.
+        if (!switched && switched.error().kind != api::ErrorKind::refused)
+            api::failureToast(switched.error(),
+                              api::FailureToast::followedBy(u"Financial Year Switch Failed"_s));
         if (switched) {
             // The reset forgets a playground too; without it the next sign-in would open the
             // real business in the playground's year, and test entries would land in real books.

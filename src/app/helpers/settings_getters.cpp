@@ -1,6 +1,8 @@
 #include "app/helpers/settings_getters.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -35,6 +37,16 @@ auto user(F read, decltype(read(UserSettingsModel{})) unset)
 QByteArray encode(const boost::json::object &object)
 {
     return codec::encodeBytes(object);
+}
+
+// A refused save in the server's words (or `failure` when it gave none); a failed call in the
+// standard text, then `failure`.
+void tellUnsaved(const api::Error &error, const QString &failure)
+{
+    if (service_reply::isRefusal(error))
+        api::failureToast(error, api::FailureToast::text(error.response.value_or(failure)));
+    else
+        api::failureToast(error, api::FailureToast::followedBy(failure));
 }
 
 } // namespace
@@ -264,6 +276,8 @@ QCoro::Task<bool> saveSettingsHelper(QString section, BusinessSettings edited)
         co_return false;
     const api::Result<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));
+    if (!saved)
+        tellUnsaved(saved.error(), u"Business Settings Update Failed"_s);
     if (!saved || !guard)
         co_return false;
     guard->businessSettings.update([&](BusinessSettings &record) { record = *saved; });
@@ -284,6 +298,8 @@ QCoro::Task<bool> saveUserSettingsHelper(QString section, UserSettingsModel edit
     QPointer<SessionState> guard(s);
     const api::Result<UserSettingsModel> saved =
         co_await SettingsServices::updateUserSettings(encode(body));
+    if (!saved)
+        tellUnsaved(saved.error(), u"User Settings Update Failed"_s);
     if (!saved || !guard)
         co_return false;
     guard->userSettings.update([&](UserSettingsModel &record) { record = *saved; });

@@ -163,11 +163,14 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
+    // The service returns the failure untold: the screen that asked for the years tells it.
     void yearsWithoutDataFail()
     {
         m_server->onJson(u"GET"_s, u"financialYear/all"_s, 200, R"({"success":true})");
-        QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
-        QCOMPARE(m_toasts.last().second, u"Financial Year Fetching Failed"_s);
+        const auto years = QCoro::waitFor(FinancialYearServices::getFinantialYears());
+        QVERIFY(!years);
+        QCOMPARE(years.error().kind, api::ErrorKind::unreadable);
+        QVERIFY(m_toasts.isEmpty());
     }
 };
 

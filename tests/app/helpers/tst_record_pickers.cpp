@@ -497,6 +497,18 @@ private Q_SLOTS:
         QTest::newRow("no role") << QList<QString>{} << false
                                  << QStringList{u"V1"_s, u"V2"_s, u"V3"_s};
     }
+    // A failed load of the series is told once, in the server's words; the list stays empty.
+    void aFailedSeriesLoadIsToldOnce()
+    {
+        server().onJson(u"GET"_s, u"settings/voucherSeries/get/all"_s, 500,
+                        R"({"response":"Down"})");
+        m_fixture->toasts().clear();
+        auto *controller = Container::put(new VoucherSeriesController);
+        QTRY_COMPARE(requestsTo(u"settings/voucherSeries/get/all"_s).size(), 1);
+        QTRY_COMPARE(m_fixture->toasts().texts(), QStringList{u"Down"_s});
+        QVERIFY(controller->voucherSeries().isEmpty());
+    }
+
     void voucherSeriesFollowTheRoleAndLocation()
     {
         QFETCH(QList<QString>, roleSeries);

@@ -152,20 +152,35 @@ private Q_SLOTS:
     }
 
     // The edited copy is what is sent; the session keeps the server's last record until a reply
-    // grants the save, so nothing of a refused or failed change stays in force.
+    // grants the save, so nothing of a refused or failed change stays in force. Each failure is
+    // told once: a refusal in the server's words (or what failed), a failed call in the standard
+    // text and then what failed; words of a reply that did not mean to refuse are not a reason.
     void failedSaveLeavesTheSessionAsItWas_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"No"})");
-        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false,"data":{}})");
-        QTest::newRow("no success") << 200 << QByteArray(R"({"data":{}})");
-        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})");
+        QTest::addColumn<QStringList>("toasts");
+        const QString business = u"Business Settings Update Failed"_s;
+        const QString user = u"User Settings Update Failed"_s;
+        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"No"})")
+                                 << QStringList{u"No"_s, business, u"No"_s, user};
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})")
+                                      << QStringList{u"Down"_s, business, u"Down"_s, user};
+        QTest::newRow("success false")
+            << 200 << QByteArray(R"({"success":false,"data":{}})") << QStringList{business, user};
+        QTest::newRow("success false with a reason")
+            << 200 << QByteArray(R"({"success":false,"response":"Locked","data":{}})")
+            << QStringList{u"Locked"_s, u"Locked"_s};
+        QTest::newRow("no success") << 200 << QByteArray(R"({"response":"Updated","data":{}})")
+                                    << QStringList{business, user};
+        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})")
+                                 << QStringList{business, user};
     }
     void failedSaveLeavesTheSessionAsItWas()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
         signInAdmin();
         BusinessSettings business = m_session->businessSettings();
         business.taxSettings.isGSTEnabled = true;
@@ -180,6 +195,7 @@ private Q_SLOTS:
         QVERIFY(m_server->requests().last().body.contains(R"("isMPINEnabled":true)"));
         QVERIFY(!m_session->businessSettings().taxSettings.isGSTEnabled);
         QVERIFY(!m_session->userSettings().security.isMPINEnabled.value_or(false));
+        QCOMPARE(m_fixture->toasts().texts(), toasts);
     }
 
     void savingAUserSection_data()

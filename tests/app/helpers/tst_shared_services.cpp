@@ -5,6 +5,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/api/services/search_services.h"
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/data/json/codec.h"
@@ -345,9 +346,9 @@ private Q_SLOTS:
     // replaced on purpose, since each reports a refusal as a success: "postUser returns true for
     // any reply, also for one with success false" (postUser, updateUser and updateLocation
     // return false), and "the voucher-series calls show the reply's response as a success
-    // snackbar even when success is false" (they show it as an error). The rows that replace
-    // them say so. The users', roles' and locations' services tell nothing (their screens do):
-    // their rows show no toast.
+    // snackbar even when success is false" (they answer a refusal). The rows that replace them
+    // say so. The users', roles', locations', voucher series' and custom fields' services tell
+    // nothing (their screens do): their rows show no toast.
     void writesReportTheirOutcome_data()
     {
         QTest::addColumn<QString>("name");
@@ -382,35 +383,27 @@ private Q_SLOTS:
             << u"updateLocation"_s << 500 << down << false << QStringList();
         QTest::newRow("createVoucherSeries saved with the server's text")
             << u"createVoucherSeries"_s << 200
-            << QByteArray(R"({"success":true,"response":"Series saved"})") << true
-            << QStringList{u"success: Series saved"_s};
+            << QByteArray(R"({"success":true,"response":"Series saved"})") << true << QStringList();
         QTest::newRow("createVoucherSeries saved")
-            << u"createVoucherSeries"_s << 200 << ok << true
-            << QStringList{u"success: Voucher Series Creating Successful"_s};
-        QTest::newRow("createVoucherSeries refused with a reason: an error, not a success toast")
+            << u"createVoucherSeries"_s << 200 << ok << true << QStringList();
+        QTest::newRow("createVoucherSeries refused with a reason: a refusal, not a success")
             << u"createVoucherSeries"_s << 200
             << QByteArray(R"({"success":false,"response":"Prefix already used"})") << false
-            << QStringList{u"error: Prefix already used"_s};
-        QTest::newRow("createVoucherSeries refused: an error, not a success toast")
-            << u"createVoucherSeries"_s << 200 << refused << false
-            << QStringList{u"error: Voucher Series Creating Failed"_s};
+            << QStringList();
+        QTest::newRow("createVoucherSeries refused: a refusal, not a success")
+            << u"createVoucherSeries"_s << 200 << refused << false << QStringList();
         QTest::newRow("createVoucherSeries server error")
-            << u"createVoucherSeries"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s};
-        QTest::newRow("updateVoucherSeries refused: an error, not a success toast")
-            << u"updateVoucherSeries"_s << 200 << refused << false
-            << QStringList{u"error: Voucher Series Updating Failed"_s};
+            << u"createVoucherSeries"_s << 500 << down << false << QStringList();
+        QTest::newRow("updateVoucherSeries refused: a refusal, not a success")
+            << u"updateVoucherSeries"_s << 200 << refused << false << QStringList();
         QTest::newRow("applyDefualtVoucherSeries saved")
-            << u"applyDefualtVoucherSeries"_s << 200 << ok << true
-            << QStringList{u"success: Voucher Series Updating Successful"_s};
+            << u"applyDefualtVoucherSeries"_s << 200 << ok << true << QStringList();
         QTest::newRow("addCustomField refused")
-            << u"addCustomField"_s << 200 << refused << false
-            << QStringList{u"error: Custom Field Adding Failed"_s};
+            << u"addCustomField"_s << 200 << refused << false << QStringList();
         QTest::newRow("updateCustomField saved")
             << u"updateCustomField"_s << 200 << ok << true << QStringList();
         QTest::newRow("deleteCustomField server error")
-            << u"deleteCustomField"_s << 500 << down << false
-            << QStringList{u"error: Server down"_s, u"error: Custom Field Deleting Failed"_s};
+            << u"deleteCustomField"_s << 500 << down << false << QStringList();
         QTest::newRow("createUserRole refused")
             << u"createUserRole"_s << 200 << refused << false << QStringList();
         QTest::newRow("createUserRole server error")
@@ -606,23 +599,26 @@ private Q_SLOTS:
         answerEverything(200, R"({"success":true,"data":)" + settings + '}');
         QVERIFY(QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
 
-        // Only "success": true grants a save; a refusal says so in the server's words or the
-        // save's own.
+        // Only "success": true grants a save; anything else is a refusal, carrying the server's
+        // words only when it meant to refuse. Nothing is told here: the saving screen tells it.
         answerEverything(200, R"({"success":false,"response":"Locked","data":)" + settings + '}');
-        QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
-        answerEverything(200, R"({"data":)" + settings + '}');
-        QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
+        const auto locked = QCoro::waitFor(SettingsServices::updateBusinessSettings(body));
+        QVERIFY(!locked);
+        QVERIFY(service_reply::isRefusal(locked.error()));
+        QCOMPARE(locked.error().response, std::optional(u"Locked"_s));
+        answerEverything(200, R"({"response":"Updated","data":)" + settings + '}');
+        const auto ungranted = QCoro::waitFor(SettingsServices::updateBusinessSettings(body));
+        QVERIFY(!ungranted);
+        QVERIFY(service_reply::isRefusal(ungranted.error()));
+        QCOMPARE(ungranted.error().response, std::nullopt);
         answerEverything(200, R"({"success":true})");
         QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
-        QCOMPARE(toastLines(),
-                 (QStringList{u"error: Locked"_s, u"error: Business Settings Update Failed"_s,
-                              u"error: User Settings Update Failed"_s}));
-        m_fixture->toasts().clear();
 
         answerEverything(500, R"({"response":"Server down"})");
-        QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
-        QCOMPARE(toastLines(),
-                 (QStringList{u"error: Server down"_s, u"error: User Settings Update Failed"_s}));
+        const auto down = QCoro::waitFor(SettingsServices::updateUserSettings(body));
+        QVERIFY(!down);
+        QVERIFY(!service_reply::isRefusal(down.error()));
+        QCOMPARE(toastLines(), QStringList());
     }
 
     // The multipart calls send the body as the field "data" and the file only when there is one.

@@ -1,5 +1,6 @@
 #include "app/modules/pending/accounts_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/session/session_state.h"
@@ -51,5 +52,7 @@ void VoucherSeriesController::getData()
               [this](api::Result<QList<VoucherSeriesModel>> series) {
                   if (series)
                       voucherSeries.assign(std::move(*series));
+                  else
+                      api::failureToast(series.error());
               });
 }

@@ -331,23 +331,32 @@ private Q_SLOTS:
         QVERIFY(body.at("options").as_array().empty());
     }
 
-    // A refused update keeps the dialog with what was typed, and loads nothing; a granted one
-    // closes it and loads the list.
+    // A refused or failed update keeps the dialog with what was typed, and loads nothing, told
+    // once (a failed call in the server's words first); a granted one closes it and loads the
+    // list.
     void savingAnEdit_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("refused") << QByteArray(R"({"success":false})") << false;
-        QTest::newRow("granted") << QByteArray(R"({"success":true})") << true;
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false})") << false
+                                 << QStringList{u"Custom Field Updating Failed"_s};
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})") << false
+                                      << QStringList{u"Down"_s, u"Custom Field Updating Failed"_s};
+        QTest::newRow("granted") << 200 << QByteArray(R"({"success":true})") << true
+                                 << QStringList{u"Custom Field Updating Success"_s};
     }
     void savingAnEdit()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, reply);
         QFETCH(bool, saved);
+        QFETCH(QStringList, toasts);
         m_session->server().onJson(u"GET"_s, u"settings/custom-field/get"_s, 200, pipelineFields);
         auto *view = open<CustomFieldSettingsLargeView>();
         QVERIFY(view);
-        m_session->server().onJson(u"PATCH"_s, u"settings/custom-field/update/f1"_s, 200, reply);
+        m_session->server().onJson(u"PATCH"_s, u"settings/custom-field/update/f1"_s, status, reply);
         custom_fields::openEditorFor(c(), c()->records.at(0), view);
         DialogFrame *frame = dialogFrame();
         QVERIFY(frame);
@@ -358,6 +367,7 @@ private Q_SLOTS:
         frame->saveButton()->click();
         QTRY_COMPARE(m_session->requestsTo(u"PATCH"_s, u"settings/custom-field/update/f1"_s).size(),
                      1);
+        QTRY_COMPARE(m_session->toasts().texts(), toasts);
         if (saved) {
             QTRY_VERIFY(!CustomDialogue::topmost());
             QCOMPARE(m_session->toasts().texts().last(), u"Custom Field Updating Success"_s);
@@ -393,6 +403,47 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, QByteArray("{}"));
         QTRY_COMPARE(loads(u"crmPipeline"_s).size(), before + 1);
+    }
+
+    // A failed list or delete is told once: the list in the server's words, a refused delete by
+    // what failed, a failed one in the server's words and then what failed.
+    void failuresAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("listFails");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("list") << true << 0 << QByteArray() << QStringList{u"Down"_s};
+        QTest::newRow("delete refused") << false << 200 << QByteArray(R"({"success":false})")
+                                        << QStringList{u"Custom Field Deleting Failed"_s};
+        QTest::newRow("delete failed")
+            << false << 500 << QByteArray(R"({"response":"Locked"})")
+            << QStringList{u"Locked"_s, u"Custom Field Deleting Failed"_s};
+    }
+    void failuresAreToldOnce()
+    {
+        QFETCH(bool, listFails);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
+        if (listFails)
+            m_session->server().onJson(u"GET"_s, u"settings/custom-field/get"_s, 500,
+                                       R"({"response":"Down"})");
+        else
+            m_session->server().onJson(u"GET"_s, u"settings/custom-field/get"_s, 200,
+                                       pipelineFields);
+        QVERIFY(open<CustomFieldSettingsLargeView>());
+        if (!listFails) {
+            m_session->server().onJson(u"DELETE"_s, u"settings/custom-field/delete/f2"_s, status,
+                                       reply);
+            m_session->toasts().clear();
+            QCoro::Task<bool> removing = c()->deleteHandler(c()->records.at(1));
+            CustomDialogue *question = nullptr;
+            QTRY_VERIFY((question = dialog_test::surface(u"confirmationPopupDialogue"_s)));
+            dialog_test::button(question, u"Yes"_s)->click();
+            QVERIFY(!QCoro::waitFor(std::move(removing)));
+        }
+        QTRY_COMPARE(m_session->toasts().texts(), toasts);
     }
 
     // The picker docks at the right: a tapped card is the answer, a press beside it none.

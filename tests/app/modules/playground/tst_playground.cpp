@@ -123,6 +123,35 @@ private Q_SLOTS:
         QVERIFY(!c.isSignUpRequired());
     }
 
+    // A failed lookup is told once, in the server's words; an answer without a playground in it
+    // leaves the dialog as it is, without a word.
+    void failedLookupsAreToldOnce_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("server error")
+            << 500 << QByteArray(R"({"response":"Down"})") << QStringList{u"Down"_s};
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false})") << QStringList();
+        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})") << QStringList();
+    }
+    void failedLookupsAreToldOnce()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, errors);
+        m_server->onJson(u"GET"_s, u"settings/playground/get"_s, status, reply);
+        PlaygroundController &c = *newController();
+        c.nameController = u"Test"_s;
+        QCoro::waitFor(c.switchHandler());
+        PlaygroundToasts expected;
+        for (const QString &error : std::as_const(errors))
+            expected.append({AlertType::error, error});
+        QCOMPARE(m_toasts.toasts(), expected);
+        QVERIFY(!c.isLoading());
+        QVERIFY(!c.isSignUpRequired());
+    }
+
     void unknownNameOffersARegistration()
     {
         m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,

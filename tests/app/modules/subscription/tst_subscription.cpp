@@ -539,6 +539,21 @@ private Q_SLOTS:
         QCOMPARE(m_toasts.first().first, AlertType::error);
     }
 
+    // A failed year list is told once, in the server's words and then what failed.
+    void aFailedYearListIsToldOnce()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(u"GET"_s, u"financialYear/all"_s, 500, R"({"response":"Down"})");
+        auto *c = newController();
+        QTRY_VERIFY(!c->isLoading());
+        m_toasts.clear();
+        QCoro::waitFor(c->loadAndShowFinancialYearDialog());
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::error, u"Down"_s},
+                         {AlertType::error, u"Financial Year Fetching Failed"_s}}));
+        QVERIFY(!topLevelNamed(u"financialYearSwitchDialog"_s));
+    }
+
     void smallWindowsGetTheSwitchSheets()
     {
         QFETCH(bool, years);

@@ -9,14 +9,13 @@
 #include <QCoroTask>
 #include <boost/json/object.hpp>
 
-// The business's financial years.
+// The business's financial years. A failure is returned untold: the screen that asked says it.
 class FinancialYearServices
 {
 public:
-    // Every year in the server's order, or nothing ("Financial Year Fetching Failed" shown).
+    // Every year in the server's order.
     static QCoro::Task<api::Result<QList<FinancialYearModel>>> getFinantialYears();
     // Makes another year the business's current one on the server: the reply object when it
-    // says "success": true. A failed call is shown, then "Financial Year Switch Failed"; a
-    // refusal is the result's error alone.
+    // says "success": true; a refusal ("success" not true) is an error of kind `refused`.
     static QCoro::Task<api::Result<boost::json::object>> switchFinantialYear(QByteArray body);
 };

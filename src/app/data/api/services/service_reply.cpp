@@ -40,6 +40,11 @@ api::Error refusal(const QString &method, const boost::json::object &reply)
                       u"the reply's \"success\" does not grant the call"_s};
 }
 
+bool isRefusal(const api::Error &error)
+{
+    return error.kind == api::ErrorKind::refused && error.status == 200;
+}
+
 void logUnreadable(const QString &what, const QString &key, const QString &reason)
 {
     writeLog(u"[ERROR] "_s + what + u": the reply's data is unreadable at \""_s + key + u"\": "_s +

@@ -28,6 +28,9 @@ void logUnreadable(const QString &what, const QString &key, const QString &reaso
 // A reply that came with status 200 but does not grant the call ("success" is not what the call
 // needs) as the failure it is: refused, with the server's "response" when it gave one.
 api::Error refusal(const QString &method, const boost::json::object &reply);
+// Whether a failure is such a refusal, the server having answered: no standard text tells it,
+// so the caller that tells it says what was not done (in the server's words when it gave any).
+bool isRefusal(const api::Error &error);
 
 // Reads the "data" list with the record's reader, straight from the decoded reply; an absent
 // "data" is no list.

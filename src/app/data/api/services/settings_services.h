@@ -17,8 +17,9 @@
 // The settings area's server calls: custom fields, business and user settings, voucher series
 // and the playground data. Bodies are JSON text; the selected location is the session's
 // (api::selectedLocationId), and the right to change settings is the caller's to ask
-// (guarded::allowed). Failures are shown here and come back as the result's error; a write gives
-// the reply object once the server granted it ("success": true).
+// (guarded::allowed). Failures come back untold as the result's error (the screen that asked
+// tells them); a write gives the reply object once the server granted it ("success": true), any
+// other answer being a refusal (service_reply::isRefusal).
 class SettingsServices
 {
 public:
@@ -30,8 +31,8 @@ public:
     static QCoro::Task<api::Result<boost::json::object>> deleteCustomField(QString id);
 
     // The saved record as the server sends it back once it granted the save ("success": true); a
-    // reply that refuses, lacks the grant or holds no record is an error, told with the server's
-    // "response" or "Business Settings Update Failed" / "User Settings Update Failed".
+    // reply that refuses, lacks the grant or holds no record is a refusal, with the server's
+    // "response" only when it said "success": false (another reply's words may read "Updated").
     static QCoro::Task<api::Result<BusinessSettings>> updateBusinessSettings(QByteArray body);
     static QCoro::Task<api::Result<UserSettingsModel>> updateUserSettings(QByteArray body);
 
@@ -42,8 +43,8 @@ public:
                                                                              QString id);
     static QCoro::Task<api::Result<boost::json::object>> applyDefualtVoucherSeries(QString id);
 
-    // The reply's "data" object when "success" is not false. The query's keys and values are
-    // percent-encoded here.
+    // The reply's "data" object when "success" is not false; a reply without one is a refusal.
+    // The query's keys and values are percent-encoded here.
     static QCoro::Task<api::Result<boost::json::object>>
     getPlaygroudData(QList<QPair<QString, QString>> query);
 };

@@ -1,5 +1,6 @@
 #include "app/modules/crm_pipelines_settings/controllers/field_placement.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/widgets/reorder_list.h"
 
@@ -27,6 +28,8 @@ QCoro::Task<> FieldPlacement::getCustomField()
         co_return;
     if (fields)
         customFields.assign(*fields);
+    else
+        api::failureToast(fields.error());
     getUnusedFiled();
 }
 

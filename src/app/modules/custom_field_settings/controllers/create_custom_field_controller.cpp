@@ -3,6 +3,8 @@
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/helpers/picker_sources.h"
 
@@ -162,6 +164,14 @@ QCoro::Task<bool> CreateCustomFieldController::saveHandler()
         editing ? SettingsServices::updateCustomField(field.id.value_or(QString()), body)
                 : SettingsServices::addCustomField(field.ref.value_or(QString()), body);
     const api::Result<boost::json::object> saved = co_await std::move(sending);
+    if (!saved) {
+        // A refusal is told by what was not done alone; a failed call says why first.
+        const QString failure =
+            editing ? u"Custom Field Updating Failed"_s : u"Custom Field Adding Failed"_s;
+        api::failureToast(saved.error(), service_reply::isRefusal(saved.error())
+                                             ? api::FailureToast::text(failure)
+                                             : api::FailureToast::followedBy(failure));
+    }
     if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success,

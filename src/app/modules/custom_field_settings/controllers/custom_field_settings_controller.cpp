@@ -1,5 +1,6 @@
 #include "app/modules/custom_field_settings/controllers/custom_field_settings_controller.h"
 
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/routes/arguments/settings.h"
@@ -34,9 +35,7 @@ CustomFieldSettingsController::CustomFieldSettingsController(QObject *parent)
 CustomFieldSettingsController::CustomFieldSettingsController(
     const std::optional<route_args::CustomFieldSettings> &arguments, QObject *parent)
     : QObject(parent)
-    // The service shows the failure itself.
-    , records([this] { return SettingsServices::getAllCustomField(referenceKey()); },
-              api::FailureToast::off())
+    , records([this] { return SettingsServices::getAllCustomField(referenceKey()); })
 {
     if (arguments) {
         const QList<std::pair<QString, QString>> &all = references();
@@ -91,13 +90,31 @@ grid::RecordColumns<CustomFieldWidgetModel> CustomFieldSettingsController::colum
     return c;
 }
 
+namespace {
+
+// The delete as the guard's call: a refusal answers false (told by the failure's text alone),
+// a failed call its error.
+QCoro::Task<api::Result<bool>> removeField(QString id)
+{
+    const api::Result<boost::json::object> removed =
+        co_await SettingsServices::deleteCustomField(std::move(id));
+    if (!removed && service_reply::isRefusal(removed.error()))
+        co_return false;
+    if (!removed)
+        co_return removed.error();
+    co_return true;
+}
+
+} // namespace
+
 QCoro::Task<bool> CustomFieldSettingsController::deleteHandler(CustomFieldWidgetModel record)
 {
     const QString id = record.id.value_or(QString());
-    const auto remove = [id] { return SettingsServices::deleteCustomField(id); };
+    const auto remove = [id] { return removeField(id); };
     QPointer self(this);
-    QCoro::Task<std::optional<boost::json::object>> removing = guardedAction(
-        {.confirm = u"Are you sure you want to remove?"_s}, remove, {}, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing =
+        guardedAction({.confirm = u"Are you sure you want to remove?"_s}, remove, {},
+                      api::FailureToast::followedBy(u"Custom Field Deleting Failed"_s));
     const bool removed = bool(co_await std::move(removing));
     if (self && removed)
         getData();

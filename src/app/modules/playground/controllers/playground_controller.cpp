@@ -1,6 +1,8 @@
 #include "app/modules/playground/controllers/playground_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/business_switch_helper.h"
@@ -50,8 +52,13 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
         co_return;
     busy.release();
     Q_EMIT lookupFinished();
-    if (!data)
+    if (!data) {
+        // The server's answer without a playground leaves the dialog as it is, as before; only
+        // a failed lookup says why.
+        if (!service_reply::isRefusal(data.error()))
+            api::failureToast(data.error());
         co_return;
+    }
     try {
         const codec::Reader reader(*data);
         if (reader.flag("isSignUpRequired") == true)

@@ -1,6 +1,7 @@
 #include "app/modules/subscription/controllers/subscription_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
@@ -130,8 +131,11 @@ QCoro::Task<bool> SubscriptionController::getFyData()
     if (!self)
         co_return false;
     busy.release();
-    if (!list)
+    if (!list) {
+        api::failureToast(list.error(),
+                          api::FailureToast::followedBy(u"Financial Year Fetching Failed"_s));
         co_return false;
+    }
     financialYearList.assign(std::move(*list));
     co_return true;
 }
@@ -158,7 +162,7 @@ QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
     if (!self)
         co_return;
     opening.release();
-    // The service has said why; a dialog without a single entry would only block the window.
+    // The load has said why; a dialog without a single entry would only block the window.
     if (!loaded && financialYearList.isEmpty())
         co_return;
     Q_EMIT financialYearDialogRequested();
