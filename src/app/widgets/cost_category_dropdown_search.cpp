@@ -18,7 +18,8 @@ static PickerMember<CostCategoryModel> costCategoryMember()
                 [](QString trimmed) {
                     return CostCentreServices::getCostCategories({{u"search"_s, trimmed}});
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 CostCategoryDropDownSearch::CostCategoryDropDownSearch(PickerOptions options, QWidget *parent)

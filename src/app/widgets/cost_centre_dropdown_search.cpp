@@ -22,7 +22,8 @@ static PickerMember<CostCentreModel> costCentreMember(std::shared_ptr<QString> c
                     return CostCentreServices::getCostCenters(
                         {{u"search"_s, trimmed}, {u"parentCategory"_s, *category}});
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 CostCentreDropDownSearch::CostCentreDropDownSearch(QString parentCategoryId, PickerOptions options,

@@ -5,6 +5,7 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/account_group_dropdown.h"
+#include "app/widgets/cost_category_dropdown_search.h"
 #include "app/widgets/cost_centre_dropdown_search.h"
 #include "app/widgets/crm_contact_dropdown_search.h"
 #include "app/widgets/customer_dropdown_search.h"
@@ -144,6 +145,8 @@ private Q_SLOTS:
     void searchWaitsForThePause();
     void clearingSendsNothing();
     void failedSearchKeepsThePreviousResults();
+    void failedSearchIsToldOnce_data();
+    void failedSearchIsToldOnce();
     void supersededReplyIsDropped();
     void pickerGoneBeforeItsReply();
     void keysChoose_data();
@@ -251,6 +254,39 @@ void TestSearchPicker::failedSearchKeepsThePreviousResults()
     QCOMPARE(titles(picker), (QStringList{u"Ravi "_s, u"Rahul "_s}));
     QCOMPARE(picker->text(), u"rav"_s);
     QVERIFY(m_toasts.contains(AlertType::error, u"Search is down"_s));
+}
+
+// A failed search is told once, in the server's words, whether its service tells it (the CRM
+// contacts) or the picker does (the cost centres and categories).
+void TestSearchPicker::failedSearchIsToldOnce_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("contact") << u"contact"_s << u"crm/contact/search"_s;
+    QTest::newRow("cost centre") << u"cost centre"_s << u"cost-centre/get/all"_s;
+    QTest::newRow("cost category") << u"cost category"_s << u"cost-centre/category/get/all"_s;
+}
+
+void TestSearchPicker::failedSearchIsToldOnce()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, path);
+    m_server->onJson(u"GET"_s, path, 500, R"({"success":false,"response":"Search is down"})");
+    PickerWindow w;
+    SearchPickerBase *p = nullptr;
+    if (picker == u"contact"_s)
+        p = w.show(new CrmContactDropDownSearch());
+    else if (picker == u"cost centre"_s)
+        p = w.show(new CostCentreDropDownSearch(u"cat1"_s, {}));
+    else
+        p = w.show(new CostCategoryDropDownSearch());
+    QVERIFY(p);
+    QTest::keyClicks(p->lineEdit(), u"o"_s);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTRY_VERIFY(!p->isLoading());
+    QCOMPARE(m_toasts.toasts(),
+             (QList<ToastRecorder::Toast>{{AlertType::error, u"Search is down"_s}}));
+    QCOMPARE(p->optionCount(), 0);
 }
 
 // A slow reply to an older search never replaces the newer results.

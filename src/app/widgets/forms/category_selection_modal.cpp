@@ -1,5 +1,6 @@
 #include "app/widgets/forms/category_selection_modal.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/category_services.h"
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_helper.h"
@@ -211,6 +212,8 @@ void CategorySelectionMoalView::load()
                    [this](api::Result<QList<CategoryModel>> found) {
                        if (found)
                            m_categories = std::move(*found);
+                       else
+                           api::failureToast(found.error());
                        m_isLoading = false;
                        rebuild();
                    });

@@ -33,7 +33,16 @@ struct PickerMember
     // Members that draw their own tiles (within the common fill and outline); `look.tileHeight`
     // gives the tiles' height.
     std::function<void(QPainter &, const QRect &, const R &, bool highlighted)> paint = {};
+    // Server pickers: whether a failed search is told here, in the standard text (the latest
+    // search's alone). Off over a service that still tells its own failures (named in
+    // scripts/checks); a member over a service that returns them untold says true.
+    bool tellsFailure = false;
 };
+
+namespace picker_detail {
+// The standard toast of a failed search (failure_toast.h stays out of every picker's readers).
+void tellFailure(const api::Error &error);
+} // namespace picker_detail
 
 // A search that answers with a whole list, as a page: the form a server picker's member takes.
 template<typename R>
@@ -193,6 +202,8 @@ protected:
                                return;
                            if (page)
                                m_records = std::move(page->records);
+                           else if (m_member.tellsFailure)
+                               picker_detail::tellFailure(page.error());
                            finishSearch();
                        });
     }

@@ -1,5 +1,6 @@
 #include "app/widgets/picker/search_picker_base.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -722,3 +723,11 @@ void SearchPickerBase::hideEvent(QHideEvent *event)
         m_overlay->hide();
     QWidget::hideEvent(event);
 }
+
+// Declared in search_picker.h, which this file does not read (a reader more for every picker).
+namespace picker_detail {
+void tellFailure(const api::Error &error)
+{
+    api::failureToast(error);
+}
+} // namespace picker_detail

@@ -129,6 +129,31 @@ private Q_SLOTS:
             m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
     }
 
+    // A failed save keeps the form and is told once: the server's words, then what failed.
+    void failedSaveIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("new") << false << u"Category Creating Failed"_s;
+        QTest::newRow("edit") << true << u"Category Update Failed"_s;
+    }
+    void failedSaveIsToldOnce()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, told);
+        m_session.server().onJson(edit ? u"PATCH"_s : u"POST"_s, u"category"_s, 500,
+                                  R"({"response":"Server down"})");
+        QVERIFY(openForm(edit, edit ? u"c7"_s : QString()));
+        AddCategoryController *c = controller();
+        QTRY_VERIFY(!c->isLoading());
+        c->nameField = u"Snacks"_s;
+        m_session.toasts().clear();
+        QVERIFY(!QCoro::waitFor(c->save()));
+        QCOMPARE(m_session.toasts().texts(), (QStringList{u"Server down"_s, told}));
+        QCOMPARE(m_closed, 0);
+        QVERIFY(m_navigator->findChild<AddCategoryView *>());
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("name");

@@ -85,7 +85,8 @@ private Q_SLOTS:
     }
 
     // What each write answers and says: the client's text on a failure, then the call's own;
-    // "success": false is an answer, told only where the call has a text for it.
+    // "success": false is an answer, told only where the call has a text for it. The category
+    // calls tell nothing (the inventory screen does).
     void writesAnswerAndTell_data()
     {
         QTest::addColumn<QString>("call");
@@ -106,9 +107,9 @@ private Q_SLOTS:
         row("import without success", u"importCategory"_s, u"POST"_s, u"category/import"_s, 200,
             R"({"data":null})", true, {});
         row("import refused", u"importCategory"_s, u"POST"_s, u"category/import"_s, 200, refused,
-            false, {u"Category Import Failed"_s});
+            false, {});
         row("import unanswered", u"importCategory"_s, u"POST"_s, u"category/import"_s, 500, down,
-            std::nullopt, {u"Server down"_s});
+            std::nullopt, {});
         row("delete product refused", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200,
             refused, false, {});
         row("delete product", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200, granted, true,
@@ -120,7 +121,7 @@ private Q_SLOTS:
         row("delete category", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 200, refused, true,
             {});
         row("delete category unanswered", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 404,
-            down, std::nullopt, {u"Server down"_s, u"Category Deletef Failed"_s});
+            down, std::nullopt, {});
         row("variation refused", u"postVariation"_s, u"POST"_s, u"variation"_s, 200, refused, false,
             {});
         row("variation unanswered", u"postVariation"_s, u"POST"_s, u"variation"_s, 500, down,
@@ -192,7 +193,7 @@ private Q_SLOTS:
         const auto refused = QCoro::waitFor(CategoryServices::importCategory(text));
         QVERIFY(refused && !*refused);
         QVERIFY(m_session.server().requests().isEmpty());
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"Please choose a csv or xlsx file"_s});
+        QVERIFY(m_session.toasts().texts().isEmpty());
     }
 
     // "data" of another shape than the call reads fails it; null is no record where the call

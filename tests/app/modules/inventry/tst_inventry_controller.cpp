@@ -507,6 +507,66 @@ private Q_SLOTS:
         QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"category"_s).size(), 1);
     }
 
+    // The categories' failures are told once, by this screen: a failed call in the server's
+    // words (then what failed, for a delete), a refused import and a file of another kind by
+    // their own texts.
+    void categoryFailuresAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        const QByteArray down = R"({"response":"Server down"})";
+        QTest::newRow("list") << u"list"_s << 500 << down << QStringList{u"Server down"_s};
+        QTest::newRow("delete") << u"delete"_s << 404 << down
+                                << QStringList{u"Server down"_s, u"Category Deletef Failed"_s};
+        QTest::newRow("import failed")
+            << u"import"_s << 500 << down << QStringList{u"Server down"_s};
+        QTest::newRow("import refused") << u"import"_s << 200 << QByteArray(R"({"success":false})")
+                                        << QStringList{u"Category Import Failed"_s};
+        QTest::newRow("import of a text file")
+            << u"import text"_s << 200 << QByteArray(R"({"success":true})")
+            << QStringList{u"Please choose a csv or xlsx file"_s};
+    }
+    void categoryFailuresAreToldOnce()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
+        m_session.signInAs({u"Inventory Management"_s});
+        m_session.toasts().clear();
+        if (step == u"list") {
+            m_session.server().onJson(u"GET"_s, u"category"_s, status, reply);
+            m_c->getCategorys();
+            QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"category"_s).size(), 1);
+        } else if (step == u"delete") {
+            m_session.server().onJson(u"DELETE"_s, u"category"_s, status, reply);
+            bool done = false;
+            QCoro::connect(m_c->deleteCategorys(u"c1"_s), m_c, [&done] { done = true; });
+            answer(u"Yes"_s);
+            QTRY_VERIFY(done);
+        } else {
+            QTemporaryDir folder;
+            QFile file(
+                folder.filePath(step == u"import"_s ? u"categories.csv"_s : u"categories.txt"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Name\nSnacks\n");
+            file.close();
+            const QString picked = file.fileName();
+            m_c->pickImportFile = [picked]() -> QCoro::Task<std::optional<QString>> {
+                co_return std::optional<QString>(picked);
+            };
+            m_session.server().onJson(u"POST"_s, u"category/import"_s, status, reply);
+            bool done = false;
+            QCoro::connect(m_c->importCategoriesHandler(), m_c, [&done] { done = true; });
+            if (step == u"import"_s)
+                answer(u"Yes"_s);
+            QTRY_VERIFY(done);
+        }
+        QTRY_COMPARE(m_session.toasts().texts(), toasts);
+    }
+
     // A cancelled picker asks nothing; No uploads nothing; Yes uploads and reloads.
     void categoryImport()
     {

@@ -1,7 +1,5 @@
 #include "app/data/api/services/category_services.h"
 
-#include "app/core/toast_center.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/api/services/service_reply.h"
@@ -9,6 +7,20 @@
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// True once the server answered.
+QCoro::Task<api::Result<bool>> answered(QString method, QByteArray body)
+{
+    const api::Result<boost::json::object> reply =
+        co_await api::send(std::move(method), u"category"_s, std::move(body));
+    if (!reply)
+        co_return reply.error();
+    co_return true;
+}
+
+} // namespace
 
 QCoro::Task<api::Result<QList<CategoryModel>>> CategoryServices::getCategory(QString query)
 {
@@ -19,32 +31,28 @@ QCoro::Task<api::Result<QList<CategoryModel>>> CategoryServices::getCategory(QSt
         pairs.append(at < 0 ? qMakePair(pair, QString())
                             : qMakePair(pair.left(at), pair.mid(at + 1)));
     }
-    return catalogue_calls::list<CategoryModel>(u"category"_s, std::move(pairs));
+    return api::list<CategoryModel>(u"category"_s, std::move(pairs));
 }
 
 QCoro::Task<api::Result<CategoryModel>> CategoryServices::getCategoryDetails(QString id)
 {
-    return catalogue_calls::record<CategoryModel>(u"GET"_s,
-                                                  u"category/"_s + catalogue_calls::segment(id));
+    return api::sendFor<CategoryModel>(u"GET"_s, u"category/"_s + catalogue_calls::segment(id),
+                                       QByteArray());
 }
 
 QCoro::Task<api::Result<bool>> CategoryServices::postNewCategory(QByteArray category)
 {
-    return catalogue_calls::answered(u"POST"_s, u"category"_s, std::move(category),
-                                     u"Category Creating Failed"_s);
+    return answered(u"POST"_s, std::move(category));
 }
 
 QCoro::Task<api::Result<bool>> CategoryServices::updateCategory(QByteArray category)
 {
-    return catalogue_calls::answered(u"PATCH"_s, u"category"_s, std::move(category),
-                                     u"Category Update Failed"_s);
+    return answered(u"PATCH"_s, std::move(category));
 }
 
 QCoro::Task<api::Result<bool>> CategoryServices::deleteCategory(QByteArray body)
 {
-    // The server's own spelling of the message.
-    return catalogue_calls::answered(u"DELETE"_s, u"category"_s, std::move(body),
-                                     u"Category Deletef Failed"_s);
+    return answered(u"DELETE"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<MediaModel>> CategoryServices::categoryImageUpload(QString data,
@@ -62,17 +70,11 @@ bool CategoryServices::isImportable(const QString &filePath)
 
 QCoro::Task<api::Result<bool>> CategoryServices::importCategory(QString filePath)
 {
-    if (!isImportable(filePath)) {
-        snackbarV2(AlertType::error, u"Please choose a csv or xlsx file"_s);
+    if (!isImportable(filePath))
         co_return false;
-    }
-    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
-        u"category/import"_s, u"theCsv"_s, std::move(filePath), QString());
+    const api::Result<boost::json::object> reply = co_await ApiReq::postFormData(
+        u"category/import"_s, u"theCsv"_s, std::move(filePath), QString(), u"POST"_s);
     if (!reply)
         co_return reply.error();
-    if (!service_reply::isNotFalse(*reply)) {
-        snackbarV2(AlertType::error, u"Category Import Failed"_s);
-        co_return false;
-    }
-    co_return true;
+    co_return service_reply::isNotFalse(*reply);
 }

@@ -4,8 +4,8 @@
 #include "app/data/models/category_model.h"
 #include "app/data/models/media_model.h"
 
-// The product categories of the catalogue. A failed call has been told when it comes back: the
-// client's text, then the call's own where it has one.
+// The product categories of the catalogue. A failure comes back untold: the screen that asked
+// tells it (the picture upload, a media call, still tells its own).
 class CategoryServices
 {
 public:
@@ -14,8 +14,7 @@ public:
     static QCoro::Task<api::Result<QList<CategoryModel>>> getCategory(QString query = {});
     // GET "category/<id>".
     static QCoro::Task<api::Result<CategoryModel>> getCategoryDetails(QString id);
-    // POST "category" ("Category Creating Failed") and PATCH "category" with its "_id"
-    // ("Category Update Failed"); true once the server answered.
+    // POST "category" and PATCH "category" with its "_id"; true once the server answered.
     static QCoro::Task<api::Result<bool>> postNewCategory(QByteArray category);
     static QCoro::Task<api::Result<bool>> updateCategory(QByteArray category);
     // DELETE "category" with the caller's body ({"_id"}); true once the server answered.
@@ -24,8 +23,8 @@ public:
     // when the server says "success": true; "Update Failed" otherwise, also without an answer.
     static QCoro::Task<api::Result<MediaModel>> categoryImageUpload(QString data, QString filePath);
     // Multipart POST "category/import": the file as it is under "theCsv" and an empty "data".
-    // False when the server says "success": false ("Category Import Failed"), true for any
-    // other answer. Only a csv or xlsx file is sent: another is refused before anything goes.
+    // False when the server says "success": false, true for any other answer. Only a csv or
+    // xlsx file is sent (isImportable): another answers false before anything goes.
     static QCoro::Task<api::Result<bool>> importCategory(QString filePath);
 
     // The files an import takes, by their extension.

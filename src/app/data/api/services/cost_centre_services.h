@@ -4,7 +4,8 @@
 #include "app/data/models/cost_centre_model.h"
 
 // The searches of cost categories and cost centres; both are sent for the session's selected
-// location, which goes last in the query.
+// location, which goes last in the query. A failure is returned untold: the picker that searched
+// tells it.
 class CostCentreServices
 {
 public:

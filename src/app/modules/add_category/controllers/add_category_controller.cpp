@@ -97,6 +97,8 @@ QCoro::Task<> AddCategoryController::getData(QString id)
 {
     QPointer self(this);
     api::Result<CategoryModel> loaded = co_await CategoryServices::getCategoryDetails(id);
+    if (!loaded)
+        api::failureToast(loaded.error());
     if (!self || !loaded)
         co_return;
     fill(*loaded);
@@ -151,10 +153,15 @@ QCoro::Task<bool> AddCategoryController::save()
     }
     const QByteArray body = QByteArray::fromStdString(categoryModelToJson(record));
     api::Result<bool> sent = false;
-    if (isEdit())
+    const bool editing = isEdit();
+    if (editing)
         sent = co_await CategoryServices::updateCategory(body);
     else
         sent = co_await CategoryServices::postNewCategory(body);
+    if (!sent)
+        api::failureToast(sent.error(),
+                          api::FailureToast::followedBy(editing ? u"Category Update Failed"_s
+                                                                : u"Category Creating Failed"_s));
     if (!self || !sent)
         co_return false;
     busy.release();

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/category_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/startup_helper.h"
@@ -54,6 +55,10 @@ QCoro::Task<> InventryController::deleteCategorys(QString id)
     body["_id"] = id.toStdString();
     const api::Result<bool> removed =
         co_await CategoryServices::deleteCategory(QByteArray::fromStdString(codec::encode(body)));
+    if (!removed)
+        // The server's own spelling of the message.
+        api::failureToast(removed.error(),
+                          api::FailureToast::followedBy(u"Category Deletef Failed"_s));
     if (!self)
         co_return;
     if (removed)
@@ -71,11 +76,19 @@ QCoro::Task<> InventryController::importCategoriesHandler()
     const std::optional<QString> file = co_await std::move(picking);
     if (!self || !file)
         co_return;
+    if (!CategoryServices::isImportable(*file)) {
+        snackbarV2(AlertType::error, u"Please choose a csv or xlsx file"_s);
+        co_return;
+    }
     QCoro::Task<bool> asking = guarded::allowed({.confirm = inventry::askImport.toString()});
     if (!co_await std::move(asking) || !self)
         co_return;
     BusyGuard busy(isLoading);
     const api::Result<bool> imported = co_await CategoryServices::importCategory(*file);
+    if (!imported)
+        api::failureToast(imported.error());
+    else if (!*imported)
+        snackbarV2(AlertType::error, u"Category Import Failed"_s);
     if (!self)
         co_return;
     busy.release();

@@ -44,7 +44,7 @@ InventryController::InventryController(QObject *parent)
     , brandField(u"Brand"_s, rule::hint(u"Select Brand"_s))
     , brandForm{brandField}
     , brands(&ProductServices::getBrands, api::FailureToast::off())
-    , categories([] { return CategoryServices::getCategory(); }, api::FailureToast::off())
+    , categories([] { return CategoryServices::getCategory(); })
     , m_searchTimer(new QTimer(this))
 {
     // The services have told their failures already.
