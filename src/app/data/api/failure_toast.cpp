@@ -37,9 +37,21 @@ QString api::failureText(const Error &error)
     return u"Failed, Please try again"_s;
 }
 
+bool api::isAnsweredRefusal(const Error &error)
+{
+    return error.kind == ErrorKind::refused && error.status == 200;
+}
+
 void api::failureToast(const Error &error, const FailureToast &how)
 {
-    if (how.isOff() || error.kind == ErrorKind::cancelled)
+    if (error.kind == ErrorKind::cancelled)
+        return;
+    if (how.refusedText() && isAnsweredRefusal(error)) {
+        if (!how.refusedText()->isEmpty())
+            snackbarV2(AlertType::error, *how.refusedText());
+        return;
+    }
+    if (how.isOff())
         return;
     const std::optional<QString> &own = how.ownText();
     if (how.isFollowed() && own) {

@@ -22,9 +22,20 @@ public:
         return FailureToast(Mode::followed, std::move(own));
     }
 
+    // For a call whose server refuses with status 200 ("success" not true), which no standard
+    // text describes: such a refusal is told by `refused` alone (nothing when it is empty), any
+    // other failure as this one says (FailureToast::on().refusalAs(u"Task Fetching Failed"_s)).
+    FailureToast refusalAs(QString refused) const
+    {
+        FailureToast how = *this;
+        how.m_refused = std::move(refused);
+        return how;
+    }
+
     bool isOff() const { return m_mode == Mode::off; }
     bool isFollowed() const { return m_mode == Mode::followed; }
     const std::optional<QString> &ownText() const { return m_own; }
+    const std::optional<QString> &refusedText() const { return m_refused; }
 
 private:
     enum class Mode { on, off, own, followed };
@@ -36,7 +47,12 @@ private:
     }
     Mode m_mode;
     std::optional<QString> m_own;
+    std::optional<QString> m_refused;
 };
+
+// Whether the failure is a reply that came with status 200 but did not grant the call
+// ("success" not true): the server's refusal, not a failed call.
+bool isAnsweredRefusal(const Error &error);
 
 // The one table from a failure to what the user is told: the server's "response" (or
 // "Something is wrong") for a status the call does not accept; that the server cannot be

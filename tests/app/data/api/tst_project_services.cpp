@@ -1,7 +1,6 @@
 // The project and task calls as the server sees them (method, path with its ids encoded) and
-// what each outcome gives: a reply counts only when its "success" is true, a failure is told by
-// the client's text and then the call's own, a refused write by nothing more (projects) or by
-// its own text (tasks).
+// what each outcome gives: a reply counts only when its "success" is true; nothing is told by a
+// call (its screen tells it).
 #include "app/core/app_config.h"
 #include "app/data/api/services/project_services.h"
 #include "app/data/api/services/task_services.h"
@@ -19,9 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How a call tells its outcomes. A project call: a failure by the client's text, then its own;
-// a refused read (or a write that answers a record) by its own, a refused write by nothing. A
-// task call: a failure by the client's text alone, any refusal by its own.
+// What a call answers when refused: a read (or a write that answers a record) a refusal, a write
+// false. No call tells anything: its screen does, with the text the table names for it (a
+// project screen tells a failure by the client's text then that text, a refused read by that
+// text alone; the task screens tell a failure by the client's text alone).
 enum class Told { projectRead, projectWrite, task, taskWrite };
 
 // A call reduced to whether it gave a value: the value's truth for a write, "has one" for a read.
@@ -225,16 +225,13 @@ private Q_SLOTS:
     }
 
     // A reply without "success", or with it false, grants nothing: a read gives no value and a
-    // write false. Projects' writes say nothing of their own (the server's refusal stands for
-    // itself), nor do the tasks' (their screens say it); every other refusal is told by the
-    // call's own text.
+    // write false, told by nobody here.
     void refusals_data() { calls_data(); }
     void refusals()
     {
         QFETCH(ProjectCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
-        QFETCH(QString, failure);
         QFETCH(Told, told);
         for (const QByteArray &reply :
              {QByteArray(R"({"data":{}})"), QByteArray(R"({"success":false,"data":{}})"),
@@ -247,28 +244,37 @@ private Q_SLOTS:
             else
                 QVERIFY2(!got, reply.constData());
             const QStringList shown = m_toasts.texts();
-            if (told == Told::projectWrite || told == Told::taskWrite || failure.isEmpty())
-                QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u" | "_s)));
-            else
-                QCOMPARE(shown, QStringList{failure});
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u" | "_s)));
         }
     }
 
-    // No usable reply: the client's text, then the call's own; no value.
+    // No usable reply: no value, told by nobody here.
     void failures_data() { calls_data(); }
     void failures()
     {
         QFETCH(ProjectCall, call);
         QFETCH(QString, method);
         QFETCH(QString, path);
-        QFETCH(QString, failure);
-        QFETCH(Told, told);
         m_server->onJson(method, path, 500, R"({"success":false,"response":"Server down"})");
         QVERIFY(!call());
-        QStringList expected{u"Server down"_s};
-        if (!failure.isEmpty() && told != Told::task && told != Told::taskWrite)
-            expected.append(failure);
-        QCOMPARE(m_toasts.texts(), expected);
+        QVERIFY2(m_toasts.isEmpty(), qPrintable(m_toasts.texts().join(u" | "_s)));
+    }
+
+    // The screens' way of telling a project call's failure: the client's text then what failed;
+    // a refusal the server answered, what failed alone.
+    void screensTellWhatFailed()
+    {
+        m_server->onJson(u"GET"_s, u"project/detail/*"_s, 500, R"({"response":"Server down"})");
+        const auto failed = QCoro::waitFor(ProjectServices::getProjectDetails(u"P1"_s));
+        QVERIFY(!failed);
+        api::failureToast(failed.error(), project_failures::told(project_failures::project));
+        m_server->onJson(u"GET"_s, u"project/detail/*"_s, 200, R"({"success":false})");
+        const auto refused = QCoro::waitFor(ProjectServices::getProjectDetails(u"P1"_s));
+        QVERIFY(!refused);
+        QVERIFY(api::isAnsweredRefusal(refused.error()));
+        api::failureToast(refused.error(), project_failures::told(project_failures::project));
+        QCOMPARE(m_toasts.texts(), (QStringList{u"Server down"_s, u"Project Data Fetching Failed"_s,
+                                                u"Project Data Fetching Failed"_s}));
     }
 
     // The location and the queries go as values: "&", "=", "#" and "%" stay inside them; a
@@ -309,11 +315,11 @@ private Q_SLOTS:
         const auto group = QCoro::waitFor(ProjectServices::createProjectGroups("{}"));
         QVERIFY(group);
         QCOMPARE(group->name, std::optional<QString>(u"As stored"_s));
-        // A page of the wrong shape is a failure, told.
+        // A page of the wrong shape is a failure, not a refusal: the screen tells it as one.
         m_server->onJson(u"GET"_s, u"project"_s, 200, R"({"success":true,"data":[1,2]})");
-        m_toasts.clear();
-        QVERIFY(!QCoro::waitFor(ProjectServices::getAllProjects({})));
-        QVERIFY(m_toasts.texts().contains(u"Projects Fetching Failed"_s));
+        const auto odd = QCoro::waitFor(ProjectServices::getAllProjects({}));
+        QVERIFY(!odd);
+        QVERIFY(!api::isAnsweredRefusal(odd.error()));
     }
 };
 

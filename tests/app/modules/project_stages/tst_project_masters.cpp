@@ -309,6 +309,53 @@ private Q_SLOTS:
         QCOMPARE(PageStack::arguments(routes::addProjectStage)->stage->id, u"S1"_s);
     }
 
+    // A list that fails is told once: a failed call in the server's words and then what was not
+    // read, a refusal by what was not read alone.
+    void failedListsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        const QByteArray down = R"({"response":"Down"})";
+        const QByteArray refused = R"({"success":false})";
+        const QString stagesFailed = u"Project Stage Fetching Failed"_s;
+        const QString groupsFailed = u"Project Groups Fetching Failed"_s;
+        const QString stageGroupsFailed = u"Project Stage Group Fetching Failed"_s;
+        QTest::newRow("stages failed")
+            << u"project/stage/get/all"_s << 500 << down << QStringList{u"Down"_s, stagesFailed};
+        QTest::newRow("stages refused")
+            << u"project/stage/get/all"_s << 200 << refused << QStringList{stagesFailed};
+        QTest::newRow("groups failed")
+            << u"project/group"_s << 500 << down << QStringList{u"Down"_s, groupsFailed};
+        QTest::newRow("stage groups refused")
+            << u"project/stage-group/get/all"_s << 200 << refused << QStringList{stageGroupsFailed};
+    }
+    void failedListsAreToldOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
+        QVERIFY(open(routes::projectStages));
+        QVERIFY(shown<ProjectStagesView>());
+        session().server().onJson(u"GET"_s, path, status, reply);
+        session().toasts().clear();
+        const api::ListBase *list = nullptr;
+        if (path == u"project/group"_s) {
+            ProjectGroupsController::ofSession()->groups.reload();
+            list = &ProjectGroupsController::ofSession()->groups;
+        } else if (path == u"project/stage-group/get/all"_s) {
+            ProjectStageGroupsController::ofSession()->groups.reload();
+            list = &ProjectStageGroupsController::ofSession()->groups;
+        } else {
+            ProjectStagesController::ofSession()->stages.reload();
+            list = &ProjectStagesController::ofSession()->stages;
+        }
+        QTRY_VERIFY(list->error());
+        QTRY_COMPARE(session().toasts().texts(), toasts);
+    }
+
     // A stage group's cell names its stages in order; one without lines shows nothing.
     void stageGroupsGrid()
     {

@@ -713,6 +713,39 @@ private Q_SLOTS:
         dialog->close();
     }
 
+    // A failed read of the board is told once: a failed call in the server's words, a refusal by
+    // what was not read (the task table's was told twice before, by its service and its list).
+    void failedReadsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("toasts");
+        const QByteArray down = R"({"response":"Down"})";
+        const QByteArray refused = R"({"success":false})";
+        QTest::newRow("tasks failed") << u"task/get/all"_s << 500 << down << QStringList{u"Down"_s};
+        QTest::newRow("tasks refused")
+            << u"task/get/all"_s << 200 << refused << QStringList{u"Task Fetching Failed"_s};
+        QTest::newRow("stages failed")
+            << u"task/stage/get/all"_s << 500 << down << QStringList{u"Down"_s};
+        QTest::newRow("stages refused") << u"task/stage/get/all"_s << 200 << refused
+                                        << QStringList{u"STAGES Fetching Failed"_s};
+    }
+    void failedReadsAreToldOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, toasts);
+        m_fixture->server().onJson(u"GET"_s, path, status, reply);
+        QVERIFY(opened());
+        if (path == u"task/get/all"_s)
+            m_board->tasks.reload();
+        QTRY_VERIFY(!m_fixture->requestsTo(u"GET"_s, path).isEmpty());
+        QTRY_VERIFY(!m_board->tasks.isLoading() && !m_board->isLoading());
+        QTRY_COMPARE(m_fixture->toasts().texts(), toasts);
+    }
+
     // The table asks for a page of all tasks; a reply without "limit" keeps 25 to a page; a
     // task without a deadline reads "No deadline"; back on the board the table goes.
     void taskTable()

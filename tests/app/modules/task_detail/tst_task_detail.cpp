@@ -85,13 +85,26 @@ private Q_SLOTS:
         QCOMPARE(dashed, (QList<bool>{true, true, true, false}));
     }
 
-    // A refused read says so and leaves the empty record; the strip still follows the board.
+    // A refused or failed read says so once and leaves the empty record; the strip still follows
+    // the board.
+    void failedRead_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false})")
+                                 << u"Task Fetching Failed"_s;
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})") << u"Down"_s;
+    }
     void failedRead()
     {
-        m_fixture->server().onJson(u"GET"_s, u"task/get/T1"_s, 200, R"({"success":false})");
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, told);
+        m_fixture->server().onJson(u"GET"_s, u"task/get/T1"_s, status, reply);
         TaskDetailController *c = opened(0);
         TaskDetailView view(true);
-        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Task Fetching Failed"_s));
+        QTRY_COMPARE(m_fixture->toasts().texts(), QStringList{told});
         QTRY_VERIFY(!c->isLoading());
         QCOMPARE(view.valueOf(u"Project Name :"_s), u"N/A"_s);
         QCOMPARE(view.valueOf(u"End Date :"_s), u"N/A"_s);

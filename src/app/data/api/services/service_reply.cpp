@@ -1,5 +1,7 @@
 #include "app/data/api/services/service_reply.h"
 
+#include "app/data/api/failure_toast.h"
+
 #include "app/utils/log.h"
 
 using namespace Qt::StringLiterals;
@@ -42,7 +44,7 @@ api::Error refusal(const QString &method, const boost::json::object &reply)
 
 bool isRefusal(const api::Error &error)
 {
-    return error.kind == api::ErrorKind::refused && error.status == 200;
+    return api::isAnsweredRefusal(error);
 }
 
 void logUnreadable(const QString &what, const QString &key, const QString &reason)

@@ -12,7 +12,7 @@ namespace {
 QCoro::Task<api::Result<bool>> written(QString method, QString path, QByteArray body)
 {
     const api::Result<boost::json::object> reply =
-        co_await catalogue_calls::reply(std::move(method), std::move(path), std::move(body));
+        co_await api::send(std::move(method), std::move(path), std::move(body));
     if (!reply)
         co_return reply.error();
     co_return service_reply::isSuccess(*reply);
@@ -31,16 +31,15 @@ QCoro::Task<api::Result<api::Page<TaskModel>>> TaskServices::getAllTask(api::Que
     QString path = api::detail::withQuery(u"task/get/all"_s, query);
     if (query.isEmpty())
         path += u'?';
-    return success_reads::granted<api::Page<TaskModel>>(u"GET"_s, std::move(path), QByteArray(),
-                                                        &api::detail::readDataPage<TaskModel>,
-                                                        u"Task Fetching Failed"_s, false);
+    return success_reads::untold<api::Page<TaskModel>>(u"GET"_s, std::move(path), QByteArray(),
+                                                       &api::detail::readDataPage<TaskModel>);
 }
 
 QCoro::Task<api::Result<QList<TaskStageModel>>> TaskServices::getStages()
 {
-    return success_reads::granted<QList<TaskStageModel>>(
-        u"GET"_s, u"task/stage/get/all"_s, QByteArray(), &api::detail::readDataList<TaskStageModel>,
-        u"STAGES Fetching Failed"_s, false);
+    return success_reads::untold<QList<TaskStageModel>>(u"GET"_s, u"task/stage/get/all"_s,
+                                                        QByteArray(),
+                                                        &api::detail::readDataList<TaskStageModel>);
 }
 
 QCoro::Task<api::Result<bool>> TaskServices::updateTask(QByteArray body)
@@ -50,9 +49,8 @@ QCoro::Task<api::Result<bool>> TaskServices::updateTask(QByteArray body)
 
 QCoro::Task<api::Result<TaskModel>> TaskServices::getTask(QString id)
 {
-    return success_reads::granted<TaskModel>(
-        u"GET"_s, u"task/get/"_s + catalogue_calls::segment(id), QByteArray(),
-        &api::detail::readData<TaskModel>, u"Task Fetching Failed"_s, false);
+    return success_reads::untold<TaskModel>(u"GET"_s, u"task/get/"_s + catalogue_calls::segment(id),
+                                            QByteArray(), &api::detail::readData<TaskModel>);
 }
 
 QCoro::Task<api::Result<bool>> TaskServices::addStages(QByteArray body)

@@ -9,9 +9,15 @@
 #include <QCoroTask>
 
 // The REST calls of tasks and of the task board's stages. A reply counts only when its
-// "success" is true; a write the server refused answers false, untold (its screen says "Task
-// Adding Failed"). A request without a reply is told by the client's text alone. Ids go into paths
-// percent-encoded.
+// "success" is true; a write the server refused answers false, a read it refused is a refusal
+// (api::isAnsweredRefusal). Nothing is told here: the screen tells a failed call in the client's
+// text and a refusal by what failed ("Task Adding Failed", task_failures for the reads). Ids go
+// into paths percent-encoded.
+namespace task_failures {
+inline const QString tasks = QStringLiteral("Task Fetching Failed");
+inline const QString stages = QStringLiteral("STAGES Fetching Failed");
+} // namespace task_failures
+
 class TaskServices
 {
 public:

@@ -64,6 +64,10 @@ QCoro::Task<bool> AddNewProjectGroupController::save()
         edit ? ProjectServices::editProjectGroups(body())
              : ProjectServices::createProjectGroups(body());
     const api::Result<ProjectGroupModel> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          project_failures::told(edit ? project_failures::groupEdited
+                                                      : project_failures::groupAdded));
     if (!self || !saved)
         co_return false;
     PageStack::finish(true);

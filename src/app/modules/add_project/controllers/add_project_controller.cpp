@@ -261,6 +261,10 @@ QCoro::Task<bool> AddProjectController::save()
     QCoro::Task<api::Result<ProjectModel>> sending =
         edit ? ProjectServices::updateProjects(sent) : ProjectServices::createProject(sent);
     const api::Result<ProjectModel> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          project_failures::told(edit ? project_failures::projectUpdated
+                                                      : project_failures::projectAdded));
     if (!self || !saved)
         co_return false;
     PageStack::finish(true);

@@ -47,6 +47,10 @@ QCoro::Task<bool> AddProjectStageController::save()
         edit ? ProjectServices::updateStage(m_stage.id.value_or(QString()), body())
              : ProjectServices::createStage(body());
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(edit ? project_failures::stageUpdated
+                                                             : project_failures::stageCreated));
     if (!self || !saved || !*saved)
         co_return false;
     PageStack::finish(true);

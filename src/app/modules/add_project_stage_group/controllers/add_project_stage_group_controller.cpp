@@ -121,6 +121,10 @@ QCoro::Task<bool> AddProjectStageGroupController::save()
         edit ? ProjectServices::updateStageGroup(m_group.id.value_or(QString()), body())
              : ProjectServices::createStageGroup(body());
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(), api::FailureToast::followedBy(
+                                             edit ? project_failures::stageGroupUpdated
+                                                  : project_failures::stageGroupCreated));
     if (!self || !saved || !*saved)
         co_return false;
     PageStack::finish(true);

@@ -69,8 +69,7 @@ ProjectDetailController::ProjectDetailController(
     : QObject(parent)
     , detail([this] { return fetch(m_id); }, this)
 {
-    // The services tell their own failure ("Project Data Fetching Failed").
-    detail.failure = api::FailureToast::off();
+    detail.failure = project_failures::told(project_failures::project);
     ProjectDetailData empty;
     empty.project.isActive = true;
     detail.update([&](ProjectDetailData &d) { d = std::move(empty); });
@@ -96,6 +95,9 @@ QCoro::Task<api::Result<ProjectDetailData>> ProjectDetailController::fetch(QStri
     if (!found)
         co_return found.error();
     api::Result<boost::json::object> report = co_await ProjectServices::getProjectReport(id);
+    // The page still shows the project without its report; the user is told what is missing.
+    if (!report)
+        api::failureToast(report.error(), project_failures::told(project_failures::report));
     std::optional<DecodedReport> decoded;
     if (report)
         decoded = co_await BackgroundProcessHandler::run(&decodeReport, std::move(*report));

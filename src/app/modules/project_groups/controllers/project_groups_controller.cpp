@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 ProjectGroupsController::ProjectGroupsController(QObject *parent)
     : QObject(parent)
-    , groups([] { return ProjectServices::getAllProjectGroups(); }, api::FailureToast::off())
+    , groups([] { return ProjectServices::getAllProjectGroups(); },
+             project_failures::told(project_failures::groups))
 {
     startTask(getData());
 }

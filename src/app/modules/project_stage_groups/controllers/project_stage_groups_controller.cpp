@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 ProjectStageGroupsController::ProjectStageGroupsController(QObject *parent)
     : QObject(parent)
-    , groups([] { return ProjectServices::getStageGroups(); }, api::FailureToast::off())
+    , groups([] { return ProjectServices::getStageGroups(); },
+             project_failures::told(project_failures::stageGroups))
 {
     startTask(getData());
 }

@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 ProjectStagesController::ProjectStagesController(QObject *parent)
     : QObject(parent)
-    , stages([] { return ProjectServices::getStages(); }, api::FailureToast::off())
+    , stages([] { return ProjectServices::getStages(); },
+             project_failures::told(project_failures::stages))
 {
     startTask(getData());
 }

@@ -62,6 +62,17 @@ QCoro::Task<api::Result<QList<M>>> pickerPage()
     co_return std::move(page->records);
 }
 
+// The delete as the guard's call: a failed call is told here, with what failed; a refusal
+// answers false untold (the server's refusal stands for itself).
+QCoro::Task<api::Result<bool>> removeProject(QString id)
+{
+    api::Result<bool> removed = co_await ProjectServices::deleteProject(std::move(id));
+    if (!removed)
+        api::failureToast(removed.error(),
+                          api::FailureToast::followedBy(project_failures::deleted));
+    co_return removed;
+}
+
 QString textOf(const std::optional<QString> &text)
 {
     return text.value_or(QString());
@@ -88,10 +99,9 @@ ProjectsViewController::ProjectsViewController(QObject *parent)
            {customer, u"customer"_s},
            {status, u"status"_s},
            {priority, u"priority"_s}})
-    // The service tells a failure itself.
-    , m_pickerList(&pickerPage, api::FailureToast::off())
+    , m_pickerList(&pickerPage, project_failures::told(project_failures::projects))
 {
-    projects.failure = api::FailureToast::off();
+    projects.failure = project_failures::told(project_failures::projects);
     // Every page move (the pager, the grid's sort and filters) reads the panel as it stands.
     projects.setParamsOnMove([this] { return ownKeys(); });
 }
@@ -239,7 +249,7 @@ QCoro::Task<bool> ProjectsViewController::deleteProjectHandler(ProjectModel proj
 {
     const QString id = project.id.value_or(QString());
     const QString name = project.name.value_or(QString());
-    const auto remove = [id] { return ProjectServices::deleteProject(id); };
+    const auto remove = [id] { return removeProject(id); };
     QPointer self(this);
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure you want to remove "_s + name}, remove,

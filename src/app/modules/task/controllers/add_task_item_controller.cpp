@@ -1,6 +1,7 @@
 #include "app/modules/task/controllers/add_task_item_controller.h"
 
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/task_services.h"
 #include "app/modules/task/controllers/task_controller.h"
 #include "app/utils/formatting.h"
@@ -205,7 +206,9 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler()
         kept = co_await TaskServices::updateTask(sent);
     else
         kept = co_await TaskServices::addTask(sent);
-    if (kept && !*kept)
+    if (!kept)
+        api::failureToast(kept.error());
+    else if (!*kept)
         snackbarV2(AlertType::error, edit ? u"Task Update Failed"_s : u"Task Adding Failed"_s);
     if (!kept || !*kept)
         co_return false;

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/task_services.h"
 #include "app/helpers/socket/socket_ack.h"
 #include "app/helpers/socket/socket_io_client.h"
@@ -43,7 +44,9 @@ const QStringList TaskController::stageTypes{u"InProgress"_s, u"Hold"_s, u"Compl
 TaskController::TaskController(QObject *parent)
     : QObject(parent)
     , tasks([](api::Query query) { return TaskServices::getAllTask(std::move(query)); }, {})
-{}
+{
+    tasks.failure = api::FailureToast::on().refusalAs(task_failures::tasks);
+}
 
 void TaskController::toggleView()
 {
@@ -150,6 +153,8 @@ QCoro::Task<> TaskController::getStageData(bool isLoad)
     }
     if (got)
         stageList.assign(*got);
+    else
+        api::failureToast(got.error(), api::FailureToast::on().refusalAs(task_failures::stages));
 }
 
 void TaskController::onDragStageItemToStageHandler(const QString &oldStageId, qsizetype position,
@@ -265,7 +270,9 @@ QCoro::Task<bool> TaskController::createStageSaveHandler(QList<TaskStageModel> s
 {
     QPointer self(this);
     const api::Result<bool> saved = co_await TaskServices::addStages(stagesBody(stages));
-    if (saved && !*saved)
+    if (!saved)
+        api::failureToast(saved.error());
+    else if (!*saved)
         snackbarV2(AlertType::error, u"STAGES Adding Failed"_s);
     if (!saved || !*saved)
         co_return false;

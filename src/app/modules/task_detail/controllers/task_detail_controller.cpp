@@ -1,6 +1,7 @@
 #include "app/modules/task_detail/controllers/task_detail_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/task_services.h"
 #include "app/utils/start_task.h"
 
@@ -36,4 +37,6 @@ QCoro::Task<> TaskDetailController::getData()
     }
     if (got)
         task.set(*got);
+    else
+        api::failureToast(got.error(), api::FailureToast::on().refusalAs(task_failures::tasks));
 }
