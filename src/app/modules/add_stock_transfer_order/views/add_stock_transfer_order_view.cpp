@@ -122,6 +122,22 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
         return next({.hint = std::move(hint), .onEnter = std::move(enter), .readOnly = true});
     };
 
+    // The figures of a placed line or of the entry row, Enter in the quantity or the selling
+    // price confirming it; a quantity typed as no number is named under its cell at once.
+    const auto figures = [&](EntryColumns<StoLine> &columns, bool entry,
+                             const std::function<bool(qsizetype)> &enter) {
+        columns.figure(u"Qty"_s, 0, &StoLine::quantity,
+                       next({.hint = u"1"_s, .onEnter = enter, .onEdited = recompute(entry)}));
+        columns.figure(u"Unit Cost (Before Tax)"_s, 0, &StoLine::unitCostBeforeTax,
+                       readOnly(u"0"_s));
+        columns.figure(u"Unit Cost (Inc Tax)"_s, 0, &StoLine::unitCostIncTax, readOnly(u"0"_s));
+        columns.shown(
+            u"Line Total"_s, [](const StoLine &l) { return l.lineTotal.text; },
+            next({.hint = u"0"_s, .note = excNote(entry)}));
+        columns.figure(u"Unit Selling Price (inc.tax)"_s, 0, &StoLine::unitPrice,
+                       readOnly(u"0"_s, enter));
+    };
+
     EntryColumns<StoLine> rows;
     rows.widget(u"Sn"_s, serial(QString()), next());
     rows.text(u"SKU"_s, &StoLine::sku, readOnly({}));
@@ -148,16 +164,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
             focusCell(line, Column::qty);
         },
         &StoLine::productName, itemCell);
-    // A quantity typed as no number is named under its cell at once.
-    rows.figure(u"Qty"_s, 0, &StoLine::quantity,
-                next({.hint = u"1"_s, .onEnter = confirmLine, .onEdited = recompute(false)}));
-    rows.figure(u"Unit Cost (Before Tax)"_s, 0, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
-    rows.figure(u"Unit Cost (Inc Tax)"_s, 0, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    rows.shown(
-        u"Line Total"_s, [](const StoLine &l) { return l.lineTotal.text; },
-        next({.hint = u"0"_s, .note = excNote(false)}));
-    rows.figure(u"Unit Selling Price (inc.tax)"_s, 0, &StoLine::unitPrice,
-                readOnly(u"0"_s, confirmLine));
+    figures(rows, false, confirmLine);
     rows.widget(
         u"Remove"_s,
         [guarded](qsizetype line) {
@@ -184,15 +191,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                 focusCell(EntryTableBase::footLine, Column::qty);
         },
         &StoLine::productName, next({.hint = u"Select Product"_s}));
-    entry.figure(u"Qty"_s, 0, &StoLine::quantity,
-                 next({.hint = u"1"_s, .onEnter = appendEntry, .onEdited = recompute(true)}));
-    entry.figure(u"Unit Cost (Before Tax)"_s, 0, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
-    entry.figure(u"Unit Cost (Inc Tax)"_s, 0, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    entry.shown(
-        u"Line Total"_s, [](const StoLine &l) { return l.lineTotal.text; },
-        next({.hint = u"0"_s, .note = excNote(true)}));
-    entry.figure(u"Unit Selling Price (inc.tax)"_s, 0, &StoLine::unitPrice,
-                 readOnly(u"0"_s, appendEntry));
+    figures(entry, true, appendEntry);
     entry.widget(
         u"Add"_s,
         [appendEntry](qsizetype) {
