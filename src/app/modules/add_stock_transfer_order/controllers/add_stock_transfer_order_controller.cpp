@@ -6,6 +6,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/helpers/tax_helper.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
@@ -216,17 +217,9 @@ bool AddStockTransferOrderController::selectProductHandler(const ProductModel &p
     for (const ProductVariationModel &v : variations)
         if (v.location.value_or(QString()) == here)
             chosen = v;
-    if (!chosen) {
-        // Nothing of it at the source yet: priced as its latest variation, with no stock.
-        const ProductVariationModel &last = variations.last();
-        ProductVariationModel fresh;
-        fresh.inStock = 0;
-        fresh.mrpInc = last.mrpInc;
-        fresh.purchasePriceExc = last.purchasePriceExc;
-        fresh.purchasePriceTax = last.purchasePriceTax;
-        fresh.salePriceInc = last.salePriceInc;
-        chosen = fresh;
-    }
+    // Nothing of it at the source yet: priced as its latest variation, with no stock.
+    if (!chosen)
+        chosen = stock_batch::blank(variations);
     addProductHandler(product, *chosen);
     return true;
 }

@@ -18,8 +18,9 @@
 
 using namespace Qt::StringLiterals;
 
-PurchaseEntryCore::PurchaseEntryCore(QObject *parent)
+PurchaseEntryCore::PurchaseEntryCore(purchase_line::Rules lineRules, QObject *parent)
     : QObject(parent)
+    , rules(std::move(lineRules))
     , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
 {
     if (const SessionState *session = SessionState::instance())
@@ -61,12 +62,14 @@ QString PurchaseEntryCore::amountText(double value) const
 
 std::optional<double> PurchaseEntryCore::readFigure(const EntryFigure &figure) const
 {
-    return purchase_line::number(figure);
+    return rules.strict ? purchase_line::strictNumber(figure) : purchase_line::number(figure);
 }
 
 QString PurchaseEntryCore::figureText(double value) const
 {
-    return cleanDoubleValueDecimals(value, decimalPoints);
+    const int places = rules.decimals < 0 ? decimalPoints : rules.decimals;
+    return rules.asAmount ? formatting::amount(value, places)
+                          : cleanDoubleValueDecimals(value, places);
 }
 
 void PurchaseEntryCore::addProductHandlerForEdit(const ProductModel &product,
@@ -189,7 +192,7 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
         line.sku = product.sku.value_or(QString());
         line.product = product;
         line.variation = variation;
-        line.quantity = figureOf(entryQuantity());
+        line.quantity = figureOf(rules.entryQuantity);
         line.unitMrp = writtenFigure(variation.mrpInc.value_or(0));
         line.unitPrice = writtenFigure(variation.salePriceInc.value_or(0));
         line.unitCostBeforeTax = writtenFigure(cost);
@@ -276,7 +279,7 @@ void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index, Purchase
         return;
     updateLine(isStaticLine, index,
                [&](PurchaseLine &line) { line.*member = typedFigure(line.*member, text); });
-    if (!worksOutOnTyping())
+    if (!rules.worksOutOnTyping)
         return;
     if (member == &PurchaseLine::unitCostIncTax)
         convertIncExcAmountHandler(isStaticLine, index);
@@ -374,7 +377,7 @@ void PurchaseEntryCore::editProduct(const ProductModel &product, qsizetype index
 
 void PurchaseEntryCore::resetStaticProductLine()
 {
-    const EntryFigure blank = figureOf(blankFigure());
+    const EntryFigure blank = figureOf(rules.blank);
     staticProductLine.update([&](PurchaseLine &line) {
         line.product.reset();
         line.variation.reset();
