@@ -52,20 +52,14 @@ AddQuotationController::AddQuotationController(QObject *parent)
 {
     if (const SessionState *session = SessionState::instance())
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
+    entry_screen::bindTaxTypes(this, gstChoice, vatChoice, gstType);
     priceTypeChoice.setChoices(
         {{add_quotation::inclusive.toString(), add_quotation::inclusive.toString()},
          {add_quotation::exclusive.toString(), add_quotation::exclusive.toString()}});
     priceTypeChoice.load(itemPriceTaxType());
-    // Each choice edits its value, and each value shows in its choices.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
+    // The lines and the entry line follow the tax type; each choice edits its value, and each
+    // value shows in its choices.
     connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
         showLinesAgain();
         recomputeEntryLine();
     });
