@@ -62,6 +62,7 @@ PurchaseModel boughtTwoItems()
 }
 
 // The items' columns: the charge typed, the landing cost shown.
+constexpr int costColumn = 4;
 constexpr int chargeColumn = 5;
 constexpr int landedColumn = 6;
 
@@ -242,6 +243,29 @@ private Q_SLOTS:
         QTRY_VERIFY2(under().contains(u"Enter a valid number in Applicable Charges"_s),
                      qPrintable(under().join(u" | "_s)));
         QCOMPARE(shownIn(items, 0, landedColumn), u"30.00"_s);
+    }
+
+    // The rows' amounts round as every amount the client shows: a cost of 1.005 is "1.01",
+    // before any charge and once landed.
+    void aCostAtAHalfCentShowsAsEveryAmount()
+    {
+        PageStack::push(routes::addLandedCostVoucher, {});
+        AddLandedCostVoucherView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
+        AddLandedCostVoucherLargeView *screen = nullptr;
+        QTRY_VERIFY(
+            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
+        auto *c = Container::find<AddLandedCostVoucherController>();
+        QVERIFY(c);
+        PurchaseModel bought = boughtTwoItems();
+        (*bought.itemLines)[0].unitPriceExcTax = 1.005;
+        c->selectedPurchase.setValue(bought);
+        QVERIFY(c->addPurchaseLineHandler());
+        QVERIFY(c->generateItemsListHandler());
+        EntryTableBase *items = screen->items();
+        QTRY_COMPARE(shownIn(items, 0, costColumn), u"1.01"_s);
+        QCOMPARE(shownIn(items, 0, landedColumn), u"1.01"_s);
+        QCOMPARE(shownIn(items, 0, costColumn - 1), u"2.00"_s);
     }
 };
 
