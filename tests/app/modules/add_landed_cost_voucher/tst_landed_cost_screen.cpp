@@ -92,6 +92,27 @@ class TstLandedCostScreen : public QObject
 
     std::unique_ptr<entry_screen::Visit> m_visit;
 
+    // The entry opened and its items generated from `bought`; both null where that failed.
+    void openOn(const PurchaseModel &bought, AddLandedCostVoucherLargeView *&screen,
+                AddLandedCostVoucherController *&c)
+    {
+        screen = nullptr;
+        c = nullptr;
+        PageStack::push(routes::addLandedCostVoucher, {});
+        AddLandedCostVoucherView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
+        AddLandedCostVoucherLargeView *shown = nullptr;
+        QTRY_VERIFY(
+            found(shown, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
+        auto *entry = Container::find<AddLandedCostVoucherController>();
+        QVERIFY(entry);
+        entry->selectedPurchase.setValue(bought);
+        QVERIFY(entry->addPurchaseLineHandler());
+        QVERIFY(entry->generateItemsListHandler());
+        screen = shown;
+        c = entry;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -136,17 +157,10 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(bool, keypad);
         QFETCH(int, leave);
-        PageStack::push(routes::addLandedCostVoucher, {});
-        AddLandedCostVoucherView *page = nullptr;
-        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
         AddLandedCostVoucherLargeView *screen = nullptr;
-        QTRY_VERIFY(
-            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
-        auto *c = Container::find<AddLandedCostVoucherController>();
-        QVERIFY(c);
-        c->selectedPurchase.setValue(boughtTwoItems());
-        QVERIFY(c->addPurchaseLineHandler());
-        QVERIFY(c->generateItemsListHandler());
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(boughtTwoItems(), screen, c);
+        QVERIFY(screen && c);
         AccountModel cash;
         cash.id = u"CR"_s;
         cash.name = u"Cash"_s;
@@ -211,17 +225,10 @@ private Q_SLOTS:
     // the landed cost it had.
     void aChargeThatIsNoNumberIsNamedAtItsCell()
     {
-        PageStack::push(routes::addLandedCostVoucher, {});
-        AddLandedCostVoucherView *page = nullptr;
-        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
         AddLandedCostVoucherLargeView *screen = nullptr;
-        QTRY_VERIFY(
-            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
-        auto *c = Container::find<AddLandedCostVoucherController>();
-        QVERIFY(c);
-        c->selectedPurchase.setValue(boughtTwoItems());
-        QVERIFY(c->addPurchaseLineHandler());
-        QVERIFY(c->generateItemsListHandler());
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(boughtTwoItems(), screen, c);
+        QVERIFY(screen && c);
         c->amountDistributionMethod.setValue(u"Manual"_s);
         EntryTableBase *items = screen->items();
         QTRY_VERIFY(items->cellInput(0, chargeColumn) &&
@@ -249,19 +256,12 @@ private Q_SLOTS:
     // before any charge and once landed.
     void aCostAtAHalfCentShowsAsEveryAmount()
     {
-        PageStack::push(routes::addLandedCostVoucher, {});
-        AddLandedCostVoucherView *page = nullptr;
-        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
-        AddLandedCostVoucherLargeView *screen = nullptr;
-        QTRY_VERIFY(
-            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
-        auto *c = Container::find<AddLandedCostVoucherController>();
-        QVERIFY(c);
         PurchaseModel bought = boughtTwoItems();
         (*bought.itemLines)[0].unitPriceExcTax = 1.005;
-        c->selectedPurchase.setValue(bought);
-        QVERIFY(c->addPurchaseLineHandler());
-        QVERIFY(c->generateItemsListHandler());
+        AddLandedCostVoucherLargeView *screen = nullptr;
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(bought, screen, c);
+        QVERIFY(screen && c);
         EntryTableBase *items = screen->items();
         QTRY_COMPARE(shownIn(items, 0, costColumn), u"1.01"_s);
         QCOMPARE(shownIn(items, 0, landedColumn), u"1.01"_s);
