@@ -24,17 +24,17 @@ void fill(AddQuotationController &controller)
     customer.id = u"c1"_s;
     customer.name = u"Rahul Nair"_s;
     controller.customer.setValue(customer);
-    QList<QuoteLine> lines;
+    QList<DocumentLine> lines;
     for (int i = 0; i < 500; ++i) {
         const ProductModel p = entry_bench::product(i);
-        QuoteLine line;
+        DocumentLine line;
         line.product = p;
         line.variation = p.variationLines->first();
         line.taxScheme = p.taxScheme;
         line.productName = *p.name;
-        line.quantity = QString::number(1 + i % 4);
-        line.unitPrice = QString::number(50 + i % 40);
-        line.lineDiscountAmount = i % 3 ? u"0"_s : u"2"_s;
+        line.quantity = EntryFigure::shown(QString::number(1 + i % 4));
+        line.unitPrice = EntryFigure::shown(QString::number(50 + i % 40));
+        line.lineDiscountAmount = EntryFigure::shown(i % 3 ? u"0"_s : u"2"_s);
         lines.append(line);
     }
     controller.itemLines.assign(lines);

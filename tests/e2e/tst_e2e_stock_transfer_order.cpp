@@ -281,7 +281,7 @@ void TestE2eStockTransferOrder::aDraftOfTwoLines()
     QVERIFY2(focusedOn(Column::qty), qPrintable(trail()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(c->itemLines.size(), 2, stepWaitMs);
-    QCOMPARE(c->itemLines.at(1).quantity, u"1"_s);
+    QCOMPARE(c->itemLines.at(1).quantity.text, u"1"_s);
     QTRY_COMPARE_WITH_TIMEOUT(form->totals()->valueText(1), u"3.00"_s, stepWaitMs);
     screenshot(u"e2e_sto_entry_1366x768"_s);
 

@@ -54,6 +54,24 @@ bool isGst(QStringView taxType)
     return taxType == u"LGST" || taxType == u"IGST";
 }
 
+void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
+                  const QString &noTax)
+{
+    gst.setChoices({{QString(), noTax}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
+    ChoiceField::Choices vatTypes{{u"Domestic"_s, u"Domestic"_s},
+                                  {u"Intra GCC"_s, u"Intra GCC"_s},
+                                  {u"Outside GCC"_s, u"Outside GCC"_s}};
+    if (!noTax.isEmpty())
+        vatTypes.prepend({QString(), noTax});
+    vat.setChoices(vatTypes);
+    QObject::connect(&gst, &FieldBase::valueChanged, owner, [&gst, &type] { type.set(gst()); });
+    QObject::connect(&vat, &FieldBase::valueChanged, owner, [&vat, &type] { type.set(vat()); });
+    QObject::connect(&type, &RxBase::changed, owner, [&gst, &vat, &type] {
+        gst.setValue(type());
+        vat.setValue(type());
+    });
+}
+
 void TaxSummary::add(const std::optional<QString> &taxId, double rate, double taxable, double tax)
 {
     auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto &entry) {

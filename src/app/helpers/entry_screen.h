@@ -59,6 +59,13 @@ QString lineRefusal(QStringView caption, qsizetype index);
 // "LGST" and "IGST": the regimes whose tax is summed per code and rate and split into lines.
 bool isGst(QStringView taxType);
 
+// An entry's tax type fields, one per regime, both editing its one tax type and each showing
+// it: `gst` offers no tax, "LGST" and "IGST"; `vat` "Domestic", "Intra GCC" and "Outside GCC",
+// after no tax too when the entry names no tax (`noTax`, the purchases' "Non Tax"; the sales
+// offer a blank under GST only).
+void bindTaxTypes(QObject *owner, ChoiceField &gst, ChoiceField &vat, Rx<QString> &type,
+                  const QString &noTax = {});
+
 // The tax block's summary: one entry per tax code and rate, so that two rates under one code
 // keep each its own percentage, in the order they first appear.
 class TaxSummary

@@ -62,6 +62,7 @@ PurchaseModel boughtTwoItems()
 }
 
 // The items' columns: the charge typed, the landing cost shown.
+constexpr int costColumn = 4;
 constexpr int chargeColumn = 5;
 constexpr int landedColumn = 6;
 
@@ -90,6 +91,27 @@ class TstLandedCostScreen : public QObject
     Q_OBJECT
 
     std::unique_ptr<entry_screen::Visit> m_visit;
+
+    // The entry opened and its items generated from `bought`; both null where that failed.
+    void openOn(const PurchaseModel &bought, AddLandedCostVoucherLargeView *&screen,
+                AddLandedCostVoucherController *&c)
+    {
+        screen = nullptr;
+        c = nullptr;
+        PageStack::push(routes::addLandedCostVoucher, {});
+        AddLandedCostVoucherView *page = nullptr;
+        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
+        AddLandedCostVoucherLargeView *shown = nullptr;
+        QTRY_VERIFY(
+            found(shown, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
+        auto *entry = Container::find<AddLandedCostVoucherController>();
+        QVERIFY(entry);
+        entry->selectedPurchase.setValue(bought);
+        QVERIFY(entry->addPurchaseLineHandler());
+        QVERIFY(entry->generateItemsListHandler());
+        screen = shown;
+        c = entry;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -135,17 +157,10 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(bool, keypad);
         QFETCH(int, leave);
-        PageStack::push(routes::addLandedCostVoucher, {});
-        AddLandedCostVoucherView *page = nullptr;
-        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
         AddLandedCostVoucherLargeView *screen = nullptr;
-        QTRY_VERIFY(
-            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
-        auto *c = Container::find<AddLandedCostVoucherController>();
-        QVERIFY(c);
-        c->selectedPurchase.setValue(boughtTwoItems());
-        QVERIFY(c->addPurchaseLineHandler());
-        QVERIFY(c->generateItemsListHandler());
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(boughtTwoItems(), screen, c);
+        QVERIFY(screen && c);
         AccountModel cash;
         cash.id = u"CR"_s;
         cash.name = u"Cash"_s;
@@ -210,17 +225,10 @@ private Q_SLOTS:
     // the landed cost it had.
     void aChargeThatIsNoNumberIsNamedAtItsCell()
     {
-        PageStack::push(routes::addLandedCostVoucher, {});
-        AddLandedCostVoucherView *page = nullptr;
-        QTRY_VERIFY(found(page, PageStack::navigator()->findChild<AddLandedCostVoucherView *>()));
         AddLandedCostVoucherLargeView *screen = nullptr;
-        QTRY_VERIFY(
-            found(screen, qobject_cast<AddLandedCostVoucherLargeView *>(page->layoutView())));
-        auto *c = Container::find<AddLandedCostVoucherController>();
-        QVERIFY(c);
-        c->selectedPurchase.setValue(boughtTwoItems());
-        QVERIFY(c->addPurchaseLineHandler());
-        QVERIFY(c->generateItemsListHandler());
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(boughtTwoItems(), screen, c);
+        QVERIFY(screen && c);
         c->amountDistributionMethod.setValue(u"Manual"_s);
         EntryTableBase *items = screen->items();
         QTRY_VERIFY(items->cellInput(0, chargeColumn) &&
@@ -242,6 +250,22 @@ private Q_SLOTS:
         QTRY_VERIFY2(under().contains(u"Enter a valid number in Applicable Charges"_s),
                      qPrintable(under().join(u" | "_s)));
         QCOMPARE(shownIn(items, 0, landedColumn), u"30.00"_s);
+    }
+
+    // The rows' amounts round as every amount the client shows: a cost of 1.005 is "1.01",
+    // before any charge and once landed.
+    void aCostAtAHalfCentShowsAsEveryAmount()
+    {
+        PurchaseModel bought = boughtTwoItems();
+        (*bought.itemLines)[0].unitPriceExcTax = 1.005;
+        AddLandedCostVoucherLargeView *screen = nullptr;
+        AddLandedCostVoucherController *c = nullptr;
+        openOn(bought, screen, c);
+        QVERIFY(screen && c);
+        EntryTableBase *items = screen->items();
+        QTRY_COMPARE(shownIn(items, 0, costColumn), u"1.01"_s);
+        QCOMPARE(shownIn(items, 0, landedColumn), u"1.01"_s);
+        QCOMPARE(shownIn(items, 0, costColumn - 1), u"2.00"_s);
     }
 };
 

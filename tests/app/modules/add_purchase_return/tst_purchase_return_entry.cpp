@@ -407,7 +407,7 @@ private Q_SLOTS:
     }
 
     // Rows loaded from a line and saved: quantities as typed, in order, a row with no stored
-    // batch kept and flagged, an unreadable figure naming its row and field.
+    // batch kept and flagged, an unreadable or cleared figure naming its row and field.
     void batchSave()
     {
         PurchaseReturnBatches batches;
@@ -433,7 +433,15 @@ private Q_SLOTS:
         result = batches.saveVariationsHandler();
         QCOMPARE(result.refusal, u"Batch 2: Enter a valid number in MRP"_s);
         QCOMPARE(batches.variationLines.size(), 3);
-        batches.variationLines.update([](QList<PurchaseBatch> &rows) { rows[1].mrp = u"320"_s; });
+        // A return's figures are fixed-form: a cleared one is no figure, never a 0 sent back.
+        batches.variationLines.update([](QList<PurchaseBatch> &rows) {
+            rows[1].mrp = u"320"_s;
+            rows[1].salePrice.clear();
+        });
+        result = batches.saveVariationsHandler();
+        QCOMPARE(result.refusal, u"Batch 2: Enter a valid number in Sale Price"_s);
+        batches.variationLines.update(
+            [](QList<PurchaseBatch> &rows) { rows[1].salePrice = u"280"_s; });
         result = batches.saveVariationsHandler();
         QVERIFY(result.batches);
         QCOMPARE(result.batches->size(), 3);

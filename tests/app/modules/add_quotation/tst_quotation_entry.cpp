@@ -289,7 +289,7 @@ private Q_SLOTS:
         // What the line shows is what it adds.
         const QString shown = c.subTotal();
         QVERIFY(c.subTotalAmountHandler(true) && c.confirmAddProductHandler());
-        QCOMPARE(c.itemLines.at(0).subTotal, shown);
+        QCOMPARE(c.shownOf(c.itemLines.at(0)).total, shown);
     }
 
     void lookUp_data()
@@ -393,7 +393,7 @@ private Q_SLOTS:
             QVERIFY(c.subTotalAmountHandler(true) && c.confirmAddProductHandler());
         }
         QCOMPARE(c.itemLines.size(), 3);
-        QCOMPARE(c.itemLines.at(0).quantity, u"1"_s);
+        QCOMPARE(c.itemLines.at(0).quantity.text, u"1"_s);
         QVERIFY(!c.itemLines.at(0).product);
         QVERIFY(c.productNameController().isEmpty());
         QCOMPARE(c.footerText(), u"Total Value: 300 From 3 Items"_s);
@@ -668,11 +668,11 @@ private Q_SLOTS:
         auto c = ready(u"Inclusive"_s, u"LGST"_s,
                        {{u"A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s}});
         QVERIFY(c);
-        QCOMPARE(c->itemLines.at(0).subTotal, u"236"_s);
+        QCOMPARE(c->shownOf(c->itemLines.at(0)).total, u"236"_s);
         c->priceTypeChoice.setValue(u"Exclusive"_s);
         QCOMPARE(c->itemPriceTaxType(), u"Exclusive"_s);
-        QCOMPARE(c->itemLines.at(0).itemTax, u"42.48"_s);
-        QCOMPARE(c->itemLines.at(0).subTotal, u"278.48"_s);
+        QCOMPARE(c->shownOf(c->itemLines.at(0)).tax, u"42.48"_s);
+        QCOMPARE(c->shownOf(c->itemLines.at(0)).total, u"278.48"_s);
         const boost::json::object body = saved(*c);
         QCOMPARE(jsonNumber(body.at("finalTotal")), c->grandTotal());
     }
@@ -735,8 +735,8 @@ private Q_SLOTS:
         QCOMPARE(c->title(), u"Edit Quotation"_s);
         QCOMPARE(c->dateController(), u"01-12-2026 09:45"_s);
         QCOMPARE(c->voucherSeries(), u"VS-Q0"_s);
-        QCOMPARE(c->itemLines.at(0).unitPrice, u"110"_s);
-        QCOMPARE(c->itemLines.at(0).subTotal, u"210"_s);
+        QCOMPARE(c->itemLines.at(0).unitPrice.text, u"110"_s);
+        QCOMPARE(c->shownOf(c->itemLines.at(0)).total, u"210"_s);
         const boost::json::object body = saved(*c, u"PATCH"_s, u"quotation/update/q9"_s, u"q9"_s);
         QVERIFY(!body.empty());
         QCOMPARE(jsonText(body.at("_id")), u"q9"_s);

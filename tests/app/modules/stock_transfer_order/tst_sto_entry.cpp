@@ -76,7 +76,7 @@ LocationModel stoLocation(const QString &id, const QString &name)
 
 QStringList entryTexts(const StoLine &l)
 {
-    return {l.unitCostBeforeTax, l.itemTax, l.unitCostIncTax, l.lineTotal};
+    return {l.unitCostBeforeTax.text, l.itemTax.text, l.unitCostIncTax.text, l.lineTotal.text};
 }
 
 } // namespace
@@ -193,8 +193,8 @@ private Q_SLOTS:
         QCOMPARE(c->destinationLocation()->id, u"L3"_s);
         QCOMPARE(c->itemLines.size(), 1);
         const StoLine &l = c->itemLines.at(0);
-        QCOMPARE((QStringList{l.quantity, l.unitCostBeforeTax, l.unitCostIncTax, l.itemTax,
-                              l.lineTotal}),
+        QCOMPARE((QStringList{l.quantity.text, l.unitCostBeforeTax.text, l.unitCostIncTax.text,
+                              l.itemTax.text, l.lineTotal.text}),
                  (QStringList{u"2"_s, u"100"_s, u"118"_s, u"36"_s, u"236"_s}));
         // The source is Kochi now: the product's variation there is the one chosen.
         c->sourceLocation.load(stoLocation(u"L1"_s, u"Main Shop"_s));
@@ -210,14 +210,14 @@ private Q_SLOTS:
         QVERIFY(c->selectProductHandler(mat()));
         const StoLine &row = c->staticProductLine();
         QCOMPARE(entryTexts(row), (QStringList{u"100"_s, u"0"_s, u"100.00"_s, u"100"_s}));
-        QCOMPARE(row.quantity, QString());
-        QCOMPARE(row.unitMrp, u"150"_s);
-        QCOMPARE(row.unitPrice, u"130"_s);
+        QCOMPARE(row.quantity.text, QString());
+        QCOMPARE(row.unitMrp.text, u"150"_s);
+        QCOMPARE(row.unitPrice.text, u"130"_s);
         QCOMPARE(row.variation->id, u"V1"_s);
         // Nothing at the source: priced as the last variation, with no id and no stock.
         c->sourceLocation.load(stoLocation(u"L9"_s, u"Far"_s));
         QVERIFY(c->selectProductHandler(mat()));
-        QCOMPARE(c->staticProductLine().unitCostBeforeTax, u"90"_s);
+        QCOMPARE(c->staticProductLine().unitCostBeforeTax.text, u"90"_s);
         QVERIFY(!c->staticProductLine().variation->id);
         QCOMPARE(c->staticProductLine().variation->inStock, 0.0);
     }
@@ -275,7 +275,7 @@ private Q_SLOTS:
 
         QVERIFY(c->selectProductHandler(mat()));
         QVERIFY(c->confirmAddProductHandler(true));
-        QCOMPARE(c->itemLines.at(0).quantity, u"1"_s);
+        QCOMPARE(c->itemLines.at(0).quantity.text, u"1"_s);
         QCOMPARE(c->itemLines.at(0).variationLines.size(), 1);
         QCOMPARE(c->itemLines.at(0).variationLines[0].quantity, 1.0);
         QCOMPARE(c->itemLines.at(0).variationLines[0].id->id, u"V1"_s);

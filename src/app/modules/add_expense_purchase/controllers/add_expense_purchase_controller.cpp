@@ -25,8 +25,15 @@ const QString variableRefused = u"Variable Products Not Allowed"_s;
 
 } // namespace
 
+// Every figure with the business's count of decimals ("100.00"); the entry row's cells "0" until a
+// product is chosen (which makes the quantity "1"); a quantity of 0 or less counts as one unit.
 AddExpensePurchaseController::AddExpensePurchaseController(QObject *parent)
-    : PurchaseEntryCore(parent)
+    : PurchaseEntryCore({.asAmount = true,
+                         .worksOutOnTyping = true,
+                         .noQuantityIsOne = true,
+                         .blank = u"0"_s,
+                         .entryQuantity = u"1"_s},
+                        parent)
     , payments(*this,
                {.save = [this] { return saveSaleHandler(); }, .keepsQuickPaymentOnFailure = true})
 {
@@ -43,11 +50,6 @@ QString AddExpensePurchaseController::title() const
 {
     return isEdit() ? add_expense_purchase::editTitle + purchaseData.voucherNo.value_or(QString())
                     : add_expense_purchase::addTitle.toString();
-}
-
-QString AddExpensePurchaseController::figureText(double value) const
-{
-    return amountText(value);
 }
 
 void AddExpensePurchaseController::onInit(

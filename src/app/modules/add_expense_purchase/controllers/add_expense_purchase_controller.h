@@ -58,17 +58,9 @@ public:
     QString title() const override;
 
 protected:
-    // Every figure with the business's count of decimals ("100.00").
-    QString figureText(double value) const override;
-    // "0", until a product is chosen (which makes the quantity "1").
-    QString blankFigure() const override { return QStringLiteral("0"); }
-    QString entryQuantity() const override { return QStringLiteral("1"); }
     QString incrementRefusal(const PurchaseLine &line) const override;
     // Another product chosen on a line leaves its code and figures as the line has them.
     bool keepsCodeOnProductChange() const override { return true; }
-    // A quantity of 0 or less counts as one unit.
-    double countedQuantity(double typed) const override { return typed <= 0 ? 1 : typed; }
-    bool worksOutOnTyping() const override { return true; }
 
 private:
     QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const;

@@ -35,8 +35,15 @@ double storedQuantity(const purchase_model::ItemLine &line, const ProductVariati
 
 } // namespace
 
+// Read strictly, as every return; its figures written with two decimals whatever the business's
+// setting.
 AddExpensePurchaseReturnController::AddExpensePurchaseReturnController(QObject *parent)
-    : PurchaseEntryCore(parent)
+    : PurchaseEntryCore({.strict = true,
+                         .asAmount = true,
+                         .decimals = 2,
+                         .blank = u"0"_s,
+                         .entryQuantity = u"1"_s},
+                        parent)
 {
     staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
 }
@@ -51,11 +58,6 @@ QString AddExpensePurchaseReturnController::title() const
     return (isEdit() ? add_expense_purchase_return::editTitle
                      : add_expense_purchase_return::addTitle)
         .toString();
-}
-
-QString AddExpensePurchaseReturnController::figureText(double value) const
-{
-    return formatting::amount(value, 2);
 }
 
 void AddExpensePurchaseReturnController::onInit(

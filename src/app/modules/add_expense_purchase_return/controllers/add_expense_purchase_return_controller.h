@@ -75,14 +75,6 @@ public:
 protected:
     // A variable product's quantity is its batch's: "We can't do that".
     QString incrementRefusal(const PurchaseLine &line) const override;
-    std::optional<double> readFigure(const EntryFigure &figure) const override
-    {
-        return purchase_line::strictNumber(figure);
-    }
-    // The return writes its figures with two decimals whatever the business's setting.
-    QString figureText(double value) const override;
-    QString blankFigure() const override { return QStringLiteral("0"); }
-    QString entryQuantity() const override { return QStringLiteral("1"); }
 
 private:
     static bool picksBatch(const ProductModel &product);

@@ -30,11 +30,6 @@ namespace {
 
 using landed_cost_voucher_model::VoucherLine;
 
-QString twoDecimals(std::optional<double> value)
-{
-    return formatting::twoDecimals(value.value_or(0));
-}
-
 // A summary's figures: two decimals at most, as the tables' totals read.
 QString clean(double value)
 {
@@ -158,10 +153,14 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
                 {.stretch = 2, .align = Qt::AlignLeft | Qt::AlignVCenter});
     items.shown(u"Item"_s, &ChargeLine::name,
                 {.stretch = 4, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    items.shown(u"Quantity"_s, [](const ChargeLine &l) { return twoDecimals(l.item.quantity); },
-                {.stretch = 1});
+    items.shown(
+        u"Quantity"_s,
+        [](const ChargeLine &l) { return formatting::amount(l.item.quantity.value_or(0), 2); },
+        {.stretch = 1});
     items.shown(u"Unit Cost\nExc"_s,
-                [](const ChargeLine &l) { return twoDecimals(l.item.purchasePriceExc); },
+                [](const ChargeLine &l) {
+                    return formatting::amount(l.item.purchasePriceExc.value_or(0), 2);
+                },
                 {.stretch = 2});
     items.text(
         u"Applicable\nCharges / Unit"_s, [](const ChargeLine &l) { return l.charge; },
@@ -185,7 +184,7 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
     items.shown(u"Landing\nCost / Unit"_s,
                 [](const ChargeLine &l) {
                     const double landed = l.item.landedCost.value_or(0);
-                    return std::isfinite(landed) ? formatting::twoDecimals(landed) : QString();
+                    return std::isfinite(landed) ? formatting::amount(landed, 2) : QString();
                 },
                 {.stretch = 2});
     m_items = new EntryTable<ChargeLine>(EntryTable<ChargeLine>::FixedLines{}, c->itemLines, items);
@@ -217,8 +216,10 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(
                 {.stretch = 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
     spent.shown(u"Dr"_s, [account](const TransactionModel &t) { return account(t.to); },
                 {.stretch = 3, .align = Qt::AlignLeft | Qt::AlignVCenter});
-    spent.shown(u"Amount"_s, [](const TransactionModel &t) { return twoDecimals(t.amount); },
-                {.stretch = 1});
+    spent.shown(
+        u"Amount"_s,
+        [](const TransactionModel &t) { return formatting::amount(t.amount.value_or(0), 2); },
+        {.stretch = 1});
     spent.shown(u"Narration"_s,
                 [](const TransactionModel &t) { return t.narration.value_or(QString()); },
                 {.stretch = 3, .align = Qt::AlignLeft | Qt::AlignVCenter});

@@ -7,6 +7,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/purchases/shared/purchase_messages.h"
@@ -38,7 +39,7 @@ QString clean(double value, int decimals)
 } // namespace
 
 AddPurchaseController::AddPurchaseController(QObject *parent)
-    : PurchaseEntryCore(parent)
+    : PurchaseEntryCore({.worksOutOnTyping = true, .noQuantityIsOne = true}, parent)
     , payments(*this, {.save = [this] { return saveSaleHandler(); },
                        .alsoPaid = [this] { return purchaseReturnTotal(); }})
 {
@@ -163,7 +164,7 @@ bool AddPurchaseController::selectProductHandler(const ProductModel &product)
         }
     }
     if (!chosen)
-        chosen = purchase_document::blankBatch(lines);
+        chosen = stock_batch::blank(lines);
     addProductHandler(product, *chosen);
     return true;
 }

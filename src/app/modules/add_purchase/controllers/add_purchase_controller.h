@@ -106,12 +106,6 @@ public:
     // "Add Purchase", or "Edit Purchase #" and the number.
     QString title() const override;
 
-protected:
-    // A quantity of 0 or less counts as one unit, so that a line of no quantity yet shows the
-    // figures of one unit and its tax per unit stays a number.
-    double countedQuantity(double typed) const override { return typed <= 0 ? 1 : typed; }
-    bool worksOutOnTyping() const override { return true; }
-
 private:
     QCoro::Task<api::Result<bool>> sendPurchase(PurchaseModel record, bool editing) const;
     LookedFor lookedFor() const;

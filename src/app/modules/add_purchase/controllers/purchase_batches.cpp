@@ -76,11 +76,8 @@ PurchaseBatches::load(const ProductModel &product, const QList<ProductVariationM
 
 QString PurchaseBatches::refusalFor(const ProductModel &product, const PurchaseBatch &row) const
 {
-    const qsizetype types = typesOf(product).size();
-    for (qsizetype i = 0; i < types; ++i) {
-        if (row.values[i].trimmed().isEmpty())
-            return u"Add Variation Values"_s;
-    }
+    if (!valued(product, row))
+        return u"Add Variation Values"_s;
     if (!product.isVariable && !variationLines.isEmpty())
         return u"For batch/price group entry only 1 entry is allowed"_s;
     if (product.isExpiryDateEnabled.value_or(false) &&
@@ -103,17 +100,8 @@ void PurchaseBatches::append(const ProductModel &product, PurchaseBatch row,
     QList<product_variation_model::PriceGroupLines> lines;
     for (const PurchaseBatch::PriceText &price : row.priceGroups)
         lines.append({price.id, entry_screen::numberOrZero(price.text.trimmed())});
-    ProductVariationModel record;
-    for (int i = 0; i < 3; ++i) {
-        product_variation_model::Variation value;
-        if (i < types.size()) {
-            value.id = types.at(i);
-            value.value = row.values[i];
-        }
-        *position(record, i) = value;
-    }
+    ProductVariationModel record = recordOf(product, row);
     record.id = id;
-    record.product = product.id;
     record.priceGroupLines = lines;
     row.record = std::move(record);
     row.flag = std::move(flag);
@@ -164,6 +152,54 @@ void PurchaseBatchRows::resetVariationDependencies()
     variationLines.clear();
 }
 
+bool PurchaseBatchRows::valued(const ProductModel &product, const PurchaseBatch &row)
+{
+    const qsizetype types = typesOf(product).size();
+    for (qsizetype i = 0; i < types; ++i) {
+        if (row.values[size_t(i)].trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+ProductVariationModel PurchaseBatchRows::recordOf(const ProductModel &product,
+                                                  const PurchaseBatch &row)
+{
+    const QList<VariationModel> types = typesOf(product);
+    ProductVariationModel record;
+    for (int i = 0; i < 3; ++i) {
+        product_variation_model::Variation value;
+        if (i < types.size()) {
+            value.id = types.at(i);
+            value.value = row.values[size_t(i)];
+        }
+        *position(record, i) = value;
+    }
+    record.product = product.id;
+    return record;
+}
+
+std::optional<std::array<double, 3>> PurchaseBatchRows::figuresOf(const PurchaseBatch &row,
+                                                                  qsizetype index, bool strict,
+                                                                  QString *refusal)
+{
+    const std::pair<const QString *, QStringView> figures[] = {
+        {&row.quantity, u"Quantity"}, {&row.mrp, u"MRP"}, {&row.salePrice, u"Sale Price"}};
+    std::array<double, 3> values{};
+    for (size_t f = 0; f < values.size(); ++f) {
+        const QString &text = *figures[f].first;
+        const std::optional<double> value =
+            strict ? entry_screen::strictNumber(text) : entry_screen::number(text.trimmed());
+        if (!value) {
+            *refusal = u"Batch "_s + QString::number(index + 1) + u": "_s +
+                       entry_screen::notANumber(figures[f].second);
+            return std::nullopt;
+        }
+        values[f] = *value;
+    }
+    return values;
+}
+
 PurchaseBatches::Saved PurchaseBatches::saveVariationsHandler()
 {
     QList<ProductVariationModel> built;
@@ -172,15 +208,10 @@ PurchaseBatches::Saved PurchaseBatches::saveVariationsHandler()
         const QString batch = u"Batch "_s + QString::number(i + 1) + u": "_s;
         const auto read = [](const QString &text) { return entry_screen::number(text.trimmed()); };
         ProductVariationModel record;
-        const std::pair<QString, QStringView> figures[] = {
-            {row.quantity, u"Quantity"}, {row.mrp, u"MRP"}, {row.salePrice, u"Sale Price"}};
-        double values[3] = {};
-        for (int f = 0; f < 3; ++f) {
-            const std::optional<double> value = read(figures[f].first);
-            if (!value)
-                return {std::nullopt, batch + entry_screen::notANumber(figures[f].second)};
-            values[f] = *value;
-        }
+        QString refusal;
+        const std::optional<std::array<double, 3>> values = figuresOf(row, i, false, &refusal);
+        if (!values)
+            return {std::nullopt, refusal};
         QList<product_variation_model::PriceGroupLines> lines;
         for (const PurchaseBatch::PriceText &price : row.priceGroups) {
             if (price.text.isEmpty())
@@ -210,9 +241,9 @@ PurchaseBatches::Saved PurchaseBatches::saveVariationsHandler()
             record.priceGroupLines = lines;
         record.id = row.record.id;
         record.product = row.record.product;
-        record.purchaseQty = values[0];
-        record.mrpInc = values[1];
-        record.salePriceInc = values[2];
+        record.purchaseQty = (*values)[0];
+        record.mrpInc = (*values)[1];
+        record.salePriceInc = (*values)[2];
         built.append(std::move(record));
     }
     resetVariationDependencies();

@@ -66,6 +66,18 @@ public:
 
     void removeVariationLine(qsizetype index);
     void resetVariationDependencies();
+
+protected:
+    // Whether the row gives a value for each of the product's variation types.
+    static bool valued(const ProductModel &product, const PurchaseBatch &row);
+    // The record a row becomes: its value at each of the product's variation types, for the
+    // product.
+    static ProductVariationModel recordOf(const ProductModel &product, const PurchaseBatch &row);
+    // Row `index`'s quantity, MRP and sale price; none, with `refusal` naming the row and the
+    // figure that is no number ("Batch 2: Enter a valid number in MRP"). A blank reads as 0
+    // unless `strict`.
+    static std::optional<std::array<double, 3>> figuresOf(const PurchaseBatch &row, qsizetype index,
+                                                          bool strict, QString *refusal);
 };
 
 // The batch-wise entry of one purchase line. Talks to no server and shows nothing: each handler

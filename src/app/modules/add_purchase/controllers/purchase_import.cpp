@@ -5,6 +5,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/shared/purchase_document.h"
 
@@ -104,12 +105,12 @@ QCoro::Task<> AddPurchaseController::importExcelHandler()
         const bool batchWise =
             product.isVariable || product.stockManagementMethod.value_or(QString()) == u"Batch"_s;
         // A batch-wise product's row makes a batch of its own, at no stored prices.
-        ProductVariationModel v = purchase_document::blankBatch();
+        ProductVariationModel v = stock_batch::blank();
         if (!batchWise) {
             const auto atHere = std::find_if(lines.cbegin(), lines.cend(), [&](const auto &l) {
                 return l.location.value_or(QString()) == here;
             });
-            v = atHere != lines.cend() ? *atHere : purchase_document::blankBatch(lines);
+            v = atHere != lines.cend() ? *atHere : stock_batch::blank(lines);
         }
         // A row without a quantity buys one, not the whole stock the product holds.
         const double bought = qty.value_or(1);

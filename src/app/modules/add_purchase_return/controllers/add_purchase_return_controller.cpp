@@ -5,6 +5,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/add_purchase_return/add_purchase_return_constants.h"
 #include "app/modules/purchases/shared/purchase_document.h"
@@ -28,8 +29,11 @@ void refuse(const QString &message)
 
 } // namespace
 
+// A return's figures are fixed-form and read strictly (a blank cell is no figure), written as
+// amounts; typing works nothing out: the layouts work a row out on Enter.
 AddPurchaseReturnController::AddPurchaseReturnController(QObject *parent)
-    : PurchaseEntryCore(parent)
+    : PurchaseEntryCore(
+          {.strict = true, .asAmount = true, .blank = u"0"_s, .entryQuantity = u"1"_s}, parent)
 {
     batches.decimalPoints = decimalPoints;
     staticProductLine.update([](PurchaseLine &line) { line.quantity = figureOf(u"1"_s); });
@@ -175,8 +179,8 @@ bool AddPurchaseReturnController::selectProductHandler(const ProductModel &produ
     // here) a batch of no id at the product's latest prices, as the purchase makes one.
     std::optional<ProductVariationModel> chosen = firstHere(product);
     if (!chosen)
-        chosen = purchase_document::blankBatch(
-            product.variationLines.value_or(QList<ProductVariationModel>{}));
+        chosen =
+            stock_batch::blank(product.variationLines.value_or(QList<ProductVariationModel>{}));
     addProductHandler(product, *chosen);
     return true;
 }

@@ -83,15 +83,6 @@ public:
 protected:
     // A variable product's quantity is its batches': "We can't do that".
     QString incrementRefusal(const PurchaseLine &line) const override;
-    // A return's figures are fixed-form and read strictly: a blank cell is no figure. Typing
-    // works nothing out; the layouts work a row out on Enter.
-    std::optional<double> readFigure(const EntryFigure &figure) const override
-    {
-        return purchase_line::strictNumber(figure);
-    }
-    QString figureText(double value) const override { return amountText(value); }
-    QString blankFigure() const override { return QStringLiteral("0"); }
-    QString entryQuantity() const override { return QStringLiteral("1"); }
 
 private:
     // Fewer than two stored batches and not variable: the line's figures make its one batch.

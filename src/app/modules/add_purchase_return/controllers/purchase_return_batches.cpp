@@ -67,11 +67,8 @@ QString PurchaseReturnBatches::refusalFor(const ProductModel &product, const Pur
         return u"Fill All The Fields"_s;
     if (!id || id->isEmpty())
         return u"Select a Variation / Batch item first"_s;
-    const qsizetype types = typesOf(product).size();
-    for (qsizetype i = 0; i < types; ++i) {
-        if (row.values[size_t(i)].trimmed().isEmpty())
-            return u"Add Variation Values"_s;
-    }
+    if (!valued(product, row))
+        return u"Add Variation Values"_s;
     return {};
 }
 
@@ -79,19 +76,9 @@ void PurchaseReturnBatches::append(const ProductModel &product, PurchaseBatch ro
                                    const QString &id, const std::optional<QString> &subSku,
                                    QString flag)
 {
-    const QList<VariationModel> types = typesOf(product);
-    ProductVariationModel record;
-    for (int i = 0; i < 3; ++i) {
-        product_variation_model::Variation value;
-        if (i < types.size()) {
-            value.id = types.at(i);
-            value.value = row.values[size_t(i)];
-        }
-        *position(record, i) = value;
-    }
+    ProductVariationModel record = recordOf(product, row);
     record.id = id;
     record.subSku = subSku;
-    record.product = product.id;
     row.record = std::move(record);
     row.flag = std::move(flag);
     variationLines.append(std::move(row));
@@ -173,25 +160,19 @@ PurchaseBatches::Saved PurchaseReturnBatches::saveVariationsHandler()
         if (row.record.id.value_or(QString()).isEmpty())
             return {std::nullopt, u"Batch "_s + QString::number(i + 1) +
                                       u": Select a Variation / Batch item first"_s};
-        const std::pair<QString, QStringView> figures[] = {
-            {row.quantity, u"Quantity"}, {row.mrp, u"MRP"}, {row.salePrice, u"Sale Price"}};
-        double values[3] = {};
-        for (int f = 0; f < 3; ++f) {
-            const std::optional<double> value = entry_screen::strictNumber(figures[f].first);
-            if (!value)
-                return {std::nullopt, u"Batch "_s + QString::number(i + 1) + u": "_s +
-                                          entry_screen::notANumber(figures[f].second)};
-            values[f] = *value;
-        }
+        QString refusal;
+        const std::optional<std::array<double, 3>> values = figuresOf(row, i, true, &refusal);
+        if (!values)
+            return {std::nullopt, refusal};
         ProductVariationModel record;
         record.variation1 = row.record.variation1;
         record.variation2 = row.record.variation2;
         record.variation3 = row.record.variation3;
         record.id = row.record.id;
         record.product = row.record.product;
-        record.purchaseQty = values[0];
-        record.mrpInc = values[1];
-        record.salePriceInc = values[2];
+        record.purchaseQty = (*values)[0];
+        record.mrpInc = (*values)[1];
+        record.salePriceInc = (*values)[2];
         built.append(std::move(record));
     }
     resetVariationDependencies();

@@ -33,6 +33,18 @@ QString inLocation(const ProductVariationModel &line)
     return line.location.value_or(QString());
 }
 
+// A figure the quotation wrote or a field holds: the number its text says (a blank is 0), unread
+// when the text is no number.
+EntryFigure figure(const QString &text)
+{
+    EntryFigure f = EntryFigure::shown(text);
+    if (const std::optional<double> read = entry_screen::number(text)) {
+        f.value = *read;
+        f.unread = false;
+    }
+    return f;
+}
+
 } // namespace
 
 AddQuotationController::AddQuotationController(QObject *parent)
@@ -40,21 +52,15 @@ AddQuotationController::AddQuotationController(QObject *parent)
 {
     if (const SessionState *session = SessionState::instance())
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
+    entry_screen::bindTaxTypes(this, gstChoice, vatChoice, gstType);
     priceTypeChoice.setChoices(
         {{add_quotation::inclusive.toString(), add_quotation::inclusive.toString()},
          {add_quotation::exclusive.toString(), add_quotation::exclusive.toString()}});
     priceTypeChoice.load(itemPriceTaxType());
-    // Each choice edits its value, and each value shows in its choices.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
+    // The lines and the entry line follow the tax type; each choice edits its value, and each
+    // value shows in its choices.
     connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
-        recomputeLines();
+        showLinesAgain();
         recomputeEntryLine();
     });
     connect(&priceTypeChoice, &FieldBase::valueChanged, this,
@@ -160,27 +166,25 @@ QCoro::Task<> AddQuotationController::getTaxScemes()
 
 void AddQuotationController::addProductHandlerForEdit(const quotation_model::ItemLine &stored)
 {
-    QuoteLine line;
+    DocumentLine line;
     line.product = stored.product;
     line.variation = stored.variation_id;
     line.taxScheme = stored.taxScheme;
     line.unitPurchasePrice = stored.unit_purchase_price.value_or(0);
     const double quantity = stored.quantity.value_or(0);
-    line.quantity = cleanDoubleValueDecimals(quantity <= 0 ? 1 : quantity, 2);
-    line.lineDiscountAmount = clean(stored.line_discount_amount.value_or(0));
+    line.quantity = figure(cleanDoubleValueDecimals(quantity <= 0 ? 1 : quantity, 2));
+    line.lineDiscountAmount = figure(clean(stored.line_discount_amount.value_or(0)));
     line.lineDiscountType = stored.line_discount_type.value_or(u"fixed"_s);
-    line.unitMrp = clean(stored.unitMrp.value_or(0));
+    line.unitMrp = figure(clean(stored.unitMrp.value_or(0)));
     line.sellLineNote = stored.sell_line_note.value_or(QString());
     line.productName = stored.product_Name.value_or(QString());
-    line.itemTax = clean(stored.item_tax.value_or(0));
-    line.subTotal = clean(stored.unit_price_inc_tax.value_or(0) * quantity);
     // The price field holds the price per unit before the discount as the price type reads it,
     // so that saving an untouched line sends back what was stored.
     const double inclusive = stored.unit_price_inc_tax.value_or(0);
     const double perUnitTax = quantity > 0 ? stored.item_tax.value_or(0) / quantity : 0;
     const double typed =
         itemPriceTaxType() == add_quotation::exclusive ? inclusive - perUnitTax : inclusive;
-    line.unitPrice = clean(typed + stored.line_discount_amount.value_or(0));
+    line.unitPrice = figure(clean(typed + stored.line_discount_amount.value_or(0)));
     itemLines.append(std::move(line));
 }
 
@@ -298,20 +302,18 @@ bool AddQuotationController::confirmAddProductHandler()
         refuse(add_quotation::notANumber);
         return false;
     }
-    QuoteLine line;
+    DocumentLine line;
     line.product = product;
     line.variation = variation;
     line.taxScheme = taxScheme;
     line.unitPurchasePrice = variation ? variation->purchasePriceExc.value_or(0) : 0;
     const double typed = entry_screen::numberOrZero(quantity());
-    line.quantity = cleanDoubleValueDecimals(typed > 0 ? typed : 1, 2);
+    line.quantity = figure(cleanDoubleValueDecimals(typed > 0 ? typed : 1, 2));
     line.productName = productNameController();
     line.sellLineNote = sellLineNote();
-    line.lineDiscountAmount = lineDiscountAmount();
-    line.unitPrice = unitPrice();
-    line.unitMrp = unitMrp();
-    line.itemTax = itemTax();
-    line.subTotal = subTotal();
+    line.lineDiscountAmount = figure(lineDiscountAmount());
+    line.unitPrice = figure(unitPrice());
+    line.unitMrp = figure(unitMrp());
     itemLines.append(std::move(line));
     resetStaticProductLine();
     return true;
@@ -353,7 +355,7 @@ void AddQuotationController::onSelectTaxScheme(const QString &id)
 void AddQuotationController::handleItemPriceTaxTypeChange(const QString &type)
 {
     itemPriceTaxType = type;
-    recomputeLines();
+    showLinesAgain();
     recomputeEntryLine();
 }
 
@@ -370,26 +372,24 @@ void AddQuotationController::recomputeEntryLine()
     }
 }
 
-// The lines' tax and total as the save will send them under the price type and treatment now
-// set, so that the footer never shows figures the save would not send.
-void AddQuotationController::recomputeLines()
+// The lines' rows and the footer work their figures out again, under the treatment and price
+// type now set: the lines themselves hold only what was typed.
+void AddQuotationController::showLinesAgain()
 {
-    if (itemLines.isEmpty())
-        return;
-    const bool exclusive = itemPriceTaxType() == add_quotation::exclusive;
-    itemLines.update([&](QList<QuoteLine> &lines) {
-        for (QuoteLine &line : lines) {
-            const std::optional<double> price = entry_screen::number(line.unitPrice);
-            const std::optional<double> discount = entry_screen::number(line.lineDiscountAmount);
-            const std::optional<double> typed = entry_screen::number(line.quantity);
-            if (!price || !discount || !typed)
-                continue;
-            const quote_figures::Figures f =
-                quote_figures::of(*price, *discount, *typed, line.taxScheme, gstType(), exclusive);
-            line.itemTax = clean(f.tax);
-            line.subTotal = clean(f.total);
-        }
-    });
+    if (!itemLines.isEmpty())
+        itemLines.update([](QList<DocumentLine> &) {});
+}
+
+quote_figures::Figures AddQuotationController::figuresOf(const DocumentLine &line) const
+{
+    return quote_figures::of(line.unitPrice, line.lineDiscountAmount, line.quantity, line.taxScheme,
+                             gstType(), itemPriceTaxType() == add_quotation::exclusive);
+}
+
+AddQuotationController::Shown AddQuotationController::shownOf(const DocumentLine &line) const
+{
+    const quote_figures::Figures f = figuresOf(line);
+    return {clean(f.tax), clean(f.total)};
 }
 
 void AddQuotationController::handleCustomerSelecion(const AccountModel &account)
@@ -421,8 +421,9 @@ double AddQuotationController::grandTotal() const
 {
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()) + 1);
-    for (const QuoteLine &line : itemLines.get())
-        terms.push_back(entry_screen::numberOrZero(line.subTotal));
+    // Each line's total as its row shows it.
+    for (const DocumentLine &line : itemLines.get())
+        terms.push_back(entry_screen::numberOrZero(shownOf(line).total));
     terms.push_back(-totalDiscount());
     return decimal_sum::sum(terms);
 }

@@ -7,9 +7,9 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/quotation_model.h"
 #include "app/data/models/tax_scheme_model.h"
+#include "app/helpers/document_line.h"
 #include "app/helpers/entry_save.h"
 #include "app/modules/add_quotation/controllers/quote_figures.h"
-#include "app/modules/add_quotation/controllers/quote_line.h"
 #include "app/routes/arguments/sales.h"
 
 #include <QDateTime>
@@ -22,8 +22,9 @@
 #include <optional>
 
 // "/add-quotation": a customer's quotation while it is written, line by line, or a stored one
-// while it is edited. Holds no widget: the layout shows its values and calls its handlers. The
-// footer's total is never kept: it is the lines' texts added up whenever it is read.
+// while it is edited. Holds no widget: the layout shows its values and calls its handlers. A
+// line's tax and total and the footer's total are never kept: they are worked out from the lines'
+// figures whenever they are read, so they always show what the save sends.
 // Its members stand in add_quotation_controller.cpp and quotation_saving.cpp (the save).
 class AddQuotationController : public QObject
 {
@@ -91,8 +92,17 @@ public:
     std::optional<ProductVariationModel> variation;
     std::optional<TaxSchemeModel> taxScheme;
 
-    // ---- Lines
-    RxList<QuoteLine> itemLines;
+    // ---- Lines: what each sells (a product, or only a typed name), its tax scheme and its
+    // figures.
+    RxList<DocumentLine> itemLines;
+    // A line's tax and total as its row shows them, at the business's decimals, under the
+    // treatment and price type now set.
+    struct Shown
+    {
+        QString tax;
+        QString total;
+    };
+    Shown shownOf(const DocumentLine &line) const;
 
     // Asks the user for one of a product's variations; none when the picker closed without a
     // choice. The screen's dialog unless a test puts its own.
@@ -141,8 +151,9 @@ public:
     QString title() const;
 
 private:
-    void recomputeLines();
     void recomputeEntryLine();
+    void showLinesAgain();
+    quote_figures::Figures figuresOf(const DocumentLine &line) const;
     // The entry line's figures from its typed price, discount and quantity; none while one of
     // them is no number.
     std::optional<quote_figures::Figures> entryFigures() const;

@@ -52,13 +52,16 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
     saved.reserve(itemLines.size());
     double total = 0;
     double taxTotal = 0;
-    const QList<QuoteLine> &lines = itemLines.get();
+    const auto read = [](const EntryFigure &f) {
+        return f.isNumber() ? std::optional<double>(f.value) : std::nullopt;
+    };
+    const QList<DocumentLine> &lines = itemLines.get();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QuoteLine &line = lines.at(i);
-        const std::optional<double> typed = entry_screen::number(line.quantity);
-        const std::optional<double> price = entry_screen::number(line.unitPrice);
-        const std::optional<double> off = entry_screen::number(line.lineDiscountAmount);
-        const std::optional<double> mrp = entry_screen::number(line.unitMrp);
+        const DocumentLine &line = lines.at(i);
+        const std::optional<double> typed = read(line.quantity);
+        const std::optional<double> price = read(line.unitPrice);
+        const std::optional<double> off = read(line.lineDiscountAmount);
+        const std::optional<double> mrp = read(line.unitMrp);
         const std::pair<QStringView, bool> checks[] = {{add_quotation::qtyCaption, bool(typed)},
                                                        {add_quotation::priceCaption, bool(price)},
                                                        {add_quotation::discountCaption, bool(off)},

@@ -197,10 +197,10 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
         ui::widget(ui::column({m_entry, ui::row({ui::stretch(), add})}), {10, 5, 10, 5}));
 
     // ---- The lines.
-    EntryColumns<QuoteLine> rows;
+    EntryColumns<DocumentLine> rows;
     rows.widget(u"S/n"_s, [](qsizetype line) { return centredText(QString::number(line + 1)); },
                 {.stretch = 1});
-    rows.shown(u"Item Name"_s, &QuoteLine::productName,
+    rows.shown(u"Item Name"_s, &DocumentLine::productName,
                {.stretch = 5,
                 .note =
                     [c](qsizetype line) {
@@ -210,13 +210,18 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
                         return note.isEmpty() ? QStringList() : QStringList{note};
                     },
                 .align = Qt::AlignLeft | Qt::AlignVCenter});
-    rows.shown(u"Qty"_s, &QuoteLine::quantity, {.stretch = 2});
+    const auto text = [](EntryFigure DocumentLine::*figure) {
+        return [figure](const DocumentLine &line) { return (line.*figure).text; };
+    };
+    rows.shown(u"Qty"_s, text(&DocumentLine::quantity), {.stretch = 2});
     if (mrpShown)
-        rows.shown(u"Mrp"_s, &QuoteLine::unitMrp, {.stretch = 2});
-    rows.shown(u"Price"_s, &QuoteLine::unitPrice, {.stretch = 2});
-    rows.shown(u"Discount"_s, &QuoteLine::lineDiscountAmount, {.stretch = 2});
-    rows.shown(u"Tax"_s, &QuoteLine::itemTax, {.stretch = 2});
-    rows.shown(u"SubTotal"_s, &QuoteLine::subTotal, {.stretch = 2});
+        rows.shown(u"Mrp"_s, text(&DocumentLine::unitMrp), {.stretch = 2});
+    rows.shown(u"Price"_s, text(&DocumentLine::unitPrice), {.stretch = 2});
+    rows.shown(u"Discount"_s, text(&DocumentLine::lineDiscountAmount), {.stretch = 2});
+    rows.shown(u"Tax"_s, [c](const DocumentLine &line) { return c->shownOf(line).tax; },
+               {.stretch = 2});
+    rows.shown(u"SubTotal"_s, [c](const DocumentLine &line) { return c->shownOf(line).total; },
+               {.stretch = 2});
     rows.widget(u"Remove"_s,
                 [c](qsizetype line) {
                     auto *button = RoundedIconButton::lineAction(
@@ -225,7 +230,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
                     return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
                 },
                 {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
-    auto *table = new EntryTable<QuoteLine>(c->itemLines, rows);
+    auto *table = new EntryTable<DocumentLine>(c->itemLines, rows);
     table->setObjectName(u"quotationLines"_s);
     m_lines = table;
     auto *empty = new CustomText(u"Add Product"_s, CustomText::style(13, 400, Qt::AlignCenter));

@@ -41,17 +41,7 @@ AddSalesReturnController::AddSalesReturnController(QObject *parent)
 {
     if (const SessionState *session = SessionState::instance())
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
-    // Both tax type fields edit the one tax type, and each shows it.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
-    connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
-    });
+    entry_screen::bindTaxTypes(this, gstChoice, vatChoice, gstType);
     // The bill discount is part of every total: the bars follow each keystroke of it.
     connect(&discountController, &FieldBase::valueChanged, this,
             [this] { totalsRefresh.refresh(); });

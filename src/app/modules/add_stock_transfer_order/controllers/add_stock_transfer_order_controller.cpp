@@ -6,6 +6,7 @@
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
+#include "app/helpers/stock_batch.h"
 #include "app/helpers/tax_helper.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/stock_transfer_order/services/sto_services.h"
@@ -41,10 +42,15 @@ int businessDecimals()
 
 // The quantity a line moves: a blank (or one not above 0) is taken as one unit, as the cell's
 // hint shows it.
-double movedQuantity(const QString &text)
+double movedQuantity(const EntryFigure &quantity)
 {
-    const double q = entry_screen::numberOrZero(text);
-    return q > 0 ? q : 1;
+    return quantity.value > 0 ? quantity.value : 1;
+}
+
+// A cell emptied for the next product: no text, counting 0.
+EntryFigure blankFigure()
+{
+    return EntryFigure::shown(QString());
 }
 
 bool needsBatchChoice(const ProductModel &product)
@@ -135,6 +141,12 @@ QString AddStockTransferOrderController::format(double value) const
     return cleanDoubleValueDecimals(value, decimalPoints);
 }
 
+EntryFigure AddStockTransferOrderController::written(const QString &text)
+{
+    // The figure is what its text says, so a figure the program wrote saves as it shows.
+    return {entry_screen::numberOrZero(text), text};
+}
+
 QString AddStockTransferOrderController::sourceId() const
 {
     return sourceLocation() ? sourceLocation()->id.value_or(QString()) : QString();
@@ -205,17 +217,9 @@ bool AddStockTransferOrderController::selectProductHandler(const ProductModel &p
     for (const ProductVariationModel &v : variations)
         if (v.location.value_or(QString()) == here)
             chosen = v;
-    if (!chosen) {
-        // Nothing of it at the source yet: priced as its latest variation, with no stock.
-        const ProductVariationModel &last = variations.last();
-        ProductVariationModel fresh;
-        fresh.inStock = 0;
-        fresh.mrpInc = last.mrpInc;
-        fresh.purchasePriceExc = last.purchasePriceExc;
-        fresh.purchasePriceTax = last.purchasePriceTax;
-        fresh.salePriceInc = last.salePriceInc;
-        chosen = fresh;
-    }
+    // Nothing of it at the source yet: priced as its latest variation, with no stock.
+    if (!chosen)
+        chosen = stock_batch::blank(variations);
     addProductHandler(product, *chosen);
     return true;
 }
@@ -231,13 +235,13 @@ void AddStockTransferOrderController::addProductHandler(const ProductModel &prod
         line.variationLines.clear();
         line.productName = product.name.value_or(QString());
         line.sku = product.sku.value_or(QString());
-        line.quantity.clear();
-        line.unitMrp = format(variation.mrpInc.value_or(0));
-        line.unitPrice = format(variation.salePriceInc.value_or(0));
-        line.unitCostBeforeTax = format(cost);
-        line.unitCostIncTax = formatting::amount(cost + tax, decimalPoints);
-        line.itemTax = format(tax);
-        line.lineTotal = format(cost + tax);
+        line.quantity = blankFigure();
+        line.unitMrp = written(format(variation.mrpInc.value_or(0)));
+        line.unitPrice = written(format(variation.salePriceInc.value_or(0)));
+        line.unitCostBeforeTax = written(format(cost));
+        line.unitCostIncTax = written(formatting::amount(cost + tax, decimalPoints));
+        line.itemTax = written(format(tax));
+        line.lineTotal = written(format(cost + tax));
     });
 }
 
@@ -290,7 +294,7 @@ bool AddStockTransferOrderController::confirmAddProductHandler(bool isStatic, qs
         return false;
     }
     const qsizetype number = isStatic ? itemLines.size() : index;
-    if (!entry_screen::number(line.quantity)) {
+    if (!line.quantity.isNumber()) {
         refuse(entry_screen::lineRefusal(qtyCaption, number));
         return false;
     }
@@ -306,9 +310,9 @@ bool AddStockTransferOrderController::confirmAddProductHandler(bool isStatic, qs
     } else if (isStatic) {
         // The row's own figures, as the user sees them.
         ProductVariationModel shown = line.variation.value_or(ProductVariationModel());
-        shown.purchasePriceExc = entry_screen::numberOrZero(line.unitCostBeforeTax);
-        shown.mrpInc = entry_screen::numberOrZero(line.unitMrp);
-        shown.salePriceInc = entry_screen::numberOrZero(line.unitPrice);
+        shown.purchasePriceExc = line.unitCostBeforeTax.value;
+        shown.mrpInc = line.unitMrp.value;
+        shown.salePriceInc = line.unitPrice.value;
         VariationLine made = batchLine(product, shown, quantity);
         made.id->purchaseQty = quantity;
         batches = {made};
@@ -329,8 +333,8 @@ bool AddStockTransferOrderController::confirmAddProductHandler(bool isStatic, qs
         StoLine added = line;
         added.variationLines = batches;
         added.editMode = false;
-        if (added.quantity.trimmed().isEmpty() || entry_screen::numberOrZero(added.quantity) <= 0)
-            added.quantity = format(quantity);
+        if (added.quantity.text.trimmed().isEmpty() || added.quantity.value <= 0)
+            added.quantity = written(format(quantity));
         itemLines.append(std::move(added));
         resetStaticProductLine();
     } else {
@@ -345,11 +349,11 @@ void AddStockTransferOrderController::subTotalAmountHandler(bool isStatic, qsize
     if (!line)
         return;
     const double q = movedQuantity(line->quantity);
-    const double c = entry_screen::numberOrZero(line->unitCostBeforeTax);
+    const double c = line->unitCostBeforeTax.value;
     const double t = taxOnExc(line->product, c);
-    const QString total = format((c + t) * q);
-    const QString tax = format(t * q);
-    const QString inc = format(c + t);
+    const EntryFigure total = written(format((c + t) * q));
+    const EntryFigure tax = written(format(t * q));
+    const EntryFigure inc = written(format(c + t));
     change(isStatic, index, [&](StoLine &l) {
         l.lineTotal = total;
         l.itemTax = tax;
@@ -362,8 +366,8 @@ void AddStockTransferOrderController::convertIncExcAmountHandler(bool isStatic, 
     const StoLine *line = lineOf(isStatic, index);
     if (!line)
         return;
-    const double b = entry_screen::numberOrZero(line->unitCostIncTax);
-    const QString exc = format(b - taxInInc(line->product, b));
+    const double b = line->unitCostIncTax.value;
+    const EntryFigure exc = written(format(b - taxInInc(line->product, b)));
     change(isStatic, index, [&](StoLine &l) { l.unitCostBeforeTax = exc; });
 }
 
@@ -371,14 +375,11 @@ void AddStockTransferOrderController::resetStaticProductLine()
 {
     staticProductLine.update([](StoLine &line) {
         line = StoLine{};
-        line.quantity.clear();
-        line.unitCostBeforeTax.clear();
-        line.unitCostIncTax.clear();
-        line.lineTotal.clear();
-        line.unitMrp.clear();
-        line.unitPrice.clear();
-        line.unitPriceIncTax.clear();
-        line.itemTax.clear();
+        for (EntryFigure StoLine::*figure :
+             {&StoLine::quantity, &StoLine::unitCostBeforeTax, &StoLine::unitCostIncTax,
+              &StoLine::lineTotal, &StoLine::unitMrp, &StoLine::unitPrice,
+              &StoLine::unitPriceIncTax, &StoLine::itemTax})
+            line.*figure = blankFigure();
     });
 }
 
@@ -393,13 +394,13 @@ void AddStockTransferOrderController::addProductHandlerForEdit(
     line.variationLines = stored.variationLines;
     line.productName = stored.product ? stored.product->name.value_or(QString()) : QString();
     line.sku = stored.product ? stored.product->sku.value_or(QString()) : QString();
-    line.quantity = format(q);
-    line.unitMrp = format(stored.unitMrp.value_or(0));
-    line.unitPrice = format(stored.unitPrice.value_or(0));
-    line.unitCostBeforeTax = format(x);
-    line.unitCostIncTax = format(x + u);
-    line.itemTax = format(u * q);
-    line.lineTotal = format((x + u) * q);
+    line.quantity = written(format(q));
+    line.unitMrp = written(format(stored.unitMrp.value_or(0)));
+    line.unitPrice = written(format(stored.unitPrice.value_or(0)));
+    line.unitCostBeforeTax = written(format(x));
+    line.unitCostIncTax = written(format(x + u));
+    line.itemTax = written(format(u * q));
+    line.lineTotal = written(format((x + u) * q));
     itemLines.append(std::move(line));
 }
 
@@ -431,10 +432,10 @@ void AddStockTransferOrderController::setEditMode(qsizetype index, bool on)
     change(false, index, [on](StoLine &line) { line.editMode = on; });
 }
 
-void AddStockTransferOrderController::setLineText(qsizetype index, QString StoLine::*member,
+void AddStockTransferOrderController::setLineText(qsizetype index, EntryFigure StoLine::*member,
                                                   const QString &text)
 {
-    change(index < 0, index, [&](StoLine &line) { line.*member = text; });
+    change(index < 0, index, [&](StoLine &line) { line.*member = (line.*member).typed(text); });
 }
 
 // ---- Saving
@@ -486,22 +487,22 @@ AddStockTransferOrderController::Built AddStockTransferOrderController::buildOrd
         if (!line.product)
             return {{}, u"Please Select Item Properly"_s};
         // The figures as the line shows them: a quantity of none or less is none to move.
-        const std::pair<QStringView, QString StoLine::*> figures[] = {
+        const std::pair<QStringView, EntryFigure StoLine::*> figures[] = {
             {qtyCaption, &StoLine::quantity},
             {u"Unit Cost (Before Tax)", &StoLine::unitCostBeforeTax},
             {u"MRP", &StoLine::unitMrp},
             {u"Unit Selling Price", &StoLine::unitPrice}};
         for (const auto &[caption, member] : figures)
-            if (!entry_screen::number(line.*member))
+            if (!(line.*member).isNumber())
                 return {{}, entry_screen::lineRefusal(caption, i)};
         const double q = movedQuantity(line.quantity);
-        const double c = entry_screen::numberOrZero(line.unitCostBeforeTax);
+        const double c = line.unitCostBeforeTax.value;
         const double t = taxOnExc(line.product, c);
         stock_transfer_order::ItemLine sent;
         sent.product = line.product;
         sent.qty = q;
-        sent.unitMrp = entry_screen::numberOrZero(line.unitMrp);
-        sent.unitPrice = entry_screen::numberOrZero(line.unitPrice);
+        sent.unitMrp = line.unitMrp.value;
+        sent.unitPrice = line.unitPrice.value;
         sent.unitPriceExcTax = c;
         sent.unitPriceIncTax = c + t;
         sent.itemTax = t;

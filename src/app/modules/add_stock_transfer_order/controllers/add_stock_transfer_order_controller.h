@@ -62,6 +62,8 @@ public:
 
     // A figure as the cells write it: "5", "5.5", "5.56" at 2 decimals.
     QString format(double value) const;
+    // A figure the program wrote as `text`, holding the number the text says.
+    static EntryFigure written(const QString &text);
     // The sum of the lines' quantities, a blank or one not above 0 counting 1.
     double qtyTotal() const;
 
@@ -86,7 +88,9 @@ public:
     void removeProduct(qsizetype index);
     void editProduct(const ProductModel &product, qsizetype index);
     void setEditMode(qsizetype index, bool on);
-    void setLineText(qsizetype index, QString StoLine::*member, const QString &text);
+    // A figure as its cell writes it: read once, here (a text that is no number keeps the last
+    // number and is marked unread, and its cell says so); line -1 is the entry row.
+    void setLineText(qsizetype index, EntryFigure StoLine::*member, const QString &text);
 
     // ---- Saving
     // The order as it would be sent, or the first refusal's text: the locations, the lines,

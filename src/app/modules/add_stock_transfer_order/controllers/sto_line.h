@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/modules/stock_transfer_order/models/stock_transfer_order_model.h"
+#include "app/widgets/entry_figure.h"
 
 #include <QString>
 
-// One line of the order as the user drafts it: the product, the batch lines it moves, and the
-// texts its cells show, held together so that a line and its cells never part (a removed line
-// takes its cells with it). The entry row is a line of the same kind, not yet added.
+// One line of the order as the user drafts it: the product, the batch lines it moves, and its
+// figures as EntryFigures (the number read once where a cell writes it or the program works it
+// out, beside the text the cell shows), held together so that a line and its cells never part (a
+// removed line takes its cells with it). The totals and the body add the numbers, and each is
+// what its text says, so what is sent is what the row shows. The entry row is a line of the same
+// kind, not yet added.
 struct StoLine
 {
     std::optional<ProductModel> product;
@@ -17,14 +21,14 @@ struct StoLine
     bool editMode = false;
     QString sku;
     QString productName;
-    QString quantity = QStringLiteral("1");
-    QString unitCostBeforeTax = QStringLiteral("0");
-    QString unitCostIncTax = QStringLiteral("0");
-    QString lineTotal = QStringLiteral("0");
-    QString unitMrp = QStringLiteral("0");
-    QString unitPrice = QStringLiteral("0");
-    QString unitPriceIncTax = QStringLiteral("0");
-    QString itemTax = QStringLiteral("0");
+    EntryFigure quantity{1, QStringLiteral("1")};
+    EntryFigure unitCostBeforeTax;
+    EntryFigure unitCostIncTax;
+    EntryFigure lineTotal;
+    EntryFigure unitMrp;
+    EntryFigure unitPrice;
+    EntryFigure unitPriceIncTax;
+    EntryFigure itemTax;
 
     bool operator==(const StoLine &) const = default;
 };

@@ -66,7 +66,6 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
             [this] { focusCell(EntryTableBase::footLine, Column::sku, focusPauseMs); });
 
     // ---- The lines, and the entry row under them.
-    const QString numbers = EntryTableBase::numberFilter.toString();
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
         shape.stretch = stretchAt[place++];
@@ -85,8 +84,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
             if (!guarded)
                 return {};
             const StoLine &l = entry ? guarded->staticProductLine() : guarded->itemLines.at(line);
-            const double amount = entry_screen::numberOrZero(l.quantity) *
-                                  entry_screen::numberOrZero(l.unitCostBeforeTax);
+            const double amount = l.quantity.value * l.unitCostBeforeTax.value;
             return {formatting::amount(amount, guarded->decimalPoints) + u" exc"_s};
         };
     };
@@ -120,22 +118,24 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
         focusCell(EntryTableBase::footLine, Column::item, focusPauseMs);
         return true;
     };
-    // A quantity typed as no number is named under its cell at once, not only at the save.
-    const auto unreadQuantity = [guarded](bool entry) {
-        return [guarded, entry](qsizetype line) -> QStringList {
-            if (!guarded)
-                return {};
-            const StoLine *l = entry ? &guarded->staticProductLine()
-                               : line >= 0 && line < guarded->itemLines.size()
-                                   ? &guarded->itemLines.at(line)
-                                   : nullptr;
-            if (!l || entry_screen::number(l->quantity))
-                return {};
-            return {EntryFigure::refusal(u"Qty")};
-        };
-    };
     const auto readOnly = [&](QString hint, std::function<bool(qsizetype)> enter = {}) {
         return next({.hint = std::move(hint), .onEnter = std::move(enter), .readOnly = true});
+    };
+
+    // The figures of a placed line or of the entry row, Enter in the quantity or the selling
+    // price confirming it; a quantity typed as no number is named under its cell at once.
+    const auto figures = [&](EntryColumns<StoLine> &columns, bool entry,
+                             const std::function<bool(qsizetype)> &enter) {
+        columns.figure(u"Qty"_s, 0, &StoLine::quantity,
+                       next({.hint = u"1"_s, .onEnter = enter, .onEdited = recompute(entry)}));
+        columns.figure(u"Unit Cost (Before Tax)"_s, 0, &StoLine::unitCostBeforeTax,
+                       readOnly(u"0"_s));
+        columns.figure(u"Unit Cost (Inc Tax)"_s, 0, &StoLine::unitCostIncTax, readOnly(u"0"_s));
+        columns.shown(
+            u"Line Total"_s, [](const StoLine &l) { return l.lineTotal.text; },
+            next({.hint = u"0"_s, .note = excNote(entry)}));
+        columns.figure(u"Unit Selling Price (inc.tax)"_s, 0, &StoLine::unitPrice,
+                       readOnly(u"0"_s, enter));
     };
 
     EntryColumns<StoLine> rows;
@@ -164,19 +164,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
             focusCell(line, Column::qty);
         },
         &StoLine::productName, itemCell);
-    rows.text(u"Qty"_s, &StoLine::quantity,
-              next({.hint = u"1"_s,
-                    .filter = numbers,
-                    .onEnter = confirmLine,
-                    .onEdited = recompute(false),
-                    .note = unreadQuantity(false),
-                    .noteRole = &ThemeRoles::danger}));
-    rows.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
-    rows.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    rows.shown(u"Line Total"_s, &StoLine::lineTotal,
-               next({.hint = u"0"_s, .note = excNote(false)}));
-    rows.text(u"Unit Selling Price (inc.tax)"_s, &StoLine::unitPrice,
-              readOnly(u"0"_s, confirmLine));
+    figures(rows, false, confirmLine);
     rows.widget(
         u"Remove"_s,
         [guarded](qsizetype line) {
@@ -203,19 +191,7 @@ AddSTOLargeScreenView::AddSTOLargeScreenView(AddStockTransferOrderController *co
                 focusCell(EntryTableBase::footLine, Column::qty);
         },
         &StoLine::productName, next({.hint = u"Select Product"_s}));
-    entry.text(u"Qty"_s, &StoLine::quantity,
-               next({.hint = u"1"_s,
-                     .filter = numbers,
-                     .onEnter = appendEntry,
-                     .onEdited = recompute(true),
-                     .note = unreadQuantity(true),
-                     .noteRole = &ThemeRoles::danger}));
-    entry.text(u"Unit Cost (Before Tax)"_s, &StoLine::unitCostBeforeTax, readOnly(u"0"_s));
-    entry.text(u"Unit Cost (Inc Tax)"_s, &StoLine::unitCostIncTax, readOnly(u"0"_s));
-    entry.shown(u"Line Total"_s, &StoLine::lineTotal,
-                next({.hint = u"0"_s, .note = excNote(true)}));
-    entry.text(u"Unit Selling Price (inc.tax)"_s, &StoLine::unitPrice,
-               readOnly(u"0"_s, appendEntry));
+    figures(entry, true, appendEntry);
     entry.widget(
         u"Add"_s,
         [appendEntry](qsizetype) {

@@ -92,24 +92,6 @@ ProductVariationModel lineBatch(const ProductModel &product,
     return batch;
 }
 
-ProductVariationModel blankBatch(const QList<ProductVariationModel> &pricedFrom)
-{
-    ProductVariationModel blank;
-    blank.inStock = 0;
-    blank.purchasePriceExc = 0;
-    blank.purchasePriceTax = 0;
-    blank.mrpInc = 0;
-    blank.salePriceInc = 0;
-    if (!pricedFrom.isEmpty()) {
-        const ProductVariationModel &latest = pricedFrom.last();
-        blank.mrpInc = latest.mrpInc;
-        blank.purchasePriceExc = latest.purchasePriceExc;
-        blank.purchasePriceTax = latest.purchasePriceTax;
-        blank.salePriceInc = latest.salePriceInc;
-    }
-    return blank;
-}
-
 QString quantityMismatch(const QString &sku)
 {
     return u"Product purchase quantity in not equal to their variation quanity for SKU: "_s + sku +

@@ -52,12 +52,6 @@ ProductVariationModel lineBatch(const ProductModel &product,
                                 const QList<ProductVariationModel> &stored,
                                 const QString &locationId, const LineFigures &figures);
 
-// The batch a line starts from when its product holds no stock line at the document's location
-// (or, in a batch-wise purchase, none is to be reused): no id, no stock, priced as the last of
-// `pricedFrom` (the product's stock lines, the latest last) or at 0 when there is none. Every
-// purchase entry and the purchase import make it by this one rule.
-ProductVariationModel blankBatch(const QList<ProductVariationModel> &pricedFrom = {});
-
 // The refusals of a line whose batches do not add up to its quantity, or belong to another
 // product.
 QString quantityMismatch(const QString &sku);

@@ -18,25 +18,14 @@
 
 using namespace Qt::StringLiterals;
 
-PurchaseEntryCore::PurchaseEntryCore(QObject *parent)
+PurchaseEntryCore::PurchaseEntryCore(purchase_line::Rules lineRules, QObject *parent)
     : QObject(parent)
+    , rules(std::move(lineRules))
     , m_timeOfDay(QTime(openedAt.time().hour(), openedAt.time().minute()))
 {
     if (const SessionState *session = SessionState::instance())
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices(
-        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
-    vatChoice.setChoices({{QString(), u"Non Tax"_s},
-                          {u"Domestic"_s, u"Domestic"_s},
-                          {u"Intra GCC"_s, u"Intra GCC"_s},
-                          {u"Outside GCC"_s, u"Outside GCC"_s}});
-    // Both tax type fields edit the one tax type, and each shows it.
-    connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
-    connect(&vatChoice, &FieldBase::valueChanged, this, [this] { gstType.set(vatChoice()); });
-    connect(&gstType, &RxBase::changed, this, [this] {
-        gstChoice.setValue(gstType());
-        vatChoice.setValue(gstType());
-    });
+    entry_screen::bindTaxTypes(this, gstChoice, vatChoice, gstType, u"Non Tax"_s);
     // The figures are part of every total: the bars follow each keystroke of them.
     for (TextField *figure : {&discountController, &freightChargesController})
         connect(figure, &FieldBase::valueChanged, this, [this] { totalsTrigger.refresh(); });
@@ -61,12 +50,14 @@ QString PurchaseEntryCore::amountText(double value) const
 
 std::optional<double> PurchaseEntryCore::readFigure(const EntryFigure &figure) const
 {
-    return purchase_line::number(figure);
+    return rules.strict ? purchase_line::strictNumber(figure) : purchase_line::number(figure);
 }
 
 QString PurchaseEntryCore::figureText(double value) const
 {
-    return cleanDoubleValueDecimals(value, decimalPoints);
+    const int places = rules.decimals < 0 ? decimalPoints : rules.decimals;
+    return rules.asAmount ? formatting::amount(value, places)
+                          : cleanDoubleValueDecimals(value, places);
 }
 
 void PurchaseEntryCore::addProductHandlerForEdit(const ProductModel &product,
@@ -189,7 +180,7 @@ void PurchaseEntryCore::addProductHandler(const ProductModel &product,
         line.sku = product.sku.value_or(QString());
         line.product = product;
         line.variation = variation;
-        line.quantity = figureOf(entryQuantity());
+        line.quantity = figureOf(rules.entryQuantity);
         line.unitMrp = writtenFigure(variation.mrpInc.value_or(0));
         line.unitPrice = writtenFigure(variation.salePriceInc.value_or(0));
         line.unitCostBeforeTax = writtenFigure(cost);
@@ -276,7 +267,7 @@ void PurchaseEntryCore::setLineText(bool isStaticLine, qsizetype index, Purchase
         return;
     updateLine(isStaticLine, index,
                [&](PurchaseLine &line) { line.*member = typedFigure(line.*member, text); });
-    if (!worksOutOnTyping())
+    if (!rules.worksOutOnTyping)
         return;
     if (member == &PurchaseLine::unitCostIncTax)
         convertIncExcAmountHandler(isStaticLine, index);
@@ -374,7 +365,7 @@ void PurchaseEntryCore::editProduct(const ProductModel &product, qsizetype index
 
 void PurchaseEntryCore::resetStaticProductLine()
 {
-    const EntryFigure blank = figureOf(blankFigure());
+    const EntryFigure blank = figureOf(rules.blank);
     staticProductLine.update([&](PurchaseLine &line) {
         line.product.reset();
         line.variation.reset();

@@ -29,14 +29,15 @@
 // What every purchase entry (the purchase, its return, the expense purchase and its return)
 // holds and does alike: the document's fields, the lines and the entry row, the product search,
 // the row arithmetic and the totals summed from the lines' figures. How a figure is read and
-// written, what a line's quantity counts as and how a line is settled are each entry's own, so
-// the entries keep their own rules on one body of code; what only some entries have is a part
+// written and what a line's quantity counts as are the entry's `purchase_line::Rules`, given
+// once; how a line is settled is each entry's own, so the entries keep their own rules on one
+// body of code; what only some entries have is a part
 // they hold beside it (the payments: `PurchasePayments`). Holds no widget.
 class PurchaseEntryCore : public QObject
 {
     Q_OBJECT
 public:
-    explicit PurchaseEntryCore(QObject *parent = nullptr);
+    explicit PurchaseEntryCore(purchase_line::Rules rules, QObject *parent = nullptr);
     // The opener's callback runs here, whether or not anything was saved.
     ~PurchaseEntryCore() override;
 
@@ -184,15 +185,12 @@ protected:
     };
     QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, LookedFor kind,
                                 QString added, QString updated);
-    // A line's figure as this entry counts it: nothing when it is no figure (yet). A blank cell
-    // reads as 0 unless the entry reads strictly.
-    virtual std::optional<double> readFigure(const EntryFigure &figure) const;
-    // How a worked-out figure is written into a cell: the clean form at the business's decimals
-    // unless the entry writes another.
-    virtual QString figureText(double value) const;
-    // Whether a row's figures follow each keystroke in its quantity, costs and prices (the
-    // purchases), rather than only when the row is worked out (the returns).
-    virtual bool worksOutOnTyping() const { return false; }
+    // The entry's own way with its lines' figures.
+    const purchase_line::Rules rules;
+    // A line's figure as this entry counts it: nothing when it is no figure (yet).
+    std::optional<double> readFigure(const EntryFigure &figure) const;
+    // How a worked-out figure is written into a cell, by the entry's rules.
+    QString figureText(double value) const;
     // A worked-out figure as its cell shows it, its number what the text says: what is shown is
     // what is summed and saved.
     EntryFigure writtenFigure(double value) const;
@@ -201,10 +199,10 @@ protected:
     // `was` after its cell was typed into: the number read once, here.
     static EntryFigure typedFigure(const EntryFigure &was, const QString &text);
     // What a line's quantity counts as in its total and the quantity total.
-    virtual double countedQuantity(double typed) const { return typed; }
-    // What the entry row's cells hold when it is cleared, and its quantity once a product is in.
-    virtual QString blankFigure() const { return {}; }
-    virtual QString entryQuantity() const { return {}; }
+    double countedQuantity(double typed) const
+    {
+        return rules.noQuantityIsOne && typed <= 0 ? 1 : typed;
+    }
 
     void updateLine(bool isStaticLine, qsizetype index,
                     const std::function<void(PurchaseLine &)> &change);

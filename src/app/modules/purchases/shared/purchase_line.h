@@ -68,4 +68,25 @@ inline double counted(const EntryFigure &figure)
     return figure.unread ? 0 : figure.value;
 }
 
+// How one entry of the family reads and writes its lines' figures: a value the entry gives its
+// core once, so that the one body of line arithmetic serves every entry.
+struct Rules
+{
+    // A blank cell is no figure (a return's figures are fixed-form), rather than 0.
+    bool strict = false;
+    // A worked-out figure is written as an amount ("100.00"), rather than in the clean form
+    // ("100"); at `decimals` places, the business's when -1.
+    bool asAmount = false;
+    int decimals = -1;
+    // A row's figures follow each keystroke in its quantity, costs and prices (the purchases),
+    // rather than only when the row is worked out (the returns, on Enter).
+    bool worksOutOnTyping = false;
+    // A quantity of 0 or less counts as one unit, so that a line of no quantity yet shows the
+    // figures of one unit and its tax per unit stays a number.
+    bool noQuantityIsOne = false;
+    // What the entry row's cells hold when it is cleared, and its quantity once a product is in.
+    QString blank = {};
+    QString entryQuantity = {};
+};
+
 } // namespace purchase_line
