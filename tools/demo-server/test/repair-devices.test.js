@@ -109,6 +109,10 @@ test('a job sheet call is logged on the sheet and corrected there', async t => {
     await data(server, token, 'POST', 'crm/followups/logs/create', log);
     let detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
     assert.equal(detail.followUpLogs.length, 1);
+    // The caller and the customer go out as records, as the page reads them.
+    assert.equal(typeof detail.followUpLogs[0].addedBy?.name, 'string');
+    assert.ok(detail.followUpLogs[0].customer === null ||
+              typeof detail.followUpLogs[0].customer === 'object');
     const id = detail.followUpLogs[0]._id;
     await data(server, token, 'PATCH', `crm/followups/logs/update/${id}`,
                { ...log, outcome: 'Answered' });
