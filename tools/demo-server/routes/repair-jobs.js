@@ -80,6 +80,22 @@ module.exports = [
                 const sale = ctx.store.find('sales', sheet.invoice);
                 if (sale) sheet.invoice = out(ctx, 'sales', sale);
             }
+            // A call logged from the client is kept with its user and customer by id; they go
+            // out as the records, like the sample calls'.
+            if (Array.isArray(sheet.followUpLogs)) {
+                const record = (collection, id) => {
+                    if (typeof id !== 'string') return id ?? null;
+                    const row = ctx.store.find(collection, id);
+                    return row ? out(ctx, collection, row) : null;
+                };
+                sheet.followUpLogs = sheet.followUpLogs.map(log => ({
+                    ...log,
+                    addedBy: typeof log.addedBy === 'string'
+                        ? (u => (u ? { _id: u._id, name: u.name } : null))(ctx.store.find('users', log.addedBy))
+                        : log.addedBy ?? null,
+                    customer: record('accounts', log.customer),
+                }));
+            }
             return ok(sheet, 'Job sheet fetched');
         },
     },

@@ -109,9 +109,36 @@ test('a job sheet call is logged on the sheet and corrected there', async t => {
     await data(server, token, 'POST', 'crm/followups/logs/create', log);
     let detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
     assert.equal(detail.followUpLogs.length, 1);
+    // The caller and the customer go out as records, as the page reads them.
+    assert.equal(typeof detail.followUpLogs[0].addedBy?.name, 'string');
+    assert.ok(detail.followUpLogs[0].customer === null ||
+              typeof detail.followUpLogs[0].customer === 'object');
     const id = detail.followUpLogs[0]._id;
     await data(server, token, 'PATCH', `crm/followups/logs/update/${id}`,
                { ...log, outcome: 'Answered' });
     detail = await data(server, token, 'GET', `repair/jobsheet/detail?_id=${sheet._id}`);
     assert.deepEqual(detail.followUpLogs.map(l => [l._id, l.outcome]), [[id, 'Answered']]);
+});
+
+test('the sample business has a device of every type and sixty models over them', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const devices = await data(server, token, 'GET', 'repair/device');
+    const types = new Set(devices.map(d => d.type));
+    for (const type of ['Mobile', 'Laptop', 'Tablet', 'Desktop', 'Printer', 'Car', 'Other'])
+        assert.ok(types.has(type), `a ${type} device`);
+    const models = await data(server, token, 'GET', 'repair/model');
+    assert.equal(models.length, 60);
+    assert.ok(models.every(m => m.device && typeof m.device === 'object'), 'devices filled in');
+    const printers = devices.find(d => d.type === 'Printer');
+    const printerModels = await data(server, token, 'GET', `repair/model?device=${printers._id}`);
+    assert.ok(printerModels.length > 0 && printerModels.every(m => m.device._id === printers._id));
+    // An imported maker in another case is the sample's own brand, not a second one.
+    await data(server, token, 'POST', 'repair/model/import', {
+        models: [{ _id: null, name: 'iPad 10', description: '', brand: { _id: null, name: 'APPLE' } }],
+        device: printers._id, checkList: '',
+    });
+    const after = await data(server, token, 'GET', 'repair/model');
+    const iPad = after.find(m => m.name === 'iPad 10');
+    assert.equal(iPad.brand.name, 'Apple');
 });

@@ -5,12 +5,13 @@
 #include "app/session/session_state.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -54,8 +55,9 @@ QStringList RepairCallLogsController::callOutcomes()
 
 void RepairCallLogsController::setDateTimeHandler(const QDateTime &moment)
 {
-    dateText = moment.toString(u"dd-MM-yyyy"_s);
-    timeText = moment.toString(u"HH:mm"_s);
+    dateText = moment.date();
+    // To the minute: the clock shows no seconds, and the call is logged as shown.
+    timeText = QTime(moment.time().hour(), moment.time().minute());
 }
 
 void RepairCallLogsController::setData(const JobSheetModel &sheet,
@@ -79,8 +81,8 @@ void RepairCallLogsController::resetData()
     jobSheet = JobSheetModel{};
     followUpLog = CrmFollowUpLogModel{};
     customerNameText = QString();
-    dateText = QString();
-    timeText = QString();
+    dateText = QDate();
+    timeText = QTime();
     descriptionText = QString();
     outcome = QString();
     direction = u"Incoming"_s;
@@ -94,16 +96,10 @@ QString RepairCallLogsController::title() const
 
 std::optional<QDateTime> RepairCallLogsController::moment() const
 {
-    const QDate day = QDate::fromString(dateText().trimmed(), u"dd-MM-yyyy"_s);
-    // The time picker writes "9:5"; a typed "09:05" reads the same.
-    static const QRegularExpression clock(u"^(\\d{1,2}):(\\d{1,2})$"_s);
-    const QRegularExpressionMatch hm = clock.match(timeText().trimmed());
-    if (!day.isValid() || !hm.hasMatch())
+    if (dateText.isEntryInvalid() || timeText.isEntryInvalid() || !dateText().isValid() ||
+        !timeText().isValid())
         return std::nullopt;
-    const QTime time(hm.captured(1).toInt(), hm.captured(2).toInt());
-    if (!time.isValid())
-        return std::nullopt;
-    return QDateTime(day, time);
+    return QDateTime(dateText(), timeText());
 }
 
 QByteArray RepairCallLogsController::body(const QDateTime &when) const
@@ -124,8 +120,11 @@ QByteArray RepairCallLogsController::body(const QDateTime &when) const
 
 QCoro::Task<bool> RepairCallLogsController::saveHandler()
 {
-    if (dateText().isEmpty() || timeText().isEmpty() || outcome().isEmpty() ||
-        direction().isEmpty()) {
+    // A typed text that does not read leaves the value empty but is no missing choice: it is
+    // named below.
+    const bool dateMissing = !dateText().isValid() && !dateText.isEntryInvalid();
+    const bool timeMissing = !timeText().isValid() && !timeText.isEntryInvalid();
+    if (dateMissing || timeMissing || outcome().isEmpty() || direction().isEmpty()) {
         snackbarV2(AlertType::error, u"Please Select Date, Time, Call Type and Call Outcome"_s);
         co_return false;
     }
@@ -137,9 +136,9 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler()
     const std::optional<QDateTime> when = moment();
     if (!when) {
         // A hand-typed value that does not read is named; nothing is sent.
-        const bool dayReads = QDate::fromString(dateText().trimmed(), u"dd-MM-yyyy"_s).isValid();
-        snackbarV2(AlertType::error, dayReads ? u"Time does not read as HH:mm"_s
-                                              : u"Date does not read as dd-MM-yyyy"_s);
+        snackbarV2(AlertType::error, dateText.isEntryInvalid()
+                                         ? u"Date does not read as dd-MM-yyyy"_s
+                                         : u"Time does not read as HH:mm"_s);
         co_return false;
     }
     QPointer self(this);
@@ -174,6 +173,20 @@ CustomDialogue *showAddCallLogDialog(const JobSheetModel &jobSheet,
     moment->setMaxColumns(2);
     auto *call = new FormView(c->callForm, body);
     call->setMaxColumns(1);
+    const QStringList directions = RepairCallLogsController::callDirections();
+    const QPointer<RepairCallLogsController> held(c);
+    auto *callType = new SegmentedControlWithActions(
+        QVariantList(directions.cbegin(), directions.cend()),
+        int(directions.indexOf(c->direction())), [held, directions](int index) {
+            if (held && index >= 0 && index < directions.size())
+                held->direction = directions[index];
+        });
+    callType->setObjectName(u"callType"_s);
+    QObject::connect(&c->direction, &FieldBase::valueChanged, callType,
+                     [held, callType, directions] {
+                         if (held)
+                             callType->setSelectedIndex(int(directions.indexOf(held->direction())));
+                     });
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -181,9 +194,10 @@ CustomDialogue *showAddCallLogDialog(const JobSheetModel &jobSheet,
     column->addWidget(ui::divider());
     column->addWidget(moment);
     column->addWidget(ui::divider());
+    column->addWidget(new FormChildWithTitle(callType, c->direction.label(), true, body));
     column->addWidget(call);
     column->addStretch(1);
-    const QPointer<RepairCallLogsController> guard(c);
+    const QPointer<RepairCallLogsController> guard(held);
     return DialogFrame::show(
         c->title(), ui::scrolling(body),
         [guard]() -> QCoro::Task<bool> {

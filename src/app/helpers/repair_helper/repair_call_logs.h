@@ -31,22 +31,24 @@ public:
     JobSheetModel jobSheet;
     CrmFollowUpLogModel followUpLog;
     TextField customerNameText;
-    // "dd-MM-yyyy" and "HH:mm"; "9:5" reads as 09:05.
-    TextField dateText;
-    TextField timeText;
+    // Chosen on the kit's calendar and clock, or typed "dd-MM-yyyy" and "HH:mm".
+    DateField dateText;
+    TimeField timeText;
+    // "Incoming" or "Outgoing": the panel shows it as segments, not in a form.
     ChoiceField direction;
     ChoiceField outcome;
     MultiLineField descriptionText;
     FormGroup customerForm{customerNameText};
     FormGroup momentForm{dateText, timeText};
-    FormGroup callForm{direction, outcome, descriptionText};
+    FormGroup callForm{outcome, descriptionText};
 
     void setDateTimeHandler(const QDateTime &moment);
     void setData(const JobSheetModel &sheet, const std::optional<CrmFollowUpLogModel> &log);
     void resetData();
     // "Add Follow Up Log #<no>" or "Edit …".
     QString title() const;
-    // The moment of the call typed in the date and time; none when either does not read.
+    // The moment of the call chosen in the date and time; none while either is empty or a typed
+    // text does not read.
     std::optional<QDateTime> moment() const;
     QByteArray body(const QDateTime &moment) const;
     // Checks, sends the add or the update; true once the server kept it (the dialog closes).

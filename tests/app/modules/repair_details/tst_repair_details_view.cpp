@@ -6,6 +6,7 @@
 #include "app/core/container.h"
 #include "app/helpers/customer_details_card.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
+#include "app/helpers/repair_helper/repair_call_logs.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/repair_details_screens.h"
@@ -23,6 +24,7 @@
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
@@ -574,6 +576,38 @@ private Q_SLOTS:
         QCOMPARE(dialog->gallery()->page(2)->url(), u"http://127.0.0.1:1/c.png"_s);
         dialog->close();
         dialog->deleteLater();
+    }
+
+    // A listed call opens for correcting with its own choices; the update names the call, and
+    // the page reads the sheet again once the panel goes.
+    void callEdit()
+    {
+        m_s.server().onJson(u"GET"_s, u"repair/jobsheet/detail"_s, 200, inProgressSheet());
+        m_s.server().onJson(u"PATCH"_s, u"crm/followups/logs/update/f1"_s, 200,
+                            R"({"success":true})");
+        RepairDetailsView *view = open(u"j1"_s, 1366);
+        QVERIFY(view);
+        auto *edit = view->findChild<QToolButton *>(u"editFollowUp"_s);
+        QVERIFY(edit);
+        QVERIFY(edit->isEnabled());
+        m_s.server().clearRequests();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        CustomDialogue *panel = nullptr;
+        QTRY_VERIFY(found(panel, CustomDialogue::topmost()));
+        auto *c = panel->findChild<RepairCallLogsController *>();
+        QVERIFY(c);
+        QVERIFY(c->isEdit());
+        QCOMPARE(c->direction(), u"Incoming"_s);
+        QCOMPARE(c->outcome(), u"Answered"_s);
+        QCOMPARE(c->descriptionText(), u"Asked"_s);
+        c->outcome = u"Busy"_s;
+        QTest::mouseClick(panel->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_s.requestsTo(u"PATCH"_s, u"crm/followups/logs/update/f1"_s).size(), 1);
+        QVERIFY(m_s.requestsTo(u"PATCH"_s, u"crm/followups/logs/update/f1"_s)
+                    .first()
+                    .body.contains(R"("outcome":"Busy","direction":"Incoming")"));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_COMPARE(m_s.requestsTo(u"GET"_s, u"repair/jobsheet/detail"_s).size(), 1);
     }
 
     // The small window's "Print" goes straight to the printers with the default job-card

@@ -304,6 +304,12 @@ private Q_SLOTS:
         QCOMPARE(model_import::offeredColumns(two),
                  (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s}));
 
+        // A sparse first sheet and a wider second: in column order, each once.
+        spreadsheet::Workbook sparseThenWide;
+        sparseThenWide.sheets = {sparse.sheets.at(0), two.sheets.at(1)};
+        QCOMPARE(model_import::offeredColumns(sparseThenWide),
+                 (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s}));
+
         spreadsheet::Workbook firstEmpty;
         firstEmpty.sheets = {sheetOf({}), two.sheets.at(0)};
         QCOMPARE(model_import::offeredColumns(firstEmpty), QStringList());

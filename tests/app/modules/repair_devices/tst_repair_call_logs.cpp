@@ -9,6 +9,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -45,6 +46,14 @@ CrmFollowUpLogModel listedLog()
 RepairCallLogsController *panelController(CustomDialogue *dialog)
 {
     return dialog ? dialog->findChild<RepairCallLogsController *>() : nullptr;
+}
+
+// A hand-typed text as the field's editor leaves it: no value, the text kept as not reading.
+template<typename Field>
+void typedUnread(Field &field, const QString &text)
+{
+    field = {};
+    field.setEntryInvalid(true, text);
 }
 
 void save(CustomDialogue *dialog)
@@ -111,9 +120,12 @@ private Q_SLOTS:
             showAddCallLogDialog(callSheet(), std::nullopt, m_s.navigator.get());
         RepairCallLogsController *c = panelController(dialog);
         QVERIFY(c);
-        QCOMPARE(c->dateText(), before.toString(u"dd-MM-yyyy"_s));
-        QVERIFY(c->timeText().size() == 5);
+        QCOMPARE(c->dateText(), before.date());
+        QVERIFY(c->timeText().isValid());
+        QCOMPARE(c->timeText().second(), 0);
         QCOMPARE(c->direction(), u"Incoming"_s);
+        QCOMPARE(dialog->findChild<SegmentedControlWithActions *>(u"callType"_s)->selectedIndex(),
+                 0);
         QCOMPARE(c->outcome(), QString());
         QCOMPARE(c->customerNameText(), u"Ravi"_s);
         save(dialog);
@@ -122,8 +134,9 @@ private Q_SLOTS:
         QVERIFY(m_s.server().requests().isEmpty());
 
         c->outcome = u"Answered"_s;
-        c->dateText = u"04-03-2026"_s;
-        c->timeText = u"9:5"_s;
+        // As the calendar and the clock pick them.
+        c->dateText = QDate(2026, 3, 4);
+        c->timeText = QTime(9, 5);
         c->descriptionText = u"Ready Friday"_s;
         save(dialog);
         QTRY_COMPARE(m_s.requestsTo(u"POST"_s, u"crm/followups/logs/create"_s).size(), 1);
@@ -154,13 +167,23 @@ private Q_SLOTS:
         RepairCallLogsController *c = panelController(dialog);
         QCOMPARE(c->direction(), u"Outgoing"_s);
         QCOMPARE(c->outcome(), u"Busy"_s);
-        QCOMPARE(c->dateText(), u"04-03-2026"_s);
-        QCOMPARE(c->timeText(), u"09:05"_s);
+        QCOMPARE(c->dateText(), QDate(2026, 3, 4));
+        QCOMPARE(c->timeText(), QTime(9, 5));
+        // The segments show the log's call type, and a tap on the other changes it.
+        auto *segments = dialog->findChild<SegmentedControlWithActions *>(u"callType"_s);
+        QVERIFY(segments);
+        QCOMPARE(segments->selectedIndex(), 1);
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(0).center());
+        QCOMPARE(c->direction(), u"Incoming"_s);
+        QCOMPARE(segments->selectedIndex(), 0);
         save(dialog);
         QTRY_COMPARE(m_s.requestsTo(u"PATCH"_s, u"crm/followups/logs/update/l9"_s).size(), 1);
         QVERIFY(m_s.requestsTo(u"PATCH"_s, u"crm/followups/logs/update/l9"_s)
                     .first()
                     .body.contains(R"("refType":"JobSheet","refId":"j1","type":"call",)"));
+        QVERIFY(m_s.requestsTo(u"PATCH"_s, u"crm/followups/logs/update/l9"_s)
+                    .first()
+                    .body.contains(R"("outcome":"Busy","direction":"Incoming",)"));
         QTRY_VERIFY(m_s.toasts().contains(AlertType::success, u"Call Log Updated Successfully"_s));
         // The next opening is a new log again.
         CustomDialogue *next = showAddCallLogDialog(callSheet(), std::nullopt, m_s.navigator.get());
@@ -209,8 +232,14 @@ private Q_SLOTS:
             showAddCallLogDialog(callSheet(invoiced), std::nullopt, m_s.navigator.get());
         RepairCallLogsController *c = panelController(dialog);
         c->outcome = u"Busy"_s;
-        c->dateText = date;
-        c->timeText = time;
+        if (QDate::fromString(date, u"dd-MM-yyyy"_s).isValid())
+            c->dateText = QDate::fromString(date, u"dd-MM-yyyy"_s);
+        else
+            typedUnread(c->dateText, date);
+        if (QTime::fromString(time, u"HH:mm"_s).isValid())
+            c->timeText = QTime::fromString(time, u"HH:mm"_s);
+        else
+            typedUnread(c->timeText, time);
         save(dialog);
         QTRY_VERIFY(!m_s.toasts().texts().isEmpty());
         QVERIFY2(m_s.toasts().texts().join(u'|').contains(told),

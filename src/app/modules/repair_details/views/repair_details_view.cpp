@@ -232,6 +232,13 @@ void RepairDetailsView::build(DetailPage &page)
         if (held)
             changeStatusDialog(held->jobSheet(), {}, log, self);
     };
+    // A listed call opens for correcting; the page reads the sheet again once the panel goes.
+    hooks.editFollowUp = [held, self, reload](const CrmFollowUpLogModel &log) {
+        if (!held)
+            return;
+        if (CustomDialogue *panel = showAddCallLogDialog(held->jobSheet(), log, self))
+            QObject::connect(panel, &QObject::destroyed, self.data(), reload);
+    };
     hooks.gallery = [held, self](int index) {
         if (held)
             showGalleryView(held->jobSheet().attachments.value_or(QList<QString>{}), index, self);
@@ -252,7 +259,7 @@ void RepairDetailsView::build(DetailPage &page)
             if (!held)
                 return new QWidget;
             QWidget *a = repair_panels::logs(*held, small, hooks);
-            QWidget *b = repair_panels::followUps(*held, small);
+            QWidget *b = repair_panels::followUps(*held, small, hooks);
             if (sideBySide)
                 return pair(a, b);
             auto *column = new QWidget;

@@ -170,6 +170,7 @@ StatusChangeLogWidget::StatusChangeLogWidget(const QList<RepairLogModel> &logs, 
 }
 
 FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, bool small,
+                                     std::function<void(const CrmFollowUpLogModel &)> edit,
                                      QWidget *parent)
     : QWidget(parent)
 {
@@ -203,7 +204,9 @@ FollowupLogWidget::FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, boo
             body->addWidget(ui::divider());
             body->addWidget(line(stamp(log.date), 11, 400, ThemeHelper::roles().muted));
             row->addLayout(body, 1);
-            row->addWidget(editButton(u"editFollowUp"_s, {}), 0, Qt::AlignTop);
+            row->addWidget(editButton(u"editFollowUp"_s,
+                                      edit ? [edit, log] { edit(log); } : std::function<void()>{}),
+                           0, Qt::AlignTop);
             ui::setLayout(card, row, {10, 10, 10, 10});
             column->addWidget(card);
         }

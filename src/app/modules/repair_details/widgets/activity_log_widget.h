@@ -19,12 +19,12 @@ public:
 };
 
 // The sheet's follow-up calls grouped by day in the order sent, the newest call first within a
-// day. Each entry's edit button opens the call-log dialog, which is not built yet: it is shown
-// disabled.
+// day. Each call's edit button opens it for correcting (`edit`); without `edit` it is greyed.
 class FollowupLogWidget : public QWidget
 {
     Q_OBJECT
 public:
     FollowupLogWidget(const QList<CrmFollowUpLogModel> &logs, bool small,
+                      std::function<void(const CrmFollowUpLogModel &)> edit = {},
                       QWidget *parent = nullptr);
 };

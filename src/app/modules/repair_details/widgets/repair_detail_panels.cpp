@@ -886,11 +886,12 @@ QWidget *logs(const RepairDetailsController &c, bool small, const Hooks &hooks)
     return box.frame;
 }
 
-QWidget *followUps(const RepairDetailsController &c, bool small)
+QWidget *followUps(const RepairDetailsController &c, bool small, const Hooks &hooks)
 {
     Card box = card(u"Follow-Up Logs"_s, u"followUpsPanel"_s);
-    box.body->addWidget(new FollowupLogWidget(
-        c.jobSheet().followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), small));
+    box.body->addWidget(
+        new FollowupLogWidget(c.jobSheet().followUpLogs.value_or(QList<CrmFollowUpLogModel>{}),
+                              small, hooks.editFollowUp));
     return box.frame;
 }
 

@@ -50,6 +50,7 @@ struct Hooks
     std::function<void(bool isEdit)> qualityCheck;
     std::function<void(const CrmNoteModel &note, bool isEdit)> note;
     std::function<void(const RepairLogModel &log)> editLog;
+    std::function<void(const CrmFollowUpLogModel &log)> editFollowUp;
     std::function<void(int index)> gallery;
     std::function<void()> openInvoice;
 };
@@ -68,7 +69,7 @@ QWidget *checkList(const RepairDetailsController &c);
 QWidget *qualityCheck(const RepairDetailsController &c, const Hooks &hooks);
 QWidget *notes(const RepairDetailsController &c, bool small, const Hooks &hooks);
 QWidget *logs(const RepairDetailsController &c, bool small, const Hooks &hooks);
-QWidget *followUps(const RepairDetailsController &c, bool small);
+QWidget *followUps(const RepairDetailsController &c, bool small, const Hooks &hooks = {});
 // `large` words its empty state "No Files or <label> Available", the others "No <label> Found".
 QWidget *attachments(const RepairDetailsController &c, bool large, const Hooks &hooks);
 

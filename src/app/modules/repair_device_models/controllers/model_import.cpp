@@ -7,6 +7,7 @@
 #include <boost/json/object.hpp>
 
 #include <cmath>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -24,18 +25,21 @@ namespace model_import {
 
 QStringList offeredColumns(const spreadsheet::Workbook &book)
 {
-    QStringList letters;
+    // In column order over the sheets: a sparse first sheet and a wider second offer A, B, C, D,
+    // E, not A, B, D, C, E.
+    std::set<int> columns;
     for (const spreadsheet::Sheet &sheet : book.sheets) {
         if (sheet.rowCount == 0 || sheet.cells.isEmpty())
             break;
         for (const spreadsheet::Cell &cell : sheet.cells) {
             if (cell.row != 0)
                 break; // the cells are in row order: the heading's come first
-            const QString at = spreadsheet::columnLetters(cell.column);
-            if (!letters.contains(at))
-                letters.append(at);
+            columns.insert(cell.column);
         }
     }
+    QStringList letters;
+    for (const int column : columns)
+        letters.append(spreadsheet::columnLetters(column));
     return letters;
 }
 

@@ -10,6 +10,9 @@
 #include "app/widgets/snackbar.h"
 
 #include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcorofuture.h>
 
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
@@ -263,19 +266,39 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler()
     std::optional<spreadsheet::Workbook> book = co_await readPicked(true);
     if (!self || !book)
         co_return false;
-    auto read = model_import::readModels(
-        *book, {.name = nameColumn(), .brand = brandColumn(), .description = descriptionColumn()});
-    if (const QString *refused = std::get_if<QString>(&read)) {
-        snackbarV2(AlertType::error, *refused);
+    // The rows are checked and the body written on a pool thread too: ten thousand rows take
+    // several frames.
+    struct Made
+    {
+        QString refused;
+        bool empty = false;
+        QByteArray body;
+    };
+    const model_import::Columns columns{
+        .name = nameColumn(), .brand = brandColumn(), .description = descriptionColumn()};
+    QFuture<Made> making =
+        QtConcurrent::run([book = std::move(*book), columns, device = importDevice.chosenId(),
+                           checkList = importCheckList()] {
+            auto read = model_import::readModels(book, columns);
+            if (const QString *refused = std::get_if<QString>(&read))
+                return Made{*refused, false, {}};
+            const auto &models = std::get<QList<Model>>(read);
+            if (models.isEmpty())
+                return Made{{}, true, {}};
+            return Made{{}, false, model_import::body(models, device, checkList)};
+        });
+    const Made made = co_await making;
+    if (!self)
+        co_return false;
+    if (!made.refused.isEmpty()) {
+        snackbarV2(AlertType::error, made.refused);
         co_return false;
     }
-    const auto &models = std::get<QList<Model>>(read);
-    if (models.isEmpty()) {
+    if (made.empty) {
         snackbarV2(AlertType::error, u"No Data Found, Empty File"_s);
         co_return false;
     }
-    const api::Result<bool> kept = co_await RepairServices::bulkImportDeviceModel(
-        model_import::body(models, importDevice.chosenId(), importCheckList()));
+    const api::Result<bool> kept = co_await RepairServices::bulkImportDeviceModel(made.body);
     if (!self || !kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, u"Imported Successfully"_s);
