@@ -8,6 +8,7 @@
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/sales_profit_report_screens.h"
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"

@@ -47,6 +47,16 @@ CustomText *text(const QString &value, int size = 14, int weight = 400, QColor c
     return new CustomText(value, style);
 }
 
+// A text of one line: its height does not follow its width, which spares the page's layouts
+// the height-for-width pass over every figure when a page step sets new texts.
+CustomText *line(const QString &value, int size = 14, int weight = 400, QColor colour = QColor(),
+                 Qt::Alignment align = Qt::AlignLeft)
+{
+    CustomText::Style style = CustomText::style(size, weight, align, 1);
+    style.color = colour;
+    return new CustomText(value, style);
+}
+
 QColor green()
 {
     return ThemeHelper::roles().success;
@@ -85,8 +95,8 @@ public:
 
     CustomText *add(const QString &label)
     {
-        m_grid->addWidget(text(label, 14, 400, faded()), m_rows, 0, Qt::AlignLeft | Qt::AlignTop);
-        CustomText *value = text(QString(), 14, 400, QColor(), Qt::AlignRight);
+        m_grid->addWidget(line(label, 14, 400, faded()), m_rows, 0, Qt::AlignLeft | Qt::AlignTop);
+        CustomText *value = line(QString(), 14, 400, QColor(), Qt::AlignRight);
         m_grid->addWidget(value, m_rows++, 1);
         return value;
     }
@@ -100,11 +110,11 @@ public:
     };
     Profit addProfit()
     {
-        m_grid->addWidget(text(u"Profit:"_s, 14, 400, faded()), m_rows, 0,
+        m_grid->addWidget(line(u"Profit:"_s, 14, 400, faded()), m_rows, 0,
                           Qt::AlignLeft | Qt::AlignTop);
-        Profit profit{text(QString(), 14, 400, QColor(), Qt::AlignRight),
-                      text(QString(), 14, 400, ThemeHelper::roles().muted, Qt::AlignRight),
-                      text(QString(), 14, 500, green(), Qt::AlignRight)};
+        Profit profit{line(QString(), 14, 400, QColor(), Qt::AlignRight),
+                      line(QString(), 14, 400, ThemeHelper::roles().muted, Qt::AlignRight),
+                      line(QString(), 14, 500, green(), Qt::AlignRight)};
         m_grid->addWidget(profit.gross, m_rows++, 1);
         m_grid->addWidget(profit.payable, m_rows++, 1);
         m_grid->addWidget(profit.net, m_rows++, 1);
@@ -295,12 +305,12 @@ private:
     {
         auto *grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
-        m_position = text(QString());
+        m_position = line(QString());
         m_link = new LinkText(QString(), [this] { report_links::openSale(m_billId); });
         m_link->setObjectName(u"billNumber"_s);
-        m_date = text(QString(), 13);
-        m_staff = text(QString(), 13);
-        m_addedBy = text(QString(), 13);
+        m_date = line(QString(), 13);
+        m_staff = line(QString(), 13);
+        m_addedBy = line(QString(), 13);
         grid->addWidget(m_position, 0, 0, Qt::AlignTop);
         grid->addLayout(ui::column({m_link, m_date, m_staff, m_addedBy}, 2), 0, 1, Qt::AlignTop);
         amounts();
@@ -317,9 +327,9 @@ private:
     void makeCard()
     {
         const QColor primary = ThemeHelper::roles().primary;
-        m_position = text(QString(), 13, 600, primary);
-        m_number = text(QString(), 15, 700, primary);
-        m_date = text(QString(), 13);
+        m_position = line(QString(), 13, 600, primary);
+        m_number = line(QString(), 15, 700, primary);
+        m_date = line(QString(), 13);
         amounts();
         m_items->setSpacing(ui::space::normal);
         ui::setLayout(
