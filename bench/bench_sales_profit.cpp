@@ -1,6 +1,6 @@
 // The sales profit report (V2) over a statement of 5,000 bills of 4 item lines: the reply's text
 // decoded into the statement (a worker's share), and once it is in, a page step, the page of 20
-// bills built on the window's thread (against a frame, 16 ms); the window is not painted.
+// bills shown on the window's thread (against a frame, 16 ms); the window is not painted.
 #include "app/core/container.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
@@ -63,8 +63,9 @@ void DecodeTheStatement(benchmark::State &state)
     state.counters["bills"] = double(statement().billWise.size());
 }
 
-// A page step on the large window: the page of 20 bills made anew.
-void PageStep(benchmark::State &state)
+// A page step on the large window: the page's 20 bill rows given the new page's bills; with
+// `laidOut`, the layouts' pass the new texts ask for is counted too.
+void stepPages(benchmark::State &state, bool laidOut)
 {
     auto *c = Container::put(new SalesProfitReportController);
     {
@@ -83,6 +84,8 @@ void PageStep(benchmark::State &state)
         for (auto _ : state) {
             page = (page + 1) % pages;
             c->pageIndex = page;
+            if (laidOut)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             benchmark::DoNotOptimize(view->bills());
         }
         bench_guard::requireRows(state, c->salesPaginated().size());
@@ -90,10 +93,21 @@ void PageStep(benchmark::State &state)
     Container::reset();
 }
 
+void PageStep(benchmark::State &state)
+{
+    stepPages(state, false);
+}
+
+void PageStepLaidOut(benchmark::State &state)
+{
+    stepPages(state, true);
+}
+
 } // namespace
 
 BENCHMARK(DecodeTheStatement)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageStepLaidOut)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

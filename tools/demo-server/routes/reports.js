@@ -6,7 +6,7 @@
 // (lib/statement-books.js), the sales report from the stored sales and returns
 // (lib/sales-report.js), the product-wise purchases and the product's history from the stored
 // documents (lib/product-reports.js), the stock summary and movement from the stock it keeps
-// (lib/stock-reports.js);
+// (lib/stock-reports.js), the expense vouchers from the stored vouchers (lib/expense-report.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
 // under its name), whatever the query asks for. The employee portal's dashboard figures are
 // served here too.
@@ -19,6 +19,7 @@ const { salesReport, sortedForPages } = require('../lib/sales-report');
 const { purchaseReport } = require('../lib/purchase-report');
 const { productPurchases, productReport } = require('../lib/product-reports');
 const { salesProfit } = require('../lib/sales-profit');
+const { expenseReport } = require('../lib/expense-report');
 const { stockSummary, stockMovement } = require('../lib/stock-reports');
 
 function report(name, message) {
@@ -78,6 +79,10 @@ module.exports = [
     {
         method: 'GET', path: 'reports/pl',
         handler: async ctx => ok(statements.profitLoss(ctx, ctx.query), 'Profit and loss fetched'),
+    },
+    {
+        method: 'GET', path: 'reports/expenses',
+        handler: async ctx => ok(expenseReport(ctx, ctx.query), 'Expenses fetched'),
     },
     {
         method: 'GET', path: 'reports/v2/sales-profit-loss',

@@ -64,3 +64,24 @@ test('the filters narrow the statement, each id one value', async t => {
     assert.equal(added.billWise.length, 60);
     assert.ok(added.billWise.every(b => typeof b.addedBy === 'string' && b.addedBy.length > 0));
 });
+
+test("one day's forty-five bills: staff names, a bill without, a nameless item, 2.5 units", async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const day = await statement(server, token, { from: '10-09-2025', to: '10-09-2025' });
+    assert.equal(day.billWise.length, 45);
+    assert.ok(!day.billWise.some(b => b.voucherNo.startsWith('SPFR-')));
+    const byNo = no => day.billWise.find(b => b.voucherNo === no);
+    assert.equal(byNo('SPF-0003').staff, null);
+    assert.ok(day.billWise.filter(b => b.voucherNo !== 'SPF-0003').every(b => b.staff));
+    assert.equal(byNo('SPF-0004').staff, 'Suresh Pillai');
+    assert.equal(byNo('SPF-0001').itemWise[0].quantity, 2.5);
+    near(byNo('SPF-0001').itemWise[0].purchaseCost, 150);
+    const [loose, pepper] = byNo('SPF-0002').itemWise;
+    assert.equal(loose.name, null);
+    assert.equal(loose.sku, 'LOOSE-1');
+    assert.equal(pepper.name, 'Black Pepper 250 g');
+    const suresh = await statement(server, token, { from: '10-09-2025', to: '10-09-2025',
+                                                     staff: '6650a1000000000000000303' });
+    assert.equal(suresh.billWise.length, 15);
+});

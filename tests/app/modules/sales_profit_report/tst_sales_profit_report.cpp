@@ -8,6 +8,7 @@
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/sales_profit_report_screens.h"
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
+#include "app/routes/arguments/sales.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
@@ -103,12 +104,21 @@ class TstSalesProfitReport : public QObject
     {
         return PageStack::navigator()->findChild<SalesProfitReportView *>();
     }
+    // The bill rows shown: rows past the page's end are kept hidden for the next page.
     static QList<QWidget *> billRows(QWidget *page)
     {
         QList<QWidget *> rows;
         for (QWidget *w : page->findChildren<QWidget *>(u"billRow"_s))
-            rows.append(w);
+            if (!w->isHidden())
+                rows.append(w);
         return rows;
+    }
+    static LinkText *billNumber(QWidget *page, const QString &text)
+    {
+        for (LinkText *link : page->findChildren<LinkText *>(u"billNumber"_s))
+            if (link->text() == text && !link->isHidden() && !link->parentWidget()->isHidden())
+                return link;
+        return nullptr;
     }
 
     QList<FakeServer::Request> loads() const
@@ -281,11 +291,25 @@ private Q_SLOTS:
         }
         QCOMPARE(pages, (QStringList{u"2"_s, u"3"_s, u"3"_s}));
         QCOMPARE(sizes, (QList<qsizetype>{20, 5, 5}));
+        // The rows are kept from page to page: the first row shows the third page's first bill,
+        // and its number opens that bill, not the one it showed before.
         c->pageIndex = 0;
-        LinkText *number = nullptr;
-        for (LinkText *link : view->bills()->findChildren<LinkText *>(u"billNumber"_s))
-            if (link->text() == u"#SP-1"_s)
-                number = link;
+        QPointer<QWidget> firstRow = billRows(view->bills()).value(0);
+        c->pageIndex = 2;
+        QCOMPARE(billRows(view->bills()).value(0), firstRow.data());
+        QVERIFY(!billNumber(view->bills(), u"#SP-1"_s));
+        LinkText *number = billNumber(view->bills(), u"#SP-41"_s);
+        QVERIFY(number);
+        number->click();
+        QTRY_COMPARE(PageStack::current(), routes::saleDetail.name.toString());
+        const auto opened = PageStack::arguments(routes::saleDetail);
+        QVERIFY(opened);
+        QCOMPARE(opened->id, u"B41"_s);
+        PageStack::back();
+        QTRY_VERIFY(page());
+        view = page();
+        c->pageIndex = 0;
+        number = billNumber(view->bills(), u"#SP-1"_s);
         QVERIFY(number);
         number->click();
         QTRY_COMPARE(PageStack::current(), routes::saleDetail.name.toString());

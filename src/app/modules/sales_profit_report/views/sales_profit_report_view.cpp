@@ -1,5 +1,6 @@
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 
+#include "app/core/container.h"
 #include "app/helpers/multi_account_selection.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_links.h"
@@ -7,6 +8,7 @@
 #include "app/routes/arguments/inventory.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -28,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using sales_profit_model::BillWise;
@@ -43,34 +47,26 @@ CustomText *text(const QString &value, int size = 14, int weight = 400, QColor c
     return new CustomText(value, style);
 }
 
+// A text of one line: its height does not follow its width, which spares the page's layouts
+// the height-for-width pass over every figure when a page step sets new texts.
+CustomText *line(const QString &value, int size = 14, int weight = 400, QColor colour = QColor(),
+                 Qt::Alignment align = Qt::AlignLeft)
+{
+    CustomText::Style style = CustomText::style(size, weight, align, 1);
+    style.color = colour;
+    return new CustomText(value, style);
+}
+
 QColor green()
 {
     return ThemeHelper::roles().success;
 }
 
-// "Label:" at half opacity, then the value.
-QWidget *pair(const QString &label, const QString &value)
+QColor faded()
 {
-    QColor faded = ThemeHelper::textColor();
-    faded.setAlphaF(0.5);
-    return ui::widget(ui::row({text(label, 14, 400, faded), ui::stretch(), text(value)}));
-}
-
-// "Profit:" and the stack of the gross profit, "(Tax: …)" and the net profit in green.
-QWidget *profit(const std::optional<double> &gross, const std::optional<double> &payable,
-                const std::optional<double> &net, const QString &netCaption,
-                const QString &netClose = {})
-{
-    QColor faded = ThemeHelper::textColor();
-    faded.setAlphaF(0.5);
-    auto *stack = ui::widget(
-        ui::column({text(SalesProfitReportView::figure(gross), 14, 400, QColor(), Qt::AlignRight),
-                    text(u"(Tax: "_s + SalesProfitReportView::figure(payable) + u')', 14, 400,
-                         ThemeHelper::roles().muted, Qt::AlignRight),
-                    text(netCaption + SalesProfitReportView::figure(net) + netClose, 14, 500,
-                         green(), Qt::AlignRight)},
-                   0));
-    return ui::widget(ui::row({text(u"Profit:"_s, 14, 400, faded), ui::stretch(), stack}));
+    QColor colour = ThemeHelper::textColor();
+    colour.setAlphaF(0.5);
+    return colour;
 }
 
 QString dateOf(const BillWise &bill, bool small)
@@ -82,109 +78,286 @@ QString dateOf(const BillWise &bill, bool small)
                  : QLocale(QLocale::English).toString(when, u"dd-MM-yyyy h:mm AP"_s);
 }
 
-void openProduct(const ItemWise &item)
+// A block of "Label: value" lines as one grid: the labels at half opacity in the first column,
+// the values at the end of the second. A kept row sets the values again for another bill, so a
+// page step makes no widgets.
+class ProfitFigureGrid : public QWidget
 {
-    if (item.id && !item.id->isEmpty())
-        PageStack::push(routes::productDetail, {.id = *item.id});
+public:
+    ProfitFigureGrid()
+        : m_grid(new QGridLayout(this))
+    {
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setHorizontalSpacing(8);
+        m_grid->setVerticalSpacing(2);
+        m_grid->setColumnStretch(1, 1);
+    }
+
+    CustomText *add(const QString &label)
+    {
+        m_grid->addWidget(line(label, 14, 400, faded()), m_rows, 0, Qt::AlignLeft | Qt::AlignTop);
+        CustomText *value = line(QString(), 14, 400, QColor(), Qt::AlignRight);
+        m_grid->addWidget(value, m_rows++, 1);
+        return value;
+    }
+
+    // "Profit:" beside the gross profit, "(Tax: …)" muted and the net profit in green.
+    struct Profit
+    {
+        CustomText *gross;
+        CustomText *payable;
+        CustomText *net;
+    };
+    Profit addProfit()
+    {
+        m_grid->addWidget(line(u"Profit:"_s, 14, 400, faded()), m_rows, 0,
+                          Qt::AlignLeft | Qt::AlignTop);
+        Profit profit{line(QString(), 14, 400, QColor(), Qt::AlignRight),
+                      line(QString(), 14, 400, ThemeHelper::roles().muted, Qt::AlignRight),
+                      line(QString(), 14, 500, green(), Qt::AlignRight)};
+        m_grid->addWidget(profit.gross, m_rows++, 1);
+        m_grid->addWidget(profit.payable, m_rows++, 1);
+        m_grid->addWidget(profit.net, m_rows++, 1);
+        return profit;
+    }
+
+private:
+    QGridLayout *m_grid;
+    int m_rows = 0;
+};
+
+void showProfit(const ProfitFigureGrid::Profit &shown, const std::optional<double> &gross,
+                const std::optional<double> &payable, const std::optional<double> &net,
+                const QString &netCaption, const QString &netClose = {})
+{
+    shown.gross->setText(SalesProfitReportView::figure(gross));
+    shown.payable->setText(u"(Tax: "_s + SalesProfitReportView::figure(payable) + u')');
+    shown.net->setText(netCaption + SalesProfitReportView::figure(net) + netClose);
 }
 
-QWidget *boxed(QWidget *content)
+QFrame *card(QLayout *content, QMargins margins)
 {
     auto *frame = new QFrame;
     setThemeRole(frame, u"card"_s);
-    ui::setLayout(frame, ui::column({content}, 0), {8, 6, 8, 6});
+    ui::setLayout(frame, content, margins);
     return frame;
 }
 
-QWidget *largeBill(const BillWise &bill, int position)
+// One item of a bill: its name, which opens its product, over its figures. A kept box shows the
+// item it is given; on a large window the item's margin is a second box beside it.
+class ProfitItemBoxes
 {
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    const QString number = u'#' + bill.voucherNo.value_or(QString());
-    const QString id = bill.id.value_or(QString());
-    auto *invoice = new LinkText(number, [id] { report_links::openSale(id); });
-    invoice->setObjectName(u"billNumber"_s);
-    grid->addWidget(text(QString::number(position)), 0, 0, Qt::AlignTop);
-    grid->addWidget(
-        ui::widget(ui::column({invoice, text(dateOf(bill, false), 13),
-                               text(u"Staff: "_s + bill.staff.value_or(u"N/A"_s), 13),
-                               text(u"Added By: "_s + bill.addedBy.value_or(u"N/A"_s), 13)},
-                              2)),
-        0, 1, Qt::AlignTop);
-    grid->addWidget(
-        ui::widget(
-            ui::column({pair(u"Total:"_s, SalesProfitReportView::figure(bill.finalTotal)),
-                        pair(u"Taxable Value:"_s, SalesProfitReportView::figure(bill.taxableValue)),
-                        pair(u"Tax:"_s, SalesProfitReportView::figure(bill.taxValue)),
-                        pair(u"Disc:"_s, SalesProfitReportView::figure(bill.discount)),
-                        profit(bill.grossProfit, bill.taxPayable, bill.netProfit, u"Net. "_s)},
-                       2)),
-        0, 2, Qt::AlignTop);
-    auto *items = new QVBoxLayout;
-    auto *margins = new QVBoxLayout;
-    for (const ItemWise &item : bill.itemWise) {
-        auto *name = new LinkText(item.name.value_or(QString()), [item] { openProduct(item); });
-        name->setObjectName(u"itemName"_s);
-        items->addWidget(boxed(ui::widget(
-            ui::column({name, pair(u"Qty:"_s, SalesProfitReportView::figure(item.quantity)),
-                        pair(u"TaxId:"_s, item.taxId.value_or(QString())),
-                        pair(u"SKU:"_s, item.sku.value_or(QString()))},
-                       2))));
-        margins->addWidget(boxed(ui::widget(ui::column(
-            {profit(item.grossProfit, item.taxPayable, item.netProfit, u"(Net. "_s, u")"_s),
-             pair(u"MRP:"_s, SalesProfitReportView::figure(item.mrp)),
-             pair(u"Sale:"_s, SalesProfitReportView::figure(item.salePrice)),
-             pair(u"Cost:"_s, SalesProfitReportView::figure(item.purchaseCost))},
-            2))));
+public:
+    ProfitItemBoxes(bool small, QVBoxLayout *items, QVBoxLayout *margins)
+        : m_small(small)
+    {
+        auto *column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        m_name = new LinkText(QString(), [this] { openProduct(); });
+        m_name->setObjectName(u"itemName"_s);
+        column->addWidget(m_name);
+        auto *figures = new ProfitFigureGrid;
+        column->addWidget(figures);
+        m_box = card(column, {8, 6, 8, 6});
+        items->addWidget(m_box);
+        if (small) {
+            m_sku = figures->add(u"SKU:"_s);
+            m_profit = figures->addProfit();
+            m_mrp = figures->add(u"MRP:"_s);
+            m_sale = figures->add(u"Sale:"_s);
+            m_cost = figures->add(u"Cost:"_s);
+            return;
+        }
+        m_quantity = figures->add(u"Qty:"_s);
+        m_taxId = figures->add(u"TaxId:"_s);
+        m_sku = figures->add(u"SKU:"_s);
+        auto *marginFigures = new ProfitFigureGrid;
+        m_profit = marginFigures->addProfit();
+        m_mrp = marginFigures->add(u"MRP:"_s);
+        m_sale = marginFigures->add(u"Sale:"_s);
+        m_cost = marginFigures->add(u"Cost:"_s);
+        auto *marginColumn = new QVBoxLayout;
+        marginColumn->setContentsMargins(0, 0, 0, 0);
+        marginColumn->addWidget(marginFigures);
+        m_margin = card(marginColumn, {8, 6, 8, 6});
+        margins->addWidget(m_margin);
     }
-    grid->addWidget(ui::widget(items), 0, 3, Qt::AlignTop);
-    grid->addWidget(ui::widget(margins), 0, 4, Qt::AlignTop);
-    for (const auto &[column, stretch] : {std::pair{0, 1}, {1, 4}, {2, 8}, {3, 4}, {4, 8}})
-        grid->setColumnStretch(column, stretch);
-    auto *row = new QFrame;
-    row->setObjectName(u"billRow"_s);
-    setThemeRole(row, u"card"_s);
-    ui::setLayout(row, grid, {10, 8, 10, 8});
-    return row;
-}
 
-QWidget *smallBill(const BillWise &bill, int position)
-{
-    const QColor primary = ThemeHelper::roles().primary;
-    auto *items = new QVBoxLayout;
-    for (const ItemWise &item : bill.itemWise) {
-        const QString quantity = QString::number(std::llround(item.quantity.value_or(0)));
-        auto *name = new LinkText(item.name.value_or(QString()) + u" x "_s + quantity,
-                                  [item] { openProduct(item); });
-        name->setObjectName(u"itemName"_s);
-        items->addWidget(boxed(ui::widget(
-            ui::column({name, pair(u"SKU:"_s, item.sku.value_or(QString())),
-                        profit(item.grossProfit, item.taxPayable, item.netProfit, u"Net. "_s),
-                        pair(u"MRP:"_s, SalesProfitReportView::figure(item.mrp)),
-                        pair(u"Sale:"_s, SalesProfitReportView::figure(item.salePrice)),
-                        pair(u"Cost:"_s, SalesProfitReportView::figure(item.purchaseCost))},
-                       2))));
+    void showItem(const ItemWise &item)
+    {
+        m_productId = item.id.value_or(QString());
+        const QString name = item.name.value_or(QString());
+        if (m_small) {
+            const QString quantity = QString::number(std::llround(item.quantity.value_or(0)));
+            setLink(name + u" x "_s + quantity);
+            showProfit(m_profit, item.grossProfit, item.taxPayable, item.netProfit, u"Net. "_s);
+        } else {
+            setLink(name);
+            m_quantity->setText(SalesProfitReportView::figure(item.quantity));
+            m_taxId->setText(item.taxId.value_or(QString()));
+            showProfit(m_profit, item.grossProfit, item.taxPayable, item.netProfit, u"(Net. "_s,
+                       u")"_s);
+        }
+        m_sku->setText(item.sku.value_or(QString()));
+        m_mrp->setText(SalesProfitReportView::figure(item.mrp));
+        m_sale->setText(SalesProfitReportView::figure(item.salePrice));
+        m_cost->setText(SalesProfitReportView::figure(item.purchaseCost));
+        setVisible(true);
     }
-    auto *content = ui::widget(ui::column(
-        {ui::widget(ui::row({text(QString::number(position), 13, 600, primary),
-                             text(u'#' + bill.voucherNo.value_or(QString()), 15, 700, primary),
-                             ui::stretch(), text(dateOf(bill, true), 13)})),
-         text(u"Amount"_s, 14, 500),
-         pair(u"Total:"_s, SalesProfitReportView::figure(bill.finalTotal)),
-         pair(u"Taxable Value:"_s, SalesProfitReportView::figure(bill.taxableValue)),
-         pair(u"Tax:"_s, SalesProfitReportView::figure(bill.taxValue)),
-         pair(u"Disc:"_s, SalesProfitReportView::figure(bill.discount)),
-         profit(bill.grossProfit, bill.taxPayable, bill.netProfit, u"Net . "_s),
-         text(u"Items"_s, 14, 500), ui::widget(items)},
-        4));
-    auto *card = new QFrame;
-    card->setObjectName(u"billRow"_s);
-    setThemeRole(card, u"card"_s);
-    ui::setLayout(card, ui::column({content}, 0), {12, 10, 12, 10});
-    return card;
-}
+
+    void setVisible(bool visible)
+    {
+        m_box->setVisible(visible);
+        if (m_margin)
+            m_margin->setVisible(visible);
+    }
+
+private:
+    void setLink(const QString &shown)
+    {
+        m_name->setText(shown);
+        m_name->setAccessibleName(shown);
+        m_name->updateGeometry();
+    }
+
+    void openProduct() const
+    {
+        if (!m_productId.isEmpty())
+            PageStack::push(routes::productDetail, {.id = m_productId});
+    }
+
+    bool m_small;
+    QString m_productId;
+    QFrame *m_box = nullptr;
+    QFrame *m_margin = nullptr;
+    LinkText *m_name = nullptr;
+    CustomText *m_quantity = nullptr;
+    CustomText *m_taxId = nullptr;
+    CustomText *m_sku = nullptr;
+    ProfitFigureGrid::Profit m_profit{};
+    CustomText *m_mrp = nullptr;
+    CustomText *m_sale = nullptr;
+    CustomText *m_cost = nullptr;
+};
 
 } // namespace
+
+// A bill's row (large window) or card (small one), made once and given each bill it shows.
+class SalesProfitBillRow : public QFrame
+{
+public:
+    explicit SalesProfitBillRow(bool small)
+        : m_small(small)
+    {
+        setObjectName(u"billRow"_s);
+        setThemeRole(this, u"card"_s);
+        m_items = new QVBoxLayout;
+        m_items->setContentsMargins(0, 0, 0, 0);
+        m_figures = new ProfitFigureGrid;
+        small ? makeCard() : makeRow();
+    }
+
+    void showBill(const BillWise &bill, int position)
+    {
+        m_billId = bill.id.value_or(QString());
+        m_position->setText(QString::number(position));
+        const QString number = u'#' + bill.voucherNo.value_or(QString());
+        if (m_link) {
+            m_link->setText(number);
+            m_link->setAccessibleName(number);
+            m_link->updateGeometry();
+            m_staff->setText(u"Staff: "_s + bill.staff.value_or(u"N/A"_s));
+            m_addedBy->setText(u"Added By: "_s + bill.addedBy.value_or(u"N/A"_s));
+        } else {
+            m_number->setText(number);
+        }
+        m_date->setText(dateOf(bill, m_small));
+        m_total->setText(SalesProfitReportView::figure(bill.finalTotal));
+        m_taxable->setText(SalesProfitReportView::figure(bill.taxableValue));
+        m_tax->setText(SalesProfitReportView::figure(bill.taxValue));
+        m_discount->setText(SalesProfitReportView::figure(bill.discount));
+        showProfit(m_profit, bill.grossProfit, bill.taxPayable, bill.netProfit,
+                   m_small ? u"Net . "_s : u"Net. "_s);
+        const qsizetype count = bill.itemWise.size();
+        while (qsizetype(m_boxes.size()) < count)
+            m_boxes.push_back(std::make_unique<ProfitItemBoxes>(m_small, m_items, m_margins));
+        for (qsizetype i = 0; i < qsizetype(m_boxes.size()); ++i) {
+            if (i < count)
+                m_boxes[size_t(i)]->showItem(bill.itemWise[i]);
+            else
+                m_boxes[size_t(i)]->setVisible(false);
+        }
+        setVisible(true);
+    }
+
+private:
+    void amounts()
+    {
+        m_total = m_figures->add(u"Total:"_s);
+        m_taxable = m_figures->add(u"Taxable Value:"_s);
+        m_tax = m_figures->add(u"Tax:"_s);
+        m_discount = m_figures->add(u"Disc:"_s);
+        m_profit = m_figures->addProfit();
+    }
+
+    void makeRow()
+    {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
+        m_position = line(QString());
+        m_link = new LinkText(QString(), [this] { report_links::openSale(m_billId); });
+        m_link->setObjectName(u"billNumber"_s);
+        m_date = line(QString(), 13);
+        m_staff = line(QString(), 13);
+        m_addedBy = line(QString(), 13);
+        grid->addWidget(m_position, 0, 0, Qt::AlignTop);
+        grid->addLayout(ui::column({m_link, m_date, m_staff, m_addedBy}, 2), 0, 1, Qt::AlignTop);
+        amounts();
+        grid->addWidget(m_figures, 0, 2, Qt::AlignTop);
+        m_margins = new QVBoxLayout;
+        m_margins->setContentsMargins(0, 0, 0, 0);
+        grid->addLayout(m_items, 0, 3, Qt::AlignTop);
+        grid->addLayout(m_margins, 0, 4, Qt::AlignTop);
+        for (const auto &[column, stretch] : {std::pair{0, 1}, {1, 4}, {2, 8}, {3, 4}, {4, 8}})
+            grid->setColumnStretch(column, stretch);
+        ui::setLayout(this, grid, {10, 8, 10, 8});
+    }
+
+    void makeCard()
+    {
+        const QColor primary = ThemeHelper::roles().primary;
+        m_position = line(QString(), 13, 600, primary);
+        m_number = line(QString(), 15, 700, primary);
+        m_date = line(QString(), 13);
+        amounts();
+        m_items->setSpacing(ui::space::normal);
+        ui::setLayout(
+            this,
+            ui::column({ui::row({m_position, m_number, ui::stretch(), m_date}),
+                        text(u"Amount"_s, 14, 500), m_figures, text(u"Items"_s, 14, 500), m_items},
+                       4),
+            {12, 10, 12, 10});
+    }
+
+    bool m_small;
+    QString m_billId;
+    CustomText *m_position = nullptr;
+    LinkText *m_link = nullptr;
+    CustomText *m_number = nullptr;
+    CustomText *m_date = nullptr;
+    CustomText *m_staff = nullptr;
+    CustomText *m_addedBy = nullptr;
+    ProfitFigureGrid *m_figures = nullptr;
+    CustomText *m_total = nullptr;
+    CustomText *m_taxable = nullptr;
+    CustomText *m_tax = nullptr;
+    CustomText *m_discount = nullptr;
+    ProfitFigureGrid::Profit m_profit{};
+    QVBoxLayout *m_items = nullptr;
+    QVBoxLayout *m_margins = nullptr;
+    std::vector<std::unique_ptr<ProfitItemBoxes>> m_boxes;
+};
 
 QString SalesProfitReportView::figure(const std::optional<double> &value)
 {
@@ -243,6 +416,13 @@ SalesProfitReportView::SalesProfitReportView(bool small, QWidget *parent)
     ui::setLayout(body, ui::column({ui::Item(m_scroll).grow(1)}, 0));
     setBody(body);
     m_jump = new ScrollJumpButton(m_scroll, c->isAtBottom, body);
+    // The kept rows took the theme's colours when made: a new theme makes them again.
+    if (auto *theme = Container::find<ThemeConfigController>())
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] {
+            qDeleteAll(m_rows);
+            m_rows.clear();
+            showReport();
+        });
     bindBusy(c->report.isLoading);
     connect(&c->report, &RxBase::changed, this, [this] { showReport(); });
     connect(&c->pageIndex, &RxBase::changed, this, [this] { showReport(); });
@@ -255,13 +435,19 @@ void SalesProfitReportView::showReport()
     SalesProfitReportController *c = m_controller;
     if (!c)
         return;
-    while (QLayoutItem *item = m_billRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // The rows are kept from page to page and given the page's bills; those past its end hide.
+    const QList<BillWise> page = c->salesPaginated();
+    while (m_rows.size() < page.size()) {
+        auto *row = new SalesProfitBillRow(m_small);
+        m_billRows->addWidget(row);
+        m_rows.append(row);
     }
-    int position = 0;
-    for (const BillWise &bill : c->salesPaginated())
-        m_billRows->addWidget(m_small ? smallBill(bill, ++position) : largeBill(bill, ++position));
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (i < page.size())
+            m_rows[i]->showBill(page[i], int(i) + 1);
+        else
+            m_rows[i]->hide();
+    }
     if (m_page)
         m_page->setText(QString::number(c->pageIndex() + 1));
     while (QLayoutItem *item = m_totalRows->takeAt(0)) {

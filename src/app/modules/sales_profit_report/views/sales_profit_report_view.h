@@ -2,12 +2,14 @@
 
 #include "app/widgets/screen_base.h"
 
+#include <QList>
 #include <QPointer>
 
 class CustomDialogue;
 class CustomText;
 class QScrollArea;
 class QVBoxLayout;
+class SalesProfitBillRow;
 class SalesProfitReportController;
 class ScrollJumpButton;
 
@@ -39,6 +41,8 @@ private:
     bool m_small;
     QWidget *m_bills = nullptr;
     QVBoxLayout *m_billRows = nullptr;
+    // Made as a page needs them and kept: a page step gives them other bills.
+    QList<SalesProfitBillRow *> m_rows;
     QWidget *m_totals = nullptr;
     QVBoxLayout *m_totalRows = nullptr;
     CustomText *m_page = nullptr;

@@ -1,0 +1,15 @@
+#include "app/modules/expense_report/expense_report_screens.h"
+
+#include "app/modules/expense_report/controllers/expense_report_controller.h"
+#include "app/modules/expense_report/views/expense_report_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerExpenseReportScreens()
+{
+    AppPages::provideScreen(routes::expenseReport,
+                            {.permissions = ExpenseReportController::viewPermissions,
+                             .large = [] { return new ExpenseReportView(false); },
+                             .small = [] { return new ExpenseReportView(true); }},
+                            {ControllerKind::of<ExpenseReportController>()});
+}
