@@ -7,7 +7,7 @@
 // one (PATCH, the sheet named by the body's "_id", its number and author kept).
 
 const { ok, created, paginate, badRequest } = require('../lib/reply');
-const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow } =
+const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow, hasPermission } =
     require('../lib/helpers');
 const { expandAll } = require('../lib/records');
 const { newId } = require('../lib/store');
@@ -289,8 +289,107 @@ async function requestSpares(ctx) {
     return ok(true, 'Spares Requested');
 }
 
+// The moves of the spare flow and who may make each: an approver ("SpareParts Approval") moves a
+// line through approval, allotment and the return's receipt; the sheet's servicer takes it in and
+// uses or returns it; a validator ("SpareParts Validation") may reject a line at any point short of
+// a rejection. "Used", "Rejected" and "Return Received" end the flow.
+const SPARE_MOVES = [
+    { from: 'Requested', to: 'Approved', by: 'approver' },
+    { from: 'Requested', to: 'Rejected', by: 'approver' },
+    { from: 'Approved', to: 'Allotted', by: 'approver' },
+    { from: 'Approved', to: 'Rejected', by: 'approver' },
+    { from: 'Allotted', to: 'Received By Technician', by: 'servicer' },
+    { from: 'Received By Technician', to: 'Used', by: 'servicer' },
+    { from: 'Received By Technician', to: 'Returned By Technician', by: 'servicer' },
+    { from: 'Returned By Technician', to: 'Return Received', by: 'approver' },
+];
+
+function idOf(value) {
+    return value && typeof value === 'object' ? value._id : value;
+}
+
+function mayMove(ctx, sheet, from, to) {
+    const isServicer = !!sheet.servicer && idOf(sheet.servicer) === ctx.user._id;
+    const move = SPARE_MOVES.some(m => m.from === from && m.to === to &&
+        (m.by === 'approver' ? hasPermission(ctx, 'SpareParts Approval') : isServicer));
+    const validation = to === 'Rejected' && from !== 'Rejected' &&
+        hasPermission(ctx, 'SpareParts Validation');
+    return move || validation;
+}
+
+function spareLineOf(ctx, body) {
+    const sheet = ownRow(ctx, 'jobSheets', ctx.params.id, 'Job sheet');
+    const lines = Array.isArray(sheet.sparesUsed) ? sheet.sparesUsed : [];
+    const line = lines.find(l => l._id === body._id);
+    if (!line) throw badRequest('Spare line not found');
+    if (body.spareId && idOf(line.item) !== body.spareId) throw badRequest('Spare not found');
+    return { sheet, lines, line };
+}
+
+function spareLog(ctx, line, action, comments) {
+    return { action, performedBy: { _id: ctx.user._id, name: ctx.user.name },
+             quantity: line.qty ?? null, timestamp: new Date().toISOString(),
+             comments: comments || '' };
+}
+
+// One move of a spare line along the flow, by a user it is offered to, with a log entry. The
+// part taken out of the device is kept when the body names it (its check starts afresh).
+async function approveSpare(ctx) {
+    const body = objectBody(ctx);
+    const { sheet, lines, line } = spareLineOf(ctx, body);
+    const to = body.currentStatus;
+    if (!SPARE_STATUSES.includes(to)) throw badRequest('Invalid spare status');
+    if (!mayMove(ctx, sheet, line.currentStatus, to)) {
+        throw badRequest(`A spare ${line.currentStatus || 'without a status'} cannot be moved to ${to}`);
+    }
+    const comments = typeof body.comments === 'string' ? body.comments : '';
+    const next = { ...line, currentStatus: to,
+                   logs: [...(line.logs || []), spareLog(ctx, line, to, comments)] };
+    const me = { _id: ctx.user._id, name: ctx.user.name };
+    if (to === 'Approved') next.approvedBy = me;
+    if (to === 'Allotted') next.allottedBy = me;
+    const og = body.originalSpare;
+    if (og && typeof og === 'object' && typeof og.partName === 'string' && og.partName !== '') {
+        const quantity = Number(og.quantity ?? 0);
+        if (!Number.isFinite(quantity) || quantity < 0) throw badRequest('Invalid part quantity');
+        next.originalSpare = { note: String(og.note ?? ''), partNumber: String(og.partNumber ?? ''),
+                               partName: og.partName, quantity,
+                               condition: String(og.condition ?? ''),
+                               disposalStatus: String(og.disposalStatus ?? ''),
+                               isVerified: false, verifiedBy: null, verifiedOn: null,
+                               isRejected: false, rejectedBy: null };
+    }
+    updateOwn(ctx, 'jobSheets', sheet._id,
+              { sparesUsed: lines.map(l => (l === line ? next : l)) }, 'Job sheet');
+    return ok(true, 'Spare Request Status Updated');
+}
+
+// The check of the part a used spare replaced: verified or rejected by an approver, logged.
+async function verifyOriginalSpare(ctx) {
+    const body = objectBody(ctx);
+    if (!hasPermission(ctx, 'SpareParts Approval')) throw badRequest('You Are Not Authorized For This');
+    const result = body.currentStatus;
+    if (result !== 'Verified' && result !== 'Rejected') throw badRequest('Invalid verification');
+    const { sheet, lines, line } = spareLineOf(ctx, body);
+    if (line.currentStatus !== 'Used') throw badRequest('Only a used spare has a part to verify');
+    if (!line.originalSpare) throw badRequest('This spare has no original part');
+    const me = { _id: ctx.user._id, name: ctx.user.name };
+    const verified = result === 'Verified';
+    const originalSpare = { ...line.originalSpare, isVerified: verified, isRejected: !verified,
+                            verifiedBy: verified ? me : null, rejectedBy: verified ? null : me,
+                            verifiedOn: new Date().toISOString() };
+    const next = { ...line, originalSpare,
+                   logs: [...(line.logs || []),
+                          spareLog(ctx, line, `Original Spare ${result}`, '')] };
+    updateOwn(ctx, 'jobSheets', sheet._id,
+              { sparesUsed: lines.map(l => (l === line ? next : l)) }, 'Job sheet');
+    return ok(true, 'Original Spare Updated');
+}
+
 module.exports = [
     { method: 'POST', path: 'repair/jobsheet/spares/request/:id', handler: requestSpares },
+    { method: 'POST', path: 'repair/jobsheet/spares/approve/:id', handler: approveSpare },
+    { method: 'POST', path: 'repair/jobsheet/spares/og-verify/:id', handler: verifyOriginalSpare },
     { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },
     { method: 'PATCH', path: 'repair/jobsheet/notes/update/:id', handler: updateNote },
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },

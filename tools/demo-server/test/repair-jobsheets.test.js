@@ -6,7 +6,8 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } =
+    require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -152,4 +153,65 @@ test('a spare request joins the parts used, refused when it does not read', asyn
                                { token, body: [line] });
     assert.equal(invoiced.status, 400);
     assert.equal((await detail(sheetId(2))).sparesUsed.length, after.sparesUsed.length);
+});
+
+test('a spare line moves only along its flow, by whom it is offered to, with a log', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const admin = (await signIn(server)).token;
+    // The cashier is the servicer of sheet 4 and holds neither spare right.
+    const servicer = (await signIn(server, CASHIER_NUMBER)).token;
+    const sheet = `6650c700${(4).toString(16).padStart(16, '0')}`;
+    const line = n => `6650c751${n.toString(16).padStart(16, '0')}`;
+    const part = n => `6650c752${n.toString(16).padStart(16, '0')}`;
+    const detail = async () => (await api(server, 'GET',
+        `repair/jobsheet/detail?_id=${sheet}&location=${KOZHIKODE}`, { token: admin })).body.data;
+    const og = { note: '', partNumber: 'P-9', partName: 'Old port', quantity: 0, condition: 'Working',
+                 disposalStatus: 'Scrap', isVerified: null, verifiedBy: null, verifiedOn: null };
+    const move = (token, n, currentStatus, originalSpare = og) =>
+        api(server, 'POST', `repair/jobsheet/spares/approve/${sheet}`, { token, body: {
+            _id: line(n), jobsheetId: sheet, spareId: part(n), currentStatus,
+            comments: 'by the book', originalSpare } });
+    const cases = [
+        // [who, line, to, accepted]
+        [admin, 1, 'Used', false],                      // skips the flow
+        [admin, 1, 'Approved', true],
+        [admin, 1, 'Allotted', true],
+        [admin, 1, 'Received By Technician', false],    // not the sheet's servicer
+        [servicer, 2, 'Allotted', false],               // no approval right
+        [servicer, 1, 'Received By Technician', true],
+        [servicer, 1, 'Used', true],
+        [servicer, 1, 'Returned By Technician', false], // used ends the flow
+        [admin, 8, 'Approved', false],                  // rejected ends the flow
+        [admin, 1, 'Lost', false],
+    ];
+    for (const [token, n, to, accepted] of cases) {
+        const reply = await move(token, n, to);
+        assert.equal(reply.status === 200 && reply.body.success === true, accepted,
+                     `${n} to ${to}: ${reply.text}`);
+    }
+    const wrongPart = await api(server, 'POST', `repair/jobsheet/spares/approve/${sheet}`,
+        { token: admin, body: { _id: line(2), spareId: part(3), currentStatus: 'Allotted' } });
+    assert.equal(wrongPart.status, 400);
+    let used = (await detail()).sparesUsed.find(s => s._id === line(1));
+    assert.equal(used.currentStatus, 'Used');
+    assert.deepEqual(used.logs.map(l => l.action),
+                     ['Approved', 'Allotted', 'Received By Technician', 'Used']);
+    assert.equal(used.logs[0].comments, 'by the book');
+    assert.equal(used.logs[3].performedBy.name, 'Divya Menon');
+    assert.equal(used.originalSpare.partName, 'Old port');
+    assert.equal(used.originalSpare.isVerified, false);
+
+    const verify = (token, n, currentStatus) =>
+        api(server, 'POST', `repair/jobsheet/spares/og-verify/${sheet}`,
+            { token, body: { _id: line(n), spareId: part(n), currentStatus } });
+    assert.equal((await verify(servicer, 1, 'Verified')).status, 400, 'no approval right');
+    assert.equal((await verify(admin, 2, 'Verified')).status, 400, 'not used');
+    assert.equal((await verify(admin, 1, 'Maybe')).status, 400);
+    assert.equal((await verify(admin, 1, 'Rejected')).body.success, true);
+    assert.equal((await verify(admin, 1, 'Verified')).body.success, true, 'checked again');
+    used = (await detail()).sparesUsed.find(s => s._id === line(1));
+    assert.equal(used.originalSpare.isVerified, true);
+    assert.equal(used.originalSpare.isRejected, false);
+    assert.equal(used.originalSpare.verifiedBy.name, 'Anil Kumar');
+    assert.equal(used.logs.at(-1).action, 'Original Spare Verified');
 });
