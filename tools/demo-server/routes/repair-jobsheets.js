@@ -386,10 +386,57 @@ async function verifyOriginalSpare(ctx) {
     return ok(true, 'Original Spare Updated');
 }
 
+// The spare orders: every spare line of the location's sheets as one request, with its sheet's
+// number, customer, servicer and advisor, under a status ("All" is every one) and the filters
+// the screen sends (a period of the line's request, servicer, advisor, spare). Every match goes
+// out at once; the screen pages them itself.
+function spareRequests(ctx) {
+    const q = ctx.query;
+    const status = q.get('status') || 'All';
+    const from = dayOf(q.get('from'), false);
+    const to = dayOf(q.get('to'), true);
+    const users = id => {
+        const user = id && ctx.store.find('users', idOf(id));
+        return user ? { _id: user._id, name: user.name } : null;
+    };
+    const rows = [];
+    const sheets = ownRows(ctx, 'jobSheets', s => !q.get('location') || s.location === q.get('location'));
+    for (const sheet of sheets) {
+        if (q.get('servicer') && idOf(sheet.servicer) !== q.get('servicer')) continue;
+        if (q.get('advisor') && idOf(sheet.advisor) !== q.get('advisor')) continue;
+        const customer = sheet.customer && ctx.store.find('accounts', idOf(sheet.customer));
+        for (const line of sheet.sparesUsed || []) {
+            const lineStatus = line.currentStatus || null;
+            if (status !== 'All' && lineStatus !== status) continue;
+            const item = line.item && typeof line.item === 'object' ? line.item
+                : ctx.store.find('products', line.item) || { _id: line.item };
+            if (q.get('item') && item._id !== q.get('item')) continue;
+            const date = (line.logs && line.logs[0] && line.logs[0].timestamp) ||
+                         sheet.createdAt || null;
+            if ((from !== null || to !== null) && !within(date, from, to)) continue;
+            rows.push({
+                _id: line._id, date, jobSheetNo: sheet.jobSheetNo, jobSheetId: sheet._id,
+                item: { _id: item._id, sku: item.sku || null, name: item.name || '',
+                        images: item.images || [] },
+                variation: idOf(line.variation) || null, quantity: line.qty ?? null,
+                customer: customer ? { _id: customer._id, name: customer.name,
+                                       phone: customer.phone ?? null } : null,
+                servicer: users(sheet.servicer), advisor: users(sheet.advisor),
+                originalSpare: line.originalSpare || null, jobSheetStatus: sheet.status || null,
+                status: lineStatus, logs: line.logs || [],
+            });
+        }
+    }
+    rows.sort((a, b) => String(b.date || '').localeCompare(String(a.date || '')));
+    return ok(rows, 'Spare Orders Fetched');
+}
+
 module.exports = [
     { method: 'POST', path: 'repair/jobsheet/spares/request/:id', handler: requestSpares },
     { method: 'POST', path: 'repair/jobsheet/spares/approve/:id', handler: approveSpare },
     { method: 'POST', path: 'repair/jobsheet/spares/og-verify/:id', handler: verifyOriginalSpare },
+    { method: 'GET', path: 'repair/jobsheet/spares/requests/get/all',
+      handler: async ctx => spareRequests(ctx) },
     { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },
     { method: 'PATCH', path: 'repair/jobsheet/notes/update/:id', handler: updateNote },
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },

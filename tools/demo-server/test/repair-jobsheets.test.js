@@ -215,3 +215,49 @@ test('a spare line moves only along its flow, by whom it is offered to, with a l
     assert.equal(used.originalSpare.verifiedBy.name, 'Anil Kumar');
     assert.equal(used.logs.at(-1).action, 'Original Spare Verified');
 });
+
+test('spare orders: every spare line as a request, by status and filter, moves shown', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const list = async query => {
+        const reply = await api(server, 'GET',
+            `repair/jobsheet/spares/requests/get/all?${query}&location=${KOZHIKODE}`, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data;
+    };
+    const all = await list('status=All');
+    assert.equal(all.length, 30);
+    for (const status of ['Requested', 'Approved', 'Allotted', 'Received By Technician', 'Used',
+                          'Returned By Technician', 'Return Received', 'Rejected']) {
+        const some = await list(`status=${encodeURIComponent(status)}`);
+        assert.ok(some.length > 0, status);
+        assert.ok(some.every(r => r.status === status), status);
+    }
+    const first = all.find(r => r.jobSheetNo === 'JS-0104');
+    assert.equal(typeof first.servicer.name, 'string');
+    assert.equal(typeof first.item.name, 'string');
+    assert.equal(typeof first.customer.name, 'string');
+    assert.equal(typeof first.jobSheetId, 'string');
+    const servicer = '6650a1000000000000000302';
+    const theirs = await list(`status=All&servicer=${servicer}`);
+    assert.ok(theirs.length > 0 && theirs.length < 30);
+    assert.ok(theirs.every(r => r.servicer._id === servicer));
+    const item = all[0].item._id;
+    assert.deepEqual((await list(`status=All&item=${item}`)).map(r => r._id), [all[0]._id]);
+    assert.deepEqual((await list('status=All&from=03-12-2026&to=03-12-2026')).map(r => r.item.name),
+                     ['Battery 3']);
+    assert.equal((await list('status=All&from=01-12-2026')).length, 30, 'one day alone: no period');
+    assert.equal((await list('status=All&from=01-01-2020&to=02-01-2020')).length, 0);
+    assert.equal((await list('status=All&servicer=nobody')).length, 0);
+
+    const requested = (await list('status=Requested'))[0];
+    const moved = await api(server, 'POST',
+        `repair/jobsheet/spares/approve/${requested.jobSheetId}`,
+        { token, body: { _id: requested._id, jobsheetId: requested.jobSheetId,
+                         spareId: requested.item._id, currentStatus: 'Approved', comments: '',
+                         originalSpare: { partName: '' } } });
+    assert.equal(moved.body.success, true, moved.text);
+    assert.ok(!(await list('status=Requested')).some(r => r._id === requested._id));
+    const now = (await list('status=Approved')).find(r => r._id === requested._id);
+    assert.equal(now.logs.at(-1).action, 'Approved');
+});

@@ -136,6 +136,8 @@ RepairsView::RepairsView(QWidget *parent)
         c->repairSettings.bundleEntry && c->repairSettings.bundleEntry->isEnabled.value_or(false);
     if (bundles)
         addAction(u"Add Bundle"_s, u"plus"_s, [] { PageStack::push(routes::addJobsheetBundle); });
+    addAction(u"Spare Orders"_s, u"inventory"_s,
+              [] { PageStack::push(routes::spareRequestManage); });
     addAction(u"Settings"_s, u"settings"_s, [this] { openSettingsMenu(); });
 
     m_cards = bindCards(this, &c->jobSheets,
