@@ -431,10 +431,59 @@ function spareRequests(ctx) {
     return ok(rows, 'Spare Orders Fetched');
 }
 
+// The repairs dashboard of a period (both days, "dd-MM-yyyy"; today when not given), computed
+// from the location's stored sheets entered in it: each status's share of them in percent, the
+// sheets entered on each of the seven days that end the period, the count under each status after
+// "Newly Created" (all of them), and per servicer the count under each status.
+function repairDashboard(ctx) {
+    const q = ctx.query;
+    const today = new Date();
+    const todayText = `${String(today.getUTCDate()).padStart(2, '0')}-` +
+                      `${String(today.getUTCMonth() + 1).padStart(2, '0')}-${today.getUTCFullYear()}`;
+    const from = dayOf(q.get('from') || todayText, false);
+    const to = dayOf(q.get('to') || todayText, true);
+    if (from === null || to === null || from > to) throw badRequest('Invalid period');
+    const sheets = ownRows(ctx, 'jobSheets',
+                           s => (!q.get('location') || s.location === q.get('location')));
+    const entered = sheets.filter(s => within(s.createdAt, from, to));
+    const statusWise = { 'Newly Created': entered.length };
+    for (const s of ownRows(ctx, 'repairStatuses').sort((a, b) => (a.sortOrder ?? 0) - (b.sortOrder ?? 0))) {
+        statusWise[s.name] = entered.filter(j => j.status === s.name).length;
+    }
+    const percentageWise = {};
+    const withStatus = entered.filter(j => j.status);
+    for (const [name, count] of Object.entries(statusWise)) {
+        if (name === 'Newly Created' || count === 0) continue;
+        percentageWise[name] = Math.round((count * 1000) / withStatus.length) / 10;
+    }
+    const dateWise = [];
+    const lastDay = to - 86400000 + 1;
+    for (let i = 6; i >= 0; i--) {
+        const start = lastDay - i * 86400000;
+        const date = new Date(start).toISOString().slice(0, 10);
+        dateWise.push({ date, count: sheets.filter(j => within(j.createdAt, start,
+                                                                start + 86400000 - 1)).length });
+    }
+    const staff = new Map();
+    for (const j of entered) {
+        const id = idOf(j.servicer);
+        if (!id) continue;
+        if (!staff.has(id)) {
+            const user = ctx.store.find('users', id);
+            staff.set(id, { servicer: user ? user.name : '', servicerId: id });
+        }
+        const row = staff.get(id);
+        if (j.status) row[j.status] = (row[j.status] || 0) + 1;
+    }
+    return ok({ percentageWise, dateWise, statusWise, staffWise: [...staff.values()] },
+              'Dashboard Fetched');
+}
+
 module.exports = [
     { method: 'POST', path: 'repair/jobsheet/spares/request/:id', handler: requestSpares },
     { method: 'POST', path: 'repair/jobsheet/spares/approve/:id', handler: approveSpare },
     { method: 'POST', path: 'repair/jobsheet/spares/og-verify/:id', handler: verifyOriginalSpare },
+    { method: 'GET', path: 'repair/dashboard', handler: async ctx => repairDashboard(ctx) },
     { method: 'GET', path: 'repair/jobsheet/spares/requests/get/all',
       handler: async ctx => spareRequests(ctx) },
     { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },

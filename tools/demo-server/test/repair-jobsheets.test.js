@@ -261,3 +261,31 @@ test('spare orders: every spare line as a request, by status and filter, moves s
     const now = (await list('status=Approved')).find(r => r._id === requested._id);
     assert.equal(now.logs.at(-1).action, 'Approved');
 });
+
+test('the repairs dashboard is computed from the stored sheets of its period', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const board = async query => {
+        const reply = await api(server, 'GET', `repair/dashboard?location=${KOZHIKODE}&${query}`,
+                                { token });
+        return reply;
+    };
+    const reply = await board('from=01-12-2026&to=10-12-2026');
+    assert.equal(reply.status, 200, reply.text);
+    const data = reply.body.data;
+    assert.equal(data.statusWise['Newly Created'], 9, 'sheet 4 was entered in November');
+    const byStatus = Object.entries(data.statusWise).filter(([k]) => k !== 'Newly Created');
+    assert.equal(byStatus.reduce((sum, [, n]) => sum + n, 0), 9);
+    const shares = Object.values(data.percentageWise);
+    assert.ok(Math.abs(shares.reduce((a, b) => a + b, 0) - 100) < 0.5);
+    assert.deepEqual(data.dateWise.map(d => d.date),
+                     ['2026-12-04', '2026-12-05', '2026-12-06', '2026-12-07', '2026-12-08',
+                      '2026-12-09', '2026-12-10']);
+    assert.deepEqual(data.dateWise.map(d => d.count), [0, 1, 1, 1, 1, 1, 1]);
+    assert.ok(data.staffWise.length > 0);
+    assert.ok(data.staffWise.every(s => typeof s.servicer === 'string' && s.servicerId));
+    const none = (await board('from=01-01-2020&to=01-01-2020')).body.data;
+    assert.equal(none.statusWise['Newly Created'], 0);
+    assert.deepEqual(none.percentageWise, {});
+    assert.equal((await board('from=10-12-2026&to=01-12-2026')).status, 400);
+});

@@ -368,9 +368,10 @@ QWidget *controlTab(SparePartRequestController *c, QWidget *owner)
     column->addWidget(caption(u"Update Spare Status"_s, 14, 600));
     QList<CustomCheckboxMobile *> boxes;
     for (const QString &next : c->nextStatuses()) {
-        auto *box = new CustomCheckboxMobile(next, c->selectedStatus() == next, [c, next](bool on) {
-            c->selectStatus(on || c->selectedStatus() != next ? next : QString());
-        });
+        // A tick or an untick alike chooses the status: one is chosen at most, and a status
+        // chosen in advance by the caller opens the part's fields once ticked.
+        auto *box = new CustomCheckboxMobile(next, c->selectedStatus() == next,
+                                             [c, next](bool) { c->selectStatus(next); });
         box->setObjectName(u"spareStatusChoice"_s);
         boxes.append(box);
         column->addWidget(box);

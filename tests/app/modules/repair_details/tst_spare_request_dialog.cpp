@@ -286,6 +286,22 @@ private Q_SLOTS:
         QVERIFY(!choice(d, u"Used"_s)->value());
     }
 
+    // "Used" chosen in advance leaves the part's fields shut until its box is pressed; pressing
+    // a ticked box keeps it chosen.
+    void usedChosenInAdvance()
+    {
+        m_s.fixture->signInAs({});
+        CustomDialogue *d =
+            open(sheetServedBy(u"u1"_s), spareLineOf(u"Received By Technician"_s), {}, u"Used"_s);
+        SparePartRequestController *c = controllerOf(d);
+        QCOMPARE(c->selectedStatus(), u"Used"_s);
+        QVERIFY(!c->partName.isEnabled());
+        QTest::mouseClick(choice(d, u"Used"_s), Qt::LeftButton);
+        QCOMPARE(c->selectedStatus(), u"Used"_s);
+        QVERIFY(choice(d, u"Used"_s)->value());
+        QVERIFY(c->partName.isEnabled());
+    }
+
     // The move's body in its keys' order, a blank quantity as 0; the server's refusal keeps the
     // dialog open with its input, its acceptance closes it and runs the caller's reload once.
     void move()

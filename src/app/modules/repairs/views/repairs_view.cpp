@@ -7,6 +7,7 @@
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/jobs_list_tabs_settings.h"
+#include "app/modules/repairs/views/repair_dashboard.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
