@@ -54,7 +54,7 @@ private:
 // "Spare Orders" on the job sheets' bar: the first list is the "Requested" tab's at the location.
 void TestE2eSpareOrders::reachedFromTheJobSheets()
 {
-    QVERIFY2(e2e::clickMenu(m_window.get(), u"Repair"_s), qPrintable(trail()));
+    QVERIFY2(e2e::clickAction(m_window.get(), u"Repair"_s), qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(visibleIn<RepairsView>(m_window.get()), stepWaitMs);
     m_server.clearRequests();
     QVERIFY2(e2e::clickAction(m_window.get(), u"Spare Orders"_s), qPrintable(trail()));

@@ -76,13 +76,21 @@ void TestE2eSpareServicer::receivedThenUsed()
     for (ChoiceField *field : {&c->condition, &c->disposalStatus}) {
         auto *box = qobject_cast<QComboBox *>(form->inputOf(field));
         QVERIFY(box);
-        box->setCurrentIndex(box->findText(field == &c->condition ? u"Working"_s : u"Scrap"_s));
+        // As a choice in the list: the index shown, then picked.
+        const int index = box->findText(field == &c->condition ? u"Working"_s : u"Scrap"_s);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
     }
+    QCOMPARE(c->condition(), u"Working"_s);
+    QCOMPARE(c->disposalStatus(), u"Scrap"_s);
     heldClick(frame->saveButton());
-    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+    QVERIFY2(QTest::qWaitFor([] { return !CustomDialogue::topmost(); }, stepWaitMs),
+             qPrintable(trail()));
+    // The server's log holds the body as it read it.
     QVERIFY2(m_server.requestLog().contains(
                  R"("currentStatus":"Used","comments":"","originalSpare":{"note":"",)"
-                 R"("partNumber":"","partName":"Old port","quantity":1.0,"condition":"Working",)"
+                 R"("partNumber":"","partName":"Old port","quantity":1,"condition":"Working",)"
                  R"("disposalStatus":"Scrap")"),
              m_server.requestLog().constData());
 
