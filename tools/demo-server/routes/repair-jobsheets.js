@@ -7,7 +7,7 @@
 // one (PATCH, the sheet named by the body's "_id", its number and author kept).
 
 const { ok, created, paginate, badRequest } = require('../lib/reply');
-const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow } =
+const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow, hasPermission } =
     require('../lib/helpers');
 const { expandAll } = require('../lib/records');
 const { newId } = require('../lib/store');
@@ -289,8 +289,203 @@ async function requestSpares(ctx) {
     return ok(true, 'Spares Requested');
 }
 
+// The moves of the spare flow and who may make each: an approver ("SpareParts Approval") moves a
+// line through approval, allotment and the return's receipt; the sheet's servicer takes it in and
+// uses or returns it; a validator ("SpareParts Validation") may reject a line at any point short of
+// a rejection. "Used", "Rejected" and "Return Received" end the flow.
+const SPARE_MOVES = [
+    { from: 'Requested', to: 'Approved', by: 'approver' },
+    { from: 'Requested', to: 'Rejected', by: 'approver' },
+    { from: 'Approved', to: 'Allotted', by: 'approver' },
+    { from: 'Approved', to: 'Rejected', by: 'approver' },
+    { from: 'Allotted', to: 'Received By Technician', by: 'servicer' },
+    { from: 'Received By Technician', to: 'Used', by: 'servicer' },
+    { from: 'Received By Technician', to: 'Returned By Technician', by: 'servicer' },
+    { from: 'Returned By Technician', to: 'Return Received', by: 'approver' },
+];
+
+function idOf(value) {
+    return value && typeof value === 'object' ? value._id : value;
+}
+
+function mayMove(ctx, sheet, from, to) {
+    const isServicer = !!sheet.servicer && idOf(sheet.servicer) === ctx.user._id;
+    const move = SPARE_MOVES.some(m => m.from === from && m.to === to &&
+        (m.by === 'approver' ? hasPermission(ctx, 'SpareParts Approval') : isServicer));
+    const validation = to === 'Rejected' && from !== 'Rejected' &&
+        hasPermission(ctx, 'SpareParts Validation');
+    return move || validation;
+}
+
+function spareLineOf(ctx, body) {
+    const sheet = ownRow(ctx, 'jobSheets', ctx.params.id, 'Job sheet');
+    const lines = Array.isArray(sheet.sparesUsed) ? sheet.sparesUsed : [];
+    const line = lines.find(l => l._id === body._id);
+    if (!line) throw badRequest('Spare line not found');
+    if (body.spareId && idOf(line.item) !== body.spareId) throw badRequest('Spare not found');
+    return { sheet, lines, line };
+}
+
+function spareLog(ctx, line, action, comments) {
+    return { action, performedBy: { _id: ctx.user._id, name: ctx.user.name },
+             quantity: line.qty ?? null, timestamp: new Date().toISOString(),
+             comments: comments || '' };
+}
+
+// One move of a spare line along the flow, by a user it is offered to, with a log entry. The
+// part taken out of the device is kept when the body names it (its check starts afresh).
+async function approveSpare(ctx) {
+    const body = objectBody(ctx);
+    const { sheet, lines, line } = spareLineOf(ctx, body);
+    const to = body.currentStatus;
+    if (!SPARE_STATUSES.includes(to)) throw badRequest('Invalid spare status');
+    if (!mayMove(ctx, sheet, line.currentStatus, to)) {
+        throw badRequest(`A spare ${line.currentStatus || 'without a status'} cannot be moved to ${to}`);
+    }
+    const comments = typeof body.comments === 'string' ? body.comments : '';
+    const next = { ...line, currentStatus: to,
+                   logs: [...(line.logs || []), spareLog(ctx, line, to, comments)] };
+    const me = { _id: ctx.user._id, name: ctx.user.name };
+    if (to === 'Approved') next.approvedBy = me;
+    if (to === 'Allotted') next.allottedBy = me;
+    const og = body.originalSpare;
+    if (og && typeof og === 'object' && typeof og.partName === 'string' && og.partName !== '') {
+        const quantity = Number(og.quantity ?? 0);
+        if (!Number.isFinite(quantity) || quantity < 0) throw badRequest('Invalid part quantity');
+        next.originalSpare = { note: String(og.note ?? ''), partNumber: String(og.partNumber ?? ''),
+                               partName: og.partName, quantity,
+                               condition: String(og.condition ?? ''),
+                               disposalStatus: String(og.disposalStatus ?? ''),
+                               isVerified: false, verifiedBy: null, verifiedOn: null,
+                               isRejected: false, rejectedBy: null };
+    }
+    updateOwn(ctx, 'jobSheets', sheet._id,
+              { sparesUsed: lines.map(l => (l === line ? next : l)) }, 'Job sheet');
+    return ok(true, 'Spare Request Status Updated');
+}
+
+// The check of the part a used spare replaced: verified or rejected by an approver, logged.
+async function verifyOriginalSpare(ctx) {
+    const body = objectBody(ctx);
+    if (!hasPermission(ctx, 'SpareParts Approval')) throw badRequest('You Are Not Authorized For This');
+    const result = body.currentStatus;
+    if (result !== 'Verified' && result !== 'Rejected') throw badRequest('Invalid verification');
+    const { sheet, lines, line } = spareLineOf(ctx, body);
+    if (line.currentStatus !== 'Used') throw badRequest('Only a used spare has a part to verify');
+    if (!line.originalSpare) throw badRequest('This spare has no original part');
+    const me = { _id: ctx.user._id, name: ctx.user.name };
+    const verified = result === 'Verified';
+    const originalSpare = { ...line.originalSpare, isVerified: verified, isRejected: !verified,
+                            verifiedBy: verified ? me : null, rejectedBy: verified ? null : me,
+                            verifiedOn: new Date().toISOString() };
+    const next = { ...line, originalSpare,
+                   logs: [...(line.logs || []),
+                          spareLog(ctx, line, `Original Spare ${result}`, '')] };
+    updateOwn(ctx, 'jobSheets', sheet._id,
+              { sparesUsed: lines.map(l => (l === line ? next : l)) }, 'Job sheet');
+    return ok(true, 'Original Spare Updated');
+}
+
+// The spare orders: every spare line of the location's sheets as one request, with its sheet's
+// number, customer, servicer and advisor, under a status ("All" is every one) and the filters
+// the screen sends (a period of the line's request, servicer, advisor, spare). Every match goes
+// out at once; the screen pages them itself.
+function spareRequests(ctx) {
+    const q = ctx.query;
+    const status = q.get('status') || 'All';
+    const from = dayOf(q.get('from'), false);
+    const to = dayOf(q.get('to'), true);
+    const users = id => {
+        const user = id && ctx.store.find('users', idOf(id));
+        return user ? { _id: user._id, name: user.name } : null;
+    };
+    const rows = [];
+    const sheets = ownRows(ctx, 'jobSheets', s => !q.get('location') || s.location === q.get('location'));
+    for (const sheet of sheets) {
+        if (q.get('servicer') && idOf(sheet.servicer) !== q.get('servicer')) continue;
+        if (q.get('advisor') && idOf(sheet.advisor) !== q.get('advisor')) continue;
+        const customer = sheet.customer && ctx.store.find('accounts', idOf(sheet.customer));
+        for (const line of sheet.sparesUsed || []) {
+            const lineStatus = line.currentStatus || null;
+            if (status !== 'All' && lineStatus !== status) continue;
+            const item = line.item && typeof line.item === 'object' ? line.item
+                : ctx.store.find('products', line.item) || { _id: line.item };
+            if (q.get('item') && item._id !== q.get('item')) continue;
+            const date = (line.logs && line.logs[0] && line.logs[0].timestamp) ||
+                         sheet.createdAt || null;
+            if ((from !== null || to !== null) && !within(date, from, to)) continue;
+            rows.push({
+                _id: line._id, date, jobSheetNo: sheet.jobSheetNo, jobSheetId: sheet._id,
+                item: { _id: item._id, sku: item.sku || null, name: item.name || '',
+                        images: item.images || [] },
+                variation: idOf(line.variation) || null, quantity: line.qty ?? null,
+                customer: customer ? { _id: customer._id, name: customer.name,
+                                       phone: customer.phone ?? null } : null,
+                servicer: users(sheet.servicer), advisor: users(sheet.advisor),
+                originalSpare: line.originalSpare || null, jobSheetStatus: sheet.status || null,
+                status: lineStatus, logs: line.logs || [],
+            });
+        }
+    }
+    rows.sort((a, b) => String(b.date || '').localeCompare(String(a.date || '')));
+    return ok(rows, 'Spare Orders Fetched');
+}
+
+// The repairs dashboard of a period (both days, "dd-MM-yyyy"; today when not given), computed
+// from the location's stored sheets entered in it: each status's share of them in percent, the
+// sheets entered on each of the seven days that end the period, the count under each status after
+// "Newly Created" (all of them), and per servicer the count under each status.
+function repairDashboard(ctx) {
+    const q = ctx.query;
+    const today = new Date();
+    const todayText = `${String(today.getUTCDate()).padStart(2, '0')}-` +
+                      `${String(today.getUTCMonth() + 1).padStart(2, '0')}-${today.getUTCFullYear()}`;
+    const from = dayOf(q.get('from') || todayText, false);
+    const to = dayOf(q.get('to') || todayText, true);
+    if (from === null || to === null || from > to) throw badRequest('Invalid period');
+    const sheets = ownRows(ctx, 'jobSheets',
+                           s => (!q.get('location') || s.location === q.get('location')));
+    const entered = sheets.filter(s => within(s.createdAt, from, to));
+    const statusWise = { 'Newly Created': entered.length };
+    for (const s of ownRows(ctx, 'repairStatuses').sort((a, b) => (a.sortOrder ?? 0) - (b.sortOrder ?? 0))) {
+        statusWise[s.name] = entered.filter(j => j.status === s.name).length;
+    }
+    const percentageWise = {};
+    const withStatus = entered.filter(j => j.status);
+    for (const [name, count] of Object.entries(statusWise)) {
+        if (name === 'Newly Created' || count === 0) continue;
+        percentageWise[name] = Math.round((count * 1000) / withStatus.length) / 10;
+    }
+    const dateWise = [];
+    const lastDay = to - 86400000 + 1;
+    for (let i = 6; i >= 0; i--) {
+        const start = lastDay - i * 86400000;
+        const date = new Date(start).toISOString().slice(0, 10);
+        dateWise.push({ date, count: sheets.filter(j => within(j.createdAt, start,
+                                                                start + 86400000 - 1)).length });
+    }
+    const staff = new Map();
+    for (const j of entered) {
+        const id = idOf(j.servicer);
+        if (!id) continue;
+        if (!staff.has(id)) {
+            const user = ctx.store.find('users', id);
+            staff.set(id, { servicer: user ? user.name : '', servicerId: id });
+        }
+        const row = staff.get(id);
+        if (j.status) row[j.status] = (row[j.status] || 0) + 1;
+    }
+    return ok({ percentageWise, dateWise, statusWise, staffWise: [...staff.values()] },
+              'Dashboard Fetched');
+}
+
 module.exports = [
     { method: 'POST', path: 'repair/jobsheet/spares/request/:id', handler: requestSpares },
+    { method: 'POST', path: 'repair/jobsheet/spares/approve/:id', handler: approveSpare },
+    { method: 'POST', path: 'repair/jobsheet/spares/og-verify/:id', handler: verifyOriginalSpare },
+    { method: 'GET', path: 'repair/dashboard', handler: async ctx => repairDashboard(ctx) },
+    { method: 'GET', path: 'repair/jobsheet/spares/requests/get/all',
+      handler: async ctx => spareRequests(ctx) },
     { method: 'POST', path: 'repair/jobsheet/notes/create', handler: createNote },
     { method: 'PATCH', path: 'repair/jobsheet/notes/update/:id', handler: updateNote },
     { method: 'POST', path: 'repair/jobsheet/quality-check/:id', handler: saveQualityCheck },

@@ -6,7 +6,8 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } =
+    require('../test-support/harness');
 
 const KOZHIKODE = '6650a1000000000000000101';
 
@@ -152,4 +153,139 @@ test('a spare request joins the parts used, refused when it does not read', asyn
                                { token, body: [line] });
     assert.equal(invoiced.status, 400);
     assert.equal((await detail(sheetId(2))).sparesUsed.length, after.sparesUsed.length);
+});
+
+test('a spare line moves only along its flow, by whom it is offered to, with a log', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const admin = (await signIn(server)).token;
+    // The cashier is the servicer of sheet 4 and holds neither spare right.
+    const servicer = (await signIn(server, CASHIER_NUMBER)).token;
+    const sheet = `6650c700${(4).toString(16).padStart(16, '0')}`;
+    const line = n => `6650c751${n.toString(16).padStart(16, '0')}`;
+    const part = n => `6650c752${n.toString(16).padStart(16, '0')}`;
+    const detail = async () => (await api(server, 'GET',
+        `repair/jobsheet/detail?_id=${sheet}&location=${KOZHIKODE}`, { token: admin })).body.data;
+    const og = { note: '', partNumber: 'P-9', partName: 'Old port', quantity: 0, condition: 'Working',
+                 disposalStatus: 'Scrap', isVerified: null, verifiedBy: null, verifiedOn: null };
+    const move = (token, n, currentStatus, originalSpare = og) =>
+        api(server, 'POST', `repair/jobsheet/spares/approve/${sheet}`, { token, body: {
+            _id: line(n), jobsheetId: sheet, spareId: part(n), currentStatus,
+            comments: 'by the book', originalSpare } });
+    const cases = [
+        // [who, line, to, accepted]
+        [admin, 1, 'Used', false],                      // skips the flow
+        [admin, 1, 'Approved', true],
+        [admin, 1, 'Allotted', true],
+        [admin, 1, 'Received By Technician', false],    // not the sheet's servicer
+        [servicer, 2, 'Allotted', false],               // no approval right
+        [servicer, 1, 'Received By Technician', true],
+        [servicer, 1, 'Used', true],
+        [servicer, 1, 'Returned By Technician', false], // used ends the flow
+        [admin, 8, 'Approved', false],                  // rejected ends the flow
+        [admin, 1, 'Lost', false],
+    ];
+    for (const [token, n, to, accepted] of cases) {
+        const reply = await move(token, n, to);
+        assert.equal(reply.status === 200 && reply.body.success === true, accepted,
+                     `${n} to ${to}: ${reply.text}`);
+    }
+    const wrongPart = await api(server, 'POST', `repair/jobsheet/spares/approve/${sheet}`,
+        { token: admin, body: { _id: line(2), spareId: part(3), currentStatus: 'Allotted' } });
+    assert.equal(wrongPart.status, 400);
+    let used = (await detail()).sparesUsed.find(s => s._id === line(1));
+    assert.equal(used.currentStatus, 'Used');
+    assert.deepEqual(used.logs.map(l => l.action),
+                     ['Approved', 'Allotted', 'Received By Technician', 'Used']);
+    assert.equal(used.logs[0].comments, 'by the book');
+    assert.equal(used.logs[3].performedBy.name, 'Divya Menon');
+    assert.equal(used.originalSpare.partName, 'Old port');
+    assert.equal(used.originalSpare.isVerified, false);
+
+    const verify = (token, n, currentStatus) =>
+        api(server, 'POST', `repair/jobsheet/spares/og-verify/${sheet}`,
+            { token, body: { _id: line(n), spareId: part(n), currentStatus } });
+    assert.equal((await verify(servicer, 1, 'Verified')).status, 400, 'no approval right');
+    assert.equal((await verify(admin, 2, 'Verified')).status, 400, 'not used');
+    assert.equal((await verify(admin, 1, 'Maybe')).status, 400);
+    assert.equal((await verify(admin, 1, 'Rejected')).body.success, true);
+    assert.equal((await verify(admin, 1, 'Verified')).body.success, true, 'checked again');
+    used = (await detail()).sparesUsed.find(s => s._id === line(1));
+    assert.equal(used.originalSpare.isVerified, true);
+    assert.equal(used.originalSpare.isRejected, false);
+    assert.equal(used.originalSpare.verifiedBy.name, 'Anil Kumar');
+    assert.equal(used.logs.at(-1).action, 'Original Spare Verified');
+});
+
+test('spare orders: every spare line as a request, by status and filter, moves shown', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const list = async query => {
+        const reply = await api(server, 'GET',
+            `repair/jobsheet/spares/requests/get/all?${query}&location=${KOZHIKODE}`, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data;
+    };
+    const all = await list('status=All');
+    assert.equal(all.length, 30);
+    for (const status of ['Requested', 'Approved', 'Allotted', 'Received By Technician', 'Used',
+                          'Returned By Technician', 'Return Received', 'Rejected']) {
+        const some = await list(`status=${encodeURIComponent(status)}`);
+        assert.ok(some.length > 0, status);
+        assert.ok(some.every(r => r.status === status), status);
+    }
+    const first = all.find(r => r.jobSheetNo === 'JS-0104');
+    assert.equal(typeof first.servicer.name, 'string');
+    assert.equal(typeof first.item.name, 'string');
+    assert.equal(typeof first.customer.name, 'string');
+    assert.equal(typeof first.jobSheetId, 'string');
+    const servicer = '6650a1000000000000000302';
+    const theirs = await list(`status=All&servicer=${servicer}`);
+    assert.ok(theirs.length > 0 && theirs.length < 30);
+    assert.ok(theirs.every(r => r.servicer._id === servicer));
+    const item = all[0].item._id;
+    assert.deepEqual((await list(`status=All&item=${item}`)).map(r => r._id), [all[0]._id]);
+    assert.deepEqual((await list('status=All&from=03-12-2026&to=03-12-2026')).map(r => r.item.name),
+                     ['Battery 3']);
+    assert.equal((await list('status=All&from=01-12-2026')).length, 30, 'one day alone: no period');
+    assert.equal((await list('status=All&from=01-01-2020&to=02-01-2020')).length, 0);
+    assert.equal((await list('status=All&servicer=nobody')).length, 0);
+
+    const requested = (await list('status=Requested'))[0];
+    const moved = await api(server, 'POST',
+        `repair/jobsheet/spares/approve/${requested.jobSheetId}`,
+        { token, body: { _id: requested._id, jobsheetId: requested.jobSheetId,
+                         spareId: requested.item._id, currentStatus: 'Approved', comments: '',
+                         originalSpare: { partName: '' } } });
+    assert.equal(moved.body.success, true, moved.text);
+    assert.ok(!(await list('status=Requested')).some(r => r._id === requested._id));
+    const now = (await list('status=Approved')).find(r => r._id === requested._id);
+    assert.equal(now.logs.at(-1).action, 'Approved');
+});
+
+test('the repairs dashboard is computed from the stored sheets of its period', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const board = async query => {
+        const reply = await api(server, 'GET', `repair/dashboard?location=${KOZHIKODE}&${query}`,
+                                { token });
+        return reply;
+    };
+    const reply = await board('from=01-12-2026&to=10-12-2026');
+    assert.equal(reply.status, 200, reply.text);
+    const data = reply.body.data;
+    assert.equal(data.statusWise['Newly Created'], 9, 'sheet 4 was entered in November');
+    const byStatus = Object.entries(data.statusWise).filter(([k]) => k !== 'Newly Created');
+    assert.equal(byStatus.reduce((sum, [, n]) => sum + n, 0), 9);
+    const shares = Object.values(data.percentageWise);
+    assert.ok(Math.abs(shares.reduce((a, b) => a + b, 0) - 100) < 0.5);
+    assert.deepEqual(data.dateWise.map(d => d.date),
+                     ['2026-12-04', '2026-12-05', '2026-12-06', '2026-12-07', '2026-12-08',
+                      '2026-12-09', '2026-12-10']);
+    assert.deepEqual(data.dateWise.map(d => d.count), [0, 1, 1, 1, 1, 1, 1]);
+    assert.ok(data.staffWise.length > 0);
+    assert.ok(data.staffWise.every(s => typeof s.servicer === 'string' && s.servicerId));
+    const none = (await board('from=01-01-2020&to=01-01-2020')).body.data;
+    assert.equal(none.statusWise['Newly Created'], 0);
+    assert.deepEqual(none.percentageWise, {});
+    assert.equal((await board('from=10-12-2026&to=01-12-2026')).status, 400);
 });

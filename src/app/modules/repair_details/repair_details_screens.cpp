@@ -1,7 +1,9 @@
 #include "app/modules/repair_details/repair_details_screens.h"
 
+#include "app/helpers/repair_helper/spare_request_dialog.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/modules/repair_details/widgets/activity_log_widget.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
@@ -14,4 +16,8 @@ void registerRepairDetailsScreens()
     AppPages::provideScreen(routes::repairDetails, [] { return repairDetailsPage(); },
                             {ControllerKind::of<RepairDetailsController>(),
                              ControllerKind::of<JobsheetActionsController>()});
+    // A spare line's history reads as the sheet's own does: by day, newest first.
+    SparePartRequestController::setLogView([](const QList<RepairLogModel> &logs, bool small) {
+        return new StatusChangeLogWidget(logs, small, {});
+    });
 }

@@ -3,6 +3,7 @@
 #include "app/helpers/customer_details_card.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helper/repair_call_logs.h"
+#include "app/helpers/repair_helper/spare_request_dialog.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/add_spares/views/add_spares_view.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
@@ -245,6 +246,10 @@ void RepairDetailsView::build(DetailPage &page)
     };
     const QString invoice = invoiceId(s);
     hooks.openInvoice = [invoice] { PageStack::push(routes::saleDetail, {invoice}); };
+    hooks.spareLine = [held, self, reload](const SparesUsedModel &line) {
+        if (held)
+            showSpareRequestHandler(held->jobSheet(), line, reload, std::nullopt, self);
+    };
 
     const bool checks = c->isFeatureEnabledChecker(u"preRepairCheckList"_s);
     const bool quality = c->isFeatureEnabledChecker(u"postRepairCheckList"_s);
@@ -280,7 +285,7 @@ void RepairDetailsView::build(DetailPage &page)
                                   page.addBlock(other);
                               page.addBlock(pair(repair_panels::complaintInfo(*c, false),
                                                  repair_panels::invoiceInfo(*c, hooks), 4, 2));
-                              page.addBlock(repair_panels::partsUsed(*c, false));
+                              page.addBlock(repair_panels::partsUsed(*c, false, hooks));
                               if (checks || quality)
                                   page.addBlock(pair(
                                       checks ? repair_panels::checkList(*c) : nullptr,
@@ -306,7 +311,7 @@ void RepairDetailsView::build(DetailPage &page)
             page.addBlock(other);
         page.addBlock(repair_panels::complaintInfo(*c, false));
         page.addBlock(pair(customer(), repair_panels::invoiceInfo(*c, hooks)));
-        page.addBlock(repair_panels::partsUsed(*c, false));
+        page.addBlock(repair_panels::partsUsed(*c, false, hooks));
         if (checks)
             page.addBlock(repair_panels::checkList(*c));
         if (quality)
@@ -327,7 +332,7 @@ void RepairDetailsView::build(DetailPage &page)
     page.addBlock(repair_panels::complaintInfo(*c, true));
     page.addBlock(repair_panels::invoiceInfo(*c, hooks));
     page.addBlock(stepper());
-    page.addBlock(repair_panels::partsUsed(*c, true));
+    page.addBlock(repair_panels::partsUsed(*c, true, hooks));
     page.addBlock(repair_panels::notes(*c, true, hooks));
     if (checks)
         page.addBlock(repair_panels::checkList(*c));

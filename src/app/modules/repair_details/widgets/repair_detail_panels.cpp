@@ -669,10 +669,13 @@ QWidget *spareChip(const QString &status)
     return toneChip(status, tone, false, u"spareStatus"_s);
 }
 
-// The line's action: the spare request dialog is not built yet, so it is shown disabled.
-QWidget *rowAction()
+// The line's action: the spare-line dialog, which moves the line along the spare flow.
+QWidget *rowAction(const repair_panels::Hooks &hooks, const SparesUsedModel &line)
 {
-    return iconButton(u":/assets/icons/more.svg"_s, u"spareAction"_s, {});
+    std::function<void()> open;
+    if (hooks.spareLine)
+        open = [spare = hooks.spareLine, line] { spare(line); };
+    return iconButton(u":/assets/icons/more.svg"_s, u"spareAction"_s, std::move(open));
 }
 
 QWidget *cell(QWidget *content, int stretchHint = 0)
@@ -699,7 +702,7 @@ QString optionalDecimal(const std::optional<double> &value)
 
 } // namespace
 
-QWidget *partsUsed(const RepairDetailsController &c, bool small)
+QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &hooks)
 {
     Card box = card(u"Parts Used"_s, u"partsUsed"_s, {}, false);
     const QList<SparesUsedModel> lines = c.jobSheet().sparesUsed.value_or(QList<SparesUsedModel>{});
@@ -740,7 +743,7 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small)
             if (!status.isEmpty()) {
                 auto *statusRow = ui::row({spareChip(status)});
                 statusRow->addStretch(1);
-                statusRow->addWidget(rowAction());
+                statusRow->addWidget(rowAction(hooks, line));
                 column->addLayout(statusRow);
             }
         } else if (!status.isEmpty()) {
@@ -760,7 +763,7 @@ QWidget *partsUsed(const RepairDetailsController &c, bool small)
             grid->addWidget(centred(line.qty ? QString::number(*line.qty) : QString()), row, 2);
             grid->addWidget(centred(optionalDecimal(line.cost)), row, 3);
             grid->addWidget(centred(optionalDecimal(line.salePrice), u"spareBillable"_s), row, 4);
-            grid->addWidget(cell(rowAction()), row, 5, Qt::AlignCenter);
+            grid->addWidget(cell(rowAction(hooks, line)), row, 5, Qt::AlignCenter);
         }
     }
     box.body->addWidget(ui::bordered(table));

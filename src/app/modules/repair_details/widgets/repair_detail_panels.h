@@ -53,6 +53,8 @@ struct Hooks
     std::function<void(const CrmFollowUpLogModel &log)> editFollowUp;
     std::function<void(int index)> gallery;
     std::function<void()> openInvoice;
+    // A parts-used line's own button: the spare-line dialog of that line.
+    std::function<void(const SparesUsedModel &line)> spareLine;
 };
 
 // A number as it prints by default: no grouping, a whole number keeping one decimal ("150.0").
@@ -64,7 +66,7 @@ QWidget *deviceInfo(const RepairDetailsController &c, bool small);
 QWidget *customFields(const RepairDetailsController &c, bool small);
 QWidget *complaintInfo(const RepairDetailsController &c, bool small);
 QWidget *invoiceInfo(const RepairDetailsController &c, const Hooks &hooks);
-QWidget *partsUsed(const RepairDetailsController &c, bool small);
+QWidget *partsUsed(const RepairDetailsController &c, bool small, const Hooks &hooks = {});
 QWidget *checkList(const RepairDetailsController &c);
 QWidget *qualityCheck(const RepairDetailsController &c, const Hooks &hooks);
 QWidget *notes(const RepairDetailsController &c, bool small, const Hooks &hooks);

@@ -7,6 +7,7 @@
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/jobs_list_tabs_settings.h"
+#include "app/modules/repairs/views/repair_dashboard.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
@@ -136,6 +137,8 @@ RepairsView::RepairsView(QWidget *parent)
         c->repairSettings.bundleEntry && c->repairSettings.bundleEntry->isEnabled.value_or(false);
     if (bundles)
         addAction(u"Add Bundle"_s, u"plus"_s, [] { PageStack::push(routes::addJobsheetBundle); });
+    addAction(u"Spare Orders"_s, u"inventory"_s,
+              [] { PageStack::push(routes::spareRequestManage); });
     addAction(u"Settings"_s, u"settings"_s, [this] { openSettingsMenu(); });
 
     m_cards = bindCards(this, &c->jobSheets,
