@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -417,6 +418,122 @@ QWidget *colourOf(const QString &caption, const Node &node, std::optional<QStrin
                          });
 }
 
+// A one-line text field written as typed; `numberRule` lets only a plain number be typed, but
+// the text is stored as it stands (the empty text too).
+QWidget *textOf(const QString &caption, const QString &text, bool numberRule,
+                std::function<void(const QString &)> onText, const QString &hint = {})
+{
+    auto *field = new CustomTextField({.title = QString(),
+                                       .initvalue = text,
+                                       .isNumberOnly = numberRule,
+                                       .onChanged = std::move(onText)});
+    field->setObjectName(caption.isEmpty() ? hint : caption);
+    if (!hint.isEmpty())
+        field->input()->lineEdit()->setPlaceholderText(hint);
+    return caption.isEmpty() ? static_cast<QWidget *>(field) : titled(field, caption);
+}
+
+QWidget *heightAndWidth(const Node &node, const Writer &writer, const QString &missing)
+{
+    return pair(numberOfField(u"Height"_s, node, &Node::height, writer, false, false, missing),
+                numberOfField(u"Width"_s, node, &Node::width, writer, false, false, missing));
+}
+
+// "Alignment" over the stack options and, while it is "Custom", the signed offsets; the field
+// holding the option is the stack's own or the container's.
+void addStackAlignment(QVBoxLayout *column, const Node &node, const Writer &writer,
+                       std::optional<QString> Node::*field)
+{
+    column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
+                               (node.*field).value_or(QString()),
+                               [writer, field](const QString &v) {
+                                   // The offsets show or hide with "Custom".
+                                   writer.write([field, v](Node &n) { n.*field = v; }, true, true);
+                               }));
+    // Hidden with another option, the offsets stay in the node.
+    if (node.*field == u"Custom"_s)
+        column->addWidget(
+            pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
+                 numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+}
+
+void addMediaControls(QVBoxLayout *column, const Node &node, StudioController *studio,
+                      const Writer &writer, const TitleHandler &titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const auto writeValue = [writer](const QString &text) {
+        writer.write([text](Node &n) { n.value = text; });
+    };
+    if (type == u"stack"_s) {
+        addStackAlignment(column, node, writer, &Node::stackAlignment);
+    } else if (type == u"positioned"_s) {
+        column->addWidget(
+            pair(numberOfField(u"Left"_s, node, &Node::positionedLeft, writer, true, false, {}),
+                 numberOfField(u"Right"_s, node, &Node::positionedRight, writer, true, false, {})));
+        column->addWidget(pair(
+            numberOfField(u"Top"_s, node, &Node::positionedTop, writer, true, false, {}),
+            numberOfField(u"Bottom"_s, node, &Node::positionedBottom, writer, true, false, {})));
+    } else if (type == u"opacity"_s) {
+        // Stored as typed: the renderer reads a number from it, 0.5 when there is none.
+        column->addWidget(textOf(u"Opacity"_s, node.value.value_or(u"0.5"_s), true, writeValue));
+    } else if (type == u"qrcode"_s) {
+        auto *url = new CustomTextField({.title = QString(),
+                                         .initvalue = node.title.value_or(QString()),
+                                         .onChanged = [titleHandler](const QString &text) {
+                                             if (titleHandler)
+                                                 titleHandler(text);
+                                         }});
+        url->setObjectName(u"URL"_s);
+        column->addWidget(titled(url, u"URL"_s));
+        column->addWidget(valuePicker(u"Value"_s, node, studio, writer));
+        column->addWidget(heightAndWidth(node, writer, {}));
+    } else if (type == u"image"_s) {
+        const QString valueType = node.valueType.value_or(QString());
+        column->addWidget(dropDown(
+            u"Value Type"_s, {u"Logo"_s, u"General"_s, u"External Url"_s, u"Preset"_s}, valueType,
+            [writer](const QString &v) {
+                // The value stays: switching back shows it again.
+                writer.write([v](Node &n) { n.valueType = v; }, false, true);
+            },
+            u"Select Value Type"_s));
+        // Written as typed: made again at each keystroke, the field would lose the keyboard.
+        if (valueType == u"External Url"_s)
+            column->addWidget(
+                textOf({}, node.value.value_or(QString()), false, writeValue, u"Paste URL Here"_s));
+        else if (valueType == u"Preset"_s)
+            column->addWidget(
+                textOf({}, node.value.value_or(QString()), false, writeValue, u"Preset Name"_s));
+        column->addWidget(heightAndWidth(node, writer, {}));
+    } else if (type == u"icon"_s) {
+        column->addWidget(heightAndWidth(node, writer, {}));
+        const QStringList names = PdfConfig::iconNameList();
+        // A node without an icon shows the first one and keeps none until another is chosen.
+        column->addWidget(dropDown(u"Icon"_s, names, node.value.value_or(names.value(0)),
+                                   [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.value = v; }, true);
+                                       if (writer.studio)
+                                           startTask(writer.studio->getData());
+                                   }));
+    } else if (type == u"barcode"_s) {
+        // "Value" and "Data" are the one field: a typed number and a chosen placeholder replace
+        // each other.
+        column->addWidget(textOf(u"Value"_s, node.value.value_or(QString()), true, writeValue));
+        column->addWidget(valuePicker(u"Data"_s, node, studio, writer));
+        column->addWidget(dropDown(u"Type"_s, PdfConfig::barcodeTypes(),
+                                   node.barcodeType.value_or(u"Code128"_s),
+                                   [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.barcodeType = v; }, true);
+                                       if (writer.studio)
+                                           startTask(writer.studio->getData());
+                                   }));
+        column->addWidget(heightAndWidth(node, writer, {}));
+        column->addWidget(flagOf(u"Show Text"_s, node, &Node::showBarcodeValue, writer));
+    } else if (type == u"horizontalLine"_s) {
+        column->addWidget(heightAndWidth(node, writer, {}));
+        column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer));
+    }
+}
+
 void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writer)
 {
     const QString type = node.type.value_or(QString());
@@ -482,14 +599,7 @@ void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writ
                                flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
         column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer));
         column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::borderColor, writer));
-        column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
-                                   node.alignment.value_or(QString()), [writer](const QString &v) {
-                                       writer.write([v](Node &n) { n.alignment = v; }, true, true);
-                                   }));
-        if (node.alignment == u"Custom"_s)
-            column->addWidget(
-                pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
-                     numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+        addStackAlignment(column, node, writer, &Node::alignment);
     }
 }
 
@@ -520,6 +630,14 @@ std::optional<PanelLook> panelLookOf(const QString &type)
         {u"column"_s, u"Column"_s},
         {u"container"_s, u"Container"_s},
         {u"flexible"_s, u"Flexible"_s},
+        {u"stack"_s, u"Stack"_s},
+        {u"positioned"_s, u"Positioned"_s},
+        {u"opacity"_s, u"Opacity"_s},
+        {u"qrcode"_s, u"QR Code"_s},
+        {u"image"_s, u"Image"_s},
+        {u"icon"_s, u"Icon"_s},
+        {u"barcode"_s, u"Barcode"_s},
+        {u"horizontalLine"_s, u"Horizontal Dash Line"_s},
     };
     const auto found = captions.constFind(type);
     if (found == captions.constEnd())
@@ -588,6 +706,7 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioControll
                                    type == u"priceCode"_s);
     else
         edit_view::addLayoutControls(column, node, writer);
+    edit_view::addMediaControls(column, node, studio, writer, titleHandler);
     return box;
 }
 
