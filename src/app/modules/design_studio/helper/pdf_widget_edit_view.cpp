@@ -1,5 +1,8 @@
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 
+#include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/table_edit_view.h"
+
 #include "app/core/provided.h"
 #include "app/helpers/custom_field_dialogs.h"
 #include "app/helpers/value_drop_down_search.h"
@@ -35,13 +38,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace design_studio {
-
-namespace {
-// Named apart: the studio's other files share this unit in a unity build.
-namespace edit_view {
-
-using Node = TemplateWidgetModelV2;
+namespace design_studio::edit_view {
 
 // The box of a panel: the accent's stripe over the first 2 % of its width, the pane colour after.
 class PanelBox : public QWidget
@@ -82,39 +79,13 @@ QList<DropDownItem> itemsOf(const QStringList &texts)
     return items;
 }
 
-// The panel's writes go to the node of `id` in the studio's copy of the template.
-struct Writer
-{
-    QPointer<StudioController> studio;
-    QString id;
-
-    void write(const std::function<void(Node &)> &edit, bool tree = false, bool panel = false) const
-    {
-        if (!studio)
-            return;
-        {
-            // Only written: what follows the template or the selection is told below, as the
-            // control says, so a keystroke rebuilds nothing.
-            const QSignalBlocker quietTemplate(&studio->templateModel);
-            const QSignalBlocker quietSelection(&studio->selectedWidget);
-            studio->editNode(id, edit);
-        }
-        // T: the tree and the pane follow the template; W: the pane is made again.
-        if (tree)
-            studio->templateModel.refresh();
-        if (panel)
-            studio->selectedWidget.refresh();
-    }
-};
-
 QWidget *titled(QWidget *field, const QString &caption)
 {
     return new FormChildWithTitle(field, caption);
 }
 
 QWidget *numberField(const QString &caption, std::optional<double> value, bool isSigned,
-                     std::function<void(double)> onNumber,
-                     const QString &missing = QStringLiteral("0.0"))
+                     std::function<void(double)> onNumber, const QString &missing)
 {
     auto *field =
         new CustomTextField({.title = QString(),
@@ -131,7 +102,7 @@ QWidget *numberField(const QString &caption, std::optional<double> value, bool i
 }
 
 QWidget *dropDown(const QString &caption, const QStringList &options, const QString &current,
-                  std::function<void(const QString &)> onChosen, const QString &hint = {})
+                  std::function<void(const QString &)> onChosen, const QString &hint)
 {
     auto *list = new CustomDropDownList(
         hint.isEmpty() ? caption : hint, itemsOf(options),
@@ -156,38 +127,51 @@ QCheckBox *checkBox(const QString &caption, bool on, std::function<void(bool)> o
     return check;
 }
 
-// The placeholder picker with its clear button.
-QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
-                     const Writer &writer)
+QWidget *placeholderPicker(const QString &caption, const QList<TemplateValueModel> &catalogue,
+                           const QString &value, std::function<void(const QString &key)> onChosen,
+                           std::function<void()> onClear)
 {
-    auto *picker = new ValueDropDownSearch(studio->valueList, node.value.value_or(QString()),
-                                           [writer](const TemplateValueModel &entry) {
-                                               const QString key = entry.key;
-                                               writer.write([key](Node &n) { n.value = key; });
-                                           });
+    auto *picker = new ValueDropDownSearch(
+        catalogue, value, [onChosen = std::move(onChosen)](const TemplateValueModel &entry) {
+            if (onChosen)
+                onChosen(entry.key);
+        });
     picker->setObjectName(u"valuePicker"_s);
     const ThemeRoles roles = ThemeHelper::roles();
-    auto *clear = new RoundedIconButton(
-        {.icon = u":/assets/icons/refresh.svg"_s,
-         .iconColor = roles.text,
-         .bgColor = roles.raised,
-         .splashColor = roles.primaryTint20,
-         .onTap = [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); },
-         .iconSize = 16,
-         .padding = 8});
+    auto *clear = new RoundedIconButton({.icon = u":/assets/icons/refresh.svg"_s,
+                                         .iconColor = roles.text,
+                                         .bgColor = roles.raised,
+                                         .splashColor = roles.primaryTint20,
+                                         .onTap = std::move(onClear),
+                                         .iconSize = 16,
+                                         .padding = 8});
     clear->setObjectName(u"clearValue"_s);
     clear->setAccessibleName(u"Clear"_s);
     return titled(ui::widget(ui::row({ui::Item(picker).grow(1), clear})), caption);
 }
+
+namespace {
+// The placeholder picker of a node's `value`, over the studio's catalogue.
+QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
+                     const Writer &writer)
+{
+    return placeholderPicker(
+        caption, studio->valueList, node.value.value_or(QString()),
+        [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); },
+        [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); });
+}
+} // namespace
 
 // A colour row: the caption, the colour's text in small grey and its swatch; a tap on the
 // swatch opens the wheel and writes what it answers.
 class ColourRow : public QWidget
 {
 public:
-    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked)
+    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked,
+              QColor blank = named_colours::defaultInk())
         : m_text(text)
         , m_onPicked(std::move(onPicked))
+        , m_blank(blank)
     {
         setObjectName(caption);
         auto *title = new CustomText(caption, CustomText::style(13, 500));
@@ -219,8 +203,8 @@ protected:
             p.setRenderHint(QPainter::Antialiasing);
             const std::optional<quint32> argb = color_text::argb(m_text);
             p.setPen(QPen(ThemeHelper::roles().border, 1));
-            // No colour yet: the type prints black.
-            p.setBrush(argb ? QColor::fromRgba(*argb) : named_colours::defaultInk());
+            // No colour yet: what the node prints without one (black for a text).
+            p.setBrush(argb ? QColor::fromRgba(*argb) : m_blank);
             p.drawEllipse(QRectF(m_swatch->rect()).adjusted(1, 1, -1, -1));
             return true;
         }
@@ -241,6 +225,7 @@ private:
 
     QString m_text;
     std::function<void(QString)> m_onPicked;
+    QColor m_blank;
     CustomText *m_shown = nullptr;
     TapArea *m_swatch = nullptr;
 };
@@ -421,7 +406,7 @@ QWidget *colourOf(const QString &caption, const Node &node, std::optional<QStrin
 // A one-line text field written as typed; `numberRule` lets only a plain number be typed, but
 // the text is stored as it stands (the empty text too).
 QWidget *textOf(const QString &caption, const QString &text, bool numberRule,
-                std::function<void(const QString &)> onText, const QString &hint = {})
+                std::function<void(const QString &)> onText, const QString &hint)
 {
     auto *field = new CustomTextField({.title = QString(),
                                        .initvalue = text,
@@ -615,8 +600,15 @@ QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString 
     studio->templateModel.refresh();
 }
 
-} // namespace edit_view
-} // namespace
+QWidget *colourRow(const QString &caption, const QString &text,
+                   std::function<void(QString)> onPicked, QColor blank)
+{
+    return new ColourRow(caption, text, std::move(onPicked), blank);
+}
+
+} // namespace design_studio::edit_view
+
+namespace design_studio {
 
 std::optional<PanelLook> panelLookOf(const QString &type)
 {
@@ -638,6 +630,9 @@ std::optional<PanelLook> panelLookOf(const QString &type)
         {u"icon"_s, u"Icon"_s},
         {u"barcode"_s, u"Barcode"_s},
         {u"horizontalLine"_s, u"Horizontal Dash Line"_s},
+        {u"table"_s, u"Table"_s},
+        {u"taxTable"_s, u"Tax Table"_s},
+        {u"gstPercentageBreakup"_s, u"GST Breakup (%)"_s},
     };
     const auto found = captions.constFind(type);
     if (found == captions.constEnd())
@@ -707,6 +702,7 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioControll
     else
         edit_view::addLayoutControls(column, node, writer);
     edit_view::addMediaControls(column, node, studio, writer, titleHandler);
+    addTableControls(column, node, studio);
     return box;
 }
 
