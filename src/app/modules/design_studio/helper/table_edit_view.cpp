@@ -81,7 +81,7 @@ QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> c
     tile->setObjectName(title);
     tile->setExpanded(sectionOpen(nodeId, title));
     QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
-                     [key = nodeId + u'/' + title](bool open) { openSections()[key] = open; });
+                     [key = QString(nodeId + u'/' + title)](bool open) { openSections()[key] = open; });
     return tile;
 }
 
