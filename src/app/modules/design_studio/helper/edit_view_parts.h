@@ -16,6 +16,7 @@
 #include <optional>
 
 class QCheckBox;
+class QVBoxLayout;
 class QWidget;
 
 // The pieces the node panels of the "Properties" pane are made of, shared by the panels of
@@ -76,5 +77,14 @@ QWidget *placeholderPicker(const QString &caption, const QList<TemplateValueMode
 QWidget *colourRow(const QString &caption, const QString &text,
                    std::function<void(QString)> onPicked,
                    QColor blank = named_colours::defaultInk());
+
+// The box of a node's panel: the accent's stripe, the caption and the delete button that asks
+// first; the controls go into `content`.
+QWidget *panelFrame(const Node &node, StudioController *studio, const QString &caption,
+                    QColor accent, QVBoxLayout **content);
+// The custom field row captioned `prefix` (with the field's ref in brackets): the chosen field's
+// title, read only; a tap opens "Select Custom Fields", whose choice writes `value`,
+// `customFieldTitle` and `customFieldValueRef`. Closed without a choice, nothing changes.
+QWidget *customFieldRow(const Node &node, const Writer &writer, const QString &prefix);
 
 } // namespace design_studio::edit_view

@@ -251,9 +251,9 @@ QCoro::Task<> chooseCustomField(Writer writer, QPointer<QWidget> context)
 
 // The custom field row: the chosen field's title, read only; a tap opens "Select Custom
 // Fields". A chooser closed without a choice leaves the node's custom field as it was.
-QWidget *customFieldRow(const Node &node, const Writer &writer)
+QWidget *customFieldRow(const Node &node, const Writer &writer, const QString &prefix)
 {
-    QString caption = u"C.F Value "_s;
+    QString caption = prefix;
     if (node.customFieldValueRef)
         caption += u"("_s + node.customFieldValueRef->toUpper() + u")"_s;
     auto *field = new TapArea;
@@ -293,7 +293,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
             u"Select Value Type"_s));
     }
     if (!priceCode && node.valueType == u"Custom Field"_s)
-        column->addWidget(customFieldRow(node, writer));
+        column->addWidget(customFieldRow(node, writer, u"C.F Value "_s));
     if (priceCode || node.valueType == u"General"_s)
         column->addWidget(
             valuePicker(priceCode ? u"Value"_s : u"General Value"_s, node, studio, writer));
@@ -667,22 +667,19 @@ std::optional<double> numberOf(const QString &text)
     return n;
 }
 
-QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
-                               TitleHandler titleHandler)
+QWidget *edit_view::panelFrame(const Node &node, StudioController *studio, const QString &caption,
+                               QColor accent, QVBoxLayout **content)
 {
-    const QString type = node.type.value_or(QString());
-    const std::optional<PanelLook> look = panelLookOf(type);
-    if (!look || !studio)
-        return nullptr;
-    auto *box = new edit_view::PanelBox(look->accent);
+    auto *box = new edit_view::PanelBox(accent);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(18, 10, 10, 10);
     column->setSpacing(10);
-    auto *caption = new CustomText(look->caption, CustomText::style(14, 600));
-    caption->setObjectName(u"panelCaption"_s);
+    auto *title = new CustomText(caption, CustomText::style(14, 600));
+    title->setObjectName(u"panelCaption"_s);
     const ThemeRoles roles = ThemeHelper::roles();
     QPointer<StudioController> guarded(studio);
     QPointer<QWidget> context(box);
+    const QString type = node.type.value_or(QString());
     auto *remove = new RoundedIconButton(
         {.icon = u":/assets/icons/close.svg"_s,
          .iconColor = roles.danger,
@@ -694,8 +691,21 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioControll
          .padding = 6});
     remove->setObjectName(u"deleteNode"_s);
     remove->setAccessibleName(u"Delete"_s);
-    column->addWidget(ui::widget(ui::row({ui::Item(caption).grow(1), remove})));
-    const edit_view::Writer writer{guarded, node.id};
+    column->addWidget(ui::widget(ui::row({ui::Item(title).grow(1), remove})));
+    *content = column;
+    return box;
+}
+
+QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
+                               TitleHandler titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const std::optional<PanelLook> look = panelLookOf(type);
+    if (!look || !studio)
+        return nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *box = edit_view::panelFrame(node, studio, look->caption, look->accent, &column);
+    const edit_view::Writer writer{studio, node.id};
     if (type == u"text"_s || type == u"priceCode"_s)
         edit_view::addTextControls(column, node, studio, writer, titleHandler,
                                    type == u"priceCode"_s);

@@ -80,8 +80,9 @@ QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> c
     auto *tile = new CustomExpansionTile(title, std::move(children));
     tile->setObjectName(title);
     tile->setExpanded(sectionOpen(nodeId, title));
-    QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
-                     [key = QString(nodeId + u'/' + title)](bool open) { openSections()[key] = open; });
+    QObject::connect(
+        tile, &CustomExpansionTile::expansionChanged, tile,
+        [key = QString(nodeId + u'/' + title)](bool open) { openSections()[key] = open; });
     return tile;
 }
 
