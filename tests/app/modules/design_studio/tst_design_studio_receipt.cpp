@@ -2,7 +2,10 @@
 // Row V2 entries, the table form's flags kept in fields of their own, the column editor's
 // catalogue and its widths (1 to 12, warned of while they do not make a receipt line's 12, and
 // refused on Save), and the header style's font written where the receipt engine reads it.
+#include "../../helpers/template_helper/receipt_test_support.h"
+#include "../../helpers/template_helper/template_test_support.h"
 #include "app/core/container.h"
+#include "app/helpers/design_studio/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "app/helpers/template_values/template_value_lists.h"
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
@@ -270,6 +273,49 @@ private Q_SLOTS:
         (*table.children)[0].flex = 3;
         table.children->append(newPageNode(8, u"InvoicePos"_s));
         QCOMPARE(receiptWidthTotal(table), 12);
+    }
+
+    // A table edited here prints: the widths made 12 again after a change, the header bold,
+    // underlined and in font B, and each printed row stays inside the paper's 12 units.
+    void printsWhatWasEdited()
+    {
+        open(u"InvoicePos"_s, 7);
+        QList<QCheckBox *> bolds = m_panel->findChildren<QCheckBox *>(u"Text Bold"_s);
+        QList<QCheckBox *> unders = m_panel->findChildren<QCheckBox *>(u"Under Line"_s);
+        bolds.at(0)->click();
+        unders.at(0)->click();
+        // The header's font is written where the receipt engine reads it.
+        QVERIFY(choose(u"Font Type"_s, u"FontB"_s, 0));
+        QLineEdit *first = edit(u"Width"_s, 0);
+        QLineEdit *second = edit(u"Width"_s, 1);
+        first->setText(u"5"_s);
+        Q_EMIT first->textEdited(u"5"_s);
+        second->setText(u"1"_s);
+        Q_EMIT second->textEdited(u"1"_s);
+        QVERIFY(!receiptWidthProblem(m_studio->templateModel.get()));
+        const SaleModel s = template_test::sale({template_test::saleLine(u"Tea"_s, 2, 50)});
+        const receipt_test::Printed printed(design_studio::InvoicePosHelper::getInvoicePosTemplate(
+            m_studio->templateModel.get(), s));
+        QVERIFY2(printed.ok, qPrintable(printed.error));
+        const QList<EscPosPrinter::Output> lines = printed.textLines();
+        QVERIFY(lines.size() >= 2);
+        const EscPosPrinter::Output &header = lines.first();
+        QCOMPARE(receipt_test::Printed::cells(header).first(), u"Item"_s);
+        for (const EscPosPrinter::Run &run : header.runs) {
+            QVERIFY(run.mode.bold);
+            QVERIFY(run.mode.underline);
+            QVERIFY(run.mode.fontB);
+        }
+        bool teaPrinted = false;
+        for (const EscPosPrinter::Output &line : lines) {
+            for (const EscPosPrinter::Run &run : line.runs)
+                QVERIFY(run.x + run.dots <= 576);
+            teaPrinted = teaPrinted || receipt_test::Printed::cells(line).contains(u"Tea"_s);
+        }
+        QVERIFY(teaPrinted);
+        // The item column is 5 of 12 wide now: the quantity starts past five twelfths.
+        const EscPosPrinter::Run qty = header.runs.value(1);
+        QVERIFY2(qty.x >= 576 * 5 / 12 - 12, qPrintable(QString::number(qty.x)));
     }
 
     // "Remove" on a column takes it with its footer cell after "Yes".
