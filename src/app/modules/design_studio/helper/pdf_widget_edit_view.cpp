@@ -24,6 +24,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/tap_area.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -111,7 +112,7 @@ QWidget *dropDown(const QString &caption, const QStringList &options, const QStr
     // As narrow as the pane is: a long font name does not widen the panel past it.
     if (auto *combo = list->findChild<QComboBox *>()) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(6);
+        combo->setMinimumContentsLength(3);
     }
     // A stored option the list lacks shows no choice and stays in the node.
     list->setValue(options.contains(current) ? current : QString());
@@ -368,9 +369,55 @@ QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, con
     });
 }
 
+namespace {
+// Two controls side by side while the pane is wide enough for both, one under the other in a
+// narrow one (a third of a 700-wide window), so a panel never runs past its pane.
+class SideBySide : public QWidget
+{
+public:
+    SideBySide(QWidget *left, QWidget *right)
+    {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(10);
+        m_layout->addWidget(left, 1);
+        m_layout->addWidget(right, 1);
+    }
+    QSize minimumSizeHint() const override
+    {
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < m_layout->count(); ++i) {
+            const QSize child = m_layout->itemAt(i)->minimumSize();
+            width = std::max(width, child.width());
+            height += child.height();
+        }
+        return {width, height};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        int needed = m_layout->spacing();
+        for (int i = 0; i < m_layout->count(); ++i)
+            needed += m_layout->itemAt(i)->minimumSize().width();
+        const auto direction =
+            width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout *m_layout;
+};
+} // namespace
+
 QWidget *pair(QWidget *left, QWidget *right)
 {
-    return ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(1)}));
+    return new SideBySide(left, right);
 }
 
 // The page flags of a container or a flexible node: "Fixed" on turns "Last Page" and "Tax Page"
@@ -672,7 +719,7 @@ QWidget *edit_view::panelFrame(const Node &node, StudioController *studio, const
 {
     auto *box = new edit_view::PanelBox(accent);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(18, 10, 10, 10);
+    column->setContentsMargins(14, 10, 6, 10);
     column->setSpacing(10);
     auto *title = new CustomText(caption, CustomText::style(14, 600));
     title->setObjectName(u"panelCaption"_s);

@@ -472,7 +472,8 @@ QWidget *columnEditor(const Node &head, std::function<void(const QString &)> tit
             ? TableValueHelper::tableValueList()
             : TableValueHelper::kotTableList();
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(10, 10, 10, 10);
+    // Narrow margins: the card stands inside a section inside the panel.
+    column->setContentsMargins(6, 8, 6, 8);
     column->setSpacing(8);
     column->addWidget(edit_view::textOf(u"Title "_s, head.title.value_or(QString()), false,
                                         [titleHandler](const QString &text) {
@@ -500,15 +501,18 @@ QWidget *columnEditor(const Node &head, std::function<void(const QString &)> tit
     remove->setAccessibleName(u"Remove"_s);
     auto *cross = new QLabel;
     cross->setPixmap(QIcon(u":/assets/icons/close.svg"_s).pixmap(14, 14));
-    CustomText::Style red = CustomText::style(13, 500);
+    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
     red.color = ThemeHelper::roles().danger;
-    ui::setLayout(remove, ui::row({cross, new CustomText(u"Remove"_s, red)}), QMargins(6, 4, 6, 4));
+    auto *removeText = new CustomText(u"Remove"_s, red);
+    removeText->setMinimumWidth(removeText->sizeHint().width());
+    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
     QObject::connect(remove, &TapArea::tapped, remove,
                      [studio = QPointer<StudioController>(studio), tableId, id = head.id,
                       context = QPointer<QWidget>(remove)] {
                          startTask(removeColumn(studio, tableId, id, context));
                      });
-    column->addWidget(ui::widget(ui::row({ui::Item(width).grow(1), remove})));
+    width->setMaximumWidth(80);
+    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove})));
     auto *card = ui::bordered(ui::widget(column));
     card->setObjectName(u"posColumnCard"_s);
     return card;

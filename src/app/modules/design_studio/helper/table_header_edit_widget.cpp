@@ -111,7 +111,8 @@ void TableHeaderEditWidget::build()
     };
 
     auto *column = new QVBoxLayout;
-    column->setContentsMargins(10, 10, 10, 10);
+    // Narrow margins: the card stands inside a section inside the panel.
+    column->setContentsMargins(6, 8, 6, 8);
     column->setSpacing(8);
     column->addWidget(edit_view::textOf(u"Title "_s, m_head.title.value_or(QString()), false,
                                         [handler = m_onTitleChanged](const QString &text) {
@@ -155,7 +156,7 @@ void TableHeaderEditWidget::build()
                                            if (const std::optional<double> n = numberOf(text))
                                                onColumn([n](Node &c) { c.width = *n; });
                                        });
-    width->setFixedWidth(100);
+    width->setFixedWidth(80);
     const ThemeRoles roles = ThemeHelper::roles();
     auto *remove = new TapArea;
     remove->setObjectName(u"removeColumn"_s);
@@ -164,7 +165,7 @@ void TableHeaderEditWidget::build()
     remove->setAccessibleName(u"Remove"_s);
     auto *cross = new QLabel;
     cross->setPixmap(QIcon(u":/assets/icons/close.svg"_s).pixmap(14, 14));
-    CustomText::Style red = CustomText::style(13, 500);
+    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
     red.color = roles.danger;
     auto *removeText = new CustomText(u"Remove"_s, red);
     auto *handle = new QToolButton;
@@ -181,6 +182,7 @@ void TableHeaderEditWidget::build()
         [studio = m_controller, tableId = m_tableId, columnId, context = QPointer<QWidget>(this)] {
             startTask(header_card::removeColumn(studio, tableId, columnId, context));
         });
+    removeText->setMinimumWidth(removeText->sizeHint().width());
     column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, handle})));
     auto *box = ui::bordered(ui::widget(column));
     auto *outer = new QVBoxLayout(this);
