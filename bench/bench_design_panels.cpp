@@ -1,5 +1,6 @@
-// The design studio's "Properties" pane for an item table of 20 columns with every section open
-// (the longest panel there is): built and laid out at the 1366-wide window's pane width; and a
+// The design studio's "Properties" pane for an item table of 20 columns, with every section open
+// (the longest panel there is) and as it first shows (closed sections are made when opened):
+// built and laid out in a pane of the 1366-wide window's width; and a
 // keystroke in one of its number fields ("Border Width"), written to the template and repainted.
 #include "app/core/container.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
@@ -51,11 +52,11 @@ StudioController *studioWithTable()
 }
 
 // The panel in its pane (a window shown once), every section open, laid out.
-QWidget *openPanel(StudioController *studio, QWidget *pane)
+QWidget *openPanel(StudioController *studio, QWidget *pane, bool open = true)
 {
     QWidget *panel = design_studio::getEditWidgetFromJson(*studio->nodeById(u"t1"_s), studio, {});
     for (auto *tile : panel->findChildren<CustomExpansionTile *>())
-        tile->setExpanded(true);
+        tile->setExpanded(open);
     pane->layout()->addWidget(panel);
     pane->layout()->activate();
     return panel;
@@ -73,11 +74,12 @@ QWidget *shownPane()
 
 void TablePanelBuilt(benchmark::State &state)
 {
+    const bool open = state.range(0) != 0;
     StudioController *studio = studioWithTable();
     std::unique_ptr<QWidget> pane(shownPane());
     qsizetype widgets = 0;
     for (auto _ : state) {
-        QWidget *panel = openPanel(studio, pane.get());
+        QWidget *panel = openPanel(studio, pane.get(), open);
         QCoreApplication::processEvents();
         widgets = panel->findChildren<QWidget *>().size();
         state.PauseTiming();
@@ -97,6 +99,9 @@ void BorderWidthKeystroke(benchmark::State &state)
     QCoreApplication::processEvents();
     QLineEdit *edit =
         pane->findChildren<CustomTextField *>(u"Border Width"_s).first()->input()->lineEdit();
+    // Fields made when their section opened show on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    state.counters["shown"] = edit->isVisible() ? 1 : 0;
     bool flip = false;
     for (auto _ : state) {
         const QString text = (flip = !flip) ? u"2.5"_s : u"2"_s;
@@ -110,7 +115,8 @@ void BorderWidthKeystroke(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(TablePanelBuilt)->Unit(benchmark::kMillisecond)->MinTime(2);
+// 1: every section open; 0: as the panel first shows, its sections closed.
+BENCHMARK(TablePanelBuilt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BorderWidthKeystroke)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 int main(int argc, char **argv)

@@ -454,30 +454,64 @@ QList<QWidget *> footerFields(const Node &table, const Writer &writer)
     return out;
 }
 
+// A section whose controls are made when it is first opened, from the node as it is then: a
+// long table's panel costs nothing for the sections left closed.
+QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString &title,
+                     std::function<QList<QWidget *>(const Node &)> build)
+{
+    auto *holder = new QWidget;
+    auto *content = new QVBoxLayout(holder);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(10);
+    auto *tile = new CustomExpansionTile(title, {holder});
+    tile->setObjectName(title);
+    const auto fill = [studio = writer.studio, nodeId, build, holder = QPointer<QWidget>(holder),
+                       content] {
+        if (!holder || holder->property("built").toBool() || !studio)
+            return;
+        holder->setProperty("built", true);
+        if (const Node *node = studio->nodeById(nodeId))
+            for (QWidget *w : build(*node))
+                content->addWidget(w);
+    };
+    QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
+                     [key = QString(nodeId + u'/' + title), fill](bool open) {
+                         openSections()[key] = open;
+                         if (open)
+                             fill();
+                     });
+    if (sectionOpen(nodeId, title))
+        tile->setExpanded(true);
+    return tile;
+}
+
 void addItemTable(QVBoxLayout *column, const Node &table, const Writer &writer)
 {
-    const auto write = [writer](std::function<void(Node &)> edit, Refresh refresh) {
-        writer.write(edit);
-        spread(writer, refresh);
-    };
-    column->addWidget(section(table.id, u"Heading"_s,
-                              {new Following(writer.studio, table.id, [writer](const Node &t) {
-                                  return headingCards(t, writer);
-                              })}));
-    QList<QWidget *> style{
-        flag(u"Show Border"_s, table, &Node::showTableBorder, write, Refresh::Full),
-        flag(u"Show Table Footer"_s, table, &Node::showTableFooter, write, Refresh::Full),
-        number(u"Border Width"_s, table, &Node::boarderWidth, write),
-        flag(u"Show Tax"_s, table, &Node::showTax, write, Refresh::Full),
-        colour(u"Border Color"_s, table, &Node::borderColor, write, Refresh::Colour),
-        divider()};
-    style.append(styleSection(table, headerLook, writer));
-    style.append(divider());
-    style.append(styleSection(table, itemLook, writer));
-    style.append(divider());
-    style.append(styleSection(table, footerLook, writer));
-    column->addWidget(section(table.id, u"Table Style"_s, style));
-    column->addWidget(section(table.id, u"Footer"_s, footerFields(table, writer)));
+    column->addWidget(lazySection(writer, table.id, u"Heading"_s, [writer](const Node &t) {
+        return QList<QWidget *>{new Following(
+            writer.studio, t.id, [writer](const Node &now) { return headingCards(now, writer); })};
+    }));
+    column->addWidget(lazySection(writer, table.id, u"Table Style"_s, [writer](const Node &t) {
+        const auto write = [writer](std::function<void(Node &)> edit, Refresh refresh) {
+            writer.write(edit);
+            spread(writer, refresh);
+        };
+        QList<QWidget *> style{
+            flag(u"Show Border"_s, t, &Node::showTableBorder, write, Refresh::Full),
+            flag(u"Show Table Footer"_s, t, &Node::showTableFooter, write, Refresh::Full),
+            number(u"Border Width"_s, t, &Node::boarderWidth, write),
+            flag(u"Show Tax"_s, t, &Node::showTax, write, Refresh::Full),
+            colour(u"Border Color"_s, t, &Node::borderColor, write, Refresh::Colour),
+            divider()};
+        style.append(styleSection(t, headerLook, writer));
+        style.append(divider());
+        style.append(styleSection(t, itemLook, writer));
+        style.append(divider());
+        style.append(styleSection(t, footerLook, writer));
+        return style;
+    }));
+    column->addWidget(lazySection(writer, table.id, u"Footer"_s,
+                                  [writer](const Node &t) { return footerFields(t, writer); }));
 }
 
 void addTaxTable(QVBoxLayout *column, const Node &table, const Writer &writer)
