@@ -17,6 +17,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
@@ -674,8 +675,12 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         SessionFixture::useTheme(1, dark);
         for (const bool receipt : {false, true}) {
-            DesignStudioView *view =
-                receipt ? openStored(storedTemplate(u"InvoicePos"_s)) : openStored();
+            // With a table, whose panel is the longest.
+            TemplateModel stored = storedTemplate(receipt ? u"InvoicePos"_s : u"Invoice"_s);
+            Node table = receipt ? newReceiptNode(7) : newPageNode(7, u"Invoice"_s);
+            table.id = u"tbl"_s;
+            stored.widgetLinesV2.append(table);
+            DesignStudioView *view = openStored(stored);
             QVERIFY(view);
             m_navigator->resize(size);
             QTRY_VERIFY(rendered());
@@ -694,6 +699,23 @@ private Q_SLOTS:
                     .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
                     .arg(size.width())
                     .arg(size.height()));
+            // The table's panel with its heading and style sections open.
+            studio()->selectNode(u"tbl"_s);
+            QTRY_VERIFY(!studio()->isRefreshing.get());
+            QTRY_VERIFY(view->findChild<CustomExpansionTile *>(u"Heading"_s));
+            for (const QString &title : {u"Heading"_s, u"Table Style"_s, u"Header Style"_s})
+                for (auto *tile : view->findChildren<CustomExpansionTile *>(title))
+                    tile->setExpanded(true);
+            QTest::qWait(50);
+            look_test::saveScreenshot(
+                m_navigator.get(),
+                u"design-studio-%1-table-%2-%3x%4"_s
+                    .arg(receipt ? u"receipt"_s : u"page"_s, dark ? u"dark"_s : u"light"_s)
+                    .arg(size.width())
+                    .arg(size.height()));
+            for (const QString &title : {u"Heading"_s, u"Table Style"_s, u"Header Style"_s})
+                for (auto *tile : view->findChildren<CustomExpansionTile *>(title))
+                    tile->setExpanded(false);
             if (!receipt) {
                 // The container's panel, the longest of the page nodes'.
                 studio()->selectNode(u"box"_s);

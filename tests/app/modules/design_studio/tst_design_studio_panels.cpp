@@ -109,6 +109,33 @@ class TstDesignStudioPanels : public QObject
         auto *field = m_panel->findChild<CustomTextField *>(caption);
         return field ? field->input()->lineEdit() : nullptr;
     }
+    // The panel of the node as it is now (as the pane builds it after a W).
+    void rebuildPanel()
+    {
+        m_panel.reset(getEditWidgetFromJson(
+            *node(), m_studio, [this](const auto &title) { m_studio->titleHandler(title); }));
+        m_panel->resize(420, 900);
+        m_panel->show();
+    }
+    // Chooses `text` in the drop-down of `caption` as a user would.
+    bool choose(const QString &caption, const QString &text)
+    {
+        auto *list = m_panel->findChild<CustomDropDownList *>(caption);
+        if (!list)
+            return false;
+        const int i = list->comboBox()->findText(text);
+        if (i < 0)
+            return false;
+        list->comboBox()->setCurrentIndex(i);
+        Q_EMIT list->comboBox()->activated(i);
+        return true;
+    }
+    static void retype(QLineEdit *edit, const QString &text)
+    {
+        edit->selectAll();
+        edit->del();
+        QTest::keyClicks(edit, text);
+    }
 
 private Q_SLOTS:
     void init()
@@ -367,6 +394,112 @@ private Q_SLOTS:
         flex->input()->lineEdit()->del();
         QTest::keyClicks(flex->input()->lineEdit(), u"2.5"_s);
         QCOMPARE(node()->flex, 2);
+    }
+
+    // What the media and code panels show for a node that lacks the field, while the node keeps
+    // lacking it.
+    void mediaDefaults_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("icon") << u"icon"_s << u"Icon"_s << u"Whatsapp"_s;
+        QTest::newRow("barcode") << u"barcode"_s << u"Type"_s << u"Code128"_s;
+        QTest::newRow("opacity") << u"opacity"_s << u"Opacity"_s << u"0.5"_s;
+        QTest::newRow("image") << u"image"_s << u"Value Type"_s << QString();
+    }
+    void mediaDefaults()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QVERIFY(panelFor(type));
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+            n.value.reset();
+            n.valueType.reset();
+        });
+        rebuildPanel();
+        if (auto *list = m_panel->findChild<CustomDropDownList *>(caption))
+            QCOMPARE(list->value(), shown);
+        else if (auto *field = m_panel->findChild<CustomTextField *>(caption))
+            QCOMPARE(field->text(), shown);
+        else
+            QFAIL("no control");
+        QVERIFY(!node()->value);
+        QVERIFY(!node()->barcodeType);
+    }
+
+    // Each media and code control writes its own field: an icon and a barcode type chosen, the
+    // barcode's typed number and chosen placeholder replacing each other, the opacity cleared to
+    // the empty text, the offsets of a positioned node signed, a QR code's URL into the title.
+    void mediaWrites()
+    {
+        QVERIFY(panelFor(u"icon"_s));
+        QVERIFY(choose(u"Icon"_s, u"Email"_s));
+        QCOMPARE(node()->value, u"Email"_s);
+
+        QVERIFY(panelFor(u"barcode"_s));
+        QVERIFY(choose(u"Type"_s, u"DataMatrix"_s));
+        QCOMPARE(node()->barcodeType, u"DataMatrix"_s);
+        retype(numberEdit(u"Value"_s), u"12a"_s);
+        QCOMPARE(node()->value, u"12"_s);
+        auto *clear = m_panel->findChild<QAbstractButton *>(u"clearValue"_s);
+        QVERIFY(clear);
+        clear->click();
+        QCOMPARE(node()->value, u""_s);
+        QVERIFY(m_panel->findChild<QCheckBox *>(u"Show Text"_s));
+        m_panel->findChild<QCheckBox *>(u"Show Text"_s)->click();
+        QCOMPARE(node()->showBarcodeValue, true);
+
+        QVERIFY(panelFor(u"opacity"_s));
+        retype(numberEdit(u"Opacity"_s), u"0.25"_s);
+        QCOMPARE(node()->value, u"0.25"_s);
+        numberEdit(u"Opacity"_s)->selectAll();
+        numberEdit(u"Opacity"_s)->del();
+        QCOMPARE(node()->value, u""_s);
+
+        QVERIFY(panelFor(u"positioned"_s));
+        retype(numberEdit(u"Left"_s), u"-4"_s);
+        retype(numberEdit(u"Bottom"_s), u"7.5"_s);
+        QCOMPARE(node()->positionedLeft, -4.0);
+        QCOMPARE(node()->positionedBottom, 7.5);
+        QVERIFY(!node()->positionedTop);
+
+        QVERIFY(panelFor(u"qrcode"_s));
+        retype(numberEdit(u"URL"_s), u"https://shop.in"_s);
+        QCOMPARE(node()->title, u"https://shop.in"_s);
+        QVERIFY(m_panel->findChild<ValueDropDownSearch *>(u"valuePicker"_s));
+    }
+
+    // Fields shown for one option appear with it and keep their values in the node while hidden:
+    // an image's URL field, a stack's offsets.
+    void optionFields()
+    {
+        QVERIFY(panelFor(u"image"_s));
+        m_studio->editNode(u"n1"_s, [](TemplateWidgetModelV2 &n) {
+            n.valueType = u"Logo"_s;
+            n.value = u"https://img.in/a.png"_s;
+        });
+        rebuildPanel();
+        QVERIFY(!m_panel->findChild<CustomTextField *>(u"Paste URL Here"_s));
+        QVERIFY(choose(u"Value Type"_s, u"External Url"_s));
+        QCOMPARE(m_studio->selectedWidget.get().valueType, u"External Url"_s);
+        rebuildPanel();
+        auto *url = m_panel->findChild<CustomTextField *>(u"Paste URL Here"_s);
+        QVERIFY(url);
+        QCOMPARE(url->text(), u"https://img.in/a.png"_s);
+
+        QVERIFY(panelFor(u"stack"_s));
+        QVERIFY(!numberEdit(u"X Axis"_s));
+        QVERIFY(choose(u"Alignment"_s, u"Custom"_s));
+        rebuildPanel();
+        retype(numberEdit(u"Y Axis"_s), u"-3"_s);
+        QCOMPARE(node()->stackYAlignment, -3.0);
+        QVERIFY(choose(u"Alignment"_s, u"Center"_s));
+        rebuildPanel();
+        QVERIFY(!numberEdit(u"Y Axis"_s));
+        QCOMPARE(node()->stackAlignment, u"Center"_s);
+        QCOMPARE(node()->stackYAlignment, -3.0);
     }
 
     // The delete asks; "No" keeps the node, "Yes" removes it and empties the selection.

@@ -8,6 +8,7 @@
 #include "app/helpers/design_studio/utils/get_template.h"
 #include "app/helpers/template_values/template_value_lists.h"
 #include "app/modules/design_studio/helper/node_operations.h"
+#include "app/modules/design_studio/helper/pos_widget_edit_view.h"
 #include "app/routes/arguments/printing.h"
 #include "app/routes/page_stack.h"
 #include "app/session/copied_widget.h"
@@ -179,6 +180,13 @@ QCoro::Task<> StudioController::getData()
 QCoro::Task<> StudioController::saveButtonHandler()
 {
     QPointer self(this);
+    // A receipt table whose widths do not make a line cannot print: said, and not saved.
+    if (isReceipt()) {
+        if (const std::optional<QString> problem = receiptWidthProblem(templateModel.get())) {
+            snackbar(false, *problem);
+            co_return;
+        }
+    }
     const QByteArray body = templateModelV2Body(templateModel.get());
     const bool editing = isEdit.get();
     // One co_await per statement: GCC 12 destroys the result of a conditional's co_await twice.

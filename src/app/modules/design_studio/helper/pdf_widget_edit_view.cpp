@@ -1,5 +1,8 @@
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 
+#include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/table_edit_view.h"
+
 #include "app/core/provided.h"
 #include "app/helpers/custom_field_dialogs.h"
 #include "app/helpers/value_drop_down_search.h"
@@ -21,8 +24,10 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/tap_area.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,13 +39,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace design_studio {
-
-namespace {
-// Named apart: the studio's other files share this unit in a unity build.
-namespace edit_view {
-
-using Node = TemplateWidgetModelV2;
+namespace design_studio::edit_view {
 
 // The box of a panel: the accent's stripe over the first 2 % of its width, the pane colour after.
 class PanelBox : public QWidget
@@ -81,39 +80,13 @@ QList<DropDownItem> itemsOf(const QStringList &texts)
     return items;
 }
 
-// The panel's writes go to the node of `id` in the studio's copy of the template.
-struct Writer
-{
-    QPointer<StudioController> studio;
-    QString id;
-
-    void write(const std::function<void(Node &)> &edit, bool tree = false, bool panel = false) const
-    {
-        if (!studio)
-            return;
-        {
-            // Only written: what follows the template or the selection is told below, as the
-            // control says, so a keystroke rebuilds nothing.
-            const QSignalBlocker quietTemplate(&studio->templateModel);
-            const QSignalBlocker quietSelection(&studio->selectedWidget);
-            studio->editNode(id, edit);
-        }
-        // T: the tree and the pane follow the template; W: the pane is made again.
-        if (tree)
-            studio->templateModel.refresh();
-        if (panel)
-            studio->selectedWidget.refresh();
-    }
-};
-
 QWidget *titled(QWidget *field, const QString &caption)
 {
     return new FormChildWithTitle(field, caption);
 }
 
 QWidget *numberField(const QString &caption, std::optional<double> value, bool isSigned,
-                     std::function<void(double)> onNumber,
-                     const QString &missing = QStringLiteral("0.0"))
+                     std::function<void(double)> onNumber, const QString &missing)
 {
     auto *field =
         new CustomTextField({.title = QString(),
@@ -130,7 +103,7 @@ QWidget *numberField(const QString &caption, std::optional<double> value, bool i
 }
 
 QWidget *dropDown(const QString &caption, const QStringList &options, const QString &current,
-                  std::function<void(const QString &)> onChosen, const QString &hint = {})
+                  std::function<void(const QString &)> onChosen, const QString &hint)
 {
     auto *list = new CustomDropDownList(
         hint.isEmpty() ? caption : hint, itemsOf(options),
@@ -139,7 +112,7 @@ QWidget *dropDown(const QString &caption, const QStringList &options, const QStr
     // As narrow as the pane is: a long font name does not widen the panel past it.
     if (auto *combo = list->findChild<QComboBox *>()) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(6);
+        combo->setMinimumContentsLength(3);
     }
     // A stored option the list lacks shows no choice and stays in the node.
     list->setValue(options.contains(current) ? current : QString());
@@ -155,38 +128,51 @@ QCheckBox *checkBox(const QString &caption, bool on, std::function<void(bool)> o
     return check;
 }
 
-// The placeholder picker with its clear button.
-QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
-                     const Writer &writer)
+QWidget *placeholderPicker(const QString &caption, const QList<TemplateValueModel> &catalogue,
+                           const QString &value, std::function<void(const QString &key)> onChosen,
+                           std::function<void()> onClear)
 {
-    auto *picker = new ValueDropDownSearch(studio->valueList, node.value.value_or(QString()),
-                                           [writer](const TemplateValueModel &entry) {
-                                               const QString key = entry.key;
-                                               writer.write([key](Node &n) { n.value = key; });
-                                           });
+    auto *picker = new ValueDropDownSearch(
+        catalogue, value, [onChosen = std::move(onChosen)](const TemplateValueModel &entry) {
+            if (onChosen)
+                onChosen(entry.key);
+        });
     picker->setObjectName(u"valuePicker"_s);
     const ThemeRoles roles = ThemeHelper::roles();
-    auto *clear = new RoundedIconButton(
-        {.icon = u":/assets/icons/refresh.svg"_s,
-         .iconColor = roles.text,
-         .bgColor = roles.raised,
-         .splashColor = roles.primaryTint20,
-         .onTap = [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); },
-         .iconSize = 16,
-         .padding = 8});
+    auto *clear = new RoundedIconButton({.icon = u":/assets/icons/refresh.svg"_s,
+                                         .iconColor = roles.text,
+                                         .bgColor = roles.raised,
+                                         .splashColor = roles.primaryTint20,
+                                         .onTap = std::move(onClear),
+                                         .iconSize = 16,
+                                         .padding = 8});
     clear->setObjectName(u"clearValue"_s);
     clear->setAccessibleName(u"Clear"_s);
     return titled(ui::widget(ui::row({ui::Item(picker).grow(1), clear})), caption);
 }
+
+namespace {
+// The placeholder picker of a node's `value`, over the studio's catalogue.
+QWidget *valuePicker(const QString &caption, const Node &node, StudioController *studio,
+                     const Writer &writer)
+{
+    return placeholderPicker(
+        caption, studio->valueList, node.value.value_or(QString()),
+        [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); },
+        [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); });
+}
+} // namespace
 
 // A colour row: the caption, the colour's text in small grey and its swatch; a tap on the
 // swatch opens the wheel and writes what it answers.
 class ColourRow : public QWidget
 {
 public:
-    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked)
+    ColourRow(const QString &caption, const QString &text, std::function<void(QString)> onPicked,
+              QColor blank = named_colours::defaultInk())
         : m_text(text)
         , m_onPicked(std::move(onPicked))
+        , m_blank(blank)
     {
         setObjectName(caption);
         auto *title = new CustomText(caption, CustomText::style(13, 500));
@@ -218,8 +204,8 @@ protected:
             p.setRenderHint(QPainter::Antialiasing);
             const std::optional<quint32> argb = color_text::argb(m_text);
             p.setPen(QPen(ThemeHelper::roles().border, 1));
-            // No colour yet: the type prints black.
-            p.setBrush(argb ? QColor::fromRgba(*argb) : named_colours::defaultInk());
+            // No colour yet: what the node prints without one (black for a text).
+            p.setBrush(argb ? QColor::fromRgba(*argb) : m_blank);
             p.drawEllipse(QRectF(m_swatch->rect()).adjusted(1, 1, -1, -1));
             return true;
         }
@@ -240,6 +226,7 @@ private:
 
     QString m_text;
     std::function<void(QString)> m_onPicked;
+    QColor m_blank;
     CustomText *m_shown = nullptr;
     TapArea *m_swatch = nullptr;
 };
@@ -265,9 +252,9 @@ QCoro::Task<> chooseCustomField(Writer writer, QPointer<QWidget> context)
 
 // The custom field row: the chosen field's title, read only; a tap opens "Select Custom
 // Fields". A chooser closed without a choice leaves the node's custom field as it was.
-QWidget *customFieldRow(const Node &node, const Writer &writer)
+QWidget *customFieldRow(const Node &node, const Writer &writer, const QString &prefix)
 {
-    QString caption = u"C.F Value "_s;
+    QString caption = prefix;
     if (node.customFieldValueRef)
         caption += u"("_s + node.customFieldValueRef->toUpper() + u")"_s;
     auto *field = new TapArea;
@@ -307,7 +294,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
             u"Select Value Type"_s));
     }
     if (!priceCode && node.valueType == u"Custom Field"_s)
-        column->addWidget(customFieldRow(node, writer));
+        column->addWidget(customFieldRow(node, writer, u"C.F Value "_s));
     if (priceCode || node.valueType == u"General"_s)
         column->addWidget(
             valuePicker(priceCode ? u"Value"_s : u"General Value"_s, node, studio, writer));
@@ -382,9 +369,55 @@ QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, con
     });
 }
 
+namespace {
+// Two controls side by side while the pane is wide enough for both, one under the other in a
+// narrow one (a third of a 700-wide window), so a panel never runs past its pane.
+class SideBySide : public QWidget
+{
+public:
+    SideBySide(QWidget *left, QWidget *right)
+    {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(10);
+        m_layout->addWidget(left, 1);
+        m_layout->addWidget(right, 1);
+    }
+    QSize minimumSizeHint() const override
+    {
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < m_layout->count(); ++i) {
+            const QSize child = m_layout->itemAt(i)->minimumSize();
+            width = std::max(width, child.width());
+            height += child.height();
+        }
+        return {width, height};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        int needed = m_layout->spacing();
+        for (int i = 0; i < m_layout->count(); ++i)
+            needed += m_layout->itemAt(i)->minimumSize().width();
+        const auto direction =
+            width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout *m_layout;
+};
+} // namespace
+
 QWidget *pair(QWidget *left, QWidget *right)
 {
-    return ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(1)}));
+    return new SideBySide(left, right);
 }
 
 // The page flags of a container or a flexible node: "Fixed" on turns "Last Page" and "Tax Page"
@@ -415,6 +448,122 @@ QWidget *colourOf(const QString &caption, const Node &node, std::optional<QStrin
                              if (writer.studio)
                                  startTask(writer.studio->getData());
                          });
+}
+
+// A one-line text field written as typed; `numberRule` lets only a plain number be typed, but
+// the text is stored as it stands (the empty text too).
+QWidget *textOf(const QString &caption, const QString &text, bool numberRule,
+                std::function<void(const QString &)> onText, const QString &hint)
+{
+    auto *field = new CustomTextField({.title = QString(),
+                                       .initvalue = text,
+                                       .isNumberOnly = numberRule,
+                                       .onChanged = std::move(onText)});
+    field->setObjectName(caption.isEmpty() ? hint : caption);
+    if (!hint.isEmpty())
+        field->input()->lineEdit()->setPlaceholderText(hint);
+    return caption.isEmpty() ? static_cast<QWidget *>(field) : titled(field, caption);
+}
+
+QWidget *heightAndWidth(const Node &node, const Writer &writer, const QString &missing)
+{
+    return pair(numberOfField(u"Height"_s, node, &Node::height, writer, false, false, missing),
+                numberOfField(u"Width"_s, node, &Node::width, writer, false, false, missing));
+}
+
+// "Alignment" over the stack options and, while it is "Custom", the signed offsets; the field
+// holding the option is the stack's own or the container's.
+void addStackAlignment(QVBoxLayout *column, const Node &node, const Writer &writer,
+                       std::optional<QString> Node::*field)
+{
+    column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
+                               (node.*field).value_or(QString()),
+                               [writer, field](const QString &v) {
+                                   // The offsets show or hide with "Custom".
+                                   writer.write([field, v](Node &n) { n.*field = v; }, true, true);
+                               }));
+    // Hidden with another option, the offsets stay in the node.
+    if (node.*field == u"Custom"_s)
+        column->addWidget(
+            pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
+                 numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+}
+
+void addMediaControls(QVBoxLayout *column, const Node &node, StudioController *studio,
+                      const Writer &writer, const TitleHandler &titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const auto writeValue = [writer](const QString &text) {
+        writer.write([text](Node &n) { n.value = text; });
+    };
+    if (type == u"stack"_s) {
+        addStackAlignment(column, node, writer, &Node::stackAlignment);
+    } else if (type == u"positioned"_s) {
+        column->addWidget(
+            pair(numberOfField(u"Left"_s, node, &Node::positionedLeft, writer, true, false, {}),
+                 numberOfField(u"Right"_s, node, &Node::positionedRight, writer, true, false, {})));
+        column->addWidget(pair(
+            numberOfField(u"Top"_s, node, &Node::positionedTop, writer, true, false, {}),
+            numberOfField(u"Bottom"_s, node, &Node::positionedBottom, writer, true, false, {})));
+    } else if (type == u"opacity"_s) {
+        // Stored as typed: the renderer reads a number from it, 0.5 when there is none.
+        column->addWidget(textOf(u"Opacity"_s, node.value.value_or(u"0.5"_s), true, writeValue));
+    } else if (type == u"qrcode"_s) {
+        auto *url = new CustomTextField({.title = QString(),
+                                         .initvalue = node.title.value_or(QString()),
+                                         .onChanged = [titleHandler](const QString &text) {
+                                             if (titleHandler)
+                                                 titleHandler(text);
+                                         }});
+        url->setObjectName(u"URL"_s);
+        column->addWidget(titled(url, u"URL"_s));
+        column->addWidget(valuePicker(u"Value"_s, node, studio, writer));
+        column->addWidget(heightAndWidth(node, writer, {}));
+    } else if (type == u"image"_s) {
+        const QString valueType = node.valueType.value_or(QString());
+        column->addWidget(dropDown(
+            u"Value Type"_s, {u"Logo"_s, u"General"_s, u"External Url"_s, u"Preset"_s}, valueType,
+            [writer](const QString &v) {
+                // The value stays: switching back shows it again.
+                writer.write([v](Node &n) { n.valueType = v; }, false, true);
+            },
+            u"Select Value Type"_s));
+        // Written as typed: made again at each keystroke, the field would lose the keyboard.
+        if (valueType == u"External Url"_s)
+            column->addWidget(
+                textOf({}, node.value.value_or(QString()), false, writeValue, u"Paste URL Here"_s));
+        else if (valueType == u"Preset"_s)
+            column->addWidget(
+                textOf({}, node.value.value_or(QString()), false, writeValue, u"Preset Name"_s));
+        column->addWidget(heightAndWidth(node, writer, {}));
+    } else if (type == u"icon"_s) {
+        column->addWidget(heightAndWidth(node, writer, {}));
+        const QStringList names = PdfConfig::iconNameList();
+        // A node without an icon shows the first one and keeps none until another is chosen.
+        column->addWidget(dropDown(u"Icon"_s, names, node.value.value_or(names.value(0)),
+                                   [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.value = v; }, true);
+                                       if (writer.studio)
+                                           startTask(writer.studio->getData());
+                                   }));
+    } else if (type == u"barcode"_s) {
+        // "Value" and "Data" are the one field: a typed number and a chosen placeholder replace
+        // each other.
+        column->addWidget(textOf(u"Value"_s, node.value.value_or(QString()), true, writeValue));
+        column->addWidget(valuePicker(u"Data"_s, node, studio, writer));
+        column->addWidget(dropDown(u"Type"_s, PdfConfig::barcodeTypes(),
+                                   node.barcodeType.value_or(u"Code128"_s),
+                                   [writer](const QString &v) {
+                                       writer.write([v](Node &n) { n.barcodeType = v; }, true);
+                                       if (writer.studio)
+                                           startTask(writer.studio->getData());
+                                   }));
+        column->addWidget(heightAndWidth(node, writer, {}));
+        column->addWidget(flagOf(u"Show Text"_s, node, &Node::showBarcodeValue, writer));
+    } else if (type == u"horizontalLine"_s) {
+        column->addWidget(heightAndWidth(node, writer, {}));
+        column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer));
+    }
 }
 
 void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writer)
@@ -482,14 +631,7 @@ void addLayoutControls(QVBoxLayout *column, const Node &node, const Writer &writ
                                flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
         column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer));
         column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::borderColor, writer));
-        column->addWidget(dropDown(u"Alignment"_s, PdfConfig::stackAlignmentList(),
-                                   node.alignment.value_or(QString()), [writer](const QString &v) {
-                                       writer.write([v](Node &n) { n.alignment = v; }, true, true);
-                                   }));
-        if (node.alignment == u"Custom"_s)
-            column->addWidget(
-                pair(numberOfField(u"X Axis"_s, node, &Node::stackXAlignment, writer, true),
-                     numberOfField(u"Y Axis"_s, node, &Node::stackYAlignment, writer, true)));
+        addStackAlignment(column, node, writer, &Node::alignment);
     }
 }
 
@@ -505,8 +647,15 @@ QCoro::Task<> deleteNode(QPointer<StudioController> studio, QString id, QString 
     studio->templateModel.refresh();
 }
 
-} // namespace edit_view
-} // namespace
+QWidget *colourRow(const QString &caption, const QString &text,
+                   std::function<void(QString)> onPicked, QColor blank)
+{
+    return new ColourRow(caption, text, std::move(onPicked), blank);
+}
+
+} // namespace design_studio::edit_view
+
+namespace design_studio {
 
 std::optional<PanelLook> panelLookOf(const QString &type)
 {
@@ -520,6 +669,17 @@ std::optional<PanelLook> panelLookOf(const QString &type)
         {u"column"_s, u"Column"_s},
         {u"container"_s, u"Container"_s},
         {u"flexible"_s, u"Flexible"_s},
+        {u"stack"_s, u"Stack"_s},
+        {u"positioned"_s, u"Positioned"_s},
+        {u"opacity"_s, u"Opacity"_s},
+        {u"qrcode"_s, u"QR Code"_s},
+        {u"image"_s, u"Image"_s},
+        {u"icon"_s, u"Icon"_s},
+        {u"barcode"_s, u"Barcode"_s},
+        {u"horizontalLine"_s, u"Horizontal Dash Line"_s},
+        {u"table"_s, u"Table"_s},
+        {u"taxTable"_s, u"Tax Table"_s},
+        {u"gstPercentageBreakup"_s, u"GST Breakup (%)"_s},
     };
     const auto found = captions.constFind(type);
     if (found == captions.constEnd())
@@ -554,22 +714,19 @@ std::optional<double> numberOf(const QString &text)
     return n;
 }
 
-QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
-                               TitleHandler titleHandler)
+QWidget *edit_view::panelFrame(const Node &node, StudioController *studio, const QString &caption,
+                               QColor accent, QVBoxLayout **content)
 {
-    const QString type = node.type.value_or(QString());
-    const std::optional<PanelLook> look = panelLookOf(type);
-    if (!look || !studio)
-        return nullptr;
-    auto *box = new edit_view::PanelBox(look->accent);
+    auto *box = new edit_view::PanelBox(accent);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(18, 10, 10, 10);
+    column->setContentsMargins(14, 10, 6, 10);
     column->setSpacing(10);
-    auto *caption = new CustomText(look->caption, CustomText::style(14, 600));
-    caption->setObjectName(u"panelCaption"_s);
+    auto *title = new CustomText(caption, CustomText::style(14, 600));
+    title->setObjectName(u"panelCaption"_s);
     const ThemeRoles roles = ThemeHelper::roles();
     QPointer<StudioController> guarded(studio);
     QPointer<QWidget> context(box);
+    const QString type = node.type.value_or(QString());
     auto *remove = new RoundedIconButton(
         {.icon = u":/assets/icons/close.svg"_s,
          .iconColor = roles.danger,
@@ -581,13 +738,28 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioControll
          .padding = 6});
     remove->setObjectName(u"deleteNode"_s);
     remove->setAccessibleName(u"Delete"_s);
-    column->addWidget(ui::widget(ui::row({ui::Item(caption).grow(1), remove})));
-    const edit_view::Writer writer{guarded, node.id};
+    column->addWidget(ui::widget(ui::row({ui::Item(title).grow(1), remove})));
+    *content = column;
+    return box;
+}
+
+QWidget *getEditWidgetFromJson(const TemplateWidgetModelV2 &node, StudioController *studio,
+                               TitleHandler titleHandler)
+{
+    const QString type = node.type.value_or(QString());
+    const std::optional<PanelLook> look = panelLookOf(type);
+    if (!look || !studio)
+        return nullptr;
+    QVBoxLayout *column = nullptr;
+    QWidget *box = edit_view::panelFrame(node, studio, look->caption, look->accent, &column);
+    const edit_view::Writer writer{studio, node.id};
     if (type == u"text"_s || type == u"priceCode"_s)
         edit_view::addTextControls(column, node, studio, writer, titleHandler,
                                    type == u"priceCode"_s);
     else
         edit_view::addLayoutControls(column, node, writer);
+    edit_view::addMediaControls(column, node, studio, writer, titleHandler);
+    addTableControls(column, node, studio);
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/modules/design_studio/helper/pos_widget_edit_view.h"
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/utils/start_task.h"
@@ -80,7 +81,11 @@ void AppDesign::rebuild()
         }
         studio->templateModel.refresh();
     };
-    if (QWidget *panel = getEditWidgetFromJson(node, m_studio, titleHandler)) {
+    QWidget *panel = m_studio->isReceipt()
+                         ? getEditPosWidgetFromJson(
+                               node, [titleHandler](const QString &title) { titleHandler(title); })
+                         : getEditWidgetFromJson(node, m_studio, titleHandler);
+    if (panel) {
         m_column->addWidget(panel);
         m_column->addStretch(1);
         return;
