@@ -624,6 +624,39 @@ bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
+namespace {
+
+// The initials' circle of a photo piece as a picture, made once per look: a screenful of faces
+// whose photos are still coming draws a picture each instead of shaping and filling the letters
+// on every frame. Drawn on the window's thread only; the theme's colours and the font are in the
+// key, so a change of theme makes new ones.
+const QImage &lettersCircle(const QString &initials, QColor fill, QColor ink, QSize size, qreal dpr)
+{
+    static QCache<QString, QImage> made(2'000);
+    const QString key = initials + u'|' + QString::number(fill.rgba()) + u'|' +
+                        QString::number(ink.rgba()) + u'|' + QString::number(size.width()) + u'x' +
+                        QString::number(size.height()) + u'@' + QString::number(dpr) + u'|' +
+                        appFont().key();
+    if (const QImage *kept = made.object(key))
+        return *kept;
+    auto *picture = new QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture->setDevicePixelRatio(dpr);
+    picture->fill(Qt::transparent);
+    QPainter painter(picture);
+    Avathar letters;
+    letters.initials = initials;
+    letters.fill = fill;
+    letters.ink = ink;
+    letters.diameter = size.width();
+    letters.fontSize = 14;
+    letters.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    made.insert(key, picture);
+    return *made.object(key);
+}
+
+} // namespace
+
 GridPieceDelegate::GridPieceDelegate(const GridColumn &column, const DataGrid *grid,
                                      QObject *parent)
     : QStyledItemDelegate(parent)
@@ -782,14 +815,8 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 if (const QPoint cell(index.column(), index.row()); !cells.contains(cell))
                     cells.append(cell);
             }
-            Avathar letters;
-            letters.initials = piece.text;
-            letters.fill = piece.fill;
-            letters.ink = colour;
-            letters.diameter = rect.width();
-            letters.fontSize = 14;
-            letters.paint(*painter, QRectF(rect));
-            painter->setFont(option.font);
+            painter->drawImage(QRectF(rect),
+                               lettersCircle(piece.text, piece.fill, colour, rect.size(), dpr));
             break;
         }
         }
