@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -38,8 +39,17 @@ struct GridLaidLines
     struct Line
     {
         QTextLayout layout;
+        // The line's glyphs, taken once: drawing them as they are skips the layout's own
+        // drawing, a third of a cell's paint.
+        QList<QGlyphRun> runs;
         qreal width = 0;
         qreal height = 0;
+
+        void draw(QPainter *painter, QPointF at) const
+        {
+            for (const QGlyphRun &run : runs)
+                painter->drawGlyphRun(at, run);
+        }
     };
 
     QCache<QString, Line> kept{2'048};
@@ -75,6 +85,7 @@ struct GridLaidLines
         laid->layout.endLayout();
         laid->width = made.naturalTextWidth();
         laid->height = made.height();
+        laid->runs = laid->layout.glyphRuns();
         kept.insert(key, laid);
         // Just inserted, so still kept: the cache is larger than one.
         return *kept.object(key);
@@ -523,7 +534,7 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                                              QSizeF(line.width, line.height).toSize(), textRect);
     painter->save();
     painter->setPen(colour);
-    line.layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    line.draw(painter, QPointF(textRect.x(), placed.top()));
     painter->restore();
 }
 
@@ -773,8 +784,7 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 m_lines = std::make_shared<GridLaidLines>();
             const GridLaidLines::Line &line = m_lines->line(
                 piece.text, option.font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone);
-            line.layout.draw(painter,
-                             QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
+            line.draw(painter, QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
             break;
         }
         case CellPiece::Kind::icon:
