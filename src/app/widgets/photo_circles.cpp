@@ -15,6 +15,11 @@
 
 #include <cmath>
 
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,6 +27,23 @@ namespace {
 QString keyOf(const QString &url, int side)
 {
     return url + u'|' + QString::number(side);
+}
+
+// Puts the calling thread behind the window's: fetching and cutting photos give way to painting
+// when they share the cores, so a screenful of faces arriving does not hold back its frame; they
+// still run beside any other work. Linux keeps a niceness per thread, which Qt's priorities leave
+// alone; elsewhere Qt's lower priority does it.
+void behindTheWindow()
+{
+#if defined(Q_OS_LINUX)
+    thread_local bool lowered = false;
+    if (!lowered) {
+        lowered = true;
+        setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+    }
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
 }
 
 } // namespace
@@ -41,6 +63,7 @@ PhotoCircles::PhotoCircles(QObject *parent)
     m_fetchThread.start();
     m_fetcher = new QObject;
     m_fetcher->moveToThread(&m_fetchThread);
+    QMetaObject::invokeMethod(m_fetcher, &behindTheWindow, Qt::QueuedConnection);
 }
 
 PhotoCircles::~PhotoCircles()
@@ -117,6 +140,7 @@ void PhotoCircles::fetch(const QString &url, const QSet<int> &sides)
                     return;
                 }
                 m_cutters.start([this, url, sides, bytes] {
+                    behindTheWindow();
                     Arrival arrival{.url = url, .bytes = bytes, .circles = {}, .fetched = true};
                     for (const int side : sides)
                         arrival.circles.append({side, cut(bytes, side)});
@@ -131,6 +155,7 @@ void PhotoCircles::scale(const QString &url, int side, const QByteArray &bytes)
 {
     m_scaling.insert(keyOf(url, side));
     m_cutters.start([this, url, side, bytes] {
+        behindTheWindow();
         deliver({.url = url, .bytes = {}, .circles = {{side, cut(bytes, side)}}, .fetched = false});
     });
 }

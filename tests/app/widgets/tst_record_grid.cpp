@@ -29,6 +29,7 @@
 #include <QCoroTask>
 
 #include <atomic>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace grid;
@@ -253,6 +254,7 @@ private Q_SLOTS:
     void aScreenDecidesWhatThePagerLoads();
     void largeHeldListsAreMadeOffTheUiThread();
     void aBurstOfLargeListsIsMadeTwice();
+    void aLongListsRowsMadeInPartsAreItsRowsInOrder();
     void aLargeListsFooterAndLayoutComeWithItsRows();
     void largePagesAreMadeOffTheUiThread();
     void aLargeListCutOnAWorkerOpensTheRecordsShown();
@@ -1055,6 +1057,38 @@ void TestRecordGrid::aLargeListsFooterAndLayoutComeWithItsRows()
 // A followed list of thousands changed many times before the loop turns (a burst of saved
 // records): one making runs and the rest wait as one, the latest, instead of a worker holding a
 // copy of every row for each change.
+// A list long enough to be made on several threads: every row is the one its record makes
+// alone, in the list's order, counted from the page's first position, naming its own record;
+// a getter that throws on one record fails the whole making, as it does on one thread.
+void TestRecordGrid::aLongListsRowsMadeInPartsAreItsRowsInOrder()
+{
+    const RecordColumns<Register> columns = registerColumns();
+    // Several parts, the last one short.
+    const QList<Register> registers =
+        makeRegisters(int(RecordColumns<Register>::rowsInPartsFrom) * 2 + 7);
+    const QList<GridRow> rows = columns.rows(registers, 101);
+    QCOMPARE(rows.size(), registers.size());
+    const QStringList fields{u"id"_s, u"sn"_s, u"startDate"_s, u"open"_s, u"close"_s};
+    for (qsizetype i = 0; i < registers.size(); ++i) {
+        const GridRow alone = columns.row(registers[i], 101 + i, i);
+        QCOMPARE(rows[i].source(), i);
+        for (const QString &field : fields) {
+            if (rows[i].cell(field).value() != alone.cell(field).value())
+                QFAIL(qPrintable(u"row %1, %2"_s.arg(i).arg(field)));
+        }
+    }
+    QCOMPARE(rows.last().cell(u"sn"_s).number(), double(100 + registers.size()));
+
+    RecordColumns<Register> throwing = registerColumns();
+    const QString last = *registers.last().id;
+    throwing.add({.title = u"Checked"_s, .field = u"checked"_s}, [last](const Register &r) {
+        if (r.id == last)
+            throw std::runtime_error("unreadable record");
+        return gridValue(*r.id);
+    });
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, throwing.rows(registers));
+}
+
 void TestRecordGrid::aBurstOfLargeListsIsMadeTwice()
 {
     const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;

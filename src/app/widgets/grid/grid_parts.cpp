@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -38,8 +39,17 @@ struct GridLaidLines
     struct Line
     {
         QTextLayout layout;
+        // The line's glyphs, taken once: drawing them as they are skips the layout's own
+        // drawing, a third of a cell's paint.
+        QList<QGlyphRun> runs;
         qreal width = 0;
         qreal height = 0;
+
+        void draw(QPainter *painter, QPointF at) const
+        {
+            for (const QGlyphRun &run : runs)
+                painter->drawGlyphRun(at, run);
+        }
     };
 
     QCache<QString, Line> kept{2'048};
@@ -75,6 +85,7 @@ struct GridLaidLines
         laid->layout.endLayout();
         laid->width = made.naturalTextWidth();
         laid->height = made.height();
+        laid->runs = laid->layout.glyphRuns();
         kept.insert(key, laid);
         // Just inserted, so still kept: the cache is larger than one.
         return *kept.object(key);
@@ -523,7 +534,7 @@ void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
                                              QSizeF(line.width, line.height).toSize(), textRect);
     painter->save();
     painter->setPen(colour);
-    line.layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    line.draw(painter, QPointF(textRect.x(), placed.top()));
     painter->restore();
 }
 
@@ -623,6 +634,39 @@ bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+namespace {
+
+// The initials' circle of a photo piece as a picture, made once per look: a screenful of faces
+// whose photos are still coming draws a picture each instead of shaping and filling the letters
+// on every frame. Drawn on the window's thread only; the theme's colours and the font are in the
+// key, so a change of theme makes new ones.
+const QImage &lettersCircle(const QString &initials, QColor fill, QColor ink, QSize size, qreal dpr)
+{
+    static QCache<QString, QImage> made(2'000);
+    const QString key = initials + u'|' + QString::number(fill.rgba()) + u'|' +
+                        QString::number(ink.rgba()) + u'|' + QString::number(size.width()) + u'x' +
+                        QString::number(size.height()) + u'@' + QString::number(dpr) + u'|' +
+                        appFont().key();
+    if (const QImage *kept = made.object(key))
+        return *kept;
+    auto *picture = new QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture->setDevicePixelRatio(dpr);
+    picture->fill(Qt::transparent);
+    QPainter painter(picture);
+    Avathar letters;
+    letters.initials = initials;
+    letters.fill = fill;
+    letters.ink = ink;
+    letters.diameter = size.width();
+    letters.fontSize = 14;
+    letters.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    made.insert(key, picture);
+    return *made.object(key);
+}
+
+} // namespace
 
 GridPieceDelegate::GridPieceDelegate(const GridColumn &column, const DataGrid *grid,
                                      QObject *parent)
@@ -740,8 +784,7 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 m_lines = std::make_shared<GridLaidLines>();
             const GridLaidLines::Line &line = m_lines->line(
                 piece.text, option.font, 0, Qt::AlignLeft, Qt::LeftToRight, Qt::ElideNone);
-            line.layout.draw(painter,
-                             QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
+            line.draw(painter, QPointF(rect.x(), rect.top() + (rect.height() - line.height) / 2));
             break;
         }
         case CellPiece::Kind::icon:
@@ -782,14 +825,8 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                 if (const QPoint cell(index.column(), index.row()); !cells.contains(cell))
                     cells.append(cell);
             }
-            Avathar letters;
-            letters.initials = piece.text;
-            letters.fill = piece.fill;
-            letters.ink = colour;
-            letters.diameter = rect.width();
-            letters.fontSize = 14;
-            letters.paint(*painter, QRectF(rect));
-            painter->setFont(option.font);
+            painter->drawImage(QRectF(rect),
+                               lettersCircle(piece.text, piece.fill, colour, rect.size(), dpr));
             break;
         }
         }

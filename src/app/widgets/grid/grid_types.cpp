@@ -61,11 +61,6 @@ GridCell::GridCell(const GridCell &other)
     copyFrom(other);
 }
 
-GridCell::GridCell(GridCell &&other) noexcept
-{
-    moveFrom(std::move(other));
-}
-
 GridCell &GridCell::operator=(const GridCell &other)
 {
     if (this != &other) {
@@ -73,20 +68,6 @@ GridCell &GridCell::operator=(const GridCell &other)
         copyFrom(other);
     }
     return *this;
-}
-
-GridCell &GridCell::operator=(GridCell &&other) noexcept
-{
-    if (this != &other) {
-        clear();
-        moveFrom(std::move(other));
-    }
-    return *this;
-}
-
-GridCell::~GridCell()
-{
-    clear();
 }
 
 void GridCell::copyFrom(const GridCell &other)
@@ -99,30 +80,6 @@ void GridCell::copyFrom(const GridCell &other)
     }
     m_kind = other.m_kind;
     m_empty = other.m_empty;
-}
-
-void GridCell::moveFrom(GridCell &&other) noexcept
-{
-    switch (other.m_kind) {
-    case Kind::none: break;
-    case Kind::text: new (&m_store.text) QString(std::move(other.m_store.text)); break;
-    case Kind::number: m_store.number = other.m_store.number; break;
-    case Kind::date: new (&m_store.date) Dated(std::move(other.m_store.date)); break;
-    }
-    m_kind = other.m_kind;
-    m_empty = other.m_empty;
-}
-
-void GridCell::clear() noexcept
-{
-    switch (m_kind) {
-    case Kind::none:
-    case Kind::number: break;
-    case Kind::text: m_store.text.~QString(); break;
-    case Kind::date: m_store.date.~Dated(); break;
-    }
-    m_kind = Kind::none;
-    m_empty = true;
 }
 
 GridValue GridCell::value() const

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,10 +43,19 @@ public:
     GridCell() noexcept {}
     GridCell(GridValue value); // NOLINT(google-explicit-constructor): cells are written as values
     GridCell(const GridCell &other);
-    GridCell(GridCell &&other) noexcept;
+    // The moves and the destructor are in line: making, sorting and dropping a long list's rows
+    // does them millions of times, mostly on numbers, where they are a copy of 16 bytes.
+    GridCell(GridCell &&other) noexcept { moveFrom(std::move(other)); }
     GridCell &operator=(const GridCell &other);
-    GridCell &operator=(GridCell &&other) noexcept;
-    ~GridCell();
+    GridCell &operator=(GridCell &&other) noexcept
+    {
+        if (this != &other) {
+            clear();
+            moveFrom(std::move(other));
+        }
+        return *this;
+    }
+    ~GridCell() { clear(); }
 
     GridValue value() const;
     // No value, an empty text or an invalid date: sorts before everything else.
@@ -88,8 +99,28 @@ private:
     };
 
     void copyFrom(const GridCell &other);
-    void moveFrom(GridCell &&other) noexcept;
-    void clear() noexcept;
+    void moveFrom(GridCell &&other) noexcept
+    {
+        switch (other.m_kind) {
+        case Kind::none: break;
+        case Kind::text: new (&m_store.text) QString(std::move(other.m_store.text)); break;
+        case Kind::number: m_store.number = other.m_store.number; break;
+        case Kind::date: new (&m_store.date) Dated(std::move(other.m_store.date)); break;
+        }
+        m_kind = other.m_kind;
+        m_empty = other.m_empty;
+    }
+    void clear() noexcept
+    {
+        switch (m_kind) {
+        case Kind::none:
+        case Kind::number: break;
+        case Kind::text: m_store.text.~QString(); break;
+        case Kind::date: m_store.date.~Dated(); break;
+        }
+        m_kind = Kind::none;
+        m_empty = true;
+    }
 
     Store m_store;
     Kind m_kind = Kind::none;

@@ -113,6 +113,13 @@ QString fieldKey(M R::*member)
 
 void applyLooks(GridColumn &column, look::Looks looks);
 
+// Runs `make(from, to)` over [0, count) in parts of `part`, on the calling thread and on the
+// program's pool threads that are idle at once, and returns when every part is made. The caller
+// makes every part no worker took, so a busy pool only makes it slower, never waits on it. An
+// exception from a part is thrown here once every part that was begun has ended.
+void inParts(qsizetype count, qsizetype part,
+             const std::function<void(qsizetype, qsizetype)> &make);
+
 } // namespace detail
 
 // The two columns most lists open with: the record's id, kept in the row for the actions but
@@ -285,11 +292,27 @@ public:
     {
         const qint64 first = m_eachPage ? 1 : firstPosition;
         QList<GridRow> out;
-        out.reserve(records.size());
-        for (qsizetype i = 0; i < records.size(); ++i)
-            out.append(row(records[i], first + i, i));
+        if (records.size() < rowsInPartsFrom) {
+            out.reserve(records.size());
+            for (qsizetype i = 0; i < records.size(); ++i)
+                out.append(row(records[i], first + i, i));
+            return out;
+        }
+        // A long list (a report's tens of thousands of lines) is made on more than one core:
+        // on one, making its rows is most of the wait before a tab's first page shows.
+        layout(); // made once, before the parts read it
+        out.resize(records.size());
+        GridRow *made = out.data();
+        detail::inParts(records.size(), rowsInPartsFrom / 2,
+                        [this, &records, made, first](qsizetype from, qsizetype to) {
+                            for (qsizetype i = from; i < to; ++i)
+                                made[i] = row(records[i], first + i, i);
+                        });
         return out;
     }
+
+    // From this many records, rows() makes them in parts on more than one thread.
+    static constexpr qsizetype rowsInPartsFrom = 4'096;
 
     // The rows' shared field keys, made on first use: a table handed to a worker has it made
     // first, on the thread that owns the table.

@@ -243,6 +243,32 @@ private Q_SLOTS:
             rows);
     }
 
+    // A product's values are the two-place figures the report shows, read back: a sum that
+    // lies exactly halfway rounds away from zero, one just below a half (2.675 is held as
+    // 2.67499...) does not.
+    void valuesAreTheTwoPlacesShown_data()
+    {
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("value");
+        QTest::newRow("a half up") << 1.0 << 0.125 << 0.13;
+        QTest::newRow("another half up") << 1.0 << 0.625 << 0.63;
+        QTest::newRow("a half below nothing") << -1.0 << 0.125 << -0.13;
+        QTest::newRow("just below a half") << 1.0 << 2.675 << 2.67;
+        QTest::newRow("many places") << 3.0 << 4.115226 << 12.35;
+    }
+    void valuesAreTheTwoPlacesShown()
+    {
+        QFETCH(double, stock);
+        QFETCH(double, price);
+        QFETCH(double, value);
+        const QList<stock_report::StockRow> made = stock_report::rows(
+            {parsed(product(u"P1"_s, u"A"_s, {{.stock = stock, .price = price}}))},
+            {.tab = stock_report::allTab, .variations = false, .locationNames = {}});
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made[0].intValueP, value);
+    }
+
     // The narrowing keeps the lines of the chosen locations, the brand and the categories, and
     // never touches the list it starts from; a product without brand or category fails those
     // filters but not the others.

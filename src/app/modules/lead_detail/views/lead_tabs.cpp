@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHash>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -74,25 +75,43 @@ CustomText *note(const QString &shownText, int size = 13, int weight = 400)
     return label;
 }
 
-// Entries by their day, in the order given; those without a date are left out.
+// The local day an entry is dated; null for an undated one.
+QDate localDay(const std::optional<DateTimeValue> &date)
+{
+    return dated(date) ? date->dateTime().toLocalTime().date() : QDate();
+}
+
+// Entries by their local day, in the order given; those without a date are left out. A day's
+// entries come together under its first, even when others lie between them. Days are compared
+// as dates, not as their labels: formatting every entry's day costs a long history's first frame.
 template<typename E>
-QList<QList<E>> byDay(const QList<E> &entries)
+QList<QList<E>> byDay(const QList<const E *> &entries)
 {
     QList<QList<E>> groups;
-    QStringList days;
-    for (const E &entry : entries) {
-        if (!dated(entry.date))
+    QHash<QDate, qsizetype> at;
+    for (const E *entry : entries) {
+        const QDate day = localDay(entry->date);
+        if (!day.isValid())
             continue;
-        const QString day = formatting::date(entry.date->dateTime().toLocalTime(), u"dd MMMM yyyy");
-        const qsizetype at = days.indexOf(day);
-        if (at < 0) {
-            days.append(day);
-            groups.append({entry});
+        const auto found = at.constFind(day);
+        if (found == at.cend()) {
+            at.insert(day, groups.size());
+            groups.append({*entry});
         } else {
-            groups[at].append(entry);
+            groups[*found].append(*entry);
         }
     }
     return groups;
+}
+
+template<typename E>
+QList<const E *> inOrder(const QList<E> &entries)
+{
+    QList<const E *> order;
+    order.reserve(entries.size());
+    for (const E &entry : entries)
+        order.append(&entry);
+    return order;
 }
 
 // A copy button: the value on the clipboard and `told` as a success.
@@ -219,13 +238,26 @@ void addActivity(DetailPage &page, LeadDetailController *c)
 void addActivityLog(DetailPage &page, QList<RepairLogModel> logs)
 {
     page.addHeading(u"Activity"_s);
-    std::stable_sort(
-        logs.begin(), logs.end(), [](const RepairLogModel &a, const RepairLogModel &b) {
-            const qint64 left = dated(a.date) ? a.date->dateTime().toMSecsSinceEpoch() : 0;
-            const qint64 right = dated(b.date) ? b.date->dateTime().toMSecsSinceEpoch() : 0;
-            return left > right;
-        });
-    const QList<QList<RepairLogModel>> days = byDay(logs);
+    // Newest first, undated entries as the oldest. The instants are read once: sorting the
+    // entries themselves moved whole records and rebuilt both dates at every comparison, most of
+    // a 500-entry history's first frame.
+    QList<std::pair<qint64, const RepairLogModel *>> keyed;
+    keyed.reserve(logs.size());
+    for (const RepairLogModel &entry : std::as_const(logs)) {
+        qint64 msecs = 0;
+        if (dated(entry.date)) {
+            const qint64 micros = entry.date->toMicrosecondsSinceEpoch();
+            msecs = micros / 1000 - (micros % 1000 < 0 ? 1 : 0);
+        }
+        keyed.append({msecs, &entry});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<const RepairLogModel *> newestFirst;
+    newestFirst.reserve(keyed.size());
+    for (const auto &[msecs, entry] : std::as_const(keyed))
+        newestFirst.append(entry);
+    const QList<QList<RepairLogModel>> days = byDay(newestFirst);
     // Lead-source changes carry ids; the board's settings name them.
     const LeadSourceListSource *sources = provided::find<LeadSourceListSource>();
     const QList<LeadSourceModel> leadSources =
@@ -372,7 +404,7 @@ void addCalls(DetailPage &page, const History &history)
     int made = 0;
     bool continuesDay = false;
     QList<QList<CrmFollowUpLogModel>> later;
-    for (const QList<CrmFollowUpLogModel> &day : byDay(history.callLogs)) {
+    for (const QList<CrmFollowUpLogModel> &day : byDay(inOrder(history.callLogs))) {
         if (made >= firstScreen) {
             later.append(day);
             continue;

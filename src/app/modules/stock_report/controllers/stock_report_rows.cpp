@@ -2,6 +2,10 @@
 
 #include <QSet>
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 using namespace Qt::StringLiterals;
 
 namespace stock_report {
@@ -13,10 +17,25 @@ double number(const std::optional<double> &value)
     return value.value_or(0);
 }
 
-// The sum as the report writes it: two decimals, read back as the number shown.
+// The sum as the report writes it: two decimals, read back as the number shown. Written and read
+// without a string of Qt's: five of these a line made most of a tab's 20,000 rows.
 double twoPlaces(double sum)
 {
-    return QString::number(sum, 'f', 2).toDouble();
+    if (sum == 0)
+        return 0; // a negative zero is shown as 0
+    // An exact half (a sum ending in .125, .375, .625 or .875, the only doubles that are) rounds
+    // away from zero in the shown text, where std::to_chars would round it to even.
+    const double eighths = sum * 8;
+    const bool half = eighths == std::floor(eighths) && std::fmod(eighths, 2.0) != 0;
+    char text[400];
+    const auto written =
+        half || !std::isfinite(sum)
+            ? std::to_chars_result{text, std::errc::value_too_large}
+            : std::to_chars(text, text + sizeof text, sum, std::chars_format::fixed, 2);
+    double shown = 0;
+    if (written.ec != std::errc() || std::from_chars(text, written.ptr, shown).ec != std::errc())
+        return QString::number(sum, 'f', 2).toDouble();
+    return shown;
 }
 
 QString variationPart(const std::optional<product_variation_model::Variation> &variation)
