@@ -17,15 +17,21 @@ const USER_SECTIONS = ['posSettings', 'appTheme', 'security'];
 
 const isObject = v => v !== null && typeof v === 'object' && !Array.isArray(v);
 
-// Sections the client sends replace the stored ones whole; other keys are ignored, and {} changes
-// nothing. A repair section without its form fields or features would make every later sign-in
-// reply unreadable for the client, so it is refused instead of stored.
-function pickSections(body, names) {
+// Sections the client sends replace the stored ones whole, save the repair section, whose keys
+// are merged into the stored ones (the form settings send all but the form lines, the field
+// editor the form lines alone); other keys are ignored, and {} changes nothing. A repair section
+// left without its form fields or features would make every later sign-in reply unreadable for
+// the client, so it is refused instead of stored.
+function pickSections(body, names, stored = {}) {
     const changes = {};
     for (const name of names) {
         if (!(name in body)) continue;
         if (name !== 'appTheme' && !isObject(body[name])) return { error: `${name} must be an object` };
         changes[name] = body[name];
+    }
+    if (changes.repairModuleSettings) {
+        const kept = isObject(stored.repairModuleSettings) ? stored.repairModuleSettings : {};
+        changes.repairModuleSettings = { ...kept, ...changes.repairModuleSettings };
     }
     const repair = changes.repairModuleSettings;
     if (repair && (!isObject(repair.formFieldLines) ||
@@ -38,9 +44,9 @@ function pickSections(body, names) {
 
 async function updateBusinessSettings(ctx) {
     requirePermission(ctx, 'Modify Settings');
-    const { changes, error } = pickSections(objectBody(ctx), BUSINESS_SECTIONS);
-    if (error) return fail(400, error);
     const row = businessSettingsRow(ctx.store, ctx.business._id);
+    const { changes, error } = pickSections(objectBody(ctx), BUSINESS_SECTIONS, row);
+    if (error) return fail(400, error);
     const saved = ctx.store.update('businessSettings', row._id, changes);
     return ok(settingsBody(saved), 'Business Settings Updated');
 }

@@ -164,7 +164,7 @@ test('writes that would break the client\'s readers are refused and change nothi
           body: { name: 'Pickles', isChild: true, parentCategory: null } },
         { name: 'repair settings without form fields', method: 'PATCH',
           path: 'settings/business-settings/update',
-          body: { repairModuleSettings: { features: {} } } },
+          body: { repairModuleSettings: { features: {}, formFieldLines: null } } },
         { name: 'variation values that are not texts', method: 'POST', path: 'variation',
           body: { name: 'Weight', itemLines: [250, 500] } },
         { name: 'account phone as text', method: 'POST', path: 'accounts',

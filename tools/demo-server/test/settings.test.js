@@ -92,3 +92,37 @@ test('the profile keeps its number a number; the user settings come back at sign
                               { token: cashier, body: { inventorySettings: inventory } });
     assert.equal(refused.status, 403);
 });
+
+test('the repair section is merged by key: the form lines alone keep the rest, the reply is whole',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const path = 'settings/business-settings/update';
+    const before = (await signIn(server)).check.businessSettings.repairModuleSettings;
+
+    const lines = { additional: [], general: [{ _id: '6650c7f10000000000000004', title: 'Warranty Card',
+                                                type: 'text' }] };
+    const placed = await api(server, 'PATCH', path,
+                             { token, body: { repairModuleSettings: { formFieldLines: lines } } });
+    assert.equal(placed.body.success, true);
+    const reply = placed.body.data.repairModuleSettings;
+    assert.deepEqual(reply.formFieldLines, lines);
+    assert.deepEqual(reply.features, before.features);
+    assert.deepEqual(reply.labels, before.labels);
+    assert.equal(reply.defaultStatus, before.defaultStatus);
+
+    const shaped = await api(server, 'PATCH', path, { token, body: { repairModuleSettings: {
+        features: { ...before.features, postRepairCheckList: { isEnabled: true, isRequired: false } },
+        spareParts: null, bundleEntry: { isEnabled: true }, labels: { ...before.labels, jobSheet: 'Ticket' },
+    } } });
+    assert.equal(shaped.body.success, true);
+    const kept = (await signIn(server)).check.businessSettings.repairModuleSettings;
+    assert.deepEqual(kept.formFieldLines, lines, 'the form lines stay');
+    assert.equal(kept.labels.jobSheet, 'Ticket');
+    assert.deepEqual(kept.bundleEntry, { isEnabled: true });
+    assert.equal(kept.features.postRepairCheckList.isEnabled, true);
+
+    const broken = await api(server, 'PATCH', path,
+                             { token, body: { repairModuleSettings: { features: null } } });
+    assert.equal(broken.status, 400, 'a merge that leaves no features is refused');
+});

@@ -12,7 +12,8 @@
 
 #include <utility>
 
-// The business's own captions for the job-sheet fields; every caption must be present.
+// The business's own captions for the job-sheet fields. A caption cleared on the form settings
+// is stored as null and reads as empty, and the repair screens then show their built-in one.
 class RepairLabels
 {
 public:
@@ -40,19 +41,21 @@ public:
     static constexpr auto fields()
     {
         using codec::field;
+        constexpr auto none = codec::byDefault(u"");
         return codec::fields(
-            field("repair", &M::repair), field("jobSheet", &M::jobSheet),
-            field("problemReportedByCustomer", &M::problemReportedByCustomer),
-            field("status", &M::status), field("serviceType", &M::serviceType),
-            field("device", &M::device), field("deviceModel", &M::deviceModel),
-            field("serialNumber", &M::serialNumber), field("password", &M::password),
-            field("conditionOfTheProduct", &M::conditionOfTheProduct),
-            field("commentByTechnician", &M::commentByTechnician),
-            field("estimatedCost", &M::estimatedCost),
-            field("expectedDeliveryDate", &M::expectedDeliveryDate), field("advisor", &M::advisor),
-            field("remarks", &M::remarks), field("preRepairCheckList", &M::preRepairCheckList),
-            field("postRepairCheckList", &M::postRepairCheckList),
-            field("technician", &M::technician), field("attachments", &M::attachments));
+            field("repair", &M::repair, none), field("jobSheet", &M::jobSheet, none),
+            field("problemReportedByCustomer", &M::problemReportedByCustomer, none),
+            field("status", &M::status, none), field("serviceType", &M::serviceType, none),
+            field("device", &M::device, none), field("deviceModel", &M::deviceModel, none),
+            field("serialNumber", &M::serialNumber, none), field("password", &M::password, none),
+            field("conditionOfTheProduct", &M::conditionOfTheProduct, none),
+            field("commentByTechnician", &M::commentByTechnician, none),
+            field("estimatedCost", &M::estimatedCost, none),
+            field("expectedDeliveryDate", &M::expectedDeliveryDate, none),
+            field("advisor", &M::advisor, none), field("remarks", &M::remarks, none),
+            field("preRepairCheckList", &M::preRepairCheckList, none),
+            field("postRepairCheckList", &M::postRepairCheckList, none),
+            field("technician", &M::technician, none), field("attachments", &M::attachments, none));
     }
     CODEC_RECORD(RepairLabels);
 };

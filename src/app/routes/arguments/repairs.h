@@ -3,6 +3,7 @@
 // What the routes of the repairs are opened with (app/routes/route.h says how route arguments
 // work). An area that opens one of them includes this header, never the feature that shows it.
 
+#include "app/data/models/job_sheet_bundle_model.h"
 #include "app/routes/route_names.h"
 
 #include <QString>
@@ -31,6 +32,12 @@ struct RepairQualityCheck
 {
     QString id;
     bool isEdit = false;
+};
+
+// "/repair-bundle-details": the bundle to show; none shows the empty page.
+struct RepairBundleDetails
+{
+    std::optional<JobSheetBundleModel> bundle;
 };
 
 } // namespace route_args

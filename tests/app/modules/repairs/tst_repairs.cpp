@@ -289,7 +289,8 @@ private Q_SLOTS:
         QCOMPARE(c->jobSheets.size(), 3);
     }
 
-    // The captions: the business's own when it has labels, else the built-in ones.
+    // The captions: the business's own when it has labels, else (or when cleared) the built-in
+    // ones.
     void labels()
     {
         RepairsController *c = started();
@@ -301,7 +302,8 @@ private Q_SLOTS:
         labels.technician = QString();
         c->getFormLabels = labels;
         QCOMPARE(c->getJobSheetLabel(), u"Ticket"_s);
-        QCOMPARE(c->getServicerLabel(), QString());
+        // A caption the business cleared shows the built-in one, not an empty caption.
+        QCOMPARE(c->getServicerLabel(), u"Servicer"_s);
     }
 
     // The tab settings work on a copy: the refusals, a move down by one, Cancel leaving the

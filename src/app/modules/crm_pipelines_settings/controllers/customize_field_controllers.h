@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/models/stage_item_model.h"
-#include "app/modules/crm_pipelines_settings/controllers/field_placement.h"
+#include "app/helpers/field_placement.h"
 
 #include <QObject>
 #include <QStringList>

@@ -97,7 +97,9 @@ QString RepairDetailsController::getDeviceTypeImage(const QString &type)
 
 QString RepairDetailsController::label(QString RepairLabels::*key, const QString &fallback) const
 {
-    return repairSettings.labels ? (*repairSettings.labels).*key : fallback;
+    return repairSettings.labels && !((*repairSettings.labels).*key).isEmpty()
+               ? (*repairSettings.labels).*key
+               : fallback;
 }
 
 QString RepairDetailsController::jobSheetLabel() const

@@ -357,7 +357,8 @@ QString RepairsController::customFieldValue(const JobSheetModel &jobSheet,
 
 QString RepairsController::label(QString RepairLabels::*key, const QString &fallback) const
 {
-    return getFormLabels ? (*getFormLabels).*key : fallback;
+    // A caption the business cleared shows the built-in one.
+    return getFormLabels && !((*getFormLabels).*key).isEmpty() ? (*getFormLabels).*key : fallback;
 }
 
 QString RepairsController::getRepairLabel() const

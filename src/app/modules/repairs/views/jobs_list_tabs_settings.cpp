@@ -4,11 +4,13 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/snackbar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
@@ -151,4 +153,21 @@ void JobsListTabsSettings::moveItem(int from, int to)
     to = std::clamp(to, 0, int(current.size()) - 1);
     current.move(from, to);
     fill(current);
+}
+
+CustomDialogue *openJobsListTabSettings(RepairsController *controller, QWidget *context)
+{
+    if (!controller)
+        return nullptr;
+    auto *panel = new JobsListTabsSettings(controller->jobsheetsQuickAccessTabsList());
+    QPointer<RepairsController> c = controller;
+    QPointer<JobsListTabsSettings> guardedPanel(panel);
+    return DialogFrame::show(
+        u"Job Sheets List Tabs"_s, panel,
+        [c, guardedPanel]() -> QCoro::Task<bool> {
+            if (!c || !guardedPanel)
+                co_return false;
+            co_return co_await c->saveTabs(guardedPanel->tabs());
+        },
+        {.width = 520, .dismissible = false}, context);
 }

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class CustomDialogue;
 class CustomDropDownList;
+class RepairsController;
 class QAbstractButton;
 
 // The tabs of the job-sheet list and their order for this device: a list whose rows are
@@ -39,3 +41,7 @@ private:
     QAbstractButton *m_add;
     QString m_selectedTab;
 };
+
+// "Job Sheets List Tabs": the side dialog of the tab settings on a copy of the running tabs; its
+// Save stores them as the repairs' tabs.
+CustomDialogue *openJobsListTabSettings(RepairsController *controller, QWidget *context);

@@ -242,19 +242,7 @@ CustomDialogue *RepairsView::openFilterMenuHandler()
 
 CustomDialogue *RepairsView::openTabSettings()
 {
-    if (!m_controller)
-        return nullptr;
-    auto *panel = new JobsListTabsSettings(m_controller->jobsheetsQuickAccessTabsList());
-    QPointer<RepairsController> c = m_controller;
-    QPointer<JobsListTabsSettings> guardedPanel(panel);
-    return DialogFrame::show(
-        u"Job Sheets List Tabs"_s, panel,
-        [c, guardedPanel]() -> QCoro::Task<bool> {
-            if (!c || !guardedPanel)
-                co_return false;
-            co_return co_await c->saveTabs(guardedPanel->tabs());
-        },
-        {.width = 520, .dismissible = false}, this);
+    return openJobsListTabSettings(m_controller, this);
 }
 
 void RepairsView::openSettingsMenu()

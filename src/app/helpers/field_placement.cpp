@@ -1,4 +1,4 @@
-#include "app/modules/crm_pipelines_settings/controllers/field_placement.h"
+#include "app/helpers/field_placement.h"
 
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/settings_services.h"
