@@ -68,7 +68,8 @@ void showGalleryView(const QStringList &urls, int index, QWidget *context)
 {
     if (urls.isEmpty())
         return;
-    PreviewImagesDialog *dialog = previewImagesDialog(urls, context);
+    PreviewImagesDialog *dialog =
+        previewImagesDialog(urls, context, PreviewImagesDialog::Look::nearBlack);
     dialog->gallery()->setCurrentIndex(qBound(0, index, int(urls.size()) - 1));
 }
 
