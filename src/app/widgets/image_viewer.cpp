@@ -78,7 +78,10 @@ private:
 class GalleryBox : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    GalleryBox(bool nearBlack, QWidget *parent)
+        : QWidget(parent)
+        , m_nearBlack(nearBlack)
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -86,9 +89,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 4, 4);
-        painter.fillPath(path, sheetColor());
+        const qreal radius = m_nearBlack ? 10 : 4;
+        path.addRoundedRect(QRectF(rect()), radius, radius);
+        painter.fillPath(path, m_nearBlack ? QColor(0xFF111111u) : sheetColor());
     }
+
+private:
+    bool m_nearBlack;
 };
 
 } // namespace
@@ -167,7 +174,7 @@ QRectF ImagePage::imageRect() const
     if (m_image.isNull() || width() <= 0 || height() <= 0)
         return {};
     const QSizeF natural = m_image.deviceIndependentSize();
-    const qreal fit = qMin(width() / natural.width(), height() / natural.height());
+    const qreal fit = qMin(width() / natural.width(), height() / natural.height()) * m_fitShare;
     const QSizeF shown = natural * fit * m_zoom;
     QRectF r(QPointF(), shown);
     r.moveCenter(QRectF(rect()).center() + m_pan);
@@ -196,6 +203,12 @@ void ImagePage::resetZoom()
     m_zoom = 1;
     m_pan = {};
     update();
+}
+
+void ImagePage::setFitShare(qreal share)
+{
+    m_fitShare = share > 0 ? share : 1;
+    resetZoom();
 }
 
 void ImagePage::clampPan()
@@ -299,6 +312,12 @@ ImageGallery::ImageGallery(const QStringList &urls, QWidget *parent)
         m_strip->move(int(std::lround(-m_offset)), 0);
     });
     setCurrentIndex(0);
+}
+
+void ImageGallery::setFitShare(qreal share)
+{
+    for (ImagePage *page : std::as_const(m_pages))
+        page->setFitShare(share);
 }
 
 void ImageGallery::setCurrentIndex(int index)
@@ -410,25 +429,32 @@ bool ImageGallery::eventFilter(QObject *watched, QEvent *event)
 
 // --- PreviewImagesDialog --------------------------------------------------------------------
 
-PreviewImagesDialog::PreviewImagesDialog(const QStringList &urls, QWidget *window)
+PreviewImagesDialog::PreviewImagesDialog(const QStringList &urls, QWidget *window, Look look)
     : QWidget(window)
     , m_window(window)
-    , m_box(new GalleryBox(this))
+    , m_look(look)
+    , m_box(new GalleryBox(look == Look::nearBlack, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(m_box);
-    column->setContentsMargins(0, 25, 0, 25);
+    const bool bare = look == Look::nearBlack;
+    column->setContentsMargins(0, bare ? 0 : 25, 0, bare ? 0 : 25);
     column->setSpacing(0);
     m_gallery = new ImageGallery(urls, m_box);
     column->addWidget(m_gallery, 1);
-    auto *divider = new QFrame(m_box);
-    setThemeRole(divider, u"divider"_s);
-    column->addWidget(divider);
-    column->addSpacing(5);
     m_caption = new CustomText(QString::number(urls.size()) + u" Images Found"_s,
                                CustomText::style(13, 400, Qt::AlignHCenter, 1), m_box);
-    column->addWidget(m_caption);
-    column->addSpacing(8);
+    if (bare) {
+        m_gallery->setFitShare(0.8);
+        m_caption->hide();
+    } else {
+        auto *divider = new QFrame(m_box);
+        setThemeRole(divider, u"divider"_s);
+        column->addWidget(divider);
+        column->addSpacing(5);
+        column->addWidget(m_caption);
+        column->addSpacing(8);
+    }
 
     window->installEventFilter(this);
     fitToWindow();
@@ -437,9 +463,14 @@ PreviewImagesDialog::PreviewImagesDialog(const QStringList &urls, QWidget *windo
     m_gallery->setFocus();
 }
 
-QSize PreviewImagesDialog::dialogSizeFor(QSizeF windowSize)
+QSize PreviewImagesDialog::dialogSizeFor(QSizeF windowSize, Look look)
 {
     const bool small = screenSizeClassForWidth(windowSize.width()) == ScreenSizeClass::small;
+    if (look == Look::nearBlack) {
+        const qreal share = small ? 1.0 : 0.9;
+        return {int(std::lround(windowSize.width() * share)),
+                int(std::lround(windowSize.height() * share))};
+    }
     const qreal width = windowSize.width() * (small ? 0.85 : 1.0 / 3.0);
     return {int(std::lround(width)), int(std::lround(windowSize.height() * 0.8))};
 }
@@ -452,7 +483,7 @@ QString PreviewImagesDialog::caption() const
 void PreviewImagesDialog::fitToWindow()
 {
     setGeometry(m_window->rect());
-    QRect box(QPoint(), dialogSizeFor(m_window->size()));
+    QRect box(QPoint(), dialogSizeFor(m_window->size(), m_look));
     box.moveCenter(rect().center());
     m_box->setGeometry(box);
 }
@@ -492,10 +523,11 @@ void PreviewImagesDialog::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-PreviewImagesDialog *previewImagesDialog(const QStringList &urls, QWidget *context)
+PreviewImagesDialog *previewImagesDialog(const QStringList &urls, QWidget *context,
+                                         PreviewImagesDialog::Look look)
 {
     QWidget *window = context ? context->window() : QApplication::activeWindow();
     if (!window)
         return nullptr;
-    return new PreviewImagesDialog(urls, window);
+    return new PreviewImagesDialog(urls, window, look);
 }

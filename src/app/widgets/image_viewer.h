@@ -33,6 +33,9 @@ public:
     CircularProgress *progressIndicator() const { return m_progress; }
     // 1 is the fitted view.
     qreal zoom() const { return m_zoom; }
+    // The share of the fitting size the image is first shown at (1: it fills the page).
+    void setFitShare(qreal share);
+    qreal fitShare() const { return m_fitShare; }
     void zoomBy(qreal factor, QPointF anchor);
     void resetZoom();
     // Where the image is drawn, in page coordinates.
@@ -60,6 +63,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     CircularProgress *m_progress;
     qreal m_zoom = 1;
+    qreal m_fitShare = 1;
     QPointF m_pan;
     QPointF m_lastDrag;
 };
@@ -77,6 +81,8 @@ public:
     ImagePage *page(int index) const { return m_pages.value(index); }
     int currentIndex() const { return m_index; }
     void setCurrentIndex(int index);
+    // Every page's ImagePage::setFitShare.
+    void setFitShare(qreal share);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -102,13 +108,19 @@ private:
 // The gallery dialog over a window: a translucent barrier, and centred on it a box a third of
 // the window wide (85 % on a small window) and 80 % of it high, holding the gallery and the
 // caption "<n> Images Found". A click on the barrier or Escape closes it.
+// In the `nearBlack` look (a job sheet's photos) the box is near-black (0xFF111111) with corners
+// of radius 10, 90 % of the window's width and height (all of it on a small window), holds the
+// gallery alone without margins, and shows each image first at 0.8 of the size that fits.
 class PreviewImagesDialog : public QWidget
 {
     Q_OBJECT
 public:
-    PreviewImagesDialog(const QStringList &urls, QWidget *window);
+    enum class Look { box, nearBlack };
 
-    static QSize dialogSizeFor(QSizeF windowSize);
+    PreviewImagesDialog(const QStringList &urls, QWidget *window, Look look = Look::box);
+
+    static QSize dialogSizeFor(QSizeF windowSize, Look look = Look::box);
+    Look look() const { return m_look; }
 
     QWidget *box() const { return m_box; }
     ImageGallery *gallery() const { return m_gallery; }
@@ -128,10 +140,13 @@ private:
     void dismiss();
 
     QWidget *m_window;
+    Look m_look;
     QWidget *m_box;
     ImageGallery *m_gallery;
     CustomText *m_caption;
 };
 
 // Opens the gallery of `urls` over the window of `context` and returns at once.
-PreviewImagesDialog *previewImagesDialog(const QStringList &urls, QWidget *context);
+PreviewImagesDialog *
+previewImagesDialog(const QStringList &urls, QWidget *context,
+                    PreviewImagesDialog::Look look = PreviewImagesDialog::Look::box);

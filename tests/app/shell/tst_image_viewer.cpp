@@ -73,19 +73,26 @@ private:
 
 void TestImageViewer::dialogSize_data()
 {
+    using Look = PreviewImagesDialog::Look;
     QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<int>("look");
     QTest::addColumn<QSize>("expected");
-    QTest::newRow("1200 x 900") << QSizeF(1200, 900) << QSize(400, 720);
-    QTest::newRow("700 wide") << QSizeF(700, 900) << QSize(595, 720);
-    QTest::newRow("767 wide, small") << QSizeF(767, 800) << QSize(652, 640);
-    QTest::newRow("768 wide, a third") << QSizeF(768, 1000) << QSize(256, 800);
+    QTest::newRow("1200 x 900") << QSizeF(1200, 900) << int(Look::box) << QSize(400, 720);
+    QTest::newRow("700 wide") << QSizeF(700, 900) << int(Look::box) << QSize(595, 720);
+    QTest::newRow("767 wide, small") << QSizeF(767, 800) << int(Look::box) << QSize(652, 640);
+    QTest::newRow("768 wide, a third") << QSizeF(768, 1000) << int(Look::box) << QSize(256, 800);
+    QTest::newRow("near-black, 1366")
+        << QSizeF(1366, 768) << int(Look::nearBlack) << QSize(1229, 691);
+    QTest::newRow("near-black, small fills")
+        << QSizeF(700, 900) << int(Look::nearBlack) << QSize(700, 900);
 }
 
 void TestImageViewer::dialogSize()
 {
     QFETCH(QSizeF, window);
+    QFETCH(int, look);
     QFETCH(QSize, expected);
-    QCOMPARE(PreviewImagesDialog::dialogSizeFor(window), expected);
+    QCOMPARE(PreviewImagesDialog::dialogSizeFor(window, PreviewImagesDialog::Look(look)), expected);
 }
 
 void TestImageViewer::dialogFollowsTheWindow()

@@ -574,6 +574,12 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog = m_s.navigator->window()->findChild<PreviewImagesDialog *>());
         QCOMPARE(dialog->gallery()->currentIndex(), 2);
         QCOMPARE(dialog->gallery()->page(2)->url(), u"http://127.0.0.1:1/c.png"_s);
+        // The near-black gallery over most of the window, each photo first at 0.8 of its fit.
+        QCOMPARE(dialog->look(), PreviewImagesDialog::Look::nearBlack);
+        QCOMPARE(dialog->box()->size(),
+                 PreviewImagesDialog::dialogSizeFor(dialog->window()->size(),
+                                                    PreviewImagesDialog::Look::nearBlack));
+        QCOMPARE(dialog->gallery()->page(0)->fitShare(), 0.8);
         dialog->close();
         dialog->deleteLater();
     }

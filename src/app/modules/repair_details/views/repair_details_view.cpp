@@ -69,7 +69,8 @@ void showGalleryView(const QStringList &urls, int index, QWidget *context)
 {
     if (urls.isEmpty())
         return;
-    PreviewImagesDialog *dialog = previewImagesDialog(urls, context);
+    PreviewImagesDialog *dialog =
+        previewImagesDialog(urls, context, PreviewImagesDialog::Look::nearBlack);
     dialog->gallery()->setCurrentIndex(qBound(0, index, int(urls.size()) - 1));
 }
 
@@ -276,6 +277,17 @@ void RepairDetailsView::build(DetailPage &page)
         return deferred;
     };
 
+    // The photos lie below the fold of the large and small layouts: their squares are made on
+    // the turn after the first frame, like the logs.
+    const auto photos = [held, hooks](bool large) -> QWidget * {
+        auto *deferred = new DeferredWidget([held, hooks, large]() -> QWidget * {
+            return held ? repair_panels::attachments(*held, large, hooks) : new QWidget;
+        });
+        deferred->setObjectName(u"deferredAttachments"_s);
+        deferred->setMinimumHeight(150);
+        return deferred;
+    };
+
     if (m_layout == Layout::large) {
         page.addColumns({{2,
                           [&] {
@@ -299,7 +311,7 @@ void RepairDetailsView::build(DetailPage &page)
                               page.addBlock(stepper());
                               page.addBlock(repair_panels::notes(*c, false, hooks));
                               if (files)
-                                  page.addBlock(repair_panels::attachments(*c, true, hooks));
+                                  page.addBlock(photos(true));
                           }}});
         return;
     }
@@ -340,7 +352,7 @@ void RepairDetailsView::build(DetailPage &page)
         page.addBlock(repair_panels::qualityCheck(*c, hooks));
     page.addBlock(logRows(false));
     if (files)
-        page.addBlock(repair_panels::attachments(*c, false, hooks));
+        page.addBlock(photos(false));
 }
 
 QWidget *repairDetailsPage()
