@@ -4,17 +4,23 @@
 // of 20, 20 and 5, "Next Page" staying on the last; the bill without staff reads "Staff: N/A",
 // 2.5 units read "2.50", an item's name opens its product, Esc comes back. Reports → "Expense
 // Reports" → "Expense" asks nothing; 15-09-2026 typed in the panel and "Filter" lists the day's
-// three expense vouchers, their accounts joined, and the workbook's "Total:" sums them.
+// three expense vouchers, their accounts joined, and the workbook's "Total:" sums them. The
+// GSTR-3B and GSTR-2 screens, opened by route name, ask for today and show their notice.
 #include "app/core/container.h"
 #include "app/data/api/session_location.h"
 #include "app/main_window.h"
 #include "app/modules/expense_report/controllers/expense_report_controller.h"
 #include "app/modules/expense_report/views/expense_report_view.h"
+#include "app/modules/gstr3b_report/controllers/gst_summary_report_controller.h"
+#include "app/modules/gstr3b_report/views/gst_summary_report_view.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
+#include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
+#include "app/modules/sales_profit_report_old/views/sales_profit_report_old_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/date_filter_drop_down.h"
@@ -45,6 +51,8 @@ class TestE2eProfitAndExpense : public e2e::SignedIn
 private Q_SLOTS:
     void salesProfitOfOneDay();
     void expenses();
+    void gstSummaryByRouteName();
+    void olderSalesProfitByRouteName();
 
 private:
     void started() override { e2e::activate(m_window.get()); }
@@ -229,6 +237,73 @@ void TestE2eProfitAndExpense::expenses()
         const QJsonObject cells = read.json()[u"cells"_s].toObject();
         QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s), QStringList{u"2750.5"_s});
     }
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+}
+
+// The GSTR-3B and GSTR-2 screens have no menu entry: opened by their route names, each asks for
+// today's sales and returns at the location and says its summary is not available yet; Esc
+// goes back.
+void TestE2eProfitAndExpense::gstSummaryByRouteName()
+{
+    QVERIFY(e2e::clickMenu(m_window.get(), u"Reports"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    const QString asked = u"from=%1&to=%1&customer=&type=All&categories=&location=%2&"
+                          "paymentAccounts="_s.arg(today, api::selectedLocationId());
+    for (const QString &title : {u"GSTR 3B Report"_s, u"GSTR 2 Report"_s}) {
+        const qsizetype before = queriesTo(u"reports/sales"_s).size();
+        if (title == u"GSTR 3B Report"_s)
+            PageStack::push(routes::gstr3bReport);
+        else
+            PageStack::push(routes::gstr2Report);
+        GstSummaryReportView *page = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<GstSummaryReportView>(m_window.get())),
+                                  qPrintable(trail()), stepWaitMs);
+        QCOMPARE(page->title(), title);
+        QTRY_COMPARE_WITH_TIMEOUT(queriesTo(u"reports/sales"_s).size(), before + 1, stepWaitMs);
+        QCOMPARE(queriesTo(u"reports/sales"_s).last(), asked);
+        QTRY_VERIFY_WITH_TIMEOUT(page->notice()->isVisible(), stepWaitMs);
+        QVERIFY(page->notice()->text().endsWith(u"summary is not available yet"_s));
+        QTest::keyClick(navigator(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()),
+                                 stepWaitMs);
+    }
+}
+
+// The older report (V1) has no menu entry either: opened by its route name it asks nothing;
+// 10-09-2025 typed in the panel and "Filter" asks the day's sales. The return is left out, the
+// line sold without a variation reads "N/A", and "Total Sales (inc)" is the bills' sum.
+void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
+{
+    QVERIFY(e2e::clickMenu(m_window.get(), u"Reports"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+    const qsizetype before = queriesTo(u"reports/sales"_s).size();
+    PageStack::push(routes::salesProfitReportOld);
+    SalesProfitReportOldView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<SalesProfitReportOldView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<SalesProfitReportOldController>();
+    QVERIFY(c);
+    QTest::qWait(300);
+    QCOMPARE(queriesTo(u"reports/sales"_s).size(), before);
+    filterDay(page, c, u"10-09-2025"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(queriesTo(u"reports/sales"_s).size() == before + 1 &&
+                                 !c->bills.isLoading() && c->bills.size() > 0,
+                             stepWaitMs);
+    QCOMPARE(queriesTo(u"reports/sales"_s).last(),
+             u"from=10-09-2025&to=10-09-2025&customer=&type=Sales&categories=&location=%1&"
+             "paymentAccounts="_s.arg(api::selectedLocationId()));
+    QCOMPARE(c->bills.size(), 45);
+    double total = 0;
+    for (const sales_profit_old::ProfitBill &bill : c->bills.get())
+        total += bill.finalTotal;
+    QCOMPARE(c->totals().finalTotal, total);
+    const auto missing = [page] {
+        return look_test::missingFrom(page, {u"#SPF-0004"_s, u"N/A"_s, u"Total Sales (inc)"_s}, {});
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(missing().isEmpty(), qPrintable(missing()), stepWaitMs);
+    screenshot(u"e2e_sales_profit_old_1366x768"_s);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
 }

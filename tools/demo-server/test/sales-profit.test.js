@@ -84,4 +84,9 @@ test("one day's forty-five bills: staff names, a bill without, a nameless item, 
     const suresh = await statement(server, token, { from: '10-09-2025', to: '10-09-2025',
                                                      staff: '6650a1000000000000000303' });
     assert.equal(suresh.billWise.length, 15);
+    // The rice is under Groceries: the even bills from the sixth on, and the fourth's second line.
+    const groceries = await statement(server, token, { from: '10-09-2025', to: '10-09-2025',
+                                                        categories: '6650a1000000000000000701' });
+    assert.equal(groceries.billWise.length, 21);
+    assert.ok(groceries.billWise.every(b => b.itemWise.some(i => i.sku === '1005')));
 });

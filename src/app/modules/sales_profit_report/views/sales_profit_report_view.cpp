@@ -15,6 +15,7 @@
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/figure_grid.h"
 #include "app/widgets/filter_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -62,13 +63,6 @@ QColor green()
     return ThemeHelper::roles().success;
 }
 
-QColor faded()
-{
-    QColor colour = ThemeHelper::textColor();
-    colour.setAlphaF(0.5);
-    return colour;
-}
-
 QString dateOf(const BillWise &bill, bool small)
 {
     if (!bill.date.isValid())
@@ -78,55 +72,23 @@ QString dateOf(const BillWise &bill, bool small)
                  : QLocale(QLocale::English).toString(when, u"dd-MM-yyyy h:mm AP"_s);
 }
 
-// A block of "Label: value" lines as one grid: the labels at half opacity in the first column,
-// the values at the end of the second. A kept row sets the values again for another bill, so a
-// page step makes no widgets.
-class ProfitFigureGrid : public QWidget
+// "Profit:" beside the gross profit, "(Tax: …)" muted and the net profit in green.
+struct Profit
 {
-public:
-    ProfitFigureGrid()
-        : m_grid(new QGridLayout(this))
-    {
-        m_grid->setContentsMargins(0, 0, 0, 0);
-        m_grid->setHorizontalSpacing(8);
-        m_grid->setVerticalSpacing(2);
-        m_grid->setColumnStretch(1, 1);
-    }
-
-    CustomText *add(const QString &label)
-    {
-        m_grid->addWidget(line(label, 14, 400, faded()), m_rows, 0, Qt::AlignLeft | Qt::AlignTop);
-        CustomText *value = line(QString(), 14, 400, QColor(), Qt::AlignRight);
-        m_grid->addWidget(value, m_rows++, 1);
-        return value;
-    }
-
-    // "Profit:" beside the gross profit, "(Tax: …)" muted and the net profit in green.
-    struct Profit
-    {
-        CustomText *gross;
-        CustomText *payable;
-        CustomText *net;
-    };
-    Profit addProfit()
-    {
-        m_grid->addWidget(line(u"Profit:"_s, 14, 400, faded()), m_rows, 0,
-                          Qt::AlignLeft | Qt::AlignTop);
-        Profit profit{line(QString(), 14, 400, QColor(), Qt::AlignRight),
-                      line(QString(), 14, 400, ThemeHelper::roles().muted, Qt::AlignRight),
-                      line(QString(), 14, 500, green(), Qt::AlignRight)};
-        m_grid->addWidget(profit.gross, m_rows++, 1);
-        m_grid->addWidget(profit.payable, m_rows++, 1);
-        m_grid->addWidget(profit.net, m_rows++, 1);
-        return profit;
-    }
-
-private:
-    QGridLayout *m_grid;
-    int m_rows = 0;
+    CustomText *gross = nullptr;
+    CustomText *payable = nullptr;
+    CustomText *net = nullptr;
 };
 
-void showProfit(const ProfitFigureGrid::Profit &shown, const std::optional<double> &gross,
+Profit addProfit(FigureGrid *figures)
+{
+    const QList<CustomText *> shown = figures->addStack(
+        u"Profit:"_s,
+        {{}, {.colour = ThemeHelper::roles().muted}, {.colour = green(), .weight = 500}});
+    return {shown[0], shown[1], shown[2]};
+}
+
+void showProfit(const Profit &shown, const std::optional<double> &gross,
                 const std::optional<double> &payable, const std::optional<double> &net,
                 const QString &netCaption, const QString &netClose = {})
 {
@@ -157,13 +119,13 @@ public:
         m_name = new LinkText(QString(), [this] { openProduct(); });
         m_name->setObjectName(u"itemName"_s);
         column->addWidget(m_name);
-        auto *figures = new ProfitFigureGrid;
+        auto *figures = new FigureGrid;
         column->addWidget(figures);
         m_box = card(column, {8, 6, 8, 6});
         items->addWidget(m_box);
         if (small) {
             m_sku = figures->add(u"SKU:"_s);
-            m_profit = figures->addProfit();
+            m_profit = addProfit(figures);
             m_mrp = figures->add(u"MRP:"_s);
             m_sale = figures->add(u"Sale:"_s);
             m_cost = figures->add(u"Cost:"_s);
@@ -172,8 +134,8 @@ public:
         m_quantity = figures->add(u"Qty:"_s);
         m_taxId = figures->add(u"TaxId:"_s);
         m_sku = figures->add(u"SKU:"_s);
-        auto *marginFigures = new ProfitFigureGrid;
-        m_profit = marginFigures->addProfit();
+        auto *marginFigures = new FigureGrid;
+        m_profit = addProfit(marginFigures);
         m_mrp = marginFigures->add(u"MRP:"_s);
         m_sale = marginFigures->add(u"Sale:"_s);
         m_cost = marginFigures->add(u"Cost:"_s);
@@ -235,7 +197,7 @@ private:
     CustomText *m_quantity = nullptr;
     CustomText *m_taxId = nullptr;
     CustomText *m_sku = nullptr;
-    ProfitFigureGrid::Profit m_profit{};
+    Profit m_profit{};
     CustomText *m_mrp = nullptr;
     CustomText *m_sale = nullptr;
     CustomText *m_cost = nullptr;
@@ -254,7 +216,7 @@ public:
         setThemeRole(this, u"card"_s);
         m_items = new QVBoxLayout;
         m_items->setContentsMargins(0, 0, 0, 0);
-        m_figures = new ProfitFigureGrid;
+        m_figures = new FigureGrid;
         small ? makeCard() : makeRow();
     }
 
@@ -298,7 +260,7 @@ private:
         m_taxable = m_figures->add(u"Taxable Value:"_s);
         m_tax = m_figures->add(u"Tax:"_s);
         m_discount = m_figures->add(u"Disc:"_s);
-        m_profit = m_figures->addProfit();
+        m_profit = addProfit(m_figures);
     }
 
     void makeRow()
@@ -348,12 +310,12 @@ private:
     CustomText *m_date = nullptr;
     CustomText *m_staff = nullptr;
     CustomText *m_addedBy = nullptr;
-    ProfitFigureGrid *m_figures = nullptr;
+    FigureGrid *m_figures = nullptr;
     CustomText *m_total = nullptr;
     CustomText *m_taxable = nullptr;
     CustomText *m_tax = nullptr;
     CustomText *m_discount = nullptr;
-    ProfitFigureGrid::Profit m_profit{};
+    Profit m_profit{};
     QVBoxLayout *m_items = nullptr;
     QVBoxLayout *m_margins = nullptr;
     std::vector<std::unique_ptr<ProfitItemBoxes>> m_boxes;

@@ -1,0 +1,19 @@
+#include "app/modules/gstr2_report/gstr2_report_screens.h"
+
+#include "app/core/container.h"
+#include "app/modules/gstr3b_report/controllers/gst_summary_report_controller.h"
+#include "app/modules/gstr3b_report/views/gst_summary_report_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerGstr2ReportScreens()
+{
+    const auto page = [](bool small) -> QWidget * {
+        return new GstSummaryReportView(Container::find<Gstr2ReportController>(), small);
+    };
+    AppPages::provideScreen(routes::gstr2Report,
+                            {.permissions = GstSummaryReportController::viewPermissions,
+                             .large = [page] { return page(false); },
+                             .small = [page] { return page(true); }},
+                            {ControllerKind::of<Gstr2ReportController>()});
+}

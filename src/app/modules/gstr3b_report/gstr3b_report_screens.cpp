@@ -1,0 +1,19 @@
+#include "app/modules/gstr3b_report/gstr3b_report_screens.h"
+
+#include "app/core/container.h"
+#include "app/modules/gstr3b_report/controllers/gst_summary_report_controller.h"
+#include "app/modules/gstr3b_report/views/gst_summary_report_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerGstr3bReportScreens()
+{
+    const auto page = [](bool small) -> QWidget * {
+        return new GstSummaryReportView(Container::find<Gstr3bReportController>(), small);
+    };
+    AppPages::provideScreen(routes::gstr3bReport,
+                            {.permissions = GstSummaryReportController::viewPermissions,
+                             .large = [page] { return page(false); },
+                             .small = [page] { return page(true); }},
+                            {ControllerKind::of<Gstr3bReportController>()});
+}

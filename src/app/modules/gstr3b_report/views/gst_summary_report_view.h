@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/data/models/hsn_summary_model.h"
+#include "app/widgets/report_frame/report_frame_view.h"
+
+class CustomText;
+class GstSummaryReportController;
+
+// The GSTR-3B and GSTR-2 page: the grid's columns (sixteen on a large window, ten on a small
+// one) over no rows, and in place of rows and totals a notice that the summary is not available
+// yet; both exports are off, as there is nothing computed to export.
+class GstSummaryReportView : public ReportFrameView
+{
+    Q_OBJECT
+public:
+    GstSummaryReportView(GstSummaryReportController *controller, bool small,
+                         QWidget *parent = nullptr);
+
+    RecordGrid<HsnSummaryModel> *grid() const { return m_grid; }
+    CustomText *notice() const { return m_notice; }
+
+private:
+    RecordGrid<HsnSummaryModel> *m_grid;
+    CustomText *m_notice = nullptr;
+};

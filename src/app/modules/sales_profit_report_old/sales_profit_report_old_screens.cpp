@@ -1,0 +1,15 @@
+#include "app/modules/sales_profit_report_old/sales_profit_report_old_screens.h"
+
+#include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
+#include "app/modules/sales_profit_report_old/views/sales_profit_report_old_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+
+void registerSalesProfitReportOldScreens()
+{
+    AppPages::provideScreen(routes::salesProfitReportOld,
+                            {.permissions = SalesProfitReportOldController::viewPermissions,
+                             .large = [] { return new SalesProfitReportOldView(false); },
+                             .small = [] { return new SalesProfitReportOldView(true); }},
+                            {ControllerKind::of<SalesProfitReportOldController>()});
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+#include <QList>
+#include <QPointer>
+
+class CustomDialogue;
+class CustomText;
+class QScrollArea;
+class QVBoxLayout;
+class SalesProfitOldBillRow;
+class SalesProfitReportOldController;
+class ScrollJumpButton;
+
+// "Sales Profit Report V1": the period's bills, 20 a page, their amounts and each line's margin
+// worked out here, and six totals under them. On a large window a bill is a row under the
+// header "S/n", "Invoice No", "Amount", "Items", "Margin" (margins on the price before tax); on a
+// small one a card (margins on the price with tax). "Filter" opens the panel; nothing is asked
+// before it.
+class SalesProfitReportOldView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit SalesProfitReportOldView(bool small, QWidget *parent = nullptr);
+
+    CustomDialogue *openFilterMenuHandler();
+    QWidget *bills() const { return m_bills; }
+    QWidget *totals() const { return m_totals; }
+    QWidget *pager() const { return m_pager; }
+    CustomText *pageText() const { return m_page; }
+
+private:
+    void showBills();
+    void showTotals();
+
+    QPointer<SalesProfitReportOldController> m_controller;
+    bool m_small;
+    QWidget *m_bills = nullptr;
+    QVBoxLayout *m_billRows = nullptr;
+    QList<SalesProfitOldBillRow *> m_rows;
+    QWidget *m_pager = nullptr;
+    CustomText *m_page = nullptr;
+    QWidget *m_totals = nullptr;
+    QList<CustomText *> m_totalValues;
+    QScrollArea *m_scroll = nullptr;
+    ScrollJumpButton *m_jump = nullptr;
+};
