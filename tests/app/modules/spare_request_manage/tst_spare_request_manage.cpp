@@ -276,7 +276,11 @@ private Q_SLOTS:
         QCOMPARE(v.to, 25);
         QCOMPARE(v.totalDocs, 30);
         QCOMPARE(v.totalPages, 2);
+        QTRY_VERIFY(!Container::find<SpareRequestManageController>()->spareRequestList.isLoading());
+        m_s.server().clearRequests();
         Q_EMIT view->pager()->pageChange(1, 25);
+        QTRY_COMPARE(asked().size(), 1);
+        QTRY_VERIFY(!Container::find<SpareRequestManageController>()->spareRequestList.isLoading());
         QTRY_COMPARE(view->findChildren<QWidget *>(u"spareRequestCard"_s).size(), 5);
         v = view->pager()->values();
         QCOMPARE(v.from, 26);
