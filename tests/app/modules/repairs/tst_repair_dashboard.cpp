@@ -178,6 +178,18 @@ private Q_SLOTS:
         QVERIFY(board->findChild<CustomText *>(u"noDays"_s)->isVisible());
     }
 
+    // Without "View Repair Dashboard" the sheet says so and asks nothing of the server.
+    void withoutTheRight()
+    {
+        m_s.fixture->signInAs({u"View All JobSheets"_s});
+        m_s.server().clearRequests();
+        CustomDialogue *d = openRepairDashboard(m_s.navigator.get());
+        QVERIFY(d);
+        QTRY_VERIFY(look_test::shownTexts(d).join(u'|').contains(u"Access Denied"_s));
+        QVERIFY(!d->findChild<RepairDashBoard *>());
+        QVERIFY(m_s.requestsTo(u"GET"_s, u"repair/dashboard"_s).isEmpty());
+    }
+
     void cardColumns()
     {
         QCOMPARE(RepairDashBoard::cardColumns(1366), 5);

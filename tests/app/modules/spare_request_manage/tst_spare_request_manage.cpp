@@ -8,6 +8,7 @@
 #include "app/modules/repair_details/repair_details_screens.h"
 #include "app/modules/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/spare_request_manage/spare_request_manage_screens.h"
+#include "app/modules/spare_request_manage/views/spare_request_manage_small_view.h"
 #include "app/modules/spare_request_manage/views/spare_request_manage_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -17,6 +18,8 @@
 #include "app/widgets/custom_toggle_buttons.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -258,6 +261,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!CustomDialogue::topmost());
     }
 
+    // A small window: a card per request of the page, thirty at 25 a page, 1 to 25 then 26 to
+    // 30 of 30 on two pages; another tab keeps the page.
+    void smallPages()
+    {
+        m_s.server().onJson(u"GET"_s, ordersPath, 200, orders(30));
+        m_s.navigator->resize(700, 900);
+        PageStack::push(routes::spareRequestManage);
+        SpareRequestManageSmallView *view = nullptr;
+        QTRY_VERIFY(found(view, m_s.navigator->findChild<SpareRequestManageSmallView *>()));
+        QTRY_COMPARE(view->findChildren<QWidget *>(u"spareRequestCard"_s).size(), 25);
+        PaginationWidgetV2::Values v = view->pager()->values();
+        QCOMPARE(v.from, 1);
+        QCOMPARE(v.to, 25);
+        QCOMPARE(v.totalDocs, 30);
+        QCOMPARE(v.totalPages, 2);
+        QTRY_VERIFY(!Container::find<SpareRequestManageController>()->spareRequestList.isLoading());
+        m_s.server().clearRequests();
+        Q_EMIT view->pager()->pageChange(1, 25);
+        QTRY_COMPARE(asked().size(), 1);
+        QTRY_VERIFY(!Container::find<SpareRequestManageController>()->spareRequestList.isLoading());
+        QTRY_COMPARE(view->findChildren<QWidget *>(u"spareRequestCard"_s).size(), 5);
+        v = view->pager()->values();
+        QCOMPARE(v.from, 26);
+        QCOMPARE(v.to, 30);
+        QCOMPARE(v.currentPage, 1);
+        QTRY_VERIFY(look_test::shownTexts(view).contains(u"Job No: JS-26"_s));
+        m_s.server().clearRequests();
+        QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->cellRect(8).center());
+        QTRY_COMPARE(asked().size(), 1);
+        QTRY_COMPARE(view->pager()->values().currentPage, 1);
+    }
+
     void looks_data()
     {
         QTest::addColumn<bool>("dark");
@@ -275,12 +310,22 @@ private Q_SLOTS:
         m_s.fixture->signInAs({u"SpareParts Approval"_s});
         m_s.server().onJson(u"GET"_s, ordersPath, 200, orders(8));
         m_s.navigator->resize(size);
-        SpareRequestManageView *view = open(size.width());
-        QVERIFY(view);
-        QTRY_COMPARE(view->grid()->model()->rowCount(), 8);
+        PageStack::push(routes::spareRequestManage);
+        QWidget *view = nullptr;
+        const bool small = size.width() < 768;
+        if (small) {
+            QTRY_VERIFY(found(view, m_s.navigator->findChild<SpareRequestManageSmallView *>()));
+            QTRY_COMPARE(view->findChildren<QWidget *>(u"spareRequestCard"_s).size(), 8);
+        } else {
+            SpareRequestManageView *large = nullptr;
+            QTRY_VERIFY(found(large, m_s.navigator->findChild<SpareRequestManageView *>()));
+            QTRY_COMPARE(large->grid()->model()->rowCount(), 8);
+            view = large;
+        }
         QTest::qWait(100);
         const QString missing = look_test::missingFrom(
-            view, {u"Spare Orders"_s}, {u"spareStatusTabs"_s, u"spareRequestGrid"_s});
+            view, {u"Spare Orders"_s},
+            {u"spareStatusTabs"_s, small ? u"spareRequestCards"_s : u"spareRequestGrid"_s});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         look_test::saveScreenshot(m_s.navigator.get(), u"spare-orders-"_s +
                                                            (dark ? u"dark"_s : u"light"_s) + u'-' +

@@ -19,6 +19,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/screen_layouts.h"
 #include "app/widgets/tap_area.h"
 
 #include <QGridLayout>
@@ -120,10 +121,12 @@ RepairDashBoard::RepairDashBoard(QWidget *parent)
     setObjectName(u"repairDashboard"_s);
     auto *c = controller<RepairDashboardController>();
     m_controller = c;
-    onStatus = [c](const QString &status) {
+    // The job sheets under the dashboard's sheet show the card's sheets once it closes.
+    onStatus = [c, this](const QString &status) {
         if (c && c->period())
             RepairDashboardController::statusCardHandler(Container::find<RepairsController>(),
                                                          status, *c->period());
+        ui::closeSurface(this);
     };
 
     const SessionState *session = SessionState::instance();
@@ -320,5 +323,9 @@ CustomDialogue *openRepairDashboard(QWidget *context)
 {
     if (!Container::find<RepairDashboardController>())
         Container::put(new RepairDashboardController);
-    return DialogFrame::present(new RepairDashBoard, {.sheetAtEveryWidth = true}, context);
+    // Behind its right; in a sheet the refusal keeps its back arrow, the sheet's only way out.
+    return DialogFrame::present(
+        screenPage(ScreenLayouts{.permissions = {u"View Repair Dashboard"_s},
+                                 .large = [] { return new RepairDashBoard; }}),
+        {.sheetAtEveryWidth = true}, context);
 }

@@ -122,6 +122,11 @@ SpareRequestManageController::actionsFor(const SpareRequestModel &request)
                       !me.isEmpty() && me == servicer);
 }
 
+QColor SpareRequestManageController::colourOf(const Action &action)
+{
+    return actionColour(action.key);
+}
+
 QStringList SpareRequestManageController::actionKeys()
 {
     QStringList keys;
@@ -168,6 +173,37 @@ void SpareRequestManageController::selectStatus(int index)
     if (index < 0 || index >= statusList.size())
         return;
     selectedStatusIndex = index;
+    getData();
+}
+
+QList<SpareRequestModel> SpareRequestManageController::spareRequests() const
+{
+    const QList<SpareRequestModel> &all = spareRequestList();
+    const qsizetype start = qsizetype(pageIndex()) * pageSize();
+    return start >= all.size() ? QList<SpareRequestModel>{} : all.mid(start, pageSize());
+}
+
+int SpareRequestManageController::itemStartCount() const
+{
+    return pageIndex() * pageSize() + 1;
+}
+
+int SpareRequestManageController::itemEndCount() const
+{
+    return std::min(pageIndex() * pageSize() + pageSize(), int(spareRequestList.size()));
+}
+
+int SpareRequestManageController::totalPageCount() const
+{
+    const int size = std::max(1, pageSize());
+    return (int(spareRequestList.size()) + size - 1) / size;
+}
+
+void SpareRequestManageController::getDataPagination(int page, int size)
+{
+    pageIndex = std::max(0, page);
+    // "All" asks for every loaded request on one page.
+    pageSize = size > 0 ? size : std::max(1, int(spareRequestList.size()));
     getData();
 }
 

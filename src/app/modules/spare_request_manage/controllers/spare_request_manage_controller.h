@@ -43,6 +43,8 @@ public:
     static QList<Action> actionsFor(const SpareRequestModel &request, bool approver, bool servicer);
     // The same for the signed-in user.
     static QList<Action> actionsFor(const SpareRequestModel &request);
+    // The fill of a button: the colour of the status it moves to.
+    static QColor colourOf(const Action &action);
     // Every key a row's button may be reported by.
     static QStringList actionKeys();
 
@@ -60,6 +62,16 @@ public:
     // The current tab and filters, loaded; only the latest load's reply is shown.
     void getData();
     void selectStatus(int index);
+
+    // The small window's pages, counted from 0, of `pageSize` requests; a load keeps the page.
+    Rx<int> pageIndex{0};
+    Rx<int> pageSize{25};
+    QList<SpareRequestModel> spareRequests() const;
+    int itemStartCount() const;
+    int itemEndCount() const;
+    int totalPageCount() const;
+    // The pager's move: that page and size, then a load.
+    void getDataPagination(int page, int size);
 
     static grid::RecordColumns<SpareRequestModel> columns();
     // The spare-line dialog of `request`, with the move `actionStatus` chosen when the flow

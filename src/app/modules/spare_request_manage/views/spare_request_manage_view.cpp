@@ -15,6 +15,51 @@
 
 using namespace Qt::StringLiterals;
 
+QWidget *spareStatusTabs(SpareRequestManageController *c, QWidget *owner,
+                         CustomToggleButtons **tabsOut)
+{
+    // The tabs scroll sideways on a narrow window rather than squeezing their names.
+    const QStringList tabs = SpareRequestManageController::statusList;
+    const QPointer<SpareRequestManageController> held(c);
+    auto *toggles = new CustomToggleButtons(
+        tabs, tabs.value(c->selectedStatusIndex()),
+        [held, tabs](const QString &tab) {
+            if (held)
+                held->selectStatus(int(tabs.indexOf(tab)));
+        },
+        int(tabs.size()) * 148);
+    toggles->setObjectName(u"spareStatusTabs"_s);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"spareStatusTabsScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(toggles);
+    scroll->setMinimumHeight(toggles->sizeHint().height() + 6);
+    QObject::connect(&c->selectedStatusIndex, &RxBase::changed, owner, [toggles, held] {
+        if (held)
+            toggles->setValue(
+                SpareRequestManageController::statusList.value(held->selectedStatusIndex()));
+    });
+    *tabsOut = toggles;
+    return scroll;
+}
+
+void bindSpareFilters(SpareRequestManageController *c)
+{
+    const UserListSource *users = provided::find<UserListSource>();
+    bindPicker<ProductDropDownSearch>(c->spare, PickerOptions{.hintText = u"Search Spare"_s});
+    bindPicker<UserDropDownSearch>(c->servicer, users ? users->activeUsers() : QList<UserModel>{},
+                                   PickerOptions{.hintText = u"Select Servicer"_s});
+    bindPicker<UserDropDownSearch>(c->advisor,
+                                   users ? users->serviceAdvisors() : QList<UserModel>{},
+                                   PickerOptions{.hintText = u"Select Advisor"_s});
+    bindPeriod(c->period);
+}
+
 SpareRequestManageView::SpareRequestManageView(QWidget *parent)
     : ScreenBase(u"Spare Orders"_s, parent)
     , m_grid(new RecordGrid<SpareRequestModel>(SpareRequestManageController::columns()))
@@ -24,42 +69,10 @@ SpareRequestManageView::SpareRequestManageView(QWidget *parent)
     m_controller = c;
     m_grid->setObjectName(u"spareRequestGrid"_s);
 
-    // The tabs scroll sideways on a narrow window rather than squeezing their names.
-    const QStringList tabs = SpareRequestManageController::statusList;
     const QPointer<SpareRequestManageController> held(c);
-    m_tabs = new CustomToggleButtons(
-        tabs, tabs.value(c->selectedStatusIndex()),
-        [held, tabs](const QString &tab) {
-            if (held)
-                held->selectStatus(int(tabs.indexOf(tab)));
-        },
-        int(tabs.size()) * 148);
-    m_tabs->setObjectName(u"spareStatusTabs"_s);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"spareStatusTabsScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(m_tabs);
-    scroll->setMinimumHeight(m_tabs->sizeHint().height() + 6);
-    setHeader(ui::widget(ui::column({scroll}), {15, 8, 15, 4}));
-    connect(&c->selectedStatusIndex, &RxBase::changed, this, [this, held] {
-        if (held)
-            m_tabs->setValue(
-                SpareRequestManageController::statusList.value(held->selectedStatusIndex()));
-    });
+    setHeader(ui::widget(ui::column({spareStatusTabs(c, this, &m_tabs)}), {15, 8, 15, 4}));
 
-    const UserListSource *users = provided::find<UserListSource>();
-    bindPicker<ProductDropDownSearch>(c->spare, PickerOptions{.hintText = u"Search Spare"_s});
-    bindPicker<UserDropDownSearch>(c->servicer, users ? users->activeUsers() : QList<UserModel>{},
-                                   PickerOptions{.hintText = u"Select Servicer"_s});
-    bindPicker<UserDropDownSearch>(c->advisor,
-                                   users ? users->serviceAdvisors() : QList<UserModel>{},
-                                   PickerOptions{.hintText = u"Select Advisor"_s});
-    bindPeriod(c->period);
+    bindSpareFilters(c);
 
     m_binding =
         bindList(this, m_grid, &c->spareRequestList, {.exports = false, .filter = &c->filter});

@@ -11,6 +11,14 @@ class ListScreenBinding;
 class QScrollArea;
 class SpareRequestManageController;
 
+// The nine status tabs, scrolled sideways where the window is too narrow for them, kept on the
+// controller's tab; `tabs` receives the tabs themselves.
+QWidget *spareStatusTabs(SpareRequestManageController *controller, QWidget *owner,
+                         CustomToggleButtons **tabs);
+
+// The filter panel's pickers: every active user as servicer, the service advisors as advisor.
+void bindSpareFilters(SpareRequestManageController *controller);
+
 // "Spare Orders": the nine status tabs over the grid of the tab's requests, with the filter
 // panel (spare, period, servicer, advisor) and each row's moves of the spare flow.
 class SpareRequestManageView : public ScreenBase
