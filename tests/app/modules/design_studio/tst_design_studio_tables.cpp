@@ -183,6 +183,8 @@ private Q_SLOTS:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, offered);
         open(type, 7);
+        // The cards of a section opened after the panel showed take their height.
+        QTRY_VERIFY(cards().first()->findChild<CustomTextField *>(u"Title "_s)->height() > 0);
         QStringList shown;
         for (TableHeaderEditWidget *card : cards())
             shown.append(card->findChild<CustomTextField *>(u"Title "_s)->text());
