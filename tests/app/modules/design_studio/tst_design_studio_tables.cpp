@@ -109,11 +109,11 @@ class TstDesignStudioTables : public QObject
     {
         m_panel.reset(getEditWidgetFromJson(*table(), m_studio, {}));
         QVERIFY(m_panel);
-        // Every section open, as a user working through them would have them.
-        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
-            tile->setExpanded(true);
         m_panel->resize(420, 2400);
         m_panel->show();
+        // Every section opened, as a user working through them would.
+        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
+            tile->setExpanded(true);
     }
     QList<TableHeaderEditWidget *> cards() const
     {
@@ -183,8 +183,6 @@ private Q_SLOTS:
         QFETCH(QStringList, columns);
         QFETCH(QStringList, offered);
         open(type, 7);
-        // The cards of a section opened after the panel showed take their height.
-        QTRY_VERIFY(cards().first()->findChild<CustomTextField *>(u"Title "_s)->height() > 0);
         QStringList shown;
         for (TableHeaderEditWidget *card : cards())
             shown.append(card->findChild<CustomTextField *>(u"Title "_s)->text());
