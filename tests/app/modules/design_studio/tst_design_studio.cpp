@@ -19,6 +19,7 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
@@ -707,6 +708,9 @@ private Q_SLOTS:
                 for (auto *tile : view->findChildren<CustomExpansionTile *>(title))
                     tile->setExpanded(true);
             QTest::qWait(50);
+            // A section opened in the shown pane lays out what it made.
+            auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
+            QVERIFY(columnTitle && columnTitle->isVisible() && columnTitle->height() > 0);
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-table-%2-%3x%4"_s

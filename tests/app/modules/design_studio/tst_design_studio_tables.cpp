@@ -109,11 +109,11 @@ class TstDesignStudioTables : public QObject
     {
         m_panel.reset(getEditWidgetFromJson(*table(), m_studio, {}));
         QVERIFY(m_panel);
-        // Every section open, as a user working through them would have them.
-        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
-            tile->setExpanded(true);
         m_panel->resize(420, 2400);
         m_panel->show();
+        // Every section opened, as a user working through them would.
+        for (auto *tile : m_panel->findChildren<CustomExpansionTile *>())
+            tile->setExpanded(true);
     }
     QList<TableHeaderEditWidget *> cards() const
     {

@@ -23,6 +23,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/removable_chips.h"
+#include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
@@ -499,8 +500,9 @@ QWidget *columnEditor(const Node &head, std::function<void(const QString &)> tit
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFocusPolicy(Qt::StrongFocus);
     remove->setAccessibleName(u"Remove"_s);
-    auto *cross = new QLabel;
-    cross->setPixmap(QIcon(u":/assets/icons/close.svg"_s).pixmap(14, 14));
+    // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
+    auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
+    cross->setTint([] { return ThemeHelper::roles().danger; });
     CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
     red.color = ThemeHelper::roles().danger;
     auto *removeText = new CustomText(u"Remove"_s, red);

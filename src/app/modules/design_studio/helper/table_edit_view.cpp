@@ -471,8 +471,13 @@ QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString 
             return;
         holder->setProperty("built", true);
         if (const Node *node = studio->nodeById(nodeId))
-            for (QWidget *w : build(*node))
+            for (QWidget *w : build(*node)) {
                 content->addWidget(w);
+                // Shown now, so the section takes the height of what it holds at once.
+                w->show();
+            }
+        content->activate();
+        holder->updateGeometry();
     };
     QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
                      [key = QString(nodeId + u'/' + title), fill](bool open) {

@@ -14,6 +14,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/reorder_list.h"
+#include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
 #include <QIcon>
@@ -163,14 +164,18 @@ void TableHeaderEditWidget::build()
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFocusPolicy(Qt::StrongFocus);
     remove->setAccessibleName(u"Remove"_s);
-    auto *cross = new QLabel;
-    cross->setPixmap(QIcon(u":/assets/icons/close.svg"_s).pixmap(14, 14));
+    // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
+    auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
+    cross->setTint([] { return ThemeHelper::roles().danger; });
     CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
     red.color = roles.danger;
     auto *removeText = new CustomText(u"Remove"_s, red);
     auto *handle = new QToolButton;
     handle->setObjectName(u"dragHandle"_s);
-    handle->setIcon(QIcon(u":/assets/icons/menu.svg"_s));
+    // Tinted with the theme's muted ink, seen on a dark pane as on a light one.
+    handle->setIcon(QIcon(QPixmap::fromImage(
+        SvgPicture::renderAsset(u":/assets/icons/menu.svg"_s, QSizeF(16, 16), devicePixelRatioF(),
+                                ThemeHelper::roles().muted))));
     handle->setToolTip(u"Drag to reorder"_s);
     handle->setAccessibleName(u"Drag to reorder"_s);
     handle->setAutoRaise(true);
