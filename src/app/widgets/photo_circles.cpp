@@ -76,13 +76,9 @@ PhotoCircles::PhotoCircles(QObject *parent)
     QMetaObject::invokeMethod(m_fetcher, &behindTheWindow, Qt::QueuedConnection);
     // A cut draws with Qt's own helper threads, which the application stops as it ends, before
     // its children (this) go: a cut still under way then waited on them for ever. The
-    // application's first act on ending is to run its post routines; the cuts end there.
-    qAddPostRoutine([] {
-        if (PhotoCircles *circles = made()) {
-            circles->m_cutters.clear();
-            circles->m_cutters.waitForDone();
-        }
-    });
+    // application's first act on ending is to run its post routines: the fetches and the cuts
+    // end there, the fetches first, as a reply that came meanwhile would start another cut.
+    qAddPostRoutine([] { delete made().data(); });
 }
 
 PhotoCircles::~PhotoCircles()
