@@ -48,9 +48,19 @@ void behindTheWindow()
 
 } // namespace
 
-PhotoCircles &PhotoCircles::instance()
+namespace {
+
+QPointer<PhotoCircles> &made()
 {
     static QPointer<PhotoCircles> circles;
+    return circles;
+}
+
+} // namespace
+
+PhotoCircles &PhotoCircles::instance()
+{
+    QPointer<PhotoCircles> &circles = made();
     if (!circles)
         circles = new PhotoCircles(QCoreApplication::instance());
     return *circles;
@@ -64,6 +74,11 @@ PhotoCircles::PhotoCircles(QObject *parent)
     m_fetcher = new QObject;
     m_fetcher->moveToThread(&m_fetchThread);
     QMetaObject::invokeMethod(m_fetcher, &behindTheWindow, Qt::QueuedConnection);
+    // A cut draws with Qt's own helper threads, which the application stops as it ends, before
+    // its children (this) go: a cut still under way then waited on them for ever. The
+    // application's first act on ending is to run its post routines: the fetches and the cuts
+    // end there, the fetches first, as a reply that came meanwhile would start another cut.
+    qAddPostRoutine([] { delete made().data(); });
 }
 
 PhotoCircles::~PhotoCircles()
