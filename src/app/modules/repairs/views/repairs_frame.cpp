@@ -92,7 +92,7 @@ RepairsFrame::RepairsFrame(bool small, QWidget *parent)
         for (int i = 0; i < titles.size(); ++i)
             entries.append({titles.at(i), sideIcons.at(i), i});
         m_pages->setSideMenu(
-            sideHost, entries, width() >= 1366,
+            sideHost, entries, true,
             [self](int index) {
                 if (self)
                     self->choose(index);
