@@ -71,12 +71,10 @@ RepairNotificationSettingsView::RepairNotificationSettingsView(bool small, QWidg
             new TooggleSwichCardV2({.title = row.title,
                                     .description = row.description,
                                     .value = (c->repairNotification().*row.key).value_or(false),
-                                    .onChanged =
-                                        [c, handler = row.handler](bool value) {
-                                            if (c)
-                                                startTask((c.data()->*handler)(value));
-                                        }},
-                                   switches);
+                                    .onChanged = [c, handler = row.handler](bool value) {
+                                        if (c)
+                                            startTask((c.data()->*handler)(value));
+                                    }});
         card->setObjectName(u"alert:"_s + row.title);
         const int at = int(m_switches.size());
         grid->addWidget(card, at / perRow, at % perRow, Qt::AlignLeft | Qt::AlignTop);
