@@ -268,6 +268,20 @@ inline bool clickAction(QWidget *page, const QString &title)
     return false;
 }
 
+// Clicks the visible entry of that title on a module landing's side bar (the CRM's, the
+// repairs'); false when there is none.
+inline bool clickLandingEntry(QWidget *page, const QString &title)
+{
+    for (QAbstractButton *entry :
+         page->findChildren<QAbstractButton *>(QStringLiteral("sideMenu:") + title)) {
+        if (entry->isVisible()) {
+            heldClick(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Opens an entry of the side menu on the page: the item's header alone when `sub` is empty,
 // else the item opened (when it is not) and its entry of that title.
 inline bool clickMenu(QWidget *page, const QString &title, const QString &sub = {})

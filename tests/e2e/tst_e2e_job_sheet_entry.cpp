@@ -90,8 +90,13 @@ private:
     {
         if (auto *page = visibleIn<RepairsView>(m_window.get()))
             return page;
-        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+        // The frame opens on the dashboard (or shows another of its pages); the job sheets are
+        // its second entry.
+        if (!e2e::clickLandingEntry(m_window.get(), u"Job Sheets"_s) &&
+            !e2e::clickAction(m_window.get(), u"Repair"_s))
             return nullptr;
+        (void)QTest::qWaitFor(
+            [this] { return e2e::clickLandingEntry(m_window.get(), u"Job Sheets"_s); }, stepWaitMs);
         RepairsView *page = nullptr;
         (void)QTest::qWaitFor(
             [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);

@@ -16,7 +16,7 @@
 #include "app/modules/repair_complaints/views/repair_suggestions_view.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repair_status/views/repair_status_view.h"
-#include "app/modules/repairs/views/repairs_view.h"
+#include "app/modules/repairs/views/repairs_frame.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -28,6 +28,7 @@
 #include "app/widgets/grid/master_grid.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/removable_chips.h"
+#include "app/widgets/settings_button.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -88,38 +89,53 @@ private Q_SLOTS:
     void screenshotsAtBothSizes();
 
 private:
-    // The repairs page, opened from the top bar unless it is on screen.
-    RepairsView *repairsPage()
+    // The repairs frame, opened from the top bar unless it is on screen.
+    RepairsFrame *repairsFrame()
     {
-        if (auto *page = visibleIn<RepairsView>(m_window.get()))
-            return page;
+        if (auto *frame = visibleIn<RepairsFrame>(m_window.get()))
+            return frame;
         if (!e2e::clickAction(m_window.get(), u"Repair"_s))
             return nullptr;
-        RepairsView *page = nullptr;
+        RepairsFrame *frame = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
-        return page;
-    }
-    // The repairs page's "Settings" menu, open.
-    QMenu *settingsMenu()
-    {
-        RepairsView *page = repairsPage();
-        if (!page || !e2e::clickAction(page, u"Settings"_s))
-            return nullptr;
-        QMenu *menu = nullptr;
-        (void)QTest::qWaitFor(
-            [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
+            [&] { return (frame = visibleIn<RepairsFrame>(m_window.get())) != nullptr; },
             stepWaitMs);
-        return menu;
+        return frame;
+    }
+    // The tiles of the frame's "Settings", shown.
+    QList<SettingsButtonV2 *> hubTiles()
+    {
+        RepairsFrame *frame = repairsFrame();
+        if (!frame)
+            return {};
+        QList<SettingsButtonV2 *> tiles;
+        const auto shown = [&] {
+            tiles.clear();
+            for (SettingsButtonV2 *tile : frame->findChildren<SettingsButtonV2 *>())
+                if (tile->isVisible())
+                    tiles.append(tile);
+            return !tiles.isEmpty();
+        };
+        if (shown())
+            return tiles;
+        if (!e2e::clickLandingEntry(frame, u"Settings"_s))
+            return {};
+        (void)QTest::qWaitFor(
+            [&] {
+                tiles.clear();
+                for (SettingsButtonV2 *tile : frame->findChildren<SettingsButtonV2 *>())
+                    if (tile->isVisible())
+                        tiles.append(tile);
+                return !tiles.isEmpty();
+            },
+            stepWaitMs);
+        return tiles;
     }
     bool openOffer(const QString &title)
     {
-        QMenu *menu = settingsMenu();
-        if (!menu)
-            return false;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == title) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        for (SettingsButtonV2 *tile : hubTiles()) {
+            if (tile->options().title == title) {
+                heldClick(tile);
                 return true;
             }
         }
@@ -128,24 +144,21 @@ private:
     bool backToRepairs()
     {
         QTest::keyClick(navigator(), Qt::Key_Escape);
-        return QTest::qWaitFor([this] { return visibleIn<RepairsView>(m_window.get()) != nullptr; },
-                               stepWaitMs);
+        return QTest::qWaitFor(
+            [this] { return visibleIn<RepairsFrame>(m_window.get()) != nullptr; }, stepWaitMs);
     }
 };
 
-// The top bar's "Repair" shows the job sheets, whose "Settings" offer the five lists and the
+// The top bar's "Repair" opens the frame, whose "Settings" lead to the five lists and the
 // tabs.
 void TestE2eRepairMasters::repairOffersTheLists()
 {
-    QMenu *menu = settingsMenu();
-    QVERIFY2(menu, qPrintable(trail()));
     QStringList offered;
-    for (QAction *action : menu->actions())
-        offered.append(action->text());
-    menu->close();
-    for (const QString &title : {u"Job Sheets List Tabs"_s, u"Status"_s, u"Check List"_s,
-                                 u"Accessories"_s, u"Complaints"_s, u"Conditions"_s})
-        QVERIFY2(offered.contains(title), qPrintable(offered.join(u", ")));
+    for (SettingsButtonV2 *tile : hubTiles())
+        offered.append(tile->options().title);
+    for (const QString &title : {u"List Tabs"_s, u"Status"_s, u"Check List"_s, u"Accessories"_s,
+                                 u"Complaints"_s, u"Conditions"_s})
+        QVERIFY2(offered.contains(title), qPrintable(offered.join(u", ") + trail()));
 }
 
 // "Status" lists the demo's nine statuses, the one without a type as "N/A"; a status typed into

@@ -9,9 +9,12 @@
 // received.
 #include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/repair_form_settings/views/repair_form_settings_view.h"
+#include "app/modules/repair_notification_settings/views/repair_notification_settings_view.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repairs_frame.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/session/print_template_store.h"
@@ -20,12 +23,15 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/custom_toggle_buttons.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/settings_button.h"
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/tooggle_swich_card_v2.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -71,6 +77,7 @@ private Q_SLOTS:
     void invoiceFromACard();
     void printFromACard();
     void deleteFromACard();
+    void settingsThroughTheFrame();
     void screenshotsAtBothSizes();
     void escapeLeads();
 
@@ -79,8 +86,13 @@ private:
     {
         if (auto *page = visibleIn<RepairsView>(m_window.get()))
             return page;
-        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+        // The frame opens on the dashboard (or shows another of its pages); the job sheets are
+        // its second entry.
+        if (!e2e::clickLandingEntry(m_window.get(), u"Job Sheets"_s) &&
+            !e2e::clickAction(m_window.get(), u"Repair"_s))
             return nullptr;
+        (void)QTest::qWaitFor(
+            [this] { return e2e::clickLandingEntry(m_window.get(), u"Job Sheets"_s); }, stepWaitMs);
         RepairsView *page = nullptr;
         (void)QTest::qWaitFor(
             [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
@@ -346,6 +358,57 @@ void TestE2eRepairs::aNewDeviceAndModel()
     QVERIFY2(m_server.requestLog().contains(R"("name":"W1","description":"","brand":")"),
              m_server.requestLog().constData());
     QVERIFY(m_server.requestLog().contains(R"("checkList":"","device":")"));
+}
+
+// The frame's "Settings": "Features & Options" sends the form settings with a caption typed
+// and the bundle switch, the demo keeps them and the screen closes; "Notification" writes its
+// switch on this device and sends nothing; Esc back to the frame each time.
+void TestE2eRepairs::settingsThroughTheFrame()
+{
+    QVERIFY(repairs());
+    RepairsFrame *frame = visibleIn<RepairsFrame>(m_window.get());
+    QVERIFY(frame);
+    QVERIFY(e2e::clickLandingEntry(frame, u"Settings"_s));
+    const auto tile = [frame](const QString &title) -> SettingsButtonV2 * {
+        for (SettingsButtonV2 *t : frame->findChildren<SettingsButtonV2 *>())
+            if (t->isVisible() && t->options().title == title)
+                return t;
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tile(u"Features & Options"_s), stepWaitMs);
+    heldClick(tile(u"Features & Options"_s));
+    RepairFormSettingsView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleIn<RepairFormSettingsView>(m_window.get())),
+                             stepWaitMs);
+    QVERIFY(form->bundleSwitch());
+    if (!form->bundleSwitch()->value())
+        heldClick(form->bundleSwitch()->switchFace());
+    auto *caption = form->labelField(u"device"_s)->findChild<QLineEdit *>();
+    QVERIFY(caption);
+    e2e::typeOverField(caption, u"Handset"_s);
+    m_server.clearRequests();
+    heldClick(form->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Settings Has Been Updated Succesfully"_s),
+                             stepWaitMs);
+    const QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(R"("bundleEntry":{"isEnabled":true})"), log.constData());
+    QVERIFY2(log.contains(R"("device":"Handset")"), log.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<RepairFormSettingsView>(m_window.get()), stepWaitMs);
+
+    QTRY_VERIFY_WITH_TIMEOUT(tile(u"Notification"_s), stepWaitMs);
+    heldClick(tile(u"Notification"_s));
+    RepairNotificationSettingsView *alerts = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(alerts, visibleIn<RepairNotificationSettingsView>(m_window.get())), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(alerts->switches().first()->tile(), stepWaitMs);
+    m_server.clearRequests();
+    const bool before = alerts->switches().first()->value();
+    heldClick(alerts->switches().first()->tile()->switchButton()->switchFace());
+    QTRY_COMPARE_WITH_TIMEOUT(alerts->switches().first()->value(), !before, stepWaitMs);
+    QVERIFY(!m_server.requestLog().contains("settings/business-settings/update"));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleIn<RepairsFrame>(m_window.get()), stepWaitMs);
+    QVERIFY(tile(u"Notification"_s));
 }
 
 void TestE2eRepairs::screenshotsAtBothSizes()

@@ -4,7 +4,7 @@
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
-#include "app/modules/repairs/views/repairs_view.h"
+#include "app/modules/repairs/views/repairs_frame.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 
@@ -26,7 +26,8 @@ void registerRepairsScreens()
 {
     AppPages::provideScreen(routes::repairs,
                             {.permissions = {u"View All JobSheets"_s, u"View Own JobSheets"_s},
-                             .large = [] { return new RepairsView; }},
+                             .large = [] { return new RepairsLargescreenView; },
+                             .small = [] { return new RepairsMobileView; }},
                             {ControllerKind::of<JobsheetActionsController>(),
                              ControllerKind::of<AddModelController>(),
                              ControllerKind::of<AddDevicesController>(), repairsKind});

@@ -79,6 +79,9 @@ class TstRepairs : public QObject
     {
         m_s.navigator->resize(size);
         PageStack::push(routes::repairs);
+        // The frame opens on the dashboard; the job sheets are its second page.
+        if (auto *c = Container::find<RepairsController>())
+            c->selectedPageIndex = 1;
         RepairsView *view = nullptr;
         (void)QTest::qWaitFor([&] {
             view = m_s.navigator->findChild<RepairsView *>();
@@ -635,13 +638,15 @@ private Q_SLOTS:
         c->filterHandler(false);
         QTRY_COMPARE(view->badgeText(), u"1"_s);
         QTRY_VERIFY(view->cards()->tiles() && view->cards()->tiles()->tileAt(0));
+        QTRY_VERIFY(!c->jobSheets.isLoading());
         QTest::qWait(100);
         const QString missing = look_test::missingFrom(
             view, {u"Job No: JS-1"_s, u"(In Repair)"_s, u"Customer:"_s, u"Asha"_s},
             {u"filterButton"_s, u"repairsSearch"_s, u"quickAccessTabs"_s, u"filterBadge"_s});
         QCOMPARE(view->tabs()->value(), u"All"_s);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QCOMPARE(view->cards()->tiles()->columns(), size.width() >= 1366 ? 3 : 1);
+        // The frame's side menu takes its room beside the cards on a large window.
+        QCOMPARE(view->cards()->tiles()->columns(), size.width() >= 1366 ? 2 : 1);
         look_test::saveScreenshot(m_s.navigator.get(), u"repairs-"_s +
                                                            (dark ? u"dark"_s : u"light"_s) + u'-' +
                                                            QString::number(size.width()) + u'x' +

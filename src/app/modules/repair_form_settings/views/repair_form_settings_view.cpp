@@ -178,8 +178,12 @@ QWidget *RepairFormSettingsView::featurePanel(bool small)
         }
         column->addWidget(row);
     }
-    if (!small && column->count() > 0)
-        delete column->takeAt(column->count() - 1)->widget();
+    // No line under the last row.
+    if (QLayoutItem *last =
+            !small && column->count() > 0 ? column->takeAt(column->count() - 1) : nullptr) {
+        delete last->widget();
+        delete last;
+    }
     for (const C::Feature &feature : C::features())
         showFeature(feature.key);
     return panel(u"Optional Form With Labels"_s, small ? QString() : labelsSubtitle, body);

@@ -8,11 +8,11 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/flow_layout.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/tooggle_swich_card_v2.h"
 
+#include <QGridLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -60,23 +60,27 @@ RepairNotificationSettingsView::RepairNotificationSettingsView(bool small, QWidg
 
     auto *switches = new QWidget;
     switches->setObjectName(u"notificationSwitches"_s);
-    auto *flow = new FlowLayout(switches, 10);
-    flow->setContentsMargins(0, 0, 0, 0);
+    // The cards make their faces when first shown, so they stand in a grid (which follows a
+    // face's size as it comes) rather than a flow: three a row, one on a small window.
+    auto *grid = new QGridLayout(switches);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    const int perRow = small ? 1 : 3;
     for (const SwitchRow &row : switchRows()) {
         auto *card =
             new TooggleSwichCardV2({.title = row.title,
                                     .description = row.description,
                                     .value = (c->repairNotification().*row.key).value_or(false),
-                                    .onChanged =
-                                        [c, handler = row.handler](bool value) {
-                                            if (c)
-                                                startTask((c.data()->*handler)(value));
-                                        }},
-                                   switches);
+                                    .onChanged = [c, handler = row.handler](bool value) {
+                                        if (c)
+                                            startTask((c.data()->*handler)(value));
+                                    }});
         card->setObjectName(u"alert:"_s + row.title);
-        flow->addWidget(card);
+        const int at = int(m_switches.size());
+        grid->addWidget(card, at / perRow, at % perRow, Qt::AlignLeft | Qt::AlignTop);
         m_switches.append(card);
     }
+    grid->setColumnStretch(perRow, 1);
 
     CustomInputFormFieldOptions field;
     field.hintText = u"Hello Name!"_s;

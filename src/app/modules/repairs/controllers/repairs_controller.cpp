@@ -355,6 +355,11 @@ QString RepairsController::customFieldValue(const JobSheetModel &jobSheet,
     return u"N/A"_s;
 }
 
+void RepairsController::getDashboardData()
+{
+    Q_EMIT dashboardRequested();
+}
+
 QString RepairsController::label(QString RepairLabels::*key, const QString &fallback) const
 {
     // A caption the business cleared shows the built-in one.

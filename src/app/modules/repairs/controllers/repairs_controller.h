@@ -40,6 +40,10 @@ public:
     static QStringList tabChoices();
 
     Rx<int> selectedSection{1};
+    // The frame's page: 0 the dashboard, 1 the job sheets, 2 the reports, 3 the spare orders
+    // (on a small window the settings hub), 4 the settings hub. The frame opens on the
+    // dashboard.
+    Rx<int> selectedPageIndex{0};
     RepairModuleSettings repairSettings;
     std::optional<RepairLabels> getFormLabels;
     Rx<QStringList> jobsheetsQuickAccessTabsList;
@@ -96,6 +100,9 @@ public:
     static QString customFieldValue(const JobSheetModel &jobSheet,
                                     const CustomFieldWidgetModel &field);
 
+    // The dashboard's figures asked again (its page answers dashboardRequested).
+    void getDashboardData();
+
     QString getRepairLabel() const;
     QString getJobSheetLabel() const;
     QString getProblemReportedByCustomerLabel() const;
@@ -107,6 +114,9 @@ public:
     QString getCheckListLabel() const;
     QString postRepairCheckListLabel() const;
     QString getServicerLabel() const;
+
+Q_SIGNALS:
+    void dashboardRequested();
 
 private:
     QString selectedTab() const;

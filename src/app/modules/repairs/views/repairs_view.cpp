@@ -10,7 +10,6 @@
 #include "app/modules/repairs/views/repair_dashboard.h"
 #include "app/modules/repairs/widgets/job_sheet_cards.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
@@ -80,6 +79,7 @@ RepairsView::RepairsView(QWidget *parent)
     search.onFieldSubmitted = [c](const QString &text) {
         c->globalSearchController = text;
         c->selectedSection = 1;
+        c->selectedPageIndex = 1;
         c->getJobsheetsHandler(false, true);
     };
     m_search = new CustomInputFormField(search);
@@ -261,10 +261,6 @@ void RepairsView::openSettingsMenu()
              if (auto *models = self ? self->controller<AddModelController>() : nullptr)
                  models->addNewModel(self);
          }}};
-    // The repair masters offer themselves on this route until the repair settings page lists
-    // them.
-    for (const PlaceholderPage::Offer &offer : PlaceholderPage::offersOf(routes::repairs))
-        options.append({offer.title, QString(), offer.action});
     QWidget *anchor = smallActionButton(u"Settings"_s);
     if (width() < 768)
         openOptionSheet(this, options);
