@@ -506,28 +506,13 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(AdminServices::getAllUsers()));
     }
 
-    void failedListsThatSaySo_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("tax schemes") << u"getTaxSchemes"_s << u"Tax Schemes Fetching Failed"_s;
-    }
-
-    void failedListsThatSaySo()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, toast);
-        answerEverything(500, R"({"response":"Server down"})");
-        QCoro::waitFor(call(name).run());
-        QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
-    }
-
     // These calls return their failure for the screen over them to tell: nothing is shown
     // here, and the server's reason is kept.
     void failuresAreReturnedUntold_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("activity log") << u"getActiviteis"_s;
+        QTest::newRow("tax schemes") << u"getTaxSchemes"_s;
         QTest::newRow("customer") << u"patchCustomer"_s;
         QTest::newRow("users") << u"getAllUsers"_s;
         QTest::newRow("locations") << u"getLocations"_s;
@@ -548,6 +533,8 @@ private Q_SLOTS:
             failure = failureOf(CustomerServices::patchCustomer(body));
         else if (name == u"getAllUsers"_s)
             failure = failureOf(AdminServices::getAllUsers());
+        else if (name == u"getTaxSchemes"_s)
+            failure = failureOf(TaxServices::getTaxSchemes(u"India"_s));
         else
             failure = failureOf(BuisinessServices::getLocations());
         QVERIFY(failure);

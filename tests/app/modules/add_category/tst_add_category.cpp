@@ -129,6 +129,18 @@ private Q_SLOTS:
             m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
     }
 
+    // Tax schemes that cannot be read are told once: the server's words, then what failed.
+    void failedTaxSchemesAreToldOnce()
+    {
+        m_session.server().onJson(u"GET"_s, u"tax"_s, 500, R"({"response":"Down"})");
+        m_session.toasts().clear();
+        QVERIFY(openForm(false, {}));
+        QTRY_COMPARE(m_session.toasts().texts(),
+                     (QStringList{u"Down"_s, u"Tax Schemes Fetching Failed"_s}));
+        QTest::qWait(50);
+        QCOMPARE(m_session.toasts().texts().size(), 2);
+    }
+
     // A failed save keeps the form and is told once: the server's words, then what failed.
     void failedSaveIsToldOnce_data()
     {

@@ -233,7 +233,8 @@ private Q_SLOTS:
         }
     }
 
-    // A failed load keeps the dashboard; an older, slower reply never replaces a later one.
+    // A failed load keeps the dashboard and is told once (it was told twice, by the service and
+    // by the record); an older, slower reply never replaces a later one.
     void failuresAndOverlaps()
     {
         QVERIFY(open({1366, 768}, dashboardReply(R"("totalProjects":7)")));
@@ -242,9 +243,13 @@ private Q_SLOTS:
         QCOMPARE(c->dashboard().totalProjects, std::optional<qint64>(7));
         session().server().onJson(u"GET"_s, u"project/app/dashboard/report"_s, 500,
                                   R"({"success":false,"response":"Down"})");
+        session().toasts().clear();
         c->getDashboardData();
         QTRY_VERIFY(c->dashboard.error());
         QVERIFY(!c->dashboard.isLoading());
+        QTRY_COMPARE(session().toasts().texts(), QStringList{u"Down"_s});
+        QTest::qWait(50);
+        QCOMPARE(session().toasts().texts(), QStringList{u"Down"_s});
         QCOMPARE(c->dashboard().totalProjects, std::optional<qint64>(7));
 
         session().server().onJson(u"GET"_s, u"project/app/dashboard/report"_s, 200,

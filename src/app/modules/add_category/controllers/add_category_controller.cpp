@@ -89,6 +89,8 @@ QCoro::Task<> AddCategoryController::getTaxScemes()
     const SessionState *session = SessionState::instance();
     const QString country = session ? session->business().country.value_or(QString()) : QString();
     api::Result<QList<TaxSchemeModel>> loaded = co_await TaxServices::getTaxSchemes(country);
+    if (!loaded)
+        api::failureToast(loaded.error(), api::FailureToast::followedBy(tax_failures::schemes));
     if (self && loaded)
         taxSchemes.assign(std::move(*loaded));
 }

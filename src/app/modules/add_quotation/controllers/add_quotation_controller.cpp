@@ -1,6 +1,7 @@
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/entry_screen.h"
 #include "app/helpers/quick_add_dialogs.h"
@@ -160,6 +161,8 @@ QCoro::Task<> AddQuotationController::getTaxScemes()
     const QString country = session ? session->business().country.value_or(QString()) : QString();
     QPointer self(this);
     api::Result<QList<TaxSchemeModel>> loaded = co_await TaxServices::getTaxSchemes(country);
+    if (!loaded)
+        api::failureToast(loaded.error(), api::FailureToast::followedBy(tax_failures::schemes));
     if (self && loaded)
         taxSchemes.assign(std::move(*loaded));
 }
