@@ -10,6 +10,7 @@
 #include "app/modules/repair_device_models/views/repair_device_models_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"

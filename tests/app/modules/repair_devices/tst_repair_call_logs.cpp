@@ -6,6 +6,7 @@
 #include "app/modules/repair_devices/repair_devices_screens.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"

@@ -4,6 +4,7 @@
 // built, and the settings page surviving a narrowing.
 #include "app/core/container.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repair_dashboard.h"
 #include "app/modules/repairs/views/repair_settings_view.h"
 #include "app/modules/repairs/views/repairs_frame.h"
 #include "app/modules/repairs/views/repairs_view.h"
@@ -136,6 +137,21 @@ private Q_SLOTS:
         QVERIFY(frame->currentPage() == sheets);
         // The bar's search shows the job sheets from any page.
         QCOMPARE(controller()->selectedPageIndex(), 1);
+    }
+
+    // The dashboard is the frame's first page: a tapped status card shows the job sheets beside
+    // it, filtered to that status, in the same frame.
+    void dashboardCardShowsTheJobSheets()
+    {
+        RepairsFrame *frame = open();
+        QVERIFY(frame);
+        RepairDashBoard *board = nullptr;
+        QTRY_VERIFY((board = frame->currentPage()->findChild<RepairDashBoard *>()));
+        QVERIFY(board->onStatus);
+        board->onStatus(u"Pending"_s);
+        QTRY_COMPARE(controller()->selectedPageIndex(), 1);
+        QTRY_VERIFY(qobject_cast<RepairsView *>(frame->currentPage()));
+        QCOMPARE(PageStack::current(), routes::repairs.toString());
     }
 
     // Settings shown, then the window narrowed: the small frame shows the hub under "Other".

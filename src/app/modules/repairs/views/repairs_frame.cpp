@@ -1,16 +1,21 @@
 #include "app/modules/repairs/views/repairs_frame.h"
 
+#include "app/core/container.h"
+#include "app/modules/repairs/controllers/repair_dashboard_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repair_dashboard.h"
 #include "app/modules/repairs/views/repair_settings_view.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/landing_tabs.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/module_bottom_bar.h"
+#include "app/widgets/screen_layouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,11 +134,35 @@ QWidget *RepairsFrame::makePage(int page)
 {
     switch (page) {
     case dashboardPage: {
-        // The dashboard's own page stands here once it is built; until then its name.
-        auto *dashboard =
-            new CustomText(u"Dashboard"_s, CustomText::style(18, 600, Qt::AlignCenter));
-        dashboard->setObjectName(u"repairsPage:Dashboard"_s);
-        return dashboard;
+        if (!Container::find<RepairDashboardController>())
+            Container::put(new RepairDashboardController);
+        const QPointer<RepairsFrame> self(this);
+        QWidget *page = screenPage(ScreenLayouts{
+            .permissions = {u"View Repair Dashboard"_s},
+            .large =
+                [self] {
+                    auto *board = new RepairDashBoard;
+                    // A tapped card filters the job sheets, which this frame shows beside it.
+                    board->onStatus = [self](const QString &status) {
+                        auto *dashboard = Container::find<RepairDashboardController>();
+                        if (!self || !self->m_c || !dashboard || !dashboard->period())
+                            return;
+                        RepairDashboardController::statusCardHandler(self->m_c, status,
+                                                                     *dashboard->period());
+                        self->m_c->selectedPageIndex = jobSheetsPage;
+                    };
+                    return board;
+                },
+            .backArrow = false});
+        page->setObjectName(u"repairsPage:Dashboard"_s);
+        if (m_c) {
+            // Each tap on "Dashboard" asks its figures again.
+            connect(m_c, &RepairsController::dashboardRequested, page, [] {
+                if (auto *dashboard = Container::find<RepairDashboardController>())
+                    startTask(dashboard->getDashboardData());
+            });
+        }
+        return page;
     }
     case jobSheetsPage: return new RepairsView;
     case reportsPage: return screenOf(u"Reports"_s, routes::repairReports);
