@@ -17,6 +17,7 @@
 #include "app/modules/repair_devices/views/repair_devices_view.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repairs_frame.h"
 #include "app/modules/repairs/views/repairs_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/arguments/repairs.h"
@@ -37,6 +38,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/settings_button.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
@@ -209,41 +211,58 @@ private Q_SLOTS:
 private:
     QString m_sheetId;
 
+    // The repairs frame, opened from the top bar unless it is on screen.
+    RepairsFrame *repairsFrame()
+    {
+        if (auto *frame = visibleIn<RepairsFrame>(m_window.get()))
+            return frame;
+        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+            return nullptr;
+        RepairsFrame *frame = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (frame = visibleIn<RepairsFrame>(m_window.get())) != nullptr; },
+            stepWaitMs);
+        return frame;
+    }
+    // The job sheets, the frame's second entry.
     RepairsView *repairsPage()
     {
         if (auto *page = visibleIn<RepairsView>(m_window.get()))
             return page;
-        if (!e2e::clickAction(m_window.get(), u"Repair"_s))
+        RepairsFrame *frame = repairsFrame();
+        if (!frame || !e2e::clickLandingEntry(frame, u"Job Sheets"_s))
             return nullptr;
         RepairsView *page = nullptr;
         (void)QTest::qWaitFor(
             [&] { return (page = visibleIn<RepairsView>(m_window.get())) != nullptr; }, stepWaitMs);
         return page;
     }
+    // A tile of the frame's "Settings" hub, clicked.
     bool openOffer(const QString &title)
     {
-        RepairsView *page = repairsPage();
-        if (!page || !e2e::clickAction(page, u"Settings"_s))
+        RepairsFrame *frame = repairsFrame();
+        if (!frame)
             return false;
-        QMenu *menu = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); },
-                stepWaitMs))
+        const auto tile = [&]() -> SettingsButtonV2 * {
+            for (SettingsButtonV2 *t : frame->findChildren<SettingsButtonV2 *>())
+                if (t->isVisible() && t->options().title == title)
+                    return t;
+            return nullptr;
+        };
+        if (!tile() && !e2e::clickLandingEntry(frame, u"Settings"_s))
             return false;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == title) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return true;
-            }
-        }
-        return false;
+        SettingsButtonV2 *found = nullptr;
+        if (!QTest::qWaitFor([&] { return (found = tile()) != nullptr; }, stepWaitMs))
+            return false;
+        heldClick(found);
+        return true;
     }
     bool backToRepairs()
     {
         QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : navigator(),
                         Qt::Key_Escape);
-        return QTest::qWaitFor([this] { return visibleIn<RepairsView>(m_window.get()) != nullptr; },
-                               stepWaitMs);
+        return QTest::qWaitFor(
+            [this] { return visibleIn<RepairsFrame>(m_window.get()) != nullptr; }, stepWaitMs);
     }
     RepairDevicesView *devicesPage()
     {

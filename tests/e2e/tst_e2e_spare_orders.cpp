@@ -55,6 +55,8 @@ private:
 void TestE2eSpareOrders::reachedFromTheJobSheets()
 {
     QVERIFY2(e2e::clickAction(m_window.get(), u"Repair"_s), qPrintable(trail()));
+    // The repairs frame opens on its dashboard; the job sheets are its second entry.
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::clickLandingEntry(m_window.get(), u"Job Sheets"_s), stepWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(visibleIn<RepairsView>(m_window.get()), stepWaitMs);
     m_server.clearRequests();
     QVERIFY2(e2e::clickAction(m_window.get(), u"Spare Orders"_s), qPrintable(trail()));

@@ -176,7 +176,7 @@ void TestE2eUsers::customFieldsOfTheJobSheets()
     CustomFieldSettingsLargeView *page = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(page, visibleIn<CustomFieldSettingsLargeView>(m_window.get())),
                              stepWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(page->grid()->model()->rowCount() == 2, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->grid()->model()->rowCount() == 6, stepWaitMs);
     QVERIFY(e2e::clickAction(page, u"Create Custom Field"_s));
     DialogFrame *frame = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(frame, dialogOnTop()), stepWaitMs);
@@ -189,7 +189,7 @@ void TestE2eUsers::customFieldsOfTheJobSheets()
                              stepWaitMs);
     QVERIFY(m_server.requestLog().contains(
         R"({"_id":null,"title":"IMEI","sortIndex":null,"type":"text","ref":"jobSheet",)"));
-    QTRY_VERIFY_WITH_TIMEOUT(page->grid()->model()->rowCount() == 3, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page->grid()->model()->rowCount() == 7, stepWaitMs);
     QTest::keyClick(navigator(), Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(usersPage(), stepWaitMs);
 }

@@ -92,10 +92,12 @@ private Q_SLOTS:
             << QByteArray::fromStdString(withRepair(
                    minimalRepair, R"(,"crmModuleSettings":{"contactFormLines":{"general":[]}})"))
             << u"crmModuleSettings.contactFormLines.additional"_s;
-        QTest::newRow("labels missing a caption")
+        // A caption missing or null reads as empty (the built-in one shows); one of another
+        // kind is still refused.
+        QTest::newRow("labels with a caption that is no text")
             << QByteArray::fromStdString(
                    withRepair(R"({"formFieldLines":{"additional":[],"general":[]},"features":{},)"
-                              R"("labels":{"repair":"Repair"}})"))
+                              R"("labels":{"repair":"Repair","jobSheet":5}})"))
             << u"repairModuleSettings.labels.jobSheet"_s;
         QTest::newRow("feature that is not an object")
             << QByteArray::fromStdString(
@@ -122,6 +124,19 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(QString, outcome);
         QCOMPARE(readOutcome(json.toStdString()), outcome);
+    }
+
+    // A caption the business cleared (sent as null) or never sent reads as empty, so the
+    // built-in caption shows in its place.
+    void labelsClearedOrMissingReadEmpty()
+    {
+        const BusinessSettings s = readBusinessSettings(
+            withRepair(R"({"formFieldLines":{"additional":[],"general":[]},"features":{},)"
+                       R"("labels":{"repair":"Fix","jobSheet":null}})"));
+        QVERIFY(s.repairModuleSettings.labels);
+        QCOMPARE(s.repairModuleSettings.labels->repair, u"Fix"_s);
+        QCOMPARE(s.repairModuleSettings.labels->jobSheet, QString());
+        QCOMPARE(s.repairModuleSettings.labels->device, QString());
     }
 
     void ignoredSectionsAreWrittenEmpty()
