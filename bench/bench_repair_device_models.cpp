@@ -1,0 +1,372 @@
+// "/repair-device-models" over 5,000 models in seven devices, its controller and screen in a
+// 1366 x 768 window in the application's look: a page change until the window's next frame is
+// painted; a device chosen in the filter panel (the server answers that device's 715 models),
+// from another device's and from all 5,000, and "Reset" (all 5,000 again) until the page is shown
+// and painted; a keystroke in the grid's
+// own filter row until its page is painted. The server is a local one on a thread of its own,
+// off the timed cores (as a remote server would be), so the filter's figures hold the round
+// trip and the reply's decoding on the REST client's worker; "UI thread ms" is the window
+// thread's own CPU time of it. One frame at 60 Hz is 16.7 ms.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repair_device_models/views/repair_device_models_view.h"
+#include "app/session/session_state.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/widgets/grid/master_grid.h"
+#include "platform/memory_secure_store.h"
+
+#include "bench_guard.h"
+#include "list_bench.h"
+
+#include <QApplication>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QThread>
+#include <QUrlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int modelCount = 5'000;
+constexpr int deviceCount = 7;
+
+QByteArray deviceId(int device)
+{
+    return "6650a7d" + QByteArray::number(device).rightJustified(17, '0');
+}
+
+// One model as the server lists it: its brand, device and, for most, a check list of four lines.
+QByteArray modelJson(int i)
+{
+    const int device = i % deviceCount;
+    QByteArray out = R"({"_id":"6650a7m)" + QByteArray::number(i).rightJustified(17, '0') +
+                     R"(","name":"Model )" + QByteArray::number((qint64(i) * 7919) % modelCount) +
+                     R"(","brand":{"_id":"6650a7b)" + QByteArray::number(i % 12) +
+                     R"(","name":"Brand )" + QByteArray::number(i % 12) +
+                     R"("},"device":{"_id":")" + deviceId(device) + R"(","name":"Device )" +
+                     QByteArray::number(device) + R"("})";
+    if (i % 5 != 0)
+        out += R"(,"checkList":{"_id":"6650a7c)" + QByteArray::number(device) +
+               R"(","name":"Checks )" + QByteArray::number(device) +
+               R"(","checkLines":["Screen","Battery","Charging port","Speaker"]})";
+    if (i % 3 != 0)
+        out += R"(,"description":"Series )" + QByteArray::number(i % 40) + '"';
+    return out + R"(,"createdAt":"2026-03-04T09:05:00.000Z"})";
+}
+
+struct Replies
+{
+    QByteArray all;
+    std::array<QByteArray, deviceCount> byDevice;
+};
+
+const Replies &replies()
+{
+    static const Replies made = [] {
+        Replies r;
+        QByteArray all;
+        std::array<QByteArray, deviceCount> parts;
+        for (int i = 0; i < modelCount; ++i) {
+            const QByteArray one = modelJson(i);
+            QByteArray &part = parts[std::size_t(i % deviceCount)];
+            all += (all.isEmpty() ? "" : ",") + one;
+            part += (part.isEmpty() ? "" : ",") + one;
+        }
+        r.all = R"({"success":true,"data":[)" + all + "]}";
+        for (int d = 0; d < deviceCount; ++d)
+            r.byDevice[std::size_t(d)] =
+                R"({"success":true,"data":[)" + parts[std::size_t(d)] + "]}";
+        return r;
+    }();
+    return made;
+}
+
+// Moves the calling thread off the cores the program was started on (taskset), when there are
+// others: what the server does must not take the cores the client is timed on.
+void offTheTimedCores()
+{
+    cpu_set_t timed;
+    CPU_ZERO(&timed);
+    if (sched_getaffinity(0, sizeof(timed), &timed) != 0)
+        return;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const int cores = int(std::thread::hardware_concurrency());
+    for (int core = 0; core < cores; ++core) {
+        if (!CPU_ISSET(core, &timed))
+            CPU_SET(core, &others);
+    }
+    if (CPU_COUNT(&others) > 0)
+        pthread_setaffinity_np(pthread_self(), sizeof(others), &others);
+}
+
+// GET "repair/model", filtered by "device" as the server filters it.
+class ModelServer
+{
+public:
+    ModelServer()
+    {
+        m_thread.start();
+        m_context->moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            m_context,
+            [this] {
+                offTheTimedCores();
+                m_server = new QHttpServer;
+                m_server->setMissingHandler([](const QHttpServerRequest &request,
+                                               QHttpServerResponder &&responder) {
+                    if (!request.url().path().endsWith(u"/repair/model"_s)) {
+                        responder.write(QHttpServerResponder::StatusCode::NotFound);
+                        return;
+                    }
+                    const QString device = QUrlQuery(request.url()).queryItemValue(u"device"_s);
+                    for (int d = 0; d < deviceCount; ++d) {
+                        if (device.toLatin1() == deviceId(d)) {
+                            responder.write(replies().byDevice[std::size_t(d)], "application/json");
+                            return;
+                        }
+                    }
+                    responder.write(replies().all, "application/json");
+                });
+                m_port = m_server->listen(QHostAddress::LocalHost, 0);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ModelServer()
+    {
+        QMetaObject::invokeMethod(
+            m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_context->deleteLater();
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QString baseUrl() const { return u"http://127.0.0.1:%1/api/v1"_s.arg(m_port); }
+
+private:
+    QThread m_thread;
+    QObject *m_context = new QObject;
+    QHttpServer *m_server = nullptr;
+    quint16 m_port = 0;
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The screen open on the whole list, page 1 shown.
+struct Screen
+{
+    RepairDeviceModelsController *controller = nullptr;
+    QWidget window;
+    RepairDeviceModelsView *view = nullptr;
+    MasterGrid<RepairDeviceModelModel> *grid = nullptr;
+    bool shown = false;
+
+    Screen()
+    {
+        window.resize(1366, 768);
+        // The controller asks for the list as it is made; the view shows it once it comes.
+        controller = Container::put(new RepairDeviceModelsController);
+        view = new RepairDeviceModelsView(&window);
+        view->setGeometry(0, 0, 1366, 768);
+        grid = view->grid();
+        window.show();
+        shown = grid && (grid->state().totalRows() > 0 || list_bench::untilShown(grid, [] {}));
+    }
+    ~Screen()
+    {
+        delete view;
+        Container::remove<RepairDeviceModelsController>();
+    }
+    bool ready(benchmark::State &state) const
+    {
+        return shown && bench_guard::requireRows(state, grid->model()->rowCount());
+    }
+    // The filter's device, as the panel's picker holds it.
+    void chooseDevice(int device)
+    {
+        RepairDeviceModel picked;
+        picked.id = QString::fromLatin1(deviceId(device));
+        picked.name = u"Device %1"_s.arg(device);
+        controller->filterDevice = picked;
+    }
+};
+
+// A page of 25 chosen in the pager until the window's next frame is painted.
+void PageChange(benchmark::State &state)
+{
+    Screen screen;
+    if (!screen.ready(state))
+        return;
+    int page = 1;
+    for (auto _ : state) {
+        page = page % 200 + 1;
+        if (!list_bench::askedAndShown(state, screen.grid, [&] { screen.grid->requestPage(page); }))
+            return;
+        screen.window.repaint();
+    }
+    bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+
+// "Filter" with a device chosen, from the panel's button to that device's page shown and
+// painted; the device changes each time, so every filter is a new ask.
+void FilterByDevice(benchmark::State &state)
+{
+    Screen screen;
+    if (!screen.ready(state))
+        return;
+    int device = 0;
+    double uiMs = 0;
+    for (auto _ : state) {
+        device = (device + 1) % deviceCount;
+        screen.chooseDevice(device);
+        const double before = threadCpuMs();
+        if (!list_bench::askedAndShown(state, screen.grid,
+                                       [&] { screen.controller->loadModels(true); }))
+            return;
+        screen.window.repaint();
+        uiMs += threadCpuMs() - before;
+    }
+    state.counters["kept"] = double(screen.grid->state().totalRows());
+    state.counters["UI thread ms"] =
+        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+
+// The first "Filter" of an opening: from all 5,000 to one device's models, shown and painted
+// ("Reset" to all before it untimed); the 5,000 shown before are let go in it.
+void FilterFromAll(benchmark::State &state)
+{
+    Screen screen;
+    if (!screen.ready(state))
+        return;
+    int device = 0;
+    double uiMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool reset = list_bench::askedAndShown(state, screen.grid,
+                                                     [&] { screen.controller->resetFilter(); });
+        device = (device + 1) % deviceCount;
+        screen.chooseDevice(device);
+        state.ResumeTiming();
+        if (!reset)
+            return;
+        const double before = threadCpuMs();
+        if (!list_bench::askedAndShown(state, screen.grid,
+                                       [&] { screen.controller->loadModels(true); }))
+            return;
+        screen.window.repaint();
+        uiMs += threadCpuMs() - before;
+    }
+    state.counters["kept"] = double(screen.grid->state().totalRows());
+    state.counters["UI thread ms"] =
+        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+
+// "Reset" from a device's models back to all 5,000, shown and painted (the device's filter
+// before it untimed).
+void FilterReset(benchmark::State &state)
+{
+    Screen screen;
+    if (!screen.ready(state))
+        return;
+    int device = 0;
+    double uiMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        device = (device + 1) % deviceCount;
+        screen.chooseDevice(device);
+        const bool filtered = list_bench::askedAndShown(
+            state, screen.grid, [&] { screen.controller->loadModels(true); });
+        state.ResumeTiming();
+        if (!filtered)
+            return;
+        const double before = threadCpuMs();
+        if (!list_bench::askedAndShown(state, screen.grid,
+                                       [&] { screen.controller->resetFilter(); }))
+            return;
+        screen.window.repaint();
+        uiMs += threadCpuMs() - before;
+    }
+    state.counters["kept"] = double(screen.grid->state().totalRows());
+    state.counters["UI thread ms"] =
+        uiMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+
+// One keystroke in the grid's filter row over the 5,000 once its pause has passed: "Model 12"
+// grows by a letter, then starts again; until the page is painted.
+void TypedFilterKeystroke(benchmark::State &state)
+{
+    Screen screen;
+    if (!screen.ready(state))
+        return;
+    const QString typed = u"Model 12"_s;
+    int length = 0;
+    qint64 kept = 0;
+    for (auto _ : state) {
+        length = length % int(typed.size()) + 1;
+        if (!list_bench::askedAndShown(state, screen.grid, [&] {
+                screen.grid->setFilterRows({{u"name"_s, u"Contains"_s, typed.left(length)}});
+            }))
+            return;
+        screen.window.repaint();
+        kept = screen.grid->state().totalRows();
+    }
+    state.counters["kept"] = double(kept);
+    bench_guard::requireRows(state, screen.grid->model()->rowCount());
+}
+
+} // namespace
+
+BENCHMARK(PageChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilterByDevice)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilterFromAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FilterReset)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TypedFilterKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    replies();
+    {
+        ModelServer server;
+        AppConfig config;
+        config.baseUrl = server.baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        SessionState *session =
+            SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
+        session->token = u"tok"_s;
+        BusinessModel business;
+        business.id = u"b1"_s;
+        business.name = u"Shop b1"_s;
+        session->business = business;
+        Container::put(new ThemeConfigController(themeList().at(1), false),
+                       {.tag = {}, .permanent = true});
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        Container::reset();
+    }
+    return 0;
+}
