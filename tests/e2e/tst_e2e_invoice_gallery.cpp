@@ -216,4 +216,5 @@ void TestE2eInvoiceGallery::browseImportApplySyncAndEdit()
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eInvoiceGallery, e2e::runInOwnProfile<TestE2eInvoiceGallery>)
+#include "app/modules/design_studio/controllers/studio_controller.h"
 #include "tst_e2e_invoice_gallery.moc"

@@ -287,4 +287,5 @@ void TestE2eJobSheetEntry::screenshotsAtBothSizes()
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eJobSheetEntry, e2e::runInOwnProfile<TestE2eJobSheetEntry>)
 
+#include "app/widgets/buttons/cancel_button.h"
 #include "tst_e2e_job_sheet_entry.moc"

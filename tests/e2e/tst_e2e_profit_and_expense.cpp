@@ -309,4 +309,5 @@ void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
 }
 
 ORVANE_TEST_MAIN(TestE2eProfitAndExpense)
+#include "app/widgets/buttons/filter_button.h"
 #include "tst_e2e_profit_and_expense.moc"

@@ -751,4 +751,5 @@ void TestE2eRepairDevices::screenshotsAtBothSizes()
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eRepairDevices, e2e::runInOwnProfile<TestE2eRepairDevices>)
 
+#include "app/widgets/buttons/cancel_button.h"
 #include "tst_e2e_repair_devices.moc"

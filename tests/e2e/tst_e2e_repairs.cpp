@@ -439,4 +439,5 @@ void TestE2eRepairs::escapeLeads()
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eRepairs, e2e::runInOwnProfile<TestE2eRepairs>)
 
+#include "app/widgets/buttons/cancel_button.h"
 #include "tst_e2e_repairs.moc"

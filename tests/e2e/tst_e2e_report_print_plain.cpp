@@ -138,4 +138,5 @@ void TestE2eReportPrintPlain::aPlainBusinessPrintsWithoutGstinLogoOrPhone()
 }
 
 ORVANE_TEST_MAIN(TestE2eReportPrintPlain)
+#include "app/widgets/buttons/filter_button.h"
 #include "tst_e2e_report_print_plain.moc"

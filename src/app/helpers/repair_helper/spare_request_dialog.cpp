@@ -26,6 +26,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <QScrollArea>
 #include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;

@@ -534,3 +534,4 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioPanels)
 #include "tst_design_studio_panels.moc"
+#include <QComboBox>

@@ -379,3 +379,4 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioReceipt)
 #include "tst_design_studio_receipt.moc"
+#include <QComboBox>

@@ -467,3 +467,4 @@ private Q_SLOTS:
 
 ORVANE_TEST_MAIN(TstDesignStudioTables)
 #include "tst_design_studio_tables.moc"
+#include <QComboBox>

@@ -664,4 +664,5 @@ private Q_SLOTS:
 };
 
 ORVANE_TEST_MAIN(TstRepairDetailsView)
+#include "app/widgets/buttons/cancel_button.h"
 #include "tst_repair_details_view.moc"

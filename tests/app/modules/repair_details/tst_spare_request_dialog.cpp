@@ -508,4 +508,5 @@ private Q_SLOTS:
 };
 
 ORVANE_TEST_MAIN(TstSpareRequestDialog)
+#include "app/routes/arguments/repairs.h"
 #include "tst_spare_request_dialog.moc"

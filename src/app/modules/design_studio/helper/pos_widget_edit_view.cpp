@@ -371,7 +371,7 @@ void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
             showWidthTotal(warning, *t);
     };
     QList<QWidget *> heading;
-    const QList<Node> columns = table.children.value_or(QList<Node>{});
+    const QList<Node> columns = table.children.value_or(QList<TemplateWidgetModelV2>{});
     for (qsizetype i = 0; i < columns.size(); ++i) {
         QWidget *editor = getPosWidgetTableEdit(
             columns.at(i),
@@ -693,7 +693,8 @@ QWidget *getEditPosWidgetFromJson(const TemplateWidgetModelV2 &node,
 qint64 receiptWidthTotal(const TemplateWidgetModelV2 &table)
 {
     qint64 total = 0;
-    for (const TemplateWidgetModelV2 &column : table.children.value_or(QList<Node>{}))
+    for (const TemplateWidgetModelV2 &column :
+         table.children.value_or(QList<TemplateWidgetModelV2>{}))
         if (column.type == u"tbHead"_s)
             total += column.flex.value_or(1);
     return total;

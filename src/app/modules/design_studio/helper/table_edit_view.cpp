@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/widgets/custom_input_form_field.h"
 #include <memory>
 
 using namespace Qt::StringLiterals;

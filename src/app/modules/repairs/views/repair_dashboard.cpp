@@ -26,6 +26,7 @@
 #include <QResizeEvent>
 #include <QStackedLayout>
 
+#include <QScrollArea>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
