@@ -9,8 +9,6 @@
 #include "app/modules/purchases/shared/purchase_messages.h"
 #include "app/utils/decimal_sum.h"
 
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 AddPurchaseController::Built AddPurchaseController::buildPurchase() const
@@ -24,10 +22,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     const bool taxed = purchase_document::taxed(type);
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
-    QList<purchase_model::ItemLine> lines;
-    entry_screen::TaxSummary summary;
-    std::vector<double> taxes;
-    std::vector<double> taxables;
+    purchase_document::Lines lines(type);
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
@@ -38,16 +33,14 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         if (const QString refusal = lineFigureRefusal(line, i, true); !refusal.isEmpty())
             return {{}, refusal};
         // Read when they were typed or worked out; the refusal above took any that is no number.
-        const double q = line.quantity.value;
-        const double c = line.unitCostBeforeTax.value;
-        const double mrp = line.unitMrp.value;
-        const double price = line.unitPrice.value;
-        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
+        const purchase_document::LineFigures figures{.qty = line.quantity.value,
+                                                     .cost = line.unitCostBeforeTax.value,
+                                                     .mrp = line.unitMrp.value,
+                                                     .price = line.unitPrice.value};
+        const double q = figures.qty;
+        const double c = figures.cost;
         // The tax the line showed, under the business's regime.
         const double unitTax = taxed ? purchase_document::unitTax(product, type, c) : 0;
-        const double lineTax = unitTax * q;
-        if (entry_screen::isGst(type))
-            summary.add(product.taxId, rate, c * q, lineTax);
 
         const ProductVariationModel &first = line.variations.first();
         QList<ProductVariationModel> sent;
@@ -59,8 +52,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             sent = std::move(*bought);
         } else {
             ProductVariationModel batch =
-                purchase_document::lineBatch(product, line.variations, locationId,
-                                             {.qty = q, .cost = c, .mrp = mrp, .price = price});
+                purchase_document::lineBatch(product, line.variations, locationId, figures);
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
                                isStrictBatchingEnabled();
             // A new purchase of a batch product makes a new batch; an edit keeps the one it made.
@@ -79,12 +71,10 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
-        taxes.push_back(lineTax);
-        taxables.push_back(c * q);
+        lines.add(product, std::move(sent), figures, unitTax);
     }
-    const double tax = decimal_sum::sum(taxes);
-    const double taxable = decimal_sum::sum(taxables);
+    const double tax = lines.tax();
+    const double taxable = lines.taxable();
 
     // The round-off is this entry's own figure; the others are named as every entry names them.
     if (!entry_screen::number(roundOffController()))
@@ -98,10 +88,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
     if (const QString refusal = payments.refusal(finalTotal); !refusal.isEmpty())
         return {{}, refusal};
 
-    const sale_model::TaxData taxData =
-        purchase_document::taxData(type, summary, tax, taxable, grandTotal());
-
-    PurchaseModel record = documentRecord(locationId, lines, taxData, taxable, tax, finalTotal);
+    PurchaseModel record = documentRecord(locationId, lines.items(), lines.taxData(grandTotal()),
+                                          taxable, tax, finalTotal);
     if (refDateController().isValid())
         record.refDate = DateTimeValue::local(QDateTime(refDateController(), QTime(0, 0)));
     record.isPurchaseReturn = false;

@@ -15,8 +15,6 @@
 
 #include <QPointer>
 
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() const
@@ -34,10 +32,7 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
     const QString type = gstType();
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
-    QList<purchase_model::ItemLine> lines;
-    entry_screen::TaxSummary summary;
-    std::vector<double> taxes;
-    std::vector<double> taxables;
+    purchase_document::Lines lines(type);
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const PurchaseLine &line = itemLines.at(i);
         const ProductModel product = line.product.value_or(ProductModel{});
@@ -47,13 +42,7 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
             return {{}, read.refusal};
         const double q = read.figures.qty;
         const double c = read.figures.cost;
-        const double mrp = read.figures.mrp;
-        const double price = read.figures.price;
-        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         const double unitTax = lineUnitTax(product, c);
-        const double lineTax = unitTax * q;
-        if (entry_screen::isGst(type))
-            summary.add(product.taxId, rate, c * q, lineTax);
 
         QList<ProductVariationModel> sent;
         // Lines returned from batches picked in the batch-wise entry send those batches; a line
@@ -73,19 +62,16 @@ AddPurchaseReturnController::Built AddPurchaseReturnController::buildReturn() co
         }
         if (!purchase_document::allOf(product, sent))
             return {{}, purchase_document::productMismatch(sku)};
-        lines.append(purchase_document::itemLine(product, std::move(sent), price, mrp, c, unitTax));
-        taxes.push_back(lineTax);
-        taxables.push_back(c * q);
+        lines.add(product, std::move(sent), read.figures, unitTax);
     }
-    const double tax = decimal_sum::sum(taxes);
-    const double taxable = decimal_sum::sum(taxables);
+    const double tax = lines.tax();
+    const double taxable = lines.taxable();
     const double freight = totalFreightCharges();
     const double discount = totalDiscount();
     const double finalTerms[] = {taxable, tax, freight, -discount};
 
-    return {returnRecord(locationId, lines,
-                         purchase_document::taxData(type, summary, tax, taxable, grandTotal()),
-                         taxable, tax, decimal_sum::sum(finalTerms)),
+    return {returnRecord(locationId, lines.items(), lines.taxData(grandTotal()), taxable, tax,
+                         decimal_sum::sum(finalTerms)),
             {}};
 }
 

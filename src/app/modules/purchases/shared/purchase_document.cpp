@@ -92,6 +92,36 @@ ProductVariationModel lineBatch(const ProductModel &product,
     return batch;
 }
 
+void Lines::add(const ProductModel &product, QList<ProductVariationModel> sent,
+                const LineFigures &figures, double unitTax)
+{
+    const double lineTax = unitTax * figures.qty;
+    const double lineTaxable = figures.cost * figures.qty;
+    if (entry_screen::isGst(m_type)) {
+        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
+        m_summary.add(product.taxId, rate, lineTaxable, lineTax);
+    }
+    m_items.append(
+        itemLine(product, std::move(sent), figures.price, figures.mrp, figures.cost, unitTax));
+    m_taxes.push_back(lineTax);
+    m_taxables.push_back(lineTaxable);
+}
+
+double Lines::tax() const
+{
+    return decimal_sum::sum(m_taxes);
+}
+
+double Lines::taxable() const
+{
+    return decimal_sum::sum(m_taxables);
+}
+
+sale_model::TaxData Lines::taxData(double untaxedTotal) const
+{
+    return purchase_document::taxData(m_type, m_summary, tax(), taxable(), untaxedTotal);
+}
+
 QString quantityMismatch(const QString &sku)
 {
     return u"Product purchase quantity in not equal to their variation quanity for SKU: "_s + sku +

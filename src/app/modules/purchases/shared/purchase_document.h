@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace purchase_document {
 
@@ -51,6 +53,31 @@ struct LineFigures
 ProductVariationModel lineBatch(const ProductModel &product,
                                 const QList<ProductVariationModel> &stored,
                                 const QString &locationId, const LineFigures &figures);
+
+// A document's lines as they are read, with the sums its tax block and totals are made of: each
+// line's tax in the summary per code and rate (under GST), its tax and taxable amount summed as
+// decimals once all are in.
+class Lines
+{
+public:
+    explicit Lines(QString type)
+        : m_type(std::move(type))
+    {}
+    // `sent` are the line's batches as they go to the server; `unitTax` is one unit's tax.
+    void add(const ProductModel &product, QList<ProductVariationModel> sent,
+             const LineFigures &figures, double unitTax);
+    const QList<purchase_model::ItemLine> &items() const { return m_items; }
+    double tax() const;
+    double taxable() const;
+    sale_model::TaxData taxData(double untaxedTotal) const;
+
+private:
+    QString m_type;
+    QList<purchase_model::ItemLine> m_items;
+    entry_screen::TaxSummary m_summary;
+    std::vector<double> m_taxes;
+    std::vector<double> m_taxables;
+};
 
 // The refusals of a line whose batches do not add up to its quantity, or belong to another
 // product.
