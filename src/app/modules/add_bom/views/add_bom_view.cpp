@@ -138,6 +138,9 @@ AddBomLargeScreenView::AddBomLargeScreenView(AddBomController *c, QWidget *paren
     m_raw->setObjectName(u"rawMaterialsTable"_s);
     m_by = makeTable(Kind::byProducts);
     m_by->setObjectName(u"byProductsTable"_s);
+    // The header's last field leads into the raw materials' entry row.
+    m_output->setNextFocus(&c->expensesPerUnitController,
+                           m_raw->cellInput(EntryTableBase::footLine, Column::item));
 
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
     cancel->setObjectName(u"bomCancel"_s);
