@@ -385,6 +385,8 @@ QWidget *DetailPage::cardWidget(Card card)
         edit->setToolTip(u"Edit"_s);
         head->addWidget(edit);
     }
+    // A card of lines alone (a bill's material) starts with its first line, not a blank title.
+    title->setVisible(!card.title.isEmpty() || head->count() > 1);
     auto *lines = ui::column({}, ui::space::tight);
     for (const Field &line : card.lines) {
         if (line.onTap)
