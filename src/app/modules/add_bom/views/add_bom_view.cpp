@@ -266,6 +266,8 @@ AddBomSmallScreenView::AddBomSmallScreenView(AddBomController *c, QWidget *paren
     bindPicker<ProductDropDownSearch>(c->outProductController, PickerOptions{});
     m_header = new FormView({c->nameController, c->narrationController, c->outProductController,
                              c->outQtyController, c->expensesPerUnitController});
+    // The captions inside the fields, as labels, as the small voucher entry shows them.
+    m_header->setSmallScreenLook(true);
 
     const auto listHead = [this](const QString &title, Kind kind, const QString &name) {
         RoundedIconButton::Options plus;
