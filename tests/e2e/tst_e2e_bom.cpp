@@ -271,6 +271,22 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
                                                     b.uId == u"BOM-0004"_s;
                                          }),
                              stepWaitMs);
+    // A new entry left by Esc, nothing saved: the list still loads its first page again.
+    const auto pageLoads = [this] {
+        return e2e::requestsTo(m_server.requests(), u"GET"_s, u"manufacturing/bom/get/all"_s)
+            .size();
+    };
+    const qsizetype loadsBefore = pageLoads();
+    QVERIFY(clickAction(list, u"New BOM"_s));
+    QVERIFY2(reachesRoute(u"/add-bom"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, shown<AddBomLargeScreenView>()), qPrintable(trail()),
+                              stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : entry,
+                    Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(pageLoads() == loadsBefore + 1, stepWaitMs);
+    QVERIFY(asked(u"GET"_s, u"manufacturing/bom/get/all"_s, u"pageNo=0&limit=25"_s));
+
     // Esc leaves the landing for the page it was opened from.
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() != u"/manufacturing-model"_s,
