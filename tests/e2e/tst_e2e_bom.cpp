@@ -21,6 +21,7 @@
 #include "app/widgets/detail_page.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/picker/search_picker_base.h"
@@ -33,7 +34,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 using e2e::clickAction;
@@ -42,6 +46,36 @@ using e2e::pickByKeys;
 using e2e::pickerOf;
 using e2e::stepWaitMs;
 using Kind = AddBomController::Kind;
+
+namespace {
+
+// The top keys of the last body sent by `method` to `path`, in the order the server read them.
+QStringList bodyKeys(const QByteArray &log, std::string_view method, std::string_view path)
+{
+    QStringList keys;
+    const boost::json::value parsed =
+        boost::json::parse(std::string_view(log.constData(), size_t(log.size())));
+    for (const boost::json::value &request : parsed.at("data").as_array()) {
+        const boost::json::object &r = request.as_object();
+        const auto is = [&r](std::string_view key, std::string_view value) {
+            const boost::json::value *v = r.if_contains(key);
+            return v && v->is_string() && v->get_string() == value;
+        };
+        if (!is("method", method) || !is("path", path) || !r.at("body").is_object())
+            continue;
+        keys.clear();
+        for (const auto &entry : r.at("body").as_object())
+            keys.append(QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size())));
+    }
+    return keys;
+}
+
+const QStringList billKeys{
+    u"_id"_s,        u"business"_s,        u"name"_s,         u"uId"_s,
+    u"outProduct"_s, u"outQty"_s,          u"outUnit"_s,      u"narration"_s,
+    u"totalCost"_s,  u"expensesPerUnit"_s, u"rawMaterials"_s, u"byproducts"_s};
+
+} // namespace
 
 class TestE2eBom : public e2e::SignedIn
 {
@@ -166,6 +200,7 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
         qPrintable(log.right(3000)));
     QVERIFY2(log.contains(u"\"byproducts\":[{\"item\":{\"_id\":\"6650a1000000000000000d06\""_s),
              qPrintable(log.right(3000)));
+    QCOMPARE(bodyKeys(m_server.requestLog(), "POST", "manufacturing/bom/create"), billKeys);
 
     // The saved bill is listed with the number and cost the server gave it.
     auto *boms = Container::find<BomController>();
@@ -181,8 +216,12 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     QCOMPARE(saved.uId, u"BOM-0004"_s);
     QVERIFY(saved.totalCost.value_or(0) > 0);
 
-    // Opened from its row, read-only, and back.
-    Q_EMIT list->table()->rowActivated(int(savedAt()));
+    // Opened by a click on its row, read-only, and back.
+    QTableView *grid = list->table()->view();
+    RecordTableModel *rows = list->table()->model();
+    const QModelIndex nameCell = rows->index(int(savedAt()), rows->columnOf(u"name"_s));
+    grid->scrollTo(nameCell);
+    heldClick(grid->viewport(), grid->visualRect(nameCell).center());
     QVERIFY2(reachesRoute(u"/bom-details"_s), qPrintable(trail()));
     DetailPage *details = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(details, shown<DetailPage>()), stepWaitMs);
@@ -191,15 +230,25 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
     QTest::keyClick(details, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
 
-    // Edited from its row's menu: the name retyped and saved to its id.
-    list->openMenu(saved);
+    // Edited from its row's "Actions" menu, chosen by the arrow keys: the name retyped and
+    // saved to its id.
+    const QModelIndex actionCell = rows->index(int(savedAt()), rows->columnOf(u"action"_s));
+    grid->scrollTo(actionCell);
+    auto *buttons =
+        qobject_cast<GridActionDelegate *>(grid->itemDelegateForColumn(actionCell.column()));
+    QVERIFY(buttons);
+    heldClick(grid->viewport(), buttons->buttonRect(grid->visualRect(actionCell), 0).center());
     QMenu *menu = nullptr;
-    QTRY_VERIFY(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
     QStringList entries;
     for (QAction *a : menu->actions())
         entries.append(a->text());
     QCOMPARE(entries, (QStringList{u"View"_s, u"Edit"_s}));
-    menu->actions().at(1)->trigger();
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), menu->actions().at(1));
+    QTest::keyClick(menu, Qt::Key_Return);
     QVERIFY2(reachesRoute(u"/add-bom"_s), qPrintable(trail()));
     QTRY_VERIFY2_WITH_TIMEOUT(found(entry, shown<AddBomLargeScreenView>()), qPrintable(trail()),
                               stepWaitMs);
@@ -213,12 +262,31 @@ void TestE2eBom::aBillIsTypedListedOpenedAndEdited()
                               stepWaitMs);
     QVERIFY(asked(u"PATCH"_s, u"manufacturing/bom/update/"_s + saved.id.value_or(QString()),
                   QString()));
+    QCOMPARE(bodyKeys(m_server.requestLog(), "PATCH",
+                      "manufacturing/bom/update/" + saved.id.value_or(QString()).toStdString()),
+             billKeys);
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(boms->boms.get().cbegin(), boms->boms.get().cend(),
                                          [](const BillOfMaterialModel &b) {
                                              return b.name == u"Pepper pack II"_s &&
                                                     b.uId == u"BOM-0004"_s;
                                          }),
                              stepWaitMs);
+    // A new entry left by Esc, nothing saved: the list still loads its first page again.
+    const auto pageLoads = [this] {
+        return e2e::requestsTo(m_server.requests(), u"GET"_s, u"manufacturing/bom/get/all"_s)
+            .size();
+    };
+    const qsizetype loadsBefore = pageLoads();
+    QVERIFY(clickAction(list, u"New BOM"_s));
+    QVERIFY2(reachesRoute(u"/add-bom"_s), qPrintable(trail()));
+    QTRY_VERIFY2_WITH_TIMEOUT(found(entry, shown<AddBomLargeScreenView>()), qPrintable(trail()),
+                              stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : entry,
+                    Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/manufacturing-model"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(pageLoads() == loadsBefore + 1, stepWaitMs);
+    QVERIFY(asked(u"GET"_s, u"manufacturing/bom/get/all"_s, u"pageNo=0&limit=25"_s));
+
     // Esc leaves the landing for the page it was opened from.
     QTest::keyClick(list, Qt::Key_Escape);
     QTRY_VERIFY2_WITH_TIMEOUT(PageStack::current() != u"/manufacturing-model"_s,

@@ -385,6 +385,9 @@ QWidget *DetailPage::cardWidget(Card card)
         edit->setToolTip(u"Edit"_s);
         head->addWidget(edit);
     }
+    // A card of lines alone (a bill's material) starts with its first line, not a blank title;
+    // a folded card keeps its title row to be tapped open.
+    title->setVisible(!card.title.isEmpty() || head->count() > 1 || card.folds);
     auto *lines = ui::column({}, ui::space::tight);
     for (const Field &line : card.lines) {
         if (line.onTap)

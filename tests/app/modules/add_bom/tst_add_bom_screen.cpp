@@ -15,6 +15,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
@@ -73,6 +74,15 @@ SearchPickerBase *pickerIn(QWidget *cell)
         if (auto *picker = qobject_cast<SearchPickerBase *>(up))
             return picker;
     return cell ? cell->findChild<SearchPickerBase *>() : nullptr;
+}
+
+// Clicks into a field and types over what it holds.
+void e2eType(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -172,6 +182,62 @@ private Q_SLOTS:
         QCOMPARE(c->rawMaterialStaticProduct().productName, u"Tea dust"_s);
         QTRY_COMPARE(rowPicker()->lineEdit()->text(), u"Tea dust"_s);
         QCOMPARE(c->rawMaterials.size(), 1);
+    }
+
+    // Enter walks the header from the name to the expenses; letters or a lone point typed in
+    // Quantity* or Expenses/Unit are refused under the field at Save, and nothing is sent.
+    void theHeaderByKeys()
+    {
+        auto *view = open<AddBomLargeScreenView>({1366, 768});
+        QVERIFY(view);
+        AddBomController *c = controller();
+        QWidget *name = view->header()->inputOf(&c->nameController);
+        QTRY_VERIFY(name->hasFocus());
+        const QList<QWidget *> order{view->header()->inputOf(&c->narrationController),
+                                     view->outputForm()->inputOf(&c->outProductController),
+                                     view->outputForm()->inputOf(&c->outQtyController),
+                                     view->outputForm()->inputOf(&c->expensesPerUnitController)};
+        for (QWidget *next : order) {
+            // The product picker moves on once a product is chosen in it.
+            if (next == order.at(2))
+                QVERIFY(choose(pickerIn(order.at(1)), u"Tea"_s, u"Tea dust"_s));
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY2(QApplication::focusWidget() == next ||
+                             next->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(QString::number(order.indexOf(next))));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(entry_screen::focusIsOn(view->table(Kind::rawMaterials),
+                                            EntryTableBase::footLine, Column::item));
+
+        c->nameController.setValue(u"Tea"_s);
+        ProductModel out;
+        out.id = u"OUT"_s;
+        out.name = u"Tea pack"_s;
+        c->outProductController.setValue(out);
+        c->selectProductHandler(Kind::rawMaterials, out);
+        c->confirmAddProductHandler(Kind::rawMaterials);
+        auto *qty = qobject_cast<QLineEdit *>(view->outputForm()->inputOf(&c->outQtyController));
+        auto *expenses =
+            qobject_cast<QLineEdit *>(view->outputForm()->inputOf(&c->expensesPerUnitController));
+        QVERIFY(qty && expenses);
+        // Letters are not taken at all. A lone point is no number: saved from the field
+        // (Alt+Enter) it is refused under it; the field lets go of it with the cursor, an empty
+        // Quantity* then asking for it, so neither way sends anything.
+        e2eType(qty, u"abc"_s);
+        QCOMPARE(qty->text(), QString());
+        e2eType(qty, u"2"_s);
+        e2eType(expenses, u"."_s);
+        QTest::keyClick(expenses, Qt::Key_Return, Qt::AltModifier);
+        QTRY_COMPARE(c->expensesPerUnitController.error(), u"Enter a valid number"_s);
+        e2eType(expenses, u"5"_s);
+        e2eType(qty, u"."_s);
+        QTest::keyClick(qty, Qt::Key_Return, Qt::AltModifier);
+        QTRY_COMPARE(c->outQtyController.error(), u"Enter a valid number"_s);
+        QTest::mouseClick(view->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(toasts(), QStringList{u"Please Fill All Required Fileds Marked With *"_s});
+        QVERIFY(m_visit->session->requestsTo(u"POST"_s, u"manufacturing/bom/create"_s).isEmpty());
     }
 
     // An edit's title: the large layout's says so, the small one's keeps "Add".

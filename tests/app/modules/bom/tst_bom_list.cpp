@@ -122,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(m->text(0, m->columnOf(u"unit"_s)), u"Numbers"_s);
         QCOMPARE(m->text(1, m->columnOf(u"product"_s)), QString());
         QCOMPARE(view->actionTitles(),
-                 (QStringList{u"Refresh"_s, u"PDF"_s, u"Excel"_s, u"New BOM"_s}));
+                 (QStringList{u"Refresh"_s, u"Pdf"_s, u"Excel"_s, u"New BOM"_s}));
     }
 
     // "S/n" starts at 1 on the next page too; Refresh and a closed entry ask page 0 at the size
@@ -150,6 +150,85 @@ private Q_SLOTS:
         PageStack::back();
         QTRY_COMPARE(queries().size(), asked + 1);
         QCOMPARE(queries().last(), u"pageNo=0&limit=50"_s);
+    }
+
+    // Two loads overlapping: the page asked last is the one shown whichever reply comes first,
+    // and the busy state lasts until that page has come; the older reply is dropped.
+    void overlappingLoads_data()
+    {
+        QTest::addColumn<int>("olderMs");
+        QTest::addColumn<int>("laterMs");
+        QTest::newRow("the older reply arrives last") << 800 << 0;
+        QTest::newRow("the older reply arrives first") << 500 << 2500;
+    }
+    void overlappingLoads()
+    {
+        QFETCH(int, olderMs);
+        QFETCH(int, laterMs);
+        QVERIFY(open());
+        BomController *c = controller();
+        QTRY_COMPARE(c->boms.size(), 3);
+        session().server().onJson(u"GET"_s, listPath, 200, page_reply::of({bill(7)}, 1, 0, 25),
+                                  olderMs);
+        c->refresh();
+        QTRY_COMPARE(queries().size(), 2);
+        session().server().onJson(u"GET"_s, listPath, 200, page_reply::of({bill(8)}, 1, 1, 25),
+                                  laterMs);
+        c->boms.goTo(1, 25);
+        QTRY_COMPARE(queries().size(), 3);
+        if (laterMs > 0) {
+            // The older page has come meanwhile: it neither shows nor ends the busy state.
+            QTest::qWait(1200);
+            QVERIFY(c->boms.isLoading());
+            QCOMPARE(c->boms.at(0).name, u"Bill 1"_s);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!c->boms.isLoading() && c->boms.at(0).name == u"Bill 8"_s, 5000);
+        if (olderMs > laterMs)
+            QTest::qWait(olderMs + 400);
+        QCOMPARE(c->boms.size(), 1);
+        QCOMPARE(c->boms.at(0).name, u"Bill 8"_s);
+        QCOMPARE(c->boms.pageNo(), 1);
+        QVERIFY(!c->boms.isLoading());
+        RecordTableModel *m = shown<BomLargeScreenView>()->table()->model();
+        QCOMPARE(m->text(0, m->columnOf(u"name"_s)), u"Bill 8"_s);
+    }
+
+    // An edit works on its own copy: lines changed and a save the server refuses leave the
+    // list's bill as it was, also when the reload that the closed entry starts fails.
+    void aRefusedEditLeavesTheListsBill()
+    {
+        QVERIFY(open());
+        BomController *c = controller();
+        QTRY_COMPARE(c->boms.size(), 3);
+        session().server().onJson(u"PATCH"_s, u"manufacturing/bom/update/b1"_s, 200,
+                                  R"({"success":false})");
+        c->openEntry(c->boms.at(0));
+        AddBomController *entry = nullptr;
+        QTRY_VERIFY(found(entry, Container::find<AddBomController>()));
+        entry->nameController.setValue(u"Renamed"_s);
+        entry->removeProductHandler(AddBomController::Kind::rawMaterials, 0);
+        ProductModel sugar;
+        sugar.id = u"S1"_s;
+        sugar.name = u"Sugar"_s;
+        QVERIFY(entry->selectProductHandler(AddBomController::Kind::rawMaterials, sugar));
+        QVERIFY(entry->confirmAddProductHandler(AddBomController::Kind::rawMaterials));
+        QVERIFY(!QCoro::waitFor(entry->saveHandler()));
+        QVERIFY(session().server().lastRequest(u"PATCH"_s, u"manufacturing/bom/update/b1"_s));
+        const auto unchanged = [c] {
+            const BillOfMaterialModel &listed = c->boms.at(0);
+            return listed.name == u"Bill 1"_s && listed.rawMaterials.size() == 1 &&
+                   listed.rawMaterials.first().item->name == u"Pepper"_s;
+        };
+        QVERIFY(unchanged());
+
+        session().server().onJson(u"GET"_s, listPath, 500, R"({"response":"Server down"})");
+        const qsizetype asked = queries().size();
+        PageStack::back();
+        QTRY_COMPARE(queries().size(), asked + 1);
+        QTRY_VERIFY(!c->boms.isLoading() && c->boms.error());
+        QVERIFY(unchanged());
+        RecordTableModel *m = shown<BomLargeScreenView>()->table()->model();
+        QCOMPARE(m->text(0, m->columnOf(u"name"_s)), u"Bill 1"_s);
     }
 
     // An empty page is the grid's empty state with the reply's counts; a failed load the error
@@ -221,8 +300,10 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{u"Name: Bill 2"_s, u"Id No: BOM-0002"_s, u"Product: "_s,
                                      u"Quantity: 10.00"_s, u"Narration: Batch 2"_s,
                                      u"Amount: 2800.00"_s}));
+        // Refresh and the exports' sheet; a new bill starts from the landing's "+".
         QVERIFY(view->actionTitles().contains(u"Export to PDF"_s));
         QVERIFY(view->actionTitles().contains(u"Export to Excel"_s));
+        QVERIFY(!view->actionTitles().contains(u"New BOM"_s));
 
         // The cards' page as a workbook, read back by openpyxl.
         QTemporaryDir folder;

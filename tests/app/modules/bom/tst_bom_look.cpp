@@ -8,12 +8,18 @@
 #include "app/modules/add_bom/views/add_bom_view.h"
 #include "app/modules/bom/bom_screens.h"
 #include "app/modules/bom/controllers/bom_controller.h"
+#include "app/modules/bom/views/bom_view.h"
 #include "app/modules/bom_details/bom_details_screens.h"
+#include "app/modules/manufacturing_model/controllers/manufacturing_model_controller.h"
+#include "app/modules/manufacturing_model/manufacturing_model_screens.h"
 #include "app/modules/pending/pending_screens.h"
+#include "app/modules/production_vouchers/production_vouchers_screens.h"
 #include "app/routes/arguments/manufacturing.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/look_test_support.h"
 #include "support/entry_screen_visit.h"
 #include "support/found.h"
@@ -21,6 +27,7 @@
 #include "support/page_reply.h"
 #include "support/test_main.h"
 
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +75,8 @@ class TstBomLook : public QObject
         return look_visit::open(m_visit, route, dark, size, [](SessionFixture &fixture) {
             fixture.server().onJson(u"GET"_s, u"manufacturing/bom/get/all"_s, 200,
                                     page_reply::of({lookBill}, 1));
+            fixture.server().onJson(u"GET"_s, u"manufacturing/voucher/get/all"_s, 200,
+                                    page_reply::of({}, 0));
         });
     }
     void picture(const QString &name, bool dark, QSize size, QWidget *what = nullptr)
@@ -88,8 +97,41 @@ private Q_SLOTS:
         registerBomScreens();
         registerAddBomScreens();
         registerBomDetailsScreens();
+        registerProductionVouchersScreens();
+        registerManufacturingModelScreens();
     }
     void cleanup() { m_visit.reset(); }
+
+    // The list where users meet it: the manufacturing landing's "B.O.M" tab, beside the side bar
+    // (a large window) or over the bottom bar with its "+" (a small one).
+    void theLandingsTab_data() { look_test::addLookRows(); }
+    void theLandingsTab()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        const bool small = size.width() < 768;
+        QVERIFY(open(routes::manufacturingModel, dark, size));
+        ManufacturingModelController *landing = nullptr;
+        QTRY_VERIFY(found(landing, Container::find<ManufacturingModelController>()));
+        landing->selectedIndex = ManufacturingModelController::bomTab;
+        QTRY_VERIFY(ManufacturingModelController::boms() &&
+                    ManufacturingModelController::boms()->boms.size() == 1);
+        QTest::qWait(150);
+        expectShown(top(), small ? QStringList{u"Name: Spice gift box"_s, u"Actions"_s, u"B.O.M"_s}
+                                 : QStringList{u"Bill Of Materials"_s, u"BOM-0001"_s, u"New BOM"_s,
+                                               u"B.O.M"_s});
+        picture(u"bom_landing"_s, dark, size);
+        if (!small) {
+            // Beside the side bar the row's "Actions" is in view, not past the grid's edge.
+            auto *list = top()->findChild<BomLargeScreenView *>();
+            QVERIFY(list);
+            QTableView *grid = list->table()->view();
+            RecordTableModel *m = list->table()->model();
+            const QRect actions = grid->visualRect(m->index(0, m->columnOf(u"action"_s)));
+            QVERIFY2(actions.right() <= grid->viewport()->width(),
+                     qPrintable(QString::number(actions.right())));
+        }
+    }
 
     void bomScreens_data() { look_test::addLookRows(); }
     void bomScreens()

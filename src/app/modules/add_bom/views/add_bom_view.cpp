@@ -138,6 +138,9 @@ AddBomLargeScreenView::AddBomLargeScreenView(AddBomController *c, QWidget *paren
     m_raw->setObjectName(u"rawMaterialsTable"_s);
     m_by = makeTable(Kind::byProducts);
     m_by->setObjectName(u"byProductsTable"_s);
+    // The header's last field leads into the raw materials' entry row.
+    m_output->setNextFocus(&c->expensesPerUnitController,
+                           m_raw->cellInput(EntryTableBase::footLine, Column::item));
 
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
     cancel->setObjectName(u"bomCancel"_s);
@@ -263,6 +266,8 @@ AddBomSmallScreenView::AddBomSmallScreenView(AddBomController *c, QWidget *paren
     bindPicker<ProductDropDownSearch>(c->outProductController, PickerOptions{});
     m_header = new FormView({c->nameController, c->narrationController, c->outProductController,
                              c->outQtyController, c->expensesPerUnitController});
+    // The captions inside the fields, as labels, as the small voucher entry shows them.
+    m_header->setSmallScreenLook(true);
 
     const auto listHead = [this](const QString &title, Kind kind, const QString &name) {
         RoundedIconButton::Options plus;

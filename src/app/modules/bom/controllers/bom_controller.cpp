@@ -33,6 +33,9 @@ grid::RecordColumns<BillOfMaterialModel> BomController::columns()
                                    .icon = u"more"_s,
                                    .fill = &ThemeRoles::primary,
                                    .tip = u"Actions"_s}});
+    // The widths are shares of the room the grid has: beside the landing's side bar the row's
+    // "Actions" stays in view rather than past the grid's right edge.
+    c.shrinkable();
     return c;
 }
 

@@ -78,7 +78,8 @@ BomLargeScreenView::BomLargeScreenView(BomController *c, QWidget *parent)
         if (guarded)
             guarded->refresh();
     });
-    m_list = bindList(this, m_table, &c->boms, {.paging = {.keepsPage = true}});
+    m_list =
+        bindList(this, m_table, &c->boms, {.pdfTitle = u"Pdf"_s, .paging = {.keepsPage = true}});
     addAction(u"New BOM"_s, u"plus"_s, [guarded] {
         if (guarded)
             guarded->openEntry();
@@ -107,10 +108,7 @@ BomSmallScreenView::BomSmallScreenView(BomController *c, QWidget *parent)
                             if (guarded)
                                 guarded->refresh();
                         }});
-    addAction(u"New BOM"_s, u"plus"_s, [guarded] {
-        if (guarded)
-            guarded->openEntry();
-    });
+    // A new bill starts from the manufacturing landing's "+" on a small window.
     const auto exporter = [this](grid_export::ExportFormat format) {
         return [this, format] { startTask(exportPage(format)); };
     };
