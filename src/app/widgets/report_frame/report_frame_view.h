@@ -73,12 +73,13 @@ public:
                     QWidget *parent = nullptr);
 
     // The grid follows the report's rows (their loading, empty and error states, Retry and a
-    // refresh load them again) and becomes the page's body.
+    // refresh load them again) and becomes the page's body, or `body` (a page that holds it)
+    // does.
     template<typename R>
-    void showRows(RecordGrid<R> *grid, api::RecordList<R> *rows)
+    void showRows(RecordGrid<R> *grid, api::RecordList<R> *rows, QWidget *body = nullptr)
     {
         grid->follow(rows);
-        setBody(grid);
+        setBody(body ? body : grid);
         setGrid(grid);
         attach(grid);
     }

@@ -19,6 +19,11 @@ GstSummaryReportView::GstSummaryReportView(GstSummaryReportController *controlle
                                                  : GstSummaryReportController::getTableHead()))
 {
     m_grid->setObjectName(small ? u"Gstr3BTableMobile"_s : u"Gstr3BTable"_s);
+    if (controller->summarised()) {
+        showRows(m_grid, &controller->summaryLines);
+        controller->loadOnce();
+        return;
+    }
     // Exports of an empty summary would read as a filed return of nothing.
     setActionShown(u"PDF"_s, false);
     setActionShown(u"Excel"_s, false);
@@ -28,8 +33,8 @@ GstSummaryReportView::GstSummaryReportView(GstSummaryReportController *controlle
     CustomText::Style muted = CustomText::style(13, 400, Qt::AlignCenter);
     muted.color = ThemeHelper::roles().muted;
     auto *why = new CustomText(
-        u"The period's sales are read, but their summary lines are not worked out in this "
-        "version, so no figure is shown and nothing can be exported."_s,
+        u"This summary is made from the period's purchases, which this screen does not read, "
+        "so no figure is shown and nothing can be exported."_s,
         muted);
     auto *card = new QFrame;
     card->setObjectName(u"summaryNoticeCard"_s);
@@ -40,6 +45,6 @@ GstSummaryReportView::GstSummaryReportView(GstSummaryReportController *controlle
     m_grid->footer()->hide();
     m_grid->setFixedHeight(96);
     auto *body = ui::widget(ui::column({m_grid, card, ui::stretch()}, 12), {8, 8, 8, 8});
-    showLines(m_grid, &controller->summaryLines, {&controller->sales.isLoading}, body);
+    showRows(m_grid, &controller->summaryLines, body);
     controller->loadOnce();
 }

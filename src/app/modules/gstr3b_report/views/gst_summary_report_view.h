@@ -7,8 +7,9 @@ class CustomText;
 class GstSummaryReportController;
 
 // The GSTR-3B and GSTR-2 page: the grid's columns (sixteen on a large window, ten on a small
-// one) over no rows, and in place of rows and totals a notice that the summary is not available
-// yet; both exports are off, as there is nothing computed to export.
+// one). The GSTR-3B shows its summary lines with their sums and both exports; the GSTR-2 shows
+// no rows, and in place of rows and totals a notice that its summary is not available yet, with
+// both exports off, as there is nothing computed to export.
 class GstSummaryReportView : public ReportFrameView
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
                          QWidget *parent = nullptr);
 
     RecordGrid<HsnSummaryModel> *grid() const { return m_grid; }
+    // None on the GSTR-3B.
     CustomText *notice() const { return m_notice; }
 
 private:
