@@ -15,6 +15,7 @@
 #include <functional>
 
 class CustomDialogue;
+class CustomFilterBox;
 
 namespace report_frame {
 
@@ -111,6 +112,10 @@ public:
     // The filter panel over the report's fields; a report with lists of its own under them
     // opens its own.
     virtual CustomDialogue *openFilterMenuHandler();
+    // The panel's fields, Reset and Filter kept above the grid (a large window's report whose
+    // filter stays on the page): collapsible, closed unless `expanded`; the title bar's "Filter"
+    // gives way to it. The caller puts it in the body.
+    CustomFilterBox *inlineFilter(bool expanded = false);
     // The rows the paged footers and the workbook's totals add up; every row unless set.
     void setCountedRows(report_frame::CountedRows counted) { m_counted = std::move(counted); }
     // Writes the export; the written file's path, empty when nothing was written.

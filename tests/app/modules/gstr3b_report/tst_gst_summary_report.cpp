@@ -11,7 +11,11 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
@@ -221,7 +225,14 @@ private Q_SLOTS:
         QCOMPARE(page()->title(), title);
         QCOMPARE(titles(page()->grid()), columns);
         const QStringList actions = page()->actionTitles();
-        QVERIFY2(actions.contains(u"Filter"_s), qPrintable(actions.join(u',')));
+        // A large window keeps its filter on the page, a small one in the title bar's panel.
+        const bool large = size.width() > 1000;
+        QCOMPARE(!page()->filterBox(), !large);
+        const QWidget *filter = page()->actionButtonAt(0);
+        if (large)
+            QVERIFY(!filter || !filter->isVisibleTo(page()));
+        else
+            QVERIFY2(actions.contains(u"Filter"_s), qPrintable(actions.join(u',')));
         if (summarised) {
             QTRY_COMPARE(page()->grid()->model()->rowCount(), 3);
             QVERIFY(!page()->notice());
@@ -241,6 +252,39 @@ private Q_SLOTS:
         }
         const QWidget *more = page()->actionMenuButton();
         QVERIFY(!more || !more->isVisibleTo(page()));
+    }
+
+    // The large window's filter box: closed at first, the party and the period in it; Filter
+    // asks with them, Reset brings back today and no party without asking.
+    void theFilterBox_data() { routes_data(); }
+    void theFilterBox()
+    {
+        QFETCH(QString, route);
+        QVERIFY(open(route));
+        CustomFilterBox *box = page()->filterBox();
+        QVERIFY(box);
+        QVERIFY(!box->isExpanded());
+        box->setExpanded(true);
+        QTRY_VERIFY(box->body()->isVisible());
+        auto *filter = box->findChild<FilterButton *>();
+        auto *reset = box->findChild<ResetButton *>();
+        QVERIFY(filter && reset);
+        QVERIFY(box->findChild<CustomerDropDownSearch *>());
+        AccountModel party;
+        party.id = u"P1"_s;
+        party.name = u"Malabar"_s;
+        controller()->customer = party;
+        controller()->period = DatePeriod::Range{QDate(2026, 9, 1), QDate(2026, 9, 30)};
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_COMPARE(loads().size(), 2);
+        QCOMPARE(loads().last().rawQuery,
+                 u"from=01-09-2026&to=30-09-2026&customer=P1&type=All&categories=&location=L1&"
+                 "paymentAccounts="_s);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTRY_VERIFY(!controller()->customer.value().has_value());
+        QCOMPARE(controller()->fromDate(), DatePeriod::text(QDate::currentDate()));
+        QTest::qWait(50);
+        QCOMPARE(loads().size(), 2);
     }
 
     // One line an item line of each GST sale and return, in the reply's order; a local sale's
@@ -378,6 +422,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QVERIFY(open(routes::gstr3bReport.name.toString(), size, dark));
         QTRY_COMPARE(page()->grid()->model()->rowCount(), 3);
+        if (CustomFilterBox *box = page()->filterBox())
+            box->setExpanded(true);
         look_visit::picture(*m_visit, u"gstr3b_report"_s, dark, size);
         m_visit.reset();
         QVERIFY(open(routes::gstr2Report.name.toString(), size, dark));

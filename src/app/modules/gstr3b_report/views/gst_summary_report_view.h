@@ -3,6 +3,7 @@
 #include "app/data/models/hsn_summary_model.h"
 #include "app/widgets/report_frame/report_frame_view.h"
 
+class CustomFilterBox;
 class CustomText;
 class GstSummaryReportController;
 
@@ -20,8 +21,11 @@ public:
     RecordGrid<HsnSummaryModel> *grid() const { return m_grid; }
     // None on the GSTR-3B.
     CustomText *notice() const { return m_notice; }
+    // The filter kept above the grid; none on a small window.
+    CustomFilterBox *filterBox() const { return m_filterBox; }
 
 private:
     RecordGrid<HsnSummaryModel> *m_grid;
     CustomText *m_notice = nullptr;
+    CustomFilterBox *m_filterBox = nullptr;
 };
