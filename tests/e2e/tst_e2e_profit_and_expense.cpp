@@ -107,7 +107,14 @@ private:
         FilterSideDialogueWrapper *panel = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
                                  stepWaitMs);
-        auto *period = panel->findChild<DateFilterDropDown *>();
+        typeDay(panel, c, day);
+        heldClick(panel->filterButton());
+    }
+    // "Custom" in the period of `filters` (a panel, or a filter box kept on the page), `day`
+    // typed as both ends.
+    void typeDay(QWidget *filters, ReportFrameController *c, const QString &day)
+    {
+        auto *period = filters->findChild<DateFilterDropDown *>();
         QVERIFY(period);
         QVERIFY2(chooseIn(period, u"Custom"_s), qPrintable(trail()));
         DateRangeDialog *range = nullptr;
@@ -119,7 +126,6 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(range->okButton()->isEnabled(), stepWaitMs);
         heldClick(range->okButton());
         QTRY_COMPARE_WITH_TIMEOUT(c->fromDate(), day, stepWaitMs);
-        heldClick(panel->filterButton());
     }
     static QList<QWidget *> shownRows(QWidget *bills)
     {
@@ -411,7 +417,11 @@ void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
     QVERIFY(c);
     QTest::qWait(300);
     QCOMPARE(queriesTo(u"reports/sales"_s).size(), before);
-    filterDay(page, c, u"10-09-2025"_s);
+    // The large window's filter stays open above the bills.
+    CustomFilterBox *box = page->filterBox();
+    QVERIFY(box && box->isExpanded());
+    typeDay(box, c, u"10-09-2025"_s);
+    heldClick(box->findChild<FilterButton *>());
     QTRY_VERIFY_WITH_TIMEOUT(queriesTo(u"reports/sales"_s).size() == before + 1 &&
                                  !c->bills.isLoading() && c->bills.size() > 0,
                              stepWaitMs);
@@ -433,5 +443,4 @@ void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
 }
 
 ORVANE_TEST_MAIN(TestE2eProfitAndExpense)
-#include "app/widgets/buttons/filter_button.h"
 #include "tst_e2e_profit_and_expense.moc"
