@@ -112,6 +112,15 @@ void HsnSummaryYear(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+// The GSTR-3B's lines of the same year (made on a worker), a return's figures against the sales.
+void TaxSummaryYear(benchmark::State &state)
+{
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = hsn_summary::taxSummaryRows(year()).size();
+    state.counters["rows"] = double(rows);
+}
+
 void HsnRowsMonth(benchmark::State &state)
 {
     for (auto _ : state)
@@ -215,6 +224,7 @@ void FilterKeystroke(benchmark::State &state)
 
 BENCHMARK(HsnRowsYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(HsnSummaryYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(TaxSummaryYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(HsnRowsMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(HsnSummaryMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRowsMade)->Unit(benchmark::kMillisecond);

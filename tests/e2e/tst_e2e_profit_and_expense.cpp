@@ -21,11 +21,17 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/picker/search_picker.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -52,6 +58,7 @@ private Q_SLOTS:
     void salesProfitOfOneDay();
     void expenses();
     void gstSummaryByRouteName();
+    void gstr3bOfAMonth();
     void olderSalesProfitByRouteName();
 
 private:
@@ -100,7 +107,14 @@ private:
         FilterSideDialogueWrapper *panel = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(found(panel, e2e::visibleAnywhere<FilterSideDialogueWrapper>()),
                                  stepWaitMs);
-        auto *period = panel->findChild<DateFilterDropDown *>();
+        typeDay(panel, c, day);
+        heldClick(panel->filterButton());
+    }
+    // "Custom" in the period of `filters` (a panel, or a filter box kept on the page), `day`
+    // typed as both ends.
+    void typeDay(QWidget *filters, ReportFrameController *c, const QString &day)
+    {
+        auto *period = filters->findChild<DateFilterDropDown *>();
         QVERIFY(period);
         QVERIFY2(chooseIn(period, u"Custom"_s), qPrintable(trail()));
         DateRangeDialog *range = nullptr;
@@ -112,7 +126,6 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(range->okButton()->isEnabled(), stepWaitMs);
         heldClick(range->okButton());
         QTRY_COMPARE_WITH_TIMEOUT(c->fromDate(), day, stepWaitMs);
-        heldClick(panel->filterButton());
     }
     static QList<QWidget *> shownRows(QWidget *bills)
     {
@@ -242,8 +255,8 @@ void TestE2eProfitAndExpense::expenses()
 }
 
 // The GSTR-3B and GSTR-2 screens have no menu entry: opened by their route names, each asks for
-// today's sales and returns at the location and says its summary is not available yet; Esc
-// goes back.
+// today's sales and returns at the location; the GSTR-2 says its summary is not available yet.
+// Esc goes back.
 void TestE2eProfitAndExpense::gstSummaryByRouteName()
 {
     QVERIFY(e2e::clickMenu(m_window.get(), u"Reports"_s));
@@ -263,12 +276,129 @@ void TestE2eProfitAndExpense::gstSummaryByRouteName()
         QCOMPARE(page->title(), title);
         QTRY_COMPARE_WITH_TIMEOUT(queriesTo(u"reports/sales"_s).size(), before + 1, stepWaitMs);
         QCOMPARE(queriesTo(u"reports/sales"_s).last(), asked);
-        QTRY_VERIFY_WITH_TIMEOUT(page->notice()->isVisible(), stepWaitMs);
-        QVERIFY(page->notice()->text().endsWith(u"summary is not available yet"_s));
+        if (title == u"GSTR 2 Report"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->notice()->isVisible(), stepWaitMs);
+            QCOMPARE(page->notice()->text(), u"The GSTR 2 summary is not available yet"_s);
+        } else {
+            QVERIFY(!page->notice());
+        }
         QTest::keyClick(navigator(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()),
                                  stepWaitMs);
     }
+}
+
+// The GSTR-3B of September at Kozhikode through the filter kept on the page: the period typed,
+// then one party picked by typing; the lines of the GST sales with the return against them,
+// their sums, the workbook's "Total:", Reset without asking, Esc back.
+void TestE2eProfitAndExpense::gstr3bOfAMonth()
+{
+    QVERIFY(e2e::clickMenu(m_window.get(), u"Reports"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
+    PageStack::push(routes::gstr3bReport);
+    GstSummaryReportView *page = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(page, e2e::visibleIn<GstSummaryReportView>(m_window.get())),
+                              qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<Gstr3bReportController>();
+    QVERIFY(c);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !queriesTo(u"reports/sales"_s).isEmpty() && !c->summaryLines.isLoading(), stepWaitMs);
+    CustomFilterBox *box = page->filterBox();
+    QVERIFY(box);
+    heldClick(box->header());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isExpanded() && box->body()->isVisible(), stepWaitMs);
+    auto *period = box->findChild<DateFilterDropDown *>();
+    QVERIFY(period);
+    QVERIFY2(chooseIn(period, u"Custom"_s), qPrintable(trail()));
+    DateRangeDialog *range = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(range, e2e::visibleAnywhere<DateRangeDialog>()), stepWaitMs);
+    heldClick(range->fromField());
+    typeOverField(range->fromField(), u"01-09-2026"_s);
+    heldClick(range->toField());
+    typeOverField(range->toField(), u"30-09-2026"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(range->okButton()->isEnabled(), stepWaitMs);
+    heldClick(range->okButton());
+    QTRY_COMPARE_WITH_TIMEOUT(c->fromDate(), u"01-09-2026"_s, stepWaitMs);
+    auto *filter = box->findChild<FilterButton *>();
+    auto *reset = box->findChild<ResetButton *>();
+    QVERIFY(filter && reset);
+    qsizetype asked = queriesTo(u"reports/sales"_s).size();
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queriesTo(u"reports/sales"_s).size() > asked && !c->summaryLines.isLoading(), stepWaitMs);
+    QCOMPARE(queriesTo(u"reports/sales"_s).last(),
+             u"from=01-09-2026&to=30-09-2026&customer=&type=All&categories=&location=%1&"
+             "paymentAccounts="_s.arg(api::selectedLocationId()));
+    DataGrid *grid = page->grid();
+    const auto sum = [grid](const QString &field) {
+        return grid::fieldSum(grid->state().rows(), field);
+    };
+    // Twelve item lines of the six GST sales and the return; the exempt sale counts nowhere.
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 12, stepWaitMs);
+    QCOMPARE(sum(u"taxableAmount"_s), 226650.0);
+    QCOMPARE(sum(u"igst"_s), 12400.0);
+    QCOMPARE(sum(u"cgst"_s), 11881.5);
+    QCOMPARE(sum(u"sgst"_s), 11881.5);
+    QCOMPARE(sum(u"totalTaxAmount"_s), 36163.0);
+    const int voucher = grid->model()->columnOf(u"voucherNo"_s);
+    const int quantity = grid->model()->columnOf(u"qty"_s);
+    QCOMPARE(grid->model()->text(11, voucher), u"GSR-008"_s);
+    QCOMPARE(grid->model()->text(11, quantity), u"-1"_s);
+    screenshot(u"e2e_gstr3b_report_1366x768"_s);
+
+    SearchPickerBase *customer = e2e::pickerOf(box->findChild<CustomerDropDownSearch *>());
+    QVERIFY(customer);
+    heldClick(customer->lineEdit());
+    QVERIFY2(e2e::pickByClick(customer, u"Malabar"_s, u"Malabar Systems"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->customer().has_value(), stepWaitMs);
+    asked = queriesTo(u"reports/sales"_s).size();
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        queriesTo(u"reports/sales"_s).size() > asked && !c->summaryLines.isLoading(), stepWaitMs);
+    QVERIFY2(queriesTo(u"reports/sales"_s)
+                 .last()
+                 .startsWith(u"from=01-09-2026&to=30-09-2026&customer=6650f501"_s),
+             qPrintable(queriesTo(u"reports/sales"_s).last()));
+    // GS-001, GS-007's two lines and the mouse it took back.
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 4, stepWaitMs);
+    QCOMPARE(sum(u"taxableAmount"_s), 120300.0);
+    QCOMPARE(sum(u"cgst"_s), 10803.0);
+
+    QTemporaryDir folder;
+    page->exportTarget.folder = folder.path();
+    page->exportTarget.open = [](const QString &) {};
+    QVERIFY(clickAction(page, u"Excel"_s));
+    QString path;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(path =
+              [&] {
+                  const QStringList files =
+                      QDir(folder.path()).entryList({u"*.xlsx"_s}, QDir::Files);
+                  return files.isEmpty() ? QString() : folder.filePath(files.first());
+              }())
+             .isEmpty(),
+        stepWaitMs);
+    QVERIFY2(path.endsWith(u"-Reports-GSTR 3B Report.xlsx"_s), qPrintable(path));
+    QTest::qWait(300);
+    const outside_readers::Run read = outside_readers::openpyxl(path);
+    if (!read.missing) {
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const QJsonObject cells = read.json()[u"cells"_s].toObject();
+        // Quantity 4, taxable 120,300, CGST and SGST 10,803 each, no IGST, tax 21,606, final
+        // 141,906.
+        QCOMPARE(outside_readers::rowNumbers(cells, u"Total:"_s),
+                 (QStringList{u"0"_s, u"10803"_s, u"10803"_s, u"120300"_s, u"141906"_s, u"21606"_s,
+                              u"4"_s}));
+    }
+
+    asked = queriesTo(u"reports/sales"_s).size();
+    heldClick(reset);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->customer().has_value(), stepWaitMs);
+    QCOMPARE(c->fromDate(), QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+    QTest::qWait(300);
+    QCOMPARE(queriesTo(u"reports/sales"_s).size(), asked);
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(e2e::visibleIn<ReportsLandingPageView>(m_window.get()), stepWaitMs);
 }
 
 // The older report (V1) has no menu entry either: opened by its route name it asks nothing;
@@ -287,7 +417,11 @@ void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
     QVERIFY(c);
     QTest::qWait(300);
     QCOMPARE(queriesTo(u"reports/sales"_s).size(), before);
-    filterDay(page, c, u"10-09-2025"_s);
+    // The large window's filter stays open above the bills.
+    CustomFilterBox *box = page->filterBox();
+    QVERIFY(box && box->isExpanded());
+    typeDay(box, c, u"10-09-2025"_s);
+    heldClick(box->findChild<FilterButton *>());
     QTRY_VERIFY_WITH_TIMEOUT(queriesTo(u"reports/sales"_s).size() == before + 1 &&
                                  !c->bills.isLoading() && c->bills.size() > 0,
                              stepWaitMs);
@@ -309,5 +443,4 @@ void TestE2eProfitAndExpense::olderSalesProfitByRouteName()
 }
 
 ORVANE_TEST_MAIN(TestE2eProfitAndExpense)
-#include "app/widgets/buttons/filter_button.h"
 #include "tst_e2e_profit_and_expense.moc"

@@ -83,6 +83,7 @@ struct Sale
     QStringList payments = {};
     QString placeOfSupply = u"Kerala"_s;
     QString stateCode = u"32"_s;
+    bool isSaleReturn = false;
 };
 
 inline QJsonObject taxLine(const QString &title, double amount)
@@ -93,7 +94,7 @@ inline QJsonObject taxLine(const QString &title, double amount)
 inline QJsonObject sale(const Sale &s)
 {
     QJsonObject out{{u"_id"_s, QString(u"S-"_s + s.invoiceNo)},
-                    {u"isSaleReturn"_s, false},
+                    {u"isSaleReturn"_s, s.isSaleReturn},
                     {u"status"_s, u"final"_s},
                     {u"isQuotation"_s, false},
                     {u"paymentStatus"_s, u"paid"_s},

@@ -60,6 +60,29 @@ test('the GST month, narrowed by the customer tax treatment', async t => {
     assert.deepEqual([...rates].sort((a, b) => a - b), [12, 18]);
 });
 
+test('the month of type "All" holds the return the GSTR-3B takes off the sales', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const ofType = async type => {
+        const query = new URLSearchParams({
+            from: '01-09-2026', to: '30-09-2026', customer: '', type, categories: '',
+            location: KOZHIKODE, paymentAccounts: '',
+        });
+        const reply = await api(server, 'GET', `reports/sales?${query}`, { token });
+        assert.equal(reply.status, 200, reply.text);
+        return reply.body.data.filter(s => /^GSR?-/.test(s.invoiceNo));
+    };
+    const month = await ofType('All');
+    assert.equal(month.length, 8);
+    const back = month.filter(s => s.isSaleReturn);
+    assert.deepEqual(back.map(s => s.invoiceNo), ['GSR-008']);
+    assert.equal(back[0].taxData.taxTreatment, 'LGST');
+    assert.equal(back[0].itemLines[0].item_tax, 96);
+    assert.equal(back[0].customer.name, 'Malabar Systems');
+    assert.ok(!(await ofType('Sales')).some(s => s.isSaleReturn));
+    assert.deepEqual((await ofType('Return')).map(s => s.invoiceNo), ['GSR-008']);
+});
+
 test('the profit of every document and line when asked for', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);

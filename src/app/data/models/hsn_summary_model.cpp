@@ -67,9 +67,13 @@ bool isGstSale(const SaleModel &sale)
     return treatment == u"IGST"_s || (sale.taxData->taxMode == u"GST"_s && treatment == u"LGST"_s);
 }
 
+namespace {
+
 // The sale's own fields are made once per sale and shared by its lines' rows (a year holds
-// a quarter of a million lines): each line then costs its figures, no texts of its own.
-QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
+// a quarter of a million lines): each line then costs its figures, no texts of its own. With
+// `returnsAgainst`, a sale return's figures are made negative, as a credit note takes its
+// quantity, value and tax off the period's supplies.
+QList<HsnSummaryModel> lineRows(const QList<SaleModel> &sales, bool returnsAgainst)
 {
     qsizetype lines = 0;
     for (const SaleModel &sale : sales) {
@@ -102,12 +106,31 @@ QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
         own.partyGstin = customer ? customer->gstin.value_or(QString()) : QString();
         if (sale.saleDate.isValid())
             own.date = sale.saleDate;
+        const bool against = returnsAgainst && sale.isSaleReturn;
         for (const sale_model::ItemLine &line : *sale.itemLines) {
             HsnSummaryModel &row = rows.emplace_back(own);
             addLine(row, sale, line);
+            if (!against)
+                continue;
+            for (double *figure :
+                 {&row.totalQuantity, &row.totalTaxableAmount, &row.totalCGST, &row.totalSGST,
+                  &row.totalIGST, &row.totalTaxAmount, &row.finalAmount})
+                *figure = -*figure;
         }
     }
     return rows;
+}
+
+} // namespace
+
+QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
+{
+    return lineRows(sales, false);
+}
+
+QList<HsnSummaryModel> taxSummaryRows(const QList<SaleModel> &sales)
+{
+    return lineRows(sales, true);
 }
 
 QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales)

@@ -56,6 +56,11 @@ bool isGstSale(const SaleModel &sale);
 // One row per item line of every sale that counts, with the sale's own fields.
 QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales);
 
+// The same rows over sales and sale returns together: a return's quantity and figures are
+// negative (its rate, HSN code and texts as they are), so each column adds up to the period's
+// supplies net of what came back.
+QList<HsnSummaryModel> taxSummaryRows(const QList<SaleModel> &sales);
+
 // One row per HSN code and tax rate, in the order each first appears: lines of one code at
 // different rates stay apart, so each row's tax adds up at its own rate. A row keeps the product
 // type of its first line.

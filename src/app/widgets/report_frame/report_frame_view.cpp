@@ -2,11 +2,17 @@
 
 #include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/export_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/picker/picker_field.h"
+
+#include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -129,6 +135,36 @@ CustomDialogue *ReportFrameView::openFilterMenuHandler()
                 guarded->resetHandler();
         },
         this);
+}
+
+CustomFilterBox *ReportFrameView::inlineFilter(bool expanded)
+{
+    ReportFrameController *c = m_controller;
+    if (!c)
+        return nullptr;
+    setActionShown(u"Filter"_s, false);
+    if (auto *party = qobject_cast<CustomerReportController *>(c))
+        bindPicker<CustomerDropDownSearch>(party->customer,
+                                           QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
+    bindPeriod(c->period);
+    QPointer<ReportFrameController> guarded(c);
+    auto *reset = new ResetButton([guarded] {
+        if (guarded)
+            guarded->resetHandler();
+    });
+    auto *filter = new FilterButton([guarded] {
+        if (guarded)
+            guarded->getReports();
+    });
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(reset);
+    row->addWidget(filter);
+    auto *box = new CustomFilterBox({new FormView(c->filterForm()), buttons}, expanded);
+    box->setObjectName(u"reportFilterBox"_s);
+    return box;
 }
 
 QCoro::Task<QString> ReportFrameView::exportTo(report_frame::Export which)

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CustomDialogue;
+class CustomFilterBox;
 
 namespace report_frame {
 
@@ -73,12 +74,13 @@ public:
                     QWidget *parent = nullptr);
 
     // The grid follows the report's rows (their loading, empty and error states, Retry and a
-    // refresh load them again) and becomes the page's body.
+    // refresh load them again) and becomes the page's body, or `body` (a page that holds it)
+    // does.
     template<typename R>
-    void showRows(RecordGrid<R> *grid, api::RecordList<R> *rows)
+    void showRows(RecordGrid<R> *grid, api::RecordList<R> *rows, QWidget *body = nullptr)
     {
         grid->follow(rows);
-        setBody(grid);
+        setBody(body ? body : grid);
         setGrid(grid);
         attach(grid);
     }
@@ -110,6 +112,10 @@ public:
     // The filter panel over the report's fields; a report with lists of its own under them
     // opens its own.
     virtual CustomDialogue *openFilterMenuHandler();
+    // The panel's fields, Reset and Filter kept above the grid (a large window's report whose
+    // filter stays on the page): collapsible, closed unless `expanded`; the title bar's "Filter"
+    // gives way to it. The caller puts it in the body.
+    CustomFilterBox *inlineFilter(bool expanded = false);
     // The rows the paged footers and the workbook's totals add up; every row unless set.
     void setCountedRows(report_frame::CountedRows counted) { m_counted = std::move(counted); }
     // Writes the export; the written file's path, empty when nothing was written.

@@ -3,6 +3,7 @@
 // plain decimal in green), a failure keeping the rows, the workbook's and the PDF's contents,
 // the right that opens the page and the pictures in light and dark at both sizes.
 #include "app/core/container.h"
+#include "app/helpers/account_group_source.h"
 #include "app/modules/expense_report/controllers/expense_report_controller.h"
 #include "app/modules/expense_report/expense_report_screens.h"
 #include "app/modules/expense_report/views/expense_report_view.h"
@@ -10,9 +11,11 @@
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
 #include "support/outside_readers.h"
@@ -23,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +161,58 @@ private Q_SLOTS:
         controller()->getReports();
         QTRY_COMPARE(loads().size(), 2);
         QCOMPARE(loads().last().rawQuery, u"from=&to="_s);
+    }
+
+    // "Group" in the panel offers the session's account groups while the business keeps them
+    // and none otherwise; a chosen group stays with the filters, asks nothing of its own, and
+    // Reset clears it.
+    void theGroupPicker()
+    {
+        struct Groups : AccountGroupListSource
+        {
+            api::RecordList<AccountGroupModel> list{
+                []() -> QCoro::Task<api::Result<QList<AccountGroupModel>>> {
+                    co_return QList<AccountGroupModel>{};
+                }};
+            const api::RecordList<AccountGroupModel> &accountGroupList() const override
+            {
+                return list;
+            }
+        } groups;
+        AccountGroupModel wholesale;
+        wholesale.id = u"g1"_s;
+        wholesale.name = u"Wholesale Customers"_s;
+        groups.list.update([&wholesale](QList<AccountGroupModel> &held) { held = {wholesale}; });
+        provided::provide<AccountGroupListSource>(
+            [&groups]() -> AccountGroupListSource * { return &groups; });
+        const auto withdraw = qScopeGuard([] { provided::provide<AccountGroupListSource>({}); });
+        QVERIFY(open());
+        const auto offered = [this](const QString &typed) {
+            QPointer<CustomDialogue> panel = page()->openFilterMenuHandler();
+            auto *picker =
+                panel ? panel->findChild<SearchPickerBase *>(u"accountGroupPicker"_s) : nullptr;
+            QStringList titles;
+            if (!picker)
+                return QStringList{u"no picker"_s};
+            picker->setText(typed);
+            picker->refreshOptions();
+            for (int i = 0; i < picker->optionCount(); ++i)
+                titles.append(picker->optionTile(i).title);
+            panel->close();
+            return titles;
+        };
+        QCOMPARE(offered(u"Whole"_s), QStringList());
+        session().session().businessSettings.update(
+            [](BusinessSettings &s) { s.accountingSettings.isAccountGroupEnabled = true; });
+        QCOMPARE(offered(u"Whole"_s), QStringList{u"Wholesale Customers"_s});
+        controller()->selectedAccountGroup = wholesale;
+        controller()->getReports();
+        QTRY_COMPARE(loads().size(), 1);
+        const QString today = DatePeriod::text(QDate::currentDate());
+        QCOMPARE(loads().last().rawQuery, u"from=%1&to=%1"_s.arg(today));
+        controller()->resetHandler();
+        QVERIFY(!controller()->selectedAccountGroup.value());
+        QCOMPARE(loads().size(), 1);
     }
 
     // The cells of each voucher: its type in capitals, its accounts joined, "N/A" for no

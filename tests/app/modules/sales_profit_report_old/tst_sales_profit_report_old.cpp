@@ -11,8 +11,12 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/utils/date_periods.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/date_filter_drop_down.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "support/entry_screen_visit.h"
@@ -283,6 +287,50 @@ private Q_SLOTS:
         const QString missing = look_test::missingFrom(PageStack::navigator()->currentWidget(),
                                                        {u"Access Denied"_s}, {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    // A large window keeps the filter open above the bills with the customer, the staff and
+    // the period, its Filter asking and its Reset not; the title bar has no "Filter". A small
+    // window has the title bar's panel instead.
+    void theFilterBox_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void theFilterBox()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(open(sales_profit_old_test::marginSales(), size));
+        CustomFilterBox *box = page()->filterBox();
+        const QStringList actions = page()->actionTitles();
+        if (size.width() < 1000) {
+            QVERIFY(!box);
+            QVERIFY2(actions.contains(u"Filter"_s), qPrintable(actions.join(u',')));
+            return;
+        }
+        QVERIFY(box);
+        QVERIFY(box->isExpanded());
+        const QWidget *titleFilter = page()->actionButtonAt(0);
+        QVERIFY(!titleFilter || !titleFilter->isVisibleTo(page()));
+        QVERIFY(box->findChild<DateFilterDropDown *>());
+        const QString missing =
+            look_test::missingFrom(box, {u"Customer"_s, u"Staff"_s, u"Date"_s}, {});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        auto *filter = box->findChild<FilterButton *>();
+        auto *reset = box->findChild<ResetButton *>();
+        QVERIFY(filter && reset);
+        UserModel staff;
+        staff.id = u"U1"_s;
+        controller()->selectedStaff = staff;
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_COMPARE(loads().size(), 1);
+        QVERIFY(loads().last().rawQuery.contains(u"&type=Sales&staff=U1&"_s));
+        QTRY_VERIFY(!controller()->bills.isLoading());
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTRY_VERIFY(!controller()->selectedStaff());
+        QTest::qWait(50);
+        QCOMPARE(loads().size(), 1);
     }
 
     void looks_data() { look_test::addLookRows(); }

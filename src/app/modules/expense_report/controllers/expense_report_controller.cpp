@@ -79,9 +79,16 @@ ExpenseReportController::ExpenseReportController(QObject *parent)
 ExpenseReportController::ExpenseReportController(QDate today, QObject *parent)
     : ReportFrameController(today, parent)
     , expenses(&loadExpenses, api::FailureToast::off())
+    , selectedAccountGroup(u"Group"_s,
+                           [](const AccountGroupModel &g) { return g.name.value_or(QString()); })
 {
-    setFilterForm(FormGroup{period});
+    setFilterForm(FormGroup{selectedAccountGroup, period});
     setResetRule({.emptiesPeriod = true});
+}
+
+void ExpenseReportController::resetOwnFilters()
+{
+    selectedAccountGroup.reset();
 }
 
 api::Query ExpenseReportController::query() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/api/paged_list.h"
+#include "app/data/models/account_group_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/widgets/grid/record_columns.h"
 #include "app/widgets/report_frame/report_frame_controller.h"
@@ -9,8 +10,10 @@
 #include <QStringList>
 
 // "/expense-report": the expense vouchers of a period, 25 a page. Opening shows today in the
-// period and asks nothing until Filter; Reset empties the period and asks nothing. Only the
-// latest load applies and a failed one keeps the rows.
+// period and asks nothing until Filter; Reset empties the period and the group and asks
+// nothing. The panel's "Group" is kept with the filters but asks the server nothing: the
+// expenses are asked by period alone. Only the latest load applies and a failed one keeps the
+// rows.
 class ExpenseReportController : public ReportFrameController
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
     static const QStringList viewPermissions;
 
     api::RecordList<VoucherModel> expenses;
+    // "Group" in the panel, among the session's account groups.
+    PickerField<AccountGroupModel> selectedAccountGroup;
 
     void getReports() override;
     // "from", "to": "dd-MM-yyyy", each empty after Reset.
@@ -35,4 +40,7 @@ public:
     static grid::RecordColumns<VoucherModel> getTableHead();
     static grid::RecordColumns<VoucherModel> getTableHeadMobile();
     static report_frame::Look look();
+
+protected:
+    void resetOwnFilters() override;
 };

@@ -1,6 +1,7 @@
 #include "app/modules/gstr3b_report/controllers/gst_summary_report_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/utils/background_process_handler.h"
 #include "app/widgets/report_frame/report_columns.h"
 
 using namespace Qt::StringLiterals;
@@ -9,12 +10,9 @@ namespace {
 
 using H = HsnSummaryModel;
 
-QCoro::Task<api::Result<QList<SaleModel>>> loadSales(api::Query query)
+QList<HsnSummaryModel> summaryOf(QList<SaleModel> sales)
 {
-    using report_frame::queryValue;
-    return ReportsServices::getSalesReports(
-        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
-        queryValue(query, u"customer"_s), std::nullopt, u"All"_s);
+    return hsn_summary::taxSummaryRows(sales);
 }
 
 grid::GridValue text(const std::optional<QString> &value)
@@ -27,11 +25,33 @@ grid::GridValue text(const std::optional<QString> &value)
 const QStringList GstSummaryReportController::viewPermissions{u"View All Reports"_s,
                                                               u"View Tax Report"_s};
 
-GstSummaryReportController::GstSummaryReportController(QString title, QDate today, QObject *parent)
+GstSummaryReportController::GstSummaryReportController(QString title, bool summarised, QDate today,
+                                                       QObject *parent)
     : CustomerReportController(today, parent)
-    , sales(&loadSales, api::FailureToast::off())
+    // The sales service has told a failure already.
+    , summaryLines([this](api::Query query) { return load(std::move(query)); },
+                   api::FailureToast::off())
     , m_title(std::move(title))
+    , m_summarised(summarised)
 {}
+
+QCoro::Task<api::Result<QList<HsnSummaryModel>>> GstSummaryReportController::load(api::Query query)
+{
+    using report_frame::queryValue;
+    const bool summarised = m_summarised;
+    QCoro::Task<api::Result<QList<SaleModel>>> asking = ReportsServices::getSalesReports(
+        queryValue(query, u"from"_s), queryValue(query, u"to"_s), std::nullopt,
+        queryValue(query, u"customer"_s), std::nullopt, u"All"_s);
+    api::Result<QList<SaleModel>> reply = co_await std::move(asking);
+    if (!reply)
+        co_return reply.error();
+    if (!summarised)
+        co_return QList<HsnSummaryModel>();
+    // A year's sales hold a quarter of a million lines: longer than a frame to go through.
+    QCoro::Task<QList<HsnSummaryModel>> making =
+        BackgroundProcessHandler::run(&summaryOf, std::move(*reply));
+    co_return co_await std::move(making);
+}
 
 QString GstSummaryReportController::notice() const
 {
@@ -54,7 +74,7 @@ api::Query GstSummaryReportController::query() const
 void GstSummaryReportController::getReports()
 {
     m_loaded = true;
-    sales.setParams(query());
+    summaryLines.setParams(query());
 }
 
 grid::RecordColumns<HsnSummaryModel> GstSummaryReportController::getTableHead()
@@ -141,7 +161,7 @@ Gstr3bReportController::Gstr3bReportController(QObject *parent)
 {}
 
 Gstr3bReportController::Gstr3bReportController(QDate today, QObject *parent)
-    : GstSummaryReportController(u"GSTR 3B Report"_s, today, parent)
+    : GstSummaryReportController(u"GSTR 3B Report"_s, true, today, parent)
 {}
 
 Gstr2ReportController::Gstr2ReportController(QObject *parent)
@@ -149,5 +169,5 @@ Gstr2ReportController::Gstr2ReportController(QObject *parent)
 {}
 
 Gstr2ReportController::Gstr2ReportController(QDate today, QObject *parent)
-    : GstSummaryReportController(u"GSTR 2 Report"_s, today, parent)
+    : GstSummaryReportController(u"GSTR 2 Report"_s, false, today, parent)
 {}

@@ -12,21 +12,27 @@
 
 // A tax summary screen over the period's sales of type "All" for the chosen party (empty: all).
 // Opening asks for today; Filter asks again; Reset brings back today and no party without
-// asking. How a summary line is worked out from the sales is not settled, so `summaryLines`
-// stays empty and the screen says so instead of showing an empty report as if computed.
+// asking. The GSTR-3B's summary lines are the item lines of the period's GST sales and returns,
+// made on a worker, a return's figures against the sales; only the latest load applies and a
+// failed one keeps the lines shown. The GSTR-2 summary is of purchases, which this screen does
+// not read, so its lines stay empty and the screen says so instead of showing an empty report
+// as if computed.
 class GstSummaryReportController : public CustomerReportController
 {
     Q_OBJECT
 public:
-    GstSummaryReportController(QString title, QDate today, QObject *parent = nullptr);
+    // `summarised`: the lines are worked out from the sales (the GSTR-3B).
+    GstSummaryReportController(QString title, bool summarised, QDate today,
+                               QObject *parent = nullptr);
 
     static const QStringList viewPermissions;
 
-    api::RecordList<SaleModel> sales;
-    RxList<HsnSummaryModel> summaryLines;
+    // Loading while the sales are asked for and their lines made.
+    api::RecordList<HsnSummaryModel> summaryLines;
 
     const QString &title() const { return m_title; }
-    // "The GSTR 3B summary is not available yet".
+    bool summarised() const { return m_summarised; }
+    // "The GSTR 2 summary is not available yet", where the lines are not worked out.
     QString notice() const;
 
     void loadOnce();
@@ -41,7 +47,10 @@ public:
     report_frame::Look look() const;
 
 private:
+    QCoro::Task<api::Result<QList<HsnSummaryModel>>> load(api::Query query);
+
     QString m_title;
+    bool m_summarised;
     bool m_loaded = false;
 };
 
@@ -54,7 +63,7 @@ public:
     explicit Gstr3bReportController(QDate today, QObject *parent = nullptr);
 };
 
-// "/gstr2-report", "GSTR 2 Report": the same screen, over the same sales.
+// "/gstr2-report", "GSTR 2 Report": the same screen, asking the same sales, with no lines.
 class Gstr2ReportController : public GstSummaryReportController
 {
     Q_OBJECT

@@ -11,11 +11,15 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/link_text.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/figure_grid.h"
 #include "app/widgets/filter_panel.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
@@ -243,14 +247,33 @@ SalesProfitReportOldView::SalesProfitReportOldView(bool small, QWidget *parent)
     if (!c)
         return;
     QPointer<SalesProfitReportOldController> guarded(c);
-    if (small)
+    auto *column = new QVBoxLayout;
+    if (small) {
         addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
             if (guarded)
                 guarded->getReports();
         });
-    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
-
-    auto *column = new QVBoxLayout;
+        addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); },
+                  {.ownButton = true});
+    } else {
+        // A large window keeps the filter open above the bills, as nothing shows before it is
+        // used: the same fields, Reset and Filter.
+        bindFilters();
+        auto *reset = new ResetButton([guarded] {
+            if (guarded)
+                guarded->resetHandler();
+        });
+        auto *filter = new FilterButton([guarded] {
+            if (guarded)
+                guarded->getReports();
+        });
+        m_filterBox = new CustomFilterBox(
+            {new FormView(c->filterForm()), ui::widget(ui::row({ui::stretch(), reset, filter}))},
+            true);
+        m_filterBox->setObjectName(u"salesProfitOldFilter"_s);
+        column->addWidget(m_filterBox);
+        column->addSpacing(10);
+    }
     column->addWidget(text(u"Bill Wise View"_s, 16, 600));
     if (!small) {
         auto *header = new QFrame;
@@ -369,17 +392,25 @@ void SalesProfitReportOldView::showTotals()
     }
 }
 
-CustomDialogue *SalesProfitReportOldView::openFilterMenuHandler()
+void SalesProfitReportOldView::bindFilters()
 {
     SalesProfitReportOldController *c = m_controller;
     if (!c)
-        return nullptr;
+        return;
     bindPicker<CustomerDropDownSearch>(c->selectedCustomer,
                                        QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
     const UserListSource *users = provided::find<UserListSource>();
     bindPicker<UserDropDownSearch>(c->selectedStaff,
                                    users ? users->activeUsers() : QList<UserModel>{});
     bindPeriod(c->period);
+}
+
+CustomDialogue *SalesProfitReportOldView::openFilterMenuHandler()
+{
+    SalesProfitReportOldController *c = m_controller;
+    if (!c)
+        return nullptr;
+    bindFilters();
     QPointer<SalesProfitReportOldController> guarded(c);
     return openFilterPanel(
         c->filterForm(),

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CustomDialogue;
+class CustomFilterBox;
 class CustomText;
 class QScrollArea;
 class QVBoxLayout;
@@ -16,8 +17,8 @@ class ScrollJumpButton;
 // "Sales Profit Report V1": the period's bills, 20 a page, their amounts and each line's margin
 // worked out here, and six totals under them. On a large window a bill is a row under the
 // header "S/n", "Invoice No", "Amount", "Items", "Margin" (margins on the price before tax); on a
-// small one a card (margins on the price with tax). "Filter" opens the panel; nothing is asked
-// before it.
+// small one a card (margins on the price with tax). A large window keeps the filter open above
+// the bills; a small one's "Filter" opens the panel. Nothing is asked before it is used.
 class SalesProfitReportOldView : public ScreenBase
 {
     Q_OBJECT
@@ -25,12 +26,15 @@ public:
     explicit SalesProfitReportOldView(bool small, QWidget *parent = nullptr);
 
     CustomDialogue *openFilterMenuHandler();
+    // None on a small window.
+    CustomFilterBox *filterBox() const { return m_filterBox; }
     QWidget *bills() const { return m_bills; }
     QWidget *totals() const { return m_totals; }
     QWidget *pager() const { return m_pager; }
     CustomText *pageText() const { return m_page; }
 
 private:
+    void bindFilters();
     void showBills();
     void showTotals();
 
@@ -45,4 +49,5 @@ private:
     QList<CustomText *> m_totalValues;
     QScrollArea *m_scroll = nullptr;
     ScrollJumpButton *m_jump = nullptr;
+    CustomFilterBox *m_filterBox = nullptr;
 };
