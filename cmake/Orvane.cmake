@@ -53,7 +53,7 @@ function(orvane_moc_without_pch target)
 endfunction()
 
 # The tier of a target: its base set and precompiled header (the tests' variant with TEST). PCH is skipped by the fuzz build
-# (clang instruments every line and has no use for GCC's header).
+# (every line instrumented for coverage; it compiles file by file).
 function(orvane_use_tier target no_widgets)
   if(no_widgets)
     set(base orvane_base_core)
