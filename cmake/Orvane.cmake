@@ -31,9 +31,13 @@ function(orvane_target_defaults target)
     # UndefinedBehaviorSanitizer without its null and alignment checks: they instrument every
     # member access and reference binding, which at -O0 tripled the compile time of the record
     # code, while AddressSanitizer already stops at any null dereference with its stack, and
-    # this x86-64 code does no type punning that misalignment could break.
+    # this x86-64 code does no type punning that misalignment could break. Clang's UBSan also
+    # holds a check GCC's has not, `function` (an indirect call through a pointer of the wrong
+    # function type): clang 14 cannot emit it for a coroutine frame's functions ("Cannot
+    # represent a difference across sections"), so it is left out; GCC never had it.
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined
-      -fno-sanitize=alignment,null -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+      -fno-sanitize=alignment,null -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+      $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -49,7 +53,7 @@ function(orvane_moc_without_pch target)
 endfunction()
 
 # The tier of a target: its base set and precompiled header (the tests' variant with TEST). PCH is skipped by the fuzz build
-# (clang instruments every line and has no use for GCC's header).
+# (every line instrumented for coverage; it compiles file by file).
 function(orvane_use_tier target no_widgets)
   if(no_widgets)
     set(base orvane_base_core)
@@ -192,11 +196,15 @@ set(ORVANE_TEST_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0:quarantine_size_mb=16"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# A runner given a longer time-out holds the longer tests (the end-to-end ones most of all): CTest
+# starts tests in the order of their cost, and with no times of its own yet (a clean clone) it
+# takes COST, so those start first instead of last, where the longest of them, started on one
+# worker while the others had run dry, made the run's tail.
 function(orvane_test_properties test timeout labels)
   if(NOT timeout)
     set(timeout 120)
   endif()
-  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout}
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} COST ${timeout}
     ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}" LABELS "${labels}")
 endfunction()
 

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -127,7 +128,15 @@ void DemoServerProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(controlWaitMs)) {
+    // The server ends each live-update connection with a close the client answers, and the
+    // client runs on this thread: a wait that blocks its events left the server waiting out its
+    // own 30 s close time-out before it exited.
+    const bool finished =
+        QCoreApplication::instance()
+            ? QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; },
+                              controlWaitMs)
+            : m_process.waitForFinished(controlWaitMs);
+    if (!finished) {
         m_process.kill();
         m_process.waitForFinished(controlWaitMs);
     }

@@ -2513,7 +2513,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         typeOverFocused(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
         // The code's product waits in the entry row until the line goes in.
-        const auto rowHolds = [&](const QString &where) {
+        const auto rowHolds = [&, code = code](const QString &where) {
             const PurchaseLine row = c->staticProductLine();
             QWidget *at = QApplication::focusWidget();
             return row.product ? QString()

@@ -3,8 +3,8 @@
 
 database BUILD LINTDIR TEXT   writes LINTDIR/compile_commands.json from BUILD's: sanitizer flags
                               dropped (they change nothing here), each unit of a unity batch with
-                              the batch's command, and GCC's precompiled header of each tier
-                              (clang cannot read it) replaced by clang's (TEXT=0) or by its header
+                              the batch's command, and the build's precompiled header of each
+                              tier (GCC's, or clang-14's: clang-16 reads neither) replaced by clang's (TEXT=0) or by its header
                               included as text (TEXT=1, the slow reference).
 headers LINTDIR JOBS FILE...  builds the clang precompiled headers that FILE... use, with the
                               flags of the target that builds each for GCC; one still current
@@ -23,7 +23,13 @@ TIER = re.compile(r"-include (\S+/CMakeFiles/([A-Za-z0-9_]+)\.dir/cmake_pch\.hxx
 ANCHOR = re.compile(r"/CMakeFiles/([A-Za-z0-9_]+)\.dir/pch_anchor\.cpp\.o ")
 
 
+# A clang build names its own precompiled header beside the header; seen as GCC's form, the same
+# tier is found and its clang-16 header used instead (clang-14's cannot be read by clang-16).
+CLANG_PCH = re.compile(r"-Xclang -include-pch -Xclang \S+\.pch -Xclang -include -Xclang (\S+)")
+
+
 def cleaned(command):
+    command = CLANG_PCH.sub(r"-include \1", command)
     command = re.sub(r" -f(no-)?sanitize(-recover)?=\S+", "", command)
     return command.replace(" -Wno-subobject-linkage", "")
 

@@ -116,7 +116,9 @@ pdf::Document letterheadPdf(const PdfExportModel &model, const LetterheadTexts &
     const size_t rows = model.rowData.size();
     if (rows > 0 && model.itemsPerPage <= 0)
         throw ExportError(u"No rows per table."_s);
-    const TextStyle body{assets.family, model.fontSize.value_or(8) > 0 ? *model.fontSize : 8};
+    // A report that names no size (or none above 0) is set at 8 points.
+    const double size = model.fontSize.value_or(8);
+    const TextStyle body{assets.family, size > 0 ? size : 8};
 
     MultiPage flow;
     PageFormat a4 = PageFormat::a4();

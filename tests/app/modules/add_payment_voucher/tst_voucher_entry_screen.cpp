@@ -451,7 +451,7 @@ private Q_SLOTS:
               {customer(), u"350.75"_s, journal ? voucher_line::credit : voucher_line::debit}}) {
             c->setEntryAccount(who);
             c->setEntrySide(side.toString());
-            c->entryLine.update([&](VoucherLine &row) {
+            c->entryLine.update([&, amount = amount](VoucherLine &row) {
                 row.amount = row.amount.typed(amount);
                 row.narration = u"Bill settled"_s;
             });

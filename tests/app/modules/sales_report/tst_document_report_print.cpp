@@ -61,7 +61,7 @@ PrintSnapshot snapshotOf(int count, int items = 2)
         s.figures.items.append({.sku = u"SKU%1"_s.arg(n),
                                 .name = n == 2 ? QString() : u"Item %1"_s.arg(n),
                                 .qty = 5,
-                                .returnQty = n == 1 ? 2 : 0,
+                                .returnQty = n == 1 ? 2.0 : 0.0,
                                 .amount = 500,
                                 .returnAmount = 0});
     s.options = {allHeaders, allTables, 7, 40};

@@ -154,13 +154,16 @@ private Q_SLOTS:
         QVERIFY(json.contains(u"\"pageOrientation\":\"landscape\""_s));
     }
 
-    // Tables of the rows per table, each with its own header row; the page count in the foot.
+    // Tables of the rows per table, each with its own header row (at the size a report that
+    // names none is set at); the page count in the foot.
     void letterheadCutsRowsIntoTables_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("perTable");
         QTest::addColumn<int>("headers");
-        QTest::newRow("70 at 33") << 70 << 33 << 3;
+        // At the default 8 points the second table runs onto the next page, where its header
+        // row is repeated above the rest of its rows.
+        QTest::newRow("70 at 33") << 70 << 33 << 4;
         QTest::newRow("no rows: the header table") << 0 << 33 << 1;
         QTest::newRow("no rows and 0 per table") << 0 << 0 << 1;
         QTest::newRow("exactly one table") << 33 << 33 << 1;

@@ -162,7 +162,7 @@ void AddProductLayout::chainSwitches(FormView *switches,
 {
     for (const auto &[from, to] : chain) {
         // Operated by the user (the switch has the keys), not set by the program.
-        connect(from, &FieldBase::valueChanged, switches, [switches, from, to] {
+        connect(from, &FieldBase::valueChanged, switches, [switches, from = from, to = to] {
             QWidget *operated = switches->inputOf(from);
             QWidget *next = switches->inputOf(to);
             if (operated && next && operated->hasFocus())
@@ -793,7 +793,7 @@ void OpeningStockEntryView::rebuild()
         for (const auto &[field, key] : typed) {
             field->setParent(card);
             connect(field, &FieldBase::valueChanged, card,
-                    [c, i, field, key] { c->setLineValue(i, key, field->value()); });
+                    [c, i, field = field, key = key] { c->setLineValue(i, key, field->value()); });
         }
         auto *form = new FormView(group);
         form->setColumns(2);

@@ -147,8 +147,8 @@ void TableHeaderEditWidget::build()
     for (const auto &[caption, field] : aligns)
         column->addWidget(edit_view::dropDown(
             caption, {u"Left"_s, u"Center"_s, u"Right"_s}, (m_head.*field).value_or(u"Center"_s),
-            [onColumn, field](const QString &v) {
-                onColumn([field, v](Node &c) { c.*field = v; }, true);
+            [onColumn, field = field](const QString &v) {
+                onColumn([field = field, v](Node &c) { c.*field = v; }, true);
             }));
 
     // "Width" takes any text; only a number is stored.

@@ -93,10 +93,11 @@ QList<QAbstractButton *> makeActions(PosV2Controller &controller, bool isDialog,
         SaveButton *button = dialog_buttons::makeSaveButton(texts[i], owner);
         button->setObjectName(u"orderAction"_s);
         const auto [printKot, saveBill] = orderActions[std::size_t(i)];
-        QObject::connect(button, &IconButtonV2::tapped, owner, [c, owner, printKot, saveBill] {
-            if (c)
-                startTask(c->saveOrderHandler(printKot, saveBill));
-        });
+        QObject::connect(button, &IconButtonV2::tapped, owner,
+                         [c, owner, printKot = printKot, saveBill = saveBill] {
+                             if (c)
+                                 startTask(c->saveOrderHandler(printKot, saveBill));
+                         });
         buttons.append(button);
     }
     QObject::connect(&controller.isEditOrder, &RxBase::changed, owner, [c, buttons, isDialog] {

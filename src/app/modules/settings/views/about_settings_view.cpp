@@ -204,7 +204,7 @@ SupportWidget::SupportWidget(bool small, QWidget *parent)
           std::pair{u"YouTube"_s, config.youtubeUrl}, std::pair{u"WhatsApp"_s, whatsapp}}) {
         if (address.isEmpty())
             continue;
-        social->addWidget(new LinkText(title, [address] { openLink(address); }));
+        social->addWidget(new LinkText(title, [address = address] { openLink(address); }));
     }
     social->addStretch();
     auto *texts = ui::column(

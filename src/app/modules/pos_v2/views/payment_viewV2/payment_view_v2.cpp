@@ -162,7 +162,7 @@ void PaymentViewV2::showTab()
         tab->setFixedHeight(m_isSmall ? 50 : 66);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tab->setObjectName(u"paymentTab"_s + QString::number(index));
-        connect(tab, &IconButtonV2::tapped, this, [owner, index] {
+        connect(tab, &IconButtonV2::tapped, this, [owner, index = index] {
             if (owner)
                 owner->paymentTabIndex.set(index);
         });
