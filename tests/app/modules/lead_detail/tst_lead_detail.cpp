@@ -46,6 +46,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -1102,6 +1103,102 @@ private Q_SLOTS:
         QCOMPARE(body.at("tags").as_array().size(), 1u);
         QCOMPARE(body.at("tags").as_array().at(0).as_string(), "vip");
         QCOMPARE(body.at("organizer").as_object().at("_id").as_string(), "U1");
+    }
+
+    // The meeting's files: nothing picked → "Please Select Image First", nothing sent; the
+    // picked file goes up to the meetings' folder as read from disk; a refused upload keeps the
+    // pick, a stored one joins the list ("Image Uploaded Succesfully") and the box asks for the
+    // next; a card's clear button takes its file out, and the meeting goes with what is listed.
+    void meetingAttachments()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/meeting/update/M9"_s, 200,
+                                   R"({"success":true})");
+        MeetingModel stored;
+        stored.id = u"M9"_s;
+        stored.refId = u"L1"_s;
+        stored.subject = u"Demo"_s;
+        stored.meetingType = u"Direct Meeting"_s;
+        meeting_model::Participants guest;
+        guest.type = u"user"_s;
+        guest.user = UserModel{};
+        guest.user->id = u"U1"_s;
+        stored.participants = {guest};
+        const QDateTime start(QDate(2027, 1, 2), QTime(10, 0));
+        stored.meetingStartTime = DateTimeValue::local(start);
+        stored.meetingEndTime = DateTimeValue::local(start.addSecs(1800));
+        stored.meetingDuration = 30;
+        MediaModel agenda;
+        agenda.id = u"m0"_s;
+        agenda.path = u"files/agenda.pdf"_s;
+        agenda.extension = u".pdf"_s;
+        stored.attachments = {agenda};
+        showCreateMeetingDialog(true, stored, {}, page);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        QCOMPARE(c->attachments().size(), 1);
+        QCOMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 1);
+        const auto uploads = [this] { return m_fixture->requestsTo(u"POST"_s, u"files"_s); };
+        const auto uploadButton = [&dialog] {
+            return dialog->findChild<IconButtonV2 *>(u"meetingUploadButton"_s);
+        };
+        QVERIFY(uploadButton());
+        QCOMPARE(uploadButton()->text(), u"Select a file to upload"_s);
+
+        m_fixture->toasts().clear();
+        QCoro::waitFor(c->uploadImage());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Select Image First"_s});
+        QVERIFY(uploads().isEmpty());
+
+        QTemporaryDir dir;
+        QFile picked(dir.filePath(u"minutes.txt"_s));
+        QVERIFY(picked.open(QIODevice::WriteOnly));
+        const QByteArray bytes =
+            QByteArrayLiteral("Minutes of the demo\r\n\x00\xff and the last line");
+        picked.write(bytes);
+        picked.close();
+        c->pickedFilePath.set(picked.fileName());
+        QTRY_COMPARE(uploadButton()->text(), u"Upload"_s);
+        m_fixture->server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        QTest::mouseClick(uploadButton(), Qt::LeftButton);
+        QTRY_COMPARE(uploads().size(), 1);
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->attachments().size(), 1);
+        QCOMPARE(c->pickedFilePath(), picked.fileName());
+
+        m_fixture->server().onJson(
+            u"POST"_s, u"files"_s, 200,
+            R"({"success":true,"data":{"_id":"m1","path":"files/minutes.txt","extension":".txt"}})");
+        m_fixture->toasts().clear();
+        QTest::mouseClick(uploadButton(), Qt::LeftButton);
+        QTRY_COMPARE(c->attachments().size(), 2);
+        QVERIFY(!c->isLoading());
+        QVERIFY(c->pickedFilePath().isEmpty());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Image Uploaded Succesfully"_s));
+        const QByteArray form = uploads().last().body;
+        QCOMPARE(noteFormPart(form, "data"), QByteArray(R"({"folder":"crm_meetings"})"));
+        QCOMPARE(noteSha256(noteFormPart(form, "theFile")), noteSha256(bytes));
+        QTRY_COMPARE(uploadButton()->text(), u"Select a file to upload"_s);
+        QTRY_COMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 2);
+
+        auto *remove = dialog->findChild<IconButtonV2 *>(u"removeMeetingAttachment"_s);
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->attachments().size(), 1);
+        QTRY_COMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 1);
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        const QList<FakeServer::Request> saves =
+            m_fixture->requestsTo(u"PATCH"_s, u"crm/meeting/update/M9"_s);
+        QCOMPARE(saves.size(), 1);
+        const boost::json::object body =
+            boost::json::parse(saves.first().body.toStdString()).as_object();
+        const boost::json::array &files = body.at("attachments").as_array();
+        QCOMPARE(files.size(), 1u);
+        QCOMPARE(files.at(0).as_object().at("_id").as_string(), "m1");
     }
 
     void meetingFromTheLead()
