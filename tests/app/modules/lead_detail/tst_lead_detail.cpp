@@ -1308,6 +1308,64 @@ private Q_SLOTS:
                  minutes * 60);
     }
 
+    // A date or time typed so that it does not read is told under its own field; nothing is
+    // sent and the dialog stays usable (not left busy).
+    void meetingTypedTimesThatDoNotRead_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << u"Date"_s << u"31-02-2027"_s;
+        QTest::newRow("start") << u"Start Time"_s << u"25:10"_s;
+        QTest::newRow("end") << u"End Time"_s << u"10:99"_s;
+    }
+    void meetingTypedTimesThatDoNotRead()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/meeting/create"_s, 200, R"({"success":true})");
+        MeetingModel fresh;
+        fresh.refType = u"CRM"_s;
+        fresh.refId = u"L1"_s;
+        showCreateMeetingDialog(false, fresh, {}, page);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        c->agenda.setValue(u"Demo"_s);
+        c->type.setValue(u"Direct Meeting"_s);
+        c->date.setValue(QDate(2027, 1, 2));
+        c->startTime.setValue(QTime(10, 0));
+        c->duration.setValue(qint64(30));
+        UserModel staff;
+        staff.id = u"U1"_s;
+        c->staffs.append(staff);
+        FieldBase *typedInto = nullptr;
+        for (FieldBase *f :
+             {static_cast<FieldBase *>(&c->date), static_cast<FieldBase *>(&c->startTime),
+              static_cast<FieldBase *>(&c->endTime)}) {
+            if (f->label() == field)
+                typedInto = f;
+        }
+        QVERIFY(typedInto);
+        QLineEdit *line = nullptr;
+        for (FormView *form : dialog->findChildren<FormView *>()) {
+            if (QWidget *input = form->inputOf(typedInto)) {
+                line = qobject_cast<QLineEdit *>(input);
+                if (!line)
+                    line = input->findChild<QLineEdit *>();
+            }
+        }
+        QVERIFY(line);
+        line->setText(typed);
+        QVERIFY(!QCoro::waitFor(c->saveHandler()));
+        QVERIFY2(!typedInto->error().isEmpty(), qPrintable(field));
+        QVERIFY(!c->isLoading());
+        QVERIFY(m_fixture->requestsTo(u"POST"_s, u"crm/meeting/create"_s).isEmpty());
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+    }
+
     // The phone's copy puts the number on the clipboard and says so.
     void copyThePhone()
     {
