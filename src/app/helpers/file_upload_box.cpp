@@ -3,11 +3,11 @@
 #include "app/helpers/custom_media_widget.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -46,8 +46,9 @@ void clearUploadLayout(QLayout *layout)
 QWidget *pickedPreview(const QString &picked)
 {
     if (picked.isEmpty()) {
-        auto *icon = new QLabel;
-        icon->setPixmap(QIcon(u":/assets/icons/attach_file.svg"_s).pixmap(50, 50));
+        // In the text colour of the mode: a black clip on a dark form would not show.
+        auto *icon = new SvgPicture(u":/assets/icons/attach_file.svg"_s, QSize(50, 50));
+        icon->setTint([] { return ThemeHelper::roles().text; });
         return icon;
     }
     if (FileExtensionChecker::isImage(picked)) {

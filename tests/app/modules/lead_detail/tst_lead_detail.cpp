@@ -45,6 +45,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1432,9 +1433,26 @@ private Q_SLOTS:
             u"reminder-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
         CustomDialogue::topmost()->reject();
         QTRY_VERIFY(!CustomDialogue::topmost());
-        showCreateMeetingDialog(false, MeetingModel{}, {}, page);
+        // The meeting's form scrolled to its foot: the upload box and a stored file.
+        MeetingModel withFile;
+        MediaModel agenda;
+        agenda.path = u"files/agenda.pdf"_s;
+        agenda.extension = u".pdf"_s;
+        agenda.originalName = u"agenda.pdf"_s;
+        withFile.attachments = {agenda};
+        showCreateMeetingDialog(false, withFile, {}, page);
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(300);
+        QWidget *files = CustomDialogue::topmost()->findChild<QWidget *>(u"meetingAttachments"_s);
+        QVERIFY(files);
+        // The first field's focus would scroll the form back to its top.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        for (QScrollArea *scroll : CustomDialogue::topmost()->findChildren<QScrollArea *>()) {
+            if (scroll->widget() && scroll->widget()->isAncestorOf(files))
+                scroll->ensureWidgetVisible(files);
+        }
+        QTest::qWait(100);
         look_test::saveScreenshot(
             m_navigator.get(),
             u"meeting-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
