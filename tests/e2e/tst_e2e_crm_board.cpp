@@ -13,6 +13,7 @@
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/lead_detail/controllers/add_reminder_controller.h"
 #include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
+#include "app/modules/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/lead_detail/controllers/meeting_controller.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
@@ -44,6 +45,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void theLeadsTable();
     void aCardOpensTheLead();
     void aMeetingPlannedOnTheLead();
+    void aCardsNoteButton();
     void escLeadsBack();
     void screenshots();
 
@@ -580,6 +583,59 @@ void TestE2eCrmBoard::aMeetingPlannedOnTheLead()
     QTRY_VERIFY_WITH_TIMEOUT(
         !e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible(), e2e::stepWaitMs);
     QVERIFY2(settled(5), qPrintable(trail()));
+}
+
+// A card's note button on the board: the note dialog for that lead, typed and saved, kept by
+// the demo on the lead, and the board still shown; its reminder button's dialog closes on
+// Cancel with nothing sent.
+void TestE2eCrmBoard::aCardsNoteButton()
+{
+    KanbanBoard *kanban = home()->kanban();
+    const QString lead = leadIdAt(board(), 0, 0);
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
+    m_server.clearRequests();
+    m_toasts->clear();
+    e2e::heldClick(card->findChild<QAbstractButton *>(u"addLeadNote"_s));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *note = dialog->findChild<CrmNoteController *>();
+    QVERIFY(note);
+    QCOMPARE(note->dialogTitle(), u"Add Note"_s);
+    QPlainTextEdit *description = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        if (QWidget *input = form->inputOf(&note->description)) {
+            description = qobject_cast<QPlainTextEdit *>(input);
+            if (!description)
+                description = input->findChild<QPlainTextEdit *>();
+        }
+    }
+    QVERIFY(description);
+    e2e::heldClick(description->viewport());
+    QTest::keyClicks(description, u"Asked for a quote on two more printers"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(note->description.value(),
+                              u"Asked for a quote on two more printers"_s, e2e::stepWaitMs);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), e2e::stepWaitMs);
+    const QList<DemoServerProcess::Request> made =
+        e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/lead/notes/create"_s);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first().status, 200);
+    const QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(QByteArray("\"parent\":\"" + lead.toUtf8() + "\"")), log.constData());
+    QVERIFY(log.contains("Asked for a quote on two more printers"));
+    QVERIFY(!e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible());
+
+    QTRY_VERIFY(found(card, home()->kanban()->cardAt(0, 0)));
+    e2e::heldClick(card->findChild<QAbstractButton *>(u"addLeadReminder"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *reminder = dialog->findChild<AddReminderController *>();
+    QVERIFY(reminder);
+    QCOMPARE(reminder->type.value(), u"Lead"_s);
+    e2e::heldClick(dialog_test::button(dialog, u"Cancel"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QVERIFY(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/reminder/create"_s).isEmpty());
 }
 
 void TestE2eCrmBoard::escLeadsBack()
