@@ -2,15 +2,21 @@
 // chosen: the workers' share (the list narrowed and its rows made, a tab's rows made again from
 // the narrowed list, the grid's rows made from them) and the UI thread's once the rows are in
 // the paged grid (a page turned, a sort, a column-filter keystroke), each against a frame
-// (16 ms).
+// (16 ms). A tab change is timed twice: with the whole grid repainted after it (the older row),
+// and to the frame the event loop paints of what the change made dirty, as on screen, in the
+// application's own look.
+#include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/modules/stock_report/controllers/stock_report_controller.h"
 #include "app/modules/stock_report/controllers/stock_report_rows.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/widgets/grid/record_grid.h"
 #include "bench_guard.h"
 #include "list_bench.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <array>
 
@@ -163,18 +169,52 @@ void shown(DataGrid *grid, F change)
     QObject::disconnect(counting);
 }
 
+const std::array<QList<stock_report::StockRow>, 3> &tabRows()
+{
+    static const std::array<QList<stock_report::StockRow>, 3> made = [] {
+        std::array<QList<stock_report::StockRow>, 3> rows;
+        for (int tab = 0; tab < 3; ++tab)
+            rows[std::size_t(tab)] = stock_report::rows(
+                narrowed(),
+                {.tab = tab, .variations = true, .locationNames = withLines.locationNames});
+        return rows;
+    }();
+    return made;
+}
+
+// Counts the paints of one frame: every widget's, and the filter row's line inputs'.
+class PaintCount : public QObject
+{
+public:
+    int widgets = 0;
+    int filterInputs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++widgets;
+            if (qobject_cast<QLineEdit *>(watched) && watched->parent() &&
+                watched->parent()->inherits("GridFilterField"))
+                ++filterInputs;
+        }
+        return false;
+    }
+};
+
+// The frame as the window paints it: the update requests the change posted are delivered, so
+// only what it made dirty is painted, as the event loop does on screen.
+void framePainted()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // A tab chosen: its rows (made on the worker beforehand) handed to the grid until its first page
 // is shown. The CPU column is the window's thread alone.
 void TabChanged(benchmark::State &state)
 {
-    static const std::array<QList<stock_report::StockRow>, 3> tabs = [] {
-        std::array<QList<stock_report::StockRow>, 3> made;
-        for (int tab = 0; tab < 3; ++tab)
-            made[std::size_t(tab)] = stock_report::rows(
-                narrowed(),
-                {.tab = tab, .variations = true, .locationNames = withLines.locationNames});
-        return made;
-    }();
+    const auto &tabs = tabRows();
     Screen &s = screen();
     std::size_t tab = 0;
     for (auto _ : state) {
@@ -182,6 +222,31 @@ void TabChanged(benchmark::State &state)
         shown(s.grid, [&] { s.list.assign(tabs[tab]); });
         s.grid->repaint();
     }
+    shown(s.grid, [&] { s.list.assign(rows()); });
+    bench_guard::requireRows(state, s.grid->state().totalRows());
+}
+
+// The same tab change to the frame the event loop paints; the counters tell what that frame
+// painted (widgets, and the filter row's inputs among them).
+void TabChangedFrame(benchmark::State &state)
+{
+    const auto &tabs = tabRows();
+    Screen &s = screen();
+    framePainted();
+    PaintCount count;
+    qApp->installEventFilter(&count);
+    std::size_t tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % 3;
+        shown(s.grid, [&] { s.list.assign(tabs[tab]); });
+        framePainted();
+    }
+    qApp->removeEventFilter(&count);
+    const double frames = double(state.iterations());
+    state.counters["painted"] = double(count.widgets) / frames;
+    state.counters["filter inputs painted"] = double(count.filterInputs) / frames;
+    if (count.widgets == 0)
+        state.SkipWithError("the frame painted nothing");
     shown(s.grid, [&] { s.list.assign(rows()); });
     bench_guard::requireRows(state, s.grid->state().totalRows());
 }
@@ -237,11 +302,18 @@ BENCHMARK(NarrowedAndRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(TabRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRowsMade)->Unit(benchmark::kMillisecond);
 BENCHMARK(TabChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(TabChangedFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageTurned)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return list_bench::runWithWidgets(argc, argv, [] { screen(); });
+    return list_bench::runWithWidgets(argc, argv, [] {
+        // The application's own look: its style sheet, palette and font decide what a frame
+        // costs.
+        Container::put(new ThemeConfigController(themeList().at(1), false),
+                       {.tag = {}, .permanent = true});
+        screen();
+    });
 }

@@ -13,6 +13,9 @@
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/lead_detail/controllers/add_reminder_controller.h"
 #include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
+#include "app/modules/lead_detail/controllers/crm_note_controller.h"
+#include "app/modules/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/lead_detail/controllers/meeting_controller.h"
 #include "app/modules/lead_detail/views/lead_detail_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_config_controller.h"
@@ -27,17 +30,25 @@
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/kanban_board.h"
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/user_multi_select_dropdown_search.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <QTest>
 #include <algorithm>
@@ -72,6 +83,44 @@ void dragTo(QWidget *grip, KanbanBoard *board, QPoint to)
     QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFrom(board, to));
 }
 
+QFileDialog *shownFilePicker()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The line input of `field` in the dialog, typed over as a user does; false when it has none.
+bool typeIntoField(QWidget *dialog, const FieldBase *field, const QString &text)
+{
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        QWidget *input = form->inputOf(field);
+        if (!input)
+            continue;
+        auto *edit = qobject_cast<QLineEdit *>(input);
+        if (!edit)
+            edit = input->findChild<QLineEdit *>();
+        if (edit)
+            e2e::typeOverField(edit, text);
+        return edit != nullptr;
+    }
+    return false;
+}
+
+QComboBox *comboOfField(QWidget *dialog, const FieldBase *field)
+{
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        if (QWidget *input = form->inputOf(field)) {
+            auto *box = qobject_cast<QComboBox *>(input);
+            return box ? box : input->findChild<QComboBox *>();
+        }
+    }
+    return nullptr;
+}
+
 QString leadIdAt(const CrmBoardController *board, int column, qsizetype index)
 {
     return board->stages().at(column).stageItemLines.at(index).id.value_or(QString());
@@ -91,6 +140,8 @@ private Q_SLOTS:
     void aMoveByAnotherClientArrivesLive();
     void theLeadsTable();
     void aCardOpensTheLead();
+    void aMeetingPlannedOnTheLead();
+    void aCardsNoteButton();
     void escLeadsBack();
     void screenshots();
 
@@ -391,6 +442,200 @@ void TestE2eCrmBoard::aCardOpensTheLead()
     QTRY_VERIFY_WITH_TIMEOUT(
         !e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible(), e2e::stepWaitMs);
     QVERIFY2(settled(5), qPrintable(trail()));
+}
+
+// "Add Meeting" on the lead's page, typed and clicked: a video call needs its way in; no
+// participant is refused; 23:30 for 60 minutes ends at 00:30 of the next day; a staff member
+// picked from the list, a file chosen and uploaded; saved, the demo keeps it on the lead, which
+// lists it once opened again. Esc goes back to the board.
+void TestE2eCrmBoard::aMeetingPlannedOnTheLead()
+{
+    KanbanBoard *kanban = home()->kanban();
+    const QString lead = leadIdAt(board(), 0, 0);
+    const QString singular = board()->getActivePipeLine()->singularName.value_or(QString());
+    const QString name = board()->stages().at(0).stageItemLines.at(0).name.value_or(QString());
+    m_server.clearRequests();
+    const auto openTheLead = [&]() -> LeadDetailView * {
+        QWidget *card = nullptr;
+        if (!QTest::qWaitFor([&] { return (card = kanban->cardAt(0, 0)) != nullptr; }))
+            return nullptr;
+        e2e::heldClick(card->findChild<CustomText *>(u"leadName"_s));
+        LeadDetailView *page = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                page = e2e::visibleAnywhere<LeadDetailView>();
+                return page && page->fieldText(singular + u":"_s) == name;
+            },
+            e2e::stepWaitMs);
+        return page;
+    };
+    LeadDetailView *page = openTheLead();
+    QVERIFY2(page, qPrintable(trail()));
+
+    QVERIFY2(e2e::clickAction(page, u"Add Meeting"_s), qPrintable(trail()));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *c = dialog->findChild<MeetingController *>();
+    QVERIFY(c);
+    QCOMPARE(c->dialogTitle(), u"Add Meeting"_s);
+    QVERIFY(typeIntoField(dialog, &c->agenda, u"AMC renewal walk-through"_s));
+    QVERIFY(e2e::chooseIn(comboOfField(dialog, &c->type), u"Video Call"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(c->meetId.isRequired() && c->meetLink.isRequired(), e2e::stepWaitMs);
+    const QDate day = QDate::currentDate().addDays(2);
+    QVERIFY(typeIntoField(dialog, &c->date, day.toString(u"dd-MM-yyyy"_s)));
+    QVERIFY(typeIntoField(dialog, &c->startTime, u"23:30"_s));
+    QVERIFY(typeIntoField(dialog, &c->duration, u"60"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->endTime.value(), QTime(0, 30), e2e::stepWaitMs);
+    const auto creates = [this] {
+        return e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/meeting/create"_s);
+    };
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->meetId.error(), u"This field can't be empty"_s, e2e::stepWaitMs);
+    QVERIFY(typeIntoField(dialog, &c->meetId, u"amc-2027"_s));
+    QVERIFY(typeIntoField(dialog, &c->meetLink, u"https://meet.example/amc-2027"_s));
+    m_toasts->clear();
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Please Add Participants"_s),
+                             e2e::stepWaitMs);
+    QVERIFY(creates().isEmpty());
+
+    // A staff member clicked in the list the picker offers; the list stays open for more, and
+    // Esc closes it.
+    auto *staff = dialog->findChild<UserMultiSelectDropdownSearch *>();
+    QVERIFY(staff);
+    e2e::activate(staff->window());
+    e2e::typeOverField(staff->lineEdit(), u"a"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(staff->optionCount() > 0, e2e::stepWaitMs);
+    const QString offered = staff->optionTile(0).title;
+    const int option = e2e::offeredOption(staff, u"a"_s, offered);
+    QVERIFY2(option >= 0, qPrintable(trail()));
+    QListView *options = staff->optionsView();
+    e2e::heldClick(options->viewport(),
+                   options->visualRect(options->model()->index(option, 0)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(c->staffs().size(), 1, e2e::stepWaitMs);
+    QCOMPARE(c->staffs().first().name.value_or(QString()), offered);
+    if (staff->overlayShown())
+        QTest::keyClick(staff->lineEdit(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!staff->overlayShown(), e2e::stepWaitMs);
+    QCOMPARE(CustomDialogue::topmost(), dialog);
+
+    // A picture chosen in the file dialog and uploaded to the meetings' folder.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(u"site-plan.png"_s);
+    QImage plan(40, 30, QImage::Format_RGB32);
+    plan.fill(Qt::darkCyan);
+    QVERIFY(plan.save(picture));
+    QAbstractButton *upload = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(upload, e2e::visibleIn<QAbstractButton>(dialog, u"meetingUploadButton"_s)),
+        e2e::stepWaitMs);
+    e2e::heldClick(upload);
+    QFileDialog *files = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(files, shownFilePicker()), e2e::stepWaitMs);
+    files->setDirectory(dir.path());
+    files->selectFile(picture);
+    QMetaObject::invokeMethod(files, "accept");
+    QTRY_COMPARE_WITH_TIMEOUT(c->pickedFilePath(), picture, e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (upload = e2e::visibleIn<QAbstractButton>(dialog, u"meetingUploadButton"_s)) &&
+            upload->text() == u"Upload"_s,
+        e2e::stepWaitMs);
+    e2e::heldClick(upload);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Image Uploaded Succesfully"_s),
+                             e2e::stepWaitMs);
+    QCOMPARE(c->attachments().size(), 1);
+    QVERIFY(m_server.requestLog().contains("crm_meetings"));
+    // The foot of the form, where the uploaded file is listed.
+    if (auto *scroll = dialog->findChild<QScrollArea *>())
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QTest::qWait(100);
+    QVERIFY(!screenshot(u"e2e-meeting-dialog-light-1366x768"_s).isEmpty());
+
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Meeting Added Successfully"_s),
+                             e2e::stepWaitMs);
+    QCOMPARE(creates().size(), 1);
+    QCOMPARE(creates().first().status, 200);
+    const QByteArray log = m_server.requestLog();
+    const QByteArray end = "\"meetingEndTime\":\"" +
+                           day.addDays(1).toString(u"yyyy-MM-dd"_s).toUtf8() + "T00:30:00.000\"";
+    QVERIFY2(log.contains(end), log.constData());
+
+    // Opened again, the lead lists the meeting as the demo kept it.
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!e2e::visibleAnywhere<LeadDetailView>() && home(), e2e::stepWaitMs);
+    QVERIFY2(settled(5), qPrintable(trail()));
+    kanban = home()->kanban();
+    page = openTheLead();
+    QVERIFY2(page, qPrintable(trail()));
+    auto *detail = Container::find<LeadDetailController>();
+    QVERIFY(detail);
+    const QList<MeetingModel> meetings = detail->leadData().meetings;
+    const auto kept = std::find_if(meetings.cbegin(), meetings.cend(), [](const MeetingModel &m) {
+        return m.subject == u"AMC renewal walk-through"_s;
+    });
+    QVERIFY(kept != meetings.cend());
+    QCOMPARE(kept->attachments.size(), 1);
+    QCOMPARE(kept->participants.size(), 1);
+    QCOMPARE(kept->refId, std::optional(lead));
+    QTest::keyClick(navigator(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible(), e2e::stepWaitMs);
+    QVERIFY2(settled(5), qPrintable(trail()));
+}
+
+// A card's note button on the board: the note dialog for that lead, typed and saved, kept by
+// the demo on the lead, and the board still shown; its reminder button's dialog closes on
+// Cancel with nothing sent.
+void TestE2eCrmBoard::aCardsNoteButton()
+{
+    KanbanBoard *kanban = home()->kanban();
+    const QString lead = leadIdAt(board(), 0, 0);
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
+    m_server.clearRequests();
+    m_toasts->clear();
+    e2e::heldClick(card->findChild<QAbstractButton *>(u"addLeadNote"_s));
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *note = dialog->findChild<CrmNoteController *>();
+    QVERIFY(note);
+    QCOMPARE(note->dialogTitle(), u"Add Note"_s);
+    QPlainTextEdit *description = nullptr;
+    for (FormView *form : dialog->findChildren<FormView *>()) {
+        if (QWidget *input = form->inputOf(&note->description)) {
+            description = qobject_cast<QPlainTextEdit *>(input);
+            if (!description)
+                description = input->findChild<QPlainTextEdit *>();
+        }
+    }
+    QVERIFY(description);
+    e2e::heldClick(description->viewport());
+    QTest::keyClicks(description, u"Asked for a quote on two more printers"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(note->description.value(),
+                              u"Asked for a quote on two more printers"_s, e2e::stepWaitMs);
+    e2e::heldClick(dialog_test::button(dialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Success"_s), e2e::stepWaitMs);
+    const QList<DemoServerProcess::Request> made =
+        e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/lead/notes/create"_s);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first().status, 200);
+    const QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(QByteArray("\"parent\":\"" + lead.toUtf8() + "\"")), log.constData());
+    QVERIFY(log.contains("Asked for a quote on two more printers"));
+    QVERIFY(!e2e::visibleAnywhere<LeadDetailView>() && home() && home()->isVisible());
+
+    QTRY_VERIFY(found(card, home()->kanban()->cardAt(0, 0)));
+    e2e::heldClick(card->findChild<QAbstractButton *>(u"addLeadReminder"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *reminder = dialog->findChild<AddReminderController *>();
+    QVERIFY(reminder);
+    QCOMPARE(reminder->type.value(), u"Lead"_s);
+    e2e::heldClick(dialog_test::button(dialog, u"Cancel"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QVERIFY(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/reminder/create"_s).isEmpty());
 }
 
 void TestE2eCrmBoard::escLeadsBack()

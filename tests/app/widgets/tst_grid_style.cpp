@@ -128,6 +128,7 @@ private Q_SLOTS:
     void rowsAndTitlesAreAsHighAsTheStyleSays();
     void activeCellHasTheLightBlueBorder();
     void escape();
+    void filterFieldsDrawnAsPainted();
     void scaleMode_data();
     void scaleMode();
     void themeChangeRestylesAShownGrid();
@@ -269,6 +270,42 @@ void TestGridStyle::escape()
     QVERIFY(page.keys.isEmpty());
     QTest::keyClick(view, Qt::Key_Escape);
     QCOMPARE(page.keys, QList<int>{Qt::Key_Escape});
+}
+
+// A filter field's input, while nobody is at it, is drawn from a picture of its last real
+// paint: the picture looks as that paint did, and a change of what it shows (the text typed, the
+// comparison's placeholder, the theme) is painted afresh, never left stale.
+void TestGridStyle::filterFieldsDrawnAsPainted()
+{
+    useTheme(0, false);
+    StyledGrid w({});
+    w.grid->setFilterRowVisible(true);
+    GridFilterField *filter = w.grid->view()->filterHeader()->field(1);
+    QVERIFY(filter);
+    QTRY_VERIFY(filter->isVisible());
+    QLineEdit *edit = filter->lineEdit();
+    const auto shot = [edit] {
+        QCoreApplication::processEvents();
+        return edit->grab().toImage();
+    };
+    const QImage empty = shot();
+
+    filter->setValue(u"kg"_s);
+    const QImage typed = edit->grab().toImage(); // painted for real: the text changed
+    QVERIFY(typed != empty);
+    QCOMPARE(shot(), typed); // from the picture taken after it
+    QCOMPARE(shot(), typed);
+
+    filter->setValue(QString());
+    QCOMPARE(shot(), empty);
+
+    filter->setOp(u"Equals"_s);
+    const QImage equals = shot();
+    QVERIFY(equals != empty);
+    QCOMPARE(shot(), equals);
+
+    useTheme(0, true);
+    QTRY_VERIFY(shot() != equals);
 }
 
 void TestGridStyle::scaleMode_data()

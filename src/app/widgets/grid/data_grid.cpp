@@ -13,11 +13,17 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using namespace grid;
@@ -27,14 +33,45 @@ namespace {
 // Narrower than this a column shows nothing readable, whatever its percentage of a small window.
 constexpr int minimumColumnWidth = 50;
 
-// A long list of rows the grid no longer shows is let go on a worker: when it holds the last
+// The thread that lets go of lists the grids no longer show, behind every other: the rows that
+// replace them are being made on the pool at that moment (a tab's 20,000 rows), and freeing the
+// old ones beside them on the same cores held back the page they wait for. Linux keeps a
+// niceness per thread, which Qt's priorities leave alone; elsewhere Qt's lowest priority does it.
+QThreadPool &releasingThread()
+{
+    static QThreadPool pool;
+    static const bool oneThread = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(oneThread)
+    return pool;
+}
+
+void behindEveryThread()
+{
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+#if defined(Q_OS_LINUX)
+    setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+#else
+    QThread::currentThread()->setPriority(QThread::IdlePriority);
+#endif
+}
+
+// A long list of rows the grid no longer shows is let go on that thread: when it holds the last
 // hold on its rows, freeing a year's quarter of a million rows is several frames' work. Cells
 // hold only texts, numbers and dates, whose counts are atomic.
 void releaseOffThread(QList<GridRow> rows)
 {
     if (rows.size() < DataGrid::clientPagesOffThreadFrom)
         return;
-    QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows = {}; });
+    releasingThread().start([rows = std::move(rows)]() mutable {
+        behindEveryThread();
+        rows = {};
+    });
 }
 
 QString cssColour(const QColor &colour)

@@ -96,6 +96,109 @@ namespace {
 
 constexpr int filterRowHeight = 45;
 
+// The filter row repaints with every frame its header repaints (a page shown, a tab's rows, a
+// sort), and a line input or tool button painted through the application's style sheet costs
+// hundreds of thousands of instructions a time, most of such a frame. While the user is not at
+// it, a field's part is drawn from the picture of its last real paint, taken after that paint
+// (never inside one); a change of what it shows (text, placeholder, size, focus, pointer,
+// style, palette, font) paints for real again.
+class IdlePaintPicture : public QObject
+{
+public:
+    explicit IdlePaintPicture(QWidget *target)
+        : QObject(target)
+        , m_target(target)
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint: return drawnFromPicture();
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::ActivationChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::EnabledChange: m_picture = QPixmap(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    struct Shown
+    {
+        QString text;
+        QString placeholder;
+        bool down = false;
+        QSize size;
+        qreal dpr = 1;
+        bool operator==(const Shown &) const = default;
+    };
+
+    bool idle() const
+    {
+        if (m_target->hasFocus() || m_target->underMouse() || !m_target->isEnabled())
+            return false;
+        const auto *button = qobject_cast<const QToolButton *>(m_target);
+        return !button || !button->isDown();
+    }
+    Shown shown() const
+    {
+        Shown now{.size = m_target->size(), .dpr = m_target->devicePixelRatioF()};
+        if (const auto *edit = qobject_cast<const QLineEdit *>(m_target)) {
+            now.text = edit->text();
+            now.placeholder = edit->placeholderText();
+        } else if (const auto *button = qobject_cast<const QToolButton *>(m_target)) {
+            now.text = button->text();
+            now.down = button->isDown();
+        }
+        return now;
+    }
+    bool drawnFromPicture()
+    {
+        if (m_taking || !idle())
+            return false;
+        if (!m_picture.isNull() && m_pictured == shown()) {
+            QPainter painter(m_target);
+            painter.drawPixmap(0, 0, m_picture);
+            return true;
+        }
+        // Painted for real this time; the picture is taken once the event loop is free.
+        if (!m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this, [this] { takePicture(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    void takePicture()
+    {
+        m_pending = false;
+        if (!m_target->isVisible() || !idle() || m_target->size().isEmpty())
+            return;
+        const Shown now = shown();
+        QPixmap picture((QSizeF(now.size) * now.dpr).toSize());
+        picture.setDevicePixelRatio(now.dpr);
+        picture.fill(Qt::transparent);
+        m_taking = true;
+        // Its children (the input's clear button) paint themselves.
+        m_target->render(&picture, {}, {}, QWidget::DrawWindowBackground);
+        m_taking = false;
+        m_picture = picture;
+        m_pictured = now;
+    }
+
+    QWidget *m_target;
+    QPixmap m_picture;
+    Shown m_pictured;
+    bool m_taking = false;
+    bool m_pending = false;
+};
+
 // The filter row's text field; kept in one place so that the shared input can replace it.
 QLineEdit *makeFilterInput(QWidget *parent)
 {
@@ -128,6 +231,8 @@ GridFilterField::GridFilterField(ConditionTitles titles, QWidget *parent)
     row->setSpacing(2);
     m_button = makeFilterOperatorButton(this);
     m_edit = makeFilterInput(this);
+    new IdlePaintPicture(m_button);
+    new IdlePaintPicture(m_edit);
     row->addWidget(m_button);
     row->addWidget(m_edit, 1);
 

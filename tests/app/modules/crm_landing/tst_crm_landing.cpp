@@ -2,6 +2,7 @@
 // top bar's lead search, the board's columns and cards as the user reads them, a card dropped on
 // another column, a pipeline without stages, the small window's "Change Stage", and the looks.
 #include "app/core/container.h"
+#include "app/modules/crm_contacts/controllers/add_contact_controller.h"
 #include "app/modules/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
@@ -12,6 +13,9 @@
 #include "app/modules/crm_landing/views/stage_widgets.h"
 #include "app/modules/crm_pipelines_settings/crm_pipelines_settings_screens.h"
 #include "app/modules/crm_pipelines_settings/views/crm_settings_view.h"
+#include "app/modules/lead_detail/controllers/add_reminder_controller.h"
+#include "app/modules/lead_detail/controllers/crm_call_log_controller.h"
+#include "app/modules/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/reminders/views/reminders_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -28,6 +32,7 @@
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/dialog_test_support.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/pdf_export_view.h"
@@ -744,6 +749,117 @@ private Q_SLOTS:
         QTRY_VERIFY(CustomDialogue::topmost() != dialog);
         QTRY_VERIFY(
             look_test::shownTexts(CustomDialogue::topmost()).contains(u"Edit Lead Fields"_s));
+    }
+
+    // A card's foot opens the note, reminder and call log dialogs for its own lead, on the
+    // board and on a small window's list, without opening the lead's page.
+    void cardQuickActs_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("note") << u"addLeadNote"_s << QSize(1366, 768) << u"Add Note"_s;
+        QTest::newRow("reminder") << u"addLeadReminder"_s << QSize(1366, 768) << u"Add Reminder"_s;
+        QTest::newRow("call") << u"addLeadCall"_s << QSize(1366, 768) << u"Add Follow Up Log"_s;
+        QTest::newRow("small window's call")
+            << u"addLeadCall"_s << QSize(700, 900) << u"Add Follow Up Log"_s;
+    }
+    void cardQuickActs()
+    {
+        QFETCH(QString, button);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        QWidget *card = nullptr;
+        if (size.width() < 768) {
+            m_navigator->resize(size);
+            LeadsHomeSmall *small = nullptr;
+            QTRY_VERIFY(found(small, shown<LeadsHomeSmall>()));
+            QTRY_VERIFY(found(card, small->cards()->tileAt(0)));
+        } else {
+            QVERIFY(found(card, home->kanban()->cardAt(0, 1)));
+        }
+        const QHash<QString, QString> idOfName{
+            {u"Three"_s, u"L3"_s}, {u"None"_s, u"L0"_s}, {u"One"_s, u"L1"_s}};
+        const QString leadId = idOfName.value(card->findChild<CustomText *>(u"leadName"_s)->text());
+        QVERIFY(!leadId.isEmpty());
+        auto *press = card->findChild<QAbstractButton *>(button);
+        QVERIFY(press);
+        QTest::mouseClick(press, Qt::LeftButton);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        QCOMPARE(PageStack::current(), routes::crmLanding.toString());
+        QVERIFY(look_test::shownTexts(dialog).contains(title));
+        QString sentFor;
+        if (auto *note = dialog->findChild<CrmNoteController *>()) {
+            QVERIFY(!note->isEdit);
+            sentFor = note->noteToSend().parent.value_or(QString());
+        } else if (auto *reminder = dialog->findChild<AddReminderController *>()) {
+            QCOMPARE(reminder->type.value(), u"Lead"_s);
+            QCOMPARE(reminder->reminderToSend().refType, std::optional(u"Lead"_s));
+            sentFor = reminder->reminderToSend().refId.value_or(QString());
+        } else if (auto *call = dialog->findChild<CrmCallLogController *>()) {
+            QVERIFY(!call->isEdit);
+            QCOMPARE(call->logToSend().refType, std::optional(u"CRMStageItem"_s));
+            sentFor = call->logToSend().refId.value_or(QString());
+        }
+        QCOMPARE(sentFor, leadId);
+        // Cancel goes back to the board as it was.
+        dialog_test::button(dialog, u"Cancel"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(PageStack::current(), routes::crmLanding.toString());
+    }
+
+    // "Create Contact" beside the switch opens the contact dialog over the lead's; the contact
+    // saved there becomes the lead's, shown in the picker, and the lead goes with it. A refused
+    // contact leaves the lead's contact as it was.
+    void leadDialogCreatesItsContact()
+    {
+        LeadsHomeLarge *home = openBoard();
+        QVERIFY(home);
+        FakeServer &server = m_fixture->server();
+        server.onJson(u"POST"_s, u"crm/contact/create"_s, 200, R"({"success":false})");
+        server.onJson(u"POST"_s, u"crm/lead/create"_s, 200, R"({"success":true,"data":true})");
+        home->kanban()->headerOf(0)->findChild<QAbstractButton *>(u"addLead"_s)->click();
+        CustomDialogue *leadDialog = nullptr;
+        QTRY_VERIFY(found(leadDialog, CustomDialogue::topmost()));
+        auto *lead = leadDialog->findChild<AddStageItemController *>();
+        QVERIFY(lead);
+        lead->autoCreateContact.setValue(true);
+        auto *create = leadDialog->findChild<QAbstractButton *>(u"createLeadContact"_s);
+        QVERIFY(create);
+        create->click();
+        CustomDialogue *contactDialog = nullptr;
+        QTRY_VERIFY(found(contactDialog, CustomDialogue::topmost()) && contactDialog != leadDialog);
+        auto *contact = contactDialog->findChild<AddContactController *>();
+        QVERIFY(contact);
+        QCOMPARE(contact->title(), u"Create Contact"_s);
+        contact->firstName.setValue(u"Meena"_s);
+        contact->phone.setValue(u"9876501234"_s);
+        auto *contactFrame = qobject_cast<DialogFrame *>(contactDialog->view());
+        m_fixture->toasts().clear();
+        contactFrame->saveButton()->click();
+        QTRY_COMPARE(m_fixture->requestsTo(u"POST"_s, u"crm/contact/create"_s).size(), 1);
+        QTRY_VERIFY(m_fixture->toasts().texts().contains(u"Contact Create Failed"_s));
+        QCOMPARE(CustomDialogue::topmost(), contactDialog);
+        QVERIFY(!lead->contact.value());
+
+        server.onJson(u"POST"_s, u"crm/contact/create"_s, 200, R"({"success":true})");
+        contactFrame->saveButton()->click();
+        QTRY_COMPARE(CustomDialogue::topmost(), leadDialog);
+        QVERIFY(lead->contact.value());
+        QCOMPARE(lead->contact.value()->firstName, std::optional(u"Meena"_s));
+        QVERIFY(!lead->autoCreateContact.value());
+
+        lead->name.setValue(u"Meena's order"_s);
+        qobject_cast<DialogFrame *>(leadDialog->view())->saveButton()->click();
+        QTRY_COMPARE(m_fixture->requestsTo(u"POST"_s, u"crm/lead/create"_s).size(), 1);
+        const auto sent = m_fixture->requestsTo(u"POST"_s, u"crm/lead/create"_s).first();
+        QCOMPARE(sent.rawQuery, u"createContact=false"_s);
+        const boost::json::object body = boost::json::parse(sent.body.toStdString()).as_object();
+        QCOMPARE(body.at("contact").as_object().at("firstName").as_string(), "Meena");
+        QCOMPARE(body.at("contact").as_object().at("phone").as_int64(), 9876501234);
     }
 
     // A stage's name takes its own colour once closed, the text colour while open; a colour

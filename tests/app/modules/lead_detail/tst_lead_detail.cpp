@@ -45,7 +45,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <boost/json.hpp>
@@ -1104,6 +1106,102 @@ private Q_SLOTS:
         QCOMPARE(body.at("organizer").as_object().at("_id").as_string(), "U1");
     }
 
+    // The meeting's files: nothing picked → "Please Select Image First", nothing sent; the
+    // picked file goes up to the meetings' folder as read from disk; a refused upload keeps the
+    // pick, a stored one joins the list ("Image Uploaded Succesfully") and the box asks for the
+    // next; a card's clear button takes its file out, and the meeting goes with what is listed.
+    void meetingAttachments()
+    {
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"PATCH"_s, u"crm/meeting/update/M9"_s, 200,
+                                   R"({"success":true})");
+        MeetingModel stored;
+        stored.id = u"M9"_s;
+        stored.refId = u"L1"_s;
+        stored.subject = u"Demo"_s;
+        stored.meetingType = u"Direct Meeting"_s;
+        meeting_model::Participants guest;
+        guest.type = u"user"_s;
+        guest.user = UserModel{};
+        guest.user->id = u"U1"_s;
+        stored.participants = {guest};
+        const QDateTime start(QDate(2027, 1, 2), QTime(10, 0));
+        stored.meetingStartTime = DateTimeValue::local(start);
+        stored.meetingEndTime = DateTimeValue::local(start.addSecs(1800));
+        stored.meetingDuration = 30;
+        MediaModel agenda;
+        agenda.id = u"m0"_s;
+        agenda.path = u"files/agenda.pdf"_s;
+        agenda.extension = u".pdf"_s;
+        stored.attachments = {agenda};
+        showCreateMeetingDialog(true, stored, {}, page);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        QCOMPARE(c->attachments().size(), 1);
+        QCOMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 1);
+        const auto uploads = [this] { return m_fixture->requestsTo(u"POST"_s, u"files"_s); };
+        const auto uploadButton = [&dialog] {
+            return dialog->findChild<IconButtonV2 *>(u"meetingUploadButton"_s);
+        };
+        QVERIFY(uploadButton());
+        QCOMPARE(uploadButton()->text(), u"Select a file to upload"_s);
+
+        m_fixture->toasts().clear();
+        QCoro::waitFor(c->uploadImage());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please Select Image First"_s});
+        QVERIFY(uploads().isEmpty());
+
+        QTemporaryDir dir;
+        QFile picked(dir.filePath(u"minutes.txt"_s));
+        QVERIFY(picked.open(QIODevice::WriteOnly));
+        const QByteArray bytes =
+            QByteArrayLiteral("Minutes of the demo\r\n\x00\xff and the last line");
+        picked.write(bytes);
+        picked.close();
+        c->pickedFilePath.set(picked.fileName());
+        QTRY_COMPARE(uploadButton()->text(), u"Upload"_s);
+        m_fixture->server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        QTest::mouseClick(uploadButton(), Qt::LeftButton);
+        QTRY_COMPARE(uploads().size(), 1);
+        QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(c->attachments().size(), 1);
+        QCOMPARE(c->pickedFilePath(), picked.fileName());
+
+        m_fixture->server().onJson(
+            u"POST"_s, u"files"_s, 200,
+            R"({"success":true,"data":{"_id":"m1","path":"files/minutes.txt","extension":".txt"}})");
+        m_fixture->toasts().clear();
+        QTest::mouseClick(uploadButton(), Qt::LeftButton);
+        QTRY_COMPARE(c->attachments().size(), 2);
+        QVERIFY(!c->isLoading());
+        QVERIFY(c->pickedFilePath().isEmpty());
+        QVERIFY(m_fixture->toasts().texts().contains(u"Image Uploaded Succesfully"_s));
+        const QByteArray form = uploads().last().body;
+        QCOMPARE(noteFormPart(form, "data"), QByteArray(R"({"folder":"crm_meetings"})"));
+        QCOMPARE(noteSha256(noteFormPart(form, "theFile")), noteSha256(bytes));
+        QTRY_COMPARE(uploadButton()->text(), u"Select a file to upload"_s);
+        QTRY_COMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 2);
+
+        auto *remove = dialog->findChild<IconButtonV2 *>(u"removeMeetingAttachment"_s);
+        QVERIFY(remove);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_COMPARE(c->attachments().size(), 1);
+        QTRY_COMPARE(dialog->findChildren<CustomMediaWidget *>(u"meetingAttachment"_s).size(), 1);
+        dialog_test::button(dialog, u"Save"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        const QList<FakeServer::Request> saves =
+            m_fixture->requestsTo(u"PATCH"_s, u"crm/meeting/update/M9"_s);
+        QCOMPARE(saves.size(), 1);
+        const boost::json::object body =
+            boost::json::parse(saves.first().body.toStdString()).as_object();
+        const boost::json::array &files = body.at("attachments").as_array();
+        QCOMPARE(files.size(), 1u);
+        QCOMPARE(files.at(0).as_object().at("_id").as_string(), "m1");
+    }
+
     void meetingFromTheLead()
     {
         LeadDetailView *page = open();
@@ -1211,6 +1309,64 @@ private Q_SLOTS:
                  minutes * 60);
     }
 
+    // A date or time typed so that it does not read is told under its own field; nothing is
+    // sent and the dialog stays usable (not left busy).
+    void meetingTypedTimesThatDoNotRead_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("date") << u"Date"_s << u"31-02-2027"_s;
+        QTest::newRow("start") << u"Start Time"_s << u"25:10"_s;
+        QTest::newRow("end") << u"End Time"_s << u"10:99"_s;
+    }
+    void meetingTypedTimesThatDoNotRead()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        m_fixture->server().onJson(u"POST"_s, u"crm/meeting/create"_s, 200, R"({"success":true})");
+        MeetingModel fresh;
+        fresh.refType = u"CRM"_s;
+        fresh.refId = u"L1"_s;
+        showCreateMeetingDialog(false, fresh, {}, page);
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        auto *c = dialog->findChild<MeetingController *>();
+        QVERIFY(c);
+        c->agenda.setValue(u"Demo"_s);
+        c->type.setValue(u"Direct Meeting"_s);
+        c->date.setValue(QDate(2027, 1, 2));
+        c->startTime.setValue(QTime(10, 0));
+        c->duration.setValue(qint64(30));
+        UserModel staff;
+        staff.id = u"U1"_s;
+        c->staffs.append(staff);
+        FieldBase *typedInto = nullptr;
+        for (FieldBase *f :
+             {static_cast<FieldBase *>(&c->date), static_cast<FieldBase *>(&c->startTime),
+              static_cast<FieldBase *>(&c->endTime)}) {
+            if (f->label() == field)
+                typedInto = f;
+        }
+        QVERIFY(typedInto);
+        QLineEdit *line = nullptr;
+        for (FormView *form : dialog->findChildren<FormView *>()) {
+            if (QWidget *input = form->inputOf(typedInto)) {
+                line = qobject_cast<QLineEdit *>(input);
+                if (!line)
+                    line = input->findChild<QLineEdit *>();
+            }
+        }
+        QVERIFY(line);
+        line->setText(typed);
+        QVERIFY(!QCoro::waitFor(c->saveHandler()));
+        QVERIFY2(!typedInto->error().isEmpty(), qPrintable(field));
+        QVERIFY(!c->isLoading());
+        QVERIFY(m_fixture->requestsTo(u"POST"_s, u"crm/meeting/create"_s).isEmpty());
+        QCOMPARE(CustomDialogue::topmost(), dialog);
+    }
+
     // The phone's copy puts the number on the clipboard and says so.
     void copyThePhone()
     {
@@ -1277,9 +1433,26 @@ private Q_SLOTS:
             u"reminder-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));
         CustomDialogue::topmost()->reject();
         QTRY_VERIFY(!CustomDialogue::topmost());
-        showCreateMeetingDialog(false, MeetingModel{}, {}, page);
+        // The meeting's form scrolled to its foot: the upload box and a stored file.
+        MeetingModel withFile;
+        MediaModel agenda;
+        agenda.path = u"files/agenda.pdf"_s;
+        agenda.extension = u".pdf"_s;
+        agenda.originalName = u"agenda.pdf"_s;
+        withFile.attachments = {agenda};
+        showCreateMeetingDialog(false, withFile, {}, page);
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(300);
+        QWidget *files = CustomDialogue::topmost()->findChild<QWidget *>(u"meetingAttachments"_s);
+        QVERIFY(files);
+        // The first field's focus would scroll the form back to its top.
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        for (QScrollArea *scroll : CustomDialogue::topmost()->findChildren<QScrollArea *>()) {
+            if (scroll->widget() && scroll->widget()->isAncestorOf(files))
+                scroll->ensureWidgetVisible(files);
+        }
+        QTest::qWait(100);
         look_test::saveScreenshot(
             m_navigator.get(),
             u"meeting-dialog-%1-%2x%3"_s.arg(mode).arg(size.width()).arg(size.height()));

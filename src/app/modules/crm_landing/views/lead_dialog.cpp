@@ -3,6 +3,8 @@
 #include "app/core/provided.h"
 #include "app/helpers/custom_field_helper.h"
 #include "app/helpers/picker_sources.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_contacts/views/contact_dialog.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_pipelines_settings/views/field_editors.h"
 #include "app/utils/start_task.h"
@@ -68,7 +70,30 @@ CustomDialogue *open(CrmBoardController *board, AddStageItemController::Opening 
     };
     showContact();
     QObject::connect(&c->autoCreateContact, &FieldBase::valueChanged, contactBox, showContact);
-    ui::setLayout(contactBox, ui::column({leadFormColumn(c->switchForm), pick, made}));
+    // A contact made here becomes the lead's.
+    auto *createContact =
+        new IconButtonV2({.title = u"Create Contact"_s,
+                          .icon = u":/assets/icons/person_add.svg"_s,
+                          .onTap = [guard, body] {
+                              if (!guard)
+                                  return;
+                              const FormFieldLines lines = crm_contacts::contactFormLines();
+                              showContactDialog(
+                                  false, std::nullopt, lines.general, lines.additional,
+                                  [guard](const CrmContactModel &saved) {
+                                      if (!guard)
+                                          return;
+                                      // Shown in the picker, not under the typed fields a save
+                                      // would use.
+                                      guard->autoCreateContact.setValue(false);
+                                      guard->contact.setValue(saved);
+                                  },
+                                  body);
+                          }});
+    createContact->setObjectName(u"createLeadContact"_s);
+    ui::setLayout(contactBox, ui::column({ui::row({ui::Item(leadFormColumn(c->switchForm)).grow(1),
+                                                   ui::aligned(createContact, Qt::AlignVCenter)}),
+                                          pick, made}));
     auto *framed = ui::bordered(contactBox);
 
     auto *tagForm = leadFormColumn(c->tagForm);

@@ -2,6 +2,9 @@
 
 #include "app/data/models/theme_colors.h"
 #include "app/helpers/repair_helpers.h"
+#include "app/modules/lead_detail/views/call_log_dialog.h"
+#include "app/modules/lead_detail/views/note_dialog.h"
+#include "app/modules/lead_detail/views/reminder_dialog.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -124,6 +128,44 @@ RoundedIconButton *cardButton(const QString &icon, std::function<void()> onTap, 
     return button;
 }
 
+// The card's three quick acts on its lead: a note, a reminder and a call log, each in its dialog
+// over the card's window (a board reload may replace the card while the dialog is open).
+QHBoxLayout *quickActs(const StageItemModel &lead, QWidget *card)
+{
+    const QPointer<QWidget> at(card);
+    const auto window = [at]() -> QWidget * { return at ? at->window() : nullptr; };
+    const QString leadId = lead.id.value_or(QString());
+    auto *note = cardButton(
+        u"journal"_s,
+        [leadId, window] {
+            CrmNoteModel fresh;
+            fresh.parent = leadId;
+            showAddCrmNoteDialog(false, {}, fresh, window());
+        },
+        false, u"addLeadNote"_s);
+    note->setToolTip(u"Add Note"_s);
+    auto *reminder = cardButton(
+        u"notifications"_s,
+        [leadId, window] {
+            ReminderModel fresh;
+            fresh.refId = leadId;
+            fresh.refType = u"Lead"_s;
+            showAddReminderDialog(false, fresh, {}, window());
+        },
+        false, u"addLeadReminder"_s);
+    reminder->setToolTip(u"Add Reminder"_s);
+    auto *call = cardButton(
+        u"phone"_s, [lead, window] { showAddCallLogDialogCrm(lead, {}, {}, window()); }, false,
+        u"addLeadCall"_s);
+    call->setToolTip(u"Add Call Log"_s);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(note);
+    row->addWidget(reminder);
+    row->addWidget(call);
+    return row;
+}
+
 // A tag on a small chip of a palette colour, in capitals.
 QWidget *tagChip(const QString &tag)
 {
@@ -227,6 +269,7 @@ StageItemCard::StageItemCard(const StageItemModel &lead,
         column->addWidget(ui::divider());
     }
     auto *foot = new QHBoxLayout;
+    foot->addLayout(quickActs(lead, this));
     auto *age = cardText(stage_widgets::leadAge(lead), 11, 400, roles.muted);
     age->setObjectName(u"leadAge"_s);
     foot->addStretch(1);

@@ -52,7 +52,8 @@ private:
 
 // A lead's card: the name with the edit icon and, on the board, the handle that reorders it (on
 // a small window's list the "Change Stage" button instead), the contact, the custom fields shown
-// in list views, the tags and the lead's age with its staff member.
+// in list views, the tags, and at its foot the buttons that add a note, a reminder or a call log
+// to the lead with the lead's age and its staff member.
 class StageItemCard : public QFrame
 {
     Q_OBJECT

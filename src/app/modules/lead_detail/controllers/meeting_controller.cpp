@@ -3,10 +3,14 @@
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/crm_services.h"
+#include "app/data/api/services/media_filervices.h"
 #include "app/data/json/record_text.h"
+#include "app/widgets/file_picker.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
+
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +44,7 @@ MeetingController::MeetingController(bool edit, MeetingModel meeting, QObject *p
         duration.load(qint64(*m_meeting.meetingDuration));
     organizer.setValue(m_meeting.organizer);
     tags.assign(m_meeting.tags);
+    attachments.assign(m_meeting.attachments);
     for (const meeting_model::Participants &p : m_meeting.participants) {
         if (p.type == u"user"_s && p.user)
             staffs.append(*p.user);
@@ -136,6 +141,45 @@ void MeetingController::removeTagsHandler(qsizetype index)
     tags.assign(now);
 }
 
+QCoro::Task<> MeetingController::pickImage(QWidget *context)
+{
+    const QPointer self(this);
+    const std::optional<QString> path =
+        co_await pickFile(u"Select a file to upload"_s, {}, context);
+    if (!self || !path)
+        co_return;
+    if (path->isEmpty()) {
+        snackbarV2(AlertType::error, u"Please Select File First"_s);
+        co_return;
+    }
+    pickedFilePath.set(*path);
+}
+
+QCoro::Task<> MeetingController::uploadImage()
+{
+    const QString file = pickedFilePath();
+    if (file.isEmpty()) {
+        snackbarV2(AlertType::error, u"Please Select Image First"_s);
+        co_return;
+    }
+    const QPointer self(this);
+    BusyGuard loading(isLoading);
+    // Every meeting's files go to one folder: a new meeting has no id to name one by.
+    boost::json::object fields;
+    fields["folder"] = "crm_meetings";
+    const QString form = QString::fromStdString(boost::json::serialize(fields));
+    const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
+    if (!self) {
+        loading.keep();
+        co_return;
+    }
+    if (!stored)
+        co_return;
+    attachments.append(*stored);
+    pickedFilePath.set(QString());
+    snackbarV2(AlertType::success, u"Image Uploaded Succesfully"_s);
+}
+
 MeetingModel MeetingController::meetingToSend() const
 {
     MeetingModel out;
@@ -160,7 +204,7 @@ MeetingModel MeetingController::meetingToSend() const
     out.meetingId = meetId.value();
     out.meetingPassword = meetPassword.value();
     out.meetingDuration = double(duration.value().value_or(0));
-    out.attachments = m_meeting.attachments;
+    out.attachments = attachments();
     out.participants = participants();
     return out;
 }

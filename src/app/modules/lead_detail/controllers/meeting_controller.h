@@ -14,6 +14,8 @@
 // that Cancel or a refused save leaves the listed one as it was. The start, end and duration
 // follow each other: a duration sets the end, an end sets the duration; an end before the
 // start on the clock is the next day.
+class QWidget;
+
 class MeetingController : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,16 @@ public:
     // emptied.
     void addTagHandler();
     void removeTagsHandler(qsizetype index);
+
+    // A file chosen but not yet uploaded, and the files stored for the meeting.
+    Rx<QString> pickedFilePath;
+    RxList<MediaModel> attachments;
+    // One file of any type becomes the picked file.
+    QCoro::Task<> pickImage(QWidget *context);
+    // Uploads the picked file to the meetings' folder: the stored file joins the attachments
+    // and the picked file is cleared ("Image Uploaded Succesfully"); a failed upload changes
+    // nothing.
+    QCoro::Task<> uploadImage();
 
     RxList<UserModel> staffs;
     RxList<AccountModel> customers;

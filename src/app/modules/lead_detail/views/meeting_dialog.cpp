@@ -2,9 +2,11 @@
 
 #include "app/core/container.h"
 #include "app/core/provided.h"
+#include "app/helpers/file_upload_box.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/modules/lead_detail/controllers/meeting_controller.h"
+#include "app/utils/start_task.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/crm_contact_multi_select_dropdown_search.h"
@@ -140,6 +142,22 @@ CustomDialogue *showCreateMeetingDialog(bool isEdit, MeetingModel meeting,
             return k.firstName.value_or(QString()) + u' ' + k.lastName.value_or(QString());
         },
         u"contactChips"_s));
+    column->addWidget(new CustomText(u"Attachments"_s, CustomText::style(13, 500)));
+    const QPointer<QWidget> where(body);
+    column->addWidget(file_upload::uploadBox(c->pickedFilePath,
+                                             {.name = u"meeting"_s,
+                                              .height = 180,
+                                              .pick =
+                                                  [guard, where] {
+                                                      if (guard)
+                                                          startTask(guard->pickImage(where.data()));
+                                                  },
+                                              .upload =
+                                                  [guard] {
+                                                      if (guard)
+                                                          startTask(guard->uploadImage());
+                                                  }}));
+    column->addWidget(file_upload::attachmentColumn(c->attachments, u"meeting"_s));
     column->addStretch(1);
     body->setLayout(column);
     BusyOverlay::follow(body, c->isLoading);
