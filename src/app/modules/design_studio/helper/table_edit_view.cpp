@@ -76,16 +76,8 @@ QHash<QString, bool> &openSections()
     return open;
 }
 
-QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> children)
-{
-    auto *tile = new CustomExpansionTile(title, std::move(children));
-    tile->setObjectName(title);
-    tile->setExpanded(sectionOpen(nodeId, title));
-    QObject::connect(
-        tile, &CustomExpansionTile::expansionChanged, tile,
-        [key = QString(nodeId + u'/' + title)](bool open) { openSections()[key] = open; });
-    return tile;
-}
+using edit_view::section;
+using edit_view::styleOf;
 
 QWidget *divider()
 {
@@ -140,16 +132,6 @@ private:
     Build m_build;
     QVBoxLayout *m_column;
 };
-
-// The style node of `key` in `table`, or null.
-const Node *styleOf(const Node &table, const QString &key)
-{
-    if (table.tableStyles)
-        for (const Node &s : *table.tableStyles)
-            if (s.type == key)
-                return &s;
-    return nullptr;
-}
 
 // Writes of one style node of the table: dropped when the table has no such style; the
 // refresh happens either way.
@@ -432,29 +414,6 @@ QList<QWidget *> headingCards(const Node &table, const Writer &writer)
     return {list, ui::widget(ui::row({ui::stretch(), add}))};
 }
 
-QList<QWidget *> footerFields(const Node &table, const Writer &writer)
-{
-    QList<QWidget *> out;
-    const QList<Node> columns = table.children.value_or(QList<Node>{});
-    const QList<Node> cells = table.tableFooter.value_or(QList<Node>{});
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        QWidget *field =
-            edit_view::textOf(columns.at(i).title.value_or(QString()),
-                              i < cells.size() ? cells.at(i).title.value_or(QString()) : QString(),
-                              false, [writer, i](const QString &text) {
-                                  // A column without its cell gets one when its footer is first
-                                  // typed.
-                                  writer.write([i, text](Node &t) {
-                                      if (t.tableFooter)
-                                          footerCellAt(t, i).title = text;
-                                  });
-                              });
-        field->setObjectName(u"footer"_s + QString::number(i));
-        out.append(field);
-    }
-    return out;
-}
-
 // A section whose controls are made when it is first opened, from the node as it is then: a
 // long table's panel costs nothing for the sections left closed.
 QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString &title,
@@ -516,8 +475,9 @@ void addItemTable(QVBoxLayout *column, const Node &table, const Writer &writer)
         style.append(styleSection(t, footerLook, writer));
         return style;
     }));
-    column->addWidget(lazySection(writer, table.id, u"Footer"_s,
-                                  [writer](const Node &t) { return footerFields(t, writer); }));
+    column->addWidget(lazySection(writer, table.id, u"Footer"_s, [writer](const Node &t) {
+        return edit_view::footerFields(t, writer);
+    }));
 }
 
 void addTaxTable(QVBoxLayout *column, const Node &table, const Writer &writer)
@@ -603,6 +563,50 @@ void addGstBreakup(QVBoxLayout *column, const Node &table, const Writer &writer)
 bool sectionOpen(const QString &nodeId, const QString &title)
 {
     return table_view::openSections().value(nodeId + u'/' + title, false);
+}
+
+QWidget *edit_view::section(const QString &nodeId, const QString &title, QList<QWidget *> children)
+{
+    auto *tile = new CustomExpansionTile(title, std::move(children));
+    tile->setObjectName(title);
+    tile->setExpanded(sectionOpen(nodeId, title));
+    QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
+                     [key = QString(nodeId + u'/' + title)](bool open) {
+                         table_view::openSections()[key] = open;
+                     });
+    return tile;
+}
+
+const TemplateWidgetModelV2 *edit_view::styleOf(const TemplateWidgetModelV2 &table,
+                                                const QString &key)
+{
+    if (table.tableStyles)
+        for (const TemplateWidgetModelV2 &s : *table.tableStyles)
+            if (s.type == key)
+                return &s;
+    return nullptr;
+}
+
+QList<QWidget *> edit_view::footerFields(const TemplateWidgetModelV2 &table, const Writer &writer)
+{
+    using Node = TemplateWidgetModelV2;
+    QList<QWidget *> out;
+    const QList<Node> columns = table.children.value_or(QList<Node>{});
+    const QList<Node> cells = table.tableFooter.value_or(QList<Node>{});
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        QWidget *field =
+            edit_view::textOf(columns.at(i).title.value_or(QString()),
+                              i < cells.size() ? cells.at(i).title.value_or(QString()) : QString(),
+                              false, [writer, i](const QString &text) {
+                                  writer.write([i, text](Node &t) {
+                                      if (t.tableFooter)
+                                          footerCellAt(t, i).title = text;
+                                  });
+                              });
+        field->setObjectName(u"footer"_s + QString::number(i));
+        out.append(field);
+    }
+    return out;
 }
 
 void addTableControls(QVBoxLayout *column, const TemplateWidgetModelV2 &node,

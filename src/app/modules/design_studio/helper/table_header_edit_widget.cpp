@@ -5,7 +5,9 @@
 #include "app/helpers/template_values/table_value_helper.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/modules/design_studio/helper/table_edit_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/utils/u_id.h"
@@ -49,20 +51,6 @@ Node emptyCell()
     cell.title = QString();
     cell.type = u"text"_s;
     return cell;
-}
-
-// Asks, then takes the column out with its footer cell; the panel is built anew.
-QCoro::Task<> removeColumn(QPointer<StudioController> studio, QString tableId, QString columnId,
-                           QPointer<QWidget> context)
-{
-    const bool yes =
-        co_await alertBox(u"Do you really want to delete?"_s, ConfirmType::general, context);
-    if (!yes || !studio)
-        co_return;
-    studio->editNode(tableId, [&columnId](Node &table) { removeTableColumn(table, columnId); });
-    studio->templateModel.refresh();
-    studio->getRefresh();
-    studio->selectedWidget.refresh();
 }
 
 } // namespace header_card
@@ -158,18 +146,7 @@ void TableHeaderEditWidget::build()
                                                onColumn([n](Node &c) { c.width = *n; });
                                        });
     width->setFixedWidth(80);
-    const ThemeRoles roles = ThemeHelper::roles();
-    auto *remove = new TapArea;
-    remove->setObjectName(u"removeColumn"_s);
-    remove->setCursor(Qt::PointingHandCursor);
-    remove->setFocusPolicy(Qt::StrongFocus);
-    remove->setAccessibleName(u"Remove"_s);
-    // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
-    auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
-    cross->setTint([] { return ThemeHelper::roles().danger; });
-    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
-    red.color = roles.danger;
-    auto *removeText = new CustomText(u"Remove"_s, red);
+    QWidget *remove = edit_view::removeColumnButton(m_controller, m_tableId, columnId);
     auto *handle = new QToolButton;
     handle->setObjectName(u"dragHandle"_s);
     // Tinted with the theme's muted ink, seen on a dark pane as on a light one.
@@ -181,18 +158,59 @@ void TableHeaderEditWidget::build()
     handle->setAutoRaise(true);
     handle->setCursor(Qt::OpenHandCursor);
     m_handle = handle;
-    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
-    QObject::connect(
-        remove, &TapArea::tapped, this,
-        [studio = m_controller, tableId = m_tableId, columnId, context = QPointer<QWidget>(this)] {
-            startTask(header_card::removeColumn(studio, tableId, columnId, context));
-        });
-    removeText->setMinimumWidth(removeText->sizeHint().width());
     column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, handle})));
     auto *box = ui::bordered(ui::widget(column));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
+}
+
+namespace {
+namespace header_card {
+
+// Asks, then takes the column out with its footer cell (a column of a receipt's heading group
+// is found below its group); the panel is built anew.
+QCoro::Task<> removeColumnAsked(QPointer<StudioController> studio, QString tableId,
+                                QString columnId, QPointer<QWidget> context)
+{
+    const bool yes =
+        co_await alertBox(u"Do you really want to delete?"_s, ConfirmType::general, context);
+    if (!yes || !studio)
+        co_return;
+    studio->editNode(tableId, [&columnId](TemplateWidgetModelV2 &table) {
+        if (!removeTableColumn(table, columnId) && table.children)
+            removeById(*table.children, columnId);
+    });
+    studio->templateModel.refresh();
+    studio->getRefresh();
+    studio->selectedWidget.refresh();
+}
+
+} // namespace header_card
+} // namespace
+
+QWidget *edit_view::removeColumnButton(QPointer<StudioController> studio, const QString &tableId,
+                                       const QString &columnId)
+{
+    auto *remove = new TapArea;
+    remove->setObjectName(u"removeColumn"_s);
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setFocusPolicy(Qt::StrongFocus);
+    remove->setAccessibleName(u"Remove"_s);
+    // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
+    auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
+    cross->setTint([] { return ThemeHelper::roles().danger; });
+    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
+    red.color = ThemeHelper::roles().danger;
+    auto *removeText = new CustomText(u"Remove"_s, red);
+    removeText->setMinimumWidth(removeText->sizeHint().width());
+    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
+    QObject::connect(remove, &TapArea::tapped, remove,
+                     [studio, tableId, columnId, context = QPointer<QWidget>(remove)] {
+                         startTask(
+                             header_card::removeColumnAsked(studio, tableId, columnId, context));
+                     });
+    return remove;
 }
 
 bool removeTableColumn(TemplateWidgetModelV2 &table, const QString &columnId)
