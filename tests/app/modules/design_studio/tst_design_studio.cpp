@@ -708,9 +708,12 @@ private Q_SLOTS:
                 for (auto *tile : view->findChildren<CustomExpansionTile *>(title))
                     tile->setExpanded(true);
             QTest::qWait(50);
-            // A section opened in the shown pane lays out what it made.
-            auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
-            QVERIFY(columnTitle && columnTitle->isVisible() && columnTitle->height() > 0);
+            // A section opened in the shown pane lays out what it made (a page table's cards
+            // once they are in view).
+            QTRY_VERIFY([view] {
+                auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
+                return columnTitle && columnTitle->isVisible() && columnTitle->height() > 0;
+            }());
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-table-%2-%3x%4"_s

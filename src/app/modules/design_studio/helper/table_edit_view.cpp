@@ -2,6 +2,7 @@
 
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/in_view_widget.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 #include "app/modules/design_studio/helper/table_header_edit_widget.h"
 #include "app/session/pdf_config.h"
@@ -281,6 +282,28 @@ QList<QWidget *> styleSection(const Node &table, const StyleLook &look, const Wr
     return out;
 }
 
+// The same, its controls made when they come into view (the item table's long panel); they
+// stand the height they took when last made.
+QWidget *styleInView(const Node &table, const StyleLook &look, const Writer &writer)
+{
+    static QHash<QString, int> heights;
+    const QString key = look.title;
+    auto *place = new InViewWidget(
+        [table, look, writer, key] {
+            auto *box = new QWidget;
+            auto *column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            for (QWidget *w : styleSection(table, look, writer))
+                column->addWidget(w);
+            heights[key] = box->sizeHint().height();
+            return box;
+        },
+        heights.value(key, 900));
+    place->setObjectName(look.key + u"Place"_s);
+    return place;
+}
+
 const StyleLook headerLook{u"headerStyle"_s,
                            u"Header Style"_s,
                            &Node::tableHeaderBgColor,
@@ -467,12 +490,12 @@ void addItemTable(QVBoxLayout *column, const Node &table, const Writer &writer)
             number(u"Border Width"_s, t, &Node::boarderWidth, write),
             flag(u"Show Tax"_s, t, &Node::showTax, write, Refresh::Full),
             colour(u"Border Color"_s, t, &Node::borderColor, write, Refresh::Colour),
-            divider()};
-        style.append(styleSection(t, headerLook, writer));
-        style.append(divider());
-        style.append(styleSection(t, itemLook, writer));
-        style.append(divider());
-        style.append(styleSection(t, footerLook, writer));
+            divider(),
+            styleInView(t, headerLook, writer),
+            divider(),
+            styleInView(t, itemLook, writer),
+            divider(),
+            styleInView(t, footerLook, writer)};
         return style;
     }));
     column->addWidget(lazySection(writer, table.id, u"Footer"_s, [writer](const Node &t) {

@@ -19,9 +19,11 @@
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,6 +55,27 @@ Node emptyCell()
     return cell;
 }
 
+// The height of a card as last made, with and without its Arabic title; the cards not yet in
+// view stand that high.
+int &cardHeight(bool isArabic)
+{
+    static int heights[2] = {420, 490};
+    return heights[isArabic ? 1 : 0];
+}
+
+// The drag handle's lines in the theme's muted ink, drawn once for all the cards.
+QIcon handleIcon(qreal dpr)
+{
+    static QHash<QString, QIcon> drawn;
+    const QColor ink = ThemeHelper::roles().muted;
+    const QString key = ink.name(QColor::HexArgb) + u'@' + QString::number(dpr);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.insert(key, QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
+                                      u":/assets/icons/menu.svg"_s, QSizeF(16, 16), dpr, ink))));
+    return *found;
+}
+
 } // namespace header_card
 } // namespace
 
@@ -69,7 +92,7 @@ TableHeaderEditWidget::TableHeaderEditWidget(qsizetype index, bool isArabic,
                                              TemplateWidgetModelV2 head, const QString &tableId,
                                              std::function<void(const QString &)> onTitleChanged,
                                              QWidget *parent)
-    : QWidget(parent)
+    : InViewWidget([this] { return build(); }, header_card::cardHeight(isArabic), parent)
     , m_index(index)
     , m_isArabic(isArabic)
     , m_head(std::move(head))
@@ -78,10 +101,18 @@ TableHeaderEditWidget::TableHeaderEditWidget(qsizetype index, bool isArabic,
     , m_controller(qobject_cast<StudioController *>(DesignStudioController::find()))
 {
     setObjectName(u"columnCard"_s);
-    build();
+    auto *handle = new QToolButton(this);
+    handle->setObjectName(u"dragHandle"_s);
+    handle->setIcon(header_card::handleIcon(devicePixelRatioF()));
+    handle->setToolTip(u"Drag to reorder"_s);
+    handle->setAccessibleName(u"Drag to reorder"_s);
+    handle->setAutoRaise(true);
+    handle->setCursor(Qt::OpenHandCursor);
+    handle->hide();
+    m_handle = handle;
 }
 
-void TableHeaderEditWidget::build()
+QWidget *TableHeaderEditWidget::build()
 {
     using header_card::Node;
     if (m_controller)
@@ -147,22 +178,12 @@ void TableHeaderEditWidget::build()
                                        });
     width->setFixedWidth(80);
     QWidget *remove = edit_view::removeColumnButton(m_controller, m_tableId, columnId);
-    auto *handle = new QToolButton;
-    handle->setObjectName(u"dragHandle"_s);
-    // Tinted with the theme's muted ink, seen on a dark pane as on a light one.
-    handle->setIcon(QIcon(QPixmap::fromImage(
-        SvgPicture::renderAsset(u":/assets/icons/menu.svg"_s, QSizeF(16, 16), devicePixelRatioF(),
-                                ThemeHelper::roles().muted))));
-    handle->setToolTip(u"Drag to reorder"_s);
-    handle->setAccessibleName(u"Drag to reorder"_s);
-    handle->setAutoRaise(true);
-    handle->setCursor(Qt::OpenHandCursor);
-    m_handle = handle;
-    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, handle})));
+    m_handle->show();
+    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, m_handle})));
     auto *box = ui::bordered(ui::widget(column));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(box);
+    // The cards still to be made take the height of the last one made.
+    header_card::cardHeight(m_isArabic) = box->sizeHint().height();
+    return box;
 }
 
 namespace {
