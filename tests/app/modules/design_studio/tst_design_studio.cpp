@@ -40,6 +40,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +158,26 @@ class TstDesignStudio : public QObject
                                  TemplateHelper::PrintDocument sample = template_test::sale())
     {
         return open({.isEdit = true, .templateModel = std::move(t), .sample = std::move(sample)});
+    }
+    // The "Properties" pane shows its panel whole across: no part of it lies past the pane's
+    // right edge (no sideways scroll).
+    static QScrollArea *propertiesPane(QWidget *view)
+    {
+        return view->findChild<QScrollArea *>(u"propertiesPane"_s);
+    }
+    static bool panelFits(QWidget *view)
+    {
+        QScrollArea *pane = propertiesPane(view);
+        return pane && pane->horizontalScrollBar()->maximum() == 0;
+    }
+    static QString panelFitText(QWidget *view)
+    {
+        QScrollArea *pane = propertiesPane(view);
+        if (!pane)
+            return u"no properties pane"_s;
+        return u"the panel is %1 px wider than its pane (%2 px)"_s
+            .arg(pane->horizontalScrollBar()->maximum())
+            .arg(pane->viewport()->width());
     }
     // The first render has ended when it filled what its family shows.
     bool rendered() const { return studio() && !studio()->previewWidgets.get().empty(); }
@@ -694,6 +716,7 @@ private Q_SLOTS:
                                        {u"widgetTree"_s, u"appDesign"_s});
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
             QTest::qWait(100);
+            QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-%2-%3x%4"_s
@@ -714,6 +737,9 @@ private Q_SLOTS:
                 auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
                 return columnTitle && columnTitle->isVisible() && columnTitle->height() > 0;
             }());
+            // What the cards made in view asked of the layout is done before it is judged.
+            QTest::qWait(50);
+            QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-table-%2-%3x%4"_s
@@ -729,6 +755,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(!studio()->isRefreshing.get());
                 QTRY_VERIFY(view->findChild<QWidget *>(u"Fill Color"_s));
                 QTest::qWait(50);
+                QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
                 look_test::saveScreenshot(m_navigator.get(), u"design-studio-container-%1-%2x%3"_s
                                                                  .arg(dark ? u"dark"_s : u"light"_s)
                                                                  .arg(size.width())

@@ -442,7 +442,8 @@ QWidget *columnEditor(const Node &head, std::function<void(const QString &)> tit
     QWidget *width = wholeNumber(u"Width"_s, head, write, false, 1, 12, std::move(onWidth));
     QWidget *remove = edit_view::removeColumnButton(studio, tableId, head.id);
     width->setMaximumWidth(80);
-    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove})));
+    // In a narrow pane "Remove" goes under "Width".
+    column->addWidget(edit_view::pair(width, ui::widget(ui::row({ui::stretch(), remove}))));
     auto *card = ui::bordered(ui::widget(column));
     card->setObjectName(u"posColumnCard"_s);
     return card;

@@ -448,6 +448,7 @@ QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString 
     content->setSpacing(10);
     auto *tile = new CustomExpansionTile(title, {holder});
     tile->setObjectName(title);
+    edit_view::narrowSection(tile);
     const auto fill = [studio = writer.studio, nodeId, build, holder = QPointer<QWidget>(holder),
                        content] {
         if (!holder || holder->property("built").toBool() || !studio)
@@ -588,10 +589,19 @@ bool sectionOpen(const QString &nodeId, const QString &title)
     return table_view::openSections().value(nodeId + u'/' + title, false);
 }
 
+void edit_view::narrowSection(CustomExpansionTile *tile)
+{
+    // Sections stand inside sections inside the panel, whose pane is a third of a 700-wide
+    // window: their fields keep a narrower inset than a form's.
+    if (QLayout *fields = tile->body()->layout())
+        fields->setContentsMargins(6, 0, 6, 10);
+}
+
 QWidget *edit_view::section(const QString &nodeId, const QString &title, QList<QWidget *> children)
 {
     auto *tile = new CustomExpansionTile(title, std::move(children));
     tile->setObjectName(title);
+    narrowSection(tile);
     tile->setExpanded(sectionOpen(nodeId, title));
     QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
                      [key = QString(nodeId + u'/' + title)](bool open) {

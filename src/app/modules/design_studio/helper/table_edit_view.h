@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+class CustomExpansionTile;
 class QVBoxLayout;
 class QWidget;
 class StudioController;
@@ -28,6 +29,8 @@ namespace edit_view {
 
 struct Writer;
 
+// The insets of a section of the panel, narrower than a form's.
+void narrowSection(CustomExpansionTile *tile);
 // A collapsible section of `nodeId`'s panel that the studio remembers open or closed.
 QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> children);
 // The first style node of `key` ("headerStyle", "itemStyle", ...) in `table`, or null.

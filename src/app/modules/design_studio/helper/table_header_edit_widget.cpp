@@ -178,8 +178,11 @@ QWidget *TableHeaderEditWidget::build()
                                        });
     width->setFixedWidth(80);
     QWidget *remove = edit_view::removeColumnButton(m_controller, m_tableId, columnId);
+    // In a narrow pane "Remove" and the handle go under "Width".
+    column->addWidget(
+        edit_view::pair(width, ui::widget(ui::row({ui::stretch(), remove, m_handle}, 4))));
+    // Shown once in its row: moved there, it was hidden again.
     m_handle->show();
-    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, m_handle})));
     auto *box = ui::bordered(ui::widget(column));
     // The cards still to be made take the height of the last one made.
     header_card::cardHeight(m_isArabic) = box->sizeHint().height();
@@ -221,7 +224,7 @@ QWidget *edit_view::removeColumnButton(QPointer<StudioController> studio, const 
     // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
     auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
     cross->setTint([] { return ThemeHelper::roles().danger; });
-    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
+    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft | Qt::AlignVCenter, 1);
     red.color = ThemeHelper::roles().danger;
     auto *removeText = new CustomText(u"Remove"_s, red);
     removeText->setMinimumWidth(removeText->sizeHint().width());
