@@ -23,6 +23,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
+#include "app/widgets/reorder_list.h"
 #include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 #include "support/escpos_printer.h"
@@ -387,6 +388,66 @@ private Q_SLOTS:
         for (const auto &line : printer.lines())
             printed += line.text() + '\n';
         QVERIFY2(printed.contains("Dish 1") && printed.contains("Dish 2"), printed.constData());
+    }
+
+    // The totals row prints each column's own total (from its placeholder), not the texts of
+    // the footer cells: a column moved in the panel takes its total along to its new place.
+    void movedColumnTotals()
+    {
+        TemplateModel page = storedTemplate();
+        Node table = newPageNode(7, u"Invoice"_s);
+        table.id = u"tbl"_s;
+        page.widgetLinesV2 = {table};
+        DesignStudioView *view = openStored(page, template_test::saleOfItems(3));
+        QVERIFY(view);
+        QTRY_VERIFY(!studio()->pdfBytes.get().isEmpty());
+        studio()->selectNode(u"tbl"_s);
+        QTRY_VERIFY(!studio()->isRefreshing.get());
+        CustomExpansionTile *heading = nullptr;
+        QTRY_VERIFY(found(heading, view->findChild<CustomExpansionTile *>(u"Heading"_s)));
+        heading->setExpanded(true);
+        ReorderList *list = nullptr;
+        QTRY_VERIFY(found(list, view->findChild<ReorderList *>(u"columnCards"_s)));
+        // "Amount", the last of five, dropped above the first; then "Preview".
+        Q_EMIT list->moved(4, 0);
+        QCoro::waitFor(studio()->getData());
+        QTemporaryDir dir;
+        const QList<pdf_reading::Word> words =
+            pdf_reading::wordsOf(pdf_reading::saved(studio()->pdfBytes.get(), dir, u"t.pdf"_s));
+        const auto first = [&words](const QString &text) -> const pdf_reading::Word * {
+            for (const auto &w : words)
+                if (w.text == text)
+                    return &w;
+            return nullptr;
+        };
+        const QStringList heads{u"Amount"_s, u"S.NO"_s, u"Description"_s, u"Quantity"_s, u"Rate"_s};
+        QList<double> headX;
+        for (const QString &head : heads) {
+            const pdf_reading::Word *w = first(head);
+            QVERIFY2(w, qPrintable(head));
+            headX.append(w->box.center().x());
+        }
+        QVERIFY2(std::is_sorted(headX.begin(), headX.end()), "the heads in their new order");
+        // The totals row: the words on the line of "Total", each under the head nearest it.
+        const pdf_reading::Word *total = first(u"Total"_s);
+        QVERIFY(total);
+        const auto underHead = [&headX, &heads](const pdf_reading::Word &w) {
+            qsizetype nearest = 0;
+            for (qsizetype i = 1; i < headX.size(); ++i)
+                if (std::abs(headX.at(i) - w.box.center().x()) <
+                    std::abs(headX.at(nearest) - w.box.center().x()))
+                    nearest = i;
+            return heads.at(nearest);
+        };
+        QCOMPARE(underHead(*total), u"Description"_s);
+        QStringList amountTotals;
+        for (const auto &w : words)
+            if (std::abs(w.box.top() - total->box.top()) < 2 && underHead(w) == u"Amount"_s)
+                amountTotals.append(w.text);
+        QCOMPARE(amountTotals.size(), 1);
+        bool isNumber = false;
+        amountTotals.first().toDouble(&isNumber);
+        QVERIFY2(isNumber, qPrintable(amountTotals.first()));
     }
 
     // The studio edits its own copy: the record it was opened with stays as it was, and the
