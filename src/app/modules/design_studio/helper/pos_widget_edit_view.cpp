@@ -12,8 +12,6 @@
 #include "app/session/pdf_config.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/utils/u_id.h"
-#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_expansion_tile.h"
@@ -23,8 +21,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/removable_chips.h"
-#include "app/widgets/svg_picture.h"
-#include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -292,35 +288,6 @@ QList<QWidget *> styleGroup(const Node &table, const QString &key, const Writer 
     return out;
 }
 
-QCoro::Task<> addHead(QPointer<StudioController> studio, QString tableId, QWidget *context)
-{
-    if (!studio)
-        co_return;
-    studio->addWidget(8);
-    auto head = std::make_shared<Node>(studio->getWidget());
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new Head"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [studio, tableId, head] {
-                               if (!studio)
-                                   return;
-                               Node cell;
-                               cell.id = generateUId();
-                               cell.title = QString();
-                               cell.type = u"text"_s;
-                               studio->editNode(tableId, [head, &cell](Node &table) {
-                                   addTableColumn(table, *head, cell);
-                               });
-                               studio->addWidget(0);
-                               studio->selectedWidget.refresh();
-                               studio->templateModel.refresh();
-                           }},
-                      context);
-}
-
 // The warning under the columns while their widths do not make a receipt line.
 void showWidthTotal(QLabel *warning, const Node &table)
 {
@@ -363,13 +330,7 @@ void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
             heading.append(editor);
     }
     heading.append(warning);
-    auto *add =
-        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
-    add->setObjectName(u"addHeading"_s);
-    add->setOnTap([studio = writer.studio, id = table.id, add = QPointer<QWidget>(add)] {
-        startTask(addHead(studio, id, add));
-    });
-    heading.append(ui::widget(ui::row({ui::stretch(), add})));
+    heading.append(edit_view::addHeadingButton(writer.studio, table.id));
     column->addWidget(section(table.id, u"Heading"_s, heading));
 
     const Write write = onNode(writer);

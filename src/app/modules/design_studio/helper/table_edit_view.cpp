@@ -428,13 +428,7 @@ QList<QWidget *> headingCards(const Node &table, const Writer &writer)
         writer.studio->templateModel.refresh();
         writer.studio->getRefresh();
     });
-    auto *add =
-        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
-    add->setObjectName(u"addHeading"_s);
-    add->setOnTap([studio = writer.studio, id = table.id, add = QPointer<QWidget>(add)] {
-        addHeading(studio, id, add);
-    });
-    return {list, ui::widget(ui::row({ui::stretch(), add}))};
+    return {list, edit_view::addHeadingButton(writer.studio, table.id)};
 }
 
 // A section whose controls are made when it is first opened, from the node as it is then: a
@@ -608,6 +602,17 @@ QWidget *edit_view::section(const QString &nodeId, const QString &title, QList<Q
                          table_view::openSections()[key] = open;
                      });
     return tile;
+}
+
+QWidget *edit_view::addHeadingButton(QPointer<StudioController> studio, const QString &tableId)
+{
+    auto *add =
+        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
+    add->setObjectName(u"addHeading"_s);
+    add->setOnTap([studio, tableId, add = QPointer<QWidget>(add)] {
+        table_view::addHeading(studio, tableId, add);
+    });
+    return ui::widget(ui::row({ui::stretch(), add}));
 }
 
 const TemplateWidgetModelV2 *edit_view::styleOf(const TemplateWidgetModelV2 &table,

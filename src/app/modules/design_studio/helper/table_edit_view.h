@@ -39,6 +39,10 @@ const TemplateWidgetModelV2 *styleOf(const TemplateWidgetModelV2 &table, const Q
 // cell at the column's place; a column without its cell gets one when its footer is first typed.
 // Nothing is written while the table has no footer row.
 QList<QWidget *> footerFields(const TemplateWidgetModelV2 &table, const Writer &writer);
+// "Add New Heading" ("addHeading"), at the right of its row: the dialog "Add new Head" with the
+// new column's "Title"; "Add" appends the column and its footer cell at the column's place,
+// anything else adds nothing.
+QWidget *addHeadingButton(QPointer<StudioController> studio, const QString &tableId);
 // "Remove" of a column card ("removeColumn"): asks "Do you really want to delete?"; "Yes" takes
 // the column out of the table (from a heading group too) with its footer cell and builds the
 // panel anew.
