@@ -18,8 +18,10 @@ using design_studio::InViewWidget;
 
 namespace in_view_test {
 
-// A scrolling pane 300 × 400 whose body holds `gap` pixels of space, then `place`.
-std::unique_ptr<QScrollArea> paneWith(int gap, QWidget *place, QLineEdit **before = nullptr)
+// A scrolling pane 300 × 400 whose body holds a field, `gap` pixels of space, `place` and a
+// field after it.
+std::unique_ptr<QScrollArea> paneWith(int gap, QWidget *place, QLineEdit **before = nullptr,
+                                      QLineEdit **after = nullptr)
 {
     auto area = std::make_unique<QScrollArea>();
     area->setWidgetResizable(true);
@@ -30,11 +32,16 @@ std::unique_ptr<QScrollArea> paneWith(int gap, QWidget *place, QLineEdit **befor
     column->addWidget(first);
     column->addSpacing(gap);
     column->addWidget(place);
+    auto *last = new QLineEdit;
+    last->setObjectName(u"after"_s);
+    column->addWidget(last);
     column->addStretch(1);
     area->setWidget(body);
     area->resize(300, 400);
     if (before)
         *before = first;
+    if (after)
+        *after = last;
     return area;
 }
 
@@ -105,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(made, 1);
     }
 
-    // Tab into a place not made yet makes it and lands on its first control, as if it had
-    // always been there.
+    // Tab into a place not made yet makes it and lands on its first control, and Tab goes on
+    // through its controls to what follows the place, as if it had always been there.
     void tabMakesIt()
     {
         auto *place = new InViewWidget(
@@ -116,12 +123,15 @@ private Q_SLOTS:
                 auto *label = new QLineEdit(u"first"_s);
                 label->setObjectName(u"first"_s);
                 column->addWidget(label);
-                column->addWidget(new QLineEdit(u"second"_s));
+                auto *second = new QLineEdit(u"second"_s);
+                second->setObjectName(u"second"_s);
+                column->addWidget(second);
                 return content;
             },
             120);
         QLineEdit *before = nullptr;
-        std::unique_ptr<QScrollArea> area = paneWith(3000, place, &before);
+        QLineEdit *after = nullptr;
+        std::unique_ptr<QScrollArea> area = paneWith(3000, place, &before, &after);
         area->show();
         QVERIFY(QTest::qWaitForWindowExposed(area.get()));
         settle();
@@ -130,6 +140,10 @@ private Q_SLOTS:
         QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(place->content());
         QTRY_COMPARE(QApplication::focusWidget(), place->findChild<QLineEdit *>(u"first"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), place->findChild<QLineEdit *>(u"second"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
     }
 };
 

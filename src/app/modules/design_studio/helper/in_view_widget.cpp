@@ -51,10 +51,19 @@ QWidget *InViewWidget::ensureBuilt()
     m_content = make();
     if (!m_content)
         return nullptr;
-    setFocusPolicy(Qt::NoFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_content);
+    // Moved into the window late, the controls would come last in its Tab order: they take the
+    // place's turn instead, in the order they were made.
+    QWidget *previous = this;
+    for (QWidget *w : m_content->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    setFocusPolicy(Qt::NoFocus);
     // Shown now: a place already on screen takes the content's height at once.
     if (isVisible())
         m_content->show();
