@@ -33,6 +33,17 @@ QWidget *focusEnd(QWidget *root, bool last)
 
 } // namespace
 
+void takeTabTurn(QWidget *place, QWidget *content)
+{
+    QWidget *previous = place;
+    for (QWidget *w : content->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 InViewWidget::InViewWidget(Factory make, int placeholderHeight, QWidget *parent)
     : QWidget(parent)
     , m_make(std::move(make))
@@ -54,15 +65,7 @@ QWidget *InViewWidget::ensureBuilt()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_content);
-    // Moved into the window late, the controls would come last in its Tab order: they take the
-    // place's turn instead, in the order they were made.
-    QWidget *previous = this;
-    for (QWidget *w : m_content->findChildren<QWidget *>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
-            continue;
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    takeTabTurn(this, m_content);
     setFocusPolicy(Qt::NoFocus);
     // Shown now: a place already on screen takes the content's height at once.
     if (isVisible())

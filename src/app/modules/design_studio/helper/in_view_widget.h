@@ -44,4 +44,8 @@ private:
     bool m_posted = false;
 };
 
+// Controls put into a shown window late come last in its Tab order: those of `content` (in the
+// order they were made) take the turn of `place` instead, the widget that stood for them.
+void takeTabTurn(QWidget *place, QWidget *content);
+
 } // namespace design_studio

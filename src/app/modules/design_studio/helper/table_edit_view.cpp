@@ -126,6 +126,7 @@ private:
             return;
         for (QWidget *w : m_build(*node))
             m_column->addWidget(w);
+        takeTabTurn(this, this);
     }
 
     QPointer<StudioController> m_studio;
@@ -454,6 +455,7 @@ QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString 
                 // Shown now, so the section takes the height of what it holds at once.
                 w->show();
             }
+        takeTabTurn(holder, holder);
         content->activate();
         holder->updateGeometry();
     };
