@@ -1,7 +1,9 @@
 // The design studio's "Properties" pane for an item table of 20 columns, with every section open
 // (the longest panel there is) and as it first shows (closed sections are made when opened):
-// built and laid out in a pane of the 1366-wide window's width; and a
-// keystroke in one of its number fields ("Border Width"), written to the template and repainted.
+// built, laid out and painted in a scrolling pane of the 1366-wide window's width, with what the
+// first frame brought into view made on the next turn; a scroll of one screen down that panel
+// (the cards it brings into view made and painted); and a keystroke in one of its number fields
+// ("Border Width"), written to the template and repainted.
 #include "app/core/container.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -51,36 +55,53 @@ StudioController *studioWithTable()
     return studio;
 }
 
-// The panel in its pane (a window shown once), every section open, laid out.
-QWidget *openPanel(StudioController *studio, QWidget *pane, bool open = true)
+// The pane as the studio has it: a scroll area whose body holds the panel.
+struct Pane
+{
+    std::unique_ptr<QScrollArea> area;
+    QVBoxLayout *body;
+};
+
+Pane shownPane()
+{
+    Pane pane{std::make_unique<QScrollArea>(), nullptr};
+    pane.area->setWidgetResizable(true);
+    auto *body = new QWidget;
+    pane.body = new QVBoxLayout(body);
+    pane.area->setWidget(body);
+    pane.area->resize(440, 768);
+    pane.area->show();
+    QCoreApplication::processEvents();
+    return pane;
+}
+
+// The first frame painted, then what it brought into view made and painted.
+void settle()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// The panel in its pane, every section open (or none), laid out.
+QWidget *openPanel(StudioController *studio, Pane &pane, bool open = true)
 {
     QWidget *panel = design_studio::getEditWidgetFromJson(*studio->nodeById(u"t1"_s), studio, {});
     for (auto *tile : panel->findChildren<CustomExpansionTile *>())
         tile->setExpanded(open);
-    pane->layout()->addWidget(panel);
-    pane->layout()->activate();
+    pane.body->addWidget(panel);
+    pane.body->activate();
     return panel;
-}
-
-QWidget *shownPane()
-{
-    auto *pane = new QWidget;
-    new QVBoxLayout(pane);
-    pane->resize(440, 768);
-    pane->show();
-    QCoreApplication::processEvents();
-    return pane;
 }
 
 void TablePanelBuilt(benchmark::State &state)
 {
     const bool open = state.range(0) != 0;
     StudioController *studio = studioWithTable();
-    std::unique_ptr<QWidget> pane(shownPane());
+    Pane pane = shownPane();
     qsizetype widgets = 0;
     for (auto _ : state) {
-        QWidget *panel = openPanel(studio, pane.get(), open);
-        QCoreApplication::processEvents();
+        QWidget *panel = openPanel(studio, pane, open);
+        settle();
         widgets = panel->findChildren<QWidget *>().size();
         state.PauseTiming();
         delete panel;
@@ -88,19 +109,51 @@ void TablePanelBuilt(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["widgets"] = double(widgets);
+    pane.area.reset();
+    Container::reset();
+}
+
+// One screen further down the open panel: what comes into view is made and painted.
+void TablePanelScrolled(benchmark::State &state)
+{
+    StudioController *studio = studioWithTable();
+    Pane pane = shownPane();
+    QScrollBar *bar = pane.area->verticalScrollBar();
+    QWidget *panel = nullptr;
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Each run scrolls onto cards not made yet: a fresh panel once the last screen is met.
+        if (!panel || bar->value() >= bar->maximum()) {
+            delete panel;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            panel = openPanel(studio, pane);
+            settle();
+            bar->setValue(0);
+            settle();
+        }
+        state.ResumeTiming();
+        bar->setValue(bar->value() + pane.area->viewport()->height());
+        settle();
+        ++step;
+    }
+    state.counters["steps"] = double(step);
+    delete panel;
+    pane.area.reset();
     Container::reset();
 }
 
 void BorderWidthKeystroke(benchmark::State &state)
 {
     StudioController *studio = studioWithTable();
-    std::unique_ptr<QWidget> pane(shownPane());
-    openPanel(studio, pane.get());
-    QCoreApplication::processEvents();
-    QLineEdit *edit =
-        pane->findChildren<CustomTextField *>(u"Border Width"_s).first()->input()->lineEdit();
-    // Fields made when their section opened show on the next turn of the event loop.
-    QCoreApplication::processEvents();
+    Pane pane = shownPane();
+    openPanel(studio, pane);
+    settle();
+    // The table's own "Border Width", the first one, at the top of its "Table Style" section.
+    CustomTextField *field = pane.area->findChildren<CustomTextField *>(u"Border Width"_s).first();
+    pane.area->ensureWidgetVisible(field);
+    settle();
+    QLineEdit *edit = field->input()->lineEdit();
     state.counters["shown"] = edit->isVisible() ? 1 : 0;
     bool flip = false;
     for (auto _ : state) {
@@ -109,7 +162,7 @@ void BorderWidthKeystroke(benchmark::State &state)
         Q_EMIT edit->textEdited(text);
         edit->repaint();
     }
-    pane.reset();
+    pane.area.reset();
     Container::reset();
 }
 
@@ -117,6 +170,7 @@ void BorderWidthKeystroke(benchmark::State &state)
 
 // 1: every section open; 0: as the panel first shows, its sections closed.
 BENCHMARK(TablePanelBuilt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(TablePanelScrolled)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BorderWidthKeystroke)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 int main(int argc, char **argv)

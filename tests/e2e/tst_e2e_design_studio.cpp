@@ -1,24 +1,30 @@
 // The design studio in the whole program against the demo server, driven as a user does: a new
 // invoice design; "ADD NEW" and a palette tile add a text and a table; the text's header opens
-// its panel, where a title and a font size are typed; "Preview" draws the PDF; "Save" asks for
-// the name, refuses it empty, creates the design and closes the studio; the design is listed,
-// opened again, deleted from "Design Settings" and gone from the listing; leaving a changed
-// design asks first.
+// its panel, where a title and a font size are typed, a font chosen and a colour picked; the
+// table's first column is renamed and dragged below the last; "Preview" draws the PDF; "Save"
+// asks for the name, refuses it empty, creates the design and closes the studio; the design is
+// listed as edited, opened again, deleted from "Design Settings" and gone from the listing;
+// leaving a changed design asks first.
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/main_window.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
+#include "app/modules/design_studio/helper/table_header_edit_widget.h"
 #include "app/modules/design_studio/views/design_studio_view.h"
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/arguments/printing.h"
 #include "app/routes/page_stack.h"
+#include "app/session/pdf_config.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/reorder_list.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -26,6 +32,7 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -148,6 +155,75 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     e2e::typeOverField(fontSize->input()->lineEdit(), u"14.5"_s);
     QCOMPARE(studio()->nodeById(textId)->title, u"Counter"_s);
     QCOMPARE(studio()->nodeById(textId)->fontSize, 14.5);
+    // A font from its list, and a colour typed into the wheel's hex field, then "Select".
+    const QString font = PdfConfig::fontNameList().value(1);
+    QVERIFY(!font.isEmpty());
+    auto *fontList = view->properties()->findChild<CustomDropDownList *>(u"Font"_s);
+    QVERIFY(fontList);
+    QVERIFY(e2e::chooseIn(fontList->findChild<QComboBox *>(), font));
+    QTRY_COMPARE_WITH_TIMEOUT(studio()->nodeById(textId)->textFont, font, stepWaitMs);
+    QWidget *colourRow = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(colourRow, view->properties()->findChild<QWidget *>(u"Font Color"_s)), stepWaitMs);
+    heldClick(colourRow->findChild<QWidget *>(u"colourSwatch"_s));
+    CustomDialogue *picker = topDialog();
+    QVERIFY(picker);
+    QLineEdit *hex = nullptr;
+    for (QLineEdit *edit : picker->findChildren<QLineEdit *>())
+        if (edit->text().startsWith(u'#') && edit->isVisible())
+            hex = edit;
+    QVERIFY(hex);
+    e2e::typeOverField(hex, u"#12AB0C"_s);
+    QTest::keyClick(hex, Qt::Key_Tab);
+    heldClick(shownButton(picker, u"Select"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(studio()->nodeById(textId)->textColor, u"0xFF12AB0C"_s, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), stepWaitMs);
+
+    // The table's panel: its first column renamed and dropped below the last by its handle.
+    const QString tableId = studio()->templateModel.get().widgetLinesV2.at(0).id;
+    design_studio::NodeHeader *tableHeader = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(tableHeader,
+              [&]() -> design_studio::NodeHeader * {
+                  for (auto *h : view->tree()->findChildren<design_studio::NodeHeader *>())
+                      if (h->nodeId() == tableId && h->isVisible())
+                          return h;
+                  return nullptr;
+              }()),
+        stepWaitMs);
+    heldClick(tableHeader);
+    CustomExpansionTile *heading = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(heading, view->properties()->findChild<CustomExpansionTile *>(u"Heading"_s)),
+        stepWaitMs);
+    heldClick(heading->header());
+    QList<design_studio::TableHeaderEditWidget *> cards;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (cards = view->properties()->findChildren<design_studio::TableHeaderEditWidget *>(),
+         cards.size() == 5 && cards.first()->content()),
+        stepWaitMs);
+    auto *columnTitle = cards.first()->findChild<CustomTextField *>(u"Title "_s);
+    QVERIFY(columnTitle);
+    e2e::typeOverField(columnTitle->input()->lineEdit(), u"Sr"_s);
+    auto *list = view->properties()->findChild<ReorderList *>(u"columnCards"_s);
+    QVERIFY(list);
+    QWidget *handle = cards.first()->dragHandle();
+    QVERIFY(handle && handle->isVisible());
+    e2e::withoutDragScroll(m_window.get());
+    const QPoint below = handle->mapFrom(list, QPoint(list->width() / 2, list->height() - 2));
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseMove(handle, below);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, below);
+    const auto columnTitles = [this, &tableId] {
+        QStringList titles;
+        for (const TemplateWidgetModelV2 &c :
+             studio()->nodeById(tableId)->children.value_or(QList<TemplateWidgetModelV2>{}))
+            titles.append(c.title.value_or(QString()));
+        return titles;
+    };
+    const QStringList moved{u"Description of Goods"_s, u"Quantity"_s, u"Rate"_s, u"Amount"_s,
+                            u"Sr"_s};
+    QTRY_COMPARE_WITH_TIMEOUT(columnTitles(), moved, stepWaitMs);
     const QByteArray before = studio()->pdfBytes.get();
     heldClick(view->tree()->findChild<QAbstractButton *>(u"studioPreview"_s));
     QTRY_VERIFY_WITH_TIMEOUT(studio()->pdfBytes.get() != before, stepWaitMs);
@@ -175,6 +251,21 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     const std::optional<TemplateModel> made = listed(u"Counter Bill"_s);
     QVERIFY(made);
     QCOMPARE(made->widgetLinesV2.size(), 2);
+    // What the server keeps is what was edited: the table first with its columns in their new
+    // order, the text with its font and colour.
+    const TemplateWidgetModelV2 &keptTable = made->widgetLinesV2.at(0);
+    QCOMPARE(keptTable.type, u"table"_s);
+    QStringList keptColumns;
+    for (const TemplateWidgetModelV2 &c :
+         keptTable.children.value_or(QList<TemplateWidgetModelV2>{}))
+        keptColumns.append(c.title.value_or(QString()));
+    QCOMPARE(keptColumns, moved);
+    QCOMPARE(keptTable.tableFooter.value_or(QList<TemplateWidgetModelV2>{}).size(), 5);
+    const TemplateWidgetModelV2 &keptText = made->widgetLinesV2.at(1);
+    QCOMPARE(keptText.title, u"Counter"_s);
+    QCOMPARE(keptText.textFont, font);
+    QCOMPARE(keptText.textColor, u"0xFF12AB0C"_s);
+    QCOMPARE(keptText.fontSize, 14.5);
     QVERIFY(PageStack::push(routes::designStudio,
                             {.isEdit = true, .templateModel = *made, .sample = SaleModel()}));
     QTRY_VERIFY_WITH_TIMEOUT(found(view, visibleIn<DesignStudioView>(m_window.get())), stepWaitMs);

@@ -23,6 +23,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
+#include "app/widgets/reorder_list.h"
 #include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 #include "support/escpos_printer.h"
@@ -40,6 +41,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +159,26 @@ class TstDesignStudio : public QObject
                                  TemplateHelper::PrintDocument sample = template_test::sale())
     {
         return open({.isEdit = true, .templateModel = std::move(t), .sample = std::move(sample)});
+    }
+    // The "Properties" pane shows its panel whole across: no part of it lies past the pane's
+    // right edge (no sideways scroll).
+    static QScrollArea *propertiesPane(QWidget *view)
+    {
+        return view->findChild<QScrollArea *>(u"propertiesPane"_s);
+    }
+    static bool panelFits(QWidget *view)
+    {
+        QScrollArea *pane = propertiesPane(view);
+        return pane && pane->horizontalScrollBar()->maximum() == 0;
+    }
+    static QString panelFitText(QWidget *view)
+    {
+        QScrollArea *pane = propertiesPane(view);
+        if (!pane)
+            return u"no properties pane"_s;
+        return u"the panel is %1 px wider than its pane (%2 px)"_s
+            .arg(pane->horizontalScrollBar()->maximum())
+            .arg(pane->viewport()->width());
     }
     // The first render has ended when it filled what its family shows.
     bool rendered() const { return studio() && !studio()->previewWidgets.get().empty(); }
@@ -365,6 +388,66 @@ private Q_SLOTS:
         for (const auto &line : printer.lines())
             printed += line.text() + '\n';
         QVERIFY2(printed.contains("Dish 1") && printed.contains("Dish 2"), printed.constData());
+    }
+
+    // The totals row prints each column's own total (from its placeholder), not the texts of
+    // the footer cells: a column moved in the panel takes its total along to its new place.
+    void movedColumnTotals()
+    {
+        TemplateModel page = storedTemplate();
+        Node table = newPageNode(7, u"Invoice"_s);
+        table.id = u"tbl"_s;
+        page.widgetLinesV2 = {table};
+        DesignStudioView *view = openStored(page, template_test::saleOfItems(3));
+        QVERIFY(view);
+        QTRY_VERIFY(!studio()->pdfBytes.get().isEmpty());
+        studio()->selectNode(u"tbl"_s);
+        QTRY_VERIFY(!studio()->isRefreshing.get());
+        CustomExpansionTile *heading = nullptr;
+        QTRY_VERIFY(found(heading, view->findChild<CustomExpansionTile *>(u"Heading"_s)));
+        heading->setExpanded(true);
+        ReorderList *list = nullptr;
+        QTRY_VERIFY(found(list, view->findChild<ReorderList *>(u"columnCards"_s)));
+        // "Amount", the last of five, dropped above the first; then "Preview".
+        Q_EMIT list->moved(4, 0);
+        QCoro::waitFor(studio()->getData());
+        QTemporaryDir dir;
+        const QList<pdf_reading::Word> words =
+            pdf_reading::wordsOf(pdf_reading::saved(studio()->pdfBytes.get(), dir, u"t.pdf"_s));
+        const auto first = [&words](const QString &text) -> const pdf_reading::Word * {
+            for (const auto &w : words)
+                if (w.text == text)
+                    return &w;
+            return nullptr;
+        };
+        const QStringList heads{u"Amount"_s, u"S.NO"_s, u"Description"_s, u"Quantity"_s, u"Rate"_s};
+        QList<double> headX;
+        for (const QString &head : heads) {
+            const pdf_reading::Word *w = first(head);
+            QVERIFY2(w, qPrintable(head));
+            headX.append(w->box.center().x());
+        }
+        QVERIFY2(std::is_sorted(headX.begin(), headX.end()), "the heads in their new order");
+        // The totals row: the words on the line of "Total", each under the head nearest it.
+        const pdf_reading::Word *total = first(u"Total"_s);
+        QVERIFY(total);
+        const auto underHead = [&headX, &heads](const pdf_reading::Word &w) {
+            qsizetype nearest = 0;
+            for (qsizetype i = 1; i < headX.size(); ++i)
+                if (std::abs(headX.at(i) - w.box.center().x()) <
+                    std::abs(headX.at(nearest) - w.box.center().x()))
+                    nearest = i;
+            return heads.at(nearest);
+        };
+        QCOMPARE(underHead(*total), u"Description"_s);
+        QStringList amountTotals;
+        for (const auto &w : words)
+            if (std::abs(w.box.top() - total->box.top()) < 2 && underHead(w) == u"Amount"_s)
+                amountTotals.append(w.text);
+        QCOMPARE(amountTotals.size(), 1);
+        bool isNumber = false;
+        amountTotals.first().toDouble(&isNumber);
+        QVERIFY2(isNumber, qPrintable(amountTotals.first()));
     }
 
     // The studio edits its own copy: the record it was opened with stays as it was, and the
@@ -694,6 +777,7 @@ private Q_SLOTS:
                                        {u"widgetTree"_s, u"appDesign"_s});
             QVERIFY2(missing.isEmpty(), qPrintable(missing));
             QTest::qWait(100);
+            QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-%2-%3x%4"_s
@@ -708,9 +792,15 @@ private Q_SLOTS:
                 for (auto *tile : view->findChildren<CustomExpansionTile *>(title))
                     tile->setExpanded(true);
             QTest::qWait(50);
-            // A section opened in the shown pane lays out what it made.
-            auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
-            QVERIFY(columnTitle && columnTitle->isVisible() && columnTitle->height() > 0);
+            // A section opened in the shown pane lays out what it made (a page table's cards
+            // once they are in view).
+            QTRY_VERIFY([view] {
+                auto *columnTitle = view->findChild<CustomTextField *>(u"Title "_s);
+                return columnTitle && columnTitle->isVisible() && columnTitle->height() > 0;
+            }());
+            // What the cards made in view asked of the layout is done before it is judged.
+            QTest::qWait(50);
+            QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
             look_test::saveScreenshot(
                 m_navigator.get(),
                 u"design-studio-%1-table-%2-%3x%4"_s
@@ -726,6 +816,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(!studio()->isRefreshing.get());
                 QTRY_VERIFY(view->findChild<QWidget *>(u"Fill Color"_s));
                 QTest::qWait(50);
+                QTRY_VERIFY2(panelFits(view), qPrintable(panelFitText(view)));
                 look_test::saveScreenshot(m_navigator.get(), u"design-studio-container-%1-%2x%3"_s
                                                                  .arg(dark ? u"dark"_s : u"light"_s)
                                                                  .arg(size.width())

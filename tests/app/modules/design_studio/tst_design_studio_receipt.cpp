@@ -343,6 +343,38 @@ private Q_SLOTS:
         QCOMPARE(footer, (QStringList{u"f0"_s, u"f2"_s, u"f3"_s, u"f4"_s}));
     }
 
+    // "Add New Heading" → "Add new Head", a title typed, "Add": the column comes last without a
+    // width of its own (it counts 1), its footer cell at its place, the spare cell after it.
+    void addHeading()
+    {
+        open(u"InvoicePos"_s, 7, [](Node &n) {
+            for (qsizetype i = 0; i < n.tableFooter->size(); ++i)
+                (*n.tableFooter)[i].title = u"f"_s + QString::number(i);
+        });
+        auto *add = m_panel->findChild<QAbstractButton *>(u"addHeading"_s);
+        QVERIFY(add);
+        add->click();
+        CustomDialogue *top = nullptr;
+        QTRY_VERIFY((top = CustomDialogue::topmost()) != nullptr);
+        auto *title = top->findChild<CustomTextField *>(u"newHeadTitle"_s);
+        QVERIFY(title);
+        QTest::keyClicks(title->input()->lineEdit(), u"Tax"_s);
+        QAbstractButton *confirm = nullptr;
+        for (QAbstractButton *b : top->findChildren<QAbstractButton *>())
+            if (b->text() == u"Add"_s)
+                confirm = b;
+        QVERIFY(confirm);
+        confirm->click();
+        QTRY_COMPARE(node()->children->size(), 5);
+        QCOMPARE(node()->children->last().title, u"Tax"_s);
+        QVERIFY(!node()->children->last().flex);
+        QStringList footer;
+        for (const Node &c : *node()->tableFooter)
+            footer.append(c.title.value_or(QString()));
+        QCOMPARE(footer, (QStringList{u"f0"_s, u"f1"_s, u"f2"_s, u"f3"_s, u""_s, u"f4"_s}));
+        QCOMPARE(receiptWidthTotal(*node()), 13);
+    }
+
     // Kinds keep settings in borrowed fields: the QR code's size and correction, the barcode's
     // text position, the dash line's length; a kind without a panel gives none.
     void kindFields()

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -462,6 +463,55 @@ private Q_SLOTS:
         Q_EMIT lineX->comboBox()->activated(i);
         QCOMPARE(table()->tableStyles->at(1).xAlignment, u"SpaceBetween"_s);
         QCOMPARE(table()->xAlignment, u"Center"_s);
+    }
+
+    // A 20-column table's panel in the pane: the cards below the fold wait; scrolled to, the
+    // last card shows its own column and writes it.
+    void longTableCards()
+    {
+        using Node = TemplateWidgetModelV2;
+        TemplateModel t;
+        t.version = 2;
+        t.type = u"Invoice"_s;
+        t.pageFormat = u"A4"_s;
+        Node table = newPageNode(7, u"Invoice"_s);
+        table.id = u"t1"_s;
+        while (table.children->size() < 20) {
+            Node column = newPageNode(8, u"Invoice"_s);
+            column.title = u"Column %1"_s.arg(table.children->size() + 1);
+            table.children->append(column);
+        }
+        t.widgetLinesV2 = {table};
+        m_studio =
+            new StudioController(route_args::DesignStudio{.isEdit = true, .templateModel = t});
+        Container::put<DesignStudioController>(m_studio.data());
+        m_studio->templateModel.set(t);
+        m_studio->selectNode(u"t1"_s);
+        StudioController *studio = m_studio;
+        QWidget *panel = getEditWidgetFromJson(*studio->nodeById(u"t1"_s), studio, {});
+        QVERIFY(panel);
+        auto area = std::make_unique<QScrollArea>();
+        area->setWidgetResizable(true);
+        area->setWidget(panel);
+        area->resize(440, 768);
+        area->show();
+        panel->findChild<CustomExpansionTile *>(u"Heading"_s)->setExpanded(true);
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        const QList<TableHeaderEditWidget *> cards = panel->findChildren<TableHeaderEditWidget *>();
+        QCOMPARE(cards.size(), 20);
+        QVERIFY(cards.first()->content());
+        QVERIFY(!cards.last()->content());
+        // Every card's handle is there for the list from the start.
+        for (TableHeaderEditWidget *card : cards)
+            QVERIFY(card->dragHandle());
+        area->ensureWidgetVisible(cards.last(), 0, 0);
+        QTRY_VERIFY(cards.last()->content());
+        auto *title = cards.last()->findChild<CustomTextField *>(u"Title "_s);
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->text(), u"Column 20"_s);
+        QTest::keyClicks(title->input()->lineEdit(), u"!"_s);
+        QCOMPARE(studio->nodeById(u"t1"_s)->children->at(19).title, u"Column 20!"_s);
     }
 };
 

@@ -113,6 +113,8 @@ QWidget *dropDown(const QString &caption, const QStringList &options, const QStr
     if (auto *combo = list->findChild<QComboBox *>()) {
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(3);
+        // Its hint (the caption) would set its narrowest width: a narrow pane cuts the hint.
+        combo->setMinimumWidth(combo->fontMetrics().horizontalAdvance(u"XXXXX"_s));
     }
     // A stored option the list lacks shows no choice and stays in the node.
     list->setValue(options.contains(current) ? current : QString());
@@ -316,7 +318,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, StudioController *st
             checkBox(u"Enable Suffix"_s, node.isTextSuffix.value_or(false), [writer](bool on) {
                 writer.write([on](Node &n) { n.isTextSuffix = on; }, true, true);
             });
-        column->addWidget(ui::widget(ui::row({ui::Item(bold).grow(1), ui::Item(suffix).grow(1)})));
+        column->addWidget(pair(bold, suffix));
     }
     column->addWidget(dropDown(
         u"Font"_s, PdfConfig::fontNameList(), node.textFont.value_or(u"Default"_s),
@@ -398,6 +400,20 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
+        choose();
+        QWidget::resizeEvent(event);
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        // Made into a pane already shown (a card made as it comes into view), the pair was laid
+        // out before its controls showed: what fits is weighed again once they have.
+        choose();
+        QWidget::showEvent(event);
+    }
+
+private:
+    void choose()
+    {
         int needed = m_layout->spacing();
         for (int i = 0; i < m_layout->count(); ++i)
             needed += m_layout->itemAt(i)->minimumSize().width();
@@ -407,10 +423,8 @@ protected:
             m_layout->setDirection(direction);
             updateGeometry();
         }
-        QWidget::resizeEvent(event);
     }
 
-private:
     QBoxLayout *m_layout;
 };
 } // namespace
@@ -719,7 +733,8 @@ QWidget *edit_view::panelFrame(const Node &node, StudioController *studio, const
 {
     auto *box = new edit_view::PanelBox(accent);
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(14, 10, 6, 10);
+    // Narrow insets: the pane is a third of a 700-wide window.
+    column->setContentsMargins(10, 10, 4, 10);
     column->setSpacing(10);
     auto *title = new CustomText(caption, CustomText::style(14, 600));
     title->setObjectName(u"panelCaption"_s);

@@ -12,8 +12,6 @@
 #include "app/session/pdf_config.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/utils/u_id.h"
-#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_expansion_tile.h"
@@ -23,8 +21,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/removable_chips.h"
-#include "app/widgets/svg_picture.h"
-#include "app/widgets/tap_area.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -269,35 +265,12 @@ void addRowV2(QVBoxLayout *column, const Node &node, StudioController *studio, c
     addTextGroup(column, node, onNode(writer));
 }
 
-const Node *styleIn(const Node &table, const QString &key)
-{
-    if (table.tableStyles)
-        for (const Node &s : *table.tableStyles)
-            if (s.type == key)
-                return &s;
-    return nullptr;
-}
-
-QHash<QString, bool> &openPosSections()
-{
-    static QHash<QString, bool> open;
-    return open;
-}
-
-QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> children)
-{
-    auto *tile = new CustomExpansionTile(title, std::move(children));
-    tile->setObjectName(title);
-    const QString key = nodeId + u'/' + title;
-    tile->setExpanded(openPosSections().value(key, false));
-    QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
-                     [key](bool open) { openPosSections()[key] = open; });
-    return tile;
-}
+using edit_view::section;
+using edit_view::styleOf;
 
 QList<QWidget *> styleGroup(const Node &table, const QString &key, const Writer &writer)
 {
-    const Node *found = styleIn(table, key);
+    const Node *found = styleOf(table, key);
     const Node shown = found ? *found : Node{};
     const Write write = onStyle(writer, key);
     QList<QWidget *> out;
@@ -315,35 +288,6 @@ QList<QWidget *> styleGroup(const Node &table, const QString &key, const Writer 
     return out;
 }
 
-QCoro::Task<> addHead(QPointer<StudioController> studio, QString tableId, QWidget *context)
-{
-    if (!studio)
-        co_return;
-    studio->addWidget(8);
-    auto head = std::make_shared<Node>(studio->getWidget());
-    auto *title = new CustomTextField(
-        {.title = u"Title"_s, .onChanged = [head](const QString &text) { head->title = text; }});
-    title->setObjectName(u"newHeadTitle"_s);
-    DialogFrame::show(u"Add new Head"_s, title, DialogFrame::atOnce([] { return true; }),
-                      {.saveTitle = u"Add"_s,
-                       .then =
-                           [studio, tableId, head] {
-                               if (!studio)
-                                   return;
-                               Node cell;
-                               cell.id = generateUId();
-                               cell.title = QString();
-                               cell.type = u"text"_s;
-                               studio->editNode(tableId, [head, &cell](Node &table) {
-                                   addTableColumn(table, *head, cell);
-                               });
-                               studio->addWidget(0);
-                               studio->selectedWidget.refresh();
-                               studio->templateModel.refresh();
-                           }},
-                      context);
-}
-
 // The warning under the columns while their widths do not make a receipt line.
 void showWidthTotal(QLabel *warning, const Node &table)
 {
@@ -354,7 +298,7 @@ void showWidthTotal(QLabel *warning, const Node &table)
 
 void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
 {
-    const Node *header = styleIn(table, u"headerStyle"_s);
+    const Node *header = styleOf(table, u"headerStyle"_s);
     const bool arabic = header && header->isArabic.value_or(false);
     auto *warning = new QLabel;
     warning->setObjectName(u"widthWarning"_s);
@@ -386,13 +330,7 @@ void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
             heading.append(editor);
     }
     heading.append(warning);
-    auto *add =
-        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
-    add->setObjectName(u"addHeading"_s);
-    add->setOnTap([studio = writer.studio, id = table.id, add = QPointer<QWidget>(add)] {
-        startTask(addHead(studio, id, add));
-    });
-    heading.append(ui::widget(ui::row({ui::stretch(), add})));
+    heading.append(edit_view::addHeadingButton(writer.studio, table.id));
     column->addWidget(section(table.id, u"Heading"_s, heading));
 
     const Write write = onNode(writer);
@@ -412,39 +350,7 @@ void addTableForm(QVBoxLayout *column, const Node &table, const Writer &writer)
     }
     column->addWidget(section(table.id, u"Table Style"_s, style));
 
-    QList<QWidget *> footer;
-    const QList<Node> cells = table.tableFooter.value_or(QList<Node>{});
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        QWidget *field =
-            edit_view::textOf(columns.at(i).title.value_or(QString()),
-                              i < cells.size() ? cells.at(i).title.value_or(QString()) : QString(),
-                              false, [writer, i](const QString &text) {
-                                  writer.write([i, text](Node &t) {
-                                      if (t.tableFooter)
-                                          footerCellAt(t, i).title = text;
-                                  });
-                              });
-        field->setObjectName(u"footer"_s + QString::number(i));
-        footer.append(field);
-    }
-    column->addWidget(section(table.id, u"Footer"_s, footer));
-}
-
-QCoro::Task<> removeColumn(QPointer<StudioController> studio, QString tableId, QString columnId,
-                           QPointer<QWidget> context)
-{
-    const bool yes =
-        co_await alertBox(u"Do you really want to delete?"_s, ConfirmType::general, context);
-    if (!yes || !studio)
-        co_return;
-    // The footer cell goes with its column, so the texts left stay under their own columns.
-    studio->editNode(tableId, [&columnId](Node &table) {
-        if (!removeTableColumn(table, columnId))
-            removeById(*table.children, columnId);
-    });
-    studio->templateModel.refresh();
-    studio->getRefresh();
-    studio->selectedWidget.refresh();
+    column->addWidget(section(table.id, u"Footer"_s, edit_view::footerFields(table, writer)));
 }
 
 // The columns of a heading group are written through the table, found by their ids.
@@ -495,26 +401,10 @@ QWidget *columnEditor(const Node &head, std::function<void(const QString &)> tit
                              u"Center"_s, write));
     // A receipt line is 12 units: a width outside 1 to 12 is not taken.
     QWidget *width = wholeNumber(u"Width"_s, head, write, false, 1, 12, std::move(onWidth));
-    auto *remove = new TapArea;
-    remove->setObjectName(u"removeColumn"_s);
-    remove->setCursor(Qt::PointingHandCursor);
-    remove->setFocusPolicy(Qt::StrongFocus);
-    remove->setAccessibleName(u"Remove"_s);
-    // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
-    auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
-    cross->setTint([] { return ThemeHelper::roles().danger; });
-    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
-    red.color = ThemeHelper::roles().danger;
-    auto *removeText = new CustomText(u"Remove"_s, red);
-    removeText->setMinimumWidth(removeText->sizeHint().width());
-    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
-    QObject::connect(remove, &TapArea::tapped, remove,
-                     [studio = QPointer<StudioController>(studio), tableId, id = head.id,
-                      context = QPointer<QWidget>(remove)] {
-                         startTask(removeColumn(studio, tableId, id, context));
-                     });
+    QWidget *remove = edit_view::removeColumnButton(studio, tableId, head.id);
     width->setMaximumWidth(80);
-    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove})));
+    // In a narrow pane "Remove" goes under "Width".
+    column->addWidget(edit_view::pair(width, ui::widget(ui::row({ui::stretch(), remove}))));
     auto *card = ui::bordered(ui::widget(column));
     card->setObjectName(u"posColumnCard"_s);
     return card;

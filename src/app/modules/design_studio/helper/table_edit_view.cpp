@@ -2,6 +2,7 @@
 
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/in_view_widget.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
 #include "app/modules/design_studio/helper/table_header_edit_widget.h"
 #include "app/session/pdf_config.h"
@@ -76,16 +77,8 @@ QHash<QString, bool> &openSections()
     return open;
 }
 
-QWidget *section(const QString &nodeId, const QString &title, QList<QWidget *> children)
-{
-    auto *tile = new CustomExpansionTile(title, std::move(children));
-    tile->setObjectName(title);
-    tile->setExpanded(sectionOpen(nodeId, title));
-    QObject::connect(
-        tile, &CustomExpansionTile::expansionChanged, tile,
-        [key = QString(nodeId + u'/' + title)](bool open) { openSections()[key] = open; });
-    return tile;
-}
+using edit_view::section;
+using edit_view::styleOf;
 
 QWidget *divider()
 {
@@ -133,6 +126,7 @@ private:
             return;
         for (QWidget *w : m_build(*node))
             m_column->addWidget(w);
+        takeTabTurn(this, this);
     }
 
     QPointer<StudioController> m_studio;
@@ -140,16 +134,6 @@ private:
     Build m_build;
     QVBoxLayout *m_column;
 };
-
-// The style node of `key` in `table`, or null.
-const Node *styleOf(const Node &table, const QString &key)
-{
-    if (table.tableStyles)
-        for (const Node &s : *table.tableStyles)
-            if (s.type == key)
-                return &s;
-    return nullptr;
-}
 
 // Writes of one style node of the table: dropped when the table has no such style; the
 // refresh happens either way.
@@ -299,6 +283,28 @@ QList<QWidget *> styleSection(const Node &table, const StyleLook &look, const Wr
     return out;
 }
 
+// The same, its controls made when they come into view (the item table's long panel); they
+// stand the height they took when last made.
+QWidget *styleInView(const Node &table, const StyleLook &look, const Writer &writer)
+{
+    static QHash<QString, int> heights;
+    const QString key = look.title;
+    auto *place = new InViewWidget(
+        [table, look, writer, key] {
+            auto *box = new QWidget;
+            auto *column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            for (QWidget *w : styleSection(table, look, writer))
+                column->addWidget(w);
+            heights[key] = box->sizeHint().height();
+            return box;
+        },
+        heights.value(key, 900));
+    place->setObjectName(look.key + u"Place"_s);
+    return place;
+}
+
 const StyleLook headerLook{u"headerStyle"_s,
                            u"Header Style"_s,
                            &Node::tableHeaderBgColor,
@@ -423,36 +429,7 @@ QList<QWidget *> headingCards(const Node &table, const Writer &writer)
         writer.studio->templateModel.refresh();
         writer.studio->getRefresh();
     });
-    auto *add =
-        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
-    add->setObjectName(u"addHeading"_s);
-    add->setOnTap([studio = writer.studio, id = table.id, add = QPointer<QWidget>(add)] {
-        addHeading(studio, id, add);
-    });
-    return {list, ui::widget(ui::row({ui::stretch(), add}))};
-}
-
-QList<QWidget *> footerFields(const Node &table, const Writer &writer)
-{
-    QList<QWidget *> out;
-    const QList<Node> columns = table.children.value_or(QList<Node>{});
-    const QList<Node> cells = table.tableFooter.value_or(QList<Node>{});
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        QWidget *field =
-            edit_view::textOf(columns.at(i).title.value_or(QString()),
-                              i < cells.size() ? cells.at(i).title.value_or(QString()) : QString(),
-                              false, [writer, i](const QString &text) {
-                                  // A column without its cell gets one when its footer is first
-                                  // typed.
-                                  writer.write([i, text](Node &t) {
-                                      if (t.tableFooter)
-                                          footerCellAt(t, i).title = text;
-                                  });
-                              });
-        field->setObjectName(u"footer"_s + QString::number(i));
-        out.append(field);
-    }
-    return out;
+    return {list, edit_view::addHeadingButton(writer.studio, table.id)};
 }
 
 // A section whose controls are made when it is first opened, from the node as it is then: a
@@ -466,6 +443,7 @@ QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString 
     content->setSpacing(10);
     auto *tile = new CustomExpansionTile(title, {holder});
     tile->setObjectName(title);
+    edit_view::narrowSection(tile);
     const auto fill = [studio = writer.studio, nodeId, build, holder = QPointer<QWidget>(holder),
                        content] {
         if (!holder || holder->property("built").toBool() || !studio)
@@ -477,6 +455,7 @@ QWidget *lazySection(const Writer &writer, const QString &nodeId, const QString 
                 // Shown now, so the section takes the height of what it holds at once.
                 w->show();
             }
+        takeTabTurn(holder, holder);
         content->activate();
         holder->updateGeometry();
     };
@@ -508,16 +487,17 @@ void addItemTable(QVBoxLayout *column, const Node &table, const Writer &writer)
             number(u"Border Width"_s, t, &Node::boarderWidth, write),
             flag(u"Show Tax"_s, t, &Node::showTax, write, Refresh::Full),
             colour(u"Border Color"_s, t, &Node::borderColor, write, Refresh::Colour),
-            divider()};
-        style.append(styleSection(t, headerLook, writer));
-        style.append(divider());
-        style.append(styleSection(t, itemLook, writer));
-        style.append(divider());
-        style.append(styleSection(t, footerLook, writer));
+            divider(),
+            styleInView(t, headerLook, writer),
+            divider(),
+            styleInView(t, itemLook, writer),
+            divider(),
+            styleInView(t, footerLook, writer)};
         return style;
     }));
-    column->addWidget(lazySection(writer, table.id, u"Footer"_s,
-                                  [writer](const Node &t) { return footerFields(t, writer); }));
+    column->addWidget(lazySection(writer, table.id, u"Footer"_s, [writer](const Node &t) {
+        return edit_view::footerFields(t, writer);
+    }));
 }
 
 void addTaxTable(QVBoxLayout *column, const Node &table, const Writer &writer)
@@ -603,6 +583,70 @@ void addGstBreakup(QVBoxLayout *column, const Node &table, const Writer &writer)
 bool sectionOpen(const QString &nodeId, const QString &title)
 {
     return table_view::openSections().value(nodeId + u'/' + title, false);
+}
+
+void edit_view::narrowSection(CustomExpansionTile *tile)
+{
+    // Sections stand inside sections inside the panel, whose pane is a third of a 700-wide
+    // window: their fields keep a narrower inset than a form's.
+    if (QLayout *fields = tile->body()->layout())
+        fields->setContentsMargins(6, 0, 6, 10);
+}
+
+QWidget *edit_view::section(const QString &nodeId, const QString &title, QList<QWidget *> children)
+{
+    auto *tile = new CustomExpansionTile(title, std::move(children));
+    tile->setObjectName(title);
+    narrowSection(tile);
+    tile->setExpanded(sectionOpen(nodeId, title));
+    QObject::connect(tile, &CustomExpansionTile::expansionChanged, tile,
+                     [key = QString(nodeId + u'/' + title)](bool open) {
+                         table_view::openSections()[key] = open;
+                     });
+    return tile;
+}
+
+QWidget *edit_view::addHeadingButton(QPointer<StudioController> studio, const QString &tableId)
+{
+    auto *add =
+        new IconButtonV2({.title = u"Add New Heading"_s, .icon = u":/assets/icons/plus.svg"_s});
+    add->setObjectName(u"addHeading"_s);
+    add->setOnTap([studio, tableId, add = QPointer<QWidget>(add)] {
+        table_view::addHeading(studio, tableId, add);
+    });
+    return ui::widget(ui::row({ui::stretch(), add}));
+}
+
+const TemplateWidgetModelV2 *edit_view::styleOf(const TemplateWidgetModelV2 &table,
+                                                const QString &key)
+{
+    if (table.tableStyles)
+        for (const TemplateWidgetModelV2 &s : *table.tableStyles)
+            if (s.type == key)
+                return &s;
+    return nullptr;
+}
+
+QList<QWidget *> edit_view::footerFields(const TemplateWidgetModelV2 &table, const Writer &writer)
+{
+    using Node = TemplateWidgetModelV2;
+    QList<QWidget *> out;
+    const QList<Node> columns = table.children.value_or(QList<Node>{});
+    const QList<Node> cells = table.tableFooter.value_or(QList<Node>{});
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        QWidget *field =
+            edit_view::textOf(columns.at(i).title.value_or(QString()),
+                              i < cells.size() ? cells.at(i).title.value_or(QString()) : QString(),
+                              false, [writer, i](const QString &text) {
+                                  writer.write([i, text](Node &t) {
+                                      if (t.tableFooter)
+                                          footerCellAt(t, i).title = text;
+                                  });
+                              });
+        field->setObjectName(u"footer"_s + QString::number(i));
+        out.append(field);
+    }
+    return out;
 }
 
 void addTableControls(QVBoxLayout *column, const TemplateWidgetModelV2 &node,

@@ -5,7 +5,9 @@
 #include "app/helpers/template_values/table_value_helper.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
+#include "app/modules/design_studio/helper/table_edit_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/utils/u_id.h"
@@ -17,9 +19,11 @@
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,18 +55,25 @@ Node emptyCell()
     return cell;
 }
 
-// Asks, then takes the column out with its footer cell; the panel is built anew.
-QCoro::Task<> removeColumn(QPointer<StudioController> studio, QString tableId, QString columnId,
-                           QPointer<QWidget> context)
+// The height of a card as last made, with and without its Arabic title; the cards not yet in
+// view stand that high.
+int &cardHeight(bool isArabic)
 {
-    const bool yes =
-        co_await alertBox(u"Do you really want to delete?"_s, ConfirmType::general, context);
-    if (!yes || !studio)
-        co_return;
-    studio->editNode(tableId, [&columnId](Node &table) { removeTableColumn(table, columnId); });
-    studio->templateModel.refresh();
-    studio->getRefresh();
-    studio->selectedWidget.refresh();
+    static int heights[2] = {420, 490};
+    return heights[isArabic ? 1 : 0];
+}
+
+// The drag handle's lines in the theme's muted ink, drawn once for all the cards.
+QIcon handleIcon(qreal dpr)
+{
+    static QHash<QString, QIcon> drawn;
+    const QColor ink = ThemeHelper::roles().muted;
+    const QString key = ink.name(QColor::HexArgb) + u'@' + QString::number(dpr);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.insert(key, QIcon(QPixmap::fromImage(SvgPicture::renderAsset(
+                                      u":/assets/icons/menu.svg"_s, QSizeF(16, 16), dpr, ink))));
+    return *found;
 }
 
 } // namespace header_card
@@ -81,7 +92,7 @@ TableHeaderEditWidget::TableHeaderEditWidget(qsizetype index, bool isArabic,
                                              TemplateWidgetModelV2 head, const QString &tableId,
                                              std::function<void(const QString &)> onTitleChanged,
                                              QWidget *parent)
-    : QWidget(parent)
+    : InViewWidget([this] { return build(); }, header_card::cardHeight(isArabic), parent)
     , m_index(index)
     , m_isArabic(isArabic)
     , m_head(std::move(head))
@@ -90,10 +101,18 @@ TableHeaderEditWidget::TableHeaderEditWidget(qsizetype index, bool isArabic,
     , m_controller(qobject_cast<StudioController *>(DesignStudioController::find()))
 {
     setObjectName(u"columnCard"_s);
-    build();
+    auto *handle = new QToolButton(this);
+    handle->setObjectName(u"dragHandle"_s);
+    handle->setIcon(header_card::handleIcon(devicePixelRatioF()));
+    handle->setToolTip(u"Drag to reorder"_s);
+    handle->setAccessibleName(u"Drag to reorder"_s);
+    handle->setAutoRaise(true);
+    handle->setCursor(Qt::OpenHandCursor);
+    handle->hide();
+    m_handle = handle;
 }
 
-void TableHeaderEditWidget::build()
+QWidget *TableHeaderEditWidget::build()
 {
     using header_card::Node;
     if (m_controller)
@@ -158,7 +177,45 @@ void TableHeaderEditWidget::build()
                                                onColumn([n](Node &c) { c.width = *n; });
                                        });
     width->setFixedWidth(80);
-    const ThemeRoles roles = ThemeHelper::roles();
+    QWidget *remove = edit_view::removeColumnButton(m_controller, m_tableId, columnId);
+    // In a narrow pane "Remove" and the handle go under "Width".
+    column->addWidget(
+        edit_view::pair(width, ui::widget(ui::row({ui::stretch(), remove, m_handle}, 4))));
+    // Shown once in its row: moved there, it was hidden again.
+    m_handle->show();
+    auto *box = ui::bordered(ui::widget(column));
+    // The cards still to be made take the height of the last one made.
+    header_card::cardHeight(m_isArabic) = box->sizeHint().height();
+    return box;
+}
+
+namespace {
+namespace header_card {
+
+// Asks, then takes the column out with its footer cell (a column of a receipt's heading group
+// is found below its group); the panel is built anew.
+QCoro::Task<> removeColumnAsked(QPointer<StudioController> studio, QString tableId,
+                                QString columnId, QPointer<QWidget> context)
+{
+    const bool yes =
+        co_await alertBox(u"Do you really want to delete?"_s, ConfirmType::general, context);
+    if (!yes || !studio)
+        co_return;
+    studio->editNode(tableId, [&columnId](TemplateWidgetModelV2 &table) {
+        if (!removeTableColumn(table, columnId) && table.children)
+            removeById(*table.children, columnId);
+    });
+    studio->templateModel.refresh();
+    studio->getRefresh();
+    studio->selectedWidget.refresh();
+}
+
+} // namespace header_card
+} // namespace
+
+QWidget *edit_view::removeColumnButton(QPointer<StudioController> studio, const QString &tableId,
+                                       const QString &columnId)
+{
     auto *remove = new TapArea;
     remove->setObjectName(u"removeColumn"_s);
     remove->setCursor(Qt::PointingHandCursor);
@@ -167,32 +224,17 @@ void TableHeaderEditWidget::build()
     // The cross in the danger colour of the theme, seen on a dark pane as on a light one.
     auto *cross = new SvgPicture(u":/assets/icons/close.svg"_s, QSize(14, 14));
     cross->setTint([] { return ThemeHelper::roles().danger; });
-    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft, 1);
-    red.color = roles.danger;
+    CustomText::Style red = CustomText::style(13, 500, Qt::AlignLeft | Qt::AlignVCenter, 1);
+    red.color = ThemeHelper::roles().danger;
     auto *removeText = new CustomText(u"Remove"_s, red);
-    auto *handle = new QToolButton;
-    handle->setObjectName(u"dragHandle"_s);
-    // Tinted with the theme's muted ink, seen on a dark pane as on a light one.
-    handle->setIcon(QIcon(QPixmap::fromImage(
-        SvgPicture::renderAsset(u":/assets/icons/menu.svg"_s, QSizeF(16, 16), devicePixelRatioF(),
-                                ThemeHelper::roles().muted))));
-    handle->setToolTip(u"Drag to reorder"_s);
-    handle->setAccessibleName(u"Drag to reorder"_s);
-    handle->setAutoRaise(true);
-    handle->setCursor(Qt::OpenHandCursor);
-    m_handle = handle;
-    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
-    QObject::connect(
-        remove, &TapArea::tapped, this,
-        [studio = m_controller, tableId = m_tableId, columnId, context = QPointer<QWidget>(this)] {
-            startTask(header_card::removeColumn(studio, tableId, columnId, context));
-        });
     removeText->setMinimumWidth(removeText->sizeHint().width());
-    column->addWidget(ui::widget(ui::row({width, ui::stretch(), remove, handle})));
-    auto *box = ui::bordered(ui::widget(column));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(box);
+    ui::setLayout(remove, ui::row({cross, removeText}), QMargins(6, 4, 6, 4));
+    QObject::connect(remove, &TapArea::tapped, remove,
+                     [studio, tableId, columnId, context = QPointer<QWidget>(remove)] {
+                         startTask(
+                             header_card::removeColumnAsked(studio, tableId, columnId, context));
+                     });
+    return remove;
 }
 
 bool removeTableColumn(TemplateWidgetModelV2 &table, const QString &columnId)

@@ -2,6 +2,7 @@
 
 #include "app/data/models/invoice_value_model.h"
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/modules/design_studio/helper/in_view_widget.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,8 +19,9 @@ namespace design_studio {
 // table's header style asks for one), the placeholder that fills its cells, the alignment of its
 // header, item and footer cells, its share of the width, and "Remove". Each edit goes to the
 // column in the studio's template at once. The drag handle moves the card in the table editor's
-// list, which owns the move.
-class TableHeaderEditWidget : public QWidget
+// list, which owns the move. A long table's cards are made as they come into view (the drag
+// handle at once, for the list).
+class TableHeaderEditWidget : public InViewWidget
 {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ public:
     static const QList<TemplateValueModel> &catalogueFor(const QString &templateType);
 
 private:
-    void build();
+    QWidget *build();
 
     qsizetype m_index;
     bool m_isArabic;

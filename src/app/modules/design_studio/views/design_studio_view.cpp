@@ -147,7 +147,7 @@ DesignStudioView::DesignStudioView(QWidget *parent)
     right->setFrameShape(QFrame::NoFrame);
     auto *rightBody = new QWidget;
     auto *rightColumn = new QVBoxLayout(rightBody);
-    rightColumn->setContentsMargins(10, 10, 10, 10);
+    rightColumn->setContentsMargins(8, 10, 8, 10);
     rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
     m_properties = new AppDesign(m_studio);
     rightColumn->addWidget(m_properties);
