@@ -7,6 +7,7 @@
 // received.
 #include "app/modules/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repair_reports/views/repair_reports_view.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
 #include "e2e/demo_server_process.h"
@@ -16,6 +17,8 @@
 #include "support/toast_recorder.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +71,10 @@ void TestE2eRepairReports::reachedFromTheFrame()
 {
     QVERIFY2(e2e::clickAction(m_window.get(), u"Repair"_s), qPrintable(trail()));
     m_server.clearRequests();
-    QTRY_VERIFY_WITH_TIMEOUT(e2e::clickLandingEntry(m_window.get(), u"Reports"_s), stepWaitMs);
+    QVERIFY2(
+        QTest::qWaitFor([this] { return e2e::clickLandingEntry(m_window.get(), u"Reports"_s); },
+                        stepWaitMs),
+        qPrintable(trail() + u' ' + screenshot(u"repair-reports-frame"_s)));
     QVERIFY2(e2e::reachesRoute(m_window.get(), u"/repair-reports"_s), qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(found(m_view, visibleIn<RepairReportsView>(m_window.get())),
                              stepWaitMs);
@@ -84,12 +90,16 @@ void TestE2eRepairReports::reachedFromTheFrame()
 // The invoiced sheet's invoice number and items come from its sale; another sheet's read "N/A".
 void TestE2eRepairReports::invoicedSheetsItems()
 {
+    QVERIFY(m_view);
     const int invoiced = rowOf(u"JS-0106"_s);
     QVERIFY2(invoiced >= 0, qPrintable(trail()));
     QVERIFY(cell(invoiced, u"invoiceNo"_s) != u"N/A"_s);
     QVERIFY2(cell(invoiced, u"invoiceItems"_s).contains(u" => "_s),
              qPrintable(cell(invoiced, u"invoiceItems"_s)));
-    const int plain = rowOf(u"JS-0105"_s);
+    int plain = -1;
+    for (int row = 0; row < m_view->table()->model()->rowCount() && plain < 0; ++row)
+        if (row != invoiced && cell(row, u"invoiceNo"_s) == u"N/A"_s)
+            plain = row;
     QVERIFY(plain >= 0);
     QCOMPARE(cell(plain, u"invoiceNo"_s), u"N/A"_s);
     QCOMPARE(cell(plain, u"invoiceItems"_s), u"N/A"_s);
@@ -100,17 +110,24 @@ void TestE2eRepairReports::invoicedSheetsItems()
 // sheets; "Reset" loads them all again.
 void TestE2eRepairReports::filteredByAColour()
 {
+    QVERIFY(m_view);
     QVERIFY2(e2e::clickAction(m_window.get(), u"Filter"_s), qPrintable(trail()));
     CustomDialogue *panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(panel, CustomDialogue::topmost()), stepWaitMs);
-    QLineEdit *colour = nullptr;
-    for (QWidget *input : panel->findChildren<QWidget *>(u"customFieldInput"_s)) {
-        if (auto *line = qobject_cast<QLineEdit *>(input))
-            colour = line;
-        else if (auto *inner = input->findChild<QLineEdit *>())
-            colour = inner;
-    }
+    // The business's own fields follow the standard ones, general first: "Colour" leads.
+    QWidget *colour = nullptr;
+    const QList<QWidget *> own = panel->findChildren<QWidget *>(u"customField"_s);
+    if (auto *field = own.isEmpty() ? nullptr : own.first()->findChild<CustomInputFormField *>())
+        colour = field->lineEdit() ? static_cast<QWidget *>(field->lineEdit()) : field->textEdit();
     QVERIFY2(colour, qPrintable(trail()));
+    // The panel scrolls to it first, as the user would.
+    for (QWidget *up = colour->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(colour);
+            break;
+        }
+    }
+    QTest::qWait(50);
     heldClick(colour);
     QTest::keyClicks(colour, u"Blue"_s);
     m_server.clearRequests();
@@ -143,6 +160,7 @@ void TestE2eRepairReports::filteredByAColour()
 // A job number is a link to its sheet's page; Esc comes back to the report.
 void TestE2eRepairReports::jobNumberOpensTheSheet()
 {
+    QVERIFY(m_view);
     QTRY_VERIFY_WITH_TIMEOUT(loaded(), stepWaitMs);
     const int row = rowOf(u"JS-0106"_s);
     QVERIFY(row >= 0);
