@@ -88,13 +88,24 @@ struct Page
     }
 };
 
-// From the reply's requests handed to the list until the page is on screen (rows are made on a
-// worker past a few thousand, so this is wall time).
+// From the reply's requests handed to the grid until the page is on screen (rows are made on a
+// worker past a few thousand, so this is wall time). Each reply differs from the one before by
+// its last request, so that each is news to the page.
 void AllShown(benchmark::State &state)
 {
     Page page;
+    bool whole = false;
     for (auto _ : state) {
-        if (!page.fill()) {
+        whole = !whole;
+        // Handed to the page's grid as its list hands a reply over (the list's own load has
+        // failed here, there being no server, and a failed list shows its error instead).
+        QList<SpareRequestModel> reply = requests();
+        if (!whole)
+            reply.removeLast();
+        const bool shown = list_bench::untilShown(page.view->grid(), [&page, &reply] {
+            page.view->grid()->setRecords(std::move(reply));
+        });
+        if (!shown) {
             bench_guard::requireRows(state, 0, "the list was never shown");
             return;
         }
@@ -112,24 +123,24 @@ void AllScrolledFrame(benchmark::State &state)
     list_bench::scrolledFrames(state, page.window, page.view->grid());
 }
 
-// One keystroke in the "Name" filter ("Part 12" grown a letter at a time) until the narrowed
-// page is shown.
+// One keystroke in the "Name" filter until the page is shown: "Part 1" grown to "Part 12"
+// (143 of 5,000 kept), then the "2" taken away again.
 void NameFilterKeystroke(benchmark::State &state)
 {
     Page page;
     if (!page.fill() || !bench_guard::requireRows(state, page.view->grid()->model()->rowCount()))
         return;
-    const QString typed = u"Part 12"_s;
-    int length = 0;
+    bool longer = false;
     qint64 kept = 0;
     for (auto _ : state) {
-        length = length % int(typed.size()) + 1;
+        longer = !longer;
         if (!list_bench::askedAndShown(state, page.view->grid(), [&] {
                 page.view->grid()->setFilterRows(
-                    {{u"spareName"_s, u"Contains"_s, typed.left(length)}});
+                    {{u"spareName"_s, u"Contains"_s, longer ? u"Part 12"_s : u"Part 1"_s}});
             }))
             break;
-        kept = page.view->grid()->state().totalRows();
+        if (longer)
+            kept = page.view->grid()->model()->rowCount();
     }
     state.counters["kept"] = double(kept);
 }
