@@ -7,7 +7,7 @@
 // one (PATCH, the sheet named by the body's "_id", its number and author kept).
 
 const { ok, created, paginate, badRequest } = require('../lib/reply');
-const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow, hasPermission } =
+const { ownRows, removeOwn, objectBody, bodyId, createOwn, updateOwn, ownRow, hasPermission, out } =
     require('../lib/helpers');
 const { expandAll } = require('../lib/records');
 const { newId } = require('../lib/store');
@@ -503,8 +503,14 @@ module.exports = [
                 .sort((a, b) => (b.entered || 0) - (a.entered || 0) ||
                                 String(b.createdAt || '').localeCompare(String(a.createdAt || '')));
             const page = paginate(rows, ctx.query);
-            return ok({ ...page, docs: expandAll(ctx.store, 'jobSheets', page.docs) },
-                      'Job sheets fetched');
+            // The invoice goes out whole, as the repair report reads its number, date, total and
+            // item lines from the list.
+            const docs = expandAll(ctx.store, 'jobSheets', page.docs).map(sheet => {
+                if (typeof sheet.invoice !== 'string') return sheet;
+                const sale = ctx.store.find('sales', sheet.invoice);
+                return sale ? { ...sheet, invoice: out(ctx, 'sales', sale) } : sheet;
+            });
+            return ok({ ...page, docs }, 'Job sheets fetched');
         },
     },
     {

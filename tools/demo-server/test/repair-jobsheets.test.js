@@ -37,6 +37,23 @@ test('fixtures cover the list', async t => {
     assert.equal(first.totalPages, 2);
 });
 
+test("the list's invoiced sheets carry their sale whole, for the repair report", async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    // The report sends no tab: every sheet of the location.
+    const all = await page(server, token, 'pageNo=0&limit=100');
+    assert.equal(all.totalDocs, 31);
+    const invoiced = all.docs.filter(j => j.isInvoiced === true);
+    assert.ok(invoiced.length >= 1);
+    for (const sheet of invoiced) {
+        assert.equal(typeof sheet.invoice, 'object', sheet.jobSheetNo);
+        assert.ok(sheet.invoice.invoiceNo, 'its number');
+        assert.ok(Array.isArray(sheet.invoice.itemLines) && sheet.invoice.itemLines.length > 0);
+        assert.equal(typeof sheet.invoice.itemLines[0].product, 'object', 'products filled in');
+    }
+    assert.ok(all.docs.filter(j => !j.isInvoiced).every(j => j.invoice == null));
+});
+
 test('tabs and filters narrow the list', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
@@ -116,8 +133,8 @@ test("a sheet's page: its history, and its invoice paid or due", async t => {
     assert.deepEqual(fresh.notes, []);
 
     const list = await page(server, token, 'type=All&pageNo=0&limit=100');
-    assert.equal(typeof list.docs.find(j => j._id === sheetId(6)).invoice, 'string',
-                 'the list keeps the id');
+    assert.equal(list.docs.find(j => j._id === sheetId(6)).invoice._id,
+                 paid.invoice._id, 'the list carries the same sale');
 });
 
 test('a spare request joins the parts used, refused when it does not read', async t => {

@@ -45,7 +45,7 @@ test('repair masters, job sheets and quotations', async t => {
     const [sheet] = sheets.docs;
     assert.ok(isObject(sheet.customer) && isObject(sheet.servicer) && isObject(sheet.deviceModel));
     assert.ok(isObject(sheet.deviceModel.brand), 'the model inside the job sheet is whole too');
-    assert.equal(sheet.invoice, '6650a1000000000000003001', 'the invoice stays an id');
+    assert.equal(sheet.invoice._id, '6650a1000000000000003001', 'the invoice goes out whole');
 
     const detail = await getData(server, token,
                                  'repair/jobsheet/detail?_id=6650a1000000000000001701');

@@ -5,12 +5,15 @@
 #include "app/core/container.h"
 #include "app/modules/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/add_spares/views/add_spares_view.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/widgets/job_sheet_cards.h"
 #include "app/routes/app_navigator.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -328,6 +331,43 @@ private Q_SLOTS:
         look_test::saveScreenshot(&window, u"add-spares-light-700x900"_s);
         shown->reject();
         QTRY_VERIFY(!CustomDialogue::topmost()); // gone before its window
+    }
+
+    // Each job-sheet card offers "Add Spares": it opens the sheet's entry, and an invoiced
+    // sheet's is refused.
+    void fromACard_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("large card") << true;
+        QTest::newRow("small card") << false;
+    }
+    void fromACard()
+    {
+        QFETCH(bool, large);
+        RepairsController c;
+        QTRY_COMPARE(c.jobSheets.size(), 4);
+        AppNavigator window;
+        window.resize(1366, 768);
+        window.show();
+        const auto pressOn = [&](const JobSheetModel &sheet) {
+            QWidget *card = large ? static_cast<QWidget *>(new JobSheetCardLarge(&c, sheet))
+                                  : new JobSheetCardSmall(&c, sheet, false);
+            card->setParent(&window);
+            card->show();
+            auto *button = card->findChild<QAbstractButton *>(u"Add Spares"_s);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+        pressOn(c.jobSheets.at(0));
+        CustomDialogue *shown = nullptr;
+        QTRY_VERIFY((shown = CustomDialogue::topmost()));
+        QVERIFY(look_test::shownTexts(shown).contains(u"Add Spares - JS-1"_s));
+        shown->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        JobSheetModel invoiced = c.jobSheets.at(2); // the third sheet is invoiced
+        pressOn(invoiced);
+        QTRY_COMPARE(m_s.toasts().texts().value(0), u"Already Invoiced, Cannot Edit"_s);
+        QVERIFY(!CustomDialogue::topmost());
     }
 
     // Without "JobSheet Status Update" the entry does not open.

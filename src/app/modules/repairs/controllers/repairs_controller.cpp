@@ -204,15 +204,8 @@ api::Query RepairsController::getPayload(bool isFilterMode)
         ++count;
     }
     add(u"advisor"_s, advisorFilter.chosenId());
-    QStringList lines;
-    for (const DataLine &line : std::as_const(customFieldFilters)) {
-        const QString value = line.value.value_or(QString());
-        if (value.isEmpty())
-            continue;
-        lines.append(line.customFieldId.value_or(QString()) + u':' + value + u':' +
-                     line.customFieldType.value_or(QString()));
-        ++count;
-    }
+    const QStringList lines = customFieldEntries(customFieldFilters);
+    count += int(lines.size());
     if (!lines.isEmpty())
         query.append({u"customFields"_s, lines.join(u',')});
     filterCount = count;
@@ -256,12 +249,18 @@ void RepairsController::filterHandler(bool isReset)
 
 void RepairsController::generateDataLine()
 {
-    for (const CustomFieldWidgetModel &field : filterableCustomFields()) {
+    generateDataLine(customFieldFilters, filterableCustomFields());
+}
+
+void RepairsController::generateDataLine(QList<DataLine> &lines,
+                                         const QList<CustomFieldWidgetModel> &fields)
+{
+    for (const CustomFieldWidgetModel &field : fields) {
         const QString id = field.id.value_or(QString());
-        auto at = std::find_if(
-            customFieldFilters.begin(), customFieldFilters.end(),
-            [&id](const DataLine &line) { return line.customFieldId.value_or(QString()) == id; });
-        if (at != customFieldFilters.end()) {
+        auto at = std::find_if(lines.begin(), lines.end(), [&id](const DataLine &line) {
+            return line.customFieldId.value_or(QString()) == id;
+        });
+        if (at != lines.end()) {
             at->group = QString();
             at->key = field.title;
             at->sortIndex = field.sortIndex;
@@ -274,8 +273,21 @@ void RepairsController::generateDataLine()
         line.value = QString();
         line.group = QString();
         line.sortIndex = field.sortIndex;
-        customFieldFilters.append(line);
+        lines.append(line);
     }
+}
+
+QStringList RepairsController::customFieldEntries(const QList<DataLine> &lines)
+{
+    QStringList entries;
+    for (const DataLine &line : lines) {
+        const QString value = line.value.value_or(QString());
+        if (value.isEmpty())
+            continue;
+        entries.append(line.customFieldId.value_or(QString()) + u':' + value + u':' +
+                       line.customFieldType.value_or(QString()));
+    }
+    return entries;
 }
 
 void RepairsController::getData(qint64 pageNo, qint64 limit)
@@ -320,9 +332,15 @@ QCoro::Task<bool> RepairsController::saveTabs(QStringList tabs)
 
 QList<CustomFieldWidgetModel> RepairsController::filterableCustomFields() const
 {
+    return filterableCustomFields(repairSettings);
+}
+
+QList<CustomFieldWidgetModel>
+RepairsController::filterableCustomFields(const RepairModuleSettings &settings)
+{
     QList<CustomFieldWidgetModel> fields;
     for (const auto *group :
-         {&repairSettings.formFieldLines.general, &repairSettings.formFieldLines.additional}) {
+         {&settings.formFieldLines.general, &settings.formFieldLines.additional}) {
         for (const CustomFieldWidgetModel &field : *group) {
             if (field.enabledInFilterMenu)
                 fields.append(field);

@@ -95,6 +95,14 @@ public:
     QCoro::Task<bool> saveTabs(QStringList tabs);
 
     QList<CustomFieldWidgetModel> filterableCustomFields() const;
+    // The same of any settings, general first; the job sheets' report filters by them too.
+    static QList<CustomFieldWidgetModel>
+    filterableCustomFields(const RepairModuleSettings &settings);
+    // One line per field in `fields`: a line already there keeps its value, a new one is empty.
+    static void generateDataLine(QList<DataLine> &lines,
+                                 const QList<CustomFieldWidgetModel> &fields);
+    // The "customFields" entries of the lines holding a value: "<id>:<value>:<type>".
+    static QStringList customFieldEntries(const QList<DataLine> &lines);
     QList<CustomFieldWidgetModel> listViewEnabledCustomFields() const;
     // A field's value on a job sheet: its first data line's, "N/A" without one or a value.
     static QString customFieldValue(const JobSheetModel &jobSheet,

@@ -1,6 +1,7 @@
 #include "app/modules/repairs/views/repairs_frame.h"
 
 #include "app/core/container.h"
+#include "app/modules/repair_reports/repair_reports_screens.h"
 #include "app/modules/repairs/controllers/repair_dashboard_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repair_dashboard.h"
@@ -165,7 +166,7 @@ QWidget *RepairsFrame::makePage(int page)
         return page;
     }
     case jobSheetsPage: return new RepairsView;
-    case reportsPage: return screenOf(u"Reports"_s, routes::repairReports);
+    case reportsPage: return repairReportsPage();
     case sparesPage:
         return m_small ? RepairSettingsView::page()
                        : screenOf(u"Spare Orders"_s, routes::spareRequestManage);

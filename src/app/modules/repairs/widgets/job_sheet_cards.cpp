@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
+#include "app/modules/add_spares/views/add_spares_view.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/routes/arguments/repairs.h"
@@ -161,6 +162,12 @@ QList<Action> sharedActions(RepairsController *controller, const JobSheetModel &
         {u"Edit"_s, u"edit"_s, [sheet] {
              PageStack::push(routes::addJobSheet, {true, sheet.id.value_or(QString()), [] {}});
          }});
+    // The entry tells an invoiced sheet or a missing right itself; a card shows no spare line,
+    // so nothing reloads after it.
+    actions.append({u"Add Spares"_s, u"inventory"_s, [sheet, card] {
+                        addSparesHandler(
+                            sheet, [] {}, card);
+                    }});
     if (invoiced(sheet)) {
         actions.append({u"Open Invoice"_s, u"visibility"_s, [sheet] {
                             PageStack::push(routes::saleDetail,

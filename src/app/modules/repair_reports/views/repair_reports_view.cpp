@@ -1,0 +1,96 @@
+#include "app/modules/repair_reports/views/repair_reports_view.h"
+
+#include "app/core/provided.h"
+#include "app/helpers/custom_field_helper.h"
+#include "app/helpers/picker_sources.h"
+#include "app/modules/repair_reports/controllers/repair_reports_controller.h"
+#include "app/widgets/Repair/device_dropdown_search.h"
+#include "app/widgets/Repair/devicemodel_dropdown_search.h"
+#include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/filter_panel.h"
+#include "app/widgets/list_screen.h"
+#include "app/widgets/picker/picker_field.h"
+#include "app/widgets/user_dropdown_search.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<UserModel> reportUsers(bool (*keep)(const UserModel &))
+{
+    const UserListSource *source = provided::find<UserListSource>();
+    QList<UserModel> users;
+    if (!source)
+        return users;
+    for (const UserModel &user : source->userList()()) {
+        if (!keep || keep(user))
+            users.append(user);
+    }
+    return users;
+}
+
+} // namespace
+
+RepairReportsView::RepairReportsView(QWidget *parent)
+    : ScreenBase(QString(), parent)
+    , m_table(new RecordGrid<JobSheetModel>(RepairReportsController::columns()))
+{
+    setObjectName(u"repairReportsView"_s);
+    auto *c = controller<RepairReportsController>();
+    m_controller = c;
+    setTitle(c->title());
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); });
+    // The server reads the report's filters from the panel, not the grid's sort or filter row.
+    m_binding =
+        bindList(this, m_table, &c->jobSheets,
+                 {.title = u"Repair"_s,
+                  .paging = {.keepsPage = true, .writes = [](const grid::GridPageRequest &) {
+                                 return api::Query{};
+                             }}});
+    m_table->onAction(u"jobSheet"_s, this, &RepairReportsController::openJobSheet);
+    m_table->onAction(u"invoice"_s, this, &RepairReportsController::openInvoice);
+    setDefaultFocus(m_table->view());
+}
+
+CustomDialogue *RepairReportsView::openFilterMenuHandler()
+{
+    RepairReportsController *c = m_controller;
+    if (!c)
+        return nullptr;
+    bindPicker<CustomerDropDownSearch>(c->customer,
+                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
+    bindPeriod(c->created);
+    bindPeriod(c->statusDate);
+    bindPicker<DeviceDropDownSearch>(c->device, PickerOptions{}, false);
+    // The model search is narrowed by the device chosen when the panel opened.
+    const auto &pickedDevice = c->device();
+    const QString device = pickedDevice ? pickedDevice->id.value_or(QString()) : QString();
+    bindPicker<DeviceModelDropDownSearch>(c->deviceModel, api::Query{{u"device"_s, device}}, true);
+    bindPicker<UserDropDownSearch>(c->servicer, reportUsers([](const UserModel &u) {
+                                       return u.isServiceStaff.value_or(false);
+                                   }));
+    bindPicker<UserDropDownSearch>(c->addedBy, reportUsers(nullptr));
+    bindPicker<UserDropDownSearch>(c->advisor, reportUsers([](const UserModel &u) {
+                                       return u.isServiceAdvisor.value_or(false);
+                                   }));
+    c->generateDataLine();
+    QList<QWidget *> below;
+    for (const CustomFieldWidgetModel &field : c->filterableCustomFields()) {
+        below.append(getCustomFieldWidgetForm(field, &c->dataLines, false));
+    }
+    QPointer<RepairReportsController> guarded(c);
+    return openFilterPanel(
+        c->filterForm(),
+        [guarded] {
+            if (guarded)
+                guarded->filterHandler(false);
+        },
+        [guarded] {
+            if (!guarded)
+                return;
+            guarded->filterHandler(true);
+            guarded->getJobsheetsHandler();
+        },
+        this, below);
+}
