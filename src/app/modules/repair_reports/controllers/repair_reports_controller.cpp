@@ -263,8 +263,9 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
     c.add(
         u"Phone Number"_s, u"phoneNumber"_s, 10,
         [](const M &s) {
-            return s.customer && s.customer->phone ? grid::GridValue(QString::number(*s.customer->phone))
-                                                   : grid::GridValue();
+            return s.customer && s.customer->phone
+                       ? grid::GridValue(QString::number(*s.customer->phone))
+                       : grid::GridValue();
         },
         centre | frozen);
     c.drawn(
@@ -289,7 +290,9 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
         centre | frozen);
     c.add(
         u"Device Model"_s, u"deviceModel"_s, 10,
-        [text](const M &s) { return s.deviceModel ? text(s.deviceModel->name) : grid::GridValue(); },
+        [text](const M &s) {
+            return s.deviceModel ? text(s.deviceModel->name) : grid::GridValue();
+        },
         centre | frozen);
     c.add(
         u"Brand"_s, u"brand"_s, 10,
@@ -345,7 +348,9 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
           [text](const M &s) { return text(s.commentByTechnician); });
     c.add(
         u"Estimated Cost"_s, u"estCost"_s, 20,
-        [](const M &s) { return s.estimatedCost ? grid::GridValue(*s.estimatedCost) : grid::GridValue(); },
+        [](const M &s) {
+            return s.estimatedCost ? grid::GridValue(*s.estimatedCost) : grid::GridValue();
+        },
         number);
     c.add(u"Check List"_s, u"checkList"_s, 20, &checkList);
     return c;
