@@ -182,6 +182,32 @@ private Q_SLOTS:
                                                            .arg(size.height()));
     }
 
+    // The cards take their room in the screen's first layout: a card whose face came after
+    // the layout stood at no size, so the first frames (and a grab) showed an empty strip where
+    // the four alerts belong, and the page jumped once they came.
+    void cardsStandInTheFirstLayout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void cardsStandInTheFirstLayout()
+    {
+        QFETCH(QSize, size);
+        RepairNotificationSettingsView *view = open(size);
+        QVERIFY(view);
+        const QRect screen = view->rect();
+        for (TooggleSwichCardV2 *card : view->switches()) {
+            QVERIFY2(card->isVisible(), qPrintable(card->objectName()));
+            QCOMPARE(card->size(), card->tile()->size());
+            const QRect at(card->mapTo(view, QPoint(0, 0)), card->size());
+            QVERIFY2(screen.contains(at), qPrintable(card->objectName()));
+        }
+        // Large windows put three cards a row, small ones one.
+        const QList<TooggleSwichCardV2 *> cards = view->switches();
+        QCOMPARE(cards.at(1)->y() == cards.at(0)->y(), size.width() >= 768);
+    }
+
     // Esc leaves the screen.
     void escBack()
     {
