@@ -21,6 +21,7 @@
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,8 +151,11 @@ private Q_SLOTS:
     // The cells: a check list's lines joined, "N/A" without one, nothing for what is absent.
     void rows()
     {
+        // "Batch Update" has no picture: none is looked for.
+        QTest::failOnWarning(QRegularExpression(u"icons/\\.svg"_s));
         RepairDeviceModelsView *view = open();
         QVERIFY(view);
+        (void)m_s.navigator->window()->grab();
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/model"_s).size(), 1);
         const QStringList lists = repair_test::column(view->grid(), u"checkList"_s);
         QCOMPARE(lists.at(0), u"Screen,Battery"_s);
@@ -409,8 +413,17 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.endsWith(R"("device":"d1","checkList":""})"));
         QVERIFY(m_s.toasts().contains(AlertType::success, u"Imported Successfully"_s));
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/model"_s).size(), 1);
+        // The file imported goes with its letters: a second Save sends nothing again.
+        QCOMPARE(c->pickedFile(), QString());
+        QCOMPARE(c->sheetColumns(), QStringList());
+        QCOMPARE(c->nameColumn(), QString());
+        QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
+        QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
 
         // A file that is neither: named, the letters kept, nothing sent.
+        c->pickedFile = csv;
+        QCoro::waitFor(c->getHeadersFromExcel());
         const QString junk = dir.filePath(u"photo.xlsx"_s);
         QFile bad(junk);
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -425,8 +438,9 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
 
-        // Cleared: "Please select a file".
+        // Cleared: the letters go too, and "Please select a file".
         c->clearPickedFile();
+        QCOMPARE(c->nameColumn.choices().size(), 0);
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
     }
