@@ -15,12 +15,14 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/master_grid.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/spreadsheet/cell_reference.h"
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -443,6 +445,38 @@ private Q_SLOTS:
         QCOMPARE(c->nameColumn.choices().size(), 0);
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+    }
+
+    // After an import through the panel the grid has the focus again without a cell chosen: the
+    // first Esc leaves the page (it let go of a cell the grid had picked by itself).
+    void escAfterImport()
+    {
+        PageStack::push(routes::repairs);
+        RepairDeviceModelsView *view = open();
+        QVERIFY(view);
+        RepairDeviceModelsController *c = controller();
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(u"models.csv"_s);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name,Brand\nG7,Motorola\n");
+        file.close();
+        CustomDialogue *box = repair_device_models::openImport(c, view);
+        auto *panel = box ? box->findChild<DialogFrame *>() : nullptr;
+        QVERIFY(panel);
+        c->pickedFile = csv;
+        QCoro::waitFor(c->getHeadersFromExcel());
+        c->nameColumn = u"A"_s;
+        c->brandColumn = u"B"_s;
+        c->importDevice = pickedDevice(u"d1"_s, u"Mobile phone"_s);
+        m_s.server().onJson(u"POST"_s, u"repair/model/import"_s, 200, R"({"success":true})");
+        QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_VERIFY(m_s.toasts().contains(AlertType::success, u"Imported Successfully"_s));
+        view->grid()->view()->setFocus();
+        QTRY_VERIFY(view->grid()->view()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(m_s.navigator->currentRoute(), routes::repairs.toString());
     }
 
     // Light and dark at both sizes: the grid with a tick, the import and batch panels.

@@ -16,6 +16,7 @@
 #include "support/test_main.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -37,6 +38,31 @@ QJsonObject storedRepair(const QString &file)
                                      : data.toObject();
     return settings.value(u"repair"_s).toObject();
 }
+
+// Counts the paint events of each card and of what it holds.
+class CardPaints : public QObject
+{
+public:
+    explicit CardPaints(QList<TooggleSwichCardV2 *> cards)
+        : m_cards(std::move(cards))
+    {}
+    QHash<int, int> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        for (int i = 0; i < m_cards.size(); ++i)
+            if (m_cards.at(i) == widget || m_cards.at(i)->isAncestorOf(widget))
+                ++painted[i];
+        return false;
+    }
+
+private:
+    QList<TooggleSwichCardV2 *> m_cards;
+};
 
 } // namespace
 
@@ -114,6 +140,31 @@ private Q_SLOTS:
         QTRY_COMPARE(storedRepair(prefsFile()).value(u"repairNotification"_s).toObject(), expected);
         QVERIFY(m_s.server().requests().isEmpty());
         QVERIFY(m_s.toasts().texts().isEmpty());
+    }
+
+    // A switch flipped redraws its own card: the other cards are neither made again nor
+    // painted, though the value is written to the settings the page reads.
+    void aSwitchRedrawsItsCardOnly()
+    {
+        RepairNotificationSettingsView *view = open();
+        QVERIFY(view);
+        view->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QList<TooggleSwichTile *> faces;
+        for (TooggleSwichCardV2 *card : view->switches())
+            faces.append(card->tile());
+        QTest::qWait(50);
+        CardPaints paints(view->switches());
+        qApp->installEventFilter(&paints);
+        flip(view->switches().at(1));
+        QTRY_VERIFY(paints.painted.value(1) > 0);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&paints);
+        for (int i = 0; i < faces.size(); ++i) {
+            QCOMPARE(view->switches().at(i)->tile(), faces.at(i));
+            if (i != 1)
+                QVERIFY2(paints.painted.value(i) == 0, qPrintable(QString::number(i)));
+        }
     }
 
     // A stored record shows its values; a placeholder on an empty field gives " $phone"; Save
