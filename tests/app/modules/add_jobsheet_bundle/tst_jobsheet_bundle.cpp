@@ -369,6 +369,38 @@ private Q_SLOTS:
         PageStack::push(routes::addJobsheetBundle);
         QTest::qWait(100);
         look_test::saveScreenshot(m_s.navigator.get(), u"add-jobsheet-bundle-"_s + suffix);
+        // The dialogs over the entry, which large windows show.
+        if (auto *entry = m_s.navigator->findChild<AddJobsheetBundleLargeScreenView *>();
+            entry && entry->isVisible()) {
+            m_s.server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, foundCustomer);
+            m_s.server().on(u"GET"_s, u"repair/suggestion/get/all"_s,
+                            {.status = 200,
+                             .body = R"({"success":true,"data":[)"
+                                     R"({"_id":"g1","type":"complaints","title":"Battery"}]})"});
+            job_sheet_dialogs::searchCustomers(
+                {.owner = Container::find<AddJobsheetBundleController>(),
+                 .customers = &Container::find<AddJobsheetBundleController>()->customers,
+                 .search =
+                     [](const QString &text) {
+                         Container::find<AddJobsheetBundleController>()->searchCustomersHandler(
+                             text);
+                     },
+                 .choose = {}},
+                entry);
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QTest::qWait(700);
+            look_test::saveScreenshot(m_s.navigator.get(),
+                                      u"add-jobsheet-bundle-customers-"_s + suffix);
+            CustomDialogue::topmost()->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
+            entry->findChild<QAbstractButton *>(u"complaintSuggestions"_s)->click();
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QTest::qWait(100);
+            look_test::saveScreenshot(m_s.navigator.get(),
+                                      u"add-jobsheet-bundle-suggestions-"_s + suffix);
+            CustomDialogue::topmost()->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
+        }
         PageStack::push(routes::repairBundleDetails, {.bundle = sampleBundle(4)});
         QTest::qWait(100);
         look_test::saveScreenshot(m_s.navigator.get(), u"repair-bundle-details-"_s + suffix);
