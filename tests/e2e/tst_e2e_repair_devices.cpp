@@ -257,18 +257,14 @@ private:
         heldClick(found);
         return true;
     }
-    // Esc until the frame shows: after an import, with the models grid focused, the first Esc
-    // does not leave the page (a second does).
+    // One Esc, to whatever has the focus, shows the frame again (after an import too, with the
+    // models grid focused).
     bool backToRepairs()
     {
-        for (int tries = 0; tries < 3; ++tries) {
-            QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : navigator(),
-                            Qt::Key_Escape);
-            if (QTest::qWaitFor(
-                    [this] { return visibleIn<RepairsFrame>(m_window.get()) != nullptr; }, 1500))
-                return true;
-        }
-        return false;
+        QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : navigator(),
+                        Qt::Key_Escape);
+        return QTest::qWaitFor(
+            [this] { return visibleIn<RepairsFrame>(m_window.get()) != nullptr; }, stepWaitMs);
     }
     RepairDevicesView *devicesPage()
     {

@@ -46,6 +46,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/toast_overlay.h"
 #include "app/widgets/tooggle_swich_card_v2.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -137,6 +138,9 @@ private:
     SettingsController *controller() const { return Container::find<SettingsController>(); }
     // Clicks the tile of a section in the list beside the sections, and waits for its page.
     QWidget *choose(const QString &title);
+    // Closes the toasts still shown, as a user would, so that none stands over what is clicked
+    // next (the pages' drag-to-scroll hands a press on to the widget under the pointer).
+    void closeToasts();
     // The visible card of that title on the page shown.
     TooggleSwichCardV2 *card(const QString &title) const;
     // The MPIN pad on screen, once it shows `title`.
@@ -193,6 +197,21 @@ QWidget *TestE2eSettings::choose(const QString &title)
         }
     }
     return nullptr;
+}
+
+void TestE2eSettings::closeToasts()
+{
+    const auto shown = [] {
+        QList<ToastCard *> cards;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (ToastCard *card : window->findChildren<ToastCard *>())
+                if (card->isVisible())
+                    cards.append(card);
+        return cards;
+    };
+    for (ToastCard *card : shown())
+        QTest::mouseClick(card->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(shown().isEmpty());
 }
 
 TooggleSwichCardV2 *TestE2eSettings::card(const QString &title) const
@@ -522,6 +541,8 @@ void TestE2eSettings::theFakePrinterIsAddedAndSaved()
 
     QWidget *section = choose(u"Printer"_s);
     QVERIFY(qobject_cast<PrinterSettingsView *>(section));
+    // A failure toast of the case before can still stand over the tile on a loaded machine.
+    closeToasts();
     QTest::mouseClick(visibleIn<QAbstractButton>(section, u"printersTile"_s), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor(
         [this] { return qobject_cast<PrintersView *>(navigator()->currentWidget()); }, stepWaitMs));

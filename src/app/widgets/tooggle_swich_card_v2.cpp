@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int cardWidth = 350;
+constexpr int largeHeight = 90;
+constexpr int smallHeight = 100;
 
 SvgPicture *marker(const QString &icon, const QString &tip, QWidget *parent)
 {
@@ -116,11 +118,11 @@ void TooggleSwichTile::paintEvent(QPaintEvent *)
 }
 
 TooggleSwichLarge::TooggleSwichLarge(Options options, QWidget *parent)
-    : TooggleSwichTile(std::move(options), 90, 15, parent)
+    : TooggleSwichTile(std::move(options), largeHeight, 15, parent)
 {}
 
 TooggleSwichSmall::TooggleSwichSmall(Options options, QWidget *parent)
-    : TooggleSwichTile(std::move(options), 100, 16, parent)
+    : TooggleSwichTile(std::move(options), smallHeight, 16, parent)
 {}
 
 TooggleSwichCardV2::TooggleSwichCardV2(Options options, QWidget *parent)
@@ -147,6 +149,14 @@ void TooggleSwichCardV2::setValue(bool value)
     m_options.value = value;
     if (m_tile)
         m_tile->setValue(value);
+}
+
+QSize TooggleSwichCardV2::sizeHint() const
+{
+    if (m_tile)
+        return m_tile->size();
+    const bool small = screenSizeClassForWidth(windowWidthOf(this)) == ScreenSizeClass::small;
+    return {cardWidth, small ? smallHeight : largeHeight};
 }
 
 // Only a crossing of the limit builds the other card; a resize within a class keeps this one.

@@ -101,6 +101,11 @@ public:
     TooggleSwichTile *tile() const { return m_tile; }
     bool isSmall() const;
 
+    // The size of the face shown, or of the one the window's width will choose before the face
+    // is made: the card takes its room in the page's first layout, not a frame later.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 private:
     void showFitting();
 

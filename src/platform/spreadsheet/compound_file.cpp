@@ -253,6 +253,27 @@ QByteArray containerFor(const QByteArray &workbookStream)
     return out;
 }
 
+QByteArray withEmptyTextsBlank(QByteArray stream)
+{
+    constexpr quint16 label = 0x0204;
+    constexpr quint16 blank = 0x0201;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const quint16 type = u16(stream, at);
+        const quint16 length = u16(stream, at + 2);
+        const qsizetype body = at + 4;
+        if (body + length > stream.size()) {
+            break;
+        }
+        // Row, column, format, then the text: its count of characters first.
+        if (type == label && length >= 8 && u16(stream, body + 6) == 0) {
+            stream[at] = char(blank & 0xFF);
+            stream[at + 1] = char(blank >> 8);
+        }
+        at = body + length;
+    }
+    return stream;
+}
+
 QHash<QString, QHash<quint32, BoolErr>> boolErrCells(const QByteArray &stream)
 {
     QHash<QString, QHash<quint32, BoolErr>> sheets;

@@ -19,6 +19,12 @@ std::optional<QByteArray> workbookStream(const QByteArray &file);
 // the 4096-byte minimum for them).
 QByteArray containerFor(const QByteArray &workbookStream);
 
+// The stream with every text cell of no characters (a LABEL record) made an empty cell (a
+// BLANK record) of the same length. freexl stops at such a cell, which SheetJS writes for an
+// empty text, and then finds no sheets at all; the lengths stay, so every offset the stream
+// holds still points where it did.
+QByteArray withEmptyTextsBlank(QByteArray workbookStream);
+
 struct BoolErr
 {
     bool isError = false;

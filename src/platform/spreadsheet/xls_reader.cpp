@@ -734,12 +734,14 @@ ReadResult read(const QByteArray &bytes, const ReadLimits &limits, const RowHand
         ChildResult child = readInChildProcess(bytes, limits);
         // freexl refuses some containers that hold a sound workbook stream: one kept in the
         // mini stream, where small workbooks written by SheetJS and others live, or one whose
-        // name another writer spelt in capitals. The same stream in a container of our own
-        // making, in regular sectors and under the usual name, reads.
+        // name another writer spelt in capitals; and it finds no sheets in a stream holding an
+        // empty text cell. The same stream in a container of our own making, in regular
+        // sectors and under the usual name, its empty texts written as empty cells, reads.
         const bool workbookFound = isBiff8(stream);
         if (stream && child.finished && workbookFound && child.message.startsWith('E') &&
             child.message != refusal(FREEXL_INSUFFICIENT_MEMORY)) {
-            child = readInChildProcess(compoundfile::containerFor(*stream), limits);
+            child = readInChildProcess(
+                compoundfile::containerFor(compoundfile::withEmptyTextsBlank(*stream)), limits);
         }
         if (!child.finished) {
             qCWarning(spreadsheetLog) << "xls refused: the reading process did not finish";

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void sheetJsWorkbook_data();
     void sheetJsWorkbook();
     void soundWorkbookFreexlRefuses();
+    void emptyTextCell();
     void damagedFiles_data();
     void damagedFiles();
 };
@@ -56,6 +57,22 @@ void TestXlsReader::soundWorkbookFreexlRefuses()
     const ReadResult result = readXls(container);
     QVERIFY2(result.ok(), qPrintable(result.error));
     valuessheet::check(result.workbook.sheets.at(0), false);
+}
+
+// SheetJS writes an empty text as a text of no characters; the engine stopped there and found
+// no sheets, so a sound workbook was refused. The cell reads as empty, the rest as written.
+void TestXlsReader::emptyTextCell()
+{
+    const ReadResult result = readXls(valuessheet::fixture(u"sheetjs-empty-text.xls"_s));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.workbook.sheets.size(), 1);
+    QStringList texts;
+    for (const Cell &cell : result.workbook.sheets.at(0).cells)
+        texts.append(u"%1%2=%3"_s.arg(cell.column).arg(cell.row).arg(cell.text()));
+    texts.sort();
+    QCOMPARE(texts,
+             (QStringList{u"00=Name"_s, u"01=Redmi 13C"_s, u"02=3310"_s, u"10=Brand"_s,
+                          u"11=Xiaomi"_s, u"12=Nokia"_s, u"20=Description"_s, u"22=Classic"_s}));
 }
 
 void TestXlsReader::damagedFiles_data()

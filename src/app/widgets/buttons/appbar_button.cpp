@@ -26,6 +26,9 @@ QString appBarIconPath(const QString &icon)
 
 void drawAppBarGlyph(QPainter &p, const QString &icon, const QPointF &centre, qreal dpr)
 {
+    // An action without a picture ("Batch Update") shows its title only.
+    if (icon.isEmpty())
+        return;
     const QImage image =
         SvgPicture::renderAsset(appBarIconPath(icon), QSizeF(appBarGlyph, appBarGlyph), dpr,
                                 ThemeHelper::roles().onPrimary);

@@ -345,6 +345,19 @@ bool GridTableView::stepAction(bool back)
     return true;
 }
 
+// Only the keyboard's way into the grid (Tab, Backtab) starts at its first cell. Focus given back
+// when a dialog closes, or set by the program, picks no cell: the user chose none, and Escape
+// would spend itself letting that cell go instead of leaving the page.
+void GridTableView::focusInEvent(QFocusEvent *event)
+{
+    const bool keyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    const bool hadCell = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!keyboard && !hadCell && currentIndex().isValid() && selectionModel())
+        selectionModel()->clearCurrentIndex();
+}
+
 void GridTableView::keyPressEvent(QKeyEvent *event)
 {
     if (m_actionColumn >= 0 && state() != EditingState) {

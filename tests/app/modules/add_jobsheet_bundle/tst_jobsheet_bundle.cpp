@@ -2,6 +2,7 @@
 // so and keeps them), the phone search, the details page of a bundle handed to it (and empty
 // without one), the small windows' desktop page, and the job-card wizard's steps.
 #include "../repairs/repairs_test_support.h"
+#include "app/modules/add_job_sheet/views/job_sheet_dialogs.h"
 #include "app/modules/add_jobsheet_bundle/add_jobsheet_bundle_screens.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/add_jobsheet_bundle/views/add_jobsheet_bundle_view.h"
@@ -9,14 +10,20 @@
 #include "app/modules/jobcard_wizard/views/jobcard_wizard_view.h"
 #include "app/modules/repair_bundle_details/repair_bundle_details_screens.h"
 #include "app/modules/repair_bundle_details/views/repair_bundle_details_view.h"
+#include "app/modules/repair_complaints/repair_complaints_screens.h"
+#include "app/modules/repair_conditions/repair_conditions_screens.h"
 #include "app/routes/arguments/repairs.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/tap_area.h"
 #include "support/test_main.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +93,8 @@ private Q_SLOTS:
         registerAddJobsheetBundleScreens();
         registerRepairBundleDetailsScreens();
         registerJobcardWizardScreens();
+        registerRepairComplaintsScreens();
+        registerRepairConditionsScreens();
     }
     void init()
     {
@@ -206,6 +215,76 @@ private Q_SLOTS:
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s).isEmpty(), !told.isEmpty());
     }
 
+    // The title bar's "Search Customer" opens the entry's customer dialog over this screen: it
+    // searches as typed, a tapped account fills the name and phone and becomes the customer.
+    // The complaint and condition buttons open the suggestion dialog (its lists asked at the
+    // first opening); a "+" appends the title to that field and the dialog stays.
+    void dialogs()
+    {
+        m_s.server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, foundCustomer);
+        m_s.server().on(u"GET"_s, u"repair/suggestion/get/all"_s,
+                        {.status = 200,
+                         .body = R"({"success":true,"data":[)"
+                                 R"({"_id":"g1","type":"complaints","title":"Battery"},)"
+                                 R"({"_id":"g2","type":"complaints","title":"Screen"},)"
+                                 R"({"_id":"g3","type":"conditions","title":"Scratched"}]})"});
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        AddJobsheetBundleLargeScreenView *view = openEntry();
+        QVERIFY(view);
+        auto *c = Container::find<AddJobsheetBundleController>();
+        QAbstractButton *search = nullptr;
+        for (auto *button : view->findChildren<QAbstractButton *>())
+            if (button->isVisible() && (button->text() == u"Search Customer"_s ||
+                                        button->accessibleName() == u"Search Customer"_s))
+                search = button;
+        QVERIFY(search);
+        search->click();
+        SearchCustomersView *dialog = nullptr;
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    (dialog = CustomDialogue::topmost()->findChild<SearchCustomersView *>()));
+        QTest::keyClicks(dialog->searchField()->findChild<QLineEdit *>(), u"Mee"_s);
+        QTRY_VERIFY(!m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s).isEmpty() &&
+                    m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s)
+                            .last()
+                            .query.queryItemValue(u"search"_s) == u"Mee"_s);
+        QTRY_COMPARE(dialog->cards().size(), 1);
+        auto *card = dialog->cards().first()->findChild<TapArea *>(u"accountCard"_s);
+        if (!card)
+            card = qobject_cast<TapArea *>(dialog->cards().first());
+        QVERIFY(card);
+        Q_EMIT card->tapped();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(view->nameField()->text(), u"Meera"_s);
+        QCOMPARE(view->phoneField()->text(), u"9847012345"_s);
+        QCOMPARE(c->customer().id.value_or(QString()), u"c7"_s);
+
+        const auto pick = [&](const QString &button, const QString &title) {
+            auto *open = view->findChild<QAbstractButton *>(button);
+            QVERIFY(open);
+            open->click();
+            CustomDialogue *box = nullptr;
+            QTRY_VERIFY((box = CustomDialogue::topmost()) &&
+                        box->findChild<SearchComplaintsView *>());
+            auto *list = box->findChild<SearchComplaintsView *>();
+            QWidget *row = nullptr;
+            for (QWidget *shown : list->rows())
+                if (look_test::shownTexts(shown).contains(title))
+                    row = shown;
+            QVERIFY2(row, qPrintable(title));
+            for (int i = 0; i < 2; ++i)
+                row->findChild<QAbstractButton *>(u"addSuggestion"_s)->click();
+            QCOMPARE(CustomDialogue::topmost(), box);
+            box->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
+        };
+        pick(u"complaintSuggestions"_s, u"Screen"_s);
+        QCOMPARE(view->complaintField()->text(), u"Screen,Screen"_s);
+        pick(u"conditionSuggestions"_s, u"Scratched"_s);
+        QCOMPARE(view->conditionField()->text(), u"Scratched,Scratched"_s);
+        // The lists were asked once, at the first opening.
+        QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/suggestion/get/all"_s).size(), 2);
+    }
+
     // The bundle handed to the details page: its number, customer, the day before with its age
     // and a card per sheet; none handed: the empty state.
     void details()
@@ -290,6 +369,38 @@ private Q_SLOTS:
         PageStack::push(routes::addJobsheetBundle);
         QTest::qWait(100);
         look_test::saveScreenshot(m_s.navigator.get(), u"add-jobsheet-bundle-"_s + suffix);
+        // The dialogs over the entry, which large windows show.
+        if (auto *entry = m_s.navigator->findChild<AddJobsheetBundleLargeScreenView *>();
+            entry && entry->isVisible()) {
+            m_s.server().onJson(u"GET"_s, u"accounts/search/v2"_s, 200, foundCustomer);
+            m_s.server().on(u"GET"_s, u"repair/suggestion/get/all"_s,
+                            {.status = 200,
+                             .body = R"({"success":true,"data":[)"
+                                     R"({"_id":"g1","type":"complaints","title":"Battery"}]})"});
+            job_sheet_dialogs::searchCustomers(
+                {.owner = Container::find<AddJobsheetBundleController>(),
+                 .customers = &Container::find<AddJobsheetBundleController>()->customers,
+                 .search =
+                     [](const QString &text) {
+                         Container::find<AddJobsheetBundleController>()->searchCustomersHandler(
+                             text);
+                     },
+                 .choose = {}},
+                entry);
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QTest::qWait(700);
+            look_test::saveScreenshot(m_s.navigator.get(),
+                                      u"add-jobsheet-bundle-customers-"_s + suffix);
+            CustomDialogue::topmost()->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
+            entry->findChild<QAbstractButton *>(u"complaintSuggestions"_s)->click();
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QTest::qWait(100);
+            look_test::saveScreenshot(m_s.navigator.get(),
+                                      u"add-jobsheet-bundle-suggestions-"_s + suffix);
+            CustomDialogue::topmost()->reject();
+            QTRY_VERIFY(!CustomDialogue::topmost());
+        }
         PageStack::push(routes::repairBundleDetails, {.bundle = sampleBundle(4)});
         QTest::qWait(100);
         look_test::saveScreenshot(m_s.navigator.get(), u"repair-bundle-details-"_s + suffix);

@@ -15,12 +15,15 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/master_grid.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/spreadsheet/cell_reference.h"
 #include "support/found.h"
 #include "support/test_main.h"
 
+#include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,8 +153,11 @@ private Q_SLOTS:
     // The cells: a check list's lines joined, "N/A" without one, nothing for what is absent.
     void rows()
     {
+        // "Batch Update" has no picture: none is looked for.
+        QTest::failOnWarning(QRegularExpression(u"icons/\\.svg"_s));
         RepairDeviceModelsView *view = open();
         QVERIFY(view);
+        (void)m_s.navigator->window()->grab();
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/model"_s).size(), 1);
         const QStringList lists = repair_test::column(view->grid(), u"checkList"_s);
         QCOMPARE(lists.at(0), u"Screen,Battery"_s);
@@ -409,8 +415,17 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.endsWith(R"("device":"d1","checkList":""})"));
         QVERIFY(m_s.toasts().contains(AlertType::success, u"Imported Successfully"_s));
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"repair/model"_s).size(), 1);
+        // The file imported goes with its letters: a second Save sends nothing again.
+        QCOMPARE(c->pickedFile(), QString());
+        QCOMPARE(c->sheetColumns(), QStringList());
+        QCOMPARE(c->nameColumn(), QString());
+        QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
+        QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+        QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
 
         // A file that is neither: named, the letters kept, nothing sent.
+        c->pickedFile = csv;
+        QCoro::waitFor(c->getHeadersFromExcel());
         const QString junk = dir.filePath(u"photo.xlsx"_s);
         QFile bad(junk);
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -425,10 +440,43 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QCOMPARE(m_s.requestsTo(u"POST"_s, u"repair/model/import"_s).size(), 1);
 
-        // Cleared: "Please select a file".
+        // Cleared: the letters go too, and "Please select a file".
         c->clearPickedFile();
+        QCOMPARE(c->nameColumn.choices().size(), 0);
         QVERIFY(!QCoro::waitFor(c->importStep3Handler()));
         QVERIFY(m_s.toasts().contains(AlertType::error, u"Please select a file"_s));
+    }
+
+    // After an import through the panel the grid has the focus again without a cell chosen: the
+    // first Esc leaves the page (it let go of a cell the grid had picked by itself).
+    void escAfterImport()
+    {
+        PageStack::push(routes::repairs);
+        RepairDeviceModelsView *view = open();
+        QVERIFY(view);
+        RepairDeviceModelsController *c = controller();
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(u"models.csv"_s);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name,Brand\nG7,Motorola\n");
+        file.close();
+        CustomDialogue *box = repair_device_models::openImport(c, view);
+        auto *panel = box ? box->findChild<DialogFrame *>() : nullptr;
+        QVERIFY(panel);
+        c->pickedFile = csv;
+        QCoro::waitFor(c->getHeadersFromExcel());
+        c->nameColumn = u"A"_s;
+        c->brandColumn = u"B"_s;
+        c->importDevice = pickedDevice(u"d1"_s, u"Mobile phone"_s);
+        m_s.server().onJson(u"POST"_s, u"repair/model/import"_s, 200, R"({"success":true})");
+        QTest::mouseClick(panel->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QTRY_VERIFY(m_s.toasts().contains(AlertType::success, u"Imported Successfully"_s));
+        view->grid()->view()->setFocus();
+        QTRY_VERIFY(view->grid()->view()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(m_s.navigator->currentRoute(), routes::repairs.toString());
     }
 
     // Light and dark at both sizes: the grid with a tick, the import and batch panels.

@@ -16,6 +16,7 @@
 #include "support/test_main.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
@@ -37,6 +38,31 @@ QJsonObject storedRepair(const QString &file)
                                      : data.toObject();
     return settings.value(u"repair"_s).toObject();
 }
+
+// Counts the paint events of each card and of what it holds.
+class CardPaints : public QObject
+{
+public:
+    explicit CardPaints(QList<TooggleSwichCardV2 *> cards)
+        : m_cards(std::move(cards))
+    {}
+    QHash<int, int> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        for (int i = 0; i < m_cards.size(); ++i)
+            if (m_cards.at(i) == widget || m_cards.at(i)->isAncestorOf(widget))
+                ++painted[i];
+        return false;
+    }
+
+private:
+    QList<TooggleSwichCardV2 *> m_cards;
+};
 
 } // namespace
 
@@ -116,6 +142,31 @@ private Q_SLOTS:
         QVERIFY(m_s.toasts().texts().isEmpty());
     }
 
+    // A switch flipped redraws its own card: the other cards are neither made again nor
+    // painted, though the value is written to the settings the page reads.
+    void aSwitchRedrawsItsCardOnly()
+    {
+        RepairNotificationSettingsView *view = open();
+        QVERIFY(view);
+        view->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QList<TooggleSwichTile *> faces;
+        for (TooggleSwichCardV2 *card : view->switches())
+            faces.append(card->tile());
+        QTest::qWait(50);
+        CardPaints paints(view->switches());
+        qApp->installEventFilter(&paints);
+        flip(view->switches().at(1));
+        QTRY_VERIFY(paints.painted.value(1) > 0);
+        QTest::qWait(50);
+        qApp->removeEventFilter(&paints);
+        for (int i = 0; i < faces.size(); ++i) {
+            QCOMPARE(view->switches().at(i)->tile(), faces.at(i));
+            if (i != 1)
+                QVERIFY2(paints.painted.value(i) == 0, qPrintable(QString::number(i)));
+        }
+    }
+
     // A stored record shows its values; a placeholder on an empty field gives " $phone"; Save
     // keeps the switches and stores the template, then asks for a restart.
     void templateSave()
@@ -180,6 +231,32 @@ private Q_SLOTS:
                                                            .arg(dark ? u"dark"_s : u"light"_s)
                                                            .arg(size.width())
                                                            .arg(size.height()));
+    }
+
+    // The cards take their room in the screen's first layout: a card whose face came after
+    // the layout stood at no size, so the first frames (and a grab) showed an empty strip where
+    // the four alerts belong, and the page jumped once they came.
+    void cardsStandInTheFirstLayout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void cardsStandInTheFirstLayout()
+    {
+        QFETCH(QSize, size);
+        RepairNotificationSettingsView *view = open(size);
+        QVERIFY(view);
+        const QRect screen = view->rect();
+        for (TooggleSwichCardV2 *card : view->switches()) {
+            QVERIFY2(card->isVisible(), qPrintable(card->objectName()));
+            QCOMPARE(card->size(), card->tile()->size());
+            const QRect at(card->mapTo(view, QPoint(0, 0)), card->size());
+            QVERIFY2(screen.contains(at), qPrintable(card->objectName()));
+        }
+        // Large windows put three cards a row, small ones one.
+        const QList<TooggleSwichCardV2 *> cards = view->switches();
+        QCOMPARE(cards.at(1)->y() == cards.at(0)->y(), size.width() >= 768);
     }
 
     // Esc leaves the screen.

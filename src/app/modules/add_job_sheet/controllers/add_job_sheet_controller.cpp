@@ -12,6 +12,7 @@
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/voucher_series_dropdown.h"
+#include "app/modules/add_job_sheet/controllers/repair_suggestion_search.h"
 #include "app/modules/repair_complaints/controllers/repair_suggestions_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
@@ -603,22 +604,7 @@ void AddJobSheetController::chooseCustomer(const AccountModel &account)
 QList<RepairSuggestionModel> AddJobSheetController::suggestions(const QString &type,
                                                                 const QString &text) const
 {
-    RepairSuggestionsController *master = nullptr;
-    if (type == u"complaints")
-        master = Container::find<RepairComplaintsController>();
-    else if (type == u"conditions")
-        master = Container::find<RepairConditionsController>();
-    if (!master)
-        return {};
-    const QList<RepairSuggestionModel> all = master->dataList();
-    if (text.isEmpty())
-        return all;
-    QList<RepairSuggestionModel> found;
-    for (const RepairSuggestionModel &s : all) {
-        if (s.title.value_or(QString()).toLower().contains(text.toLower()))
-            found.append(s);
-    }
-    return found;
+    return matchingRepairSuggestions(type, text);
 }
 
 void AddJobSheetController::addSuggestion(const QString &type, const QString &title)

@@ -57,8 +57,12 @@ QWidget *accountCard(const AccountModel &account)
 } // namespace
 
 SearchCustomersView::SearchCustomersView(AddJobSheetController &controller, QWidget *parent)
+    : SearchCustomersView(job_sheet_dialogs::customerSearchOf(controller), parent)
+{}
+
+SearchCustomersView::SearchCustomersView(job_sheet_dialogs::CustomerSearch source, QWidget *parent)
     : QWidget(parent)
-    , m_c(&controller)
+    , m_source(std::move(source))
 {
     setObjectName(u"searchCustomersView"_s);
     CustomInputFormField::Options options;
@@ -67,10 +71,9 @@ SearchCustomersView::SearchCustomersView(AddJobSheetController &controller, QWid
     options.maxLine = 1;
     options.autofocus = true;
     options.prefixIcon = QIcon(u":/assets/icons/search.svg"_s);
-    const QPointer<AddJobSheetController> guard(m_c);
-    options.onChanged = [guard](const QString &text) {
-        if (guard)
-            guard->searchCustomersHandler(text);
+    options.onChanged = [this](const QString &text) {
+        if (m_source.owner && m_source.search)
+            m_source.search(text);
     };
     m_search = new CustomInputFormField(options);
     m_search->setObjectName(u"customerSearch"_s);
@@ -84,16 +87,18 @@ SearchCustomersView::SearchCustomersView(AddJobSheetController &controller, QWid
                   {16, 16, 16, 16});
     ArrowFocus::install(this);
     setFocusProxy(m_search);
-    connect(&controller.customers, &RxBase::changed, this, &SearchCustomersView::showCustomers);
+    if (m_source.customers)
+        connect(m_source.customers, &RxBase::changed, this, &SearchCustomersView::showCustomers);
     showCustomers();
-    controller.searchCustomersHandler(QString());
+    if (m_source.owner && m_source.search)
+        m_source.search(QString());
 }
 
 SearchCustomersView::~SearchCustomersView()
 {
     // The next opening starts from every account.
-    if (m_c)
-        m_c->searchCustomersHandler(QString());
+    if (m_source.owner && m_source.search)
+        m_source.search(QString());
 }
 
 QList<QWidget *> SearchCustomersView::cards() const
@@ -107,9 +112,9 @@ void SearchCustomersView::showCustomers()
         delete item->widget();
         delete item;
     }
-    if (!m_c)
+    if (!m_source.owner || !m_source.customers)
         return;
-    const QList<AccountModel> &found = m_c->customers();
+    const QList<AccountModel> found = (*m_source.customers)();
     if (found.isEmpty()) {
         auto *empty = new QWidget;
         empty->setObjectName(u"noCustomers"_s);
@@ -127,8 +132,8 @@ void SearchCustomersView::showCustomers()
         if (!tap)
             tap = qobject_cast<TapArea *>(card);
         connect(tap, &TapArea::tapped, this, [this, account] {
-            if (m_c)
-                m_c->chooseCustomer(account);
+            if (m_source.owner && m_source.choose)
+                m_source.choose(account);
             ui::closeSurface(this);
         });
         m_rows->addWidget(card);
@@ -138,8 +143,13 @@ void SearchCustomersView::showCustomers()
 
 SearchComplaintsView::SearchComplaintsView(AddJobSheetController &controller, QString type,
                                            QWidget *parent)
+    : SearchComplaintsView(job_sheet_dialogs::suggestionPickOf(controller), std::move(type), parent)
+{}
+
+SearchComplaintsView::SearchComplaintsView(job_sheet_dialogs::SuggestionPick source, QString type,
+                                           QWidget *parent)
     : QWidget(parent)
-    , m_c(&controller)
+    , m_source(std::move(source))
     , m_type(std::move(type))
 {
     setObjectName(u"searchComplaintsView"_s);
@@ -179,16 +189,15 @@ void SearchComplaintsView::searchHandler(const QString &text)
         delete item->widget();
         delete item;
     }
-    if (!m_c)
+    if (!m_source.owner || !m_source.find)
         return;
-    const QPointer<AddJobSheetController> guard(m_c);
-    for (const RepairSuggestionModel &s : m_c->suggestions(m_type, text)) {
+    for (const RepairSuggestionModel &s : m_source.find(m_type, text)) {
         const QString title = s.title.value_or(QString());
         IconButtonV2Options look;
         look.icon = u":/assets/icons/plus.svg"_s;
-        look.onTap = [guard, type = m_type, title] {
-            if (guard)
-                guard->addSuggestion(type, title);
+        look.onTap = [source = m_source, type = m_type, title] {
+            if (source.owner && source.add)
+                source.add(type, title);
         };
         auto *add = new IconButtonV2(look);
         add->setObjectName(u"addSuggestion"_s);
@@ -202,17 +211,46 @@ void SearchComplaintsView::searchHandler(const QString &text)
 
 namespace job_sheet_dialogs {
 
+CustomerSearch customerSearchOf(AddJobSheetController &controller)
+{
+    AddJobSheetController *c = &controller;
+    return {.owner = c,
+            .customers = &c->customers,
+            .search = [c](const QString &text) { c->searchCustomersHandler(text); },
+            .choose = [c](const AccountModel &account) { c->chooseCustomer(account); }};
+}
+
+SuggestionPick suggestionPickOf(AddJobSheetController &controller)
+{
+    AddJobSheetController *c = &controller;
+    return {
+        .owner = c,
+        .find = [c](const QString &type,
+                    const QString &text) { return c->suggestions(type, text); },
+        .add = [c](const QString &type, const QString &title) { c->addSuggestion(type, title); }};
+}
+
 void searchCustomers(AddJobSheetController &controller, QWidget *context)
 {
-    DialogFrame::present(new SearchCustomersView(controller),
+    searchCustomers(customerSearchOf(controller), context);
+}
+
+void searchCustomers(CustomerSearch source, QWidget *context)
+{
+    DialogFrame::present(new SearchCustomersView(std::move(source)),
                          {.box = DialogFrame::share(0.5, 0.8), .sheetWhenSmall = true}, context);
 }
 
 void suggestions(AddJobSheetController &controller, const QString &type, QWidget *context)
 {
+    suggestions(suggestionPickOf(controller), type, context);
+}
+
+void suggestions(SuggestionPick source, const QString &type, QWidget *context)
+{
     const bool small = isMobileScreen(context);
     DialogFrame::present(
-        new SearchComplaintsView(controller, type),
+        new SearchComplaintsView(std::move(source), type),
         {.box = small ? DialogFrame::share(0.8, 0.6) : DialogFrame::share(1.0 / 3.0, 1.0 / 3.0)},
         context);
 }

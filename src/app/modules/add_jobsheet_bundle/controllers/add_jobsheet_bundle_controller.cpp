@@ -1,8 +1,12 @@
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 
+#include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
+#include "app/modules/repair_complaints/controllers/repair_suggestions_controller.h"
+#include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/utils/start_task.h"
 
 #include <QPointer>
 
@@ -17,6 +21,10 @@ AddJobsheetBundleController::AddJobsheetBundleController()
     JobSheetBundleModel fresh;
     fresh.serviceType = u"Carry in"_s;
     bundle = fresh;
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(500);
+    connect(&m_searchTimer, &QTimer::timeout, this,
+            [this] { startTask(searchCustomers(m_searchText, ++m_searchSerial)); });
 }
 
 JobSheetModel AddJobsheetBundleController::freshLine()
@@ -54,6 +62,39 @@ QCoro::Task<> AddJobsheetBundleController::handlePhoneNumberSearch()
     } else if (focusName) {
         focusName();
     }
+}
+
+void AddJobsheetBundleController::searchCustomersHandler(const QString &text)
+{
+    m_searchText = text.trimmed();
+    m_searchTimer.start();
+}
+
+QCoro::Task<> AddJobsheetBundleController::searchCustomers(QString text, int serial)
+{
+    QPointer self(this);
+    const api::Query query{{u"search"_s, text}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
+    const api::Result<api::Page<AccountModel>> found =
+        co_await MasterServices::searchAccounts(api::selectedLocationId(), query);
+    // A slower, earlier search never replaces the results of a later one.
+    if (!self || serial != m_searchSerial || !found)
+        co_return;
+    if (!found->records.isEmpty())
+        customers.assign(found->records);
+}
+
+QCoro::Task<> AddJobsheetBundleController::loadSuggestions()
+{
+    if (m_suggestionsLoaded)
+        co_return;
+    m_suggestionsLoaded = true;
+    QPointer self(this);
+    if (auto *complaints = Container::find<RepairComplaintsController>())
+        co_await complaints->getData();
+    if (!self)
+        co_return;
+    if (auto *conditions = Container::find<RepairConditionsController>())
+        co_await conditions->getData();
 }
 
 void AddJobsheetBundleController::takeCustomer(const AccountModel &account)

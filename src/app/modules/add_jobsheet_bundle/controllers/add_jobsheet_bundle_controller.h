@@ -7,6 +7,7 @@
 #include "app/data/models/user_model.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -26,6 +27,8 @@ public:
     Rx<JobSheetModel> jobSheet;
     Rx<UserModel> servicer;
     Rx<JobSheetBundleModel> bundle;
+    // The customer dialog's results.
+    RxList<AccountModel> customers;
 
     Rx<QString> phoneController;
     Rx<QString> nameController;
@@ -41,8 +44,14 @@ public:
 
     // The customer of the phone field: "Please enter customer phone first" when it is blank.
     QCoro::Task<> handlePhoneNumberSearch();
+    // The customer dialog's search, 500 ms after the last change; only the latest reply applies
+    // and one without hits leaves the results shown.
+    void searchCustomersHandler(const QString &text);
     // A customer chosen in a dialog: the name and phone fields take its own.
     void takeCustomer(const AccountModel &account);
+    // The complaint and condition masters the suggestion dialog offers, asked at its first
+    // opening on this screen (later openings show the lists kept).
+    QCoro::Task<> loadSuggestions();
     void chooseDevice(const RepairDeviceModel &device);
     void chooseModel(const RepairDeviceModelModel &model);
     void checkListInit();
@@ -55,4 +64,10 @@ public:
 
 private:
     static JobSheetModel freshLine();
+    QCoro::Task<> searchCustomers(QString text, int serial);
+
+    QTimer m_searchTimer;
+    QString m_searchText;
+    int m_searchSerial = 0;
+    bool m_suggestionsLoaded = false;
 };

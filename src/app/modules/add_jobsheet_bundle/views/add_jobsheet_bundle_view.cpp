@@ -4,6 +4,8 @@
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/quick_add_dialogs.h"
+#include "app/modules/add_job_sheet/controllers/repair_suggestion_search.h"
+#include "app/modules/add_job_sheet/views/job_sheet_dialogs.h"
 #include "app/modules/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/routes/page_stack.h"
@@ -15,8 +17,7 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/customer_dropdown_search.h"
-#include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_beside.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/user_dropdown_search.h"
@@ -62,6 +63,39 @@ QWidget *section(const QString &title, QWidget *body)
     return ui::bordered(box);
 }
 
+job_sheet_dialogs::CustomerSearch customerSearch(C *c)
+{
+    return {.owner = c,
+            .customers = &c->customers,
+            .search = [c](const QString &text) { c->searchCustomersHandler(text); },
+            .choose = [c](const AccountModel &account) { c->takeCustomer(account); }};
+}
+
+job_sheet_dialogs::SuggestionPick suggestionPick(C *c)
+{
+    return {.owner = c,
+            .find = &matchingRepairSuggestions,
+            .add = [c](const QString &type, const QString &title) {
+                c->appendSuggestion(type, title);
+            }};
+}
+
+// The suggestion dialog once the masters' lists are there (the first opening asks for them).
+QCoro::Task<> openSuggestions(QPointer<C> c, QString type, QPointer<QWidget> context)
+{
+    if (!c)
+        co_return;
+    co_await c->loadSuggestions();
+    if (c && context)
+        job_sheet_dialogs::suggestions(suggestionPick(c), type, context);
+}
+
+// A field with its suggestion button beside it.
+QWidget *withSuggestions(QWidget *field, IconButtonV2 *button)
+{
+    return ui::widget(ui::row({ui::Item(field).grow(1), ui::aligned(button, Qt::AlignTop)}, 4));
+}
+
 // A Rx text and its field kept together.
 void bind(CustomInputFormField *field, Rx<QString> &value, QObject *context)
 {
@@ -99,18 +133,8 @@ AddJobsheetBundleLargeScreenView::AddJobsheetBundleLargeScreenView(QWidget *pare
     RepairsController *r = repairs();
 
     addAction(u"Search Customer"_s, u"search"_s, [this, c] {
-        auto *picker =
-            new CustomerDropDownSearch(QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
-        picker->setObjectName(u"bundleCustomerSearch"_s);
-        const QPointer<CustomerDropDownSearch> guard(picker);
-        picker->onSelected([c, guard](const AccountModel &account) {
-            if (c)
-                c->takeCustomer(account);
-            if (guard)
-                ui::closeSurface(guard);
-        });
-        DialogFrame::show(u"Search Customer"_s, picker, DialogFrame::atOnce([] { return true; }),
-                          {.width = 520}, this);
+        if (c)
+            job_sheet_dialogs::searchCustomers(customerSearch(c), this);
     });
     addAction(u"Add Customer"_s, u"person_add"_s, [this, c] {
         addAccountDialog(
@@ -174,6 +198,14 @@ AddJobsheetBundleLargeScreenView::AddJobsheetBundleLargeScreenView(QWidget *pare
     bind(m_complaint, c->complaintController, this);
     m_condition = field(u"Condition"_s, 3);
     bind(m_condition, c->conditionController, this);
+    const auto suggestionButton = [this, c](const QString &name, const QString &type) {
+        return ui::besideButton(name, u":/assets/icons/plus.svg"_s,
+                                [this, c, type] { startTask(openSuggestions(c, type, this)); });
+    };
+    QWidget *complaints =
+        withSuggestions(m_complaint, suggestionButton(u"complaintSuggestions"_s, u"complaints"_s));
+    QWidget *conditions =
+        withSuggestions(m_condition, suggestionButton(u"conditionSuggestions"_s, u"conditions"_s));
     auto *servicer = new UserDropDownSearch(users());
     servicer->setObjectName(u"bundleServicer"_s);
     servicer->onSelected([c](const UserModel &user) {
@@ -209,11 +241,11 @@ AddJobsheetBundleLargeScreenView::AddJobsheetBundleLargeScreenView(QWidget *pare
          ui::row(
              {ui::Item(ui::formRow(r ? r->getProblemReportedByCustomerLabel()
                                      : u"Problem Reported By Customer"_s,
-                                   m_complaint))
+                                   complaints))
                   .grow(1),
               ui::Item(
                   ui::formRow(r ? r->getProductConditionLabel() : u"Condition Of The Product"_s,
-                              m_condition))
+                              conditions))
                   .grow(1),
               ui::Item(ui::formRow(r ? r->getServicerLabel() : u"Servicer"_s, servicer)).grow(1)},
              16),

@@ -24,6 +24,7 @@ public:
     CustomInputFormField *nameField() const { return m_name; }
     CustomInputFormField *serialField() const { return m_serial; }
     CustomInputFormField *complaintField() const { return m_complaint; }
+    CustomInputFormField *conditionField() const { return m_condition; }
     SaveButton *saveButton() const { return m_save; }
     SaveButton *addButton() const { return m_add; }
 

@@ -243,9 +243,14 @@ QCoro::Task<> RepairDeviceModelsController::getHeadersFromExcel()
     sheetColumns = model_import::offeredColumns(*book);
 }
 
+// The letters and the columns chosen belong to the file: they go with it.
 void RepairDeviceModelsController::clearPickedFile()
 {
     pickedFile = QString();
+    nameColumn = QString();
+    brandColumn = QString();
+    descriptionColumn = QString();
+    sheetColumns = QStringList();
 }
 
 QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler()
@@ -302,6 +307,8 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler()
     if (!self || !kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, u"Imported Successfully"_s);
+    // The rows are stored: a second Save must not send them again.
+    clearPickedFile();
     co_await getModelsHandler(false);
     co_return true;
 }
