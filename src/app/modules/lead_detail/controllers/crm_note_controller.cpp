@@ -102,6 +102,8 @@ QCoro::Task<bool> CrmNoteController::saveHandler()
         loading.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error());
     if (!*kept || !**kept)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? u"Update Success"_s : u"Success"_s);
