@@ -69,6 +69,8 @@ QCoro::Task<> CrmNoteController::uploadImage(QString path)
     fields["folder"] = codec::toJsonString(u"crm_note_"_s + m_note.parent.value_or(QString()));
     const QString form = QString::fromStdString(boost::json::serialize(fields));
     const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (!self) {
         loading.keep();
         co_return;
