@@ -87,7 +87,7 @@ private Q_SLOTS:
 
     // What each write answers and says: the client's text on a failure, then the call's own;
     // "success": false is an answer, told only where the call has a text for it. The category
-    // and inventory calls tell nothing (their screens do).
+    // and inventory calls and the variation masters' tell nothing (their screens do).
     void writesAnswerAndTell_data()
     {
         QTest::addColumn<QString>("call");
@@ -126,7 +126,7 @@ private Q_SLOTS:
         row("variation refused", u"postVariation"_s, u"POST"_s, u"variation"_s, 200, refused, false,
             {});
         row("variation unanswered", u"postVariation"_s, u"POST"_s, u"variation"_s, 500, down,
-            std::nullopt, {u"Server down"_s, u"Variation Creating Failed"_s});
+            std::nullopt, {});
         row("batch update", u"bulkUpdateProducts"_s, u"PATCH"_s,
             u"inventory/products/batch-update"_s, 200, refused, true, {});
         row("batch update unanswered", u"bulkUpdateProducts"_s, u"PATCH"_s,
