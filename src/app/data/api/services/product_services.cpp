@@ -136,14 +136,12 @@ QCoro::Task<api::Result<QList<BrandModel>>> ProductServices::getBrands()
 
 QCoro::Task<api::Result<BrandModel>> ProductServices::postBrand(QByteArray brand)
 {
-    return catalogue_calls::record<BrandModel>(u"POST"_s, u"brand"_s, std::move(brand),
-                                               u"Brand Creating Failed"_s);
+    return api::sendFor<BrandModel>(u"POST"_s, u"brand"_s, std::move(brand));
 }
 
 QCoro::Task<api::Result<BrandModel>> ProductServices::editBrand(QByteArray brand)
 {
-    return catalogue_calls::record<BrandModel>(u"PATCH"_s, u"brand"_s, std::move(brand),
-                                               u"Brand Update Failed"_s);
+    return api::sendFor<BrandModel>(u"PATCH"_s, u"brand"_s, std::move(brand));
 }
 
 QCoro::Task<api::Result<QList<UnitModel>>> ProductServices::getUnits(QString text)

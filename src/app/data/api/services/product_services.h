@@ -12,13 +12,16 @@
 
 // The products of the catalogue, their brands, units, variation masters and variation lines.
 // A failed call has been told when it comes back: the client's text, then the call's own where
-// it has one; but the variation masters' calls, whose failures come back untold for their
-// screen to tell (the client's text, then product_failures' name of what failed). Bodies are the
+// it has one; but the variation masters' calls and the brand writes, whose failures come back
+// untold for their screen to tell (the client's text, then product_failures' name of what
+// failed). Bodies are the
 // caller's JSON texts, sent as they are; `location` is the session's selected location at the
 // moment of the call.
 namespace product_failures {
 inline const QString variationCreated = QStringLiteral("Variation Creating Failed");
 inline const QString variationUpdated = QStringLiteral("Variation Update Failed");
+inline const QString brandCreated = QStringLiteral("Brand Creating Failed");
+inline const QString brandUpdated = QStringLiteral("Brand Update Failed");
 } // namespace product_failures
 
 class ProductServices
@@ -53,9 +56,9 @@ public:
                                                                                   QString filePath);
     // GET "brand".
     static QCoro::Task<api::Result<QList<BrandModel>>> getBrands();
-    // POST "brand" {"name"}: the brand made ("Brand Creating Failed").
+    // POST "brand" {"name"}: the brand made (a failure untold: product_failures::brandCreated).
     static QCoro::Task<api::Result<BrandModel>> postBrand(QByteArray brand);
-    // PATCH "brand" {"name", "id"}: the brand as changed ("Brand Update Failed").
+    // PATCH "brand" {"name", "id"}: the brand as changed (a failure untold: brandUpdated).
     static QCoro::Task<api::Result<BrandModel>> editBrand(QByteArray brand);
     // GET "unit?search=<text trimmed>".
     static QCoro::Task<api::Result<QList<UnitModel>>> getUnits(QString text);
