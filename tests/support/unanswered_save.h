@@ -138,4 +138,18 @@ inline void check(SessionFixture &fixture, const Entry &entry, Answers &answers,
     QVERIFY(fixture.toasts().texts().value(0).endsWith(u"nothing was sent again."_s));
 }
 
+// A save the server refused with its reason (a 422): told once, in the server's words; the
+// entry keeps its form and looks nothing up.
+inline void refusedOnce(SessionFixture &fixture, const Entry &entry,
+                        const std::function<bool()> &kept)
+{
+    fixture.server().onJson(u"POST"_s, entry.post, 422,
+                            R"({"success":false,"response":"Stock is locked"})");
+    fixture.toasts().clear();
+    QVERIFY(!QCoro::waitFor(entry.save()));
+    QCOMPARE(fixture.toasts().texts(), QStringList{u"Stock is locked"_s});
+    QVERIFY(kept());
+    QVERIFY(fixture.requestsTo(u"GET"_s, entry.lookUp).isEmpty());
+}
+
 } // namespace unanswered_save

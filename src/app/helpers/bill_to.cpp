@@ -1,5 +1,6 @@
 #include "app/helpers/bill_to.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/settings_getters.h"
 #include "app/session/session_state.h"
@@ -33,6 +34,8 @@ QCoro::Task<std::optional<AccountModel>> defaultPosCustomer()
     api::Query query{{u"id"_s, id}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
     api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(locationId(), std::move(query));
+    if (!found)
+        api::failureToast(found.error());
     if (!found || found->records.isEmpty())
         co_return std::nullopt;
     co_return found->records.first();

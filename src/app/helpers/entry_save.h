@@ -69,6 +69,17 @@ QString checkFailedText(const Words &words);
 // name says that the server cannot be reached and nothing was saved).
 void tellFailure(const api::Error &error);
 
+// The load's result, its failure told once as tellFailure tells it: for a call handed to what
+// reads only the result (an entry's document, through entry_screen::loadDocument).
+template<typename R>
+QCoro::Task<api::Result<R>> told(QCoro::Task<api::Result<R>> load)
+{
+    api::Result<R> result = co_await std::move(load);
+    if (!result)
+        tellFailure(result.error());
+    co_return result;
+}
+
 // A reply the service read as "not saved" without a text of the server's (no "success" true):
 // nothing is told, the form is kept.
 api::Error quietRefusal();
@@ -125,6 +136,29 @@ keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service)
 {
     return [service = std::move(service)](R record) {
         return keptOnceTaken<R>(service, std::move(record));
+    };
+}
+
+// As keptOnceTaken, over a service that returns its failures untold: a failure reaches the save
+// as it came, which tells it once (a time-out as one that may have been saved); a reply that did
+// not take the record (no "success" true) is told by nothing, the form kept.
+template<typename R>
+QCoro::Task<api::Result<R>> keptIfTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service,
+                                        R record)
+{
+    api::Result<bool> taken = co_await service(record);
+    if (!taken)
+        co_return taken.error();
+    if (!*taken)
+        co_return quietRefusal();
+    co_return record;
+}
+template<typename R>
+std::function<QCoro::Task<api::Result<R>>(R)>
+keptIfTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service)
+{
+    return [service = std::move(service)](R record) {
+        return keptIfTaken<R>(service, std::move(record));
     };
 }
 

@@ -24,7 +24,8 @@ static PickerMember<CrmContactModel> crmContactMember()
                 [](QString trimmed) {
                     return CrmServices::searchContacts({{u"search"_s, trimmed}});
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 CrmContactDropDownSearch::CrmContactDropDownSearch(PickerOptions options, QWidget *parent)

@@ -27,7 +27,8 @@ static PickerMember<AccountModel> customerMember(const QStringList &types)
                         api::selectedLocationId(),
                         {{u"search"_s, trimmed}, {u"type"_s, types.join(u',')}});
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 CustomerDropDownSearch::CustomerDropDownSearch(QStringList accountTypes, PickerOptions options,

@@ -23,7 +23,8 @@ static PickerMember<AccountModel> customerMultiSelectMember()
                 return MasterServices::searchAccounts(api::selectedLocationId(),
                                                       {{u"search"_s, trimmed}, {u"type"_s, {}}});
             },
-        .same = [](const AccountModel &a, const AccountModel &b) { return a.id == b.id; }};
+        .same = [](const AccountModel &a, const AccountModel &b) { return a.id == b.id; },
+        .tellsFailure = true};
 }
 
 CustomerMultiSelectDropdownSearch::CustomerMultiSelectDropdownSearch(RxList<AccountModel> *selected,

@@ -437,7 +437,7 @@ private Q_SLOTS:
     }
 
     // The account form takes the server's record as the saved account; a refusal at status 200
-    // must not pass for one.
+    // must not pass for one, and comes back with the server's reason for the screen to tell.
     void createdAccountIsTheServersRecord_data()
     {
         QTest::addColumn<int>("status");
@@ -472,6 +472,10 @@ private Q_SLOTS:
         QCOMPARE(saved.ok(), !id.isEmpty());
         if (saved)
             QCOMPARE(saved->id, std::optional(id));
+        // Told by nothing here: the screens tell the failure as it came, once.
+        QVERIFY(toastLines().isEmpty());
+        if (!saved)
+            api::failureToast(saved.error());
         // An unreadable record is shown with the client's own text, whatever it says.
         QStringList shown = toastLines();
         if (toasts == QStringList{u"error: "_s} && shown.size() == 1)
@@ -661,7 +665,13 @@ private Q_SLOTS:
             QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {}));
         QCOMPARE(business.kind(), api::ErrorKind::refused);
         QVERIFY(toastLines().isEmpty());
-        QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));
+        // The upload's too; its screens tell it by "Update Failed" alone.
+        const api::Result<MediaModel> media =
+            QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {}));
+        QVERIFY(!media);
+        QVERIFY(api::isAnsweredRefusal(media.error()));
+        QVERIFY(toastLines().isEmpty());
+        api::failureToast(media.error(), media_failures::told());
         QCOMPARE(toastLines(), QStringList{u"error: Update Failed"_s});
     }
 };

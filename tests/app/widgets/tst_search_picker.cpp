@@ -256,22 +256,29 @@ void TestSearchPicker::failedSearchKeepsThePreviousResults()
     QVERIFY(m_toasts.contains(AlertType::error, u"Search is down"_s));
 }
 
-// A failed search is told once, in the server's words, whether its service tells it (the CRM
-// contacts) or the picker does (the cost centres and categories).
+// A failed search is told once, by the picker, in the server's words; a search the server
+// refused with status 200 ("success" false) finds nothing and is told by nothing.
 void TestSearchPicker::failedSearchIsToldOnce_data()
 {
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QString>("path");
-    QTest::newRow("contact") << u"contact"_s << u"crm/contact/search"_s;
-    QTest::newRow("cost centre") << u"cost centre"_s << u"cost-centre/get/all"_s;
-    QTest::newRow("cost category") << u"cost category"_s << u"cost-centre/category/get/all"_s;
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("told"); // the error toast, empty for none
+    const QString down = u"Search is down"_s;
+    QTest::newRow("contact") << u"contact"_s << u"crm/contact/search"_s << 500 << down;
+    QTest::newRow("contact refused") << u"contact"_s << u"crm/contact/search"_s << 200 << QString();
+    QTest::newRow("cost centre") << u"cost centre"_s << u"cost-centre/get/all"_s << 500 << down;
+    QTest::newRow("cost category")
+        << u"cost category"_s << u"cost-centre/category/get/all"_s << 500 << down;
 }
 
 void TestSearchPicker::failedSearchIsToldOnce()
 {
     QFETCH(QString, picker);
     QFETCH(QString, path);
-    m_server->onJson(u"GET"_s, path, 500, R"({"success":false,"response":"Search is down"})");
+    QFETCH(int, status);
+    QFETCH(QString, told);
+    m_server->onJson(u"GET"_s, path, status, R"({"success":false,"response":"Search is down"})");
     PickerWindow w;
     SearchPickerBase *p = nullptr;
     if (picker == u"contact"_s)
@@ -284,8 +291,10 @@ void TestSearchPicker::failedSearchIsToldOnce()
     QTest::keyClicks(p->lineEdit(), u"o"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
     QTRY_VERIFY(!p->isLoading());
-    QCOMPARE(m_toasts.toasts(),
-             (QList<ToastRecorder::Toast>{{AlertType::error, u"Search is down"_s}}));
+    QList<ToastRecorder::Toast> expected;
+    if (!told.isEmpty())
+        expected.append({AlertType::error, told});
+    QCOMPARE(m_toasts.toasts(), expected);
     QCOMPARE(p->optionCount(), 0);
 }
 

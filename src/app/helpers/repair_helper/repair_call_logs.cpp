@@ -148,6 +148,8 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler()
         editing ? CrmServices::updateFollowUpLog(sent, followUpLog.id.value_or(QString()))
                 : CrmServices::createFollowUpLog(sent);
     const api::Result<bool> kept = co_await std::move(sending);
+    if (!kept)
+        api::failureToast(kept.error());
     if (!self || !kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success,

@@ -34,7 +34,8 @@ struct PickerMember
     // gives the tiles' height.
     std::function<void(QPainter &, const QRect &, const R &, bool highlighted)> paint = {};
     // Server pickers: whether a failed search is told here, in the standard text (the latest
-    // search's alone). Off over a service that still tells its own failures (named in
+    // search's alone); a search the server refused with status 200 finds nothing, told by
+    // nothing. Off over a service that still tells its own failures (named in
     // scripts/checks); a member over a service that returns them untold says true.
     bool tellsFailure = false;
 };

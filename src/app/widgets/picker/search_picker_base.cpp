@@ -728,6 +728,6 @@ void SearchPickerBase::hideEvent(QHideEvent *event)
 namespace picker_detail {
 void tellFailure(const api::Error &error)
 {
-    api::failureToast(error);
+    api::failureToast(error, api::FailureToast::on().refusalAs(QString()));
 }
 } // namespace picker_detail

@@ -263,6 +263,18 @@ private Q_SLOTS:
         QVERIFY(m_fixture->requestsTo(u"POST"_s, u"landed-cost/create"_s).isEmpty());
     }
 
+    void refusedVoucherIsToldOnce()
+    {
+        auto c = std::make_unique<AddLandedCostVoucherController>();
+        prepare(*c);
+        QVERIFY(c->calculateLandedCostHandler());
+        unanswered_save::refusedOnce(*m_fixture,
+                                     {.post = u"landed-cost/create"_s,
+                                      .lookUp = u"landed-cost/get"_s,
+                                      .save = [&] { return c->saveHandler(); }},
+                                     [&] { return c->itemLines.size() == 2; });
+    }
+
     // A voucher whose answer never came is kept and looked for among the location's latest
     // vouchers before it is sent again.
     void unansweredVoucher_data() { unanswered_save::rows(); }

@@ -167,6 +167,18 @@ private Q_SLOTS:
             answers, [&] { return c->adjustmentLines.size() == 1; });
     }
 
+    void refusedCountIsToldOnce()
+    {
+        AddStockAdjustmentController c;
+        c.onInit(std::nullopt);
+        QVERIFY(count(c, u"P1"_s, 10, 50, u"8"_s));
+        unanswered_save::refusedOnce(*m_fixture,
+                                     {.post = u"inventory/physical-stock-voucher/create"_s,
+                                      .lookUp = u"inventory/physical-stock-voucher/get/all"_s,
+                                      .save = [&] { return c.saveButtonHandler(); }},
+                                     [&] { return c.adjustmentLines.size() == 1; });
+    }
+
     // −2 at 50 and 2 at 20: −60, the writer's keys, the day at the hour of saving.
     void aCountIsPosted()
     {

@@ -297,6 +297,18 @@ private Q_SLOTS:
                  QStringList{u"Stock Journal Voucher Saved Successfully"_s});
     }
 
+    void refusedJournalIsToldOnce()
+    {
+        auto c = std::make_unique<AddStockJournalController>();
+        start(*c);
+        QVERIFY(addLine(*c, u"Consumed"_s, journalFixture(u"one in stock here"_s), u"2"_s));
+        unanswered_save::refusedOnce(*m_fixture,
+                                     {.post = u"inventory/stock-journal/create"_s,
+                                      .lookUp = u"inventory/stock-journal/get/all"_s,
+                                      .save = [&] { return c->saveButtonHandler(); }},
+                                     [&] { return c->lines.size() == 1; });
+    }
+
     // A journal whose answer never came is kept and looked for among the consuming location's
     // latest journals before it is sent again.
     void unansweredJournal_data() { unanswered_save::rows(); }

@@ -140,8 +140,8 @@ private Q_SLOTS:
         QVERIFY(m_session.requestsTo(u"POST"_s, u"brand"_s).isEmpty());
     }
 
-    // Without a reply the dialog stays open with its text; Cancel then clears an edit, so the
-    // next "New Brand" starts empty.
+    // Without a reply the dialog stays open with its text, the failure told once; Cancel then
+    // clears an edit, so the next "New Brand" starts empty.
     void dialogKeepsTextOnFailureAndCancelResets()
     {
         AppNavigator navigator;
@@ -156,6 +156,7 @@ private Q_SLOTS:
         QVERIFY(frame);
         QTest::mouseClick(frame->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(m_session.toasts().texts().contains(u"Brand Creating Failed"_s));
+        QCOMPARE(m_session.toasts().texts(), (QStringList{u"down"_s, u"Brand Creating Failed"_s}));
         QCOMPARE(CustomDialogue::topmost(), dialog);
         QCOMPARE(m_c->nameInput(), u"Tata"_s);
         CustomDialogue::closeWith(dialog->view(), {});

@@ -1,3 +1,4 @@
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/product_services.h"
@@ -86,7 +87,7 @@ private Q_SLOTS:
 
     // What each write answers and says: the client's text on a failure, then the call's own;
     // "success": false is an answer, told only where the call has a text for it. The category
-    // calls tell nothing (the inventory screen does).
+    // and inventory calls and the variation masters' tell nothing (their screens do).
     void writesAnswerAndTell_data()
     {
         QTest::addColumn<QString>("call");
@@ -125,17 +126,15 @@ private Q_SLOTS:
         row("variation refused", u"postVariation"_s, u"POST"_s, u"variation"_s, 200, refused, false,
             {});
         row("variation unanswered", u"postVariation"_s, u"POST"_s, u"variation"_s, 500, down,
-            std::nullopt, {u"Server down"_s, u"Variation Creating Failed"_s});
+            std::nullopt, {});
         row("batch update", u"bulkUpdateProducts"_s, u"PATCH"_s,
             u"inventory/products/batch-update"_s, 200, refused, true, {});
         row("batch update unanswered", u"bulkUpdateProducts"_s, u"PATCH"_s,
-            u"inventory/products/batch-update"_s, 500, down, std::nullopt, {u"Server down"_s});
+            u"inventory/products/batch-update"_s, 500, down, std::nullopt, {});
         row("price group unanswered", u"deletePriceGroup"_s, u"DELETE"_s,
-            u"inventory/price-groups/delete/g1"_s, 500, down, std::nullopt,
-            {u"Server down"_s, u"Price Group Delete Failed"_s});
+            u"inventory/price-groups/delete/g1"_s, 500, down, std::nullopt, {});
         row("voucher deleted", u"deleteStockJournalVoucher"_s, u"DELETE"_s,
-            u"inventory/stock-journal/delete/v1"_s, 200, granted, true,
-            {u"Voucher Has Been Deleted"_s});
+            u"inventory/stock-journal/delete/v1"_s, 200, granted, true, {});
     }
     void writesAnswerAndTell()
     {
@@ -235,8 +234,11 @@ private Q_SLOTS:
         QVERIFY(product && product->has_value());
         QCOMPARE((*product)->path, std::optional(u"/f/p.png"_s));
         QVERIFY(m_session.toasts().isEmpty());
-        QVERIFY(!QCoro::waitFor(CategoryServices::categoryImageUpload(u"{}"_s, QString())));
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"Update Failed"_s});
+        const auto category =
+            QCoro::waitFor(CategoryServices::categoryImageUpload(u"{}"_s, QString()));
+        QVERIFY(!category);
+        QVERIFY(api::isAnsweredRefusal(category.error()));
+        QVERIFY(m_session.toasts().isEmpty());
     }
 
     void batchUpdateBody_data()

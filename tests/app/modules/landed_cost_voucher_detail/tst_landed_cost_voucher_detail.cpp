@@ -118,8 +118,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_visit->navigator->currentRoute(), routes::landedCostVouchers.toString());
     }
 
-    // A page opened without an id says so; a failed first load shows the failure with Retry,
-    // which asks again.
+    // A page opened without an id says so; a failed first load is told once and shows the
+    // failure with Retry, which asks again.
     void emptyAndFailed()
     {
         LandedCostVoucherDetailLargeView *page = open(QString());
@@ -130,9 +130,12 @@ private Q_SLOTS:
 
         m_visit->session->server().onJson(u"GET"_s, u"landed-cost/get/detail/lc8"_s, 500,
                                           R"({"success":false,"message":"Server down"})");
+        m_visit->session->toasts().clear();
         page = open(u"lc8"_s);
         QVERIFY(page);
         QTRY_COMPARE(page->state(), ScreenBase::State::error);
+        // Told once, in the client's text (the reply names no reason).
+        QCOMPARE(m_visit->session->toasts().texts(), QStringList{u"Something is wrong"_s});
         m_visit->session->server().onJson(u"GET"_s, u"landed-cost/get/detail/lc8"_s, 200,
                                           voucherReply);
         page->refresh();

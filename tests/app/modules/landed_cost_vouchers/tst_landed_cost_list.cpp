@@ -169,6 +169,37 @@ private Q_SLOTS:
             found(page, m_visit->navigator->findChild<LandedCostVoucherDetailLargeView *>()));
         QTRY_COMPARE(page->fieldText(u"Voucher No"_s), u"LC-0"_s);
     }
+
+    // A failed page and a failed delete are told once each: the page in the client's text, the
+    // page shown kept; the delete in the client's text and then "Voucher Delete Failed", the list
+    // not read again.
+    void failuresAreToldOnce()
+    {
+        QVERIFY(open());
+        LandedCostVouchersController *c = controller();
+        QTRY_COMPARE(c->vouchers.size(), 3);
+        session().server().onJson(u"GET"_s, u"landed-cost/get"_s, 500,
+                                  R"({"response":"Server down"})");
+        session().toasts().clear();
+        QCOMPARE(after([c] { c->getList(); }), u"pageNo=0&limit=25&location=L1"_s);
+        QTRY_VERIFY(c->vouchers.error() && !c->vouchers.isLoading());
+        QCOMPARE(session().toasts().texts(), QStringList{u"Server down"_s});
+        QCOMPARE(c->vouchers.size(), 3);
+
+        session().server().onJson(u"DELETE"_s, u"landed-cost/delete/lc1"_s, 500,
+                                  R"({"response":"Voucher is locked"})");
+        session().toasts().clear();
+        const qsizetype asked = queries().size();
+        bool done = false;
+        QCoro::connect(c->deleteHandler(c->vouchers.at(1)), this, [&done](bool) { done = true; });
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        dialog_test::button(question, u"Yes"_s)->click();
+        QTRY_VERIFY(done);
+        QCOMPARE(session().toasts().texts(),
+                 (QStringList{u"Voucher is locked"_s, u"Voucher Delete Failed"_s}));
+        QCOMPARE(queries().size(), asked);
+    }
 };
 
 ORVANE_TEST_MAIN(TstLandedCostList)

@@ -133,6 +133,23 @@ private Q_SLOTS:
                  u"sundry-debtors,sundry-creditors"_s);
     }
 
+    // The quick customer of a typed phone and name: a refused creation is told once, in the
+    // server's words, and nothing typed is lost.
+    void quickCustomerRefusedIsToldOnce()
+    {
+        m_fixture->server().onJson(u"POST"_s, u"accounts"_s, 400,
+                                   R"({"success":false,"response":"Duplicate phone"})");
+        PosV2Controller c;
+        c.customerPhoneController.setValue(u"9876543210"_s);
+        c.customerNameController.setValue(u"Ravi"_s);
+        m_fixture->toasts().clear();
+        QCoro::waitFor(c.quickCustomerHandler(false));
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Duplicate phone"_s});
+        QVERIFY(!c.selectedCustomer().id);
+        QCOMPARE(c.customerNameController.value(), u"Ravi"_s);
+        QVERIFY(!c.isLoading());
+    }
+
     void step2_data()
     {
         QTest::addColumn<bool>("admin");

@@ -16,6 +16,7 @@
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/look_test_support.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -203,6 +204,39 @@ private Q_SLOTS:
             m_session->requestsTo(u"DELETE"_s, u"inventory/price-groups/delete/g1"_s).size(), 1);
         QTRY_VERIFY(m_session->toasts().texts().contains(u"Deleted successfully"_s));
         QTRY_COMPARE(loads().size(), 2);
+    }
+
+    // Each failure is told once: the list's and a save's in the client's text, a delete's then
+    // with "Price Group Delete Failed"; the list is not read again.
+    void failuresAreToldOnce()
+    {
+        QVERIFY(open());
+        const QByteArray down = R"({"response":"Server down"})";
+        m_session->server().onJson(u"GET"_s, u"inventory/price-groups/get/all"_s, 500, down);
+        m_session->toasts().clear();
+        controller()->getData();
+        QTRY_VERIFY(controller()->priceGroups.error() && !controller()->priceGroups.isLoading());
+        QCOMPARE(m_session->toasts().texts(), QStringList{u"Server down"_s});
+
+        m_session->server().onJson(u"DELETE"_s, u"inventory/price-groups/delete/g1"_s, 500, down);
+        m_session->toasts().clear();
+        const qsizetype before = loads().size();
+        bool done = false;
+        QCoro::connect(controller()->deleteHandler(u"g1"_s), this, [&done] { done = true; });
+        CustomDialogue *question = nullptr;
+        QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
+        dialog_test::button(question, u"Yes"_s)->click();
+        QTRY_VERIFY(done);
+        QCOMPARE(m_session->toasts().texts(),
+                 (QStringList{u"Server down"_s, u"Price Group Delete Failed"_s}));
+        QCOMPARE(loads().size(), before);
+
+        m_session->server().onJson(u"POST"_s, u"inventory/price-groups/create"_s, 500, down);
+        AddPriceGroupController add;
+        add.nameInput.setValue(u"Retail"_s);
+        m_session->toasts().clear();
+        QVERIFY(!QCoro::waitFor(add.addPriceGroupHandler()));
+        QCOMPARE(m_session->toasts().texts(), QStringList{u"Server down"_s});
     }
 
     void looks_data() { look_test::addLookRows(); }

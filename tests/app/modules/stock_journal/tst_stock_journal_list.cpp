@@ -137,30 +137,35 @@ private Q_SLOTS:
     }
 
     // Without "Delete Stock Journals" nothing is asked; with it the question names the journal,
-    // "Yes" deletes it and the page loads again.
+    // "Yes" deletes it and the page loads again; a failed delete is told once and the page stays.
     void aJournalIsDeletedWithItsRightAndQuestion_data()
     {
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("told");
         const QStringList viewing{u"View All Stock Journals"_s};
-        QTest::newRow("no right") << viewing << QString()
+        const QStringList deleting = viewing + QStringList{u"Delete Stock Journals"_s};
+        QTest::newRow("no right") << viewing << QString() << 200
                                   << QStringList{u"You Are Not Authorized For This"_s};
-        QTest::newRow("yes") << (viewing + QStringList{u"Delete Stock Journals"_s}) << u"Yes"_s
+        QTest::newRow("yes") << deleting << u"Yes"_s << 200
                              << QStringList{u"Voucher Has Been Deleted"_s};
-        QTest::newRow("no") << (viewing + QStringList{u"Delete Stock Journals"_s}) << u"No"_s
-                            << QStringList{};
+        QTest::newRow("yes, failed")
+            << deleting << u"Yes"_s << 500 << QStringList{u"Server down"_s};
+        QTest::newRow("no") << deleting << u"No"_s << 200 << QStringList{};
     }
     void aJournalIsDeletedWithItsRightAndQuestion()
     {
         QFETCH(QStringList, rights);
         QFETCH(QString, answer);
+        QFETCH(int, status);
         QFETCH(QStringList, told);
         QVERIFY(open(rights));
         StockJournalsController *c = controller();
         QTRY_COMPARE(c->vouchers.size(), 25);
-        session().server().onJson(u"DELETE"_s, u"inventory/stock-journal/delete/j3"_s, 200,
-                                  R"({"success":true})");
+        session().server().onJson(u"DELETE"_s, u"inventory/stock-journal/delete/j3"_s, status,
+                                  status == 200 ? R"({"success":true})"
+                                                : R"({"response":"Server down"})");
         session().toasts().clear();
         bool done = false;
         QCoro::connect(c->deleteHandler(c->vouchers.at(3)), this, [&done](bool) { done = true; });
@@ -178,7 +183,22 @@ private Q_SLOTS:
         QCOMPARE(session().requestsTo(u"DELETE"_s, u"inventory/stock-journal/delete/j3"_s).size(),
                  deleted ? 1 : 0);
         QTRY_COMPARE(session().toasts().texts(), told);
-        QTRY_COMPARE(queries().size(), deleted ? 2 : 1);
+        QTRY_COMPARE(queries().size(), deleted && status == 200 ? 2 : 1);
+    }
+
+    // A page that failed is told once, in the client's text; the page shown stays.
+    void aFailedPageIsToldOnce()
+    {
+        QVERIFY(open());
+        StockJournalsController *c = controller();
+        QTRY_COMPARE(c->vouchers.size(), 25);
+        session().server().onJson(u"GET"_s, u"inventory/stock-journal/get/all"_s, 500,
+                                  R"({"response":"Server down"})");
+        session().toasts().clear();
+        c->refresh();
+        QTRY_VERIFY(c->vouchers.error() && !c->vouchers.isLoading());
+        QCOMPARE(session().toasts().texts(), QStringList{u"Server down"_s});
+        QCOMPARE(c->vouchers.size(), 25);
     }
 
     // The workbook of the page: its title, the grid's columns and no total line.

@@ -388,6 +388,16 @@ private Q_SLOTS:
         QCOMPARE(sent(u"POST"_s).size(), 1);
     }
 
+    void refusedTransferIsToldOnce()
+    {
+        auto c = ready();
+        unanswered_save::refusedOnce(*m_fixture,
+                                     {.post = u"stockTransfer"_s,
+                                      .lookUp = u"stockTransfer"_s,
+                                      .save = [&] { return c->saveHandler(); }},
+                                     [&] { return c->productLines.size() == 1; });
+    }
+
     // A transfer whose answer never came is kept and looked for among the stored transfers
     // before it is sent again.
     void unansweredTransfer_data() { unanswered_save::rows(); }

@@ -202,28 +202,34 @@ private Q_SLOTS:
     }
 
     // A delete asks the MPIN and the question; Yes sends the id and, on "success" true, says so
-    // and loads the list again; false says nothing and keeps it; No sends nothing.
+    // and loads the list again; false says nothing and keeps it, a failure is told once; No
+    // sends nothing.
     void deletes_data()
     {
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<int>("loads");
-        QTest::newRow("yes") << u"Yes"_s << QByteArray(R"({"success":true})")
+        QTest::newRow("yes") << u"Yes"_s << 200 << QByteArray(R"({"success":true})")
                              << QStringList{u"Voucher Has Been Deleted"_s} << 2;
-        QTest::newRow("refused") << u"Yes"_s << QByteArray(R"({"success":false})") << QStringList{}
-                                 << 1;
-        QTest::newRow("no") << u"No"_s << QByteArray(R"({"success":true})") << QStringList{} << 1;
+        QTest::newRow("refused") << u"Yes"_s << 200 << QByteArray(R"({"success":false})")
+                                 << QStringList{} << 1;
+        QTest::newRow("failed") << u"Yes"_s << 500 << QByteArray(R"({"response":"Server down"})")
+                                << QStringList{u"Server down"_s} << 1;
+        QTest::newRow("no") << u"No"_s << 200 << QByteArray(R"({"success":true})") << QStringList{}
+                            << 1;
     }
     void deletes()
     {
         QFETCH(QString, answer);
+        QFETCH(int, status);
         QFETCH(QByteArray, reply);
         QFETCH(QStringList, told);
         QFETCH(int, loads);
         QVERIFY(open(3, {u"View All Stock Transfers"_s}, true));
         QTRY_COMPARE(grid()->state().totalRows(), 3);
-        session().server().onJson(u"DELETE"_s, u"stockTransfer"_s, 200, reply);
+        session().server().onJson(u"DELETE"_s, u"stockTransfer"_s, status, reply);
         session().toasts().clear();
         auto *c = Container::find<StockTransferController>();
         QVERIFY(c);
@@ -241,6 +247,22 @@ private Q_SLOTS:
             QCOMPARE(sent.first().body, QByteArray(R"({"_id":"t2"})"));
         QTRY_COMPARE(session().requestsTo(u"GET"_s, u"stockTransfer"_s).size(), loads);
         QCOMPARE(session().toasts().texts(), told);
+    }
+
+    // A list that failed is told once, in the client's text; the rows shown stay.
+    void aFailedListIsToldOnce()
+    {
+        QVERIFY(open(3, {u"View All Stock Transfers"_s}, true));
+        QTRY_COMPARE(grid()->state().totalRows(), 3);
+        auto *c = Container::find<StockTransferController>();
+        QVERIFY(c);
+        session().server().onJson(u"GET"_s, u"stockTransfer"_s, 500,
+                                  R"({"response":"Server down"})");
+        session().toasts().clear();
+        c->transfers.reload();
+        QTRY_VERIFY(c->transfers.error() && !c->transfers.isLoading());
+        QCOMPARE(session().toasts().texts(), QStringList{u"Server down"_s});
+        QCOMPARE(c->transfers.size(), 3);
     }
 
     // The list's right, and the entry's rights for a new transfer and an edit.

@@ -101,7 +101,7 @@ class TstStoDetails : public QObject
 
     std::unique_ptr<entry_screen::Visit> m_visit;
 
-    bool open(const std::optional<QString> &id, bool mrpDisabled = false)
+    bool open(const std::optional<QString> &id, bool mrpDisabled = false, int status = 200)
     {
         m_visit = std::make_unique<entry_screen::Visit>();
         const bool started = m_visit->start(
@@ -111,7 +111,9 @@ class TstStoDetails : public QObject
                 fixture.session().businessSettings.update([mrpDisabled](BusinessSettings &s) {
                     s.inventorySettings.isMrpDisabled = mrpDisabled;
                 });
-                fixture.server().onJson(u"GET"_s, u"stock-transfer-order/get/*"_s, 200, orderReply);
+                fixture.server().onJson(
+                    u"GET"_s, u"stock-transfer-order/get/*"_s, status,
+                    status == 200 ? orderReply : QByteArray(R"({"response":"Server down"})"));
                 return true;
             },
             routes::stockTransferOrder);
@@ -191,6 +193,16 @@ private Q_SLOTS:
                              [](const FakeServer::Request &r) {
                                  return r.path.contains(u"stock-transfer-order"_s);
                              }));
+    }
+
+    // A failed load is told once: the client's text, then "STO Fetching Failed".
+    void aFailedLoadIsToldOnce()
+    {
+        QVERIFY(open(u"O1"_s, false, 500));
+        QTRY_VERIFY(controller() && controller()->order.error() &&
+                    !controller()->order.isLoading());
+        QCOMPARE(m_visit->session->toasts().texts(),
+                 (QStringList{u"Server down"_s, u"STO Fetching Failed"_s}));
     }
 
     // The order of the id at the location selected now: its header, its rows, the switch and

@@ -438,6 +438,19 @@ private Q_SLOTS:
         QCOMPARE(toasts().texts().last(), AddStockTransferOrderController::updated.toString());
     }
 
+    void refusedOrderIsToldOnce()
+    {
+        auto c = controller(route_args::AddStockTransferOrder{});
+        c->destinationLocation.load(stoLocation(u"L2"_s, u"Kochi"_s));
+        QVERIFY(c->selectProductHandler(mat()));
+        QVERIFY(c->confirmAddProductHandler(true));
+        unanswered_save::refusedOnce(*m_session,
+                                     {.post = u"stock-transfer-order/create"_s,
+                                      .lookUp = u"stock-transfer-order/get/all"_s,
+                                      .save = [&] { return c->saveButtonHandler(); }},
+                                     [&] { return c->itemLines.size() == 1; });
+    }
+
     // An order whose answer never came is kept and looked for among the location's latest
     // orders before it is sent again.
     void unansweredOrder_data() { unanswered_save::rows(); }

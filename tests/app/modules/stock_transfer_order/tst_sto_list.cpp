@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(StockTransferOrderController::statusColour(std::nullopt), roles.warning);
     }
 
-    // A refused load and a reply of the wrong shape keep the rows shown, with the client's
+    // A refused load and a reply of the wrong shape keep the rows shown, told once: the client's
     // toast and "STO Fetching Failed".
     void aFailedLoadKeepsTheRows_data()
     {
@@ -238,6 +238,7 @@ private Q_SLOTS:
         QTRY_COMPARE(session().toasts().texts().size(), 2);
         QCOMPARE(session().toasts().texts().last(), u"STO Fetching Failed"_s);
         QTRY_VERIFY(!controller()->orders.isLoading());
+        QCOMPARE(session().toasts().texts().size(), 2);
         QCOMPARE(grid()->state().rows().size(), 3);
         QCOMPARE(controller()->orders.size(), 3);
     }

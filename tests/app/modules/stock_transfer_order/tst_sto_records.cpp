@@ -187,16 +187,16 @@ private Q_SLOTS:
         QCOMPARE(server.requests().last().rawQuery, u"location=L1"_s);
     }
 
-    // A refused request, and a reply of the wrong shape, leave the client's toast and the
-    // service's own.
-    void failuresAreTold_data()
+    // A refused request, and a reply of the wrong shape, come back as failures, told by nothing
+    // (the screens tell them).
+    void failuresComeBackUntold_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("refused") << 500 << QByteArray(R"({"response":"Down"})");
         QTest::newRow("data a list") << 200 << QByteArray(R"({"data":[1,2]})");
     }
-    void failuresAreTold()
+    void failuresComeBackUntold()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
@@ -206,10 +206,7 @@ private Q_SLOTS:
         m_session->toasts().clear();
         QVERIFY(!QCoro::waitFor(STOServices::getAllVouchers(u"pageNo=0"_s)));
         QVERIFY(!QCoro::waitFor(STOServices::getVoucherData(u"x"_s)));
-        const QStringList texts = m_session->toasts().texts();
-        QCOMPARE(texts.size(), 4);
-        QCOMPARE(texts[1], u"STO Fetching Failed"_s);
-        QCOMPARE(texts[3], u"STO Fetching Failed"_s);
+        QVERIFY2(m_session->toasts().isEmpty(), qPrintable(m_session->toasts().texts().join(u'|')));
     }
 };
 

@@ -336,17 +336,30 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(m_c->userBody()).contains(QString::fromUtf8(noPhoto)));
     }
 
-    // A refused upload keeps the picked file for another try.
+    // A refused or failed upload is told once and keeps the picked file for another try.
+    void refusedUploadKeepsThePick_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false})")
+                                 << QStringList{u"Update Failed"_s};
+        QTest::newRow("failed") << 500 << QByteArray(R"({"response":"Server down"})")
+                                << QStringList{u"Server down"_s, u"Update Failed"_s};
+    }
     void refusedUploadKeepsThePick()
     {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, told);
         const QString png = m_dir.filePath(u"ravi.png"_s);
         QImage picture(4, 4, QImage::Format_ARGB32);
         picture.fill(Qt::blue);
         QVERIFY(picture.save(png, "PNG"));
         m_c->pickedImagePath = png;
-        server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        server().onJson(u"POST"_s, u"files"_s, status, reply);
         QCoro::waitFor(m_c->uploadImage());
-        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Update Failed"_s});
+        QCOMPARE(m_fixture->toasts().texts(), told);
         QCOMPARE(m_c->pickedImagePath(), png);
         QVERIFY(!m_c->isUploading());
     }

@@ -76,7 +76,7 @@ private Q_SLOTS:
         m_session.stop();
     }
 
-    // Loading, then completed; a failure keeps the list and says error.
+    // Loading, then completed; a failure keeps the list, says error and is told once.
     void loadReportsTheStep()
     {
         QCOMPARE(masters_test::stepStatus(u"Variations"_s), u"completed"_s);
@@ -87,6 +87,7 @@ private Q_SLOTS:
         QVERIFY(m_c->variations.isLoading());
         QTRY_COMPARE(masters_test::stepStatus(u"Variations"_s), u"error"_s);
         QCOMPARE(m_c->variations.size(), 2);
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"down"_s});
     }
 
     void sentMaster_data()
@@ -155,6 +156,18 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(page.save()));
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Fill in all required fileds"_s});
         QVERIFY(m_session.server().requests().isEmpty());
+    }
+
+    // A save that failed keeps the page and is told once: the client's text, then what failed.
+    void failedSaveIsToldOnce()
+    {
+        m_session.server().onJson(u"POST"_s, u"variation"_s, 500, R"({"response":"Server down"})");
+        AddVariationController page(std::nullopt);
+        page.nameInput = u"Size"_s;
+        QVERIFY(!QCoro::waitFor(page.save()));
+        QCOMPARE(m_session.toasts().texts(),
+                 (QStringList{u"Server down"_s, u"Variation Creating Failed"_s}));
+        QCOMPARE(page.nameInput(), u"Size"_s);
     }
 
     // A reply whose "success" is not true keeps the page and says nothing more.

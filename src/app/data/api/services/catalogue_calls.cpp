@@ -31,6 +31,15 @@ QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileF
         std::move(path), std::move(fileField), std::move(filePath), std::move(data), u"POST"_s));
 }
 
+QCoro::Task<api::Result<bool>> acknowledged(QString method, QString path, QByteArray body)
+{
+    const api::Result<boost::json::object> answer =
+        co_await api::send(std::move(method), std::move(path), std::move(body));
+    if (!answer)
+        co_return answer.error();
+    co_return true;
+}
+
 QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body, QString own)
 {
     const api::Result<boost::json::object> answer =
@@ -54,11 +63,8 @@ QCoro::Task<api::Result<bool>> documentWrite(QString method, QString path, QByte
 {
     api::Result<boost::json::object> answer =
         co_await api::send(std::move(method), std::move(path), std::move(body));
-    if (!answer) {
-        if (answer.error().kind != api::ErrorKind::timeout)
-            api::failureToast(answer.error());
+    if (!answer)
         co_return answer.error();
-    }
     co_return !success || service_reply::isSuccess(*answer);
 }
 

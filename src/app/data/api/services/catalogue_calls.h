@@ -30,6 +30,8 @@ QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path
 // failure told with the client's text.
 QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
                                                      QString filePath, QString data);
+// True whenever the server answered; a failure handed on untold, for the caller to tell.
+QCoro::Task<api::Result<bool>> acknowledged(QString method, QString path, QByteArray body);
 // True whenever the server answered.
 QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body,
                                         QString own = {});
@@ -55,9 +57,9 @@ QCoro::Task<api::Result<R>> record(QString method, QString path, QByteArray body
         co_await api::sendFor<R>(std::move(method), std::move(path), std::move(body)), told(own));
 }
 
-// A write of an entry's document, read as `answered` reads it (as `succeeded` with `success`)
-// and told alike, but a time-out is handed on untold: the server may hold the document, which the
-// entry's save says, looking for it before the entry sends it again.
+// A write of an entry's document, read as `answered` reads it (as `succeeded` with `success`),
+// its failure handed on untold: the entry's save tells it once (entry_save::keptIfTaken), a
+// time-out as a save the server may hold, looking for it before the entry sends it again.
 QCoro::Task<api::Result<bool>> documentWrite(QString method, QString path, QByteArray body,
                                              bool success = false);
 

@@ -20,7 +20,7 @@ public:
     // DELETE "category" with the caller's body ({"_id"}); true once the server answered.
     static QCoro::Task<api::Result<bool>> deleteCategory(QByteArray body);
     // Multipart POST "files" ({"folder": "product_category"} in "data"): the stored picture
-    // when the server says "success": true; "Update Failed" otherwise, also without an answer.
+    // when the server says "success": true, else the failure (told by media_failures::told).
     static QCoro::Task<api::Result<MediaModel>> categoryImageUpload(QString data, QString filePath);
     // Multipart POST "category/import": the file as it is under "theCsv" and an empty "data".
     // False when the server says "success": false, true for any other answer. Only a csv or

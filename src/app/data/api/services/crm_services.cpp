@@ -17,33 +17,30 @@ QString crmPath(const QString &path, const QString &id)
 }
 
 template<typename R>
-QCoro::Task<api::Result<QList<R>>> crmList(QString path, QString own)
+QCoro::Task<api::Result<QList<R>>> crmList(QString path)
 {
-    return success_reads::granted<QList<R>>(u"GET"_s, std::move(path), QByteArray(),
-                                            &readDataList<R>, std::move(own));
+    return success_reads::untold<QList<R>>(u"GET"_s, std::move(path), QByteArray(),
+                                           &readDataList<R>);
 }
 
 template<typename R>
-QCoro::Task<api::Result<R>> crmRecord(QString path, QString own = {})
+QCoro::Task<api::Result<R>> crmRecord(QString path)
 {
-    return success_reads::granted<R>(u"GET"_s, std::move(path), QByteArray(), &readData<R>,
-                                     std::move(own));
+    return success_reads::untold<R>(u"GET"_s, std::move(path), QByteArray(), &readData<R>);
 }
 
 template<typename R>
-QCoro::Task<api::Result<api::Page<R>>> crmPage(QString path, QString own = {})
+QCoro::Task<api::Result<api::Page<R>>> crmPage(QString path)
 {
-    return success_reads::granted<api::Page<R>>(u"GET"_s, std::move(path), QByteArray(),
-                                                &readDataPage<R>, std::move(own));
+    return success_reads::untold<api::Page<R>>(u"GET"_s, std::move(path), QByteArray(),
+                                               &readDataPage<R>);
 }
 
-// A write, done only when granted. A refusal of a call without a text of its own is told with
-// the server's "response", so that no save is refused in silence.
-QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray body,
-                                        QString own = {})
+// A write, done only when granted; a refusal carries the server's "response", so that the
+// screen can say why a save was refused.
+QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray body)
 {
     const QString verb = method;
-    const QString where = path;
     const auto granted = [](const boost::json::object &reply) {
         return service_reply::isSuccess(reply) ? std::optional<boost::json::object>()
                                                : std::optional<boost::json::object>(reply);
@@ -52,16 +49,10 @@ QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray
         api::call<std::optional<boost::json::object>>(std::move(method), std::move(path),
                                                       std::move(body), granted);
     api::Result<std::optional<boost::json::object>> answer = co_await std::move(calling);
-    if (!answer) {
-        api::failureToast(answer.error(), catalogue_calls::told(own));
+    if (!answer)
         co_return answer.error();
-    }
-    if (const std::optional<boost::json::object> &refusal = *answer) {
-        const api::Error refused = service_reply::refusal(verb, *refusal);
-        api::failureToast(refused,
-                          own.isEmpty() ? api::FailureToast::on() : api::FailureToast::text(own));
-        co_return refused;
-    }
+    if (const std::optional<boost::json::object> &refusal = *answer)
+        co_return service_reply::refusal(verb, *refusal);
     co_return true;
 }
 
@@ -78,39 +69,33 @@ std::optional<CrmContactModel> crmContactOf(const boost::json::object &reply)
 
 QCoro::Task<api::Result<QList<PipeLineModel>>> CrmServices::getAllPipelines(api::Query query)
 {
-    return crmList<PipeLineModel>(UrlEncode::withQuery(u"crm/pipeline/get"_s, query),
-                                  u"PipeLine Fetching Failed"_s);
+    return crmList<PipeLineModel>(UrlEncode::withQuery(u"crm/pipeline/get"_s, query));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::addPipeLine(QByteArray body)
 {
-    return crmWrite(u"POST"_s, u"crm/pipeline/create"_s, std::move(body),
-                    u"PipeLine Adding Failed"_s);
+    return crmWrite(u"POST"_s, u"crm/pipeline/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updatePipeLine(QByteArray body)
 {
-    return crmWrite(u"PATCH"_s, u"crm/pipeline/update"_s, std::move(body),
-                    u"PipeLine Update Failed"_s);
+    return crmWrite(u"PATCH"_s, u"crm/pipeline/update"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updateFormField(QByteArray body)
 {
-    return crmWrite(u"PATCH"_s, u"crm/pipeline/field/update"_s, std::move(body),
-                    u"PipeLine Field Update Failed"_s);
+    return crmWrite(u"PATCH"_s, u"crm/pipeline/field/update"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<QList<StageModel>>> CrmServices::getStages(QString parentId)
 {
     return crmList<StageModel>(
-        UrlEncode::withQuery(u"crm/pipeline/stages/get"_s, u"parent"_s, parentId),
-        u"Stages Fetching Failed"_s);
+        UrlEncode::withQuery(u"crm/pipeline/stages/get"_s, u"parent"_s, parentId));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::addStages(QByteArray body)
 {
-    return crmWrite(u"POST"_s, u"crm/pipeline/stages/create"_s, std::move(body),
-                    u"STAGES Adding Failed"_s);
+    return crmWrite(u"POST"_s, u"crm/pipeline/stages/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<api::Page<StageItemModel>>> CrmServices::getStageItems(api::Query query)
@@ -128,7 +113,7 @@ QCoro::Task<api::Result<bool>> CrmServices::addLEAD(QByteArray body, bool create
     return crmWrite(u"POST"_s,
                     UrlEncode::withQuery(u"crm/lead/create"_s, u"createContact"_s,
                                          createContact ? u"true"_s : u"false"_s),
-                    std::move(body), u"Lead Adding Failed"_s);
+                    std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updateLEAD(QByteArray body, bool createContact)
@@ -136,7 +121,7 @@ QCoro::Task<api::Result<bool>> CrmServices::updateLEAD(QByteArray body, bool cre
     return crmWrite(u"PATCH"_s,
                     UrlEncode::withQuery(u"crm/lead/update"_s, u"createContact"_s,
                                          createContact ? u"true"_s : u"false"_s),
-                    std::move(body), u"Lead Update Failed"_s);
+                    std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::changeLeadStage(QString leadId, QByteArray body)
@@ -176,13 +161,12 @@ QCoro::Task<api::Result<bool>> CrmServices::updateMeeting(QString meetingId, QBy
 
 QCoro::Task<api::Result<api::Page<ReminderModel>>> CrmServices::getAllReminders()
 {
-    return crmPage<ReminderModel>(u"crm/reminder/get/all"_s, u"Reminders Fetching Failed"_s);
+    return crmPage<ReminderModel>(u"crm/reminder/get/all"_s);
 }
 
 QCoro::Task<api::Result<api::Page<ReminderModel>>> CrmServices::getAllReminders(api::Query query)
 {
-    return crmPage<ReminderModel>(UrlEncode::withQuery(u"crm/reminder/get/all"_s, query),
-                                  u"Reminders Fetching Failed"_s);
+    return crmPage<ReminderModel>(UrlEncode::withQuery(u"crm/reminder/get/all"_s, query));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::addReminder(QByteArray body)
@@ -208,21 +192,18 @@ QCoro::Task<api::Result<api::Page<CrmContactModel>>> CrmServices::searchContacts
 QCoro::Task<api::Result<std::optional<CrmContactModel>>>
 CrmServices::getCrmContactDetails(QString contactId)
 {
-    return success_reads::granted<std::optional<CrmContactModel>>(
-        u"GET"_s, crmPath(u"crm/contact/get/"_s, contactId), QByteArray(), &crmContactOf,
-        u"Contacts Fetching Failed"_s);
+    return success_reads::untold<std::optional<CrmContactModel>>(
+        u"GET"_s, crmPath(u"crm/contact/get/"_s, contactId), QByteArray(), &crmContactOf);
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::createContact(QByteArray body)
 {
-    return crmWrite(u"POST"_s, u"crm/contact/create"_s, std::move(body),
-                    u"Contact Create Failed"_s);
+    return crmWrite(u"POST"_s, u"crm/contact/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updateContact(QByteArray body)
 {
-    return crmWrite(u"PATCH"_s, u"crm/contact/update"_s, std::move(body),
-                    u"Contact Update Failed"_s);
+    return crmWrite(u"PATCH"_s, u"crm/contact/update"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<CrmDashboardModel>> CrmServices::getCrmDashboardData()
@@ -232,16 +213,15 @@ QCoro::Task<api::Result<CrmDashboardModel>> CrmServices::getCrmDashboardData()
 
 QCoro::Task<api::Result<QList<LeadSourceModel>>> CrmServices::getAllCrmLeadSources()
 {
-    return crmList<LeadSourceModel>(u"crm/settings/lead-sources"_s, QString());
+    return crmList<LeadSourceModel>(u"crm/settings/lead-sources"_s);
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updateSettingsFormField(QByteArray body)
 {
-    return crmWrite(u"PATCH"_s, u"crm/settings/update"_s, std::move(body),
-                    u"Settings Field Update Failed"_s);
+    return crmWrite(u"PATCH"_s, u"crm/settings/update"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<QList<UserRoleModel>>> CrmServices::getAllUserRoles()
 {
-    return crmList<UserRoleModel>(u"user-role/all"_s, u"User Role Get Failed"_s);
+    return crmList<UserRoleModel>(u"user-role/all"_s);
 }

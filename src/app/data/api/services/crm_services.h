@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/lead_source_model.h"
@@ -16,9 +17,41 @@
 // Every call of the CRM: pipelines and their stages, leads, their notes, follow-up logs,
 // meetings and reminders, contacts, the dashboard, the CRM settings and the business's user
 // roles. A call counts only when the server says "success": true, for reads as for writes; any
-// other reply is its refusal. A failure is told here (the client's text, then the call's own
-// where it names one; a refusal by the call's own text alone), so callers only read the result.
+// other reply is its refusal (api::isAnsweredRefusal), a write's with the server's "response".
+// Nothing is told here: the screen tells a failed call by the client's text and then what failed
+// where crm_failures names it, a refusal by that name alone (crm_failures::told); a read that
+// names nothing tells a failed call alone (crm_failures::read), a write that names nothing tells
+// a refusal in the server's words (api::FailureToast::on()).
 // Every id and query value is encoded on the way, so "&" or "=" in a value stays one value.
+namespace crm_failures {
+inline const QString pipelines = QStringLiteral("PipeLine Fetching Failed");
+inline const QString pipelineAdded = QStringLiteral("PipeLine Adding Failed");
+inline const QString pipelineUpdated = QStringLiteral("PipeLine Update Failed");
+inline const QString pipelineFields = QStringLiteral("PipeLine Field Update Failed");
+inline const QString stages = QStringLiteral("Stages Fetching Failed");
+inline const QString stagesAdded = QStringLiteral("STAGES Adding Failed");
+inline const QString leadAdded = QStringLiteral("Lead Adding Failed");
+inline const QString leadUpdated = QStringLiteral("Lead Update Failed");
+inline const QString reminders = QStringLiteral("Reminders Fetching Failed");
+inline const QString contact = QStringLiteral("Contacts Fetching Failed");
+inline const QString contactCreated = QStringLiteral("Contact Create Failed");
+inline const QString contactUpdated = QStringLiteral("Contact Update Failed");
+inline const QString settingsFields = QStringLiteral("Settings Field Update Failed");
+inline const QString roles = QStringLiteral("User Role Get Failed");
+
+// How a screen tells a failure of the call `what` names.
+inline api::FailureToast told(const QString &what)
+{
+    return api::FailureToast::followedBy(what).refusalAs(what);
+}
+// A read that names nothing (the leads, a lead, the contacts, the dashboard, the lead sources):
+// a failed call in the client's text, a refusal silent.
+inline api::FailureToast read()
+{
+    return api::FailureToast::on().refusalAs(QString());
+}
+} // namespace crm_failures
+
 class CrmServices
 {
 public:
@@ -33,7 +66,7 @@ public:
     static QCoro::Task<api::Result<QList<StageModel>>> getStages(QString parentId);
     static QCoro::Task<api::Result<bool>> addStages(QByteArray body);
 
-    // Leads. `query` is the board's; told by the client alone.
+    // Leads. `query` is the board's.
     static QCoro::Task<api::Result<api::Page<StageItemModel>>> getStageItems(api::Query query);
     static QCoro::Task<api::Result<StageItemModel>> getStageItemData(QString leadId);
     static QCoro::Task<api::Result<bool>> addLEAD(QByteArray body, bool createContact);
@@ -59,7 +92,7 @@ public:
 
     // Contacts. GET "crm/contact/search?<query>": one page of contacts.
     static QCoro::Task<api::Result<api::Page<CrmContactModel>>> searchContacts(api::Query query);
-    // None, and nothing told, when the server holds no such contact ("data" null).
+    // None, no failure, when the server holds no such contact ("data" null).
     static QCoro::Task<api::Result<std::optional<CrmContactModel>>>
     getCrmContactDetails(QString contactId);
     static QCoro::Task<api::Result<bool>> createContact(QByteArray body);

@@ -1,7 +1,5 @@
 #include "app/data/api/services/inventory_services.h"
 
-#include "app/core/toast_center.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +13,7 @@ QCoro::Task<api::Result<api::Page<R>>> voucherPage(QString path, qint64 limit, Q
     const api::Query query{{u"pageNo"_s, QString::number(pageNo)},
                            {u"limit"_s, QString::number(limit)},
                            {u"location"_s, locationId}};
-    co_return api::failureToast(co_await api::page<R>(std::move(path), query));
+    return api::page<R>(std::move(path), query);
 }
 
 // The first page of a location's vouchers, untold.
@@ -29,38 +27,34 @@ QCoro::Task<api::Result<QList<R>>> latestVouchers(QString path, QString location
 
 QCoro::Task<api::Result<bool>> deleteVoucher(QString path)
 {
-    api::Result<bool> gone = co_await catalogue_calls::answered(u"DELETE"_s, std::move(path), {});
-    if (gone)
-        snackbarV2(AlertType::success, u"Voucher Has Been Deleted"_s);
-    co_return gone;
+    return catalogue_calls::acknowledged(u"DELETE"_s, std::move(path), {});
 }
 
 } // namespace
 
 QCoro::Task<api::Result<QList<PriceGroupModel>>> InventoryServices::getAllPriceGroup()
 {
-    return catalogue_calls::list<PriceGroupModel>(u"inventory/price-groups/get/all"_s);
+    return api::list<PriceGroupModel>(u"inventory/price-groups/get/all"_s);
 }
 
 QCoro::Task<api::Result<bool>> InventoryServices::addPriceGroup(QByteArray priceGroup)
 {
-    return catalogue_calls::answered(u"POST"_s, u"inventory/price-groups/create"_s,
-                                     std::move(priceGroup));
+    return catalogue_calls::acknowledged(u"POST"_s, u"inventory/price-groups/create"_s,
+                                         std::move(priceGroup));
 }
 
 QCoro::Task<api::Result<bool>> InventoryServices::updatePriceGroup(QString id,
                                                                    QByteArray priceGroup)
 {
-    return catalogue_calls::answered(
+    return catalogue_calls::acknowledged(
         u"PATCH"_s, u"inventory/price-groups/update/"_s + catalogue_calls::segment(id),
         std::move(priceGroup));
 }
 
 QCoro::Task<api::Result<bool>> InventoryServices::deletePriceGroup(QString id)
 {
-    return catalogue_calls::answered(
-        u"DELETE"_s, u"inventory/price-groups/delete/"_s + catalogue_calls::segment(id), {},
-        u"Price Group Delete Failed"_s);
+    return catalogue_calls::acknowledged(
+        u"DELETE"_s, u"inventory/price-groups/delete/"_s + catalogue_calls::segment(id), {});
 }
 
 QCoro::Task<api::Result<api::Page<PhysicalStockVoucher>>>
@@ -73,8 +67,8 @@ InventoryServices::getStockAdjustmentVouchers(qint64 limit, QString locationId, 
 QCoro::Task<api::Result<PhysicalStockVoucher>>
 InventoryServices::getStockAdjustmentVoucherById(QString id)
 {
-    return catalogue_calls::record<PhysicalStockVoucher>(
-        u"GET"_s, u"inventory/physical-stock-voucher/get/"_s + catalogue_calls::segment(id));
+    return api::sendFor<PhysicalStockVoucher>(
+        u"GET"_s, u"inventory/physical-stock-voucher/get/"_s + catalogue_calls::segment(id), {});
 }
 
 QCoro::Task<api::Result<QList<PhysicalStockVoucher>>>
@@ -114,8 +108,8 @@ InventoryServices::getStockJournalVouchers(qint64 limit, QString locationId, qin
 QCoro::Task<api::Result<StockJournalVoucherModel>>
 InventoryServices::getStockJournalVoucherById(QString id)
 {
-    return catalogue_calls::record<StockJournalVoucherModel>(
-        u"GET"_s, u"inventory/stock-journal/get/"_s + catalogue_calls::segment(id));
+    return api::sendFor<StockJournalVoucherModel>(
+        u"GET"_s, u"inventory/stock-journal/get/"_s + catalogue_calls::segment(id), {});
 }
 
 QCoro::Task<api::Result<QList<StockJournalVoucherModel>>>
@@ -146,8 +140,8 @@ QCoro::Task<api::Result<bool>> InventoryServices::deleteStockJournalVoucher(QStr
 
 QCoro::Task<api::Result<bool>> InventoryServices::bulkUpdateProducts(QByteArray update)
 {
-    return catalogue_calls::answered(u"PATCH"_s, u"inventory/products/batch-update"_s,
-                                     std::move(update));
+    return catalogue_calls::acknowledged(u"PATCH"_s, u"inventory/products/batch-update"_s,
+                                         std::move(update));
 }
 
 QByteArray InventoryServices::bulkUpdateBody(const QStringList &ids, const QString &category,

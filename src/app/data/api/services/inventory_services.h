@@ -7,33 +7,37 @@
 #include "app/data/models/stock_journal_voucher_model.h"
 
 // Price groups, stock adjustment and stock journal vouchers, and the change of many products at
-// once. A failed call has been told when it comes back: the client's text, then the call's own
-// where it has one. Writes are true once the server answered.
+// once. Nothing is told here: the screen tells a failed call in the client's text, then what
+// failed where inventory_failures names it. Writes are true once the server answered.
+namespace inventory_failures {
+inline const QString priceGroupDeleted = QStringLiteral("Price Group Delete Failed");
+} // namespace inventory_failures
+
 class InventoryServices
 {
 public:
     static QCoro::Task<api::Result<QList<PriceGroupModel>>> getAllPriceGroup();
     static QCoro::Task<api::Result<bool>> addPriceGroup(QByteArray priceGroup);
     static QCoro::Task<api::Result<bool>> updatePriceGroup(QString id, QByteArray priceGroup);
-    // An empty body ("Price Group Delete Failed").
+    // An empty body.
     static QCoro::Task<api::Result<bool>> deletePriceGroup(QString id);
 
     // One page of the location's stock adjustment vouchers, pages counted from 0.
     static QCoro::Task<api::Result<api::Page<PhysicalStockVoucher>>>
     getStockAdjustmentVouchers(qint64 limit, QString locationId, qint64 pageNo);
     static QCoro::Task<api::Result<PhysicalStockVoucher>> getStockAdjustmentVoucherById(QString id);
-    // The location's latest stock adjustment (stock journal) vouchers, their list's first page;
-    // a failure is not told, as the save that looks there after an unanswered one says it.
+    // The location's latest stock adjustment (stock journal) vouchers, their list's first page
+    // (the save looks there after an unanswered one).
     static QCoro::Task<api::Result<QList<PhysicalStockVoucher>>>
     latestStockAdjustmentVouchers(QString locationId);
     static QCoro::Task<api::Result<QList<StockJournalVoucherModel>>>
     latestStockJournalVouchers(QString locationId);
-    // The writes of a voucher are told as every call's, but a time-out, which the entry's save
-    // tells (the server may hold the voucher).
+    // A voucher's write: its failure for the entry's save to tell (a time-out as a voucher the
+    // server may hold).
     static QCoro::Task<api::Result<bool>> postStockAdjustmentVoucher(QByteArray voucher);
     static QCoro::Task<api::Result<bool>> patchStockAdjustmentVoucher(QByteArray voucher,
                                                                       QString id);
-    // An empty body; "Voucher Has Been Deleted" once it went, so its callers say nothing.
+    // An empty body.
     static QCoro::Task<api::Result<bool>> deleteStockAdjustmentVoucher(QString id);
 
     static QCoro::Task<api::Result<api::Page<StockJournalVoucherModel>>>

@@ -1,6 +1,6 @@
 #include "app/data/api/services/landed_cost_voucher_services.h"
 
-#include "app/data/api/failure_toast.h"
+#include "app/data/api/base_api.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/session_location.h"
 
@@ -10,15 +10,14 @@ QCoro::Task<api::Result<api::Page<LandedCostVoucherModel>>>
 LandedCostVoucherServices::getVouchers(api::Query query)
 {
     query.append({u"location"_s, api::selectedLocationId()});
-    co_return api::failureToast(
-        co_await api::page<LandedCostVoucherModel>(u"landed-cost/get"_s, std::move(query)));
+    return api::page<LandedCostVoucherModel>(u"landed-cost/get"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<LandedCostVoucherModel>>
 LandedCostVoucherServices::getVoucherData(QString id)
 {
-    return catalogue_calls::record<LandedCostVoucherModel>(
-        u"GET"_s, u"landed-cost/get/detail/"_s + catalogue_calls::segment(id));
+    return api::sendFor<LandedCostVoucherModel>(
+        u"GET"_s, u"landed-cost/get/detail/"_s + catalogue_calls::segment(id), QByteArray());
 }
 
 QCoro::Task<api::Result<QList<LandedCostVoucherModel>>> LandedCostVoucherServices::latestVouchers()
@@ -42,7 +41,9 @@ QCoro::Task<api::Result<bool>> LandedCostVoucherServices::patchtVoucher(QByteArr
 
 QCoro::Task<api::Result<bool>> LandedCostVoucherServices::deleteVoucher(QString id)
 {
-    return catalogue_calls::answered(u"DELETE"_s,
-                                     u"landed-cost/delete/"_s + catalogue_calls::segment(id), {},
-                                     u"Voucher Delete Failed"_s);
+    const api::Result<boost::json::object> answer = co_await api::send(
+        u"DELETE"_s, u"landed-cost/delete/"_s + catalogue_calls::segment(id), QByteArray());
+    if (!answer)
+        co_return answer.error();
+    co_return true;
 }

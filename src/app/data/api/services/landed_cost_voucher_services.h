@@ -10,8 +10,13 @@
 #include <QCoroTask>
 
 // Landed cost vouchers: the server's pages (sorted and filtered as the query says) of the
-// selected location, one voucher in full, its creation, update and removal. Failures are told
-// by the client's text, the removal's also by its own.
+// selected location, one voucher in full, its creation, update and removal. Nothing is told
+// here: the screens tell a failure in the client's text, a failed removal then
+// landed_cost_failures::deleted.
+namespace landed_cost_failures {
+inline const QString deleted = QStringLiteral("Voucher Delete Failed");
+} // namespace landed_cost_failures
+
 class LandedCostVoucherServices
 {
 public:
@@ -19,11 +24,11 @@ public:
     static QCoro::Task<api::Result<api::Page<LandedCostVoucherModel>>>
     getVouchers(api::Query query);
     static QCoro::Task<api::Result<LandedCostVoucherModel>> getVoucherData(QString id);
-    // The location's latest vouchers, the list's first page; a failure is not told, as the save
-    // that looks there after an unanswered one says it.
+    // The location's latest vouchers, the list's first page (the save looks there after an
+    // unanswered one).
     static QCoro::Task<api::Result<QList<LandedCostVoucherModel>>> latestVouchers();
-    // A write's time-out is not told either: the entry's save says the voucher may have been
-    // saved.
+    // A write's failure as it came: the entry's save tells it, a time-out as a voucher that may
+    // have been saved.
     static QCoro::Task<api::Result<bool>> postVoucher(QByteArray body);
     static QCoro::Task<api::Result<bool>> patchtVoucher(QByteArray body, QString id);
     static QCoro::Task<api::Result<bool>> deleteVoucher(QString id);

@@ -1,7 +1,6 @@
 #include "app/data/api/services/master_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
@@ -28,14 +27,13 @@ QCoro::Task<api::Result<api::Page<AccountModel>>> MasterServices::searchAccounts
                                                                                  api::Query query)
 {
     query.prepend(qMakePair(u"location"_s, location));
-    co_return api::failureToast(
-        co_await api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)));
+    return api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query));
 }
 
 namespace {
 
 // A refusal comes with status 200 ("success": false, such as a name already in use) and must
-// not pass for a saved account; it is shown with the server's reason.
+// not pass for a saved account; it carries the server's reason for the screen to tell.
 QCoro::Task<api::Result<AccountModel>> accountSent(QString method, QByteArray body)
 {
     ApiReq::Result reply;
@@ -43,15 +41,10 @@ QCoro::Task<api::Result<AccountModel>> accountSent(QString method, QByteArray bo
         reply = co_await ApiReq::patch(u"accounts"_s, std::move(body));
     else
         reply = co_await ApiReq::post(u"accounts"_s, std::move(body));
-    if (!reply) {
-        api::failureToast(reply.error());
+    if (!reply)
         co_return reply.error();
-    }
-    if (!service_reply::isNotFalse(*reply)) {
-        const api::Error refused = service_reply::refusal(method, *reply);
-        api::failureToast(refused);
-        co_return refused;
-    }
+    if (!service_reply::isNotFalse(*reply))
+        co_return service_reply::refusal(method, *reply);
     std::optional<api::Error> unreadable;
     try {
         co_return api::detail::readData<AccountModel>(*reply);
@@ -59,7 +52,6 @@ QCoro::Task<api::Result<AccountModel>> accountSent(QString method, QByteArray bo
         unreadable = api::detail::unreadableData(method, u"accounts"_s, e);
     }
     api::detail::logFailure(*unreadable);
-    api::failureToast(*unreadable);
     co_return *unreadable;
 }
 
@@ -77,7 +69,7 @@ QCoro::Task<api::Result<AccountModel>> MasterServices::updateAccount(QByteArray 
 
 QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::getStockTransfer()
 {
-    return catalogue_calls::list<StockTransferModel>(u"stockTransfer"_s);
+    return api::list<StockTransferModel>(u"stockTransfer"_s);
 }
 
 QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::latestStockTransfers()
@@ -100,17 +92,21 @@ QCoro::Task<api::Result<bool>> MasterServices::deleteStockTransfer(QString id)
 {
     const boost::json::object key{{"_id", codec::toJsonString(id)}};
     QByteArray body = QByteArray::fromStdString(boost::json::serialize(key));
-    return catalogue_calls::succeeded(u"DELETE"_s, u"stockTransfer"_s, std::move(body));
+    const api::Result<boost::json::object> reply =
+        co_await api::send(u"DELETE"_s, u"stockTransfer"_s, std::move(body));
+    if (!reply)
+        co_return reply.error();
+    co_return service_reply::isSuccess(*reply);
 }
 
 QCoro::Task<api::Result<bool>> MasterServices::importAccounts(QString filePath)
 {
-    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
-        u"accounts/csv"_s, u"theCsv"_s, std::move(filePath), QString());
+    const ApiReq::Result reply = co_await ApiReq::postFormData(
+        u"accounts/csv"_s, u"theCsv"_s, std::move(filePath), QString(), u"POST"_s);
     if (!reply)
         co_return reply.error();
     if (!service_reply::isSuccess(*reply))
-        co_return api::failureToast(api::Result<bool>(service_reply::refusal(u"POST"_s, *reply)));
+        co_return service_reply::refusal(u"POST"_s, *reply);
     co_return true;
 }
 
@@ -189,12 +185,12 @@ QCoro::Task<api::Result<QList<TransactionModel>>> MasterServices::getLedgerData(
 
 QCoro::Task<api::Result<QList<AccountModel>>> MasterServices::getAccounts(api::Query query)
 {
-    co_return api::failureToast(co_await api::list<AccountModel>(u"accounts"_s, std::move(query)));
+    return api::list<AccountModel>(u"accounts"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<AccountGroupModel>>> MasterServices::getAccountGroups()
 {
-    co_return api::failureToast(co_await api::list<AccountGroupModel>(u"accounts/group"_s));
+    return api::list<AccountGroupModel>(u"accounts/group"_s);
 }
 
 QCoro::Task<api::Result<QList<LedgerAioItemModel>>>

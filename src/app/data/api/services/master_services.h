@@ -11,7 +11,8 @@
 #include <QByteArray>
 
 // The account search, its details and the account form's save; an account's ledgers; the stock
-// transfers; the accounting vouchers.
+// transfers; the accounting vouchers. Nothing is told here: each failure comes back for the
+// screen that asked to tell once (in the client's text; a refusal in the server's words).
 class MasterServices
 {
 public:
@@ -24,13 +25,13 @@ public:
     // GET "accounts/group": the business's account groups.
     static QCoro::Task<api::Result<QList<AccountGroupModel>>> getAccountGroups();
     // POST "accounts" with the account's JSON: the saved account (with its `_id`), or the
-    // failure, already shown.
+    // failure ("success" false a refusal with the server's reason).
     static QCoro::Task<api::Result<AccountModel>> createAccount(QByteArray body);
     // PATCH "accounts" with the edited account's JSON (its `_id` says which): the account as
-    // stored, or the failure, already shown.
+    // stored, or the failure.
     static QCoro::Task<api::Result<AccountModel>> updateAccount(QByteArray body);
     // Multipart POST "accounts/csv": the file as picked under "theCsv", an empty "data"; true
-    // only for "success": true, any other reply a failure shown with its "response".
+    // only for "success": true, any other reply a refusal with its "response".
     static QCoro::Task<api::Result<bool>> importAccounts(QString filePath);
     // GET "accounts/detail?id=<id>": the whole account read from "data".
     static QCoro::Task<api::Result<AccountModel>> getAccountDetails(QString id);
@@ -53,12 +54,11 @@ public:
 
     // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();
-    // The same list read by a save looking for a transfer it may have stored: a failure is not
-    // told, as that save says it.
+    // The same list read by a save looking for a transfer it may have stored.
     static QCoro::Task<api::Result<QList<StockTransferModel>>> latestStockTransfers();
     // POST and PATCH "stockTransfer" with the transfer's JSON: true only when the server's
-    // "success" is true (a reply without it saved nothing the screen can count on). A time-out
-    // is not told here: the entry's save says the transfer may have been saved.
+    // "success" is true (a reply without it saved nothing the screen can count on). The failure
+    // is the entry's save's to tell (a time-out as a transfer that may have been saved).
     static QCoro::Task<api::Result<bool>> newStockTransfer(QByteArray transfer);
     static QCoro::Task<api::Result<bool>> updateStockTransfer(QByteArray transfer);
     // DELETE "stockTransfer" with {"_id": id}: true only when the server's "success" is true.

@@ -1,18 +1,13 @@
 #include "app/data/api/services/media_filervices.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 
 using namespace Qt::StringLiterals;
-using api::failureToast;
-using api::FailureToast;
-
-// "Update Failed" follows every failure, also the upload's own.
 QCoro::Task<api::Result<MediaModel>> MediaFilervices::imageUpload(QString body, QString filePath)
 {
-    const ApiReq::Result reply = failureToast(co_await ApiReq::postFormData(
-        u"files"_s, u"theFile"_s, std::move(filePath), std::move(body), u"POST"_s));
+    const ApiReq::Result reply = co_await ApiReq::postFormData(
+        u"files"_s, u"theFile"_s, std::move(filePath), std::move(body), u"POST"_s);
     api::Result<MediaModel> media;
     if (!reply) {
         media = reply.error();
@@ -27,5 +22,5 @@ QCoro::Task<api::Result<MediaModel>> MediaFilervices::imageUpload(QString body, 
             api::detail::logFailure(media.error());
         }
     }
-    co_return failureToast(std::move(media), FailureToast::text(u"Update Failed"_s));
+    co_return media;
 }

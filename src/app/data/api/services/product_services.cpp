@@ -136,14 +136,12 @@ QCoro::Task<api::Result<QList<BrandModel>>> ProductServices::getBrands()
 
 QCoro::Task<api::Result<BrandModel>> ProductServices::postBrand(QByteArray brand)
 {
-    return catalogue_calls::record<BrandModel>(u"POST"_s, u"brand"_s, std::move(brand),
-                                               u"Brand Creating Failed"_s);
+    return api::sendFor<BrandModel>(u"POST"_s, u"brand"_s, std::move(brand));
 }
 
 QCoro::Task<api::Result<BrandModel>> ProductServices::editBrand(QByteArray brand)
 {
-    return catalogue_calls::record<BrandModel>(u"PATCH"_s, u"brand"_s, std::move(brand),
-                                               u"Brand Update Failed"_s);
+    return api::sendFor<BrandModel>(u"PATCH"_s, u"brand"_s, std::move(brand));
 }
 
 QCoro::Task<api::Result<QList<UnitModel>>> ProductServices::getUnits(QString text)
@@ -153,19 +151,31 @@ QCoro::Task<api::Result<QList<UnitModel>>> ProductServices::getUnits(QString tex
 
 QCoro::Task<api::Result<QList<VariationModel>>> ProductServices::getVariation()
 {
-    return catalogue_calls::list<VariationModel>(u"variation"_s);
+    return api::list<VariationModel>(u"variation"_s);
 }
+
+namespace {
+
+// The server's "success" as the answer (a reply without it is false), a failure untold.
+QCoro::Task<api::Result<bool>> granted(QString method, QString path, QByteArray body)
+{
+    const api::Result<boost::json::object> reply =
+        co_await api::send(std::move(method), std::move(path), std::move(body));
+    if (!reply)
+        co_return reply.error();
+    co_return service_reply::isSuccess(*reply);
+}
+
+} // namespace
 
 QCoro::Task<api::Result<bool>> ProductServices::postVariation(QByteArray variation)
 {
-    return catalogue_calls::succeeded(u"POST"_s, u"variation"_s, std::move(variation),
-                                      u"Variation Creating Failed"_s);
+    return granted(u"POST"_s, u"variation"_s, std::move(variation));
 }
 
 QCoro::Task<api::Result<bool>> ProductServices::updateVariation(QByteArray variation)
 {
-    return catalogue_calls::succeeded(u"PATCH"_s, u"variation"_s, std::move(variation),
-                                      u"Variation Update Failed"_s);
+    return granted(u"PATCH"_s, u"variation"_s, std::move(variation));
 }
 
 QCoro::Task<api::Result<bool>> ProductServices::createVariationItem(QByteArray line)

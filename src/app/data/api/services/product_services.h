@@ -12,8 +12,18 @@
 
 // The products of the catalogue, their brands, units, variation masters and variation lines.
 // A failed call has been told when it comes back: the client's text, then the call's own where
-// it has one. Bodies are the caller's JSON texts, sent as they are; `location` is the session's
-// selected location at the moment of the call.
+// it has one; but the variation masters' calls and the brand writes, whose failures come back
+// untold for their screen to tell (the client's text, then product_failures' name of what
+// failed). Bodies are the
+// caller's JSON texts, sent as they are; `location` is the session's selected location at the
+// moment of the call.
+namespace product_failures {
+inline const QString variationCreated = QStringLiteral("Variation Creating Failed");
+inline const QString variationUpdated = QStringLiteral("Variation Update Failed");
+inline const QString brandCreated = QStringLiteral("Brand Creating Failed");
+inline const QString brandUpdated = QStringLiteral("Brand Update Failed");
+} // namespace product_failures
+
 class ProductServices
 {
 public:
@@ -46,16 +56,16 @@ public:
                                                                                   QString filePath);
     // GET "brand".
     static QCoro::Task<api::Result<QList<BrandModel>>> getBrands();
-    // POST "brand" {"name"}: the brand made ("Brand Creating Failed").
+    // POST "brand" {"name"}: the brand made (a failure untold: product_failures::brandCreated).
     static QCoro::Task<api::Result<BrandModel>> postBrand(QByteArray brand);
-    // PATCH "brand" {"name", "id"}: the brand as changed ("Brand Update Failed").
+    // PATCH "brand" {"name", "id"}: the brand as changed (a failure untold: brandUpdated).
     static QCoro::Task<api::Result<BrandModel>> editBrand(QByteArray brand);
     // GET "unit?search=<text trimmed>".
     static QCoro::Task<api::Result<QList<UnitModel>>> getUnits(QString text);
-    // GET "variation": the variation masters.
+    // GET "variation": the variation masters; a failure untold (the list tells it).
     static QCoro::Task<api::Result<QList<VariationModel>>> getVariation();
-    // POST and PATCH "variation": true only for "success": true ("Variation Creating Failed",
-    // "Variation Update Failed" when no answer came).
+    // POST and PATCH "variation": true only for "success": true; a failure untold (its page tells
+    // product_failures::variationCreated or variationUpdated after the client's text).
     static QCoro::Task<api::Result<bool>> postVariation(QByteArray variation);
     static QCoro::Task<api::Result<bool>> updateVariation(QByteArray variation);
     // PATCH "product/variation/create" and "product/variation/update/<line id>"; true once the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"
 
@@ -12,9 +11,9 @@
 
 #include <optional>
 
-// Reads of servers that answer a refusal with status 200 and "success" false (the projects and
-// tasks): a reply counts only when its "success" is the JSON value true, so a refused or
-// half-formed reply never passes for data.
+// Reads of servers that answer a refusal with status 200 and "success" false (the projects,
+// tasks and the CRM): a reply counts only when its "success" is the JSON value true, so a refused
+// or half-formed reply never passes for data.
 namespace success_reads {
 
 // `read` turns the granted reply into T on a worker, as api::call's readers do. A failure comes
@@ -38,25 +37,6 @@ QCoro::Task<api::Result<T>> untold(QString method, QString path, QByteArray body
     if (!granted)
         co_return catalogue_calls::refusedBy(verb, where);
     co_return std::move(*granted);
-}
-
-// As `untold`, for the services that still tell their own: a failure is told by the client's
-// text and then `own` (the client's alone when `ownAfterClient` is off); a refusal by `own`
-// alone, the client having said nothing.
-template<typename T, typename Read>
-QCoro::Task<api::Result<T>> granted(QString method, QString path, QByteArray body, Read read,
-                                    QString own, bool ownAfterClient = true)
-{
-    QCoro::Task<api::Result<T>> reading =
-        untold<T>(std::move(method), std::move(path), std::move(body), std::move(read));
-    api::Result<T> answer = co_await std::move(reading);
-    if (!answer && answer.error().kind == api::ErrorKind::refused && answer.error().status == 200) {
-        if (!own.isEmpty())
-            api::failureToast(answer.error(), api::FailureToast::text(own));
-    } else if (!answer) {
-        api::failureToast(answer.error(), catalogue_calls::told(ownAfterClient ? own : QString()));
-    }
-    co_return answer;
 }
 
 // The reply's "data" object as it came; a reply without one is unreadable.

@@ -4,7 +4,7 @@
 
 AccountGroupsController::AccountGroupsController(QObject *parent)
     : QObject(parent)
-    , accountGroups([] { return MasterServices::getAccountGroups(); }, api::FailureToast::off())
+    , accountGroups([] { return MasterServices::getAccountGroups(); })
 {
     getAccountGroups();
 }

@@ -4,6 +4,7 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/category_services.h"
+#include "app/data/api/services/media_filervices.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -205,6 +206,8 @@ QCoro::Task<> AddCategoryController::imageUploadHandler(QString path)
     }
     api::Result<MediaModel> stored =
         co_await CategoryServices::categoryImageUpload(uR"({"folder":"product_category"})"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (self && stored)
         imageUrl = stored->path.value_or(QString());
 }

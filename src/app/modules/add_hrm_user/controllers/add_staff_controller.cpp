@@ -220,6 +220,8 @@ QCoro::Task<> AddStaffController::uploadImage()
     }
     api::Result<MediaModel> stored =
         co_await MediaFilervices::imageUpload(uR"({"folder":"hrm_kyc"})"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (!self || !stored)
         co_return;
     staffModel.update([&](HrmUserModel &m) { m.image = stored->path.value_or(QString()); });

@@ -4,6 +4,7 @@
 #include "app/core/container.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
@@ -559,6 +560,8 @@ QCoro::Task<> AddJobSheetController::handlePhoneNumberSearch()
     const api::Query query{{u"search"_s, phone}, {u"type"_s, accountTypes}};
     const api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(api::selectedLocationId(), query);
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found)
         co_return;
     if (!found->records.isEmpty() && found->records.first().id) {
@@ -586,6 +589,8 @@ QCoro::Task<> AddJobSheetController::searchCustomers(QString text, int serial)
     const api::Query query{{u"search"_s, text}, {u"type"_s, accountTypes}};
     const api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(api::selectedLocationId(), query);
+    if (!found)
+        api::failureToast(found.error());
     // A slower, earlier search never replaces the results of a later one.
     if (!self || serial != m_searchSerial || !found)
         co_return;

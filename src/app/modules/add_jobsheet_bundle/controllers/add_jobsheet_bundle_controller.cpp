@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
 #include "app/modules/repair_complaints/controllers/repair_suggestions_controller.h"
@@ -51,6 +52,8 @@ QCoro::Task<> AddJobsheetBundleController::handlePhoneNumberSearch()
     const api::Query query{{u"search"_s, phone}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
     const api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(api::selectedLocationId(), query);
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found)
         co_return;
     if (!found->records.isEmpty())

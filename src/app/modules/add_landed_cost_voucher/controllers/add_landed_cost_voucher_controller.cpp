@@ -114,7 +114,8 @@ QCoro::Task<> AddLandedCostVoucherController::getData(QString id)
 {
     // A voucher that did not load leaves the screen a new one.
     return entry_screen::loadDocument<LandedCostVoucherModel>(
-        this, isLoading, [id] { return LandedCostVoucherServices::getVoucherData(id); },
+        this, isLoading,
+        [id] { return entry_save::told(LandedCostVoucherServices::getVoucherData(id)); },
         [this](const LandedCostVoucherModel &loaded) {
             isEdit = true;
             voucher = loaded;
@@ -366,7 +367,7 @@ QCoro::Task<bool> AddLandedCostVoucherController::saveHandler()
     entry_save::Save<LandedCostVoucherModel> how;
     how.build = entry_save::builtBy<LandedCostVoucherModel>([this] { return buildVoucher(); });
     how.sending.edit = editing;
-    how.sending.send = entry_save::keptOnceTaken<LandedCostVoucherModel>(
+    how.sending.send = entry_save::keptIfTaken<LandedCostVoucherModel>(
         [editing, id = voucher.id.value_or(QString())](const LandedCostVoucherModel &record) {
             const QByteArray body = codec::encodeBytes(codec::write(record));
             return editing ? LandedCostVoucherServices::patchtVoucher(body, id)

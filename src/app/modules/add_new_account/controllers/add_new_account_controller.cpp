@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/routes/arguments/accounts.h"
 #include "app/routes/page_stack.h"
@@ -97,6 +98,8 @@ QCoro::Task<bool> AddNewAccountController::save()
         stored = co_await MasterServices::updateAccount(body);
     else
         stored = co_await MasterServices::createAccount(body);
+    if (!stored)
+        api::failureToast(stored.error());
     if (!self || !stored)
         co_return false;
     snackbarV2(AlertType::success,

@@ -126,7 +126,8 @@ void AddStockAdjustmentController::onInit(
 QCoro::Task<> AddStockAdjustmentController::getData(QString id)
 {
     return entry_screen::loadDocument<PhysicalStockVoucher>(
-        this, isLoading, [id] { return InventoryServices::getStockAdjustmentVoucherById(id); },
+        this, isLoading,
+        [id] { return entry_save::told(InventoryServices::getStockAdjustmentVoucherById(id)); },
         [this, id](const PhysicalStockVoucher &voucher) {
             voucherId = voucher.id.value_or(id);
             editModeHandler(voucher);
@@ -408,7 +409,7 @@ QCoro::Task<bool> AddStockAdjustmentController::saveButtonHandler()
     entry_save::Save<PhysicalStockVoucher> how;
     how.build = entry_save::builtBy<PhysicalStockVoucher>([this] { return buildVoucher(); });
     how.sending.edit = editing;
-    how.sending.send = entry_save::keptOnceTaken<PhysicalStockVoucher>(
+    how.sending.send = entry_save::keptIfTaken<PhysicalStockVoucher>(
         [editing, id = voucherId](const PhysicalStockVoucher &voucher) {
             const QByteArray body = codec::encodeBytes(codec::write(voucher));
             return editing ? InventoryServices::patchStockAdjustmentVoucher(body, id)

@@ -94,7 +94,8 @@ void AddStockJournalController::onInit(const std::optional<route_args::AddStockJ
 QCoro::Task<> AddStockJournalController::getData(QString id)
 {
     return entry_screen::loadDocument<StockJournalVoucherModel>(
-        this, isLoading, [id] { return InventoryServices::getStockJournalVoucherById(id); },
+        this, isLoading,
+        [id] { return entry_save::told(InventoryServices::getStockJournalVoucherById(id)); },
         [this, id](const StockJournalVoucherModel &voucher) {
             voucherId = voucher.id.value_or(id);
             editModeHandler(voucher);
@@ -402,7 +403,7 @@ QCoro::Task<bool> AddStockJournalController::saveButtonHandler()
     entry_save::Save<StockJournalVoucherModel> how;
     how.build = entry_save::builtBy<StockJournalVoucherModel>([this] { return buildVoucher(); });
     how.sending.edit = editing;
-    how.sending.send = entry_save::keptOnceTaken<StockJournalVoucherModel>(
+    how.sending.send = entry_save::keptIfTaken<StockJournalVoucherModel>(
         [editing, id = voucherId](const StockJournalVoucherModel &voucher) {
             const QByteArray body = codec::encodeBytes(codec::write(voucher));
             return editing ? InventoryServices::patchStockJournalVoucher(body, id)

@@ -538,7 +538,7 @@ QCoro::Task<bool> AddStockTransferOrderController::saveButtonHandler()
     entry_save::Save<StockTransferOrder> how;
     how.build = entry_save::builtBy<StockTransferOrder>([this] { return buildOrder(); });
     how.sending.edit = editing;
-    how.sending.send = entry_save::keptOnceTaken<StockTransferOrder>(
+    how.sending.send = entry_save::keptIfTaken<StockTransferOrder>(
         [editing, id = order.id.value_or(QString())](const StockTransferOrder &record) {
             QByteArray body = codec::encodeBytes(codec::write(record));
             return editing ? STOServices::patchVoucher(std::move(body), id)

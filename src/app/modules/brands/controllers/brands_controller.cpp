@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/startup_helper.h"
@@ -72,6 +73,9 @@ QCoro::Task<bool> BrandsController::brandAddHandler()
     BusyGuard busy(isSaving);
     const QByteArray body = brandBody(nameInput(), id);
     api::Result<BrandModel> saved = co_await ProductServices::editBrand(body);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(product_failures::brandUpdated));
     if (!self || !saved)
         co_return false;
     resetHandler();
@@ -86,6 +90,9 @@ QCoro::Task<bool> BrandsController::createBrand(QString name)
     BusyGuard busy(isSaving);
     const QByteArray body = brandBody(name, std::nullopt);
     api::Result<BrandModel> saved = co_await ProductServices::postBrand(body);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(product_failures::brandCreated));
     if (!self || !saved)
         co_return false;
     brands.update([&saved](QList<BrandModel> &list) { list.append(*saved); });

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/bill_to.h"
@@ -364,6 +365,8 @@ QCoro::Task<> CartController::handlePhoneNumberSearch()
     api::Query query{{u"search"_s, phone}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
     api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(bill_to::locationId(), std::move(query));
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found)
         co_return;
     if (found->records.isEmpty()) {
@@ -450,6 +453,8 @@ QCoro::Task<> CartController::saveCartHandler()
         BusyGuard busy(isLoading);
         api::Result<AccountModel> reply = co_await MasterServices::createAccount(
             QByteArray::fromStdString(accountModelToJson(account)));
+        if (!reply)
+            api::failureToast(reply.error());
         if (!self)
             co_return;
         if (reply)

@@ -25,8 +25,7 @@ CrmContactDetailsController::CrmContactDetailsController(
           [this] { return CrmServices::getCrmContactDetails(m_id); }))
     , m_id(arguments ? arguments->id : QString())
 {
-    // The service has told its failure ("Contacts Fetching Failed").
-    contact.failure = api::FailureToast::off();
+    contact.failure = crm_failures::told(crm_failures::contact);
     getData();
 }
 

@@ -147,8 +147,11 @@ QCoro::Task<bool> AddContactController::saveContactHandler()
     QCoro::Task<api::Result<bool>> sending =
         edit ? CrmServices::updateContact(body) : CrmServices::createContact(body);
     const api::Result<bool> sent = co_await std::move(sending);
-    if (!sent)
+    if (!sent) {
+        api::failureToast(sent.error(), crm_failures::told(edit ? crm_failures::contactUpdated
+                                                                : crm_failures::contactCreated));
         co_return false;
+    }
     snackbarV2(AlertType::success,
                edit ? u"Update Contact Success"_s : u"Create Contact Success"_s);
     if (self && self->onCallBack)

@@ -18,8 +18,8 @@ CrmContactsController::CrmContactsController(QObject *parent)
     , contacts([](api::Query query) { return CrmServices::searchContacts(std::move(query)); },
                {.delayMs = reloadPause})
 {
-    // The service has told its failure already; the page shown stays.
-    contacts.failure = api::FailureToast::off();
+    // A failed page keeps the one shown.
+    contacts.failure = crm_failures::read();
 }
 
 QString CrmContactsController::fullName(const CrmContactModel &contact)

@@ -9,6 +9,7 @@ CrmDashboardController::CrmDashboardController(QObject *parent)
     : QObject(parent)
     , dashboardData([] { return CrmServices::getCrmDashboardData(); })
 {
+    dashboardData.failure = crm_failures::read();
     getData();
 }
 

@@ -228,6 +228,9 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler()
         saving.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error(), crm_failures::told(isEdit ? crm_failures::leadUpdated
+                                                                   : crm_failures::leadAdded));
     if (!*kept || !**kept)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? u"Update Success"_s : u"Success"_s);

@@ -22,7 +22,9 @@ using namespace Qt::StringLiterals;
 CrmBoardController::CrmBoardController(QObject *parent)
     : CrmLandingController(parent)
     , tableLeads([this](api::Query query) { return tablePage(std::move(query)); }, {})
-{}
+{
+    tableLeads.failure = crm_failures::read();
+}
 
 QCoro::Task<api::Result<api::Page<StageItemModel>>> CrmBoardController::tablePage(api::Query query)
 {
@@ -168,6 +170,8 @@ QCoro::Task<> CrmBoardController::getPipelines()
     api::Query query;
     query.append({u"isActive"_s, u"true"_s});
     const api::Result<QList<PipeLineModel>> got = co_await CrmServices::getAllPipelines(query);
+    if (!got)
+        api::failureToast(got.error(), crm_failures::told(crm_failures::pipelines));
     if (!self) {
         loading.keep();
         co_return;
@@ -218,6 +222,8 @@ QCoro::Task<> CrmBoardController::getStageItems(bool isGlobalSearch)
         co_return;
     }
     loading.release();
+    if (!page)
+        api::failureToast(page.error(), crm_failures::read());
     if (page) {
         stageItems.assign(page->records);
         filters.pageNo = int(page->pageNo);
@@ -327,6 +333,8 @@ QCoro::Task<bool> CrmBoardController::changeStageHandler(QString leadId, QString
     body["parent"] = toStage.toStdString();
     const api::Result<bool> kept = co_await CrmServices::changeLeadStage(
         leadId, QByteArray::fromStdString(boost::json::serialize(body)));
+    if (!kept)
+        api::failureToast(kept.error());
     if (!self)
         co_return false;
     const bool ok = kept && *kept;

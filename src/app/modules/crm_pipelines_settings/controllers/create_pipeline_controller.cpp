@@ -57,6 +57,8 @@ QCoro::Task<> CreatePipelineController::loadRoles()
 {
     QPointer self(this);
     const api::Result<QList<UserRoleModel>> roles = co_await CrmServices::getAllUserRoles();
+    if (!roles)
+        api::failureToast(roles.error(), crm_failures::told(crm_failures::roles));
     if (self && roles)
         roleOptions.assign(*roles);
 }
@@ -77,9 +79,13 @@ QCoro::Task<bool> CreatePipelineController::createPipeLineHandler()
 {
     QPointer self(this);
     const QByteArray sent = body();
+    const bool edit = isEdit;
     QCoro::Task<api::Result<bool>> sending =
-        isEdit ? CrmServices::updatePipeLine(sent) : CrmServices::addPipeLine(sent);
+        edit ? CrmServices::updatePipeLine(sent) : CrmServices::addPipeLine(sent);
     const api::Result<bool> kept = co_await std::move(sending);
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(edit ? crm_failures::pipelineUpdated
+                                                                : crm_failures::pipelineAdded));
     if (!self || !kept)
         co_return false;
     snackbarV2(AlertType::success,

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 CrmPipelinesSettingsController::CrmPipelinesSettingsController(QObject *parent)
     : QObject(parent)
-    // The service tells its own failure.
-    , pipelines([] { return CrmServices::getAllPipelines(); }, api::FailureToast::off())
+    , pipelines([] { return CrmServices::getAllPipelines(); },
+                crm_failures::told(crm_failures::pipelines))
 {
     startTask(getData());
 }
@@ -28,6 +28,8 @@ QCoro::Task<bool> CrmPipelinesSettingsController::statusChangeHandler(PipeLineMo
     pipeline.isActive = !pipeline.isActive.value_or(false);
     const api::Result<bool> kept =
         co_await CrmServices::updatePipeLine(codec::encodeBytes(codec::write(pipeline)));
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(crm_failures::pipelineUpdated));
     if (!self)
         co_return false;
     if (!kept) {

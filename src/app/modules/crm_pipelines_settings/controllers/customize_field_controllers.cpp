@@ -68,6 +68,8 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler()
 {
     QPointer self(this);
     const api::Result<bool> kept = co_await CrmServices::updateFormField(body());
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(crm_failures::pipelineFields));
     if (!self || !kept)
         co_return false;
     snackbarV2(AlertType::success, u"Success"_s);
@@ -94,6 +96,8 @@ QCoro::Task<bool> CustomizeFieldController::saveHandler()
 {
     QPointer self(this);
     const api::Result<bool> kept = co_await CrmServices::updateSettingsFormField(body());
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(crm_failures::settingsFields));
     if (!self || !kept)
         co_return false;
     // The session holds the saved form: the next contact dialog shows it.

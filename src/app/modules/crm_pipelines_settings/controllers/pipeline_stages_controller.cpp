@@ -43,6 +43,8 @@ QCoro::Task<> PipelineStagesController::getStages()
     stages.clear();
     const api::Result<QList<StageModel>> loaded =
         co_await CrmServices::getStages(pipeline.id.value_or(QString()));
+    if (!loaded)
+        api::failureToast(loaded.error(), crm_failures::told(crm_failures::stages));
     if (self && loaded)
         stages.assign(*loaded);
 }
@@ -141,6 +143,8 @@ QCoro::Task<bool> PipelineStagesController::saveHandler()
     BusyGuard busy(isLoading);
     m_sent = true;
     const api::Result<bool> kept = co_await CrmServices::addStages(body());
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(crm_failures::stagesAdded));
     if (!self)
         co_return false;
     if (!kept) {

@@ -383,6 +383,8 @@ ImportSalesFromExcelController::handleCustomerSearch(QString text)
     const api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(location.id.value_or(QString()), query);
     if (!found)
+        api::failureToast(found.error());
+    if (!found)
         co_return std::nullopt;
     // The search also finds codes that contain the text ("C10" for "C1"): only the same code
     // names the customer.

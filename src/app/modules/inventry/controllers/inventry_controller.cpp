@@ -272,6 +272,8 @@ QCoro::Task<> InventryController::updateButtonHandlerForBulkUpdate()
         ids(), category.is_string() ? QString::fromUtf8(category.get_string().c_str()) : QString(),
         selectedBrand());
     const api::Result<bool> done = co_await InventoryServices::bulkUpdateProducts(body);
+    if (!done)
+        api::failureToast(done.error());
     if (!self)
         co_return;
     busy.release();

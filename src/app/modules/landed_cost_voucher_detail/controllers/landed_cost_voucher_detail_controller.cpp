@@ -37,8 +37,6 @@ LandedCostVoucherDetailController::LandedCostVoucherDetailController()
     : voucher([this] { return LandedCostVoucherServices::getVoucherData(m_id); })
     , decimalPoints(businessDecimals())
 {
-    // The service tells its own failure.
-    voucher.failure = api::FailureToast::off();
     const std::optional<route_args::LandedCostVoucherDetail> arguments =
         PageStack::arguments(routes::landedCostVoucherDetail);
     if (!arguments || arguments->id.trimmed().isEmpty()) {

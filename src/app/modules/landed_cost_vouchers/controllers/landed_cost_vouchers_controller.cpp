@@ -13,8 +13,6 @@ LandedCostVouchersController::LandedCostVouchersController(QObject *parent)
     : QObject(parent)
     , vouchers(&LandedCostVoucherServices::getVouchers, {.delayMs = reloadPause})
 {
-    // The service has told its failure already.
-    vouchers.failure = api::FailureToast::off();
     vouchers.reload();
 }
 
@@ -74,7 +72,8 @@ QCoro::Task<bool> LandedCostVouchersController::deleteHandler(LandedCostVoucherM
     const std::function<void()> reload = vouchers.reloader();
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure want to delete?"_s}, remove,
-                      u"Voucher Has Been Deleted Successfully"_s, api::FailureToast::off());
+                      u"Voucher Has Been Deleted Successfully"_s,
+                      api::FailureToast::followedBy(landed_cost_failures::deleted));
     const bool removed = (co_await std::move(removing)).has_value();
     if (removed)
         reload();

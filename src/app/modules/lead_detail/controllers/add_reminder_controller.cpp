@@ -95,6 +95,8 @@ QCoro::Task<bool> AddReminderController::saveHandler()
         saving.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error());
     // Only a reply that says it succeeded is a save.
     if (!*kept || !**kept)
         co_return false;

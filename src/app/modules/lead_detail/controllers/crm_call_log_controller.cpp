@@ -111,6 +111,8 @@ QCoro::Task<bool> CrmCallLogController::saveHandler()
         saving.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error());
     if (!*kept || !**kept)
         co_return false;
     snackbarV2(AlertType::success,

@@ -69,6 +69,8 @@ QCoro::Task<> CrmNoteController::uploadImage(QString path)
     fields["folder"] = codec::toJsonString(u"crm_note_"_s + m_note.parent.value_or(QString()));
     const QString form = QString::fromStdString(boost::json::serialize(fields));
     const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (!self) {
         loading.keep();
         co_return;
@@ -102,6 +104,8 @@ QCoro::Task<bool> CrmNoteController::saveHandler()
         loading.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error());
     if (!*kept || !**kept)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? u"Update Success"_s : u"Success"_s);

@@ -25,6 +25,8 @@ QList<stage_item_model::DataLine> linesOf(const StageItemModel &lead, const QStr
 QCoro::Task<bool> sendStage(QString leadId, QByteArray body)
 {
     const api::Result<bool> kept = co_await CrmServices::changeLeadStage(leadId, body);
+    if (!kept)
+        api::failureToast(kept.error());
     co_return kept &&*kept;
 }
 
@@ -35,6 +37,7 @@ LeadDetailController::LeadDetailController(const std::optional<route_args::LeadD
     : QObject(parent)
     , leadData([this] { return CrmServices::getStageItemData(m_id); }, this)
 {
+    leadData.failure = crm_failures::read();
     // Opened without a lead: the empty record, nothing asked.
     if (arguments)
         getData(arguments->id);

@@ -239,6 +239,8 @@ QCoro::Task<bool> MeetingController::saveHandler()
         loading.keep();
         co_return false;
     }
+    if (!*kept)
+        api::failureToast(kept->error());
     // Only a reply that says it succeeded is a save.
     if (!*kept || !**kept)
         co_return false;

@@ -23,9 +23,7 @@ QList<LeadSourceModel> sessionSources()
 
 LeadSourceController::LeadSourceController(QObject *parent)
     : QObject(parent)
-    // The service tells its own failure (the client's text alone).
-    , leadSourceCatalogue([] { return CrmServices::getAllCrmLeadSources(); },
-                          api::FailureToast::off())
+    , leadSourceCatalogue([] { return CrmServices::getAllCrmLeadSources(); }, crm_failures::read())
 {
     chosen = sessionSources();
     startTask(getData());
@@ -71,6 +69,8 @@ QCoro::Task<bool> LeadSourceController::statusChangeHandler(LeadSourceModel sour
     const api::Result<bool> kept = co_await CrmServices::updateSettingsFormField(body(list));
     if (!self)
         co_return false;
+    if (!kept)
+        api::failureToast(kept.error(), crm_failures::told(crm_failures::settingsFields));
     const bool saved = kept && *kept;
     if (saved) {
         if (SessionState *session = SessionState::instance()) {

@@ -2,6 +2,7 @@
 // the bill's tax treatment that follows from it.
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/controllers/pos_support.h"
@@ -49,6 +50,8 @@ QCoro::Task<> PosController::handlePhoneNumberSearch()
     BusyGuard busy(isLoading);
     api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(sessionLocationId(), std::move(query));
+    if (!found)
+        api::failureToast(found.error());
     if (!self)
         co_return;
     busy.release();

@@ -86,6 +86,8 @@ QCoro::Task<std::optional<AccountModel>> PosController::createCustomer()
     BusyGuard busy(isLoading);
     api::Result<AccountModel> created = co_await MasterServices::createAccount(
         QByteArray::fromStdString(accountModelToJson(account)));
+    if (!created)
+        api::failureToast(created.error());
     if (!self || !created)
         co_return std::nullopt;
     co_return std::move(*created);

@@ -861,6 +861,8 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch()
     api::Query query{{QStringLiteral("search"), phone}, {QStringLiteral("type"), customerTypes}};
     api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(selectedLocationId(), std::move(query));
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found)
         co_return;
     if (found->records.isEmpty()) {
@@ -911,6 +913,8 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
     BusyCount::Hold loading(isLoading);
     QByteArray body = QByteArray::fromStdString(accountModelToJson(account));
     api::Result<AccountModel> created = co_await MasterServices::createAccount(std::move(body));
+    if (!created)
+        api::failureToast(created.error());
     if (!self)
         co_return std::nullopt;
     loading.release();
@@ -1123,6 +1127,8 @@ QCoro::Task<> PosV2Controller::getDefaultCustomerData()
     api::Query query{{QStringLiteral("id"), id}, {QStringLiteral("type"), customerTypes}};
     api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(selectedLocationId(), std::move(query));
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found || found->records.isEmpty())
         co_return;
     defaultCustomer.set(found->records.first());

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 PriceGroupsController::PriceGroupsController(QObject *parent)
     : QObject(parent)
-    , priceGroups([] { return InventoryServices::getAllPriceGroup(); }, api::FailureToast::off())
+    , priceGroups([] { return InventoryServices::getAllPriceGroup(); })
 {
     getData();
 }
@@ -25,7 +25,8 @@ QCoro::Task<> PriceGroupsController::deleteHandler(QString id)
     const auto call = [id] { return InventoryServices::deletePriceGroup(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure you want to delete this item?"_s}, call,
-                      u"Deleted successfully"_s, api::FailureToast::off());
+                      u"Deleted successfully"_s,
+                      api::FailureToast::followedBy(inventory_failures::priceGroupDeleted));
     const std::optional<bool> removed = co_await std::move(removing);
     if (self && removed)
         getData();
@@ -112,6 +113,8 @@ QCoro::Task<bool> AddPriceGroupController::addPriceGroupHandler()
     QCoro::Task<api::Result<bool>> saving = isEdit ? InventoryServices::updatePriceGroup(id, body())
                                                    : InventoryServices::addPriceGroup(body());
     const api::Result<bool> saved = co_await std::move(saving);
+    if (!saved)
+        api::failureToast(saved.error());
     if (!self || !saved || !*saved)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? u"Price Group Updated"_s : u"Price Group Added"_s);

@@ -14,8 +14,8 @@ RemindersController::RemindersController(QObject *parent)
     , reminders([](api::Query query) { return CrmServices::getAllReminders(std::move(query)); },
                 {.delayMs = reloadPause})
 {
-    // The service has told its failure already; the page shown stays.
-    reminders.failure = api::FailureToast::off();
+    // A failed page keeps the one shown.
+    reminders.failure = crm_failures::told(crm_failures::reminders);
     getData();
 }
 
@@ -111,7 +111,7 @@ QCoro::Task<bool> RemindersController::deleteHandler(ReminderModel reminder, QWi
         guardedAction({.confirm = u"Are you sure you want to remove?"_s,
                        .context = context,
                        .questionStays = true},
-                      remove, QString(), api::FailureToast::off());
+                      remove, QString());
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self || !removed)
         co_return false;

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/api/services/repair_services.h"
 
@@ -75,6 +76,8 @@ QCoro::Task<> JobsheetNoteController::uploadImage(QString path)
         codec::toJsonString(u"jobsheet_note_"_s + note().parentJob.value_or(QString()));
     const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(
         QString::fromStdString(boost::json::serialize(data)), path);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (!self)
         co_return;
     if (stored) {

@@ -47,7 +47,8 @@ QCoro::Task<std::optional<QString>> SettingsController::pickUpload(QWidget *cont
 // Busy from "Yes" until the server has answered; its refusals are shown by the service.
 QCoro::Task<>
 SettingsController::confirmedUpload(QString question, QWidget *context,
-                                    std::function<QCoro::Task<api::Result<bool>>()> upload)
+                                    std::function<QCoro::Task<api::Result<bool>>()> upload,
+                                    bool tellsFailure)
 {
     QPointer self(this);
     QCoro::Task<bool> asking = guarded::allowed({.confirm = question, .context = context});
@@ -57,6 +58,8 @@ SettingsController::confirmedUpload(QString question, QWidget *context,
     BusyGuard busy(isLoading);
     QCoro::Task<api::Result<bool>> sending = upload();
     const api::Result<bool> sent = co_await std::move(sending);
+    if (!sent && tellsFailure)
+        api::failureToast(sent.error());
     if (self && sent && *sent)
         snackbarV2(AlertType::success, u"Success"_s);
 }
@@ -91,9 +94,9 @@ QCoro::Task<> SettingsController::accountExcelImport(QWidget *context)
     if (!self || !path)
         co_return;
     const QString file = *path;
-    QCoro::Task<> importing =
-        confirmedUpload(u"Are you sure you want to import accounts?"_s, context,
-                        [file] { return MasterServices::importAccounts(file); });
+    QCoro::Task<> importing = confirmedUpload(
+        u"Are you sure you want to import accounts?"_s, context,
+        [file] { return MasterServices::importAccounts(file); }, true);
     co_await std::move(importing);
 }
 

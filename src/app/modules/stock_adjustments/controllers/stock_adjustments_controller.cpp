@@ -17,8 +17,6 @@ StockAdjustmentsController::StockAdjustmentsController(QObject *parent)
     , vouchers(voucher_pages::at(locationId, &InventoryServices::getStockAdjustmentVouchers), {},
                this)
 {
-    // The service tells its own failures.
-    vouchers.failure = api::FailureToast::off();
     EventHub::subscribe<PhysicalStockVoucherSavedEvent>(
         this, [this](const PhysicalStockVoucherSavedEvent &) { vouchers.reload(); });
 }

@@ -362,7 +362,7 @@ QCoro::Task<bool> AddStockTransferController::saveHandler()
     how.build = entry_save::builtBy<StockTransferModel>([this] { return buildTransfer(); });
     how.sending.edit = editing;
     how.sending.send =
-        entry_save::keptOnceTaken<StockTransferModel>([editing](const StockTransferModel &t) {
+        entry_save::keptIfTaken<StockTransferModel>([editing](const StockTransferModel &t) {
             const QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(t));
             return editing ? MasterServices::updateStockTransfer(body)
                            : MasterServices::newStockTransfer(body);

@@ -32,7 +32,7 @@ grid::GridValue shownDay(const StockTransferModel &t)
 
 StockTransferController::StockTransferController(QObject *parent)
     : QObject(parent)
-    , transfers(&MasterServices::getStockTransfer, api::FailureToast::off(), this)
+    , transfers(&MasterServices::getStockTransfer, api::FailureToast::on(), this)
 {
     EventHub::subscribe<StockTransferSavedEvent>(
         this, [this](const StockTransferSavedEvent &) { transfers.reload(); });
@@ -87,7 +87,7 @@ QCoro::Task<bool> StockTransferController::deleteHandler(StockTransferModel tran
     QPointer self(this);
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.mpin = true, .confirm = u"Are you sure you want to remove"_s}, remove,
-                      u"Voucher Has Been Deleted"_s, api::FailureToast::off());
+                      u"Voucher Has Been Deleted"_s);
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self || !removed)
         co_return false;

@@ -21,7 +21,7 @@ QCoro::Task<bool> remove(QObject *owner, api::PagedListBase &list, QString permi
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.permission = std::move(permission),
                        .confirm = u"Are You Sure Want To Delete? #"_s + voucherNo},
-                      std::move(remove), QString(), api::FailureToast::off());
+                      std::move(remove), u"Voucher Has Been Deleted"_s);
     const std::optional<bool> removed = co_await std::move(removing);
     if (!alive || !removed)
         co_return false;

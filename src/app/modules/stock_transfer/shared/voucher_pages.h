@@ -41,7 +41,8 @@ QString narrationOrNone(const std::optional<QString> &narration);
 
 // A row's delete: refused without `permission` (where one is named), asked first with the
 // voucher's number, then `remove`; `list` loads again once the server removed it and `owner` is
-// still there. The service tells the deletion and its failure itself.
+// still there. The deletion is told as "Voucher Has Been Deleted", a failure in the client's
+// text.
 QCoro::Task<bool> remove(QObject *owner, api::PagedListBase &list, QString permission,
                          QString voucherNo, std::function<QCoro::Task<api::Result<bool>>()> remove);
 

@@ -34,8 +34,7 @@ StockTransferOrderController::StockTransferOrderController(QObject *parent)
     , orders([](api::Query query) { return STOServices::getAllVouchers(sto_query::text(query)); },
              {.ownKeysFirst = true})
 {
-    // The service has told its failure already, with its own text after the client's.
-    orders.failure = api::FailureToast::off();
+    orders.failure = api::FailureToast::followedBy(STOServices::fetchFailed.toString());
     // The location is read at every load, the tab's status with it.
     orders.setParamsOnMove([this] { return ownKeys(); });
     getStageItems();

@@ -1,6 +1,6 @@
 #include "app/modules/stock_transfer_order/services/sto_services.h"
 
-#include "app/data/api/failure_toast.h"
+#include "app/data/api/base_api.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/session_location.h"
 #include "app/data/api/url_encode.h"
@@ -11,10 +11,9 @@ namespace STOServices {
 
 QCoro::Task<api::Result<api::Page<StockTransferOrder>>> getAllVouchers(QString query)
 {
-    co_return api::failureToast(co_await api::call<api::Page<StockTransferOrder>>(
-                                    u"GET"_s, u"stock-transfer-order/get/all?"_s + query,
-                                    QByteArray(), &api::detail::readDataPage<StockTransferOrder>),
-                                api::FailureToast::followedBy(fetchFailed.toString()));
+    return api::call<api::Page<StockTransferOrder>>(
+        u"GET"_s, u"stock-transfer-order/get/all?"_s + query, QByteArray(),
+        &api::detail::readDataPage<StockTransferOrder>);
 }
 
 QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id)
@@ -22,8 +21,7 @@ QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id)
     const QString path = u"stock-transfer-order/get/"_s + UrlEncode::component(id);
     api::Query query;
     query.append({u"location"_s, api::selectedLocationId()});
-    co_return api::failureToast(co_await api::get<StockTransferOrder>(path, std::move(query)),
-                                api::FailureToast::followedBy(fetchFailed.toString()));
+    return api::get<StockTransferOrder>(path, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<StockTransferOrder>>> latestVouchers()

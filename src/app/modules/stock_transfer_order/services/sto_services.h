@@ -5,8 +5,9 @@
 
 #include <QCoroTask>
 
-// The reads of stock transfer orders and the writes of the order entry. A failed read shows the
-// client's own toast, then "STO Fetching Failed"; a failed write the client's toast alone.
+// The reads of stock transfer orders and the writes of the order entry. Nothing is told here: a
+// screen tells a failed read in the client's text, then "STO Fetching Failed"; the entry's save a
+// failed write in the client's text alone.
 namespace STOServices {
 
 inline constexpr QStringView fetchFailed = u"STO Fetching Failed";
@@ -16,12 +17,12 @@ inline constexpr QStringView fetchFailed = u"STO Fetching Failed";
 QCoro::Task<api::Result<api::Page<StockTransferOrder>>> getAllVouchers(QString query);
 // GET "stock-transfer-order/get/<id>?location=<the location selected now>".
 QCoro::Task<api::Result<StockTransferOrder>> getVoucherData(QString id);
-// The selected location's latest orders, the list's first page; a failure is not told, as the
-// save that looks there after an unanswered one says it.
+// The selected location's latest orders, the list's first page (the save looks there after an
+// unanswered one).
 QCoro::Task<api::Result<QList<StockTransferOrder>>> latestVouchers();
 // POST "stock-transfer-order/create" with a new order's body; PATCH
-// "stock-transfer-order/update/<id>" with an edited one's. True when the server took it. A time-out
-// is not told here: the entry's save says the order may have been saved.
+// "stock-transfer-order/update/<id>" with an edited one's. True when the server took it; a time-out
+// the entry's save tells as an order that may have been saved.
 QCoro::Task<api::Result<bool>> postVoucher(QByteArray body);
 QCoro::Task<api::Result<bool>> patchVoucher(QByteArray body, QString id);
 

@@ -22,8 +22,7 @@ StockTransferOrderDetailsController::StockTransferOrderDetailsController()
     : order([this] { return STOServices::getVoucherData(m_id); })
     , decimalPoints(detail_blocks::businessDecimals())
 {
-    // The service tells its own failure.
-    order.failure = api::FailureToast::off();
+    order.failure = api::FailureToast::followedBy(STOServices::fetchFailed.toString());
     connect(&order, &RxBase::changed, this, [this] { startTask(makeRows()); });
     connect(&showVariations, &RxBase::changed, this, [this] { startTask(makeRows()); });
     const std::optional<route_args::StockTransferOrderDetails> arguments =

@@ -54,8 +54,7 @@ PayablesReportController::PayablesReportController(PayableKind kind, QObject *pa
 
 PayablesReportController::PayablesReportController(PayableKind kind, QDate today, QObject *parent)
     : QObject(parent)
-    , accounts([](api::Query query) { return MasterServices::getAccounts(std::move(query)); },
-               api::FailureToast::off())
+    , accounts([](api::Query query) { return MasterServices::getAccounts(std::move(query)); })
     , bills(
           [kind](api::Query query) {
               return kind == PayableKind::payable

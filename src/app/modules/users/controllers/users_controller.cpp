@@ -231,6 +231,8 @@ QCoro::Task<> UsersController::uploadImage()
     BusyGuard busy(isUploading);
     api::Result<MediaModel> stored =
         co_await MediaFilervices::imageUpload(uR"({"folder":"orvane_users"})"_s, pickedImagePath());
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
     if (!self || !stored)
         co_return;
     uploadedImage = *stored;

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/json/record_text.h"
 #include "app/helpers/startup_helper.h"
@@ -20,7 +21,7 @@ const QString stepName = u"Variations"_s;
 
 VariationsController::VariationsController(QObject *parent)
     : QObject(parent)
-    , variations(&ProductServices::getVariation, api::FailureToast::off())
+    , variations(&ProductServices::getVariation)
 {
     connect(&variations.isLoading, &RxBase::changed, this, [this] {
         if (!variations.isLoading())
@@ -78,10 +79,15 @@ QCoro::Task<bool> AddVariationController::save()
     BusyGuard busy(isLoading);
     const QByteArray body = QByteArray::fromStdString(codec::encodeRecord(variationToSave()));
     api::Result<bool> sent = false;
-    if (isEdit())
+    const bool editing = isEdit();
+    if (editing)
         sent = co_await ProductServices::updateVariation(body);
     else
         sent = co_await ProductServices::postVariation(body);
+    if (!sent)
+        api::failureToast(sent.error(), api::FailureToast::followedBy(
+                                            editing ? product_failures::variationUpdated
+                                                    : product_failures::variationCreated));
     if (!self || !sent || !*sent)
         co_return false;
     busy.release();
