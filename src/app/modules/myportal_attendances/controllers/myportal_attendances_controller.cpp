@@ -1,0 +1,40 @@
+#include "app/modules/myportal_attendances/controllers/myportal_attendances_controller.h"
+
+#include "app/data/api/services/hrm_services.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+MyportalAttendancesController::MyportalAttendancesController(QObject *parent)
+    : QObject(parent)
+    , attendances([](api::Query query) { return MyPortalServices::getAllAttendance(query); }, {},
+                  this)
+{
+    const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
+    fromDate = today;
+    toDate = today;
+    dateCaption = today + u" - "_s + today;
+    attendances.setParamsOnMove([this] { return dateQuery(); });
+    attendances.setParams(dateQuery());
+}
+
+api::Query MyportalAttendancesController::dateQuery() const
+{
+    if (fromDate.isEmpty() || toDate.isEmpty())
+        return {};
+    return {{u"from"_s, fromDate}, {u"to"_s, toDate}};
+}
+
+void MyportalAttendancesController::getData(qint64 pageNo, qint64 limit)
+{
+    attendances.goTo(pageNo, limit);
+}
+
+void MyportalAttendancesController::filterHandler(const QString &from, const QString &to)
+{
+    fromDate = from;
+    toDate = to;
+    dateCaption = from.isEmpty() || to.isEmpty() ? QString() : from + u" - "_s + to;
+    attendances.setParams(dateQuery(), true);
+}
