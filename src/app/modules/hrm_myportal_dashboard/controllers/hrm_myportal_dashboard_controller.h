@@ -6,6 +6,11 @@
 #include "app/data/models/my_portal_dashboard_data_model.h"
 
 #include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <optional>
 
 // The portal's home page: the signed-in employee as sign-in received them and today's figures,
 // whose three flags say which punch buttons act. Kept for the employee's login.
@@ -27,6 +32,23 @@ public:
     void getData();
     void getDashboardData();
 
+    // A punch ("Punch In", "Break" or "Punch Out"): the workplace's code, a photo, its upload,
+    // then the punch itself, and today's figures again after any punch sent. An action its flag
+    // switches off, a scan with no code or a busy page does nothing.
+    QCoro::Task<> punchHandler(QString action);
+    // The code read with the camera ("" or "-1" for none).
+    static QCoro::Task<QString> scanQrCode();
+    // The photo's file, or nothing when none was taken.
+    static QCoro::Task<std::optional<QString>> captureImage();
+    // {"action", "qrCode", "image"} in this order.
+    static QByteArray punchBody(const QString &action, const QString &qrCode, const QString &image);
+
     // "Punch In", "Break" or "Punch Out": true while the day's figures switch it off.
     static bool isDisabled(const MyPortalDashboardDataModel &figures, const QString &action);
+
+Q_SIGNALS:
+    // The server took the punch; `message` is its "response" (empty when it gave none).
+    void punchSucceeded(const QString &message);
+    // The punch was not taken: the server's refusal in its words, or empty when no reply came.
+    void punchFailed(const QString &response);
 };

@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/helpers/layout_support.h"
 #include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
 #include "app/modules/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_my_portal_app_bar_account_button.h"
 #include "app/routes/placeholder_page.h"
@@ -32,6 +33,8 @@ const QList<QStringView> portalRoutes{routes::hrmMyportalDashboard, routes::mypo
 
 QWidget *HrmMyportalLandingSmallscreenView::makePage(int index)
 {
+    if (index == HrmMyportalLandingController::dashboardPage)
+        return new HrmMyportalDashboardSmallscreenView;
     // Until a page of its own stands, the route's placeholder says so inside the frame.
     auto *page = new PlaceholderPage(portalRoutes.value(index).toString());
     page->setTitleBarVisible(false);
