@@ -14,7 +14,6 @@ MyportalAttendancesController::MyportalAttendancesController(QObject *parent)
     const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_s);
     fromDate = today;
     toDate = today;
-    dateCaption = today + u" - "_s + today;
     attendances.setParamsOnMove([this] { return dateQuery(); });
     attendances.setParams(dateQuery());
 }
@@ -26,15 +25,29 @@ api::Query MyportalAttendancesController::dateQuery() const
     return {{u"from"_s, fromDate}, {u"to"_s, toDate}};
 }
 
+// The page on screen with the period as it stands now (the sheet may have changed it).
+void MyportalAttendancesController::getAttendanceData()
+{
+    attendances.setParams(dateQuery(), true);
+}
+
 void MyportalAttendancesController::getData(qint64 pageNo, qint64 limit)
 {
     attendances.goTo(pageNo, limit);
 }
 
-void MyportalAttendancesController::filterHandler(const QString &from, const QString &to)
+void MyportalAttendancesController::filterHandler(bool reset)
 {
-    fromDate = from;
-    toDate = to;
-    dateCaption = from.isEmpty() || to.isEmpty() ? QString() : from + u" - "_s + to;
-    attendances.setParams(dateQuery(), true);
+    if (reset) {
+        fromDate.clear();
+        toDate.clear();
+    }
+    getAttendanceData();
+}
+
+QString MyportalAttendancesController::dateLine() const
+{
+    if (fromDate.isEmpty() || toDate.isEmpty())
+        return {};
+    return u"("_s + fromDate + u" to "_s + toDate + u')';
 }

@@ -19,13 +19,15 @@ public:
     api::PagedList<HrmAttendanceModel> attendances;
     QString fromDate;
     QString toDate;
-    // The page's caption of the period follows it.
-    Rx<QString> dateCaption;
 
     // The keys after the page's: both days, or neither.
     api::Query dateQuery() const;
+    // The page on screen again (the reload button).
+    void getAttendanceData();
     // Page `pageNo` of `limit` days with the period as it stands (the pager).
     void getData(qint64 pageNo, qint64 limit);
-    // A new period, or none ("Reset", both empty), from the page on screen.
-    void filterHandler(const QString &from, const QString &to);
+    // The period chosen in the filter sheet, or none with `reset`, from the page on screen.
+    void filterHandler(bool reset);
+    // The filter sheet's line: "(from to to)" when both days are set.
+    QString dateLine() const;
 };
