@@ -7,6 +7,7 @@
 #include "app/modules/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_my_portal_app_bar_account_button.h"
 #include "app/modules/myportal_attendances/views/myportal_attendances_view.h"
+#include "app/modules/myportal_settings/views/myportal_settings_view.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -38,6 +39,8 @@ QWidget *HrmMyportalLandingSmallscreenView::makePage(int index)
         return new HrmMyportalDashboardSmallscreenView;
     if (index == HrmMyportalLandingController::attendancesPage)
         return new MyportalAttendancesSmallscreenView;
+    if (index == HrmMyportalLandingController::settingsPage)
+        return new MyportalSettingsSmallscreenView;
     // Until a page of its own stands, the route's placeholder says so inside the frame.
     auto *page = new PlaceholderPage(portalRoutes.value(index).toString());
     page->setTitleBarVisible(false);
