@@ -7,8 +7,8 @@
 #include "app/modules/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_my_portal_app_bar_account_button.h"
 #include "app/modules/myportal_attendances/views/myportal_attendances_view.h"
+#include "app/modules/myportal_detail/views/myportal_detail_view.h"
 #include "app/modules/myportal_settings/views/myportal_settings_view.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/custom_side_navigation_bar.h"
@@ -28,9 +28,6 @@ namespace {
 const QStringList portalIcons{u":/assets/icons/dashboard.svg"_s, u":/assets/icons/person.svg"_s,
                               u":/assets/icons/calendar.svg"_s, u":/assets/icons/settings.svg"_s};
 
-const QList<QStringView> portalRoutes{routes::hrmMyportalDashboard, routes::myportalDetail,
-                                      routes::myportalAttendances, routes::myportalSettings};
-
 } // namespace
 
 QWidget *HrmMyportalLandingSmallscreenView::makePage(int index)
@@ -41,10 +38,7 @@ QWidget *HrmMyportalLandingSmallscreenView::makePage(int index)
         return new MyportalAttendancesSmallscreenView;
     if (index == HrmMyportalLandingController::settingsPage)
         return new MyportalSettingsSmallscreenView;
-    // Until a page of its own stands, the route's placeholder says so inside the frame.
-    auto *page = new PlaceholderPage(portalRoutes.value(index).toString());
-    page->setTitleBarVisible(false);
-    return page;
+    return new MyportalDetailSmallscreenView;
 }
 
 HrmMyportalLandingSmallscreenView::HrmMyportalLandingSmallscreenView(QWidget *parent)
