@@ -373,6 +373,51 @@ private Q_SLOTS:
         QVERIFY(!home->punchButton(u"Break"_s)->isDimmed());
     }
 
+    // The window's width when the answer opens chooses its words: the wide look has its own.
+    void theAnswersByWidth_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("taken, wide")
+            << QSize(1366, 768) << true
+            << QStringList{u"Successfully Check In"_s,
+                           u"You Have Successfully Check out of your present Have a nice day"_s};
+        QTest::newRow("not taken, wide")
+            << QSize(1366, 768) << false
+            << QStringList{u"Oops! Something Went Wrong"_s, u"Please try again later."_s};
+        QTest::newRow("taken, small")
+            << QSize(700, 900) << true
+            << QStringList{
+                   u"Punched In"_s,
+                   u"You Have Successfully Made a Check of Your Present. Have A Nice Day"_s};
+    }
+    void theAnswersByWidth()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, taken);
+        QFETCH(QStringList, texts);
+        m_navigator->resize(window);
+        m_navigator->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
+        if (taken)
+            successCheckInDialog(u"Punched In"_s);
+        else
+            errorCheckInDialog();
+        CustomDialogue *dialog = CustomDialogue::topmost();
+        QVERIFY(dialog);
+        const QStringList shown = textsOf(dialog->view());
+        for (const QString &expected : texts)
+            QVERIFY2(shown.contains(expected), qPrintable(shown.join(u" | "_s)));
+        // A press beside it does not close it; its button does.
+        QPointer<CustomDialogue> open(dialog);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(open && open->isVisible());
+        QTest::mouseClick(qobject_cast<PunchResultView *>(dialog->view())->button(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!open);
+    }
+
     // The photo as uploaded: at most 1600 on its longer side, proportions kept.
     void thePreparedPhoto_data()
     {

@@ -29,6 +29,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QMenu>
 #include <QTest>
@@ -189,6 +190,20 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/app/attendance/get/all"_s).size(), 1);
         QCOMPARE(m_fixture.requestsTo(u"GET"_s, u"hrm/app/dashboard/report"_s).size(), 1);
+
+        // Esc from another page goes home; at home it leaves the portal where it is.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget *>(small),
+                        Qt::Key_Escape);
+        QTRY_COMPARE(landing->selectedIndex(), 0);
+        QCOMPARE(small->pages()->shownTab(), 0);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : static_cast<QWidget *>(small),
+                        Qt::Key_Escape);
+        QTest::qWait(50);
+        QCOMPARE(m_navigator->currentRoute(), u"/hrm-myportal-landing"_s);
+        QVERIFY(small->isVisible());
+        landing->selectedIndex = 2;
 
         m_navigator->resize(768, 900);
         auto *large = shown<HrmMyportalLandingLargescreenView>();

@@ -16,8 +16,10 @@
 #include "app/widgets/landing_tabs.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/module_bottom_bar.h"
+#include "app/widgets/navigation_back.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -82,6 +84,25 @@ HrmMyportalLandingSmallscreenView::HrmMyportalLandingSmallscreenView(QWidget *pa
         return;
     connect(&m_c->selectedIndex, &RxBase::changed, this, [this] { showPage(); });
     showPage();
+}
+
+bool HrmMyportalLandingSmallscreenView::handleBackRequest()
+{
+    if (!m_c || m_c->selectedIndex() == HrmMyportalLandingController::dashboardPage)
+        return false;
+    m_c->selectedIndex = HrmMyportalLandingController::dashboardPage;
+    return true;
+}
+
+// The portal is the only route of the login, so the window's own back does nothing here: the
+// frame takes Esc that its pages leave.
+void HrmMyportalLandingSmallscreenView::keyPressEvent(QKeyEvent *event)
+{
+    if (isBackRequest(event) && handleBackRequest()) {
+        event->accept();
+        return;
+    }
+    ScreenBase::keyPressEvent(event);
 }
 
 void HrmMyportalLandingSmallscreenView::showPage()

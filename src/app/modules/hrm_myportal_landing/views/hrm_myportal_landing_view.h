@@ -24,6 +24,12 @@ public:
     // The page of the bottom bar's `index`; the stand-alone pages are shown in the frame.
     static QWidget *makePage(int index);
 
+    // Back from another page is the home page; the home page is the employee's only page.
+    bool handleBackRequest() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void showPage();
 
