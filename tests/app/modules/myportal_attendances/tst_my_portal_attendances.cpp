@@ -199,8 +199,16 @@ private Q_SLOTS:
     }
 
     // The page in the frame: a card per day; "Reset" in the filter sheet asks without a period.
+    void thePage_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void thePage()
     {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
         signInEmployee();
         m_navigator->resize(700, 900);
         m_navigator->show();
@@ -216,7 +224,8 @@ private Q_SLOTS:
                                     u"Work Minutes : 480.00"_s, u"Completed : Yes"_s},
                                    {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        look_test::saveScreenshot(m_navigator.get(), u"myportal_attendances_light_700x900"_s);
+        look_test::saveScreenshot(m_navigator.get(), u"myportal_attendances_%1_700x900"_s.arg(
+                                                         dark ? u"dark"_s : u"light"_s));
 
         QWidget *sheet = page->openFilter();
         QVERIFY(sheet);
@@ -229,6 +238,7 @@ private Q_SLOTS:
         QTest::mouseClick(reset, Qt::LeftButton);
         QTRY_COMPARE(queries().size(), 2);
         QCOMPARE(queries().last(), u"pageNo=0&limit=25"_s);
+        SessionFixture::useTheme(1, false);
     }
 };
 

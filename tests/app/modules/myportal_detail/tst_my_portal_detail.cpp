@@ -89,8 +89,16 @@ private Q_SLOTS:
     }
 
     // The page: a verified document's "Verified" says so; the other offers "Verify Now".
+    void thePage_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void thePage()
     {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
         registerMyportalDetailScreens();
         m_fixture.session().userType = u"orvane_hrm_user"_s;
         m_fixture.session().hrmUser = profileOf(25000);
@@ -109,13 +117,15 @@ private Q_SLOTS:
                                     u"Aadhaar"_s, u"Licence"_s, u"Verify Now"_s},
                                    {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        look_test::saveScreenshot(&navigator, u"myportal_detail_light_700x900"_s);
+        look_test::saveScreenshot(
+            &navigator, u"myportal_detail_%1_700x900"_s.arg(dark ? u"dark"_s : u"light"_s));
         auto *verified = page->findChild<QAbstractButton *>(u"document:Aadhaar"_s);
         QVERIFY(verified);
         QTest::mouseClick(verified, Qt::LeftButton);
         QTRY_VERIFY(m_fixture.toasts().texts().contains(u"Atachment Already Verified"_s));
         SessionControllers::end();
         m_fixture.session().userType = QString();
+        SessionFixture::useTheme(1, false);
     }
 };
 

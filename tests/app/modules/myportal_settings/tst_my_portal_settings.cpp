@@ -110,8 +110,16 @@ private Q_SLOTS:
     }
 
     // The card shows the employee; its strip is the staff id, 50 high, and a reader scans it.
+    void theIdCard_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void theIdCard()
     {
+        QFETCH(bool, dark);
+        SessionFixture::useTheme(1, dark);
         MyportalSettingsSmallscreenView *page = openSettings(meera(u"EMP-0042"_s));
         QVERIFY(page);
         StaffIdCard *card = page->idCard();
@@ -126,7 +134,9 @@ private Q_SLOTS:
         QCOMPARE(card->barcode()->minimumHeight(), 50 + 16);
         auto *logo = card->findChild<QLabel *>(u"idCardLogo"_s);
         QVERIFY(logo && !logo->pixmap().isNull());
-        look_test::saveScreenshot(m_navigator.get(), u"myportal_settings_light_700x900"_s);
+        look_test::saveScreenshot(m_navigator.get(), u"myportal_settings_%1_700x900"_s.arg(
+                                                         dark ? u"dark"_s : u"light"_s));
+        SessionFixture::useTheme(1, false);
 
         const QString zbar = QStandardPaths::findExecutable(u"zbarimg"_s);
         if (zbar.isEmpty())
