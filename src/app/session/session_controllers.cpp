@@ -31,7 +31,8 @@ void SessionControllers::start(Phase phase, const QString &userType)
     // A copy: a controller's constructor may provide or register more.
     const QList<Entry> all = entries();
     for (const Entry &entry : all) {
-        if (entry.phase != phase || (portal && !entry.portalUsers))
+        if (entry.phase != phase || (portal && !entry.portalUsers && !entry.portalOnly) ||
+            (!portal && entry.portalOnly))
             continue;
         if (entry.when && !entry.when())
             continue;

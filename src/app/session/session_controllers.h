@@ -25,6 +25,9 @@ public:
         // For business users ("orvane_user"); portal employees ("orvane_hrm_user") only get the
         // controllers that say so.
         bool portalUsers = false;
+        // Portal employees only: the portal's own controllers, which a business user never
+        // needs.
+        bool portalOnly = false;
         // Read at sign-in: null, or false for a login that does without the controller (a
         // business with price groups switched off).
         bool (*when)() = nullptr;

@@ -13,10 +13,13 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/modules/production_vouchers/production_vouchers_screens.h"
+#include "app/modules/production_vouchers/views/production_vouchers_view.h"
 #include "app/modules/production_vouchers_details/production_vouchers_details_screens.h"
 #include "app/routes/arguments/manufacturing.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/look_test_support.h"
 #include "support/entry_screen_visit.h"
 #include "support/look_visit.h"
@@ -24,6 +27,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +106,16 @@ private Q_SLOTS:
                                  : QStringList{u"Production Vouchers"_s, u"PV-7"_s, u"1500.0"_s,
                                                u"Vouchers"_s, u"B.O.M"_s, u"Sale"_s, u"POS"_s});
         picture(u"manufacturing_landing"_s, dark, size);
+        if (!small) {
+            // Beside the side bar the row's "Actions" is in view, not past the grid's edge.
+            auto *list = top()->findChild<ProductionVouchersLargeScreenView *>();
+            QVERIFY(list);
+            QTableView *grid = list->table()->view();
+            RecordTableModel *m = list->table()->model();
+            const QRect actions = grid->visualRect(m->index(0, m->columnOf(u"action"_s)));
+            QVERIFY2(actions.right() <= grid->viewport()->width(),
+                     qPrintable(QString::number(actions.right())));
+        }
 
         ProductionVouchersController::openDetail(
             ManufacturingModelController::vouchers()->vouchers.at(0));

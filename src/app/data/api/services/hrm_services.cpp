@@ -49,6 +49,12 @@ QString qrText(const boost::json::object &reply)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+PunchAnswer punchAnswer(const boost::json::object &reply)
+{
+    return PunchAnswer{.success = service_reply::isSuccess(reply),
+                       .response = service_reply::response(reply)};
+}
+
 } // namespace
 
 QString hrm_query::text(const api::Query &query)
@@ -156,6 +162,12 @@ QCoro::Task<api::Result<bool>> HrmServices::upateShift(QByteArray body, QString 
 QCoro::Task<api::Result<MyPortalDashboardDataModel>> MyPortalServices::getDashboardData()
 {
     co_return co_await api::get<MyPortalDashboardDataModel>(u"hrm/app/dashboard/report"_s);
+}
+
+QCoro::Task<api::Result<PunchAnswer>> MyPortalServices::postPunchTransaction(QByteArray body)
+{
+    co_return co_await api::call<PunchAnswer>(u"POST"_s, u"hrm/attendance/verify/qrcode"_s,
+                                              std::move(body), &punchAnswer);
 }
 
 QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>

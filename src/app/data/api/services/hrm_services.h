@@ -70,10 +70,20 @@ public:
     static QCoro::Task<api::Result<bool>> upateShift(QByteArray body, QString id);
 };
 
+// The server's answer to a punch: its "success" and its "response" text, if any.
+struct PunchAnswer
+{
+    bool success = false;
+    std::optional<QString> response;
+};
+
 // The employees' own portal: what a signed-in staff member reads of themselves.
 class MyPortalServices
 {
 public:
+    // POST "hrm/attendance/verify/qrcode" with `body` as it is. An answered reply is a value,
+    // whatever its "success" says: the screen tells a refusal with the server's own words.
+    static QCoro::Task<api::Result<PunchAnswer>> postPunchTransaction(QByteArray body);
     static QCoro::Task<api::Result<MyPortalDashboardDataModel>> getDashboardData();
     // Its failure has no name of its own: the client's text alone.
     static QCoro::Task<api::Result<api::Page<HrmAttendanceModel>>>

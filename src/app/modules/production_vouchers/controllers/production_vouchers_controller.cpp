@@ -46,6 +46,9 @@ grid::RecordColumns<ProductionVoucherModel> ProductionVouchersController::column
                                    .icon = u"more"_s,
                                    .fill = &ThemeRoles::primary,
                                    .tip = u"Actions"_s}});
+    // Shares of the grid's room, not of the window: beside the landing's side bar the row's
+    // "Actions" would otherwise sit past the grid's right edge.
+    c.shrinkable();
     return c;
 }
 
