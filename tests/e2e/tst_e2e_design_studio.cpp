@@ -4,7 +4,8 @@
 // table's first column is renamed and dragged below the last; "Preview" draws the PDF; "Save"
 // asks for the name, refuses it empty, creates the design and closes the studio; the design is
 // listed as edited, opened again, deleted from "Design Settings" and gone from the listing;
-// leaving a changed design asks first.
+// leaving a changed design asks first. The demo's own sample designs open in the studio with
+// their panels showing what they keep.
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/main_window.h"
@@ -22,8 +23,10 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/removable_chips.h"
 #include "app/widgets/reorder_list.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
@@ -34,6 +37,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +48,8 @@ class TestE2eDesignStudio : public e2e::SignedIn
 
 private Q_SLOTS:
     void createAndDeleteADesign();
+    void theDemoDesignsOpen_data();
+    void theDemoDesignsOpen();
 
 private:
     StudioController *studio() const
@@ -72,10 +78,10 @@ private:
                 of.append(r);
         return of;
     }
-    std::optional<TemplateModel> listed(const QString &title)
+    std::optional<TemplateModel> listed(const QString &title, const QString &type = u"Invoice"_s)
     {
-        const auto own =
-            QCoro::waitFor(DesignStudioServices::getOwnTemplate(u"&type=Invoice&version=2"_s));
+        const auto own = QCoro::waitFor(
+            DesignStudioServices::getOwnTemplate(u"&type="_s + type + u"&version=2"_s));
         if (!own.ok())
             return std::nullopt;
         for (const TemplateModel &t : own.value())
@@ -301,6 +307,101 @@ void TestE2eDesignStudio::createAndDeleteADesign()
     QVERIFY(question);
     heldClick(shownButton(question, u"Yes"_s));
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+}
+
+// Each of the demo's designs made the studio's way: opened for editing, it renders, and the
+// panel of each node named shows what the design keeps (a page table's footer texts, a custom
+// field's title, a Row V2's entries, a receipt table's widths that add up).
+void TestE2eDesignStudio::theDemoDesignsOpen_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("nodeId");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString page = u"Studio A4: items, GST and tax"_s;
+    const QString receipt = u"Studio receipt: Row V2 and items"_s;
+    QTest::newRow("page table footer texts")
+        << page << u"Invoice"_s << u"ds03"_s << u"Footer"_s
+        << QStringList{QString(), u"Total"_s, u"Qty"_s, u"Rate"_s, u"Grand Total"_s};
+    QTest::newRow("invoice custom field")
+        << page << u"Invoice"_s << u"ds02"_s << QString() << QStringList{u"Vehicle No"_s};
+    QTest::newRow("receipt Row V2") << receipt << u"InvoicePos"_s << u"dr02"_s << QString()
+                                    << QStringList{u"Invoice Number"_s, u"$invoiceNumber"_s};
+    QTest::newRow("receipt table widths")
+        << receipt << u"InvoicePos"_s << u"dr04"_s << u"Footer"_s
+        << QStringList{QString(), u"Items"_s, QString(), u"Total"_s};
+}
+
+void TestE2eDesignStudio::theDemoDesignsOpen()
+{
+    using e2e::stepWaitMs;
+    QFETCH(QString, title);
+    QFETCH(QString, type);
+    QFETCH(QString, nodeId);
+    QFETCH(QString, section);
+    QFETCH(QStringList, shown);
+
+    const std::optional<TemplateModel> design = listed(title, type);
+    QVERIFY2(design, qPrintable(title));
+    QVERIFY(PageStack::push(routes::designStudio,
+                            {.isEdit = true, .templateModel = *design, .sample = SaleModel()}));
+    const auto leave = qScopeGuard([this] {
+        while (navigator()->currentRoute() == u"/design-studio"_s && navigator()->pop()) {
+        }
+    });
+    DesignStudioView *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(view, e2e::visibleIn<DesignStudioView>(m_window.get())),
+                             stepWaitMs);
+    const bool receipt = type == u"InvoicePos"_s;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(receipt ? studio()->posTemplateBytes : studio()->pdfBytes).get().isEmpty(),
+        qPrintable(studio()->renderError.get()), stepWaitMs);
+    QVERIFY2(studio()->renderError.get().isEmpty(), qPrintable(studio()->renderError.get()));
+    QVERIFY(studio()->nodeById(nodeId));
+    studio()->selectNode(nodeId);
+
+    QStringList seen;
+    if (!section.isEmpty()) {
+        CustomExpansionTile *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            found(tile, view->properties()->findChild<CustomExpansionTile *>(section)), stepWaitMs);
+        if (!tile->isExpanded())
+            e2e::heldClick(tile->header());
+        const auto footerTexts = [&] {
+            QStringList texts;
+            for (int i = 0;; ++i) {
+                auto *cell =
+                    view->properties()->findChild<QWidget *>(u"footer"_s + QString::number(i));
+                auto *edit = cell ? cell->findChild<QLineEdit *>() : nullptr;
+                if (!edit)
+                    return texts;
+                texts.append(edit->text());
+            }
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(footerTexts(), shown, stepWaitMs);
+        if (receipt) {
+            auto *warning = view->properties()->findChild<QWidget *>(u"widthWarning"_s);
+            QVERIFY(warning);
+            QVERIFY2(warning->isHidden(), "the widths add up to 12");
+        }
+    } else if (receipt) {
+        RemovableChips *chips = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            found(chips, view->properties()->findChild<RemovableChips *>(u"rowEntries"_s)),
+            stepWaitMs);
+        QCOMPARE(chips->texts(), shown);
+    } else {
+        QWidget *field = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            found(field, view->properties()->findChild<QWidget *>(u"customFieldValue"_s)),
+            stepWaitMs);
+        for (auto *text : field->findChildren<CustomText *>())
+            seen.append(text->text());
+        QCOMPARE(seen, shown);
+    }
+    QVERIFY(!studio()->hasUnsavedChanges());
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eDesignStudio, e2e::runInOwnProfile<TestE2eDesignStudio>)
