@@ -592,10 +592,12 @@ void TestE2eCrmBoard::aCardsNoteButton()
 {
     KanbanBoard *kanban = home()->kanban();
     const QString lead = leadIdAt(board(), 0, 0);
-    QWidget *card = nullptr;
-    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
+    // Cleared first: clearing waits on the demo server, and a board made again meanwhile would
+    // leave the card found before it destroyed.
     m_server.clearRequests();
     m_toasts->clear();
+    QWidget *card = nullptr;
+    QTRY_VERIFY(found(card, kanban->cardAt(0, 0)));
     e2e::heldClick(card->findChild<QAbstractButton *>(u"addLeadNote"_s));
     CustomDialogue *dialog = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), e2e::stepWaitMs);

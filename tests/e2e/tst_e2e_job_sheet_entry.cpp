@@ -200,12 +200,14 @@ void TestE2eJobSheetEntry::aCardsEditPatches()
     QTRY_VERIFY_WITH_TIMEOUT(!sheets->jobSheets.isLoading() && !sheets->jobSheets.isEmpty(),
                              stepWaitMs);
     QCOMPARE(sheets->jobSheets.at(0).serialNumber.value_or(QString()), u"IMEI-555"_s);
+    // Cleared before the button is looked up: clearing waits on the demo server and runs the
+    // event loop, in which the cards can be made again and the button found first destroyed.
+    m_server.clearRequests();
     QAbstractButton *edit = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         list->cards()->tiles() && list->cards()->tiles()->tileAt(0) &&
             found(edit, list->cards()->tiles()->tileAt(0)->findChild<QAbstractButton *>(u"Edit"_s)),
         stepWaitMs);
-    m_server.clearRequests();
     heldClick(edit);
     AddJobSheetLargeScreenView *page = entry();
     QVERIFY2(page, qPrintable(trail()));
