@@ -17,59 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString reportAccountName(const AccountModel &account)
-{
-    return account.name.value_or(QString());
-}
-
-QString reportUserName(const UserModel &user)
-{
-    return user.name.value_or(QString());
-}
-
-QString reportDeviceName(const RepairDeviceModel &device)
-{
-    return device.name.value_or(QString());
-}
-
-QString reportModelName(const RepairDeviceModelModel &model)
-{
-    return model.name.value_or(QString());
-}
-
-QString reportPeriodText(const DatePeriod::Range &range)
-{
-    return DatePeriod::text(range);
-}
-
-// The list's own page keys go back out of the query: the service adds the location, the page
-// and its size after the filters, in that order.
-qint64 reportTake(api::Query &query, const QString &key, qint64 fallback)
-{
-    for (qsizetype i = 0; i < query.size(); ++i) {
-        if (query.at(i).first == key) {
-            bool ok = false;
-            const qint64 value = query.at(i).second.toLongLong(&ok);
-            query.removeAt(i);
-            return ok ? value : fallback;
-        }
-    }
-    return fallback;
-}
-
-QCoro::Task<api::Result<api::Page<JobSheetModel>>> reportPage(api::Query query)
-{
-    const qint64 pageNo = reportTake(query, u"pageNo"_s, 0);
-    const qint64 limit = reportTake(query, u"limit"_s, 25);
-    return RepairServices::getJobSheets(std::move(query), api::selectedLocationId(), pageNo, limit);
-}
-
-RepairModuleSettings reportRepairSettings()
-{
-    const SessionState *session = SessionState::instance();
-    return session ? session->businessSettings().repairModuleSettings : RepairModuleSettings{};
-}
-
 const SaleModel *invoiceOf(const JobSheetModel &sheet)
 {
     return sheet.invoice ? sheet.invoice->record() : nullptr;
@@ -107,19 +54,19 @@ QList<grid::CellPiece> linkPieces(const QString &text, const QString &key)
 } // namespace
 
 RepairReportsController::RepairReportsController()
-    : repairSettings(reportRepairSettings())
-    , jobSheets(&reportPage, {})
+    : repairSettings(job_sheet_query::sessionRepairSettings())
+    , jobSheets(&job_sheet_query::fetchPage, {})
     , searchController(u"JobSheet No"_s, rule::hint(u"Search (No)"_s))
-    , customer(u"Customer"_s, &reportAccountName)
-    , created(u"Added On"_s, &reportPeriodText, rule::hint(u"Select Date"_s))
-    , device(u"Device"_s, &reportDeviceName)
-    , deviceModel(u"Model"_s, &reportModelName)
+    , customer(u"Customer"_s, &job_sheet_query::accountName)
+    , created(u"Added On"_s, &job_sheet_query::periodText, rule::hint(u"Select Date"_s))
+    , device(u"Device"_s, &job_sheet_query::deviceName)
+    , deviceModel(u"Model"_s, &job_sheet_query::modelName)
     , typeController(u"Type"_s, rule::hint(u"Select Type"_s))
     , statusController(u"Status"_s, rule::hint(u"Select Status"_s))
-    , statusDate(u"Date (Status)"_s, &reportPeriodText, rule::hint(u"Select Date"_s))
-    , servicer(u"Servicer"_s, &reportUserName)
-    , addedBy(u"Added By"_s, &reportUserName)
-    , advisor(u"Advisor"_s, &reportUserName)
+    , statusDate(u"Date (Status)"_s, &job_sheet_query::periodText, rule::hint(u"Select Date"_s))
+    , servicer(u"Servicer"_s, &job_sheet_query::userName)
+    , addedBy(u"Added By"_s, &job_sheet_query::userName)
+    , advisor(u"Advisor"_s, &job_sheet_query::userName)
     , m_filterForm{searchController, customer,   created,  device,  deviceModel, typeController,
                    statusController, statusDate, servicer, addedBy, advisor}
 {

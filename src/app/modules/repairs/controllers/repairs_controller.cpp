@@ -18,6 +18,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The query keys the list's own page keys are taken back out of: the service adds the
+// location, the page and its size after the filters, in that order.
+qint64 take(api::Query &query, const QString &key, qint64 fallback)
+{
+    for (qsizetype i = 0; i < query.size(); ++i) {
+        if (query.at(i).first == key) {
+            bool ok = false;
+            const qint64 value = query.at(i).second.toLongLong(&ok);
+            query.removeAt(i);
+            return ok ? value : fallback;
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+namespace job_sheet_query {
+
 QString accountName(const AccountModel &account)
 {
     return account.name.value_or(QString());
@@ -43,21 +62,6 @@ QString periodText(const DatePeriod::Range &range)
     return DatePeriod::text(range);
 }
 
-// The query keys the list's own page keys are taken back out of: the service adds the
-// location, the page and its size after the filters, in that order.
-qint64 take(api::Query &query, const QString &key, qint64 fallback)
-{
-    for (qsizetype i = 0; i < query.size(); ++i) {
-        if (query.at(i).first == key) {
-            bool ok = false;
-            const qint64 value = query.at(i).second.toLongLong(&ok);
-            query.removeAt(i);
-            return ok ? value : fallback;
-        }
-    }
-    return fallback;
-}
-
 QCoro::Task<api::Result<api::Page<JobSheetModel>>> fetchPage(api::Query query)
 {
     const qint64 pageNo = take(query, u"pageNo"_s, 0);
@@ -71,7 +75,7 @@ RepairModuleSettings sessionRepairSettings()
     return session ? session->businessSettings().repairModuleSettings : RepairModuleSettings{};
 }
 
-} // namespace
+} // namespace job_sheet_query
 
 QStringList RepairsController::defaultTabs()
 {
@@ -111,19 +115,19 @@ QStringList RepairsController::tabsFrom(const std::optional<QString> &stored)
 }
 
 RepairsController::RepairsController()
-    : repairSettings(sessionRepairSettings())
-    , jobSheets(&fetchPage, {})
+    : repairSettings(job_sheet_query::sessionRepairSettings())
+    , jobSheets(&job_sheet_query::fetchPage, {})
     , globalSearchController(u"Search"_s, rule::hint(u"Search here..."_s))
     , searchFilter(u"JobSheet No"_s, rule::hint(u"Search (No)"_s))
-    , customerFilter(u"Customer"_s, &accountName)
-    , created(u"Added On"_s, &periodText, rule::hint(u"Select Date"_s))
-    , deviceFilter(u"Device"_s, &deviceName)
-    , deviceModelFilter(u"Model"_s, &modelName)
+    , customerFilter(u"Customer"_s, &job_sheet_query::accountName)
+    , created(u"Added On"_s, &job_sheet_query::periodText, rule::hint(u"Select Date"_s))
+    , deviceFilter(u"Device"_s, &job_sheet_query::deviceName)
+    , deviceModelFilter(u"Model"_s, &job_sheet_query::modelName)
     , statusFilter(u"Status"_s, rule::hint(u"Select Status"_s))
-    , statusDate(u"Date (Status)"_s, &periodText, rule::hint(u"Select Date"_s))
-    , servicerFilter(u"Servicer"_s, &userName)
-    , addedByFilter(u"Added By"_s, &userName)
-    , advisorFilter(u"Advisor"_s, &userName)
+    , statusDate(u"Date (Status)"_s, &job_sheet_query::periodText, rule::hint(u"Select Date"_s))
+    , servicerFilter(u"Servicer"_s, &job_sheet_query::userName)
+    , addedByFilter(u"Added By"_s, &job_sheet_query::userName)
+    , advisorFilter(u"Advisor"_s, &job_sheet_query::userName)
     , m_filterForm{searchFilter, customerFilter, created,        deviceFilter,  deviceModelFilter,
                    statusFilter, statusDate,     servicerFilter, addedByFilter, advisorFilter}
 {

@@ -11,11 +11,25 @@
 #include "app/data/models/repair_device_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/custom_field_helper.h"
+#include "app/utils/date_periods.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <QCoroTask>
+
+// What the job-sheet list and the repair report ask and show alike: a page of job sheets for a
+// query (the list's own page keys taken back out of it), the business's repair settings, and the
+// texts of the filters' chosen values.
+namespace job_sheet_query {
+QCoro::Task<api::Result<api::Page<JobSheetModel>>> fetchPage(api::Query query);
+RepairModuleSettings sessionRepairSettings();
+QString accountName(const AccountModel &account);
+QString userName(const UserModel &user);
+QString deviceName(const RepairDeviceModel &device);
+QString modelName(const RepairDeviceModelModel &model);
+QString periodText(const DatePeriod::Range &range);
+} // namespace job_sheet_query
 
 // "/repairs": the job sheets of the selected location, a page at a time, under the quick-access
 // tab chosen (a status type or "All"), narrowed by the filter panel or searched from the bar;
