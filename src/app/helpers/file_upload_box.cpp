@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <boost/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -141,6 +143,17 @@ QWidget *attachmentColumn(RxList<MediaModel> &files, const QString &name)
     fill();
     QObject::connect(&files, &RxBase::changed, holder, fill);
     return holder;
+}
+
+QCoro::Task<api::Result<MediaModel>> store(QString folder, QString file)
+{
+    boost::json::object fields;
+    fields["folder"] = folder.toStdString();
+    const QString form = QString::fromStdString(boost::json::serialize(fields));
+    api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
+    if (!stored)
+        api::failureToast(stored.error(), media_failures::told());
+    co_return stored;
 }
 
 } // namespace file_upload

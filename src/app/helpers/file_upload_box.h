@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/core/rx.h"
+#include "app/data/api/services/media_filervices.h"
 #include "app/data/models/media_model.h"
 
 #include <QString>
 
 #include <functional>
+
+#include <QCoroTask>
 
 class QWidget;
 
@@ -34,5 +37,9 @@ QWidget *uploadBox(Rx<QString> &picked, BoxOptions options);
 // takes the file out of `files`. Named `name` + "Attachments"; the cards `name` + "Attachment",
 // their buttons "remove" + `Name` + "Attachment".
 QWidget *attachmentColumn(RxList<MediaModel> &files, const QString &name);
+
+// Uploads `file` into the server's `folder`, a failure told once (the upload service tells
+// nothing itself): the dialogs that keep the pick for another try on failure.
+QCoro::Task<api::Result<MediaModel>> store(QString folder, QString file);
 
 } // namespace file_upload

@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(PageStack::current(), routes::hrmMyportalLanding.toString());
     }
 
-    // What ends a punch before it is sent: no code read, no photo, a failed upload.
+    // What ends a punch before it is sent: no code read, no photo, a failed upload (told).
     void nothingSent_data()
     {
         QTest::addColumn<QString>("stop");
@@ -315,7 +315,8 @@ private Q_SLOTS:
         QTest::newRow("back from the scanner") << u"scanner back"_s << QStringList{} << 0;
         QTest::newRow("back from the camera")
             << u"camera back"_s << QStringList{u"Please Attach Image To Continue"_s} << 0;
-        QTest::newRow("a failed upload") << u"upload fails"_s << QStringList{} << 1;
+        QTest::newRow("a failed upload")
+            << u"upload fails"_s << QStringList{u"Update Failed"_s} << 1;
     }
     void nothingSent()
     {

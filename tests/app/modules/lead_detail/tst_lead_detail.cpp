@@ -1107,9 +1107,10 @@ private Q_SLOTS:
     }
 
     // The meeting's files: nothing picked → "Please Select Image First", nothing sent; the
-    // picked file goes up to the meetings' folder as read from disk; a refused upload keeps the
-    // pick, a stored one joins the list ("Image Uploaded Succesfully") and the box asks for the
-    // next; a card's clear button takes its file out, and the meeting goes with what is listed.
+    // picked file goes up to the meetings' folder as read from disk; a refused upload is told
+    // once and keeps the pick, a stored one joins the list ("Image Uploaded Succesfully") and the
+    // box asks for the next; a card's clear button takes its file out, and the meeting goes with
+    // what is listed.
     void meetingAttachments()
     {
         LeadDetailView *page = open();
@@ -1164,9 +1165,11 @@ private Q_SLOTS:
         c->pickedFilePath.set(picked.fileName());
         QTRY_COMPARE(uploadButton()->text(), u"Upload"_s);
         m_fixture->server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        m_fixture->toasts().clear();
         QTest::mouseClick(uploadButton(), Qt::LeftButton);
         QTRY_COMPARE(uploads().size(), 1);
         QTRY_VERIFY(!c->isLoading());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Update Failed"_s});
         QCOMPARE(c->attachments().size(), 1);
         QCOMPARE(c->pickedFilePath(), picked.fileName());
 

@@ -5,6 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/media_filervices.h"
+#include "app/helpers/file_upload_box.h"
 #include "app/helpers/photo_capture_helper.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/routes/app_navigator.h"
@@ -88,9 +89,9 @@ QCoro::Task<> HrmMyportalDashboardController::punchHandler(QString action)
     QString image;
     {
         BusyGuard busy(isLoading);
-        // The upload tells its own failure ("Update Failed"); no punch goes without a photo.
+        // A failed upload is told once; no punch goes without a photo.
         const api::Result<MediaModel> upload =
-            co_await MediaFilervices::imageUpload(u"{\"folder\":\"hrm_attendance\"}"_s, *photo);
+            co_await file_upload::store(u"hrm_attendance"_s, *photo);
         if (!self || !upload)
             co_return;
         image = upload->path.value_or(QString());

@@ -5,6 +5,7 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/json/record_text.h"
+#include "app/helpers/file_upload_box.h"
 #include "app/widgets/file_picker.h"
 
 #include <QPointer>
@@ -65,12 +66,8 @@ QCoro::Task<> CrmNoteController::uploadImage(QString path)
     }
     const QPointer self(this);
     BusyGuard loading(isLoading);
-    boost::json::object fields;
-    fields["folder"] = codec::toJsonString(u"crm_note_"_s + m_note.parent.value_or(QString()));
-    const QString form = QString::fromStdString(boost::json::serialize(fields));
-    const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
-    if (!stored)
-        api::failureToast(stored.error(), media_failures::told());
+    const api::Result<MediaModel> stored =
+        co_await file_upload::store(u"crm_note_"_s + m_note.parent.value_or(QString()), file);
     if (!self) {
         loading.keep();
         co_return;

@@ -5,6 +5,7 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/json/record_text.h"
+#include "app/helpers/file_upload_box.h"
 #include "app/widgets/file_picker.h"
 #include "app/widgets/snackbar.h"
 
@@ -165,10 +166,7 @@ QCoro::Task<> MeetingController::uploadImage()
     const QPointer self(this);
     BusyGuard loading(isLoading);
     // Every meeting's files go to one folder: a new meeting has no id to name one by.
-    boost::json::object fields;
-    fields["folder"] = "crm_meetings";
-    const QString form = QString::fromStdString(boost::json::serialize(fields));
-    const api::Result<MediaModel> stored = co_await MediaFilervices::imageUpload(form, file);
+    const api::Result<MediaModel> stored = co_await file_upload::store(u"crm_meetings"_s, file);
     if (!self) {
         loading.keep();
         co_return;
