@@ -215,6 +215,20 @@ private Q_SLOTS:
         QCOMPARE(m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s).isEmpty(), !told.isEmpty());
     }
 
+    // A customer search the server fails is told once; no results come of it.
+    void aFailedSearchIsToldOnce()
+    {
+        m_s.server().onJson(u"GET"_s, u"accounts/search/v2"_s, 500, R"({"success":false})");
+        AddJobsheetBundleController c;
+        c.searchCustomersHandler(u"Mee"_s);
+        QTRY_COMPARE(m_s.requestsTo(u"GET"_s, u"accounts/search/v2"_s).size(), 1);
+        const auto told = [this] { return m_s.toasts().texts().count(u"Something is wrong"_s); };
+        QTRY_COMPARE(told(), 1);
+        QTest::qWait(100);
+        QCOMPARE(told(), 1);
+        QVERIFY(c.customers().isEmpty());
+    }
+
     // The title bar's "Search Customer" opens the entry's customer dialog over this screen: it
     // searches as typed, a tapped account fills the name and phone and becomes the customer.
     // The complaint and condition buttons open the suggestion dialog (its lists asked at the

@@ -79,6 +79,8 @@ QCoro::Task<> AddJobsheetBundleController::searchCustomers(QString text, int ser
     const api::Query query{{u"search"_s, text}, {u"type"_s, u"sundry-debtors,sundry-creditors"_s}};
     const api::Result<api::Page<AccountModel>> found =
         co_await MasterServices::searchAccounts(api::selectedLocationId(), query);
+    if (!found)
+        api::failureToast(found.error());
     // A slower, earlier search never replaces the results of a later one.
     if (!self || serial != m_searchSerial || !found)
         co_return;
