@@ -94,7 +94,7 @@ QList<QAbstractButton *> makeActions(PosV2Controller &controller, bool isDialog,
         button->setObjectName(u"orderAction"_s);
         const auto [printKot, saveBill] = orderActions[std::size_t(i)];
         QObject::connect(button, &IconButtonV2::tapped, owner,
-                         [c, owner, printKot = printKot, saveBill = saveBill] {
+                         [c, printKot = printKot, saveBill = saveBill] {
                              if (c)
                                  startTask(c->saveOrderHandler(printKot, saveBill));
                          });
