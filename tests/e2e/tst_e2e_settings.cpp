@@ -26,6 +26,7 @@
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/add_printer_view.h"
+#include "app/modules/settings/views/notification_settings_view.h"
 #include "app/modules/settings/views/printer_settings_view.h"
 #include "app/modules/settings/views/settings_section_page.h"
 #include "app/modules/settings/views/settings_view.h"
@@ -65,6 +66,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -121,6 +123,7 @@ private Q_SLOTS:
     void theProfileAndLogoAreSaved();
     void theInvoiceDesignIsStoredOnThisDevice();
     void theCodeWordAndNegativeStock();
+    void theWhatsAppMessageIsSaved();
     void aSaveTheServerFailsOrDoesNotGrant();
     void theFakePrinterIsAddedAndSaved();
     void aPosSaleByClicksPrintsAtTheSavedPrinter();
@@ -504,6 +507,54 @@ void TestE2eSettings::theCodeWordAndNegativeStock()
     QTRY_VERIFY_WITH_TIMEOUT(
         preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\": true"_s) ||
             preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\":true"_s),
+        stepWaitMs);
+}
+
+// The WhatsApp message typed, a placeholder added by its button, sent with the first switch; the
+// server's record is what the session then holds. The bot's switch stays on this device.
+void TestE2eSettings::theWhatsAppMessageIsSaved()
+{
+    QWidget *page = choose(u"Notification"_s);
+    QVERIFY(qobject_cast<NotificationSettingsView *>(page));
+    auto *form = visibleIn<FormView>(page, u"templateForm"_s);
+    auto *edit = form ? qobject_cast<QPlainTextEdit *>(
+                            form->inputOf(&controller()->whatsappTemplateController))
+                      : nullptr;
+    QVERIFY(edit);
+    e2e::heldClick(edit->viewport());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, u"Hi"_s);
+    e2e::heldClick(visibleIn<QWidget>(page, u"templateValueAdd"_s));
+    QWidget *customerName = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (customerName = visibleAnywhere<QWidget>(u"templateValue:$customerName"_s)), stepWaitMs);
+    e2e::heldClick(customerName);
+    QCOMPARE(edit->toPlainText(), u"Hi $customerName"_s);
+
+    m_server.clearRequests();
+    TooggleSwichCardV2 *local = card(u"Enable Local WhatsApp"_s);
+    QVERIFY(local && !local->value());
+    QTest::mouseClick(local->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    QVERIFY2(
+        received(
+            businessSettingsPath,
+            R"({"notificationSettings":{"whatsApp":{"isLocalAppEnabled":true,"isCloudApiEnabled":false,"isBotEnabled":false,"autoAttachInvoice":false,"invoiceDocType":"pdf","template":"Hi $customerName"}}})"),
+        qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_toasts->texts().contains(u"Notification settings has been updated"_s), stepWaitMs);
+    const WhatsAppSettings kept =
+        Container::find<UserstateController>()->businessSettings().notificationSettings.whatsApp;
+    QVERIFY(kept.isLocalAppEnabled);
+    QCOMPARE(kept.template_, std::optional(u"Hi $customerName"_s));
+    QVERIFY(local->value());
+
+    TooggleSwichCardV2 *bot = card(u"Enable Local WhatsApp Bot"_s);
+    QVERIFY(bot);
+    QTest::mouseClick(bot->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Please restart the app before continue"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        preferenceReadByPython(u"settingsData"_s).contains(u"\"isBotActive\": true"_s) ||
+            preferenceReadByPython(u"settingsData"_s).contains(u"\"isBotActive\":true"_s),
         stepWaitMs);
 }
 

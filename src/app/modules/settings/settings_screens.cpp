@@ -9,6 +9,7 @@
 #include "app/modules/settings/views/feature_settings_views.h"
 #include "app/modules/settings/views/general_settings_view.h"
 #include "app/modules/settings/views/import_settings_view.h"
+#include "app/modules/settings/views/notification_settings_view.h"
 #include "app/modules/settings/views/pos_settings_view.h"
 #include "app/modules/settings/views/printer_settings_view.h"
 #include "app/modules/settings/views/settings_section_page.h"
@@ -33,6 +34,7 @@ void registerSettingsScreens()
     settings_pages::provide(S::production, [] { return new ProductionSettingsView; });
     settings_pages::provide(S::printer, [] { return new PrinterSettingsView; });
     settings_pages::provide(S::pos, [] { return new PosSettingsView; });
+    settings_pages::provide(S::notification, [] { return new NotificationSettingsView; });
     settings_pages::provide(S::import, [] { return new ImportSettingsView; });
     settings_pages::provide(S::about, [] { return new AboutSettingsView; });
 

@@ -4,6 +4,7 @@
 #include "app/modules/settings/settings_screens.h"
 #include "app/modules/settings/views/about_settings_view.h"
 #include "app/modules/settings/views/import_settings_view.h"
+#include "app/modules/settings/views/notification_settings_view.h"
 #include "app/modules/settings/views/pos_settings_view.h"
 #include "app/modules/settings/views/settings_view.h"
 #include "app/routes/app_navigator.h"
@@ -11,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/dialog_test_support.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +68,18 @@ void answerFileDialog(const QString &path)
         }
     });
     timer->start();
+}
+
+// A shown widget of that name in any window (a dialog's row).
+QWidget *shownWidget(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QWidget *w : top->findChildren<QWidget *>(name)) {
+            if (w->isVisible())
+                return w;
+        }
+    }
+    return nullptr;
 }
 
 TooggleSwichCardV2 *sectionCard(QWidget *page, const QString &title)
@@ -324,6 +339,169 @@ private Q_SLOTS:
         QTRY_VERIFY(!controller()->isLoading());
         QTest::qWait(20);
         QCOMPARE(m_session.toasts().texts().contains(notice), told);
+    }
+
+    // Every switch sends the whole WhatsApp record: the attachment type chosen and the template
+    // typed so far go with it, and an empty input never clears the stored template.
+    void notificationSwitchesSendTheWholeRecord_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("local app on, nothing typed")
+            << u"Enable Local WhatsApp"_s << QString()
+            << QByteArray(
+                   R"({"notificationSettings":{"whatsApp":{"isLocalAppEnabled":true,"isCloudApiEnabled":false,"isBotEnabled":false,"autoAttachInvoice":false,"invoiceDocType":"pdf","template":"Hi $customerName"}}})");
+        QTest::newRow("cloud api on")
+            << u"Enable Cloud WhatsApp Api"_s << QString()
+            << QByteArray(
+                   R"({"notificationSettings":{"whatsApp":{"isLocalAppEnabled":false,"isCloudApiEnabled":true,"isBotEnabled":false,"autoAttachInvoice":false,"invoiceDocType":"pdf","template":"Hi $customerName"}}})");
+        QTest::newRow("attach on saves the unsaved text")
+            << u"Attach Invoice Document"_s << u"Dear $customerName<br>$invoiceNumber"_s
+            << QByteArray(
+                   R"({"notificationSettings":{"whatsApp":{"isLocalAppEnabled":false,"isCloudApiEnabled":false,"isBotEnabled":false,"autoAttachInvoice":true,"invoiceDocType":"pdf","template":"Dear $customerName<br>$invoiceNumber"}}})");
+    }
+    void notificationSwitchesSendTheWholeRecord()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        m_session.session().businessSettings.update([](BusinessSettings &b) {
+            b.notificationSettings.whatsApp.template_ = u"Hi $customerName"_s;
+        });
+        m_session.server().onJson(u"PATCH"_s, businessUpdate, 200, businessSettingsReply());
+        QWidget *page = openSection(u"Notification"_s);
+        QVERIFY(qobject_cast<NotificationSettingsView *>(page));
+        QCOMPARE(controller()->whatsappTemplateController(), u"Hi $customerName"_s);
+        controller()->whatsappTemplateController = typed;
+        TooggleSwichCardV2 *toggle = sectionCard(page, card);
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->tile()->switchButton()->switchFace(), Qt::LeftButton);
+        QTRY_COMPARE(m_session.businessSaves().size(), 1);
+        QCOMPARE(m_session.businessSaves().first(), sent);
+        QTRY_VERIFY(
+            m_session.toasts().texts().contains(u"Notification settings has been updated"_s));
+    }
+
+    // A placeholder always goes to the end after one space, whatever the cursor; the list closes.
+    void placeholdersGoToTheEndOfTheTemplate()
+    {
+        QWidget *page = openSection(u"Notification"_s);
+        QVERIFY(page);
+        controller()->whatsappTemplateController = QString();
+        for (const QString &expected : {u" $customerName"_s, u" $customerName $customerName"_s}) {
+            auto *add = page->findChild<QWidget *>(u"templateValueAdd"_s);
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+            QWidget *row = nullptr;
+            QTRY_VERIFY(row = shownWidget(u"templateValue:$customerName"_s));
+            QWidget *list = row;
+            while (list && !qobject_cast<QScrollArea *>(list))
+                list = list->parentWidget();
+            QVERIFY(list);
+            QStringList titles;
+            for (CustomText *text : list->findChildren<CustomText *>()) {
+                if (text->isVisible())
+                    titles.append(text->text());
+            }
+            QCOMPARE(titles, (QStringList{u"Phone Number"_s, u"Customer Name"_s,
+                                          u"Invoice Number"_s, u"Total Amount"_s, u"Sub Total"_s,
+                                          u"Unique Id"_s, u"Discount"_s, u"Line Break"_s}));
+            QPointer<QWidget> shown = row;
+            QTest::mouseClick(row, Qt::LeftButton);
+            QCOMPARE(controller()->whatsappTemplateController(), expected);
+            QTRY_VERIFY(!shown || !shown->isVisible());
+        }
+        QVERIFY(m_session.businessSaves().isEmpty());
+    }
+
+    // The device's bot switch is stored on this device only and asks for a restart; a record
+    // without its notification entry gets one, so the switch is never said to work while it
+    // changed nothing.
+    void botSwitchIsStoredOnTheDevice_data()
+    {
+        QTest::addColumn<bool>("entry");
+        QTest::newRow("with its entry") << true;
+        QTest::newRow("without one") << false;
+    }
+    void botSwitchIsStoredOnTheDevice()
+    {
+        QFETCH(bool, entry);
+        m_session.session().settings.update([entry](SettingsModel &s) {
+            s.notification.reset();
+            if (entry) {
+                s.notification = SettingsModel::Notification{};
+                s.notification->whatsApp = SettingsModel::WhatsApp{};
+                s.notification->whatsApp->isBotActive = false;
+            }
+        });
+        QWidget *page = openSection(u"Notification"_s);
+        TooggleSwichCardV2 *toggle = sectionCard(page, u"Enable Local WhatsApp Bot"_s);
+        QVERIFY(toggle);
+        QVERIFY(!toggle->value());
+        QTest::mouseClick(toggle->tile()->switchButton()->switchFace(), Qt::LeftButton);
+        QTRY_VERIFY(
+            m_session.toasts().texts().contains(u"Please restart the app before continue"_s));
+        const QJsonObject whatsApp =
+            storedSettings().value(u"notification"_s).toObject().value(u"whatsApp"_s).toObject();
+        QCOMPARE(whatsApp.value(u"isBotActive"_s), QJsonValue(true));
+        QVERIFY(controller()->isCloudWhatsappBot());
+        QVERIFY(toggle->value());
+        QVERIFY(m_session.businessSaves().isEmpty());
+    }
+
+    // Without "Modify Settings" a save is refused before anything is sent.
+    void notificationSaveNeedsTheRight()
+    {
+        m_session.signInAs({u"View All Sales"_s});
+        QWidget *page = openSection(u"Notification"_s);
+        auto *save = page ? page->findChild<QWidget *>(u"notificationSave"_s) : nullptr;
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(m_session.toasts().texts().contains(u"You Are Not Authorized For This"_s));
+        QVERIFY(m_session.businessSaves().isEmpty());
+    }
+
+    // The attachment type is chosen on a large window only; a type chosen there goes with the
+    // next save from a small one.
+    void attachmentTypeStaysOnASmallWindow()
+    {
+        m_session.server().onJson(u"PATCH"_s, businessUpdate, 200, businessSettingsReply());
+        QWidget *page = openSection(u"Notification"_s);
+        auto *types = page ? page->findChild<FormView *>(u"attachmentTypeForm"_s) : nullptr;
+        QVERIFY(types);
+        auto *list =
+            qobject_cast<CustomDropDownList *>(types->editorOf(&controller()->invoiceDocType));
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->comboBox()->count(); ++i)
+            shown.append(list->comboBox()->itemText(i));
+        QVERIFY2(shown.contains(u"PDF"_s) && shown.contains(u"IMAGE"_s),
+                 qPrintable(shown.join(u',')));
+        const int image = list->comboBox()->findText(u"IMAGE"_s);
+        list->comboBox()->setCurrentIndex(image);
+        Q_EMIT list->comboBox()->activated(image);
+        QTRY_COMPARE(controller()->settingsData()().notificationSettings.whatsApp.invoiceDocType,
+                     u"image"_s);
+        QVERIFY(m_session.businessSaves().isEmpty());
+
+        // The same settings page, narrowed: its list, then the section's own page above it.
+        m_window.navigator->resize(700, 900);
+        SettingsSmallViewView *narrow = nullptr;
+        QTRY_VERIFY(narrow = m_window.navigator->findChild<SettingsSmallViewView *>());
+        for (SettingsDrawerTile *tile : narrow->tiles()) {
+            if (tile->text() == u"Notification")
+                QTest::mouseClick(tile, Qt::LeftButton);
+        }
+        QWidget *small = nullptr;
+        QTRY_VERIFY((small = qobject_cast<NotificationSettingsView *>(
+                         m_window.navigator->currentWidget())));
+        QVERIFY(!small->findChild<FormView *>(u"attachmentTypeForm"_s));
+        auto *save = small->findChild<QWidget *>(u"notificationSave"_s);
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(m_session.businessSaves().size(), 1);
+        QVERIFY(m_session.businessSaves().first().contains(R"("invoiceDocType":"image")"));
     }
 
     // The picked file goes as it is, under "theCsv", with the selected location or nothing.

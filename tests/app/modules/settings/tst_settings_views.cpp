@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("voucher") << u"Voucher"_s << u"Voucher Settings"_s;
         QTest::newRow("inventory") << u"Inventory"_s << u"Inventory Settings"_s;
         QTest::newRow("barcode") << u"Barcode"_s << u"Barcode Settings"_s;
-        QTest::newRow("not built yet") << u"Notification"_s << u"Notification"_s;
+        QTest::newRow("notification") << u"Notification"_s << u"Notification Settings"_s;
     }
     void smallTilesOpenTheirPages()
     {
@@ -316,6 +316,22 @@ private Q_SLOTS:
                                           u"settings-"_s + name + u'-' + mode + u'-' + at);
             }
         }
+        // The template's placeholder list over its section.
+        if (isSmall) {
+            QTest::mouseClick(small(view)->tiles().at(c->indexOf(SettingsSection::notification)),
+                              Qt::LeftButton);
+            QTRY_COMPARE(m_navigator->routes().size(), 2);
+        } else {
+            QTest::mouseClick(large(view)->tiles().at(c->indexOf(SettingsSection::notification)),
+                              Qt::LeftButton);
+        }
+        QWidget *add = nullptr;
+        QTRY_VERIFY((add = m_navigator->findChild<QWidget *>(u"templateValueAdd"_s)) &&
+                    add->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(),
+                                  u"settings-notification-placeholders-"_s + mode + u'-' + at);
     }
 };
 

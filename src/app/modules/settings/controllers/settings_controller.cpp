@@ -32,6 +32,7 @@ const QString taxKey = u"taxSettings"_s;
 const QString barcodeKey = u"barcodeLableSettings"_s;
 const QString securityKey = u"security"_s;
 const QString posKey = u"posSettings"_s;
+const QString notificationKey = u"notificationSettings"_s;
 const QString digits = u"^\\d*"_s;
 
 // How each section of a record is carried into another; a section of the server's record the
@@ -102,7 +103,11 @@ SettingsController::SettingsController(QObject *parent)
     , invoiceTemplate(u"Invoice Template"_s, rule::choices(invoiceDesigns()),
                       rule::hint(u"Invoice Template"_s))
     , voucherForm{invoiceTemplate}
-    , whatsappTemplateController(u"Template"_s)
+    , whatsappTemplateController(u"Whatsapp Template"_s, rule::hint(u"Hello Name!"_s),
+                                 rule::lines(3))
+    , invoiceDocType(u"Invoice Document Type"_s,
+                     rule::choices({{u"pdf"_s, u"PDF"_s}, {u"image"_s, u"IMAGE"_s}}),
+                     rule::hint(u"Attachment Type"_s))
     , defaultCustomer(u"Default Customer"_s, &accountTitle)
     , defaultCashAccount(u"Default Cash Account"_s, &accountTitle)
     , defaultBankAccount(u"Default Bank Account"_s, &accountTitle)
@@ -117,14 +122,16 @@ SettingsController::SettingsController(QObject *parent)
           u"Product Dropdown"_s,
           rule::choices({{u"simple"_s, u"Simple Layout"_s}, {u"modern"_s, u"Modern Layout"_s}}),
           rule::hint(u"Product Dropdown"_s))
-    , m_business(userStateController->businessSettings,
-                 {{generalKey, &carry<BusinessSettings, &BusinessSettings::generalSettings>},
-                  {inventoryKey, &carry<BusinessSettings, &BusinessSettings::inventorySettings>},
-                  {accountingKey, &carry<BusinessSettings, &BusinessSettings::accountingSettings>},
-                  {taxKey, &carry<BusinessSettings, &BusinessSettings::taxSettings>},
-                  {barcodeKey, &carry<BusinessSettings, &BusinessSettings::barcodeLableSettings>},
-                  {posKey, &carry<BusinessSettings, &BusinessSettings::posSettings>}},
-                 &saveSettingsHelper, this)
+    , m_business(
+          userStateController->businessSettings,
+          {{generalKey, &carry<BusinessSettings, &BusinessSettings::generalSettings>},
+           {inventoryKey, &carry<BusinessSettings, &BusinessSettings::inventorySettings>},
+           {accountingKey, &carry<BusinessSettings, &BusinessSettings::accountingSettings>},
+           {taxKey, &carry<BusinessSettings, &BusinessSettings::taxSettings>},
+           {barcodeKey, &carry<BusinessSettings, &BusinessSettings::barcodeLableSettings>},
+           {posKey, &carry<BusinessSettings, &BusinessSettings::posSettings>},
+           {notificationKey, &carry<BusinessSettings, &BusinessSettings::notificationSettings>}},
+          &saveSettingsHelper, this)
     , m_user(userStateController->userSettings,
              {{securityKey, &carry<UserSettingsModel, &UserSettingsModel::security>},
               {posKey, &carry<UserSettingsModel, &UserSettingsModel::posSettings>}},
@@ -180,6 +187,7 @@ SettingsController::SettingsController(QObject *parent)
     }
 
     connectPosFields();
+    connectNotificationFields();
     setDataFotController();
     isUnlocked = !isMPINEnabled();
 }

@@ -73,7 +73,8 @@ struct WhatsappTemplateValueModel
 // settings (theme, negative stock) are written into the session's local record and stored.
 //
 // Its members stand in settings_controller.cpp, settings_pos.cpp (the POS section),
-// settings_printers.cpp (the printers) and settings_import.cpp (the imports).
+// settings_printers.cpp (the printers), settings_import.cpp (the imports) and
+// settings_notification.cpp (the WhatsApp invoice message).
 class SettingsController : public QObject
 {
     Q_OBJECT
@@ -116,8 +117,11 @@ public:
     ChoiceField invoiceTemplate;
     FormGroup voucherForm;
 
-    // The WhatsApp invoice message, for its section.
-    TextField whatsappTemplateController;
+    // "Notification": the WhatsApp invoice message, copied into the record only by the
+    // section's "Save" (an empty input keeps the stored one), and the attachment's form, which
+    // the next save of the section sends.
+    MultiLineField whatsappTemplateController;
+    ChoiceField invoiceDocType;
 
     // The business and user settings as the screen shows them (see the class comment).
     Rx<BusinessSettings> &settingsData() { return m_business.shown; }
@@ -192,6 +196,17 @@ public:
     void setPosLayout(qint64 layout);
     void setProductDropdownDesign(const QString &design);
 
+    // "Notification". A switch sets its flag of the WhatsApp settings and saves the section,
+    // the template input's text with it.
+    QCoro::Task<> setWhatsAppFlag(bool WhatsAppSettings::*flag, bool on);
+    QCoro::Task<> saveNotificationSettings();
+    // The placeholder `value` at the end of the template input, after one space, wherever the
+    // cursor stands.
+    void addTemplateValue(const QString &value);
+    // This device's local WhatsApp bot switch; the bot starts or stops at the next start.
+    bool isCloudWhatsappBot() const;
+    QCoro::Task<> setCloudWhatsAppBot(bool state);
+
     // "Import": a picked spreadsheet goes to the server as it is, after a question; the sales
     // file opens the import-sales screen. `context` is the window the dialogs stand over.
     QCoro::Task<> productExcelImport(QWidget *context = nullptr);
@@ -231,6 +246,7 @@ private:
     bool readDecimalPoints(std::optional<qint64> &points);
     void followSaving();
     void connectPosFields();
+    void connectNotificationFields();
     // The file picked for an upload: nothing when the user cancelled, or when the file is empty
     // or cannot be read (said with its name).
     QCoro::Task<std::optional<QString>> pickUpload(QWidget *context);
