@@ -104,6 +104,12 @@ AppConfig AppConfig::load()
     while (config.publicInvoiceBaseUrl.endsWith(u'/'))
         config.publicInvoiceBaseUrl.chop(1);
     readPrinterPort(config, fromEnv("ORVANE_PRINTER_PORT"));
+    // A key left empty in the file keeps the bot's defaults rather than naming no browser.
+    const AppConfig defaults;
+    if (config.whatsAppBrowser.isEmpty())
+        config.whatsAppBrowser = defaults.whatsAppBrowser;
+    if (config.whatsAppWebUrl.isEmpty())
+        config.whatsAppWebUrl = defaults.whatsAppWebUrl;
 
     while (config.baseUrl.endsWith(u'/'))
         config.baseUrl.chop(1);

@@ -305,7 +305,18 @@ private Q_SLOTS:
         setControl({{u"link"_s, true}});
         WhatsAppStartResult started = QCoro::waitFor(std::move(starting));
         QVERIFY2(started.client, qPrintable(started.error));
+        QCOMPARE(record.events.last(), Event::connected);
+
+        // The browser goes away behind the client's back: it says so once, and ending it then
+        // is still quiet.
+        QCoro::waitFor(browser_processes::endHoldingProfile(o.sessionFolder, 1s));
+        QTRY_VERIFY_WITH_TIMEOUT(!started.client->isConnected(), 10000);
+        QCOMPARE(record.events.last(), Event::disconnected);
+        const WhatsAppResult gone =
+            QCoro::waitFor(started.client->sendText(u"919876543210"_s, u"Hi"_s));
+        QVERIFY(!gone.ok());
         endTwice(*started.client);
+        QCOMPARE(record.events.count(Event::disconnected), 1);
         QVERIFY(browser_processes::holdingProfile(o.sessionFolder).isEmpty());
 
         writeLog(u"flush"_s).waitForFinished();
