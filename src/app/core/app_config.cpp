@@ -76,6 +76,10 @@ AppConfig AppConfig::load()
             config.publicInvoiceBaseUrl =
                 file.value(u"publicInvoiceBaseUrl"_s).toString().trimmed();
             readPrinterPort(config, file.value(u"printerPort"_s).toString());
+            config.whatsAppBrowser =
+                file.value(u"whatsAppBrowser"_s, config.whatsAppBrowser).toString().trimmed();
+            config.whatsAppWebUrl =
+                file.value(u"whatsAppWebUrl"_s, config.whatsAppWebUrl).toString().trimmed();
         }
     }
 
@@ -94,10 +98,18 @@ AppConfig AppConfig::load()
     overrideWith(config.instagramUrl, "ORVANE_INSTAGRAM_URL");
     overrideWith(config.youtubeUrl, "ORVANE_YOUTUBE_URL");
     overrideWith(config.publicInvoiceBaseUrl, "ORVANE_PUBLIC_INVOICE_BASE_URL");
+    overrideWith(config.whatsAppBrowser, "ORVANE_WHATSAPP_BROWSER");
+    overrideWith(config.whatsAppWebUrl, "ORVANE_WHATSAPP_WEB_URL");
     // A link is the base, "/invoice?id=" and the id: a slash left at the end would double.
     while (config.publicInvoiceBaseUrl.endsWith(u'/'))
         config.publicInvoiceBaseUrl.chop(1);
     readPrinterPort(config, fromEnv("ORVANE_PRINTER_PORT"));
+    // A key left empty in the file keeps the bot's defaults rather than naming no browser.
+    const AppConfig defaults;
+    if (config.whatsAppBrowser.isEmpty())
+        config.whatsAppBrowser = defaults.whatsAppBrowser;
+    if (config.whatsAppWebUrl.isEmpty())
+        config.whatsAppWebUrl = defaults.whatsAppWebUrl;
 
     while (config.baseUrl.endsWith(u'/'))
         config.baseUrl.chop(1);

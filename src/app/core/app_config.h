@@ -25,6 +25,10 @@ public:
     // The raw port of network receipt printers; another port serves a printer behind a relay
     // or the fake printer of a trial run.
     quint16 printerPort = 9100;
+    // The local WhatsApp bot's browser (a program on the path, or a path) and the web app it
+    // opens; a test or a trial run points them at a local page.
+    QString whatsAppBrowser = QStringLiteral("chromium");
+    QString whatsAppWebUrl = QStringLiteral("https://web.whatsapp.com");
     // Problems found while loading; empty when the configuration is usable.
     QStringList problems;
 

@@ -27,7 +27,8 @@ private Q_SLOTS:
     void init()
     {
         for (const char *name : {"ORVANE_BASE_URL", "ORVANE_API_KEY", "ORVANE_WEBSITE_URL",
-                                 "ORVANE_SUPPORT_PHONE", "ORVANE_CONFIG", "ORVANE_PRINTER_PORT"})
+                                 "ORVANE_SUPPORT_PHONE", "ORVANE_CONFIG", "ORVANE_PRINTER_PORT",
+                                 "ORVANE_WHATSAPP_BROWSER", "ORVANE_WHATSAPP_WEB_URL"})
             qunsetenv(name);
     }
 
@@ -51,6 +52,25 @@ private Q_SLOTS:
         QCOMPARE(config.apiKey, u"from-env"_s);
         QCOMPARE(config.baseUrl, u"http://127.0.0.1:9/api/v1"_s);
         QCOMPARE(config.printerPort, 40123);
+    }
+
+    // The bot's browser is the system's chromium and its page the real web app, unless a trial
+    // run points them elsewhere; a key left empty keeps the default.
+    void whatsAppBrowserSettings()
+    {
+        qputenv("ORVANE_CONFIG", writeConfig("apiKey=abc\nwhatsAppBrowser=\n").toUtf8());
+        AppConfig config = AppConfig::load();
+        QCOMPARE(config.whatsAppBrowser, u"chromium"_s);
+        QCOMPARE(config.whatsAppWebUrl, u"https://web.whatsapp.com"_s);
+
+        qputenv("ORVANE_CONFIG", writeConfig("apiKey=abc\nwhatsAppBrowser=/opt/chromium/chrome\n"
+                                             "whatsAppWebUrl=http://127.0.0.1:9/web\n")
+                                     .toUtf8());
+        config = AppConfig::load();
+        QCOMPARE(config.whatsAppBrowser, u"/opt/chromium/chrome"_s);
+        QCOMPARE(config.whatsAppWebUrl, u"http://127.0.0.1:9/web"_s);
+        qputenv("ORVANE_WHATSAPP_BROWSER", "chromium-test");
+        QCOMPARE(AppConfig::load().whatsAppBrowser, u"chromium-test"_s);
     }
 
     void problemsAreReportedNotFatal_data()
