@@ -182,7 +182,6 @@ private Q_SLOTS:
             kept << entry.kind.name();
         QCOMPARE(kept, (QStringList{u"AccountsController"_s,
                                     u"VoucherSeriesController"_s,
-                                    u"WhatsappBotController"_s,
                                     u"AccountGroupsController"_s,
                                     u"BrandsController"_s,
                                     u"CartController"_s,
@@ -204,7 +203,8 @@ private Q_SLOTS:
                                     u"RepairStatusController"_s,
                                     u"SalesController"_s,
                                     u"UsersController"_s,
-                                    u"VariationsController"_s}));
+                                    u"VariationsController"_s,
+                                    u"WhatsappBotController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

@@ -5,6 +5,7 @@
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/settings_getters.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/startup_helper.h"
@@ -24,6 +25,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
+#include "support/whatsapp_bot_double.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -134,6 +136,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        // The bot's own module is not in this runner: a double stands in, made on the same
+        // condition.
+        SessionControllers::provide({.kind = ControllerKind::of<WhatsappBotDouble>(),
+                                     .phase = SessionControllers::Phase::modules,
+                                     .when = &isLocalWhatsappBotEnabled});
         QStandardPaths::setTestModeEnabled(true);
     }
 
@@ -412,7 +419,7 @@ private Q_SLOTS:
             s.notification = notification;
         });
         m_session->handleModulesActivation(false);
-        QCOMPARE(sessionControllers(), QStringList{u"WhatsappBotController"_s});
+        QCOMPARE(sessionControllers(), QStringList{u"WhatsappBotDouble"_s});
         const QList<QPointer<QObject>> made = sessionInstances();
         // A second sign-in keeps the instances.
         m_session->handleModulesActivation(false);

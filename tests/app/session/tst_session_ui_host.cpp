@@ -1,12 +1,13 @@
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/session_ui_host.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_loading.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
+#include "support/whatsapp_bot_double.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -24,12 +25,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override { host->handleCloseEvent(event); }
-};
-
-class FailingUiBot : public WhatsappBotController
-{
-public:
-    QCoro::Task<bool> killChromiumProcess() override { co_return false; }
 };
 
 } // namespace
@@ -60,7 +55,11 @@ class TstSessionUiHost : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerPendingScreens(); }
+    void initTestCase()
+    {
+        registerPendingScreens();
+        provided::provideBy<WhatsappBot, WhatsappBotDouble>();
+    }
 
     void init()
     {
@@ -141,8 +140,11 @@ private Q_SLOTS:
             m_controller->settings.update([](SettingsModel &s) {
                 s.notification = SettingsModel::Notification{SettingsModel::WhatsApp{true}, {}};
             });
-            if (botFails)
-                Container::put<WhatsappBotController>(new FailingUiBot);
+            if (botFails) {
+                auto *bot = new WhatsappBotDouble;
+                bot->ends = false;
+                Container::put(bot);
+            }
         }
 
         LeaveAppDialog *dialog = askToClose();

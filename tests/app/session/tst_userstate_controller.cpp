@@ -1,9 +1,9 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/api/base_api.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
@@ -17,6 +17,7 @@
 #include "support/fake_server.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
+#include "support/whatsapp_bot_double.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -35,12 +36,6 @@ TemplateModel defaultTemplateNamed(const QString &id)
     t.isDefault = true;
     return t;
 }
-
-class FailingBot : public WhatsappBotController
-{
-public:
-    QCoro::Task<bool> killChromiumProcess() override { co_return false; }
-};
 
 LocationModel locationNamed(const QString &id, std::optional<CurrencyModel> currency = {})
 {
@@ -99,6 +94,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        provided::provideBy<WhatsappBot, WhatsappBotDouble>();
         QStandardPaths::setTestModeEnabled(true);
     }
 
@@ -441,10 +437,11 @@ private Q_SLOTS:
         QFETCH(bool, pleaseWait);
         if (botOn)
             enableBot(m_controller);
-        if (bot == 1)
-            Container::put(new WhatsappBotController);
-        else if (bot == 2)
-            Container::put<WhatsappBotController>(new FailingBot);
+        if (bot > 0) {
+            auto *made = new WhatsappBotDouble;
+            made->ends = bot == 1;
+            Container::put(made);
+        }
 
         QCOMPARE(QCoro::waitFor(m_controller->closeAppHandler()), mayClose);
         QCOMPARE(m_toasts.contains(qMakePair(AlertType::loading, u"Please wait"_s)), pleaseWait);

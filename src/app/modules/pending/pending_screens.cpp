@@ -7,11 +7,9 @@
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/socket_events.h"
-#include "app/helpers/whatsapp_bot.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
 #include "app/session/session_controllers.h"
@@ -49,14 +47,10 @@ void registerPendingScreens()
     SessionControllers::provide(
         {.kind = ControllerKind::standInOf<AccountsController>(), .portalUsers = true});
     SessionControllers::provide({.kind = ControllerKind::standInOf<VoucherSeriesController>()});
-    SessionControllers::provide({.kind = ControllerKind::standInOf<WhatsappBotController>(),
-                                 .phase = Phase::modules,
-                                 .when = &isLocalWhatsappBotEnabled});
 
     provided::provideBy<PaymentAccountListSource, AccountsController>();
     provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
     provided::provideBy<LeadSourceListSource, CrmLandingController>();
-    provided::provideBy<WhatsappBot, WhatsappBotController>();
 
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the

@@ -2,46 +2,34 @@
 #include "app/core/provided.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/layout/widgets/whatsapp_status_button.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/whatsapp_bot_double.h"
 
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Records the status dialog being asked for.
-class RecordingBot : public WhatsappBotController
-{
-public:
-    int dialogs = 0;
-    void getWhatsappBotStatusDialog() override { ++dialogs; }
-};
-
-} // namespace
-
 class TstWhatsappStatusButton : public QObject
 {
     Q_OBJECT
 
-    RecordingBot *m_bot = nullptr;
+    WhatsappBotDouble *m_bot = nullptr;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        provided::provideBy<WhatsappBot, WhatsappBotController>();
+        provided::provideBy<WhatsappBot, WhatsappBotDouble>();
     }
 
     void init()
     {
-        m_bot =
-            static_cast<RecordingBot *>(Container::put<WhatsappBotController>(new RecordingBot));
+        m_bot = static_cast<WhatsappBotDouble *>(
+            Container::put<WhatsappBotDouble>(new WhatsappBotDouble));
     }
     void cleanup() { Container::reset(); }
 
@@ -95,7 +83,7 @@ private Q_SLOTS:
     // Without a registered bot the button reads "not connected".
     void noBotIsNotConnected()
     {
-        Container::remove<WhatsappBotController>();
+        Container::remove<WhatsappBotDouble>();
         WhatsappStatusButton button(true);
         QCOMPARE(button.count(), 0);
         QTest::mouseClick(&button, Qt::LeftButton);
