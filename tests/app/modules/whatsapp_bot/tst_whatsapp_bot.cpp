@@ -5,6 +5,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/qr_code_box.h"
 #include "platform/json_preference_store.h"
@@ -359,6 +360,46 @@ private Q_SLOTS:
         QCOMPARE(bot.queue.messageQueue().first().id, u"new"_s);
         QTest::qWait(50);
         look_test::saveScreenshot(&window, u"whatsapp-bot-connected"_s);
+        dialog->close();
+    }
+
+    // A link by code: the number's field, read-only once the code shows, the code in its line;
+    // a long press on "Re-Connect" repairs and leaves the bot stopped.
+    void theConnectViewLinksByCode()
+    {
+        m_starter.script.events = {E::initialising, E::waitingForLogin};
+        m_starter.script.error = u"The page never showed its state"_s;
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QPointer<CustomDialogue> dialog = whatsapp_bot::showStatusDialog(&bot, &window);
+        QTRY_VERIFY(shownTexts(dialog).contains(u"Login With QR / Code"_s));
+        QVERIFY(shownTexts(dialog).contains(u"QR Code Will Appear Here"_s));
+        bot.loginMethod = u"Code"_s;
+        auto *form = dialog->findChild<FormView *>(u"whatsappNumberForm"_s);
+        QTRY_VERIFY((form = dialog->findChild<FormView *>(u"whatsappNumberForm"_s)));
+        QVERIFY(form->inputOf(&bot.phoneNumberController)->isEnabled());
+        bot.linkCode = u"ABCD-1234"_s;
+        QTRY_VERIFY(shownTexts(dialog).contains(u"Your Device Link Code is"_s));
+        QVERIFY(shownTexts(dialog).contains(u"ABCD-1234"_s));
+        form = dialog->findChild<FormView *>(u"whatsappNumberForm"_s);
+        QVERIFY(form && !form->inputOf(&bot.phoneNumberController)->isEnabled());
+        look_test::saveScreenshot(&window, u"whatsapp-bot-link-by-code"_s);
+
+        m_starter.starts.clear();
+        QPointer<QWidget> again = dialog->findChild<QWidget *>(u"whatsappReconnect"_s);
+        QVERIFY(again);
+        QTest::mousePress(again, Qt::LeftButton);
+        QTest::qWait(700);
+        // The hold repairs at once; the view it stood in is made again.
+        if (again)
+            QTest::mouseRelease(again, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_fixture->toasts().texts().contains(u"Cache repaired successfully"_s), 8000);
+        QVERIFY(m_starter.starts.isEmpty());
         dialog->close();
     }
 };

@@ -36,10 +36,15 @@ CustomText *line(const QString &text, int size = 13, int weight = 400, QColor co
     return new CustomText(text, style);
 }
 
-// Replaces what `host` holds by `content`; the old content goes at once.
+// Replaces what `host` holds by `content`. The old content is hidden at once and deleted later:
+// the button whose tap changed the state may be in it, still inside its own event.
 void replaceContent(QWidget *host, QWidget *&current, QWidget *content)
 {
-    delete current;
+    if (current) {
+        current->hide();
+        host->layout()->removeWidget(current);
+        current->deleteLater();
+    }
     current = content;
     host->layout()->addWidget(content);
 }
