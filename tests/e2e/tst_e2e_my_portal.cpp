@@ -378,6 +378,12 @@ void TestE2eMyPortal::employeeSignsInByTyping()
     QVERIFY2(!m_toasts->texts().contains(u"You Are Not Authorized For This"_s),
              qPrintable(trail()));
 
+    // The live-update socket is open, in no business's room: those updates are the books.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    const QJsonObject socket = m_server.sockets().first().toObject();
+    QCOMPARE(socket.value(u"user"_s).toString(), employeeId);
+    QVERIFY(socket.value(u"business"_s).isNull());
+
     UserstateController *session = Container::find<UserstateController>();
     QCOMPARE(session->userType(), u"orvane_hrm_user"_s);
     QCOMPARE(session->hrmUser().id, std::optional(employeeId));
