@@ -55,6 +55,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -143,11 +144,13 @@ private Q_SLOTS:
     void aCodeOfAnotherLocationIsRefused();
     void punchInByQrAndPhoto();
     void breakThenPunchOut();
+    void aFailedReloadKeepsTheFigures();
     void theDayIsListed();
     void profileAndIdCard();
     void looksLightAndDark();
     void escapeGoesBack();
     void logoutKeepsTheSavedLogin();
+    void theSavedLoginSignsInAgain();
 
 private:
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
@@ -500,6 +503,31 @@ void TestE2eMyPortal::breakThenPunchOut()
     QCOMPARE(types, (QStringList{u"Break"_s, u"In"_s, u"Out"_s}));
 }
 
+// The top bar's reload while the server fails: the failure is told, the day's figures stay.
+void TestE2eMyPortal::aFailedReloadKeepsTheFigures()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    HrmMyportalDashboardSmallscreenView *page = home();
+    QVERIFY(page);
+    const QString inTime = page->findChild<CustomText *>(u"punchInTime"_s)->text();
+    const QString outTime = page->findChild<CustomText *>(u"punchOutTime"_s)->text();
+    QVERIFY(m_server.answerNext(u"GET"_s, u"hrm/app/dashboard/report"_s,
+                                QJsonObject{{u"success"_s, false},
+                                            {u"data"_s, QJsonValue::Null},
+                                            {u"response"_s, u"Dashboard is down"_s}},
+                                500));
+    m_toasts->clear();
+    e2e::heldClick(landing()->smallActionButton(u"Reload"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_toasts->texts().contains(u"Dashboard is down"_s),
+                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleIn<QWidget>(page, u"busyOverlay"_s), stepWaitMs);
+    QCOMPARE(page->findChild<CustomText *>(u"punchInTime"_s)->text(), inTime);
+    QCOMPARE(page->findChild<CustomText *>(u"punchOutTime"_s)->text(), outTime);
+    QVERIFY(page->punchButton(u"Punch Out"_s)->isDimmed());
+    QCOMPARE(page->badge(), u"P"_s);
+}
+
 // The attendance page keeps what it loaded at sign-in; its reload shows the finished day.
 void TestE2eMyPortal::theDayIsListed()
 {
@@ -643,6 +671,38 @@ void TestE2eMyPortal::logoutKeepsTheSavedLogin()
     QCOMPARE(saved.first().toObject().value(u"userType"_s).toString(), u"orvane_hrm_user"_s);
     QCOMPARE(saved.first().toObject().value(u"name"_s).toString(), employeeNumber);
     QVERIFY(!saved.first().toObject().value(u"authKey"_s).toString().isEmpty());
+}
+
+// The saved login chosen on "/auth": the sign-in check alone, no new code, and the portal again.
+void TestE2eMyPortal::theSavedLoginSignsInAgain()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    QListView *list = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleIn<QListView>(currentPage(), u"sessionsList"_s);
+                     return list && list->model() && list->model()->rowCount() == 1;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    m_server.clearRequests();
+    const QModelIndex row = list->model()->index(0, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    QVERIFY2(e2e::reachesRoute(m_window.get(), u"/hrm-myportal-landing"_s), qPrintable(trail()));
+    const QList<DemoServerProcess::Request> requests = m_server.requests();
+    for (const auto &r : requests)
+        QVERIFY2(!r.path.startsWith(u"auth/"_s), qPrintable(describe(requests)));
+    const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().status, 200);
+    QCOMPARE(Container::find<UserstateController>()->hrmUser().id, std::optional(employeeId));
+    HrmMyportalDashboardSmallscreenView *page = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(page, home()), stepWaitMs);
+    // The day as the server keeps it: punched out, so "Punch In" acts again.
+    QTRY_VERIFY_WITH_TIMEOUT(page->punchButton(u"Punch Out"_s)->isDimmed(), stepWaitMs);
+    QVERIFY(!page->punchButton(u"Punch In"_s)->isDimmed());
+    QCOMPARE(page->badge(), u"P"_s);
 }
 
 ORVANE_TEST_CUSTOM_MAIN(TestE2eMyPortal, e2e::runInOwnProfile<TestE2eMyPortal>)
