@@ -40,6 +40,8 @@ StaffIdCard::StaffIdCard(const HrmUserModel &user, QWidget *parent)
     showLogo();
     if (auto *session = SessionState::instance())
         connect(&session->settings, &RxBase::changed, m_logo, showLogo);
+    // Without a logo of the business the product's name is drawn in the theme's text colour.
+    layout_support::followTheme(m_logo, showLogo);
 
     auto *photo = new NetworkImage(user.image.value_or(QString()), u":/assets/icons/person.svg"_s);
     photo->setObjectName(u"idCardPhoto"_s);
