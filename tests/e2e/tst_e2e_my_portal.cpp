@@ -551,6 +551,7 @@ void TestE2eMyPortal::theDayIsListed()
              qPrintable(shown.join(u" | "_s)));
     QVERIFY(shown.contains(u"Completed : Yes"_s) || shown.contains(u"Yes"_s));
     QVERIFY(!shown.contains(u"Out : Not Yet"_s));
+    e2e::screenshot(m_window.get(), u"e2e_my_portal_attendance_light_700x900"_s);
 }
 
 void TestE2eMyPortal::profileAndIdCard()
@@ -564,11 +565,13 @@ void TestE2eMyPortal::profileAndIdCard()
     QVERIFY2(shown.contains(u"Sneha Varghese"_s), qPrintable(shown.join(u" | "_s)));
     QVERIFY(shown.contains(u"ID: EMP-008"_s));
     QVERIFY(shown.contains(u"Kozhikode Main"_s));
+    e2e::screenshot(m_window.get(), u"e2e_my_portal_profile_light_700x900"_s);
 
     selectPage(3);
     auto *settings = visibleIn<MyportalSettingsSmallscreenView>(m_window.get());
     QVERIFY(settings);
     QCOMPARE(settings->idCard()->barcode()->code(), u"EMP-008"_s);
+    e2e::screenshot(m_window.get(), u"e2e_my_portal_settings_light_700x900"_s);
 }
 
 // The portal in both themes at both sizes: on a wide window only the "HRM" bar and the notice.
@@ -630,6 +633,7 @@ void TestE2eMyPortal::escapeGoesBack()
     QTRY_COMPARE_WITH_TIMEOUT(landing()->pages()->currentIndex(), 0, stepWaitMs);
     QCOMPARE(landing()->bottomBar()->selected(), 0);
 
+    m_server.clearRequests();
     e2e::heldClick(landing()->accountButton());
     QMenu *menu = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(menu, openMenu()), stepWaitMs);
@@ -641,6 +645,8 @@ void TestE2eMyPortal::escapeGoesBack()
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
                     Qt::Key_Escape);
     QVERIFY2(e2e::reachesRoute(m_window.get(), u"/hrm-myportal-landing"_s), qPrintable(trail()));
+    for (const auto &r : m_server.requests())
+        QVERIFY2(r.status < 400, qPrintable(describe(m_server.requests())));
 }
 
 // "Logout", "Yes": back at "/auth" with the login kept as the employee's, the socket closed.
