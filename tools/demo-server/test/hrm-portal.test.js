@@ -114,6 +114,17 @@ test('an employee login reaches the portal and the upload only; a user login not
         assert.equal(reply.status, c.status, `${c.method} ${c.path}: ${reply.text}`);
     }
 
+    // A staff member made inactive loses the login at once.
+    const { token: admin } = await signIn(server);
+    const other = (await employeeLogin(server, MEERA.number)).token;
+    const meera = (await data(server, admin, 'GET', `hrm/user/get/single/${MEERA.id}`)).data;
+    const inactive = { ...meera, isActive: false, shift: meera.shift._id,
+                       department: meera.department._id, salaryAccount: meera.salaryAccount._id };
+    assert.equal((await api(server, 'PATCH', `hrm/user/update/${MEERA.id}`,
+                            { token: admin, body: inactive })).status, 200);
+    assert.equal((await api(server, 'GET', 'hrm/app/dashboard/report', { token: other })).status,
+                 401);
+
     // The photo of a punch goes up as any upload does.
     const boundary = 'portal-boundary';
     const body = Buffer.concat([
