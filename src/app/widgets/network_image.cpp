@@ -272,13 +272,42 @@ void NetworkImage::finish(const QImage &image)
     Q_EMIT stateChanged(m_state);
 }
 
+void NetworkImage::setRound(const Round &round)
+{
+    m_round = round;
+    update();
+}
+
 void NetworkImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const ThemeRoles &roles = ThemeHelper::roles();
-    const QRectF area = rect();
+    QRectF area = rect();
+    if (m_round) {
+        // The largest circle in the middle; the ring is drawn over the picture's edge last.
+        const qreal side = std::min(area.width(), area.height());
+        area = QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        QPainterPath circle;
+        circle.addEllipse(area);
+        painter.fillPath(circle, m_round->backing);
+        painter.setClipPath(circle);
+        paintPicture(painter, area, roles);
+        painter.setClipping(false);
+        if (m_round->ringWidth > 0) {
+            const qreal half = m_round->ringWidth / 2;
+            painter.setPen(QPen(m_round->ring, m_round->ringWidth));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(area.adjusted(half, half, -half, -half));
+        }
+        return;
+    }
+    paintPicture(painter, area, roles);
+}
+
+void NetworkImage::paintPicture(QPainter &painter, const QRectF &area, const ThemeRoles &roles)
+{
     switch (m_state) {
     case State::loading: {
         // A whole picture is most often square: its placeholder takes that place.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QNetworkAccessManager;
+class QPainter;
+struct ThemeRoles;
 class QNetworkDiskCache;
 
 // A picture from a web address, always at its own proportions: a shimmer-less grey placeholder
@@ -34,6 +39,18 @@ public:
     // at 0.6 of the widget's shorter side.
     void setFallbackIconSize(int side);
 
+    // A person's photo in a circle: the picture, its placeholder or its fallback clipped to the
+    // largest circle the widget holds, on a `backing` disc, with a `ring` of `ringWidth` around
+    // it (none at 0).
+    struct Round
+    {
+        QColor backing = Qt::white;
+        QColor ring = Qt::white;
+        qreal ringWidth = 0;
+    };
+    void setRound(const Round &round);
+    bool isRound() const { return m_round.has_value(); }
+
     static constexpr qint64 defaultDiskCacheLimit = 64LL * 1024 * 1024;
 
     // The client every web picture is loaded with, made on first use.
@@ -52,11 +69,13 @@ protected:
 
 private:
     void finish(const QImage &image);
+    void paintPicture(QPainter &painter, const QRectF &area, const ThemeRoles &roles);
 
     QString m_url;
     QString m_fallbackIcon;
     State m_state = State::loading;
     Fit m_fit = Fit::cover;
     int m_fallbackSide = 0;
+    std::optional<Round> m_round;
     QImage m_image;
 };

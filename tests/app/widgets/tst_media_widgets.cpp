@@ -5,8 +5,10 @@
 #include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/media/media_engine.h"
 #include "app/widgets/media_test_doubles.h"
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/scanner/photo_capture_view.h"
 #include "app/widgets/scanner/scan_qr_code_view.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -537,6 +539,45 @@ private Q_SLOTS:
         QCOMPARE(source->torchCalls, (QList<bool>{true, false}));
         QTest::mouseClick(view.switchButton(), Qt::LeftButton);
         QCOMPARE(source->switches, 1);
+    }
+
+    // The scanner reads codes with the back camera; the photo page takes its user with the
+    // front one. Among the cameras the first facing that way is opened, else the default.
+    void theCameraEachPageAsksFor()
+    {
+        QList<QPointer<InjectedFrameSource>> sources;
+        scanner::setFrameSourceFactory([&sources](QObject *parent) {
+            sources.append(new InjectedFrameSource(parent));
+            return sources.last().data();
+        });
+        ScanQrCodeView scanner([](const QStringList &) {});
+        PhotoCaptureView photo([](const QImage &) {});
+        QCOMPARE(sources.size(), 2);
+        QVERIFY(!sources.at(0)->prefersFrontCamera());
+        QVERIFY(sources.at(1)->prefersFrontCamera());
+    }
+
+    void theCameraChosen_data()
+    {
+        using F = media::engine::CameraFacing;
+        QTest::addColumn<QList<F>>("cameras");
+        QTest::addColumn<int>("fallback");
+        QTest::addColumn<F>("wanted");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("front wanted, one of two") << QList{F::back, F::front} << 0 << F::front << 1;
+        QTest::newRow("back wanted, one of two") << QList{F::front, F::back} << 0 << F::back << 1;
+        QTest::newRow("front wanted, a webcam that does not say")
+            << QList{F::unspecified, F::unspecified} << 1 << F::front << 1;
+        QTest::newRow("front wanted, only a back one") << QList{F::back} << 0 << F::front << 0;
+    }
+    void theCameraChosen()
+    {
+        using F = media::engine::CameraFacing;
+        QFETCH(QList<F>, cameras);
+        QFETCH(int, fallback);
+        QFETCH(F, wanted);
+        QFETCH(int, chosen);
+        QCOMPARE(media::engine::chooseCamera(cameras, fallback, wanted), qsizetype(chosen));
     }
 
     void withoutACameraThePageOpensEmptyAndGoesBack()

@@ -146,6 +146,31 @@ private Q_SLOTS:
         QCOMPARE(seen, colours);
     }
 
+    // A person's photo in a circle: the corners stay clear, the picture fills the circle's
+    // middle and runs to its edge, or to the ring drawn over the edge.
+    void aRoundPictureKeepsToItsCircle_data()
+    {
+        QTest::addColumn<qreal>("ring");
+        QTest::addColumn<QStringList>("colours"); // a corner, the middle, the top edge
+        QTest::newRow("no ring") << 0.0 << QStringList{u"none"_s, u"green"_s, u"green"_s};
+        QTest::newRow("a ring of 3") << 3.0 << QStringList{u"none"_s, u"green"_s, u"#ffffff"_s};
+    }
+    void aRoundPictureKeepsToItsCircle()
+    {
+        QFETCH(qreal, ring);
+        QFETCH(QStringList, colours);
+        NetworkImage image(widePictureUrl(), u":/assets/icons/broken_image.svg"_s);
+        image.setRound({.backing = Qt::white, .ring = Qt::white, .ringWidth = ring});
+        image.resize(40, 40);
+        QTRY_COMPARE(image.state(), NetworkImage::State::loaded);
+        QImage canvas(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        image.render(&canvas, {}, {}, QWidget::DrawChildren);
+        QCOMPARE((QStringList{colourAt(canvas, {2, 2}), colourAt(canvas, {20, 20}),
+                              colourAt(canvas, {20, 1})}),
+                 colours);
+    }
+
     // A picture is fetched once per address: again neither for a widget made later (the grids
     // are rebuilt after every product added), nor for one made while the first fetch is on its
     // way, nor after the program starts again (from disk); a new address is fetched.

@@ -109,10 +109,16 @@ function createDemoServer(options, { log = () => {} } = {}) {
         const { route, params } = found;
         let session = null;
         let context = null;
-        if (route.auth === 'token' || route.auth === 'user') {
+        if (route.auth === 'token' || route.auth === 'user' || route.auth === 'employee') {
             session = findSession(store, bearerToken(headers.authorization));
             context = session && sessionContext(store, session, route.auth === 'user');
             if (!context) return fail(401, 'Unauthorized, please login again');
+            const employeeRoute = route.auth === 'employee';
+            if (employeeRoute !== (context.employee === true) &&
+                !(context.employee === true && route.employees)) {
+                return fail(403, employeeRoute ? 'This is for employees in their own portal'
+                                               : 'You Are Not Authorized For This');
+            }
         }
 
         const ctx = {

@@ -33,7 +33,9 @@ function attachRealtime(httpServer, { store, log }) {
             return;
         }
         socket.data.user = ctx.user._id;
-        socket.data.business = ctx.business ? ctx.business._id : null;
+        // An employee's socket joins no business room: the business's live updates are its
+        // books, which the portal does not show.
+        socket.data.business = ctx.business && !ctx.employee ? ctx.business._id : null;
         next();
     });
 

@@ -10,8 +10,11 @@ const path = require('node:path');
 //           "self":  the handler checks the token itself (app/verifyLogin)
 //           "user":  a valid token whose user may have no business yet (a new account reading
 //                    what its registration offers and registering its first business)
+//           "employee": a valid token of an employee signed in to their own portal
+//   employees  true: an employee's token is taken too (the file upload); every other "token"
+//           route refuses it, so that the portal never reads the business's books
 //   handler async (ctx) => reply, see reply.js
-const AUTH_KINDS = new Set(['token', 'none', 'self', 'user']);
+const AUTH_KINDS = new Set(['token', 'none', 'self', 'user', 'employee']);
 
 function escapeRegex(text) {
     return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
@@ -47,6 +50,7 @@ function compile(route, origin) {
         method,
         path: route.path,
         auth,
+        employees: route.employees === true,
         handler: route.handler,
         origin,
         names,

@@ -4,7 +4,9 @@
 
 const { ok, fail, badRequest } = require('../lib/reply');
 const { expand } = require('../lib/records');
-const { bearerToken, findSession, createSession, sessionContext } = require('../lib/session');
+const {
+    EMPLOYEE_TYPE, bearerToken, findSession, createSession, sessionContext,
+} = require('../lib/session');
 const { nowIso } = require('../lib/store');
 const {
     businessOut, settingsBody, businessSettingsRow, userSettingsRow, objectBody, canUseBusiness,
@@ -14,6 +16,8 @@ const { DEMO_OTP } = require('../lib/constants');
 
 const OTP_LIFETIME_MS = 10 * 60 * 1000;
 const USER_TYPE = 'orvane_user';
+// An employee's code is kept apart from a user's of the same number: each opens its own login.
+const employeeKey = number => `employee:${number}`;
 
 // Codes asked for, per store: number → expiry time. Kept in memory only; after a restart the
 // client asks for a new code, as with a real server whose code has run out.
@@ -151,6 +155,7 @@ async function verifyLogin(ctx) {
 
     const body = objectBody(ctx);
     if (typeof body.platform !== 'string') return fail(400, 'Device information is required');
+    if (context.employee) return verifyEmployeeLogin(ctx, context, token);
 
     // A missing identifier arrives as the text "null" (or empty, from a login saved without one).
     const asked = ctx.query.get('businessId');
@@ -212,15 +217,94 @@ async function verifyLogin(ctx) {
     });
 }
 
-async function hrmUnavailable() {
-    return fail(404, 'No employee account found for this number');
+// Staff carry their mobile number without a dial code; the client sends "91" before it.
+function staffByNumber(store, number) {
+    return store.rows('hrmUsers').find(s => s.isDeleted !== true &&
+                                            s.phone !== null && s.phone !== undefined &&
+                                            [`${s.phone}`, `91${s.phone}`].includes(number));
+}
+
+function staffRefusal(staff) {
+    if (!staff) return fail(404, 'No employee account found for this number');
+    if (staff.isActive === false) return fail(403, 'This employee account is inactive');
+    return null;
+}
+
+// The staff record as the portal reads it: its shift, department and salary account filled in
+// and its locations as records, as a user's are (the client keeps their ids).
+function employeeOut(store, staff) {
+    const locations = (staff.locations || []).map(id => store.find('locations', id))
+        .filter(Boolean).map(l => expand(store, 'locations', l));
+    return { ...expand(store, 'hrmUsers', staff), locations };
+}
+
+async function requestEmployeeCode(ctx) {
+    const number = checkNumber(ctx.params.number);
+    const refusal = staffRefusal(staffByNumber(ctx.store, number));
+    if (refusal) return refusal;
+    pending(ctx.store).set(employeeKey(number), { expiry: Date.now() + OTP_LIFETIME_MS });
+    ctx.log(`one-time password for employee +${number}: ${DEMO_OTP}`);
+    return ok(null, 'OTP sent successfully');
+}
+
+async function verifyEmployeeCode(ctx) {
+    const number = checkNumber(ctx.params.number);
+    const body = objectBody(ctx);
+    const code = typeof body.password === 'number' ? String(body.password) : body.password;
+    if (typeof code !== 'string' || code === '') return fail(400, 'Please enter a valid OTP');
+
+    const codes = pending(ctx.store);
+    const asked = codes.get(employeeKey(number));
+    if (asked === undefined || asked.expiry < Date.now()) {
+        codes.delete(employeeKey(number));
+        return fail(400, 'OTP expired or not requested, please request a new OTP');
+    }
+    if (code !== DEMO_OTP) return fail(401, 'Invalid OTP');
+    const staff = staffByNumber(ctx.store, number);
+    const refusal = staffRefusal(staff);
+    if (refusal) return refusal;
+    codes.delete(employeeKey(number));
+
+    const business = ctx.store.find('businesses', staff.business);
+    if (!business) return fail(404, 'No employee account found for this number');
+    const token = createSession(ctx.store, { user: staff, userType: EMPLOYEE_TYPE, business });
+    return ok(null, 'OTP verified successfully', {
+        token,
+        userType: EMPLOYEE_TYPE,
+        user: employeeOut(ctx.store, staff),
+        business: businessOut(ctx.store, business),
+    });
+}
+
+// The sign-in check of an employee: only their own business, no user settings (those are a
+// user's), and no device record (the devices screen lists the users' devices).
+function verifyEmployeeLogin(ctx, context, token) {
+    const { store } = ctx;
+    const { user: staff, business, session } = context;
+    const asked = ctx.query.get('businessId');
+    if (asked && asked !== 'null' && asked !== business._id) {
+        return fail(403, 'You do not have access to this business');
+    }
+    const financialYear = store.find('financialYears', business.financialYear);
+    store.update('sessions', session._id, { lastUsedAt: nowIso() });
+    const locations = store.where('locations', l => l.business === business._id);
+    return ok(null, 'Login verified', {
+        token,
+        business: businessOut(store, business),
+        allLocations: locations.map(l => expand(store, 'locations', l)),
+        businessSettings: settingsBody(businessSettingsRow(store, business._id)),
+        userSettings: null,
+        financialYear: financialYear ? expand(store, 'financialYears', financialYear) : null,
+        user: employeeOut(store, staff),
+    });
 }
 
 const routes = [
     { method: 'GET', path: 'auth/otp/get/:number', auth: 'none', handler: requestCode },
     { method: 'POST', path: 'auth/otp/get/:number', auth: 'none', handler: verifyCode },
-    { method: 'GET', path: 'auth/hrm/otp/get/:number', auth: 'none', handler: hrmUnavailable },
-    { method: 'POST', path: 'auth/hrm/otp/verify/:number', auth: 'none', handler: hrmUnavailable },
+    { method: 'GET', path: 'auth/hrm/otp/get/:number', auth: 'none', handler: requestEmployeeCode },
+    { method: 'POST', path: 'auth/hrm/otp/verify/:number', auth: 'none',
+      handler: verifyEmployeeCode },
     { method: 'POST', path: 'app/verifyLogin', auth: 'self', handler: verifyLogin },
 ];
 

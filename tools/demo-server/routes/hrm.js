@@ -5,56 +5,22 @@
 // shift, department and salary account by id, a punch its staff member, and an attendance day
 // its staff member, shift, punches and projects; all go out with those records filled in.
 
-const crypto = require('node:crypto');
-
 const { ok, created, paginate, badRequest } = require('../lib/reply');
 const {
     listOut, ownRows, ownRow, out, objectBody, requiredText, createOwn, updateOwn, removeOwn,
 } = require('../lib/helpers');
 const { expand, expandAll } = require('../lib/records');
+const { newCode } = require('../lib/attendance-codes');
+const { dateFilter, attendanceOut, minutesBetween } = require('../lib/hrm-days');
 
 function pageOut(ctx, collection, predicate) {
     const page = paginate(ownRows(ctx, collection, predicate), ctx.query);
     return { ...page, docs: expandAll(ctx.store, collection, page.docs) };
 }
 
-// "dd-MM-yyyy" (the landing's today) as "yyyy-MM-dd"; anything else as it came.
-function isoDay(text) {
-    const m = /^(\d{2})-(\d{2})-(\d{4})$/.exec(text);
-    return m ? `${m[3]}-${m[2]}-${m[1]}` : text;
-}
-
-// "from=" and "to=" as dates (the time of day left out), either "yyyy-MM-dd" or "dd-MM-yyyy":
-// the rows whose `date` falls between.
-// "useCurrentData" without dates is today.
-function dateFilter(ctx) {
-    const current = ['1', 'true'].includes(ctx.query.get('useCurrentData') || '');
-    const now = new Date();
-    const today = `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-` +
-        String(now.getDate()).padStart(2, '0');
-    const day = name => isoDay((ctx.query.get(name) || '').slice(0, 10)) || (current ? today : '');
-    const from = day('from');
-    const to = day('to');
-    return row => {
-        const date = String(row.date || '').slice(0, 10);
-        return (from === '' || date >= from) && (to === '' || date <= to);
-    };
-}
-
 function only(ctx, name, key = name) {
     const value = ctx.query.get(name) || '';
     return row => value === '' || row[key] === value;
-}
-
-// The projects of a day's project lines, filled in as the other nested records are.
-function attendanceOut(ctx, row) {
-    const day = expand(ctx.store, 'hrmAttendances', row);
-    const projectLines = (day.projectLines || []).map(line => {
-        const project = typeof line.project === 'string' ? ctx.store.find('projects', line.project)
-                                                         : line.project;
-        return { ...line, project: project ? expand(ctx.store, 'projects', project) : null };
-    });
-    return { ...day, projectLines };
 }
 
 // "limit=all" is every row on one page.
@@ -78,9 +44,6 @@ function projectFilter(ctx) {
         ? line.project._id : line && line.project);
     return row => project === '' || (row.projectLines || []).some(line => idOf(line) === project);
 }
-
-const minutesBetween = (from, to) => Math.max(0, Math.round((Date.parse(to) - Date.parse(from)) /
-                                                            60000));
 
 // A day as the attendance sheet sends it: the staff member required; the punches entered by
 // hand kept as punches of their own (mode "manual"), the day naming them; the projects by id;
@@ -230,9 +193,7 @@ module.exports = [
         path: 'hrm/attendance/create/qrcode',
         handler: async ctx => {
             const location = ctx.query.get('location') || '';
-            const code = `orvane-attendance:${ctx.business._id}:${location}:` +
-                crypto.randomBytes(8).toString('hex');
-            return ok(code, 'QR code created');
+            return ok(newCode(ctx.store, ctx.business._id, location), 'QR code created');
         },
     },
     {

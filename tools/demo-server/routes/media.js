@@ -27,5 +27,6 @@ async function upload(ctx) {
 }
 
 module.exports = [
-    { method: 'POST', path: 'files', handler: upload },
+    // Employees upload the photo of a punch.
+    { method: 'POST', path: 'files', employees: true, handler: upload },
 ];

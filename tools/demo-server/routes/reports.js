@@ -8,8 +8,7 @@
 // documents (lib/product-reports.js), the stock summary and movement from the stock it keeps
 // (lib/stock-reports.js), the expense vouchers from the stored vouchers (lib/expense-report.js);
 // the others are one recorded reply per report (fixtures/reports.json holds each as `data`
-// under its name), whatever the query asks for. The employee portal's dashboard figures are
-// served here too.
+// under its name), whatever the query asks for.
 
 const { ok, notFound, paginate } = require('../lib/reply');
 const { ownRows } = require('../lib/helpers');
@@ -100,5 +99,4 @@ module.exports = [
         method: 'GET', path: 'reports/stock-summary',
         handler: async ctx => ok(stockSummary(ctx, ctx.query), 'Stock summary fetched'),
     },
-    route('hrm/app/dashboard/report', 'portalDashboard', 'Dashboard fetched'),
 ];

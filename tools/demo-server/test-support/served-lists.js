@@ -8,7 +8,7 @@
 
 const fs = require('node:fs');
 
-const { tempDataDir, startServer, api, signIn } = require('./harness');
+const { DEMO_OTP, tempDataDir, startServer, api, signIn } = require('./harness');
 
 const PATHS = [
     'accounts', 'accounts?payable=1&location=', 'accounts?payable=-1&location=', 'accounts/group',
@@ -49,7 +49,6 @@ const PATHS = [
     'hrm/user/get/all?limit=100&pageNo=0', 'hrm/user/get/single/6650a1000000000000002f01',
     'hrm/department/get/all', 'hrm/shift/get/all', 'hrm/attendance/get/all?pageNo=0&limit=100',
     'hrm/punchings/get/all?location=6650a1000000000000000101&pageNo=0&limit=100',
-    'hrm/app/dashboard/report',
     // The reports.
     'ledger/aio/6650a1000000000000000f05?from=2026-04-01&to=2026-04-30',
     'reports/v2/day-book?from=2026-04-01', 'reports/v2/trial-balance/v3?from=2026-04-01',
@@ -60,6 +59,18 @@ const PATHS = [
     'reports/stock-summary?location=6650a1000000000000000101',
 ];
 
+// What the employees' portal reads, asked as Meera Pillai signed in to it.
+const EMPLOYEE_NUMBER = '919847011122';
+const EMPLOYEE_PATHS = ['hrm/app/dashboard/report', 'hrm/app/attendance/get/all?pageNo=0&limit=100'];
+
+async function employeeToken(server) {
+    await api(server, 'GET', `auth/hrm/otp/get/${EMPLOYEE_NUMBER}`, { token: '' });
+    const verified = await api(server, 'POST', `auth/hrm/otp/verify/${EMPLOYEE_NUMBER}`,
+                               { token: '', body: { password: DEMO_OTP } });
+    if (verified.status !== 200) throw new Error(`employee sign-in: ${verified.text}`);
+    return verified.body.token;
+}
+
 async function main() {
     const cleanups = [];
     const t = { after: f => cleanups.push(f) };
@@ -67,8 +78,11 @@ async function main() {
         const server = await startServer(t, { dataDir: tempDataDir(t) });
         const { token } = await signIn(server);
         const served = {};
-        for (const path of PATHS) {
-            const reply = await api(server, 'GET', path, { token });
+        const employee = await employeeToken(server);
+        const asked = [...PATHS.map(path => [path, token]),
+                       ...EMPLOYEE_PATHS.map(path => [path, employee])];
+        for (const [path, as] of asked) {
+            const reply = await api(server, 'GET', path, { token: as });
             if (reply.status !== 200 || reply.body.success !== true) {
                 throw new Error(`${path}: ${reply.status} ${reply.text}`);
             }

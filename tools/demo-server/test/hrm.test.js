@@ -95,8 +95,6 @@ test('one recorded reply per report', async t => {
     assert.ok(dsep.primaryTable.every(r => typeof r.id === 'string' && !('_id' in r)));
     const pl = await getData(server, token, 'reports/pl?from=x');
     assert.ok(isObject(pl.income) && Array.isArray(pl.income.data));
-    const dashboard = await getData(server, token, 'hrm/app/dashboard/report');
-    assert.ok(Number.isInteger(dashboard.totalSalary));
 });
 
 // The landing's day: "limit=all" with today as "dd-MM-yyyy" and "useCurrentData".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -59,18 +60,33 @@ public:
     virtual bool isStopped() const = 0;
 };
 
+// Which way a camera looks, as the system tells it (a desk's webcam mostly does not say).
+enum class CameraFacing { unspecified, back, front };
+
 struct CameraHooks
 {
     // Every frame the camera delivers, as an image.
     std::function<void(const QImage &frame)> frame;
     std::function<void(const QString &error)> failed;
+    // The camera start() opens: the back one reads codes, the front one takes a photo of the
+    // user.
+    CameraFacing preferred = CameraFacing::back;
 };
+
+// Of the cameras (each one's facing), the one to open: the first facing `wanted`, else the
+// system's default one (`fallback`).
+inline qsizetype chooseCamera(const QList<CameraFacing> &cameras, qsizetype fallback,
+                              CameraFacing wanted)
+{
+    const qsizetype facing = cameras.indexOf(wanted);
+    return facing >= 0 ? facing : fallback;
+}
 
 class Camera
 {
 public:
     virtual ~Camera() = default;
-    // Opens the back camera, or the default one; false when no camera is connected.
+    // Opens the preferred camera, or the default one; false when no camera is connected.
     virtual bool start() = 0;
     virtual void setTorch(bool on) = 0;
     // The next camera, when there is more than one.

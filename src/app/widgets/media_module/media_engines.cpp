@@ -167,14 +167,20 @@ public:
         const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
         if (cameras.isEmpty())
             return false;
-        QCameraDevice chosen = QMediaDevices::defaultVideoInput();
+        QList<CameraFacing> facings;
+        facings.reserve(cameras.size());
         for (const QCameraDevice &camera : cameras) {
-            if (camera.position() == QCameraDevice::BackFace) {
-                chosen = camera;
+            switch (camera.position()) {
+            case QCameraDevice::BackFace: facings.append(CameraFacing::back); break;
+            case QCameraDevice::FrontFace: facings.append(CameraFacing::front); break;
+            case QCameraDevice::UnspecifiedPosition:
+                facings.append(CameraFacing::unspecified);
                 break;
             }
         }
-        open(chosen);
+        const qsizetype fallback =
+            std::max<qsizetype>(0, cameras.indexOf(QMediaDevices::defaultVideoInput()));
+        open(cameras.at(chooseCamera(facings, fallback, m_hooks.preferred)));
         return true;
     }
 

@@ -22,26 +22,27 @@ namespace {
 class CameraFrameSource : public CodeFrameSource
 {
 public:
-    explicit CameraFrameSource(QObject *parent)
-        : CodeFrameSource(parent)
-    {
-        const media::engine::Engines *engines = media::engine::engines();
-        if (!engines)
-            return;
-        m_camera.reset(engines->makeCamera({
-            .frame =
-                [this](const QImage &image) {
-                    const bool decode = !m_sinceDecode.isValid() || m_sinceDecode.elapsed() >= 200;
-                    if (decode)
-                        m_sinceDecode.restart();
-                    Q_EMIT frameArrived(image, decode);
-                },
-            .failed = [this](const QString &text) { Q_EMIT failed(text); },
-        }));
-    }
+    using CodeFrameSource::CodeFrameSource;
 
+    // The camera is made here, once the page has said which one it prefers.
     void start() override
     {
+        const media::engine::Engines *engines = media::engine::engines();
+        if (!m_camera && engines) {
+            m_camera.reset(engines->makeCamera({
+                .frame =
+                    [this](const QImage &image) {
+                        const bool decode =
+                            !m_sinceDecode.isValid() || m_sinceDecode.elapsed() >= 200;
+                        if (decode)
+                            m_sinceDecode.restart();
+                        Q_EMIT frameArrived(image, decode);
+                    },
+                .failed = [this](const QString &text) { Q_EMIT failed(text); },
+                .preferred = prefersFrontCamera() ? media::engine::CameraFacing::front
+                                                  : media::engine::CameraFacing::back,
+            }));
+        }
         if (!m_camera || !m_camera->start()) {
             // After the page has connected to us.
             QTimer::singleShot(0, this, [this] { Q_EMIT failed(u"No camera is connected"_s); });

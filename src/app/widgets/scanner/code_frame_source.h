@@ -20,12 +20,20 @@ public:
     virtual void setTorch(bool on) = 0;
     virtual void switchCamera() = 0;
 
+    // The camera start() opens: the back one, which reads codes, unless the page takes a photo
+    // of its user and asks for the front one first.
+    void preferFrontCamera() { m_front = true; }
+    bool prefersFrontCamera() const { return m_front; }
+
 Q_SIGNALS:
     // `decode`: the page reads codes from this frame (the camera marks a few a second; every
     // frame is shown).
     void frameArrived(const QImage &frame, bool decode);
     // No camera, or the camera stopped: the page shows an empty preview.
     void failed(const QString &error);
+
+private:
+    bool m_front = false;
 };
 
 // Reads the codes of a source's frames off the interface thread, since a large frame takes the

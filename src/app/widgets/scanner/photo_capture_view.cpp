@@ -53,6 +53,8 @@ PhotoCaptureView::PhotoCaptureView(std::function<void(const QImage &)> onCapture
     , m_source(scanner::makeFrameSource(this))
 {
     setObjectName(u"photoCaptureView"_s);
+    // The photo proves who is there: the camera that faces the user.
+    m_source->preferFrontCamera();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -319,6 +319,8 @@ private:
             << page(&hrmAttendancePunchModelFromJson);
         QTest::newRow("portal dashboard")
             << u"hrm/app/dashboard/report"_s << one<MyPortalDashboardDataModel>();
+        QTest::newRow("portal attendance") << u"hrm/app/attendance/get/all?pageNo=0&limit=100"_s
+                                           << page(&hrmAttendanceModelFromJson);
     }
 
     static void addReportRows()

@@ -31,6 +31,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -71,6 +72,25 @@ QStringList menuTexts(const QMenu &menu)
         if (!action->isSeparator())
             texts << action->text();
     return texts;
+}
+
+// How light the product name of a drawn logo is: the mean lightness of its opaque pixels right
+// of the mark.
+int frameLogoTextLightness(const QLabel *logo)
+{
+    const QImage image = logo->pixmap().toImage();
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.alpha() > 200) {
+                sum += colour.lightness();
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
 }
 
 } // namespace
@@ -257,6 +277,25 @@ private Q_SLOTS:
 
         menu->actions().at(0)->trigger();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/notifications"_s);
+    }
+
+    // Without a logo of the business the product's name stands in: switching the theme redraws
+    // it in the theme's text colour, so it stays legible on the dark bar.
+    void theLogoFollowsTheTheme()
+    {
+        signInEmployee(QSize(700, 900));
+        auto *small = shown<HrmMyportalLandingSmallscreenView>();
+        QVERIFY(small);
+        auto *logo = small->findChild<QLabel *>(u"portalLogo"_s);
+        QVERIFY(logo);
+        QVERIFY(!ThemeHelper::isDark());
+        QVERIFY2(frameLogoTextLightness(logo) < 100,
+                 qPrintable(QString::number(frameLogoTextLightness(logo))));
+        std::unique_ptr<QMenu> menu(small->accountButton()->buildMenu());
+        menu->actions().at(1)->trigger();
+        QTRY_VERIFY(ThemeHelper::isDark());
+        QTRY_VERIFY2(frameLogoTextLightness(logo) > 150,
+                     qPrintable(QString::number(frameLogoTextLightness(logo))));
     }
 
     // "Logout" asks the question; "Cancel" keeps the employee signed in on the portal.

@@ -9,7 +9,9 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/network_image.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -126,6 +128,51 @@ private Q_SLOTS:
         SessionControllers::end();
         m_fixture.session().userType = QString();
         SessionFixture::useTheme(1, false);
+    }
+
+    // The photo in its circle; without one, or when it cannot be loaded, the initials.
+    void thePhoto_data()
+    {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("photoShown");
+        QTest::newRow("no photo") << QString() << false;
+        QTest::newRow("a photo") << look_test::pictureAddress(picture) << true;
+        QTest::newRow("a photo that cannot be loaded") << u"http://127.0.0.1:1/gone.png"_s << false;
+    }
+    void thePhoto()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, photoShown);
+        registerMyportalDetailScreens();
+        m_fixture.session().userType = u"orvane_hrm_user"_s;
+        HrmUserModel employee = profileOf(std::nullopt);
+        if (!image.isEmpty())
+            employee.image = image;
+        m_fixture.session().hrmUser = employee;
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_hrm_user"_s);
+        AppNavigator navigator;
+        AppPages::install(navigator);
+        navigator.resize(700, 900);
+        navigator.show();
+        PageStack::replaceAll(routes::myportalDetail);
+        MyportalDetailSmallscreenView *page = nullptr;
+        QTRY_VERIFY((page = navigator.findChild<MyportalDetailSmallscreenView *>()) &&
+                    page->isVisible());
+        auto *photo = page->findChild<NetworkImage *>(u"profilePhoto"_s);
+        QCOMPARE(photo != nullptr, !image.isEmpty());
+        if (photo) {
+            QVERIFY(photo->isRound());
+            QTRY_VERIFY(photo->state() != NetworkImage::State::loading);
+        }
+        auto *initials = page->findChild<AvatharWidget *>(u"profileAvatar"_s);
+        QVERIFY(initials);
+        QTRY_COMPARE(initials->isVisible(), !photoShown);
+        if (photo)
+            QCOMPARE(photo->isVisible(), photoShown);
+        SessionControllers::end();
+        m_fixture.session().userType = QString();
     }
 };
 

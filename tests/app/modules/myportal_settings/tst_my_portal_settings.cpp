@@ -12,6 +12,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
 #include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/widgets/barcode_strip.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/look_test_support.h"
@@ -44,6 +45,25 @@ QString storedThemeIdIn(const QString &file)
                                      ? QJsonDocument::fromJson(data.toString().toUtf8()).object()
                                      : data.toObject();
     return settings.value(u"theme"_s).toObject().value(u"id"_s).toString();
+}
+
+// How light the product name of the card's drawn logo is: the mean lightness of its opaque
+// pixels right of the mark.
+int idCardLogoTextLightness(const QLabel *logo)
+{
+    const QImage image = logo->pixmap().toImage();
+    qint64 sum = 0;
+    qint64 count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.alpha() > 200) {
+                sum += colour.lightness();
+                ++count;
+            }
+        }
+    }
+    return count ? int(sum / count) : -1;
 }
 
 } // namespace
@@ -149,6 +169,23 @@ private Q_SLOTS:
         reader.start(zbar, {u"--raw"_s, u"-q"_s, file});
         QVERIFY(reader.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), u"EMP-0042"_s);
+    }
+
+    // The card's logo is redrawn with the theme: the product's name stays legible on the dark
+    // card.
+    void theLogoFollowsTheTheme()
+    {
+        SessionFixture::useTheme(1, false);
+        MyportalSettingsSmallscreenView *page = openSettings(meera(u"EMP-0042"_s));
+        QVERIFY(page && page->idCard());
+        auto *logo = page->idCard()->findChild<QLabel *>(u"idCardLogo"_s);
+        QVERIFY(logo);
+        QVERIFY(idCardLogoTextLightness(logo) < 100);
+        // As the account menu's theme switch does.
+        Container::find<ThemeConfigController>()->setDarkMode(true);
+        QTRY_VERIFY2(idCardLogoTextLightness(logo) > 150,
+                     qPrintable(QString::number(idCardLogoTextLightness(logo))));
+        SessionFixture::useTheme(1, false);
     }
 
     // A staff member without an id: the strip is asked for an empty code.

@@ -147,6 +147,7 @@ HrmMyportalDashboardSmallscreenView::HrmMyportalDashboardSmallscreenView(QWidget
     auto *photo = new NetworkImage(image, u":/assets/icons/person.svg"_s);
     photo->setObjectName(u"portalPhoto"_s);
     photo->setFixedSize(50, 50);
+    photo->setRound({});
     auto *badgeBox = new PunchCard(true);
     badgeBox->setFixedSize(36, 36);
     ui::setLayout(badgeBox, ui::column({m_badge}, 0));

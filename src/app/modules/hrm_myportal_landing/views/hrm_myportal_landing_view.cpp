@@ -60,6 +60,8 @@ HrmMyportalLandingSmallscreenView::HrmMyportalLandingSmallscreenView(QWidget *pa
     showLogo();
     if (auto *session = SessionState::instance())
         connect(&session->settings, &RxBase::changed, m_logo, showLogo);
+    // Without a logo of the business the product's name is drawn in the theme's text colour.
+    layout_support::followTheme(m_logo, showLogo);
     addLeading(m_logo);
     addAction(u"Reload"_s, u"refresh"_s,
               [] {

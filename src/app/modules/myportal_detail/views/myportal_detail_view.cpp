@@ -5,6 +5,7 @@
 #include "app/modules/myportal_detail/controllers/myportal_detail_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/container_wrapper.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/network_image.h"
 
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -93,11 +95,32 @@ void MyportalDetailSmallscreenView::showEmployee()
         delete item;
     }
     const HrmUserModel &user = m_c->employee();
-    auto *photo = new NetworkImage(user.image.value_or(QString()), u":/assets/icons/person.svg"_s);
-    photo->setFixedSize(58, 58);
     const QString name =
         QString(user.firstName.value_or(QString()) + u' ' + user.lastName.value_or(QString()))
             .trimmed();
+    const QString image = user.image.value_or(QString());
+    QWidget *photo = nullptr;
+    const auto initials = [&name] {
+        QWidget *avatar = AvatharHelper::getAvatharCustomSize(name, 58, 20);
+        avatar->setObjectName(u"profileAvatar"_s);
+        return avatar;
+    };
+    if (image.isEmpty()) {
+        photo = initials();
+    } else {
+        // A photo that cannot be loaded gives way to the initials.
+        photo = new QWidget;
+        photo->setFixedSize(58, 58);
+        auto *shown = new QStackedLayout(photo);
+        auto *picture = new NetworkImage(image, u":/assets/icons/person.svg"_s);
+        picture->setObjectName(u"profilePhoto"_s);
+        picture->setRound({});
+        shown->addWidget(picture);
+        shown->addWidget(initials());
+        connect(picture, &NetworkImage::stateChanged, shown, [shown](NetworkImage::State state) {
+            shown->setCurrentIndex(state == NetworkImage::State::failed ? 1 : 0);
+        });
+    }
     CustomText::Style verifiedLook = CustomText::style(12, 600);
     verifiedLook.color =
         user.isVerified.value_or(false) ? ThemeHelper::roles().success : ThemeHelper::roles().muted;

@@ -40,10 +40,13 @@ StaffIdCard::StaffIdCard(const HrmUserModel &user, QWidget *parent)
     showLogo();
     if (auto *session = SessionState::instance())
         connect(&session->settings, &RxBase::changed, m_logo, showLogo);
+    // Without a logo of the business the product's name is drawn in the theme's text colour.
+    layout_support::followTheme(m_logo, showLogo);
 
     auto *photo = new NetworkImage(user.image.value_or(QString()), u":/assets/icons/person.svg"_s);
     photo->setObjectName(u"idCardPhoto"_s);
-    photo->setFixedSize(120, 120);
+    photo->setFixedSize(140, 140);
+    photo->setRound({.backing = Qt::white, .ring = Qt::white, .ringWidth = 3});
     CustomText::Style nameLook = CustomText::style(20, 700, Qt::AlignCenter);
     nameLook.color = ThemeHelper::roles().primary;
     auto *name = new CustomText(
