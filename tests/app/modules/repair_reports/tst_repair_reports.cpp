@@ -462,10 +462,19 @@ private Q_SLOTS:
         QTest::qWait(100);
         const QString missing = look_test::missingFrom(view, {u"Repair Reports"_s}, {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-"_s +
-                                                           (dark ? u"dark"_s : u"light"_s) + u'-' +
-                                                           QString::number(size.width()) + u'x' +
-                                                           QString::number(size.height()));
+        const QString shot = (dark ? u"dark"_s : u"light"_s) + u'-' +
+                             QString::number(size.width()) + u'x' + QString::number(size.height());
+        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-"_s + shot);
+        // The filter panel over the report, its groups apart and "OR" between the statuses.
+        QPointer<CustomDialogue> panel = view->openFilterMenuHandler();
+        QVERIFY(panel);
+        QTest::qWait(100);
+        const QString panelMissing =
+            look_test::missingFrom(panel, {u"Filter"_s, u"OR"_s, u"Reset"_s}, {});
+        QVERIFY2(panelMissing.isEmpty(), qPrintable(panelMissing));
+        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-filter-"_s + shot);
+        CustomDialogue::closeWith(panel->view(), QVariant());
+        QTRY_VERIFY(!panel);
     }
 };
 
