@@ -7,7 +7,10 @@
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
 #include "app/core/container.h"
+#include "app/data/api/services/crm_services.h"
 #include "app/main_window.h"
+#include "app/modules/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_board_controller.h"
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm_landing/views/leads_home.h"
@@ -142,6 +145,7 @@ private Q_SLOTS:
     void aCardOpensTheLead();
     void aMeetingPlannedOnTheLead();
     void aCardsNoteButton();
+    void aLeadWithTheContactItCreated();
     void escLeadsBack();
     void screenshots();
 
@@ -638,6 +642,72 @@ void TestE2eCrmBoard::aCardsNoteButton()
     e2e::heldClick(dialog_test::button(dialog, u"Cancel"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
     QVERIFY(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/reminder/create"_s).isEmpty());
+}
+
+// "+" on the first column, the lead's name typed, "Create Contact", the contact typed and saved:
+// back in the lead dialog the contact is picked, and the saved lead is kept with it (the demo
+// answers the stored contact, whose id the lead names). Esc closes a docked dialog as Cancel
+// does, and nothing is sent.
+void TestE2eCrmBoard::aLeadWithTheContactItCreated()
+{
+    m_server.clearRequests();
+    m_toasts->clear();
+    QWidget *header = nullptr;
+    QTRY_VERIFY(found(header, home()->kanban()->headerOf(0)));
+    e2e::heldClick(header->findChild<QAbstractButton *>(u"addLead"_s));
+    CustomDialogue *leadDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(leadDialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    auto *lead = leadDialog->findChild<AddStageItemController *>();
+    QVERIFY(lead);
+    QVERIFY(typeIntoField(leadDialog, &lead->name, u"Ink for the office"_s));
+    e2e::heldClick(leadDialog->findChild<QAbstractButton *>(u"createLeadContact"_s));
+    CustomDialogue *contactDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(contactDialog, CustomDialogue::topmost()) &&
+                                 contactDialog != leadDialog,
+                             e2e::stepWaitMs);
+    auto *contact = contactDialog->findChild<AddContactController *>();
+    QVERIFY(contact);
+    QVERIFY(typeIntoField(contactDialog, &contact->firstName, u"Lakshmi"_s));
+    QVERIFY(typeIntoField(contactDialog, &contact->phone, u"9847012345"_s));
+    e2e::heldClick(dialog_test::button(contactDialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(CustomDialogue::topmost() == leadDialog, e2e::stepWaitMs);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Create Contact Success"_s));
+    QVERIFY(lead->contact.value());
+    const QString contactId = lead->contact.value()->id.value_or(QString());
+    QVERIFY(!contactId.isEmpty());
+    e2e::heldClick(dialog_test::button(leadDialog, u"Save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Success"_s));
+    const QByteArray log = m_server.requestLog();
+    QVERIFY2(log.contains(QByteArray("\"_id\":\"" + contactId.toUtf8() + "\"")), log.constData());
+    // The demo keeps the lead with its contact: the contact's own record lists it.
+    const api::Result<std::optional<CrmContactModel>> stored =
+        QCoro::waitFor(CrmServices::getCrmContactDetails(contactId));
+    QVERIFY(stored && *stored);
+    QCOMPARE((*stored)->firstName, std::optional(u"Lakshmi"_s));
+    QStringList leads;
+    for (const StageItemModel &item : (*stored)->stageItems)
+        leads.append(item.name.value_or(QString()));
+    QVERIFY2(leads.contains(u"Ink for the office"_s), qPrintable(leads.join(u", "_s)));
+
+    // Esc in the docked lead dialog is its Cancel.
+    m_server.clearRequests();
+    QTRY_VERIFY(found(header, home()->kanban()->headerOf(0)));
+    e2e::heldClick(header->findChild<QAbstractButton *>(u"addLead"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(leadDialog, CustomDialogue::topmost()), e2e::stepWaitMs);
+    lead = leadDialog->findChild<AddStageItemController *>();
+    QVERIFY(typeIntoField(leadDialog, &lead->name, u"Not wanted"_s));
+    QLineEdit *typed = nullptr;
+    for (FormView *form : leadDialog->findChildren<FormView *>()) {
+        if (QWidget *input = form->inputOf(&lead->name))
+            typed = qobject_cast<QLineEdit *>(input) ? qobject_cast<QLineEdit *>(input)
+                                                     : input->findChild<QLineEdit *>();
+    }
+    QVERIFY(typed);
+    QTest::keyClick(typed, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!CustomDialogue::topmost(), e2e::stepWaitMs);
+    QVERIFY(e2e::requestsTo(m_server.requests(), u"POST"_s, u"crm/lead/create"_s).isEmpty());
+    QVERIFY(home() && home()->isVisible());
 }
 
 void TestE2eCrmBoard::escLeadsBack()

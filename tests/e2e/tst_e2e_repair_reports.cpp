@@ -1,7 +1,8 @@
 // The repair report of an administrator in the whole program against the demo server: the
 // repairs frame's "Reports" opens it on the location's sheets, an invoiced sheet's items read
-// from its sale, the business's "Colour" typed into the filter panel narrows the sheets through
-// one "customFields" part, "Reset" takes it away, a job number opens its sheet, Esc goes back.
+// from its sale, the filter row narrows the page on screen, the business's "Colour" typed into the
+// filter panel narrows the sheets through one "customFields" part, "Reset" takes it away, a job
+// number opens its sheet, Esc goes back.
 //
 // The steps depend on each other's order; each checks what the user sees and what the server
 // received.
@@ -10,6 +11,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "e2e/demo_server_process.h"
 #include "e2e/e2e_session.h"
 #include "support/found.h"
@@ -33,6 +35,7 @@ class TestE2eRepairReports : public e2e::SignedIn
 private Q_SLOTS:
     void reachedFromTheFrame();
     void invoicedSheetsItems();
+    void filterRowNarrowsThePage();
     void filteredByAColour();
     void jobNumberOpensTheSheet();
     void escapeGoesBack();
@@ -104,6 +107,29 @@ void TestE2eRepairReports::invoicedSheetsItems()
     QCOMPARE(cell(plain, u"invoiceNo"_s), u"N/A"_s);
     QCOMPARE(cell(plain, u"invoiceItems"_s), u"N/A"_s);
     QCOMPARE(cell(plain, u"invoiceValue"_s), u"0"_s);
+}
+
+// The invoiced sheet's job number typed into the filter row under "Job No" leaves its row only,
+// and no page is asked for; emptied, the whole page is back.
+void TestE2eRepairReports::filterRowNarrowsThePage()
+{
+    QVERIFY(m_view);
+    RecordGrid<JobSheetModel> *grid = m_view->table();
+    GridFilterField *field =
+        grid->view()->frozenFilterHeader()->field(grid->model()->columnOf(u"jobNo"_s));
+    QVERIFY(field);
+    m_server.clearRequests();
+    heldClick(field->lineEdit());
+    QTest::keyClicks(field->lineEdit(), u"JS-0106"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->model()->rowCount() == 1, stepWaitMs);
+    QCOMPARE(cell(0, u"jobNo"_s), u"JS-0106"_s);
+    QVERIFY(cell(0, u"invoiceItems"_s).contains(u" => "_s));
+    screenshot(u"repair-reports-filter-row"_s);
+    field->lineEdit()->selectAll();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->model()->rowCount() == 25, stepWaitMs);
+    QTest::qWait(DataGrid::filterDelayMs + 100);
+    QVERIFY(pages().isEmpty());
 }
 
 // "Blue" typed into the panel's "Colour" and "Filter": one customFields part, and only blue

@@ -239,11 +239,12 @@ bool CustomDialogue::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Only the user's own ways out (Esc, a press beside the box) respect `dismissible`; the view's
-// Cancel or Back still closes the surface through reject().
+// Only the user's own ways out (Esc, a press beside the box) respect `dismissible`, and Esc what
+// the frame answers for it; the view's Cancel or Back still closes the surface through reject().
 void CustomDialogue::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !m_frame.dismissible) {
+    if (event->key() == Qt::Key_Escape &&
+        !(m_frame.escapeCloses ? m_frame.escapeCloses() : m_frame.dismissible)) {
         event->accept();
         return;
     }

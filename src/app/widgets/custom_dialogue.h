@@ -10,8 +10,9 @@ class QPainterPath;
 
 // Every modal surface of the client (centred dialogs, full-window sheets, side panels and the
 // questions) is a CustomDialogue: a frameless dialog that covers its window with the veil and
-// shows one view in a box placed on it. A press beside the box (and Esc) closes it only when it
-// is dismissible. The surface deletes itself, and the view, once closed.
+// shows one view in a box placed on it. A press beside the box (and Esc, unless the frame says
+// otherwise) closes it only when it is dismissible. The surface deletes itself, and the view,
+// once closed.
 //
 // The shown view closes its surface with a value through closeWith (the "pop with a result" of
 // the screens); the caller's callback receives that value after the surface has gone. A surface
@@ -36,6 +37,10 @@ public:
         bool edgeLines = false;
         std::function<QColor()> background;
         bool dismissible = true;
+        // Asked at Esc whether it closes the surface (without a value); unset, it closes one
+        // that is dismissible. A dialog whose Cancel only closes it answers yes whatever
+        // `dismissible` says, except while its save waits for the server.
+        std::function<bool()> escapeCloses = {};
     };
 
     // A centred dialog of exactly `width` by `height` (smaller only when the window is).

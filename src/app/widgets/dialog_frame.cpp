@@ -138,6 +138,11 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
     };
     CustomDialogue::Frame shape;
     shape.dismissible = options.dismissible;
+    // Esc is Cancel, also where a press beside the box is not; a save waiting for the server
+    // keeps the dialog until it has answered.
+    shape.escapeCloses = [measured] {
+        return measured && !(measured->saveAction() && measured->saveAction()->isRunning());
+    };
     if (options.fillWindow) {
         shape.box = [](QSize window) { return window; };
         shape.radius = 0;

@@ -68,8 +68,9 @@ struct DialogSurface
 // The one shape of the kit's dialogs: the title band, the body, and Cancel and Save under it.
 // Save runs the dialog's handler once however often it is pressed (Enter in a form body too);
 // the handler answers whether the dialog closes, and `then` runs once it has gone. Cancel, Esc
-// and (when dismissible) a press beside the box close it and run nothing. A centred box on a
-// large window; a sheet along the foot of a small one.
+// (whether dismissible or not; not while a save waits for the server) and, when dismissible, a
+// press beside the box close it and run nothing. A centred box on a large window; a sheet along
+// the foot of a small one.
 //
 //     DialogFrame::show(u"Add Table Group"_s, new FormView(c->groupForm),
 //                       [c = QPointer(c)] { return c->saveGroupHandler(); },

@@ -1,5 +1,7 @@
 #include "app/theme/theme_helper.h"
+#include "app/widgets/action_binding.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -15,8 +17,22 @@
 #include <QShortcut>
 #include <QTest>
 
+#include <QCoroTimer>
+
 using namespace Qt::StringLiterals;
 using namespace dialog_test;
+
+namespace {
+
+// A save that answers once `answered` is set, as a reply from the server would.
+QCoro::Task<bool> saveWhenAnswered(std::shared_ptr<bool> answered)
+{
+    while (!*answered)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    co_return true;
+}
+
+} // namespace
 
 // The questions (alertBox, confirmationPopup) and the frames that show any view modally.
 class TestCustomDialogue : public QObject
@@ -343,6 +359,54 @@ private Q_SLOTS:
         m_host->window()->resize(window.width() + 300, window.height());
         QTRY_COMPARE(dialogue->box().height(), window.height());
         QCOMPARE(dialogue->box().right(), window.width() + 300 - 1);
+    }
+
+    // A dialog frame's Esc is its Cancel, dismissible or not, docked or centred: it closes and
+    // runs nothing. While its save waits for the server Esc leaves it, and the save's answer
+    // closes it as ever.
+    void frameEscapeIsCancel_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("docked");
+        QTest::newRow("not dismissible, docked") << false << true;
+        QTest::newRow("not dismissible, centred") << false << false;
+        QTest::newRow("dismissible, docked") << true << true;
+        QTest::newRow("dismissible, centred") << true << false;
+    }
+    void frameEscapeIsCancel()
+    {
+        QFETCH(bool, dismissible);
+        QFETCH(bool, docked);
+        host({1366, 768});
+        int thens = 0;
+        auto answered = std::make_shared<bool>(false);
+        const auto open = [&](QLineEdit *field) {
+            return QPointer<CustomDialogue>(DialogFrame::show(
+                u"Add Note"_s, field, [answered] { return saveWhenAnswered(answered); },
+                {.dismissible = dismissible, .then = [&thens] { ++thens; }, .dockedRight = docked},
+                m_host->window()));
+        };
+        auto *field = new QLineEdit;
+        QPointer<CustomDialogue> dialogue = open(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTRY_VERIFY(!dialogue);
+        QTest::qWait(0);
+        QCOMPARE(thens, 0);
+
+        field = new QLineEdit;
+        dialogue = open(field);
+        auto *frame = qobject_cast<DialogFrame *>(dialogue->view());
+        QVERIFY(frame);
+        frame->saveButton()->click();
+        QTRY_VERIFY(frame->saveAction()->isRunning());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(dialogue && dialogue->isVisible());
+        *answered = true;
+        QTRY_VERIFY(!dialogue);
+        QTRY_COMPARE(thens, 1);
     }
 
     // The sheet keeps to the window as it is resized.

@@ -34,10 +34,10 @@ namespace {
 // A shown grid of five equal columns: id (hidden), sn, party, amount, qty.
 struct ReportGrid
 {
-    explicit ReportGrid(QList<GridRow> rows)
+    explicit ReportGrid(QList<GridRow> rows, bool idExported = false)
     {
         const QList<GridColumn> columns{
-            {.title = u"ID"_s, .field = u"id"_s, .hidden = true},
+            {.title = u"ID"_s, .field = u"id"_s, .hidden = true, .exportedWhenHidden = idExported},
             {.title = u"S/N"_s, .field = u"sn"_s, .type = ColumnType::number, .width = 10},
             {.title = u"Party"_s, .field = u"party"_s, .width = 10},
             {.title = u"Amount"_s,
@@ -102,6 +102,37 @@ private Q_SLOTS:
             QVERIFY(std::holds_alternative<std::monostate>(amount));
         else
             QCOMPARE(std::get<double>(amount), amountTotal);
+    }
+
+    // A hidden column marked for the spreadsheet is written in its place there, totals shifted
+    // with it; the CSV and the PDF's column choice still hold only what is drawn.
+    void hiddenColumnExportedToTheSpreadsheet_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QStringList>("spreadsheet");
+        const QStringList drawn{u"S/N"_s, u"Party"_s, u"Amount"_s, u"Qty"_s, u"Note"_s};
+        QTest::newRow("not marked") << false << drawn;
+        QTest::newRow("marked") << true << QStringList{u"ID"_s} + drawn;
+    }
+    void hiddenColumnExportedToTheSpreadsheet()
+    {
+        QFETCH(bool, marked);
+        QFETCH(QStringList, spreadsheet);
+        ReportGrid f(sales(), marked);
+        const grid_export::ExportTable table = spreadsheetTable(f.grid->state(), {u"amount"_s});
+        QStringList titles;
+        for (const grid_export::ExportColumn &column : table.columns)
+            titles.append(column.header);
+        QCOMPARE(titles, spreadsheet);
+        const int amount = int(spreadsheet.indexOf(u"Amount"_s));
+        QCOMPARE(std::get<double>(grid_export::cellAt(table.footerRows.front(), amount)), 1234.5);
+        const grid_export::ExportCell &first = grid_export::cellAt(table.rows.front(), 0);
+        if (marked)
+            QCOMPARE(std::get<QString>(first), u"a"_s);
+        else
+            QCOMPARE(std::get<double>(first), 1.0);
+        QCOMPARE(csvTable(f.grid->state()).columns.size(), std::size_t(5));
+        QCOMPARE(getColumnTitles(f.grid->state()).size(), 5);
     }
 
     void aTextInASummedColumnFailsTheExport()

@@ -209,6 +209,62 @@ private Q_SLOTS:
                                    u"&filter=close%3AContains%3A7"_s);
     }
 
+    // Within the page: the sort and the filter row order and narrow the page on screen and ask
+    // nothing; a page move asks for the page alone, and it is shown ordered and narrowed alike.
+    void withinPageAsksOnlyForPages()
+    {
+        m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0));
+        api::PagedList<Register> list(u"demo/paged"_s);
+        Screen screen(list, {.keepsPage = true, .withinPage = true});
+        screen.grid->setFilterRowVisible(true);
+        QTRY_COMPARE(screen.grid->model()->rowCount(), 25);
+        const auto shown = [&screen] {
+            QStringList out;
+            RecordTableModel *model = screen.grid->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                out.append(model->text(row, model->columnOf(u"open"_s)));
+            return out;
+        };
+        QCOMPARE(sentBy(list,
+                        [&] {
+                            screen.sortBy(u"open"_s);
+                            screen.sortBy(u"open"_s);
+                        }),
+                 QStringList());
+        QCOMPARE(shown().first(), u"25"_s);
+        GridFilterField *field =
+            screen.grid->view()->filterHeader()->field(screen.grid->model()->columnOf(u"open"_s));
+        QVERIFY(field);
+        QCOMPARE(sentBy(list,
+                        [&] {
+                            QTest::keyClicks(field->lineEdit(), u"2"_s);
+                            QTest::qWait(DataGrid::filterDelayMs + 100);
+                        }),
+                 QStringList());
+        const QStringList narrowed{u"25"_s, u"24"_s, u"23"_s, u"22"_s,
+                                   u"21"_s, u"20"_s, u"12"_s, u"2"_s};
+        QCOMPARE(shown(), narrowed);
+        // The exports read the page as it is shown.
+        QCOMPARE(screen.grid->state().rows().size(), narrowed.size());
+        QCOMPARE(screen.grid->state().totalRows(), 100);
+
+        m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(1));
+        QCOMPARE(sentBy(list, [&] { screen.grid->pager()->nextPage(); }),
+                 QStringList{u"pageNo=1&limit=25"_s});
+        QTRY_COMPARE(screen.grid->state().page(), 2);
+        QCOMPARE(shown(), narrowed);
+        QCOMPARE(screen.grid->recordAt(0)->id.value_or(QString()), u"p2-25"_s);
+
+        // The filter taken away shows the whole page again, still without a request.
+        QCOMPARE(sentBy(list,
+                        [&] {
+                            field->lineEdit()->clear();
+                            QTest::qWait(DataGrid::filterDelayMs + 100);
+                        }),
+                 QStringList());
+        QCOMPARE(shown().size(), 25);
+    }
+
     // A slow reply to an earlier sort never replaces the page of the later one, nor ends its
     // loading.
     void aLateReplyIsDropped()

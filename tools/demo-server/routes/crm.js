@@ -571,7 +571,8 @@ module.exports = [
     },
     {
         // A new contact of the business, added by the signed-in user; what the client sends
-        // for the server's own keys is not taken.
+        // for the server's own keys is not taken. The reply carries the stored contact, so that
+        // a lead made with it can name it by its id.
         method: 'POST',
         path: 'crm/contact/create',
         handler: async ctx => {
@@ -583,7 +584,7 @@ module.exports = [
                 createdAt: new Date().toISOString(),
                 business: ctx.business._id,
             });
-            return ok(Boolean(row), 'Contact created');
+            return ok(contactOut(ctx, row), 'Contact created');
         },
     },
     {

@@ -273,6 +273,35 @@ test('a lead made in the lead dialog joins the foot of its stage with the contac
     assert.equal(refused.status, 400);
 });
 
+test('a contact made on its own comes back stored; a lead sent with it by its id keeps it',
+     async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const WON = '6650a1000000000000001912';
+    const made = await api(server, 'POST', 'crm/contact/create', { token, body: {
+        _id: null, uId: null, business: null, firstName: 'Meena', lastName: null, company: null,
+        email: null, phone: 9876501234, dataLines: [], addedBy: null, createdAt: null, tags: [],
+        notes: [], stageItems: [], logs: [], callLogs: [], meetings: [] } });
+    assert.equal(made.body.success, true, made.text);
+    const contact = made.body.data;
+    assert.equal(typeof contact._id, 'string');
+    assert.equal(contact.phone, 9876501234);
+    const lead = await api(server, 'POST', 'crm/lead/create?createContact=false', {
+        token,
+        body: {
+            _id: null, name: 'Meena\'s order', parent: WON, sortIndex: null, tags: [],
+            contact: { ...contact, company: null }, staff: null, parentPipeLine: null,
+            createdAt: null, dataLines: [], notes: [], callLogs: [], activityLogs: [],
+            pipeLineStages: [], meetings: [], stageChangeLogs: [], logs: [], addedBy: null,
+        },
+    });
+    assert.equal(lead.status, 200, lead.text);
+    const kept = (await getData(server, token, `crm/lead/search?parent=${WON}`)).docs
+        .find(l => l.name === "Meena's order");
+    assert.equal(kept.contact._id, contact._id);
+    assert.equal(kept.contact.firstName, 'Meena');
+});
+
 test('a reminder is kept with its users by id and its lead, and edited by id', async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
@@ -445,6 +474,8 @@ test('contacts page, sort and filter on the server; a new or edited contact show
         notes: [], stageItems: [], logs: [], callLogs: [], meetings: [] } });
     assert.equal(made.body.success, true, made.text);
     const zara = (await page('pageNo=0&limit=25&filter=firstName%3AEquals%3AZara')).docs[0];
+    assert.equal(made.body.data._id, zara._id);
+    assert.equal(made.body.data.firstName, 'Zara');
     assert.equal(zara.phone, 9876543210);
     assert.equal(zara.addedBy._id, '6650a1000000000000000301');
     const after = await getData(server, token, 'crm/dashboard/get');

@@ -28,8 +28,13 @@ grid_export::ExportCell exportCell(const GridCell &cell)
 
 grid_export::ExportTable exportTable(const GridState &state, const QStringList &totalFields)
 {
+    return exportTable(state, visibleColumns(state), totalFields);
+}
+
+grid_export::ExportTable exportTable(const GridState &state, const QList<GridColumn> &columns,
+                                     const QStringList &totalFields)
+{
     grid_export::ExportTable table;
-    const QList<GridColumn> columns = visibleColumns(state);
     for (const GridColumn &column : columns)
         table.columns.push_back({column.title, kindOf(column.type), column.pattern});
 

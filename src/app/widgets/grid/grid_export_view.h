@@ -13,5 +13,8 @@ namespace grid {
 // fields, one totals line follows: "Total:" in the first column and, under each named field that
 // is shown, the sum of its numbers over the exported rows.
 grid_export::ExportTable exportTable(const GridState &state, const QStringList &totalFields = {});
+// The same over `columns` of the grid's, in their order, in place of the drawn ones.
+grid_export::ExportTable exportTable(const GridState &state, const QList<GridColumn> &columns,
+                                     const QStringList &totalFields);
 
 } // namespace grid

@@ -14,6 +14,14 @@ QList<GridColumn> visibleColumns(const GridState &state)
     return columns;
 }
 
+QList<GridColumn> spreadsheetColumns(const GridState &state)
+{
+    QList<GridColumn> columns = state.columns();
+    columns.removeIf(
+        [](const GridColumn &c) { return c.hasActions() || (c.hidden && !c.exportedWhenHidden); });
+    return columns;
+}
+
 QStringList getColumnTitles(const GridState &state)
 {
     QStringList titles;
@@ -70,10 +78,10 @@ std::optional<double> reportColumnTotal(const QList<GridRow> &rows, const QStrin
 
 grid_export::ExportTable spreadsheetTable(const GridState &state, const QStringList &sumFields)
 {
-    grid_export::ExportTable table = exportTable(state);
+    const QList<GridColumn> columns = spreadsheetColumns(state);
+    grid_export::ExportTable table = exportTable(state, columns, {});
     if (sumFields.isEmpty())
         return table;
-    const QList<GridColumn> columns = visibleColumns(state);
     const QList<GridRow> rows = state.rows();
     grid_export::ExportRow totals;
     totals.cells.resize(std::max<std::size_t>(1, std::size_t(columns.size())));

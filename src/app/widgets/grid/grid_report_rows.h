@@ -14,6 +14,9 @@ namespace grid {
 // The grid's columns whose hidden flag is off, in display order, without a row-action column.
 QList<GridColumn> visibleColumns(const GridState &state);
 QStringList getColumnTitles(const GridState &state);
+// The spreadsheet's columns: the visible ones and, in their places, the hidden ones marked
+// exportedWhenHidden.
+QList<GridColumn> spreadsheetColumns(const GridState &state);
 
 // The rows the grid presents after its filters, or every row it holds when the filters leave
 // none.
@@ -30,7 +33,7 @@ std::vector<std::optional<QString>> mapPlutoRowToList(const QList<GridColumn> &c
 std::optional<double> reportColumnTotal(const QList<GridRow> &rows, const QString &field,
                                         QString *offending = nullptr);
 
-// The spreadsheet of what the grid shows: the shown columns and the page on screen, texts as
+// The spreadsheet of what the grid shows: its spreadsheetColumns() and the page on screen, texts as
 // texts, numbers as numbers, dates as dates, and with sum fields the totals line ("Total:" in the
 // first cell, each summed column's total beneath it; a summed first column shows its total
 // instead). Throws ExportError naming the cell when a summed column holds a text in a row that

@@ -279,6 +279,9 @@ struct GridColumn
     // Sorted by its title but given no filter field: a cell drawn from several values (a
     // contact's name and phone) that a typed text would not search the way the user reads it.
     bool noFilter = false;
+    // Hidden on screen but still a column of the spreadsheet export, in its place: a record's
+    // id that whoever reads the workbook matches rows by. The CSV and the PDF show what is drawn.
+    bool exportedWhenHidden = false;
 
     bool hasActions() const { return !actions.isEmpty(); }
 };

@@ -98,12 +98,28 @@ public:
     void follow(api::PagedList<R> *list, grid::ServerPaging paging = {})
     {
         stopFollowing();
+        m_withinPage = paging.withinPage;
         auto rule = std::make_shared<grid::ServerPageRule>(std::move(paging));
         rule->restart(*list);
         const QPointer<api::PagedList<R>> guarded(list);
-        setPageOwner([guarded, rule](const grid::GridPageRequest &request) {
-            if (guarded)
+        setPageOwner([this, guarded, rule](const grid::GridPageRequest &request) {
+            if (!guarded)
+                return;
+            if (!m_withinPage) {
                 rule->ask(*guarded, request);
+                return;
+            }
+            // A new sort or filter orders and narrows the page already here; only a page move
+            // or a new page size goes to the server, which never hears of them.
+            if (request.forQuery) {
+                if (guarded->hasLoaded())
+                    showList(*guarded);
+                return;
+            }
+            grid::GridPageRequest page = request;
+            page.sort.reset();
+            page.filters.clear();
+            rule->ask(*guarded, page);
         });
         setReload([guarded] {
             if (guarded)
@@ -207,6 +223,21 @@ private:
         }
         setReload({});
         setStart({});
+        m_withinPage = false;
+    }
+
+    // The rows of a page as the grid's own sort and filters leave them (ServerPaging::withinPage).
+    static void narrow(QList<grid::GridRow> &rows, const GridState &state,
+                       const QList<grid::GridColumn> &columns, const grid::ConditionTitles &titles)
+    {
+        const QList<grid::GridFilterRow> filters = state.filterRows();
+        if (!filters.isEmpty())
+            rows.removeIf([&](const grid::GridRow &row) {
+                return !grid::rowMatches(row, filters, columns, titles);
+            });
+        if (const std::optional<grid::GridSort> sort = state.sort();
+            sort && sort->order != grid::SortOrder::none)
+            grid::sortRows(rows, *sort);
     }
 
     void followLoading(api::ListBase *list)
@@ -292,8 +323,11 @@ private:
         page.pageCount = int(list.totalPages());
         page.totalRows = list.totalDocs();
         const PaginationWidgetV2::Values pager = PaginationWidgetV2::valuesOf(list);
+        const GridState shown = m_withinPage ? state() : GridState();
         if (records->size() < rowsOffThreadFrom) {
             page.rows = m_columns->rows(*records, first);
+            if (m_withinPage)
+                narrow(page.rows, shown, model()->columns(), conditionTitles());
             page.records = std::move(records);
             showServerPage(pageNo, page, pager);
             return;
@@ -301,8 +335,11 @@ private:
         // The columns are only read on the worker; a later page makes this one's rows stale.
         m_columns->layout();
         showLoading();
-        const auto make = [columns = m_columns, first](std::shared_ptr<const QList<R>> of) {
-            return columns->rows(*of, first);
+        const auto make = [columns = m_columns, first, shown, gridColumns = model()->columns(),
+                           titles = conditionTitles()](std::shared_ptr<const QList<R>> of) {
+            QList<grid::GridRow> rows = columns->rows(*of, first);
+            narrow(rows, shown, gridColumns, titles);
+            return rows;
         };
         QCoro::connect(BackgroundProcessHandler::run(make, records), this,
                        [this, serial, records, page, pageNo, pager](QList<grid::GridRow> rows) {
@@ -327,6 +364,7 @@ private:
     }
 
     std::shared_ptr<const grid::RecordColumns<R>> m_columns;
+    bool m_withinPage = false;
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_loading;
     quint64 m_pageSerial = 0;

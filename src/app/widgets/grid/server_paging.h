@@ -23,6 +23,10 @@ struct ServerPaging
     // The sort and the column filters as the server reads them: "sort" and "filter" after the
     // page keys (sortQuery), unless the screen writes them its own way.
     std::function<api::Query(const GridPageRequest &)> writes = &sortQuery;
+    // On: the server is asked for pages only, and the grid's sort and column filters order and
+    // narrow the page on screen without a request (a report whose server reads its filters from
+    // a panel of its own); the next page comes narrowed by them too.
+    bool withinPage = false;
 };
 
 // The rule one grid follows over its list: it remembers the sort and filters it last asked for,

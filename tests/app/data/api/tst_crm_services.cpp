@@ -259,6 +259,32 @@ private Q_SLOTS:
         QVERIFY2(m_toasts.isEmpty(), qPrintable(m_toasts.texts().join(u" | "_s)));
     }
 
+    // A granted contact create gives the id of the stored contact its reply carries, none when
+    // it carries none.
+    void createdContactsId_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<std::optional<QString>>("id");
+        QTest::newRow("the stored contact")
+            << QByteArray(R"({"success":true,"data":{"_id":"C7","firstName":"Meena"}})")
+            << std::optional<QString>(u"C7"_s);
+        QTest::newRow("only true")
+            << QByteArray(R"({"success":true,"data":true})") << std::optional<QString>();
+        QTest::newRow("no data") << QByteArray(R"({"success":true})") << std::optional<QString>();
+        QTest::newRow("an empty id")
+            << QByteArray(R"({"success":true,"data":{"_id":""}})") << std::optional<QString>();
+    }
+    void createdContactsId()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(std::optional<QString>, id);
+        m_server->onJson(u"POST"_s, u"crm/contact/create"_s, 200, reply);
+        const api::Result<std::optional<QString>> made =
+            QCoro::waitFor(CrmServices::createContact(QByteArray("{}")));
+        QVERIFY(made);
+        QCOMPARE(*made, id);
+    }
+
     // The screens' ways of telling a CRM failure, each said once: a call that names what failed
     // (the client's text then the name; a refusal by the name alone), a read that names nothing
     // (a refusal silent) and a write that names nothing (a refusal in the server's words).

@@ -811,11 +811,24 @@ private Q_SLOTS:
         QCOMPARE(PageStack::current(), routes::crmLanding.toString());
     }
 
-    // "Create Contact" beside the switch opens the contact dialog over the lead's; the contact
-    // saved there becomes the lead's, shown in the picker, and the lead goes with it. A refused
-    // contact leaves the lead's contact as it was.
+    // "Create Contact" in the lead dialog: a refused create keeps the contact dialog and gives
+    // the lead no contact; a kept one returns to the lead dialog with the contact picked under
+    // the id the server gave it, the switch off, and the lead goes out naming it. A server that
+    // names no id gives the lead no contact that would be lost on its save: the user is told to
+    // pick it.
+    void leadDialogCreatesItsContact_data()
+    {
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("the stored contact in the reply")
+            << QByteArray(R"({"success":true,"data":{"_id":"CT9","firstName":"Meena"}})")
+            << u"CT9"_s;
+        QTest::newRow("a reply without it") << QByteArray(R"({"success":true})") << QString();
+    }
     void leadDialogCreatesItsContact()
     {
+        QFETCH(QByteArray, kept);
+        QFETCH(QString, id);
         LeadsHomeLarge *home = openBoard();
         QVERIFY(home);
         FakeServer &server = m_fixture->server();
@@ -845,12 +858,22 @@ private Q_SLOTS:
         QCOMPARE(CustomDialogue::topmost(), contactDialog);
         QVERIFY(!lead->contact.value());
 
-        server.onJson(u"POST"_s, u"crm/contact/create"_s, 200, R"({"success":true})");
+        server.onJson(u"POST"_s, u"crm/contact/create"_s, 200, kept);
+        m_fixture->toasts().clear();
         contactFrame->saveButton()->click();
         QTRY_COMPARE(CustomDialogue::topmost(), leadDialog);
-        QVERIFY(lead->contact.value());
-        QCOMPARE(lead->contact.value()->firstName, std::optional(u"Meena"_s));
+        QVERIFY(m_fixture->toasts().texts().contains(u"Create Contact Success"_s));
         QVERIFY(!lead->autoCreateContact.value());
+        const bool warned = m_fixture->toasts().texts().contains(
+            u"Contact Created, Please Select It Under Contact"_s);
+        QCOMPARE(warned, id.isEmpty());
+        if (id.isEmpty()) {
+            QVERIFY(!lead->contact.value());
+            return;
+        }
+        QVERIFY(lead->contact.value());
+        QCOMPARE(lead->contact.value()->id, std::optional(id));
+        QCOMPARE(lead->contact.value()->firstName, std::optional(u"Meena"_s));
 
         lead->name.setValue(u"Meena's order"_s);
         qobject_cast<DialogFrame *>(leadDialog->view())->saveButton()->click();
@@ -858,8 +881,10 @@ private Q_SLOTS:
         const auto sent = m_fixture->requestsTo(u"POST"_s, u"crm/lead/create"_s).first();
         QCOMPARE(sent.rawQuery, u"createContact=false"_s);
         const boost::json::object body = boost::json::parse(sent.body.toStdString()).as_object();
-        QCOMPARE(body.at("contact").as_object().at("firstName").as_string(), "Meena");
-        QCOMPARE(body.at("contact").as_object().at("phone").as_int64(), 9876501234);
+        const boost::json::object &sentContact = body.at("contact").as_object();
+        QCOMPARE(QString::fromUtf8(sentContact.at("_id").as_string().c_str()), id);
+        QCOMPARE(sentContact.at("firstName").as_string(), "Meena");
+        QCOMPARE(sentContact.at("phone").as_int64(), 9876501234);
     }
 
     // A stage's name takes its own colour once closed, the text colour while open; a colour

@@ -490,6 +490,39 @@ private Q_SLOTS:
     // before of a lone "." or a time that does not read is told under its field; the
     // reminder goes with its twelve keys, the lead's id and nulls for what the dialog does not
     // fill; a refusal keeps the dialog, "success": true closes it and reads the lead again.
+    // Each of the lead's dialogs, docked at the right edge, goes back on Esc as on Cancel:
+    // nothing is sent and the lead's page is shown again.
+    void escClosesEachDialog_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (const char *action : {"Add Note", "Add Reminder", "Add Call", "Add Meeting"})
+            QTest::newRow(action) << QString::fromUtf8(action);
+    }
+    void escClosesEachDialog()
+    {
+        QFETCH(QString, action);
+        LeadDetailView *page = open();
+        QVERIFY(page);
+        AppBarButton *add = nullptr;
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->text() == action)
+                add = b;
+        }
+        QVERIFY(add);
+        const qsizetype before = m_fixture->server().requests().size();
+        add->click();
+        QPointer<CustomDialogue> dialog;
+        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QCOMPARE(dialog->placement(), CustomDialogue::Placement::rightEdge);
+        QVERIFY(!dialog->isDismissible());
+        QWidget *keys = QApplication::focusWidget();
+        QTest::keyClick(keys && dialog->isAncestorOf(keys) ? keys : dialog.data(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog);
+        QTest::qWait(50);
+        QCOMPARE(m_fixture->server().requests().size(), before);
+        QVERIFY(page->isVisible());
+    }
+
     void reminderFromTheLead()
     {
         LeadDetailView *page = open();

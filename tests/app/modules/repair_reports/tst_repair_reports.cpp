@@ -9,13 +9,19 @@
 #include "app/modules/repair_reports/views/repair_reports_view.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
 #include "support/found.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
+#include <QFrame>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -271,6 +277,84 @@ private Q_SLOTS:
         QCOMPARE(lastQuery(), query);
     }
 
+    // The panel's groups stand apart by dividers, and "OR" in orange between the status type and
+    // the status, the two alternatives.
+    void filterPanelGroups()
+    {
+        RepairReportsView *view = open();
+        QVERIFY(view);
+        RepairReportsController *c = controller();
+        QPointer<CustomDialogue> panel = view->openFilterMenuHandler();
+        QVERIFY(panel);
+        QTest::qWait(50);
+        const auto top = [&panel](const QWidget *w) { return w->mapTo(panel, QPoint()).y(); };
+        const auto editor = [&panel](const FieldBase *field) -> QWidget * {
+            for (FormView *form : panel->findChildren<FormView *>()) {
+                if (QWidget *found = form->editorOf(field))
+                    return found;
+            }
+            return nullptr;
+        };
+        QList<int> dividers;
+        for (QFrame *frame : panel->findChildren<QFrame *>()) {
+            if (frame->isVisible() && frame->height() == 1 && frame->width() > 100)
+                dividers.append(top(frame));
+        }
+        const auto dividedBetween = [&](const FieldBase *above, const FieldBase *below) {
+            const int from = top(editor(above)), to = top(editor(below));
+            return std::count_if(dividers.cbegin(), dividers.cend(),
+                                 [&](int y) { return y > from && y < to; });
+        };
+        for (const FieldBase *field : QList<const FieldBase *>{
+                 &c->created, &c->device, &c->deviceModel, &c->typeController, &c->statusController,
+                 &c->statusDate, &c->servicer, &c->advisor})
+            QVERIFY2(editor(field), qPrintable(field->label()));
+        QCOMPARE(dividedBetween(&c->searchController, &c->created), 0);
+        QCOMPARE(dividedBetween(&c->created, &c->device), 1);
+        QCOMPARE(dividedBetween(&c->deviceModel, &c->typeController), 1);
+        QCOMPARE(dividedBetween(&c->typeController, &c->statusDate), 0);
+        QCOMPARE(dividedBetween(&c->statusDate, &c->servicer), 1);
+        QCOMPARE(dividedBetween(&c->servicer, &c->advisor), 0);
+        QCOMPARE(std::count_if(dividers.cbegin(), dividers.cend(),
+                               [&](int y) { return y > top(editor(&c->advisor)); }),
+                 1);
+        auto *orText = panel->findChild<CustomText *>(u"reportStatusOr"_s);
+        QVERIFY(orText);
+        QCOMPARE(orText->text(), u"OR"_s);
+        QCOMPARE(orText->textColor(), ThemeHelper::roles().warning);
+        QVERIFY(top(editor(&c->typeController)) < top(orText));
+        QVERIFY(top(orText) < top(editor(&c->statusController)));
+        CustomDialogue::closeWith(panel->view(), QVariant());
+        QTRY_VERIFY(!panel);
+    }
+
+    // The grid's filter row and sort narrow and order the page on screen; the server hears of
+    // neither.
+    void filterRowWithinThePage()
+    {
+        RepairReportsView *view = open();
+        QVERIFY(view);
+        RecordGrid<JobSheetModel> *grid = view->table();
+        QVERIFY(grid->isFilterRowVisible());
+        const qsizetype asked = m_s.pages().size();
+        // "Job No" stays in view while the grid scrolls: its field is in the frozen header.
+        GridFilterField *field =
+            grid->view()->frozenFilterHeader()->field(grid->model()->columnOf(u"jobNo"_s));
+        QVERIFY(field);
+        QTest::keyClicks(field->lineEdit(), u"JS-2"_s);
+        QTRY_COMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(cell(view, 0, u"jobNo"_s), u"JS-2"_s);
+        QCOMPARE(grid->recordAt(0)->id.value_or(QString()), u"j2"_s);
+        field->lineEdit()->clear();
+        QTRY_COMPARE(grid->model()->rowCount(), 3);
+        const int jobNo = grid->model()->columnOf(u"jobNo"_s);
+        Q_EMIT grid->view()->frozenFilterHeader()->sectionClicked(jobNo);
+        Q_EMIT grid->view()->frozenFilterHeader()->sectionClicked(jobNo);
+        QTRY_COMPARE(cell(view, 0, u"jobNo"_s), u"JS-3"_s);
+        QTest::qWait(DataGrid::filterDelayMs + 100);
+        QCOMPARE(m_s.pages().size(), asked);
+    }
+
     // Reset empties every filter and gives the custom fields fresh lines; the reload sends none.
     // A page moved to stays across a filter change.
     void resetAndPage()
@@ -311,8 +395,8 @@ private Q_SLOTS:
         QTRY_COMPARE(PageStack::current(), routes::repairDetails.name.toString());
     }
 
-    // "<business>-Reports-Repair": the workbook's first row holds the shown titles and its rows
-    // the cells; the PDF holds the page's text.
+    // "<business>-Reports-Repair": the workbook's first row holds the 23 titles, the hidden id
+    // first, and its rows the cells; the PDF holds the page's text.
     void exports()
     {
         RepairReportsView *view = open();
@@ -342,15 +426,15 @@ private Q_SLOTS:
             if (!value.isEmpty())
                 firstRow.append(value);
         }
-        // Every shown column; the hidden id stays out, as in every grid's export.
-        QStringList shown;
+        // Every column, the hidden id first.
+        QStringList titles;
         const grid::RecordColumns<JobSheetModel> columns = RepairReportsController::columns();
-        for (const grid::GridColumn &column : columns.columns()) {
-            if (!column.hidden)
-                shown.append(column.title);
-        }
-        QCOMPARE(firstRow, shown);
-        QCOMPARE(firstRow.size(), 22);
+        for (const grid::GridColumn &column : columns.columns())
+            titles.append(column.title);
+        QCOMPARE(firstRow, titles);
+        QCOMPARE(firstRow.size(), 23);
+        QCOMPARE(firstRow.first(), u"ID"_s);
+        QCOMPARE(at(u"A2"_s), u"j1"_s);
         const QString all = QStringList(cells.keys()).join(u',');
         bool items = false;
         for (const QString &address : cells.keys())
@@ -378,10 +462,19 @@ private Q_SLOTS:
         QTest::qWait(100);
         const QString missing = look_test::missingFrom(view, {u"Repair Reports"_s}, {});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-"_s +
-                                                           (dark ? u"dark"_s : u"light"_s) + u'-' +
-                                                           QString::number(size.width()) + u'x' +
-                                                           QString::number(size.height()));
+        const QString shot = (dark ? u"dark"_s : u"light"_s) + u'-' +
+                             QString::number(size.width()) + u'x' + QString::number(size.height());
+        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-"_s + shot);
+        // The filter panel over the report, its groups apart and "OR" between the statuses.
+        QPointer<CustomDialogue> panel = view->openFilterMenuHandler();
+        QVERIFY(panel);
+        QTest::qWait(100);
+        const QString panelMissing =
+            look_test::missingFrom(panel, {u"Filter"_s, u"OR"_s, u"Reset"_s}, {});
+        QVERIFY2(panelMissing.isEmpty(), qPrintable(panelMissing));
+        look_test::saveScreenshot(m_s.navigator.get(), u"repair-reports-filter-"_s + shot);
+        CustomDialogue::closeWith(panel->view(), QVariant());
+        QTRY_VERIFY(!panel);
     }
 };
 

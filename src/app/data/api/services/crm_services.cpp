@@ -56,6 +56,38 @@ QCoro::Task<api::Result<bool>> crmWrite(QString method, QString path, QByteArray
     co_return true;
 }
 
+// A contact's write, done only when granted, with the id of the contact the granted reply
+// carries in "data" (none when it carries none: a server that answers only that it stored it).
+QCoro::Task<api::Result<std::optional<QString>>> crmContactWrite(QString method, QString path,
+                                                                 QByteArray body)
+{
+    const QString verb = method;
+    struct Answer
+    {
+        std::optional<boost::json::object> refusal;
+        std::optional<QString> storedId;
+    };
+    const auto read = [](const boost::json::object &reply) {
+        if (!service_reply::isSuccess(reply))
+            return Answer{reply, std::nullopt};
+        const boost::json::value *data = reply.if_contains("data");
+        const boost::json::value *id =
+            data && data->is_object() ? data->as_object().if_contains("_id") : nullptr;
+        if (!id || !id->is_string() || id->as_string().empty())
+            return Answer{};
+        const boost::json::string &text = id->as_string();
+        return Answer{std::nullopt, QString::fromUtf8(text.data(), qsizetype(text.size()))};
+    };
+    QCoro::Task<api::Result<Answer>> calling =
+        api::call<Answer>(std::move(method), std::move(path), std::move(body), read);
+    api::Result<Answer> answer = co_await std::move(calling);
+    if (!answer)
+        co_return answer.error();
+    if (answer->refusal)
+        co_return service_reply::refusal(verb, *answer->refusal);
+    co_return answer->storedId;
+}
+
 // "data" null is no contact, which is no failure.
 std::optional<CrmContactModel> crmContactOf(const boost::json::object &reply)
 {
@@ -196,9 +228,9 @@ CrmServices::getCrmContactDetails(QString contactId)
         u"GET"_s, crmPath(u"crm/contact/get/"_s, contactId), QByteArray(), &crmContactOf);
 }
 
-QCoro::Task<api::Result<bool>> CrmServices::createContact(QByteArray body)
+QCoro::Task<api::Result<std::optional<QString>>> CrmServices::createContact(QByteArray body)
 {
-    return crmWrite(u"POST"_s, u"crm/contact/create"_s, std::move(body));
+    return crmContactWrite(u"POST"_s, u"crm/contact/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> CrmServices::updateContact(QByteArray body)

@@ -95,7 +95,9 @@ public:
     // None, no failure, when the server holds no such contact ("data" null).
     static QCoro::Task<api::Result<std::optional<CrmContactModel>>>
     getCrmContactDetails(QString contactId);
-    static QCoro::Task<api::Result<bool>> createContact(QByteArray body);
+    // POST "crm/contact/create": the id the server gave the contact when its reply carries the
+    // stored contact in "data"; none when it answers only that it stored it.
+    static QCoro::Task<api::Result<std::optional<QString>>> createContact(QByteArray body);
     static QCoro::Task<api::Result<bool>> updateContact(QByteArray body);
 
     static QCoro::Task<api::Result<CrmDashboardModel>> getCrmDashboardData();

@@ -144,17 +144,27 @@ QCoro::Task<bool> AddContactController::saveContactHandler()
     const QByteArray body = QByteArray::fromStdString(codec::encodeRecord(*contact));
     const bool edit = isEdit;
     QPointer self(this);
-    QCoro::Task<api::Result<bool>> sending =
-        edit ? CrmServices::updateContact(body) : CrmServices::createContact(body);
-    const api::Result<bool> sent = co_await std::move(sending);
-    if (!sent) {
-        api::failureToast(sent.error(), crm_failures::told(edit ? crm_failures::contactUpdated
-                                                                : crm_failures::contactCreated));
-        co_return false;
+    CrmContactModel saved = *contact;
+    if (edit) {
+        const api::Result<bool> sent = co_await CrmServices::updateContact(body);
+        if (!sent) {
+            api::failureToast(sent.error(), crm_failures::told(crm_failures::contactUpdated));
+            co_return false;
+        }
+    } else {
+        const api::Result<std::optional<QString>> sent = co_await CrmServices::createContact(body);
+        if (!sent) {
+            api::failureToast(sent.error(), crm_failures::told(crm_failures::contactCreated));
+            co_return false;
+        }
+        // The caller gets the contact under the id the server gave it, so that a lead it is
+        // made the contact of names it; without one in the reply it gets none.
+        if (*sent)
+            saved.id = **sent;
     }
     snackbarV2(AlertType::success,
                edit ? u"Update Contact Success"_s : u"Create Contact Success"_s);
     if (self && self->onCallBack)
-        self->onCallBack(*contact);
+        self->onCallBack(saved);
     co_return true;
 }

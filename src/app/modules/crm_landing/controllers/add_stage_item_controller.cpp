@@ -156,6 +156,16 @@ QList<stage_item_model::DataLine> AddStageItemController::withDefaultValues() co
     return out;
 }
 
+void AddStageItemController::takeCreatedContact(const CrmContactModel &created)
+{
+    autoCreateContact.setValue(false);
+    if (created.id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::warning, u"Contact Created, Please Select It Under Contact"_s);
+        return;
+    }
+    contact.setValue(created);
+}
+
 StageItemModel AddStageItemController::leadToSend() const
 {
     StageItemModel lead = m_lead;

@@ -63,6 +63,10 @@ public:
     // The tag typed in: removed when the lead has it, else added; the input is emptied.
     void addTagsHandler();
     void removeTag(qsizetype index);
+    // A contact made with "Create Contact": the lead's, shown in the picker (not under the
+    // typed fields a save would use). One the server named no id for could not be found again
+    // by the lead it went out with, so it is not taken: the user is asked to pick it.
+    void takeCreatedContact(const CrmContactModel &created);
     // The lead as it would be sent now.
     StageItemModel leadToSend() const;
     QByteArray body() const;

@@ -81,12 +81,8 @@ CustomDialogue *open(CrmBoardController *board, AddStageItemController::Opening 
                               showContactDialog(
                                   false, std::nullopt, lines.general, lines.additional,
                                   [guard](const CrmContactModel &saved) {
-                                      if (!guard)
-                                          return;
-                                      // Shown in the picker, not under the typed fields a save
-                                      // would use.
-                                      guard->autoCreateContact.setValue(false);
-                                      guard->contact.setValue(saved);
+                                      if (guard)
+                                          guard->takeCreatedContact(saved);
                                   },
                                   body);
                           }});

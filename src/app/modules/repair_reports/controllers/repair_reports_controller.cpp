@@ -187,7 +187,12 @@ grid::RecordColumns<JobSheetModel> RepairReportsController::columns()
     using namespace grid::look;
     using M = JobSheetModel;
     grid::RecordColumns<M> c;
-    c.id(0).serial(5).numberEachPage();
+    // The id is hidden on screen but is the workbook's first column: it names the sheet a row
+    // came from once the file has left the program.
+    grid::GridColumn id = grid::idColumn(0);
+    id.exportedWhenHidden = true;
+    c.add(std::move(id), &M::id);
+    c.serial(5).numberEachPage();
     const auto text = [](const std::optional<QString> &value) {
         return value ? grid::GridValue(*value) : grid::GridValue();
     };

@@ -4,11 +4,15 @@
 #include "app/helpers/custom_field_helper.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/repair_reports/controllers/repair_reports_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/filter_panel.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/list_screen.h"
+#include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/user_dropdown_search.h"
 
@@ -41,13 +45,15 @@ RepairReportsView::RepairReportsView(QWidget *parent)
     setTitle(c->title());
     setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); });
-    // The server reads the report's filters from the panel, not the grid's sort or filter row.
+    // The server reads the report's filters from the panel; the grid's sort and filter row
+    // order and narrow the page on screen, and are never sent.
     m_binding =
         bindList(this, m_table, &c->jobSheets,
                  {.title = u"Repair"_s,
-                  .paging = {.keepsPage = true, .writes = [](const grid::GridPageRequest &) {
-                                 return api::Query{};
-                             }}});
+                  .paging = {.keepsPage = true,
+                             .writes = [](const grid::GridPageRequest &) { return api::Query{}; },
+                             .withinPage = true}});
+    m_table->setFilterRowVisible(true);
     m_table->onAction(u"jobSheet"_s, this, &RepairReportsController::openJobSheet);
     m_table->onAction(u"invoice"_s, this, &RepairReportsController::openInvoice);
     setDefaultFocus(m_table->view());
@@ -75,13 +81,32 @@ CustomDialogue *RepairReportsView::openFilterMenuHandler()
                                        return u.isServiceAdvisor.value_or(false);
                                    }));
     c->generateDataLine();
-    QList<QWidget *> below;
+    // The panel's fields in their groups, a divider between groups, and "OR" between the status
+    // type and the status, which are offered as alternatives.
+    const auto part = [](const FormGroup &group) {
+        auto *form = new FormView(group);
+        form->setMaxColumns(1);
+        return form;
+    };
+    CustomText::Style orStyle = CustomText::style(13, 500, Qt::AlignCenter);
+    orStyle.color = ThemeHelper::roles().warning;
+    auto *orText = new CustomText(u"OR"_s, orStyle);
+    orText->setObjectName(u"reportStatusOr"_s);
+    QList<QWidget *> below{ui::divider(), part({c->device, c->deviceModel}),
+                           ui::divider(), part({c->typeController}),
+                           orText,        part({c->statusController, c->statusDate}),
+                           ui::divider(), part({c->servicer, c->addedBy, c->advisor}),
+                           ui::divider()};
     for (const CustomFieldWidgetModel &field : c->filterableCustomFields()) {
         below.append(getCustomFieldWidgetForm(field, &c->dataLines, false));
     }
+    // Room under the last control, so that it scrolls clear of the buttons.
+    auto *room = new QWidget;
+    room->setFixedHeight(300);
+    below.append(room);
     QPointer<RepairReportsController> guarded(c);
     return openFilterPanel(
-        c->filterForm(),
+        FormGroup{c->searchController, c->customer, c->created},
         [guarded] {
             if (guarded)
                 guarded->filterHandler(false);
