@@ -47,13 +47,18 @@ QString waLogText(qint64 from)
 
 // A process whose command line names a profile, as a browser's does: a shell that sleeps
 // (ignoring SIGTERM when asked, as a hung browser would).
-QProcess *waProfileHolder(const QString &profile, bool ignoresTerm, QObject *parent)
+// With `retitled` the flag is one word of a blank-separated line, as on a Chromium helper that
+// rewrote its command line.
+QProcess *waProfileHolder(const QString &profile, bool ignoresTerm, QObject *parent,
+                          bool retitled = false)
 {
     auto *process = new QProcess(parent);
     const QString loop = u"while :; do sleep 0.1; done"_s;
+    const QString flag = u"--user-data-dir="_s + profile;
     // The shell keeps the flag as its $1, on its command line as a browser's.
-    process->start(u"/bin/sh"_s, {u"-c"_s, ignoresTerm ? u"trap '' TERM; "_s + loop : loop, u"sh"_s,
-                                  u"--user-data-dir="_s + profile});
+    process->start(u"/bin/sh"_s,
+                   {u"-c"_s, ignoresTerm ? u"trap '' TERM; "_s + loop : loop, u"sh"_s,
+                    retitled ? u"chromium --type=renderer "_s + flag + u" --lang=en"_s : flag});
     process->waitForStarted();
     return process;
 }
@@ -386,12 +391,18 @@ private Q_SLOTS:
         QProcess *other = waProfileHolder(m_root.filePath(u"stale-other"_s), true, this);
         // The same folder written another way on the command line is the same profile.
         QProcess *spelt = waProfileHolder(profile + u"/./"_s, false, this);
-        QTRY_COMPARE_WITH_TIMEOUT(browser_processes::holdingProfile(profile).size(), 3, 5000);
+        QProcess *retitled = waProfileHolder(profile, false, this, true);
+        // A longer folder that starts with the profile's path is another profile.
+        QProcess *longer = waProfileHolder(profile + u"-2"_s, false, this, true);
+        QTRY_COMPARE_WITH_TIMEOUT(browser_processes::holdingProfile(profile).size(), 4, 5000);
 
         const int ended = QCoro::waitFor(browser_processes::endHoldingProfile(profile, 300ms));
-        QCOMPARE(ended, 3);
+        QCOMPARE(ended, 4);
         QVERIFY(browser_processes::holdingProfile(profile).isEmpty());
-        for (QProcess *p : {polite, hung, spelt})
+        QCOMPARE(longer->state(), QProcess::Running);
+        longer->kill();
+        longer->waitForFinished();
+        for (QProcess *p : {polite, hung, spelt, retitled})
             QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 5000);
         QCOMPARE(hung->exitStatus(), QProcess::CrashExit);
         QVERIFY(!QFileInfo(QDir(profile).filePath(u"SingletonLock"_s)).isSymLink());
