@@ -82,6 +82,10 @@ QCoro::Task<> FakeWhatsAppClient::dispose()
 QCoro::Task<> FakeWhatsAppClient::logout()
 {
     ++logoutCalls;
+    if (connected) {
+        ++*linksEnded;
+        report(WhatsAppConnectionEvent::loggedOut);
+    }
     co_return;
 }
 
@@ -115,6 +119,7 @@ QCoro::Task<WhatsAppStartResult> FakeWhatsAppStarter::start(WhatsAppStartOptions
         co_return WhatsAppStartResult{nullptr, played.error};
     auto client = std::make_unique<FakeWhatsAppClient>();
     client->onEvent = options.onEvent;
+    client->linksEnded = m_linksEnded;
     lastClient = client.get();
     co_return WhatsAppStartResult{std::move(client), {}};
 }

@@ -296,14 +296,34 @@ private Q_SLOTS:
         marker.close();
         QTRY_VERIFY(bot.isConnected());
         QPointer<FakeWhatsAppClient> client = m_starter.lastClient;
+        const int ended = m_starter.linksEnded();
         QCoro::waitFor(bot.logoutHandler(true));
         QVERIFY(!client || client->logoutCalls == 1);
+        // WhatsApp itself was told: the phone no longer lists this device.
+        QCOMPARE(m_starter.linksEnded(), ended + 1);
         QVERIFY(!QFileInfo::exists(bot.sessionDir + u"/Cookies"_s));
         QVERIFY(!bot.isConnected());
         QCOMPARE(bot.qrCode(), u"test-qr-1"_s);
         // Twice is harmless.
         QCoro::waitFor(bot.logoutHandler(false));
         QVERIFY(!bot.isLoading());
+    }
+
+    // Closing the bot (the session's end) closes the browser and keeps the link, in WhatsApp
+    // as in the folder.
+    void closingKeepsTheLink()
+    {
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QTRY_VERIFY(bot.isConnected());
+        QFile marker(bot.sessionDir + u"/Cookies"_s);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        const int ended = m_starter.linksEnded();
+        QCoro::waitFor(bot.logoutHandler(false));
+        QCOMPARE(m_starter.linksEnded(), ended);
+        QVERIFY(QFileInfo::exists(marker.fileName()));
+        QVERIFY(!bot.isConnected());
     }
 
     // The dialog follows the bot: loading, the connect view with its QR code, the queue with

@@ -244,13 +244,17 @@ QCoro::Task<> WhatsappBotController::logoutHandler(bool clearSession)
     BusyGuard busy(isLoading);
     ++m_generation;
     if (const std::shared_ptr<WhatsAppWebClient> client = m_client) {
+        // Logging out is done in the page, so it comes while the browser still runs, and only
+        // when the link is to end (a closed bot keeps it for the next sign-in).
+        if (clearSession) {
+            co_await client->logout();
+            if (!self)
+                co_return;
+        }
         co_await client->disconnect();
         if (!self)
             co_return;
         co_await client->dispose();
-        if (!self)
-            co_return;
-        co_await client->logout();
         if (!self)
             co_return;
     }
