@@ -272,6 +272,26 @@ private Q_SLOTS:
         QVERIFY(m_fixture->toasts().texts().contains(u"WhatsApp disconnected"_s));
     }
 
+    // The link ended elsewhere (the phone removed this device, or WhatsApp logged it out):
+    // the top bar no longer shows the bot as online.
+    void lostLinkIsNotOnline_data()
+    {
+        QTest::addColumn<E>("event");
+        QTest::newRow("unlinked from the phone") << E::authenticationRequired;
+        QTest::newRow("logged out") << E::loggedOut;
+    }
+
+    void lostLinkIsNotOnline()
+    {
+        QFETCH(E, event);
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QTRY_VERIFY(bot.isConnected());
+        QVERIFY(m_starter.lastClient);
+        m_starter.lastClient->report(event);
+        QVERIFY(!bot.isConnected());
+    }
+
     // Without a client nothing is sent and nothing is said.
     void noClientSendsNothing()
     {

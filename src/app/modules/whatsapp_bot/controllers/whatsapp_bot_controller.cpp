@@ -225,6 +225,10 @@ void WhatsappBotController::onEvent(WhatsAppConnectionEvent event)
         break;
     case E::downloadingBrowser: snackbarV2(AlertType::info, u"Downloading dependencies"_s); break;
     case E::pairingCodeChanged: linkCode = QString(); break;
+    // The link is gone (removed from the phone, or logged out): sends would fail from now on,
+    // and the top bar must not show the bot online.
+    case E::authenticationRequired:
+    case E::loggedOut: isConnected = false; break;
     default: break;
     }
 }
