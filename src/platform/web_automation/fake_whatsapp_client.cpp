@@ -51,7 +51,8 @@ QCoro::Task<WhatsAppResult> FakeWhatsAppClient::sendFile(QString phone, QString 
         co_return WhatsAppResult::failure(u"WhatsApp is not connected."_s);
     if (auto failure = takeFailure())
         co_return *failure;
-    sent.append(Sent{phone, caption, true, bytes, whatsapp_web::safeFileName(fileName), kind});
+    sent.append(
+        Sent{phone, caption, true, bytes, whatsapp_web::sentFileName(fileName, kind, bytes), kind});
     co_return WhatsAppResult{};
 }
 

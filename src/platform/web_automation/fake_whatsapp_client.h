@@ -21,7 +21,7 @@ public:
         QString text; // the message, or a file's caption
         bool isFile = false;
         QByteArray bytes;
-        QString fileName; // as the page would name it (made safe)
+        QString fileName; // as the page would name it (whatsapp_web::sentFileName)
         WhatsAppFileKind kind = WhatsAppFileKind::document;
     };
 

@@ -430,6 +430,36 @@ private Q_SLOTS:
         QCOMPARE(whatsapp_web::safeFileName(input), expected);
     }
 
+    void sentNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<WhatsAppFileKind>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QByteArray pdf = "%PDF-1.4";
+        const QByteArray png = "\x89PNG\r\n";
+        const QByteArray jpeg = "\xFF\xD8\xFF\xE0";
+        QTest::newRow("invoice") << u"Invoice #INV-7"_s << WhatsAppFileKind::pdf << pdf
+                                 << u"Invoice #INV-7.pdf"_s;
+        QTest::newRow("has it") << u"Bill.PDF"_s << WhatsAppFileKind::pdf << pdf << u"Bill.PDF"_s;
+        QTest::newRow("page image")
+            << u"Invoice #INV-7"_s << WhatsAppFileKind::image << png << u"Invoice #INV-7.png"_s;
+        QTest::newRow("photo") << u"shop"_s << WhatsAppFileKind::image << jpeg << u"shop.jpg"_s;
+        QTest::newRow("photo named")
+            << u"shop.jpeg"_s << WhatsAppFileKind::image << jpeg << u"shop.jpeg"_s;
+        QTest::newRow("document") << u"terms"_s << WhatsAppFileKind::document << pdf << u"terms"_s;
+        QTest::newRow("made safe too") << u"../x"_s << WhatsAppFileKind::pdf << pdf << u"__x.pdf"_s;
+    }
+
+    void sentNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(WhatsAppFileKind, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(whatsapp_web::sentFileName(name, kind, bytes), expected);
+    }
+
     void phoneNumbers_data()
     {
         QTest::addColumn<QString>("phone");

@@ -258,6 +258,8 @@ private Q_SLOTS:
         QCoro::waitFor(bot.queue.run());
         QCOMPARE(client->sent.size(), 1);
         QCOMPARE(client->sent.first().kind, WhatsAppFileKind::pdf);
+        // The customer's phone knows the document for a PDF by its name.
+        QCOMPARE(client->sent.first().fileName, u"Invoice #INV-7.pdf"_s);
         QCOMPARE(client->sent.first().bytes.size(), 2048);
         QVERIFY(bot.messageQueue().isEmpty());
         QVERIFY(m_fixture->toasts().texts().contains(u"Message sent successfully"_s));
