@@ -35,23 +35,55 @@ QStringList spellingsOf(const QString &folder)
     return spellings;
 }
 
-bool namesProfile(const QByteArray &cmdline, const QStringList &spellings)
+// Chromium's helpers rewrite their command line as one text of blank-separated words, so a
+// flag may end in a NUL, a blank, a slash or the end of the line.
+bool endsWord(const QByteArray &cmdline, qsizetype at)
+{
+    return at >= cmdline.size() || cmdline.at(at) == '\0' || cmdline.at(at) == ' ' ||
+           (cmdline.at(at) == '/' &&
+            (at + 1 >= cmdline.size() || cmdline.at(at + 1) == '\0' || cmdline.at(at + 1) == ' '));
+}
+
+// A command line as the program was given it: one argument after each NUL, the folder written
+// any way that cleans to the profile.
+bool namesProfileInArguments(const QByteArray &cmdline, const QStringList &spellings)
 {
     static const QByteArray flag = "--user-data-dir";
     static const QByteArray flagWithValue = flag + '=';
     const QList<QByteArray> arguments = cmdline.split('\0');
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QByteArray &argument = arguments[i];
         QByteArray value;
-        if (argument.startsWith(flagWithValue))
-            value = argument.mid(flag.size() + 1);
-        else if (argument == flag && i + 1 < arguments.size())
+        if (arguments[i].startsWith(flagWithValue))
+            value = arguments[i].mid(flagWithValue.size());
+        else if (arguments[i] == flag && i + 1 < arguments.size())
             value = arguments[i + 1];
         else
             continue;
-        const QString folder = QString::fromLocal8Bit(value);
-        if (spellings.contains(folder) || spellings.contains(QDir::cleanPath(folder)))
+        if (spellings.contains(QDir::cleanPath(QString::fromLocal8Bit(value))))
             return true;
+    }
+    return false;
+}
+
+bool namesProfile(const QByteArray &cmdline, const QStringList &spellings)
+{
+    if (namesProfileInArguments(cmdline, spellings))
+        return true;
+    for (const QString &spelling : spellings) {
+        const QByteArray folder = spelling.toLocal8Bit();
+        static const QList<QByteArray> flags{QByteArray("--user-data-dir="),
+                                             QByteArray("--user-data-dir\0", 16),
+                                             QByteArray("--user-data-dir ")};
+        for (const QByteArray &flag : flags) {
+            const QByteArray needle = flag + folder;
+            for (qsizetype at = cmdline.indexOf(needle); at >= 0;
+                 at = cmdline.indexOf(needle, at + 1)) {
+                const bool startsWord =
+                    at == 0 || cmdline.at(at - 1) == '\0' || cmdline.at(at - 1) == ' ';
+                if (startsWord && endsWord(cmdline, at + needle.size()))
+                    return true;
+            }
+        }
     }
     return false;
 }

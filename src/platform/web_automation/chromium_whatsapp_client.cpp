@@ -647,7 +647,7 @@ QCoro::Task<WhatsAppResult> ChromiumWhatsAppClient::sendFile(QString phone, QStr
 {
     if (const QString problem = whatsapp_web::phoneProblem(phone); !problem.isEmpty())
         co_return WhatsAppResult::failure(problem);
-    const QString name = whatsapp_web::safeFileName(fileName);
+    const QString name = whatsapp_web::sentFileName(fileName, kind, bytes);
     if (bytes.isEmpty())
         co_return WhatsAppResult::failure(
             u"The file \"%1\" is empty; nothing was sent."_s.arg(fileName));

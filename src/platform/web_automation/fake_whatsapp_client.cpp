@@ -51,7 +51,8 @@ QCoro::Task<WhatsAppResult> FakeWhatsAppClient::sendFile(QString phone, QString 
         co_return WhatsAppResult::failure(u"WhatsApp is not connected."_s);
     if (auto failure = takeFailure())
         co_return *failure;
-    sent.append(Sent{phone, caption, true, bytes, whatsapp_web::safeFileName(fileName), kind});
+    sent.append(
+        Sent{phone, caption, true, bytes, whatsapp_web::sentFileName(fileName, kind, bytes), kind});
     co_return WhatsAppResult{};
 }
 
@@ -82,6 +83,10 @@ QCoro::Task<> FakeWhatsAppClient::dispose()
 QCoro::Task<> FakeWhatsAppClient::logout()
 {
     ++logoutCalls;
+    if (connected) {
+        ++*linksEnded;
+        report(WhatsAppConnectionEvent::loggedOut);
+    }
     co_return;
 }
 
@@ -115,6 +120,7 @@ QCoro::Task<WhatsAppStartResult> FakeWhatsAppStarter::start(WhatsAppStartOptions
         co_return WhatsAppStartResult{nullptr, played.error};
     auto client = std::make_unique<FakeWhatsAppClient>();
     client->onEvent = options.onEvent;
+    client->linksEnded = m_linksEnded;
     lastClient = client.get();
     co_return WhatsAppStartResult{std::move(client), {}};
 }

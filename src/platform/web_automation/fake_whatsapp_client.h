@@ -21,7 +21,7 @@ public:
         QString text; // the message, or a file's caption
         bool isFile = false;
         QByteArray bytes;
-        QString fileName; // as the page would name it (made safe)
+        QString fileName; // as the page would name it (whatsapp_web::sentFileName)
         WhatsAppFileKind kind = WhatsAppFileKind::document;
     };
 
@@ -47,6 +47,9 @@ public:
     int disposeCalls = 0;
     int logoutCalls = 0;
     std::function<void(WhatsAppConnectionEvent)> onEvent;
+    // Counts the logouts that really ended the link: as with the browser, only a logout while
+    // the client is still connected does (one after disconnect or dispose has nothing to end).
+    std::shared_ptr<int> linksEnded = std::make_shared<int>(0);
 
 private:
     std::optional<WhatsAppResult> takeFailure();
@@ -76,4 +79,9 @@ public:
     QList<WhatsAppStartOptions> starts;
     // The client the last successful start gave (owned by whoever took it).
     QPointer<FakeWhatsAppClient> lastClient;
+    // Links ended by a logout on any client this starter gave, also after the client is gone.
+    int linksEnded() const { return *m_linksEnded; }
+
+private:
+    std::shared_ptr<int> m_linksEnded = std::make_shared<int>(0);
 };

@@ -51,4 +51,22 @@ QString safeFileName(const QString &fileName)
     return name;
 }
 
+QString sentFileName(const QString &fileName, WhatsAppFileKind kind, const QByteArray &bytes)
+{
+    QString name = safeFileName(fileName);
+    const auto ensure = [&name](const QStringList &known, const QString &added) {
+        for (const QString &extension : known)
+            if (name.endsWith(extension, Qt::CaseInsensitive))
+                return;
+        name += added;
+    };
+    if (kind == WhatsAppFileKind::pdf)
+        ensure({u".pdf"_s}, u".pdf"_s);
+    else if (kind == WhatsAppFileKind::image && bytes.startsWith("\x89PNG"))
+        ensure({u".png"_s}, u".png"_s);
+    else if (kind == WhatsAppFileKind::image && bytes.startsWith("\xFF\xD8\xFF"))
+        ensure({u".jpg"_s, u".jpeg"_s}, u".jpg"_s);
+    return name;
+}
+
 } // namespace whatsapp_web

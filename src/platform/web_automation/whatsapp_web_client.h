@@ -124,5 +124,10 @@ QString phoneProblem(const QString &phone);
 // A file name with no folder part: "/" and "\" and ".." cannot reach outside the folder it is
 // written in, the characters file systems refuse are replaced, an empty name becomes "file".
 QString safeFileName(const QString &fileName);
+// The name a file is sent under: made safe, and given the extension of its kind when it has
+// none (an invoice named "Invoice #INV-7" goes as "Invoice #INV-7.pdf"), since the page and the
+// customer's phone know a file's type only by it. An image's extension follows its bytes (PNG or
+// JPEG); another document keeps its name.
+QString sentFileName(const QString &fileName, WhatsAppFileKind kind, const QByteArray &bytes);
 
 } // namespace whatsapp_web

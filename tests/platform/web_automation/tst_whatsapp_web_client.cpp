@@ -47,13 +47,18 @@ QString waLogText(qint64 from)
 
 // A process whose command line names a profile, as a browser's does: a shell that sleeps
 // (ignoring SIGTERM when asked, as a hung browser would).
-QProcess *waProfileHolder(const QString &profile, bool ignoresTerm, QObject *parent)
+// With `retitled` the flag is one word of a blank-separated line, as on a Chromium helper that
+// rewrote its command line.
+QProcess *waProfileHolder(const QString &profile, bool ignoresTerm, QObject *parent,
+                          bool retitled = false)
 {
     auto *process = new QProcess(parent);
     const QString loop = u"while :; do sleep 0.1; done"_s;
+    const QString flag = u"--user-data-dir="_s + profile;
     // The shell keeps the flag as its $1, on its command line as a browser's.
-    process->start(u"/bin/sh"_s, {u"-c"_s, ignoresTerm ? u"trap '' TERM; "_s + loop : loop, u"sh"_s,
-                                  u"--user-data-dir="_s + profile});
+    process->start(u"/bin/sh"_s,
+                   {u"-c"_s, ignoresTerm ? u"trap '' TERM; "_s + loop : loop, u"sh"_s,
+                    retitled ? u"chromium --type=renderer "_s + flag + u" --lang=en"_s : flag});
     process->waitForStarted();
     return process;
 }
@@ -386,12 +391,18 @@ private Q_SLOTS:
         QProcess *other = waProfileHolder(m_root.filePath(u"stale-other"_s), true, this);
         // The same folder written another way on the command line is the same profile.
         QProcess *spelt = waProfileHolder(profile + u"/./"_s, false, this);
-        QTRY_COMPARE_WITH_TIMEOUT(browser_processes::holdingProfile(profile).size(), 3, 5000);
+        QProcess *retitled = waProfileHolder(profile, false, this, true);
+        // A longer folder that starts with the profile's path is another profile.
+        QProcess *longer = waProfileHolder(profile + u"-2"_s, false, this, true);
+        QTRY_COMPARE_WITH_TIMEOUT(browser_processes::holdingProfile(profile).size(), 4, 5000);
 
         const int ended = QCoro::waitFor(browser_processes::endHoldingProfile(profile, 300ms));
-        QCOMPARE(ended, 3);
+        QCOMPARE(ended, 4);
         QVERIFY(browser_processes::holdingProfile(profile).isEmpty());
-        for (QProcess *p : {polite, hung, spelt})
+        QCOMPARE(longer->state(), QProcess::Running);
+        longer->kill();
+        longer->waitForFinished();
+        for (QProcess *p : {polite, hung, spelt, retitled})
             QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 5000);
         QCOMPARE(hung->exitStatus(), QProcess::CrashExit);
         QVERIFY(!QFileInfo(QDir(profile).filePath(u"SingletonLock"_s)).isSymLink());
@@ -417,6 +428,36 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QCOMPARE(whatsapp_web::safeFileName(input), expected);
+    }
+
+    void sentNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<WhatsAppFileKind>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QByteArray pdf = "%PDF-1.4";
+        const QByteArray png = "\x89PNG\r\n";
+        const QByteArray jpeg = "\xFF\xD8\xFF\xE0";
+        QTest::newRow("invoice") << u"Invoice #INV-7"_s << WhatsAppFileKind::pdf << pdf
+                                 << u"Invoice #INV-7.pdf"_s;
+        QTest::newRow("has it") << u"Bill.PDF"_s << WhatsAppFileKind::pdf << pdf << u"Bill.PDF"_s;
+        QTest::newRow("page image")
+            << u"Invoice #INV-7"_s << WhatsAppFileKind::image << png << u"Invoice #INV-7.png"_s;
+        QTest::newRow("photo") << u"shop"_s << WhatsAppFileKind::image << jpeg << u"shop.jpg"_s;
+        QTest::newRow("photo named")
+            << u"shop.jpeg"_s << WhatsAppFileKind::image << jpeg << u"shop.jpeg"_s;
+        QTest::newRow("document") << u"terms"_s << WhatsAppFileKind::document << pdf << u"terms"_s;
+        QTest::newRow("made safe too") << u"../x"_s << WhatsAppFileKind::pdf << pdf << u"__x.pdf"_s;
+    }
+
+    void sentNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(WhatsAppFileKind, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(whatsapp_web::sentFileName(name, kind, bytes), expected);
     }
 
     void phoneNumbers_data()

@@ -2,6 +2,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/whatsapp_bot/controllers/whatsapp_bot_controller.h"
 #include "app/modules/whatsapp_bot/views/whatsapp_bot_views.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/custom_text.h"
@@ -258,6 +259,8 @@ private Q_SLOTS:
         QCoro::waitFor(bot.queue.run());
         QCOMPARE(client->sent.size(), 1);
         QCOMPARE(client->sent.first().kind, WhatsAppFileKind::pdf);
+        // The customer's phone knows the document for a PDF by its name.
+        QCOMPARE(client->sent.first().fileName, u"Invoice #INV-7.pdf"_s);
         QCOMPARE(client->sent.first().bytes.size(), 2048);
         QVERIFY(bot.messageQueue().isEmpty());
         QVERIFY(m_fixture->toasts().texts().contains(u"Message sent successfully"_s));
@@ -270,6 +273,26 @@ private Q_SLOTS:
         client->report(E::disconnected);
         QVERIFY(!bot.isConnected());
         QVERIFY(m_fixture->toasts().texts().contains(u"WhatsApp disconnected"_s));
+    }
+
+    // The link ended elsewhere (the phone removed this device, or WhatsApp logged it out):
+    // the top bar no longer shows the bot as online.
+    void lostLinkIsNotOnline_data()
+    {
+        QTest::addColumn<E>("event");
+        QTest::newRow("unlinked from the phone") << E::authenticationRequired;
+        QTest::newRow("logged out") << E::loggedOut;
+    }
+
+    void lostLinkIsNotOnline()
+    {
+        QFETCH(E, event);
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QTRY_VERIFY(bot.isConnected());
+        QVERIFY(m_starter.lastClient);
+        m_starter.lastClient->report(event);
+        QVERIFY(!bot.isConnected());
     }
 
     // Without a client nothing is sent and nothing is said.
@@ -296,14 +319,34 @@ private Q_SLOTS:
         marker.close();
         QTRY_VERIFY(bot.isConnected());
         QPointer<FakeWhatsAppClient> client = m_starter.lastClient;
+        const int ended = m_starter.linksEnded();
         QCoro::waitFor(bot.logoutHandler(true));
         QVERIFY(!client || client->logoutCalls == 1);
+        // WhatsApp itself was told: the phone no longer lists this device.
+        QCOMPARE(m_starter.linksEnded(), ended + 1);
         QVERIFY(!QFileInfo::exists(bot.sessionDir + u"/Cookies"_s));
         QVERIFY(!bot.isConnected());
         QCOMPARE(bot.qrCode(), u"test-qr-1"_s);
         // Twice is harmless.
         QCoro::waitFor(bot.logoutHandler(false));
         QVERIFY(!bot.isLoading());
+    }
+
+    // Closing the bot (the session's end) closes the browser and keeps the link, in WhatsApp
+    // as in the folder.
+    void closingKeepsTheLink()
+    {
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QTRY_VERIFY(bot.isConnected());
+        QFile marker(bot.sessionDir + u"/Cookies"_s);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        const int ended = m_starter.linksEnded();
+        QCoro::waitFor(bot.logoutHandler(false));
+        QCOMPARE(m_starter.linksEnded(), ended);
+        QVERIFY(QFileInfo::exists(marker.fileName()));
+        QVERIFY(!bot.isConnected());
     }
 
     // The dialog follows the bot: loading, the connect view with its QR code, the queue with
@@ -360,6 +403,61 @@ private Q_SLOTS:
         QCOMPARE(bot.queue.messageQueue().first().id, u"new"_s);
         QTest::qWait(50);
         look_test::saveScreenshot(&window, u"whatsapp-bot-connected"_s);
+        dialog->close();
+    }
+
+    // The dialog's two views in both themes and both window classes: what each shows fits
+    // and is there to be read.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        m_starter.script.events = {E::initialising, E::waitingForLogin};
+        m_starter.script.qrCodes = {u"test-qr-1"_s};
+        m_starter.script.error = u"The page never showed its state"_s;
+        QWidget window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WhatsappBotController bot;
+        QVERIFY(settle(&bot, 1));
+        QPointer<CustomDialogue> dialog = whatsapp_bot::showStatusDialog(&bot, &window);
+        QVERIFY(dialog);
+        QTRY_VERIFY(shownTexts(dialog).contains(u"Login With QR / Code"_s));
+        QString missing = look_test::missingFrom(dialog, {u"Login With QR / Code"_s, u"GUI"_s},
+                                                 {u"whatsappQr"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // The dialog stays inside the window it belongs to.
+        QVERIFY(dialog->frameGeometry().width() <= size.width());
+        const QString name =
+            u"%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
+        QTest::qWait(50);
+        look_test::saveScreenshot(dialog, u"whatsapp-bot-connect-"_s + name);
+
+        bot.isConnected = true;
+        WhatsAppBotMessage waiting;
+        waiting.id = u"w1"_s;
+        waiting.type = u"text"_s;
+        waiting.message = u"Hello there"_s;
+        waiting.to = 919876543210;
+        waiting.createdAt = QDateTime::currentDateTime().addSecs(-125);
+        bot.queue.messageQueue.assign({waiting});
+        QWidget *connected = dialog->findChild<QWidget *>(u"whatsappBotConnected"_s);
+        QTRY_VERIFY(connected && connected->isVisible());
+        QTRY_VERIFY(shownTexts(connected).contains(u"Hello there"_s));
+        missing = look_test::missingFrom(connected, {u"S/N"_s, u"Status"_s, u"Hello there"_s},
+                                         {u"whatsappRetry"_s, u"whatsappDelete"_s});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        // Retry and delete are told apart by their icons alone: each must be one that exists.
+        for (const QString &name : {u"whatsappRetry"_s, u"whatsappDelete"_s}) {
+            const auto *button = connected->findChild<IconButtonV2 *>(name);
+            QVERIFY(button);
+            QVERIFY2(QFile::exists(button->options().icon), qPrintable(button->options().icon));
+        }
+        QTest::qWait(50);
+        look_test::saveScreenshot(dialog, u"whatsapp-bot-connected-"_s + name);
         dialog->close();
     }
 

@@ -225,6 +225,10 @@ void WhatsappBotController::onEvent(WhatsAppConnectionEvent event)
         break;
     case E::downloadingBrowser: snackbarV2(AlertType::info, u"Downloading dependencies"_s); break;
     case E::pairingCodeChanged: linkCode = QString(); break;
+    // The link is gone (removed from the phone, or logged out): sends would fail from now on,
+    // and the top bar must not show the bot online.
+    case E::authenticationRequired:
+    case E::loggedOut: isConnected = false; break;
     default: break;
     }
 }
@@ -244,13 +248,17 @@ QCoro::Task<> WhatsappBotController::logoutHandler(bool clearSession)
     BusyGuard busy(isLoading);
     ++m_generation;
     if (const std::shared_ptr<WhatsAppWebClient> client = m_client) {
+        // Logging out is done in the page, so it comes while the browser still runs, and only
+        // when the link is to end (a closed bot keeps it for the next sign-in).
+        if (clearSession) {
+            co_await client->logout();
+            if (!self)
+                co_return;
+        }
         co_await client->disconnect();
         if (!self)
             co_return;
         co_await client->dispose();
-        if (!self)
-            co_return;
-        co_await client->logout();
         if (!self)
             co_return;
     }

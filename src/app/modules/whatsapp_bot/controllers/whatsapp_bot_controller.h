@@ -73,6 +73,9 @@ public:
     // stopped.
     QCoro::Task<> refreshQrCode(bool repairCache);
     QCoro::Task<> changeHeadlessMode();
+    // Whether a start has completed with a running client (sends can go). `isConnected` turns
+    // true already at "authenticated", before the start has handed its client over.
+    bool hasClient() const { return m_client != nullptr; }
 
     // Direct sends, without the queue: true when sent (a toast says so); false without a client or
     // when the send failed (the log says why).

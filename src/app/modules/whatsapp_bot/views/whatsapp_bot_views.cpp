@@ -214,7 +214,8 @@ void WhatsappBotConnected::rebuild()
     grid->setVerticalSpacing(6);
     const QList<std::pair<QString, int>> columns{
         {u"S/N"_s, 1}, {u"Date"_s, 2}, {u"To"_s, 2}, {u"Message"_s, 3}, {u"Status"_s, 2}};
-    auto *head = ui::roundedFill([] { return ThemeHelper::roles().subtle; }, 4);
+    // The kit's table header: the column names stay readable in both themes.
+    auto *head = ui::roundedFill([] { return ThemeHelper::getTableHeaderColor(); }, 4);
     grid->addWidget(head, 0, 0, 1, int(columns.size()));
     for (int i = 0; i < columns.size(); ++i) {
         grid->addWidget(line(columns.at(i).first, 13, 600), 0, i);
@@ -237,7 +238,7 @@ void WhatsappBotConnected::rebuild()
         if (m.satus == u"failed" || m.createdAt.secsTo(now) > staleSeconds) {
             const ThemeRoles roles = ThemeHelper::roles();
             IconButtonV2::Options retryLook;
-            retryLook.icon = u"refresh"_s;
+            retryLook.icon = u":/assets/icons/refresh.svg"_s;
             auto *retry = new IconButtonTo(
                 roles.warning, roles.onPrimary, roles.onPrimary,
                 [owner, row] {
@@ -247,7 +248,7 @@ void WhatsappBotConnected::rebuild()
                 retryLook);
             retry->setObjectName(u"whatsappRetry"_s);
             IconButtonV2::Options deleteLook;
-            deleteLook.icon = u"delete"_s;
+            deleteLook.icon = u":/assets/icons/delete.svg"_s;
             auto *remove = new IconButtonTo(
                 roles.danger, roles.onPrimary, roles.onPrimary,
                 [owner, row] {
