@@ -140,11 +140,12 @@ double EscPosEncoder::columnBoundary(int twelfths) const
 
 QByteArray EscPosEncoder::encodeText(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    // Read in place: a receipt encodes a text for every cell, and a copy as UCS-4 for each would
-    // cost more than the encoding itself.
+    // Read in place and written straight into the bytes, sized once: a receipt encodes a text
+    // for every cell, and a copy as UCS-4 or a checked append for each character would cost
+    // more than the encoding itself. "Rs." is the one character that takes more than a byte.
     const QStringView view(text);
+    QByteArray out(view.size() + 2 * view.count(u'\u20B9'), Qt::Uninitialized);
+    char *w = out.data();
     const char16_t *const end = view.utf16() + view.size();
     for (const char16_t *p = view.utf16(); p != end; ++p) {
         char32_t c = *p;
@@ -152,19 +153,24 @@ QByteArray EscPosEncoder::encodeText(const QString &text)
             c = QChar::surrogateToUcs4(c, *++p);
         switch (c) {
         case U'\u2019':
-        case U'\u00B4': out.append('\''); break;
-        case U'\u00BB': out.append('"'); break;
-        case U'\u00A0': out.append(' '); break;
-        case U'\u2022': out.append('.'); break;
-        case U'\u20B9': out.append("Rs."); break;
+        case U'\u00B4': *w++ = '\''; break;
+        case U'\u00BB': *w++ = '"'; break;
+        case U'\u00A0': *w++ = ' '; break;
+        case U'\u2022': *w++ = '.'; break;
+        case U'\u20B9':
+            *w++ = 'R';
+            *w++ = 's';
+            *w++ = '.';
+            break;
         default:
             // C0 and C1 controls are printer commands or nothing printable in Latin-1.
             if (c == U'\n' || (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF))
-                out.append(char(c));
+                *w++ = char(c);
             else
-                out.append('?');
+                *w++ = '?';
         }
     }
+    out.truncate(w - out.data()); // a pair of surrogates is one character
     return out;
 }
 

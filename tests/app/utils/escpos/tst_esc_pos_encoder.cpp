@@ -278,6 +278,11 @@ private Q_SLOTS:
                                                        "B\n"_s
                                                     << QByteArray("A?p0??B\n");
         QTest::newRow("C1 controls") << QString(QChar(0x85)) << QByteArray("?");
+        // Each rupee sign takes three bytes, a pair of halves one: the bytes are sized for both.
+        QTest::newRow("rupees only") << u"₹₹₹"_s << QByteArray("Rs.Rs.Rs.");
+        QTest::newRow("rupees beside halves") << u"😀₹😀₹"_s << QByteArray("?Rs.?Rs.");
+        QTest::newRow("lone half at the end") << (u"a"_s + QChar(0xD83D)) << QByteArray("a?");
+        QTest::newRow("empty") << QString() << QByteArray();
     }
 
     void encodesTextAsLatin1()
