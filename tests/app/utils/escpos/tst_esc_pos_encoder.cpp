@@ -253,6 +253,10 @@ private Q_SLOTS:
                    return e.row({{1, u"ab"_s, huge}, {11, QString(), huge}});
                })
             << hex("1B 24 00 00 1D 21 70 1C 2E 61 0A 1B 24 00 00 62 0A");
+        // A line break inside a cell would end the whole row early: it prints as a space.
+        QTest::newRow("line break in a cell") << Operation([](EscPosEncoder &e) -> QByteArray {
+            return e.row({{12, u"a\nb"_s, {}}});
+        }) << hex("1B 24 00 00 1C 2E 61 20 62 0A");
     }
 
     void producesExactBytes()
