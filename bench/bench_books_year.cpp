@@ -115,6 +115,14 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
+// A year's tree or records freed on a worker stay resident in that thread's heap until given
+// back: given back once a bench is done, so that its leftovers do not count against the next
+// one's memory (not between iterations, where every round would then pay fresh pages).
+void releaseFreed()
+{
+    malloc_trim(0);
+}
+
 void RawParse(benchmark::State &state)
 {
     const std::string &text = reply(state.range(0));
@@ -122,6 +130,7 @@ void RawParse(benchmark::State &state)
         const auto parse = [](const std::string *t) { return boost::json::parse(*t).is_array(); };
         benchmark::DoNotOptimize(QCoro::waitFor(BackgroundProcessHandler::run(parse, &text)));
     }
+    releaseFreed();
     state.counters["MB"] = double(text.size()) / 1e6;
 }
 
@@ -133,6 +142,7 @@ void Decode(benchmark::State &state)
         const auto decode = [](const std::string *t) { return saleModelsFromJson(*t); };
         sales = QCoro::waitFor(BackgroundProcessHandler::run(decode, &text)).size();
     }
+    releaseFreed();
     state.counters["sales"] = double(sales);
     state.counters["MB"] = double(text.size()) / 1e6;
 }
