@@ -58,26 +58,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const year_books::Books &books()
-{
-    static const year_books::Books made = [] {
-        year_books::Books b = year_books::make();
-        // The reports read what a reply decodes to, not what the generator held.
-        b.sales = saleModelsFromJson(year_books::salesJson(b.sales));
-        return b;
-    }();
-    return made;
-}
-
+// The year is made once and its sales written as the two replies; the generator's sales are then
+// let go, and the reports read what the year's reply decodes to, decoded when a report first
+// asks. So the decode benches (and the heap held for the grid) run with only the replies' bytes
+// held, and no more than one copy of the year's 50,000 sales is ever held: a sale record is
+// about 7.6 KB before its texts, and the generator's, a decoded copy, the replies and a raw
+// parse's tree together passed 4 GiB.
 // December: the busiest month.
 constexpr int kMonth = 8;
 
+struct Made
+{
+    year_books::Books books;
+    std::string year;
+    std::string month;
+};
+
+Made &made()
+{
+    static Made m = [] {
+        Made out;
+        out.books = year_books::make();
+        out.year = year_books::salesJson(out.books.sales);
+        out.month = year_books::salesJson(year_books::month(out.books.sales, kMonth));
+        out.books.sales = {};
+        return out;
+    }();
+    return m;
+}
+
 const std::string &reply(bool wholeYear)
 {
-    static const std::string year = year_books::salesJson(books().sales);
-    static const std::string month =
-        year_books::salesJson(year_books::month(books().sales, kMonth));
-    return wholeYear ? year : month;
+    return wholeYear ? made().year : made().month;
+}
+
+const year_books::Books &books()
+{
+    static const bool decoded = [] {
+        made().books.sales = saleModelsFromJson(made().year);
+        return true;
+    }();
+    Q_UNUSED(decoded);
+    return made().books;
 }
 
 double threadCpuMs()
@@ -93,6 +115,14 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
+// A year's tree or records freed on a worker stay resident in that thread's heap until given
+// back: given back once a bench is done, so that its leftovers do not count against the next
+// one's memory (not between iterations, where every round would then pay fresh pages).
+void releaseFreed()
+{
+    malloc_trim(0);
+}
+
 void RawParse(benchmark::State &state)
 {
     const std::string &text = reply(state.range(0));
@@ -100,6 +130,7 @@ void RawParse(benchmark::State &state)
         const auto parse = [](const std::string *t) { return boost::json::parse(*t).is_array(); };
         benchmark::DoNotOptimize(QCoro::waitFor(BackgroundProcessHandler::run(parse, &text)));
     }
+    releaseFreed();
     state.counters["MB"] = double(text.size()) / 1e6;
 }
 
@@ -111,6 +142,7 @@ void Decode(benchmark::State &state)
         const auto decode = [](const std::string *t) { return saleModelsFromJson(*t); };
         sales = QCoro::waitFor(BackgroundProcessHandler::run(decode, &text)).size();
     }
+    releaseFreed();
     state.counters["sales"] = double(sales);
     state.counters["MB"] = double(text.size()) / 1e6;
 }
@@ -122,6 +154,7 @@ year_reports::Period period(bool wholeYear)
 
 void Gstr1(benchmark::State &state)
 {
+    books(); // decoded before the timed loop
     qsizetype rows = 0;
     for (auto _ : state) {
         const year_reports::Gstr1 g = year_reports::gstr1(books().sales, period(state.range(0)));
@@ -133,6 +166,7 @@ void Gstr1(benchmark::State &state)
 
 void TrialBalance(benchmark::State &state)
 {
+    books(); // decoded before the timed loop
     qsizetype groups = 0;
     for (auto _ : state)
         groups = year_reports::trialBalance(books(), period(state.range(0))).size();
@@ -141,6 +175,7 @@ void TrialBalance(benchmark::State &state)
 
 void DayBook(benchmark::State &state)
 {
+    books(); // decoded before the timed loop
     qsizetype rows = 0;
     for (auto _ : state)
         rows = year_reports::dayBook(books(), year_reports::year()).size();
@@ -149,6 +184,7 @@ void DayBook(benchmark::State &state)
 
 void Ledger(benchmark::State &state)
 {
+    books(); // decoded before the timed loop
     qsizetype rows = 0;
     for (auto _ : state)
         rows =
@@ -212,6 +248,7 @@ struct GridWindow
 
 void GridFirstPage(benchmark::State &state)
 {
+    hsnRows(); // made (and the year decoded) before the timed loop
     GridWindow w;
     double uiMs = 0;
     for (auto _ : state) {
@@ -512,6 +549,8 @@ void summary(const Keeping &kept, bool peers)
 
 BENCHMARK(RawParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Decode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Before the reports decode the year for themselves: it measures the heap from the reply alone.
+BENCHMARK(HeldForTheGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Gstr1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialBalance)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DayBook)->Unit(benchmark::kMillisecond);
@@ -521,7 +560,6 @@ BENCHMARK(GridSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(DayBookXlsx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(LedgerPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(HeldForTheGrid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
@@ -543,9 +581,7 @@ int main(int argc, char **argv)
         return 1;
     g_family = pdf::Fonts::add(font.readAll());
     pdf::Fonts::add(boldFont.readAll());
-    books();
-    reply(true);
-    reply(false);
+    made();
     benchmark::Initialize(&count, args.data());
     Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,7 +1,12 @@
 // The brands and the variation masters pages over 5,000 records each, as the user keeps them:
-// the list handed to the page's grid (a reload's reply, rows made and page 1 shown), a frame
-// painted while it scrolls a screenful at a time; each with the grid's pages of 25 rows and with
-// every row on one page (the argument: rows a page, 0 for all).
+// the list handed to the page's grid (rows made and page 1 shown), a frame painted while it
+// scrolls a screenful at a time; each with the grid's pages of 25 rows and with every row on one
+// page (the argument: rows a page, 0 for all).
+//
+// The records go to the page's grid as its list hands a reply over, not through the
+// controller's list: with no server here, the list's own first load fails a moment after the
+// page is shown, and a failed list shows its error over anything put in it, so every list
+// handed over after that was never shown (and the scrolled frames timed whichever came first).
 #include "app/core/container.h"
 #include "app/modules/brands/controllers/brands_controller.h"
 #include "app/modules/brands/views/brands_view.h"
@@ -84,13 +89,20 @@ using BrandsPage = Page<BrandsController, BrandsView>;
 using VariationsPage = Page<VariationsController, VariationsView>;
 
 // From the list handed over to its page shown: 5,000 records have their rows made on a worker,
-// so this is wall time until the page is on screen.
-template<typename P, typename Fill>
-void listShown(benchmark::State &state, Fill fill)
+// so this is wall time until the page is on screen. Each list differs from the one before by
+// its last record, so that each is news to the grid.
+template<typename P, typename Records>
+void listShown(benchmark::State &state, const Records &all)
 {
     P page(int(state.range(0)));
+    bool whole = false;
     for (auto _ : state) {
-        if (!list_bench::untilShown(page.view->grid(), [&] { fill(page); })) {
+        whole = !whole;
+        Records reply = all;
+        if (!whole)
+            reply.removeLast();
+        if (!list_bench::untilShown(page.view->grid(),
+                                    [&] { page.view->grid()->setRecords(std::move(reply)); })) {
             bench_guard::requireRows(state, 0, "the list was never shown");
             return;
         }
@@ -99,24 +111,24 @@ void listShown(benchmark::State &state, Fill fill)
     bench_guard::requireRows(state, page.view->grid()->model()->rowCount());
 }
 
-void fillBrands(BrandsPage &page)
-{
-    page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
-}
-
-void fillVariations(VariationsPage &page)
-{
-    page.controller->variations.update([](QList<VariationModel> &all) { all = variationList(); });
-}
-
 void BrandsListShown(benchmark::State &state)
 {
-    listShown<BrandsPage>(state, &fillBrands);
+    listShown<BrandsPage>(state, brandList());
 }
 
 void VariationsListShown(benchmark::State &state)
 {
-    listShown<VariationsPage>(state, &fillVariations);
+    listShown<VariationsPage>(state, variationList());
+}
+
+void fillBrands(BrandsPage &page)
+{
+    page.view->grid()->setRecords(brandList());
+}
+
+void fillVariations(VariationsPage &page)
+{
+    page.view->grid()->setRecords(variationList());
 }
 
 // One frame of the page while it scrolls down a screenful at a time.

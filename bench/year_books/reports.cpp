@@ -1,5 +1,6 @@
 #include "reports.h"
 
+#include <QDateTime>
 #include <QHash>
 
 #include <algorithm>
@@ -11,9 +12,30 @@ namespace year_reports {
 
 namespace {
 
+// The day of a document, in its own zone. A local date through QDateTime costs microseconds
+// (the zone is looked up again each time), which at 50,000 sales was most of a month's report;
+// documents come by date, so the last day met is kept with the instants it spans and worked
+// out again only when a document falls outside them.
 QDate dayOf(const DateTimeValue &value)
 {
-    return value.dateTime().date();
+    struct Kept
+    {
+        qint64 from = 1;
+        qint64 to = 0; // [from, to) in ms since the epoch
+        bool utc = false;
+        QDate day;
+    };
+    static thread_local Kept kept;
+    if (!value.isValid())
+        return {};
+    const qint64 ms = value.toMicrosecondsSinceEpoch() / 1000;
+    if (value.isUtc() == kept.utc && ms >= kept.from && ms < kept.to)
+        return kept.day;
+    const Qt::TimeSpec spec = value.isUtc() ? Qt::UTC : Qt::LocalTime;
+    const QDate day = value.dateTime().date();
+    kept = {QDateTime(day, QTime(0, 0), spec).toMSecsSinceEpoch(),
+            QDateTime(day.addDays(1), QTime(0, 0), spec).toMSecsSinceEpoch(), value.isUtc(), day};
+    return day;
 }
 
 QString nameOf(const std::optional<AccountModel> &account)

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -221,6 +222,27 @@ std::string_view shortestNumber(double value, NumberBuffer &buffer)
     const double magnitude = std::fabs(value);
     if (magnitude >= FixedFrom && magnitude < FixedBelow) {
         char *const begin = buffer.data();
+        // Most figures are whole or in paise. When the value is the double nearest to a number
+        // of hundredths under 10^15 (the division is correctly rounded, so the test is exact),
+        // that number's own digits are the shortest that read back to it: no other text of 15
+        // digits or fewer reads as the same double. Written from an integer, at a fraction of
+        // the shortest double conversion's cost.
+        if (magnitude < 1e13) {
+            const double hundredths = std::nearbyint(value * 100);
+            if (hundredths / 100 == value) {
+                char *out = begin;
+                if (value < 0)
+                    *out++ = '-';
+                const auto whole = static_cast<std::uint64_t>(std::fabs(hundredths));
+                out = std::to_chars(out, begin + buffer.size(), whole / 100).ptr;
+                const auto cents = unsigned(whole % 100);
+                *out++ = '.';
+                *out++ = char('0' + cents / 10);
+                if (cents % 10 != 0)
+                    *out++ = char('0' + cents % 10);
+                return std::string_view(begin, std::size_t(out - begin));
+            }
+        }
         const auto r = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::fixed);
         char *end = r.ptr;
         if (std::trunc(value) == value) {

@@ -277,6 +277,44 @@ private Q_SLOTS:
         QCOMPARE(formatting::plainNumber(value), expected);
         QCOMPARE(formatting::plainNumber(std::optional<double>(value)), expected);
     }
+    // Amounts in paise are written from their integer digits: every such text must be the one
+    // the shortest double conversion writes, for the amounts themselves and for the doubles
+    // either side of them (which are no number of paise and must not be written as one).
+    void plainNumberOfPaiseIsTheShortest_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<int>("count");
+        QTest::newRow("under a rupee") << 0.0 << 100;
+        QTest::newRow("around a thousand") << 999.0 << 300;
+        QTest::newRow("large amounts") << 123456789.0 << 300;
+        QTest::newRow("at the last fast digits") << 9999999999998.0 << 300;
+        QTest::newRow("past them") << 10000000000000.0 << 100;
+    }
+    void plainNumberOfPaiseIsTheShortest()
+    {
+        QFETCH(double, from);
+        QFETCH(int, count);
+        const auto shortest = [](double v) {
+            std::array<char, 64> b;
+            char *end =
+                std::to_chars(b.data(), b.data() + b.size(), v, std::chars_format::fixed).ptr;
+            std::string text(b.data(), end);
+            if (std::trunc(v) == v)
+                text += ".0";
+            return QString::fromStdString(text);
+        };
+        for (int i = 0; i < count; ++i) {
+            const double paise = from + i / 100.0;
+            for (const double v : {paise, -paise, std::nextafter(paise, 0.0),
+                                   std::nextafter(paise, 1e300), paise / 3}) {
+                if (v == 0 || std::fabs(v) < 1e-6)
+                    continue;
+                if (formatting::plainNumber(v) != shortest(v))
+                    QFAIL(qPrintable(QString::number(v, 'g', 17) + u" gave "_s +
+                                     formatting::plainNumber(v) + u", not "_s + shortest(v)));
+            }
+        }
+    }
     void plainNumberOfNothingIsEmpty()
     {
         QCOMPARE(formatting::plainNumber(std::optional<double>()), QString());

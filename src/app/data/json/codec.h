@@ -11,6 +11,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -451,6 +452,8 @@ struct Frame
     std::size_t slot = 0; // the field the next value goes to
     std::size_t hint = 0; // where the next key is looked for first
     std::array<std::uint64_t, 4> seen{};
+    // A list's: where the length of the last list read into the same field is kept.
+    qsizetype *lastLength = nullptr;
 };
 
 // Feeds `text`, which must be a JSON list, to the frame `root` over `list`. False when the read
@@ -1303,6 +1306,20 @@ struct RecordFrame
 
     static R &record(Frame &frame) { return *static_cast<R *>(frame.target); }
 
+    // A member record made anew in place: a temporary moved in costs a second construction, a
+    // move of every field and a destruction, which for a record holding a product (dozens of
+    // fields, nested records) was a large share of a page's read.
+    template<typename T>
+    static void fresh(T &member)
+    {
+        if constexpr (std::is_nothrow_default_constructible_v<T>) {
+            std::destroy_at(&member);
+            std::construct_at(&member);
+        } else {
+            member = T();
+        }
+    }
+
     // A key given twice is left to the tree path, which keeps one of them.
     static void mark(Frame &frame, std::size_t i)
     {
@@ -1317,14 +1334,60 @@ struct RecordFrame
         return frame.seen[i / 64] & (std::uint64_t(1) << (i % 64));
     }
 
+    // The readable fields grouped by the length of their keys, in table order within a length:
+    // a key not where the last one was found is compared only with the keys of its length, and
+    // one the record does not read (the server sends many) with few or none.
+    static constexpr std::size_t longestKey = [] {
+        std::size_t longest = 0;
+        for (std::string_view k : keys)
+            longest = std::max(longest, k.size());
+        return longest;
+    }();
+    struct ByLength
+    {
+        std::array<std::uint16_t, size + 1> field{};
+        std::array<std::uint16_t, longestKey + 2> from{}; // of each length, in `field`
+    };
+    static constexpr ByLength byLength = [] {
+        ByLength b;
+        std::array<std::uint16_t, longestKey + 2> count{};
+        for (std::size_t i = 0; i < size; ++i) {
+            if (readable[i])
+                ++count[keys[i].size()];
+        }
+        for (std::size_t n = 0; n <= longestKey; ++n)
+            b.from[n + 1] = std::uint16_t(b.from[n] + count[n]);
+        std::array<std::uint16_t, longestKey + 2> at = b.from;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (readable[i])
+                b.field[at[keys[i].size()]++] = std::uint16_t(i);
+        }
+        return b;
+    }();
+
+    static void found(Frame &frame, std::size_t i)
+    {
+        frame.slot = i;
+        frame.hint = i + 1 == size ? 0 : i + 1;
+    }
+
     static void key(Frame &frame, std::string_view k)
     {
-        for (std::size_t n = 0, i = frame.hint; n < size; ++n, i = i + 1 == size ? 0 : i + 1) {
-            if (readable[i] && keys[i].size() == k.size() &&
-                sameKey(keys[i].data(), k.data(), k.size())) {
-                frame.slot = i;
-                frame.hint = i + 1 == size ? 0 : i + 1;
+        // Keys mostly come in the table's order: the one after the last found first.
+        if constexpr (size > 0) {
+            if (const std::size_t i = frame.hint; readable[i] && keys[i].size() == k.size() &&
+                                                  sameKey(keys[i].data(), k.data(), k.size())) {
+                found(frame, i);
                 return;
+            }
+        }
+        if (k.size() <= longestKey) {
+            for (std::size_t n = byLength.from[k.size()]; n < byLength.from[k.size() + 1]; ++n) {
+                const std::size_t i = byLength.field[n];
+                if (sameKey(keys[i].data(), k.data(), k.size())) {
+                    found(frame, i);
+                    return;
+                }
             }
         }
         frame.slot = Unknown;
@@ -1417,7 +1480,15 @@ struct RecordFrame
                     member = T();
                     list = &member;
                 }
+                // The lists of one field in a page (each sale's lines, each bill's materials)
+                // are mostly alike: reserved at the length of the last one read, a list is not
+                // grown 1, 2, 4, 8, each step moving every element made so far (a line holding
+                // a product moves dozens of fields).
+                static thread_local qsizetype lastLength = 0;
+                if (lastLength > 1)
+                    list->reserve(lastLength);
                 child = Frame{&listFrameOps<T, F::local, F::skipIds>(), list};
+                child.lastLength = &lastLength;
                 return Opened::Frame;
             } else {
                 return Opened::Collect;
@@ -1430,7 +1501,7 @@ struct RecordFrame
                 member.emplace();
                 target = &*member;
             } else {
-                member = T();
+                fresh(member);
                 target = &member;
             }
             child = Frame{&frameOpsOf<T>(), target};
@@ -1489,17 +1560,31 @@ struct RecordFrame
         R &r = record(frame);
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {
-            [[maybe_unused]] const auto absent = [&](const auto &f,
-                                                     [[maybe_unused]] std::size_t i) {
-                using F = std::remove_cvref_t<decltype(f)>;
-                if constexpr (F::read) {
-                    if (!seen(frame, i))
-                        r.*(f.member) = absentMember(f);
-                }
-            };
-            (absent(std::get<I>(Table<R>::value), I), ...);
+            ((seen(frame, I) ? void() : absentField<I>(r)), ...);
         }
         (std::make_index_sequence<size>());
+    }
+
+    template<std::size_t I>
+    static void absentField([[maybe_unused]] R &r)
+    {
+        using F = FieldAt<I>;
+        if constexpr (F::read) {
+            const F &f = std::get<I>(Table<R>::value);
+            if constexpr (F::hasDefault) {
+                using V = std::remove_cvref_t<decltype(std::get<F::defaultAt>(f.tags).value)>;
+                if constexpr (!std::is_invocable_v<const V &>) {
+                    // A fixed default is made once: a text default is then shared by every
+                    // record without it instead of allocated (and later freed) for each.
+                    static const typename F::Member value = absentMember(f);
+                    r.*(f.member) = value;
+                } else {
+                    r.*(f.member) = absentMember(f);
+                }
+            } else {
+                r.*(f.member) = absentMember(f);
+            }
+        }
     }
 
     static constexpr FrameOps ops{&key, &value, &text, &open, &close};
@@ -1543,15 +1628,21 @@ struct ListFrame
         if constexpr (HasFieldTable<E>) {
             if (array)
                 throw GiveUp{};
-            T &l = list(frame);
-            l.append(E());
-            child = Frame{&frameOpsOf<E>(), &l.back()};
+            E &made = list(frame).emplaceBack();
+            child = Frame{&frameOpsOf<E>(), &made};
             return Opened::Frame;
         } else {
             throw GiveUp{};
         }
     }
-    static void close(Frame &) {}
+    // Capped, so that one long list does not make every later short one of its field hold room
+    // it never uses.
+    static constexpr qsizetype hintCap = 64;
+    static void close(Frame &frame)
+    {
+        if (frame.lastLength)
+            *frame.lastLength = std::min(list(frame).size(), hintCap);
+    }
 
     static constexpr FrameOps ops{&key, &value, &text, &open, &close};
 };

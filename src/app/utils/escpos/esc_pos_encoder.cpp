@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +30,54 @@ QByteArray bytes(std::initializer_list<int> values)
 // a buffer of its own for each would cost more than the bytes.
 void put(QByteArray &out, std::initializer_list<int> values)
 {
+    std::array<char, 16> command; // commands are a few bytes; one append for all of them
+    if (values.size() > command.size()) {
+        for (int v : values)
+            out.append(char(v));
+        return;
+    }
+    std::size_t n = 0;
     for (int v : values)
-        out.append(char(v));
+        command[n++] = char(v);
+    out.append(command.data(), qsizetype(n));
+}
+
+// A text as the printer's Latin-1 bytes, a line break written as `lineBreak`.
+QByteArray latin1Text(QStringView view, char lineBreak)
+{
+    // Read in place and written straight into the bytes, sized once: a receipt encodes a text
+    // for every cell, and a copy as UCS-4 or a checked append for each character would cost
+    // more than the encoding itself. "Rs." is the one character that takes more than a byte.
+    QByteArray out(view.size() + 2 * view.count(u'\u20B9'), Qt::Uninitialized);
+    char *w = out.data();
+    const char16_t *const end = view.utf16() + view.size();
+    for (const char16_t *p = view.utf16(); p != end; ++p) {
+        char32_t c = *p;
+        if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]))
+            c = QChar::surrogateToUcs4(c, *++p);
+        switch (c) {
+        case U'\u2019':
+        case U'\u00B4': *w++ = '\''; break;
+        case U'\u00BB': *w++ = '"'; break;
+        case U'\u00A0': *w++ = ' '; break;
+        case U'\u2022': *w++ = '.'; break;
+        case U'\u20B9':
+            *w++ = 'R';
+            *w++ = 's';
+            *w++ = '.';
+            break;
+        default:
+            // C0 and C1 controls are printer commands or nothing printable in Latin-1.
+            if (c == U'\n')
+                *w++ = lineBreak;
+            else if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF))
+                *w++ = char(c);
+            else
+                *w++ = '?';
+        }
+    }
+    out.truncate(w - out.data()); // a pair of surrogates is one character
+    return out;
 }
 
 QByteArray qrFunction(char function, QByteArray parameters)
@@ -140,32 +187,7 @@ double EscPosEncoder::columnBoundary(int twelfths) const
 
 QByteArray EscPosEncoder::encodeText(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    // Read in place: a receipt encodes a text for every cell, and a copy as UCS-4 for each would
-    // cost more than the encoding itself.
-    const QStringView view(text);
-    const char16_t *const end = view.utf16() + view.size();
-    for (const char16_t *p = view.utf16(); p != end; ++p) {
-        char32_t c = *p;
-        if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]))
-            c = QChar::surrogateToUcs4(c, *++p);
-        switch (c) {
-        case U'\u2019':
-        case U'\u00B4': out.append('\''); break;
-        case U'\u00BB': out.append('"'); break;
-        case U'\u00A0': out.append(' '); break;
-        case U'\u2022': out.append('.'); break;
-        case U'\u20B9': out.append("Rs."); break;
-        default:
-            // C0 and C1 controls are printer commands or nothing printable in Latin-1.
-            if (c == U'\n' || (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF))
-                out.append(char(c));
-            else
-                out.append('?');
-        }
-    }
-    return out;
+    return latin1Text(text, '\n');
 }
 
 // ESC @ at the head of the job: whatever style, alignment or half-printed line the previous job
@@ -318,7 +340,7 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
     QVarLengthArray<qsizetype, 12> printed; // of each text, on the lines before
     qsizetype length = 0;
     for (const PosColumn &column : columns) {
-        texts.append(encodeText(column.text).replace('\n', ' '));
+        texts.append(latin1Text(column.text, ' '));
         printed.append(0);
         length += texts.back().size() + 12;
     }

@@ -159,10 +159,47 @@ struct Written
     CODEC_RECORD(Written);
 };
 
+// Records held by value in a record read by the streamed read: one member record that is no
+// optional and a list of them, as a bill holds its lines and each line its product.
+struct Part
+{
+    QString code;
+    std::optional<double> qty;
+    std::optional<QString> unit;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Part;
+        return codec::fields(field("code", &M::code, codec::byDefault(u"none")),
+                             field("qty", &M::qty), field("unit", &M::unit));
+    }
+    CODEC_RECORD(Part);
+};
+
+struct Assembly
+{
+    Part main;
+    QList<Part> parts;
+    std::optional<QString> name;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Assembly;
+        return codec::fields(field("main", &M::main, codec::emptyWhenAbsent),
+                             field("parts", &M::parts, codec::emptyWhenAbsent),
+                             field("name", &M::name));
+    }
+    CODEC_RECORD(Assembly);
+};
+
 } // namespace
 
 CODEC_RECORD_DEFINE(Tabled);
 CODEC_RECORD_DEFINE(Written);
+CODEC_RECORD_DEFINE(Part);
+CODEC_RECORD_DEFINE(Assembly);
 
 namespace {
 
@@ -607,6 +644,11 @@ private Q_SLOTS:
         row("written-only key left alone", inner(R"("secret":{"a":1})"), true);
         row("keys in any order", inner(R"("counts":[3],"copies":2,"home":null,"currency":"AED")"),
             true);
+        // Keys are looked up among those of their length: five keys of five letters.
+        row("keys of one length in reverse order",
+            R"([{"count":3,"total":2.5,"dates":[],"place":"64ab","lines":[]}])", true);
+        row("unknown keys as long as known ones, and longer than any",
+            R"([{"notes":"x","cost":1,"nota":2,"a_key_longer_than_any_read":3,"note":"n"}])", true);
         row("key given twice", R"([{"note":"a","note":"b"}])", false);
         row("null, then a value", R"([{"note":null,"note":"b"}])", false);
         row("escaped key", R"([{"n\u006fte":"a"}])", true);
@@ -653,6 +695,50 @@ private Q_SLOTS:
             QCOMPARE(QString::fromStdString(codec::listToJson(*read)), tree);
             QVERIFY(*read == codec::detail::listFromJsonThroughTree<Written>(view));
         }
+    }
+
+    // Records held by value, read one after another in one list: each list of parts as long as
+    // its own text (however long the one before it was), each member record and default made
+    // anew, nothing of one record carried into the next.
+    void streamedRecordsHeldByValue_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("written");
+        const QByteArray p = R"({"code":"p","qty":1})";
+        QTest::newRow("lists of several lengths in turn")
+            << ("[{\"parts\":[" + p + "," + p + "," + p + "," + p + "," + p + "]},{\"parts\":[" +
+                p + "]},{\"parts\":[]},{},{\"parts\":[" + p + "," + p + "]}]")
+            << uR"([{"main":{"code":"none","qty":null,"unit":null},"parts":[)"
+               uR"({"code":"p","qty":1.0,"unit":null},{"code":"p","qty":1.0,"unit":null},)"
+               uR"({"code":"p","qty":1.0,"unit":null},{"code":"p","qty":1.0,"unit":null},)"
+               uR"({"code":"p","qty":1.0,"unit":null}],"name":null},)"
+               uR"({"main":{"code":"none","qty":null,"unit":null},"parts":[)"
+               uR"({"code":"p","qty":1.0,"unit":null}],"name":null},)"
+               uR"({"main":{"code":"none","qty":null,"unit":null},"parts":[],"name":null},)"
+               uR"({"main":{"code":"none","qty":null,"unit":null},"parts":[],"name":null},)"
+               uR"({"main":{"code":"none","qty":null,"unit":null},"parts":[)"
+               uR"({"code":"p","qty":1.0,"unit":null},{"code":"p","qty":1.0,"unit":null}],)"
+               uR"("name":null}])"_s;
+        QTest::newRow("member record given, then absent, then given again")
+            << QByteArray(R"([{"main":{"code":"a","qty":2,"unit":"kg"},"name":"x"},{},)"
+                          R"({"main":{"unit":"g"}}])")
+            << uR"([{"main":{"code":"a","qty":2.0,"unit":"kg"},"parts":[],"name":"x"},)"
+               uR"({"main":{"code":"none","qty":null,"unit":null},"parts":[],"name":null},)"
+               uR"({"main":{"code":"none","qty":null,"unit":"g"},"parts":[],"name":null}])"_s;
+    }
+
+    void streamedRecordsHeldByValue()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, written);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        const std::optional<QList<Assembly>> read =
+            codec::detail::listFromJsonStreamed<Assembly>(view);
+        QVERIFY2(read, "the streamed read gave up");
+        QCOMPARE(QString::fromStdString(codec::listToJson(*read)), written);
+        QVERIFY(*read == codec::detail::listFromJsonThroughTree<Assembly>(view));
+        // Read again, after lists of other lengths were read: the same.
+        QVERIFY(codec::listFromJson<Assembly>(view) == *read);
     }
 
     // Writer order, nulls for empty fields, nested records and lists, local dates written back

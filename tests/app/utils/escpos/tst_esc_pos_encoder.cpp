@@ -253,6 +253,10 @@ private Q_SLOTS:
                    return e.row({{1, u"ab"_s, huge}, {11, QString(), huge}});
                })
             << hex("1B 24 00 00 1D 21 70 1C 2E 61 0A 1B 24 00 00 62 0A");
+        // A line break inside a cell would end the whole row early: it prints as a space.
+        QTest::newRow("line break in a cell") << Operation([](EscPosEncoder &e) -> QByteArray {
+            return e.row({{12, u"a\nb"_s, {}}});
+        }) << hex("1B 24 00 00 1C 2E 61 20 62 0A");
     }
 
     void producesExactBytes()
@@ -278,6 +282,11 @@ private Q_SLOTS:
                                                        "B\n"_s
                                                     << QByteArray("A?p0??B\n");
         QTest::newRow("C1 controls") << QString(QChar(0x85)) << QByteArray("?");
+        // Each rupee sign takes three bytes, a pair of halves one: the bytes are sized for both.
+        QTest::newRow("rupees only") << u"₹₹₹"_s << QByteArray("Rs.Rs.Rs.");
+        QTest::newRow("rupees beside halves") << u"😀₹😀₹"_s << QByteArray("?Rs.?Rs.");
+        QTest::newRow("lone half at the end") << (u"a"_s + QChar(0xD83D)) << QByteArray("a?");
+        QTest::newRow("empty") << QString() << QByteArray();
     }
 
     void encodesTextAsLatin1()
