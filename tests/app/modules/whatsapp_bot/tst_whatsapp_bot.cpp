@@ -240,7 +240,8 @@ private Q_SLOTS:
     {
         WhatsappBotController bot;
         QVERIFY(settle(&bot, 1));
-        QTRY_VERIFY(bot.isConnected());
+        QTRY_VERIFY(bot.hasClient());
+        QVERIFY(bot.isConnected());
         QVERIFY(m_starter.lastClient);
         FakeWhatsAppClient *client = m_starter.lastClient;
         QVERIFY(WhatsAppBotQueue::instance() == &bot.queue);
@@ -289,7 +290,8 @@ private Q_SLOTS:
         QFETCH(E, event);
         WhatsappBotController bot;
         QVERIFY(settle(&bot, 1));
-        QTRY_VERIFY(bot.isConnected());
+        QTRY_VERIFY(bot.hasClient());
+        QVERIFY(bot.isConnected());
         QVERIFY(m_starter.lastClient);
         m_starter.lastClient->report(event);
         QVERIFY(!bot.isConnected());
@@ -317,7 +319,8 @@ private Q_SLOTS:
         QFile marker(bot.sessionDir + u"/Cookies"_s);
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        QTRY_VERIFY(bot.isConnected());
+        // Connected comes before the start hands its client over.
+        QTRY_VERIFY(bot.hasClient());
         QPointer<FakeWhatsAppClient> client = m_starter.lastClient;
         const int ended = m_starter.linksEnded();
         QCoro::waitFor(bot.logoutHandler(true));
@@ -338,7 +341,7 @@ private Q_SLOTS:
     {
         WhatsappBotController bot;
         QVERIFY(settle(&bot, 1));
-        QTRY_VERIFY(bot.isConnected());
+        QTRY_VERIFY(bot.hasClient());
         QFile marker(bot.sessionDir + u"/Cookies"_s);
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
