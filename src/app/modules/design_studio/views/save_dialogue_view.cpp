@@ -144,15 +144,29 @@ bool SaveDialogueView::validate()
     return !title.isEmpty();
 }
 
-void SaveDialogueView::rebuild()
+namespace {
+
+// Empties a layout and the rows nested in it: their fields are this form's children, which a
+// deleted row layout would leave standing where they were.
+void clearForm(QLayout *layout)
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
-        else if (QLayout *l = item->layout())
-            delete l;
+        } else if (QLayout *nested = item->layout()) {
+            clearForm(nested);
+        }
+        // A nested layout is its own item: deleted once, here.
         delete item;
     }
+}
+
+} // namespace
+
+void SaveDialogueView::rebuild()
+{
+    clearForm(m_column);
     if (!m_host.alive())
         return;
     const SettingsHost host = m_host;

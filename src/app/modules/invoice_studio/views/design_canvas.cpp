@@ -259,13 +259,18 @@ void NodeCard::paintEvent(QPaintEvent *)
     p.setClipPath(frame);
     p.fillRect(QRectF(0, 0, std::max(3.0, width() * 0.02), height()), m_colour);
     p.restore();
+    const bool onPrimary = m_selected && !m_neverLit && ThemeHelper::isDark();
+    // The type's glyph: a dot of its colour, ringed where the card takes the primary colour.
+    const QRectF glyph(12, height() / 2.0 - 5, 10, 10);
+    p.setPen(onPrimary ? QPen(roles.onPrimary, 1.5) : Qt::NoPen);
+    p.setBrush(m_colour);
+    p.drawEllipse(glyph);
     QFont font = p.font();
     font.setPixelSize(13);
     font.setBold(true);
     p.setFont(font);
-    const bool onPrimary = m_selected && !m_neverLit && ThemeHelper::isDark();
-    p.setPen(onPrimary ? roles.onPrimary : m_colour);
-    const QRect text = rect().adjusted(12, 0, -handleWidth, 0);
+    p.setPen(onPrimary ? roles.onPrimary : roles.text);
+    const QRect text = rect().adjusted(30, 0, -handleWidth, 0);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, text.width()));
     // The drag handle: two columns of three dots, grey at half strength.
