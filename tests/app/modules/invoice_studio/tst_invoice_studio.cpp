@@ -777,18 +777,45 @@ private Q_SLOTS:
         QCOMPARE(canvas->cardOf(u"inner"_s)->listParentId(), u"row"_s);
     }
 
-    // Moving in the outline: the first of three below the third makes it the last.
+    // Moving in the outline by a card's handle: the first of three let go below the third
+    // becomes the last; let go where it was, nothing moves; a press off the handle moves nothing.
     void reorder()
     {
-        TemplateModel t = ist::storedTemplate();
+        TemplateModel t = storedTemplate();
         t.widgetLines = {ist::node(u"A"_s, u"text"_s), ist::node(u"B"_s, u"text"_s),
                          ist::node(u"C"_s, u"text"_s)};
-        QVERIFY(openStored(t));
-        designer()->dragIndexHandler(QString(), 0, 3);
-        QStringList ids;
-        for (const ist::V1 &n : designer()->templateModel.get().widgetLines)
-            ids << n.id;
-        QCOMPARE(ids, (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+        InvoiceStudioView *view = openStored(t);
+        QVERIFY(view);
+        const auto order = [this] {
+            QStringList ids;
+            for (const ist::V1 &n : designer()->templateModel.get().widgetLines)
+                ids << n.id;
+            return ids;
+        };
+        const auto drag = [view](const QString &from, const QString &below, bool onHandle) {
+            invoice_studio::DesignCanvas *canvas = view->canvas();
+            invoice_studio::NodeCard *card = canvas->cardOf(from);
+            invoice_studio::NodeCard *target = canvas->cardOf(below);
+            const QPoint start = onHandle ? card->handleRect().center() : QPoint(40, 10);
+            QTest::mousePress(card, Qt::LeftButton, {}, start);
+            const QPoint end = card->mapFromGlobal(
+                target->mapToGlobal(QPoint(target->width() / 2, target->height() - 2)));
+            QMouseEvent move(QEvent::MouseMove, QPointF(end), card->mapToGlobal(QPointF(end)),
+                             Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(card, &move);
+            QTest::mouseRelease(card, Qt::LeftButton, {}, end);
+        };
+        QTRY_VERIFY(view->canvas()->cardOf(u"A"_s));
+        drag(u"A"_s, u"C"_s, true);
+        QTRY_COMPARE(order(), (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+        QTRY_VERIFY(view->canvas()->cardOf(u"C"_s) &&
+                    view->canvas()->cardOf(u"C"_s)->listIndex() == 1);
+        drag(u"C"_s, u"C"_s, true);
+        QTest::qWait(20);
+        QCOMPARE(order(), (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+        drag(u"B"_s, u"A"_s, false);
+        QTest::qWait(20);
+        QCOMPARE(order(), (QStringList{u"B"_s, u"C"_s, u"A"_s}));
     }
 
     // The test print: a page template without a sample says what is wrong and prints nothing;

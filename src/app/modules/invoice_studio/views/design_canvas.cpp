@@ -12,9 +12,7 @@
 #include "app/widgets/option_menu.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QGridLayout>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,27 +27,8 @@ namespace invoice_studio {
 
 namespace {
 
-const QString canvasMime = u"application/x-orvane-legacy-node"_s;
 constexpr int cardHeight = 30;
 constexpr int handleWidth = 24;
-
-QByteArray dragPayload(const QString &parentId, qsizetype index)
-{
-    return (parentId + u'\n' + QString::number(index)).toUtf8();
-}
-
-bool readPayload(const QMimeData *mime, QString *parentId, qsizetype *index)
-{
-    if (!mime || !mime->hasFormat(canvasMime))
-        return false;
-    const QStringList parts = QString::fromUtf8(mime->data(canvasMime)).split(u'\n');
-    if (parts.size() != 2)
-        return false;
-    bool ok = false;
-    *index = parts.at(1).toLongLong(&ok);
-    *parentId = parts.at(0);
-    return ok;
-}
 
 QPushButton *smallButton(const QString &text, const QString &name)
 {
@@ -140,12 +119,11 @@ std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type)
     return std::nullopt;
 }
 
-CanvasList::CanvasList(LegacyDesignController *designer, QString parentId, QWidget *parent)
+CanvasList::CanvasList(QString parentId, QWidget *parent)
     : QWidget(parent)
-    , m_designer(designer)
     , m_parentId(std::move(parentId))
 {
-    setAcceptDrops(true);
+    setObjectName(u"canvasList"_s);
     m_items = new QVBoxLayout(this);
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(4);
@@ -170,44 +148,28 @@ qsizetype CanvasList::gapAt(int y) const
     return gap;
 }
 
-bool CanvasList::accepts(const QMimeData *mime) const
+void CanvasList::showGap(qsizetype gap)
 {
-    QString parentId;
-    qsizetype index = 0;
-    return readPayload(mime, &parentId, &index) && parentId == m_parentId;
-}
-
-void CanvasList::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (accepts(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CanvasList::dragMoveEvent(QDragMoveEvent *event)
-{
-    // A node dragged out of another list is not taken here: it would change its parent.
-    if (accepts(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void CanvasList::dropEvent(QDropEvent *event)
-{
-    QString parentId;
-    qsizetype index = 0;
-    if (!m_designer || !readPayload(event->mimeData(), &parentId, &index) ||
-        parentId != m_parentId) {
-        event->ignore();
+    if (gap == m_gap)
         return;
+    m_gap = gap;
+    update();
+}
+
+void CanvasList::paintEvent(QPaintEvent *)
+{
+    if (m_gap < 0)
+        return;
+    int y = 0;
+    if (m_gap < m_items->count()) {
+        if (const QWidget *item = m_items->itemAt(int(m_gap))->widget())
+            y = item->geometry().top() - 2;
+    } else if (m_items->count() > 0) {
+        if (const QWidget *item = m_items->itemAt(m_items->count() - 1)->widget())
+            y = item->geometry().bottom() + 2;
     }
-    event->acceptProposedAction();
-    const qsizetype gap = gapAt(event->position().toPoint().y());
-    // The canvas is drawn again by the move; this list goes with it.
-    QTimer::singleShot(0, m_designer, [designer = m_designer, parentId, index, gap] {
-        if (designer)
-            designer->dragIndexHandler(parentId, index, gap);
-    });
+    QPainter p(this);
+    p.fillRect(QRect(0, std::max(0, y - 1), width(), 3), ThemeHelper::roles().primary);
 }
 
 NodeCard::NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
@@ -327,21 +289,47 @@ void NodeCard::mousePressEvent(QMouseEvent *event)
         });
 }
 
+CanvasList *NodeCard::ownList() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *list = qobject_cast<CanvasList *>(w); list && list->parentId() == m_listParentId)
+            return list;
+    }
+    return nullptr;
+}
+
 void NodeCard::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressOnHandle || !(event->buttons() & Qt::LeftButton))
         return;
-    if ((event->position().toPoint() - m_pressAt).manhattanLength() <
-        QApplication::startDragDistance())
+    if (!m_dragging && (event->position().toPoint() - m_pressAt).manhattanLength() <
+                           QApplication::startDragDistance())
         return;
+    // The press holds the mouse: the move and the release come here wherever they happen.
+    m_dragging = true;
+    setCursor(Qt::ClosedHandCursor);
+    if (CanvasList *list = ownList())
+        list->showGap(list->gapAt(list->mapFromGlobal(event->globalPosition().toPoint()).y()));
+}
+
+void NodeCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool dragged = m_dragging;
+    m_dragging = false;
     m_pressOnHandle = false;
-    auto *drag = new QDrag(this);
-    auto *mime = new QMimeData;
-    mime->setData(canvasMime, dragPayload(m_listParentId, m_listIndex));
-    drag->setMimeData(mime);
-    drag->setPixmap(grab());
-    drag->setHotSpot(event->position().toPoint());
-    drag->exec(Qt::MoveAction);
+    setCursor(Qt::PointingHandCursor);
+    CanvasList *list = dragged ? ownList() : nullptr;
+    if (!list || !m_designer || event->button() != Qt::LeftButton)
+        return;
+    list->showGap(-1);
+    const qsizetype gap = list->gapAt(list->mapFromGlobal(event->globalPosition().toPoint()).y());
+    // The canvas is drawn again by the move; this card goes with it.
+    QTimer::singleShot(
+        0, m_designer,
+        [designer = m_designer, parentId = m_listParentId, index = m_listIndex, gap] {
+            if (designer)
+                designer->dragIndexHandler(parentId, index, gap);
+        });
 }
 
 namespace {
@@ -449,7 +437,7 @@ void DesignCanvas::rebuild()
     auto *hostLayout = new QVBoxLayout(m_host);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     hostLayout->setSpacing(6);
-    m_root = new CanvasList(m_designer, QString());
+    m_root = new CanvasList(QString());
     m_root->setObjectName(u"rootNodes"_s);
     if (m_designer) {
         const QList<TemplateWidgetModel> &roots = m_designer->templateModel.get().widgetLines;
@@ -564,7 +552,7 @@ QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &l
         });
         column->addWidget(toggle, 0, Qt::AlignLeft);
         if (open) {
-            auto *list = new CanvasList(m_designer, node.id);
+            auto *list = new CanvasList(node.id);
             auto *inner = new QVBoxLayout;
             inner->setContentsMargins(12, 0, 0, 0);
             for (qsizetype i = 0; i < node.children.size(); ++i)

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class QMimeData;
 class QScrollArea;
 class QVBoxLayout;
 class LegacyDesignController;
@@ -27,29 +26,27 @@ struct CanvasKind
 std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type);
 
 // One list of sibling nodes (the root's or a row's or column's children). Its items are dragged
-// by their handles and dropped into a gap of this same list only, so a node keeps its parent.
+// by their handles and let go into a gap of this same list only, so a node keeps its parent.
 class CanvasList : public QWidget
 {
     Q_OBJECT
 public:
-    CanvasList(LegacyDesignController *designer, QString parentId, QWidget *parent = nullptr);
+    CanvasList(QString parentId, QWidget *parent = nullptr);
 
     const QString &parentId() const { return m_parentId; }
-    // The gap a drop at `y` (in this widget) falls into: 0 before the first item.
+    // The gap a release at `y` (in this widget) falls into: 0 before the first item.
     qsizetype gapAt(int y) const;
     void addItem(QWidget *item);
+    // Where a dragged item would go: a line over that gap, none for -1.
+    void showGap(qsizetype gap);
 
 protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool accepts(const QMimeData *mime) const;
-
-    QPointer<LegacyDesignController> m_designer;
     QString m_parentId;
     QVBoxLayout *m_items = nullptr;
+    qsizetype m_gap = -1;
 };
 
 // A node's card: a stripe and the label in the type's colour, and the drag handle. Its fill is
@@ -74,8 +71,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The list this card moves in: the nearest enclosing list of its list's parent.
+    CanvasList *ownList() const;
+
     QPointer<LegacyDesignController> m_designer;
     QString m_id;
     QString m_label;
@@ -86,6 +87,7 @@ private:
     qsizetype m_listIndex = 0;
     QPoint m_pressAt;
     bool m_pressOnHandle = false;
+    bool m_dragging = false;
 };
 
 // Opens the node's menu ("Copy", and "Paste" where it may go) when `event` is a mouse press of
