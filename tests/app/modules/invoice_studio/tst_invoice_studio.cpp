@@ -777,6 +777,26 @@ private Q_SLOTS:
         QCOMPARE(canvas->cardOf(u"inner"_s)->listParentId(), u"row"_s);
     }
 
+    // The expanded section's "Flex": a whole number is stored, anything else keeps the flex; an
+    // unset flex shows "1".
+    void expandFlex()
+    {
+        InvoiceStudioView *view = openStored();
+        QVERIFY(view);
+        view->canvas()->setExpanded(u"exp"_s, true);
+        auto *flex = view->canvas()->findChild<CustomTextField *>(u"Flex"_s);
+        QVERIFY(flex);
+        QLineEdit *line = flex->input()->lineEdit();
+        QCOMPARE(line->text(), u"1"_s);
+        line->selectAll();
+        QTest::keyClicks(line, u"2.5"_s);
+        QCOMPARE(designer()->nodeById(u"exp"_s)->flex, 2);
+        line->selectAll();
+        QTest::keyClicks(line, u"3"_s);
+        QCOMPARE(designer()->nodeById(u"exp"_s)->flex, 3);
+        QVERIFY(designer()->hasUnsavedChanges());
+    }
+
     // Moving in the outline by a card's handle: the first of three let go below the third
     // becomes the last; let go where it was, nothing moves; a press off the handle moves nothing.
     void reorder()
