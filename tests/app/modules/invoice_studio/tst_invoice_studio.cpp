@@ -29,6 +29,7 @@
 #include "app/widgets/view_pills.h"
 #include "platform/printing/capture_listener.h"
 #include "platform/printing/printer_connection_manager.h"
+#include "platform/printing/private_cups.h"
 #include "support/escpos_printer.h"
 #include "support/found.h"
 #include "support/pdf_reading.h"
@@ -39,6 +40,8 @@
 #include <QComboBox>
 #include <QCoroSignal>
 #include <QCoroTask>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +49,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -878,6 +882,57 @@ private Q_SLOTS:
         EscPosPrinter model;
         QVERIFY2(model.feed(listener.received.last()), qPrintable(model.error()));
         Container::remove<PrintInvoiceControllerV2>(QString(), true);
+    }
+
+    // A page template's test print: the PDF of the last render reaches the page printer marked
+    // for invoices (a queue of a print system of the test's own) with as many pages.
+    void pageTestPrint()
+    {
+        const QString missing = PrivateCups::missingTool();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing + u" is not installed"_s));
+        PrivateCups cups;
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        const QString queue = u"StudioInvoice"_s;
+        const QString output = cups.outputDir() + u"/studio.pdf"_s;
+        QVERIFY2(cups.addFileQueue(queue, output), qPrintable(cups.errorString()));
+        SettingsModel settings = m_session->session().settings();
+        SettingsModel::Printer switches;
+        switches.isPdfPrinterActive = true;
+        settings.printer = switches;
+        m_session->session().settings = settings;
+        PrinterModel page;
+        page.name = queue;
+        page.type = u"PrinterType.usb"_s;
+        page.method = 1;
+        page.isForInvoice = true;
+        PrinterStore::instance()->printers.assign({page});
+
+        TemplateModel t = storedTemplate();
+        t.itemLinePerPage = 10;
+        InvoiceStudioView *view = openStored(t, template_test::saleOfItems(25));
+        QVERIFY(view);
+        QTRY_VERIFY(designer()->pdfBytes.get().startsWith("%PDF"));
+        QTemporaryDir dir;
+        const QString rendered =
+            pdf_reading::saved(designer()->pdfBytes.get(), dir, u"rendered.pdf"_s);
+        view->printButton()->click();
+        const QDeadlineTimer deadline(120000);
+        while (!cups.completedJobs(queue).startsWith(queue + u'-') || !QFile::exists(output)) {
+            QVERIFY2(!deadline.hasExpired(), "no completed job on the queue");
+            QTest::qWait(200);
+        }
+        const auto pagesOf = [](const QString &path) {
+            QProcess info;
+            info.start(u"pdfinfo"_s, {path});
+            info.waitForFinished(30000);
+            const auto match =
+                QRegularExpression(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption)
+                    .match(QString::fromUtf8(info.readAllStandardOutput()));
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
+        QVERIFY(pagesOf(rendered) >= 3);
+        QCOMPARE(pagesOf(output), pagesOf(rendered));
     }
 
     // Leaving asks only while something is not saved.
