@@ -37,6 +37,7 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoroSignal>
 #include <QCoroTask>
@@ -1037,6 +1038,44 @@ private Q_SLOTS:
         QVERIFY(settings);
         QCOMPARE(settings->titleField()->input()->errorText(), u"Design Name is required"_s);
         QCOMPARE(m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).size(), 1);
+    }
+
+    // "Locations" on a template without locations: nothing ticked; closed without a tick, the
+    // template holds an empty list, sent as [].
+    void settingsLocations()
+    {
+        m_session->server().onJson(u"PATCH"_s, u"design-studio/template/update"_s, 200,
+                                   ist::okReply);
+        // The business has two locations to tick.
+        BusinessModel business = m_session->session().business();
+        LocationModel kochi, calicut;
+        kochi.id = u"L1"_s;
+        kochi.name = u"Kochi"_s;
+        calicut.id = u"L2"_s;
+        calicut.name = u"Calicut"_s;
+        business.locations = QList<LocationModel>{kochi, calicut};
+        m_session->session().business = business;
+        QVERIFY(openStored());
+        QTRY_VERIFY(rendered());
+        invoice_studio::DesignSettingsView view(designer());
+        view.show();
+        QAbstractButton *locations = ist::shownButton(&view, u"Locations"_s);
+        QVERIFY(locations);
+        locations->click();
+        CustomDialogue *picker = nullptr;
+        QTRY_VERIFY(found(picker, CustomDialogue::topmost()));
+        QVERIFY(designer()->selectedLocations.get().isEmpty());
+        const QList<QCheckBox *> boxes = picker->findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 2);
+        for (QCheckBox *box : boxes)
+            QVERIFY(!box->isChecked());
+        picker->reject();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QVERIFY(designer()->templateModel.get().locations.isEmpty());
+        QCoro::waitFor(designer()->saveButtonHandler());
+        const QByteArray body =
+            m_session->requestsTo(u"PATCH"_s, u"design-studio/template/update"_s).first().body;
+        QVERIFY(body.contains(R"("locations":[])"));
     }
 
     void look_data() { look_test::addLookRows(); }
