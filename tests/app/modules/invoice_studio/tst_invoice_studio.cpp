@@ -782,6 +782,31 @@ private Q_SLOTS:
         QCOMPARE(canvas->cardOf(u"inner"_s)->listParentId(), u"row"_s);
     }
 
+    // A click on a node of the "Edit" preview selects it: the properties show the placeholder,
+    // then the node, and its card is lit on the canvas.
+    void selectInPreview()
+    {
+        InvoiceStudioView *view = openStored();
+        QVERIFY(view);
+        QTRY_VERIFY(!designer()->previewItems.get().empty());
+        QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->pillRect(1).center());
+        QTRY_VERIFY(!view->previewPane()->pageViews().isEmpty());
+        preview::PageView *page = view->previewPane()->pageViews().first();
+        QPoint heading;
+        QTRY_VERIFY([&] {
+            for (const preview::Region &r : page->regions())
+                if (r.node->id == u"head"_s)
+                    heading = r.shape.boundingRect().center().toPoint();
+            return !heading.isNull();
+        }());
+        QTest::mouseClick(page, Qt::LeftButton, {}, heading);
+        QCOMPARE(designer()->selectedWidget.get().id, u"head"_s);
+        QVERIFY(view->properties()->showsPlaceholder());
+        QTRY_VERIFY(!view->properties()->showsPlaceholder());
+        QTRY_VERIFY(view->canvas()->cardOf(u"head"_s) &&
+                    view->canvas()->cardOf(u"head"_s)->isSelected());
+    }
+
     // The expanded section's "Flex": a whole number is stored, anything else keeps the flex; an
     // unset flex shows "1".
     void expandFlex()
