@@ -753,7 +753,9 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         SessionFixture::useTheme(1, dark);
         TemplateModel t = ist::storedTemplate();
-        t.widgetLines[3].children = {ist::node(u"boxed"_s, u"text"_s)};
+        // A container read with two children: only the first is drawn.
+        t.widgetLines[3].children = {ist::node(u"boxed"_s, u"text"_s),
+                                     ist::node(u"hidden"_s, u"text"_s)};
         InvoiceStudioView *view = openStored(t);
         QVERIFY(view);
         invoice_studio::DesignCanvas *canvas = view->canvas();
@@ -761,6 +763,11 @@ private Q_SLOTS:
         QVERIFY(canvas->findChild<QWidget *>(u"unknownNode"_s));
         QCOMPARE(canvas->findChild<QWidget *>(u"unknownNode"_s)->height(), 0);
         QCOMPARE(canvas->cardOf(u"boxed"_s)->listIndex(), 3);
+        QVERIFY(!canvas->cardOf(u"hidden"_s));
+        // Its panel offers "Remove" only: it holds a child already.
+        QWidget *boxPanel = canvas->cardOf(u"box"_s)->parentWidget();
+        QVERIFY(ist::shownButton(boxPanel, u"Remove"_s));
+        QVERIFY(!ist::shownButton(boxPanel, u"ADD NEW"_s));
         const QColor panel = QColor::fromRgba(dark ? 0xFF142438 : 0xFFEBECF1);
         QCOMPARE(canvas->cardOf(u"head"_s)->cardColour(), panel);
         designer()->selectNode(u"head"_s);
