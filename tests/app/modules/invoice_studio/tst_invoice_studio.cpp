@@ -8,6 +8,7 @@
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/page_edit_view.h"
 #include "app/modules/invoice_studio/invoice_studio_screens.h"
 #include "app/modules/invoice_studio/views/design_canvas.h"
 #include "app/modules/invoice_studio/views/design_settings_view.h"
@@ -16,12 +17,14 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/arguments/printing.h"
 #include "app/routes/page_stack.h"
+#include "app/session/pdf_config.h"
 #include "app/session/printer_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/preview/preview_view.h"
@@ -170,6 +173,14 @@ void collectIds(const V1 &n, QStringList &ids)
     for (const QList<V1> *list : {&n.children, &n.tableFooter, &n.tableStyles})
         for (const V1 &child : *list)
             collectIds(child, ids);
+}
+
+// A key of a node as its writer puts it in the saved tree.
+QString writtenKey(const V1 &n, const QString &key)
+{
+    const boost::json::value written = codec::parse(templateWidgetModelToJson(n));
+    const boost::json::value *value = written.as_object().if_contains(key.toStdString());
+    return value ? QString::fromStdString(codec::encode(*value)) : u"(absent)"_s;
 }
 
 // The PDF's text as `pdftotext -layout` lays it out, lines top to bottom.
@@ -812,6 +823,103 @@ private Q_SLOTS:
         QTRY_VERIFY(!view->properties()->showsPlaceholder());
         QTRY_VERIFY(view->canvas()->cardOf(u"head"_s) &&
                     view->canvas()->cardOf(u"head"_s)->isSelected());
+    }
+
+    // The page node panel: each control writes its version-1 key of the node in the designer's
+    // copy, as the renderer reads it.
+    void pagePanel_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        const QString font = PdfConfig::fontNameList().value(0);
+        QTest::newRow("text size")
+            << u"text"_s << u"Font size"_s << u"14"_s << u"Size"_s << u"14.0"_s;
+        QTest::newRow("text spacing")
+            << u"text"_s << u"Letter Spacing"_s << u"1.5"_s << u"topMargin"_s << u"1.5"_s;
+        QTest::newRow("text bold")
+            << u"text"_s << u"Font Bold"_s << u"tick"_s << u"fullWidth"_s << u"true"_s;
+        QTest::newRow("text font")
+            << u"text"_s << u"Font"_s << font << u"fillColor"_s << u"\""_s + font + u"\""_s;
+        QTest::newRow("text style")
+            << u"text"_s << u"Font Style"_s << u"Italic"_s << u"yAlignment"_s << u"\"Italic\""_s;
+        QTest::newRow("text align")
+            << u"text"_s << u"Text Align"_s << u"Center"_s << u"xAlignment"_s << u"\"Center\""_s;
+        QTest::newRow("text direction") << u"text"_s << u"Text TextDirection"_s << u"RTL"_s
+                                        << u"boarderColor"_s << u"\"RTL\""_s;
+        QTest::newRow("price code size")
+            << u"priceCode"_s << u"Font size"_s << u"9"_s << u"Size"_s << u"9.0"_s;
+        QTest::newRow("rotation angle")
+            << u"rotation"_s << u"Angle"_s << u"45"_s << u"borderRadius"_s << u"45.0"_s;
+        QTest::newRow("row main axis") << u"row"_s << u"X-Axis"_s << u"SpaceBetween"_s
+                                       << u"xAlignment"_s << u"\"SpaceBetween\""_s;
+        QTest::newRow("row cross axis")
+            << u"row"_s << u"Y-Axis"_s << u"Stretch"_s << u"yAlignment"_s << u"\"Stretch\""_s;
+        QTest::newRow("column main axis") << u"column"_s << u"Y-Axis"_s << u"SpaceEvenly"_s
+                                          << u"yAlignment"_s << u"\"SpaceEvenly\""_s;
+        QTest::newRow("column cross axis")
+            << u"column"_s << u"X-Axis"_s << u"End"_s << u"xAlignment"_s << u"\"End\""_s;
+    }
+    void pagePanel()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, control);
+        QFETCH(QString, input);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        TemplateModel t = storedTemplate();
+        t.widgetLines = {ist::node(u"n"_s, type)};
+        QVERIFY(openStored(t));
+        std::unique_ptr<QWidget> panel(
+            invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"n"_s), designer(), {}));
+        QVERIFY(panel);
+        if (auto *field = panel->findChild<CustomTextField *>(control)) {
+            field->input()->lineEdit()->selectAll();
+            QTest::keyClicks(field->input()->lineEdit(), input);
+        } else if (auto *box = panel->findChild<QCheckBox *>(control)) {
+            box->click();
+        } else if (auto *list = panel->findChild<CustomDropDownList *>(control)) {
+            const int at = list->comboBox()->findText(input);
+            QVERIFY2(at >= 0, qPrintable(input));
+            list->comboBox()->setCurrentIndex(at);
+            Q_EMIT list->comboBox()->activated(at);
+        } else {
+            QFAIL(qPrintable(u"no control "_s + control));
+        }
+        QCOMPARE(ist::writtenKey(*designer()->nodeById(u"n"_s), key), written);
+    }
+
+    // The panel's frame: the type's header, unset forms, and the delete button asking with the
+    // type as stored; a type without its panel yet gives none.
+    void pagePanelFrame()
+    {
+        TemplateModel t = storedTemplate();
+        t.widgetLines = {ist::node(u"n"_s, u"text"_s), ist::node(u"v"_s, u"verticalSpace"_s),
+                         ist::node(u"q"_s, u"qrcode"_s)};
+        QVERIFY(openStored(t));
+        std::unique_ptr<QWidget> text(
+            invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"n"_s), designer(), {}));
+        text->show();
+        QCOMPARE(text->findChild<CustomText *>(u"panelHeader"_s)->text(), u"   Text"_s);
+        QCOMPARE(text->findChild<CustomTextField *>(u"Font size"_s)->input()->lineEdit()->text(),
+                 u"0.0"_s);
+        QVERIFY(look_test::shownTexts(text.get()).contains(u"null"_s));
+        std::unique_ptr<QWidget> space(
+            invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"v"_s), designer(), {}));
+        QCOMPARE(space->findChildren<CustomTextField *>().size(), 1);
+        QCOMPARE(space->findChild<CustomTextField *>()->input()->lineEdit()->text(), u"0"_s);
+        QVERIFY(
+            !invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"q"_s), designer(), {}));
+        QAbstractButton *remove = text->findChild<QAbstractButton *>(u"deleteNode"_s);
+        QVERIFY(remove);
+        remove->click();
+        CustomDialogue *dialog = nullptr;
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
+        QVERIFY(look_test::shownTexts(dialog).contains(u"Do you really want to delete text?"_s));
+        QVERIFY(answer(u"Yes"_s));
+        QTRY_VERIFY(!designer()->nodeById(u"n"_s));
     }
 
     // The expanded section's "Flex": a whole number is stored, anything else keeps the flex; an

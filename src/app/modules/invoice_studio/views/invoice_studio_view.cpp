@@ -5,6 +5,7 @@
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/page_edit_view.h"
 #include "app/modules/invoice_studio/views/design_canvas.h"
 #include "app/modules/invoice_studio/views/design_settings_view.h"
 #include "app/routes/page_stack.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -66,6 +68,26 @@ void AppDesign::rebuild()
         return;
     }
     const TemplateWidgetModel &node = m_designer->selectedWidget.get();
+    if (!m_designer->isReceipt()) {
+        QPointer<LegacyDesignController> designer = m_designer;
+        // The title typed shows in the outline at once; the panel stays, keeping the focus.
+        const auto onTitle = [designer](const QString &title) {
+            if (!designer)
+                return;
+            {
+                const QSignalBlocker quietTemplate(&designer->templateModel);
+                const QSignalBlocker quietSelection(&designer->selectedWidget);
+                designer->editNode(designer->selectedWidget.get().id,
+                                   [&title](TemplateWidgetModel &n) { n.title = title; });
+            }
+            designer->templateModel.refresh();
+        };
+        if (QWidget *panel = getEditWidgetFromJson(node, m_designer, onTitle)) {
+            m_column->addWidget(panel);
+            m_column->addStretch(1);
+            return;
+        }
+    }
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
     auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
                                  CustomText::style(15, 600));
