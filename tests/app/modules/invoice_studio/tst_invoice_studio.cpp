@@ -861,6 +861,34 @@ private Q_SLOTS:
                                           << u"yAlignment"_s << u"\"SpaceEvenly\""_s;
         QTest::newRow("column cross axis")
             << u"column"_s << u"X-Axis"_s << u"End"_s << u"xAlignment"_s << u"\"End\""_s;
+        QTest::newRow("container height")
+            << u"container"_s << u"Height"_s << u"80"_s << u"height"_s << u"80.0"_s;
+        QTest::newRow("container full width")
+            << u"container"_s << u"Full Width"_s << u"tick"_s << u"fullWidth"_s << u"true"_s;
+        QTest::newRow("container left padding")
+            << u"container"_s << u"Padding ⬅️"_s << u"4"_s << u"leftPadding"_s << u"4.0"_s;
+        QTest::newRow("container bottom padding")
+            << u"container"_s << u"Padding ⬇️"_s << u"6"_s << u"bottomPadding"_s << u"6.0"_s;
+        QTest::newRow("container top margin")
+            << u"container"_s << u"Margin Top"_s << u"3"_s << u"topMargin"_s << u"3.0"_s;
+        QTest::newRow("container radius")
+            << u"container"_s << u"Border Radius"_s << u"5"_s << u"borderRadius"_s << u"5.0"_s;
+        QTest::newRow("container border")
+            << u"container"_s << u"Top Border"_s << u"tick"_s << u"topBorder"_s << u"true"_s;
+        QTest::newRow("flexible flex")
+            << u"flexible"_s << u"Flex"_s << u"3"_s << u"flex"_s << u"3"_s;
+        QTest::newRow("flexible flex not whole")
+            << u"flexible"_s << u"Flex"_s << u"2.5"_s << u"flex"_s << u"2"_s;
+        QTest::newRow("qr code size")
+            << u"qrcode"_s << u"Width"_s << u"64"_s << u"width"_s << u"64.0"_s;
+        QTest::newRow("icon") << u"icon"_s << u"Icon"_s << u"Email"_s << u"value"_s
+                              << u"\"Email\""_s;
+        QTest::newRow("barcode type")
+            << u"barcode"_s << u"Type"_s << u"Code39"_s << u"color"_s << u"\"Code39\""_s;
+        QTest::newRow("barcode show text")
+            << u"barcode"_s << u"Show Text"_s << u"tick"_s << u"topBorder"_s << u"true"_s;
+        QTest::newRow("line height")
+            << u"horizontalLine"_s << u"Height"_s << u"2"_s << u"height"_s << u"2.0"_s;
     }
     void pagePanel()
     {
@@ -897,7 +925,8 @@ private Q_SLOTS:
     {
         TemplateModel t = storedTemplate();
         t.widgetLines = {ist::node(u"n"_s, u"text"_s), ist::node(u"v"_s, u"verticalSpace"_s),
-                         ist::node(u"q"_s, u"qrcode"_s)};
+                         ist::node(u"p"_s, u"posColumn"_s), ist::node(u"box"_s, u"container"_s),
+                         ist::node(u"bc"_s, u"barcode"_s)};
         QVERIFY(openStored(t));
         std::unique_ptr<QWidget> text(
             invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"n"_s), designer(), {}));
@@ -911,7 +940,23 @@ private Q_SLOTS:
         QCOMPARE(space->findChildren<CustomTextField *>().size(), 1);
         QCOMPARE(space->findChild<CustomTextField *>()->input()->lineEdit()->text(), u"0"_s);
         QVERIFY(
-            !invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"q"_s), designer(), {}));
+            !invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"p"_s), designer(), {}));
+        // Unset forms of a container and a barcode: "null" sizes, "0.0" paddings, "Code128".
+        std::unique_ptr<QWidget> box(
+            invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"box"_s), designer(), {}));
+        const auto shownIn = [](QWidget *panel, const QString &name) {
+            return panel->findChild<CustomTextField *>(name)->input()->lineEdit()->text();
+        };
+        QCOMPARE(
+            box->findChild<CustomTextField *>(u"Height"_s)->input()->lineEdit()->placeholderText(),
+            u"null"_s);
+        QCOMPARE(shownIn(box.get(), u"Height"_s), QString());
+        QCOMPARE(shownIn(box.get(), u"Padding →"_s), u"0.0"_s);
+        std::unique_ptr<QWidget> code(
+            invoice_studio::getEditWidgetFromJson(*designer()->nodeById(u"bc"_s), designer(), {}));
+        QCOMPARE(code->findChild<CustomDropDownList *>(u"Type"_s)->comboBox()->currentText(),
+                 u"Code128"_s);
+        QVERIFY(!designer()->nodeById(u"bc"_s)->color);
         QAbstractButton *remove = text->findChild<QAbstractButton *>(u"deleteNode"_s);
         QVERIFY(remove);
         remove->click();
@@ -920,6 +965,32 @@ private Q_SLOTS:
         QVERIFY(look_test::shownTexts(dialog).contains(u"Do you really want to delete text?"_s));
         QVERIFY(answer(u"Yes"_s));
         QTRY_VERIFY(!designer()->nodeById(u"n"_s));
+    }
+
+    // The paging flags: "Fixed" ticked takes "Last Page" and "Tax Page" off; "Tax Page" ticked
+    // then takes "Fixed" off and leaves "Last Page" off.
+    void pagingFlags()
+    {
+        TemplateModel t = storedTemplate();
+        ist::V1 box = ist::node(u"n"_s, u"container"_s);
+        box.isLastPage = box.isTaxPage = true;
+        t.widgetLines = {box};
+        QVERIFY(openStored(t));
+        const auto tick = [this](const QString &caption) {
+            std::unique_ptr<QWidget> panel(invoice_studio::getEditWidgetFromJson(
+                *designer()->nodeById(u"n"_s), designer(), {}));
+            panel->findChild<QCheckBox *>(caption)->click();
+        };
+        tick(u"Fixed"_s);
+        const ist::V1 *n = designer()->nodeById(u"n"_s);
+        QCOMPARE(n->fixed, true);
+        QCOMPARE(n->isLastPage, false);
+        QCOMPARE(n->isTaxPage, false);
+        tick(u"Tax Page"_s);
+        n = designer()->nodeById(u"n"_s);
+        QCOMPARE(n->fixed, false);
+        QCOMPARE(n->isTaxPage, true);
+        QCOMPARE(n->isLastPage, false);
     }
 
     // The expanded section's "Flex": a whole number is stored, anything else keeps the flex; an
@@ -933,6 +1004,14 @@ private Q_SLOTS:
         QVERIFY(flex);
         QLineEdit *line = flex->input()->lineEdit();
         QCOMPARE(line->text(), u"1"_s);
+        // Its child's page panel stands in the section and writes the child.
+        auto *childPanel = view->canvas()->findChild<QWidget *>(u"nodePanel"_s);
+        QVERIFY(childPanel);
+        auto *childTitle = childPanel->findChild<CustomTextField *>(u"nodeTitle"_s);
+        QVERIFY(childTitle);
+        QCOMPARE(childTitle->input()->lineEdit()->text(), u"Grown"_s);
+        QTest::keyClicks(childTitle->input()->lineEdit(), u"!"_s);
+        QCOMPARE(designer()->nodeById(u"expText"_s)->title, u"Grown!"_s);
         line->selectAll();
         QTest::keyClicks(line, u"2.5"_s);
         QCOMPARE(designer()->nodeById(u"exp"_s)->flex, 2);

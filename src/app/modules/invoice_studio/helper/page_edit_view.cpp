@@ -6,11 +6,13 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_text_field.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -100,6 +102,13 @@ std::optional<Look> lookOf(const QString &type)
         {u"row"_s, {u"   Row"_s, 0xFF08CC87}},
         {u"column"_s, {u"   Column"_s, 0xFFCC5E2F}},
         {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
+        {u"container"_s, {u"Container"_s, 0xFF6236C2, true}},
+        {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
+        {u"qrcode"_s, {u"  QR Code"_s, 0xBA43423A}},
+        {u"image"_s, {u"  Image"_s, 0xAB802974}},
+        {u"icon"_s, {u"  Icon"_s, 0xFFD8006F}},
+        {u"barcode"_s, {u"  Barcode"_s, 0xFFD89B00}},
+        {u"horizontalLine"_s, {u"  Horizontal Dash Line"_s, 0xFFD89B00}},
     };
     const auto found = looks.constFind(type);
     if (found == looks.constEnd())
@@ -143,12 +152,138 @@ QWidget *frame(const Node &node, LegacyDesignController *designer, const Look &l
 using DoubleField = std::optional<double> Node::*;
 
 QWidget *numberOf(const QString &caption, const Node &node, DoubleField field, const Writer &writer,
-                  const QString &missing = u"0.0"_s)
+                  const QString &missing = u"0.0"_s, bool reselect = false)
 {
-    return parts::numberField(
+    QWidget *shown = parts::numberField(
         caption, node.*field, false,
-        [writer, field](double v) { writer.write([field, v](Node &n) { n.*field = v; }); },
+        [writer, field, reselect](double v) {
+            writer.write([field, v](Node &n) { n.*field = v; }, false, reselect);
+        },
         missing);
+    // A number field takes no letters: an unset size shows "null" greyed, as its hint.
+    if (!(node.*field) && missing == u"null"_s) {
+        if (auto *input = shown->findChild<CustomTextField *>(caption))
+            input->input()->lineEdit()->setPlaceholderText(missing);
+    }
+    return shown;
+}
+
+using FlagField = std::optional<bool> Node::*;
+
+// A tick of `field`, unticked while unset; `also` changes what goes with it.
+QCheckBox *flagOf(const QString &caption, const Node &node, FlagField field, const Writer &writer,
+                  std::function<void(Node &, bool)> also = {})
+{
+    return parts::checkBox(caption, (node.*field).value_or(false), [writer, field, also](bool on) {
+        writer.write(
+            [field, on, also](Node &n) {
+                n.*field = on;
+                if (also)
+                    also(n, on);
+            },
+            true, true);
+    });
+}
+
+// A colour row of `field`: "null" while unset; a pick draws again and redraws the colour rows.
+QWidget *colourOf(const QString &caption, const Node &node, std::optional<QString> Node::*field,
+                  const Writer &writer, bool redraw)
+{
+    return parts::colourRow(
+        caption, (node.*field).value_or(u"null"_s), [writer, field, redraw](const QString &colour) {
+            // The wheel left alone answers what it was given.
+            if (colour == u"null"_s)
+                return;
+            writer.write([field, colour](Node &n) { n.*field = colour; }, redraw);
+            if (writer.designer) {
+                startTask(writer.designer->getData());
+                writer.designer->colorRefresh.refresh();
+            }
+        });
+}
+
+// The paging flags: "Fixed" ticked takes "Last Page" and "Tax Page" off; either of those ticked
+// takes "Fixed" off. Unticking changes the one flag.
+void addPagingFlags(QVBoxLayout *column, const Node &node, const Writer &writer, QWidget *beside)
+{
+    QCheckBox *fixed = flagOf(u"Fixed"_s, node, &Node::fixed, writer, [](Node &n, bool on) {
+        if (on)
+            n.isLastPage = n.isTaxPage = false;
+    });
+    column->addWidget(parts::pair(beside, fixed));
+    const auto unfix = [](Node &n, bool on) {
+        if (on)
+            n.fixed = false;
+    };
+    column->addWidget(parts::pair(flagOf(u"Last Page"_s, node, &Node::isLastPage, writer, unfix),
+                                  flagOf(u"Tax Page"_s, node, &Node::isTaxPage, writer, unfix)));
+}
+
+QWidget *titleField(const QString &caption, const Node &node, const TitleHandler &onTitle)
+{
+    auto *title = new CustomTextField({.title = QString(),
+                                       .initvalue = node.title.value_or(QString()),
+                                       .onChanged = [onTitle](const QString &text) {
+                                           if (onTitle)
+                                               onTitle(text);
+                                       }});
+    title->setObjectName(caption);
+    return parts::titled(title, caption);
+}
+
+QWidget *valueOf(const QString &caption, const Node &node, LegacyDesignController *designer,
+                 const Writer &writer)
+{
+    return parts::placeholderPicker(
+        caption, designer->valueList, node.value.value_or(QString()),
+        [writer](const QString &key) { writer.write([key](Node &n) { n.value = key; }); },
+        [writer] { writer.write([](Node &n) { n.value = QString(); }, false, true); });
+}
+
+QWidget *sizes(const Node &node, const Writer &writer)
+{
+    return parts::pair(numberOf(u"Height"_s, node, &Node::height, writer, u"null"_s),
+                       numberOf(u"Width"_s, node, &Node::width, writer, u"null"_s));
+}
+
+void addContainerControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    column->addWidget(
+        parts::pair(numberOf(u"Height"_s, node, &Node::height, writer, u"null"_s, true),
+                    flagOf(u"Full Height"_s, node, &Node::fullHeight, writer)));
+    column->addWidget(parts::pair(numberOf(u"Width"_s, node, &Node::width, writer, u"null"_s, true),
+                                  flagOf(u"Full Width"_s, node, &Node::fullWidth, writer)));
+    addPagingFlags(column, node, writer,
+                   numberOf(u"Boarder Width"_s, node, &Node::boarderWidth, writer, u"null"_s));
+    column->addWidget(parts::pair(numberOf(u"Padding ⬅️"_s, node, &Node::leftPadding, writer),
+                                  numberOf(u"Padding →"_s, node, &Node::rightPadding, writer)));
+    column->addWidget(
+        parts::pair(numberOf(u"Padding ⬆️"_s, node, &Node::topPadding, writer),
+                    numberOf(u"Padding ⬇️"_s, node, &Node::bottomPadding, writer)));
+    column->addWidget(parts::pair(numberOf(u"Margin Left"_s, node, &Node::leftMargin, writer),
+                                  numberOf(u"Margin Right"_s, node, &Node::rightMargin, writer)));
+    column->addWidget(parts::pair(numberOf(u"Margin Top"_s, node, &Node::topMargin, writer),
+                                  numberOf(u"Margin Bottom"_s, node, &Node::bottomMargin, writer)));
+    column->addWidget(numberOf(u"Border Radius"_s, node, &Node::borderRadius, writer));
+    column->addWidget(parts::pair(flagOf(u"Left Border"_s, node, &Node::leftBorder, writer),
+                                  flagOf(u"Right Border"_s, node, &Node::rightBorder, writer)));
+    column->addWidget(parts::pair(flagOf(u"Top Border"_s, node, &Node::topBorder, writer),
+                                  flagOf(u"Bottom Border"_s, node, &Node::bottomBorder, writer)));
+    column->addWidget(colourOf(u"Fill Color"_s, node, &Node::fillColor, writer, false));
+    column->addWidget(colourOf(u"Boarder Color"_s, node, &Node::color, writer, false));
+}
+
+void addFlexibleControls(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    auto *flex = parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,
+                               [writer](const QString &text) {
+                                   bool ok = false;
+                                   const qint64 value = text.toLongLong(&ok);
+                                   // A text that is no whole number keeps the flex.
+                                   if (ok)
+                                       writer.write([value](Node &n) { n.flex = value; });
+                               });
+    addPagingFlags(column, node, writer, flex);
 }
 
 QWidget *choice(const QString &caption, const QStringList &options, const QString &current,
@@ -189,17 +324,7 @@ void addTextControls(QVBoxLayout *column, const Node &node, LegacyDesignControll
     column->addWidget(choice(u"Text TextDirection"_s, PdfConfig::textDirectionList(),
                              node.boarderColor.value_or(u"LTR"_s), &Node::boarderColor, writer));
     column->addWidget(numberOf(u"Letter Spacing"_s, node, &Node::topMargin, writer));
-    column->addWidget(parts::colourRow(
-        u"Font Color"_s, node.color.value_or(u"null"_s), [writer](const QString &colour) {
-            // The wheel left alone answers what it was given: an unset colour stays unset.
-            if (colour == u"null"_s)
-                return;
-            writer.write([colour](Node &n) { n.color = colour; }, true);
-            if (writer.designer) {
-                startTask(writer.designer->getData());
-                writer.designer->colorRefresh.refresh();
-            }
-        }));
+    column->addWidget(colourOf(u"Font Color"_s, node, &Node::color, writer, true));
 }
 
 const QStringList mainAxis{u"Start"_s,        u"End"_s,         u"Center"_s,
@@ -228,6 +353,38 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
         column->addWidget(numberOf(QString(), node, &Node::width, writer, u"0"_s));
     } else if (type == u"rotation"_s) {
         column->addWidget(numberOf(u"Angle"_s, node, &Node::borderRadius, writer, u"0"_s));
+    } else if (type == u"container"_s) {
+        addContainerControls(column, node, writer);
+    } else if (type == u"flexible"_s) {
+        addFlexibleControls(column, node, writer);
+    } else if (type == u"qrcode"_s) {
+        column->addWidget(titleField(u"URL"_s, node, onTitle));
+        column->addWidget(valueOf(u"Value"_s, node, designer, writer));
+        column->addWidget(sizes(node, writer));
+    } else if (type == u"image"_s || type == u"icon"_s) {
+        column->addWidget(sizes(node, writer));
+        if (type == u"icon"_s) {
+            const QStringList icons = PdfConfig::iconNameList();
+            column->addWidget(parts::dropDown(u"Icon"_s, icons, node.value.value_or(icons.value(0)),
+                                              [writer](const QString &v) {
+                                                  writer.write([v](Node &n) { n.value = v; });
+                                                  if (writer.designer)
+                                                      startTask(writer.designer->getData());
+                                                  if (writer.designer)
+                                                      writer.designer->templateModel.refresh();
+                                              }));
+        }
+    } else if (type == u"barcode"_s) {
+        column->addWidget(titleField(u"Value"_s, node, onTitle));
+        column->addWidget(valueOf(u"Data"_s, node, designer, writer));
+        column->addWidget(parts::dropDown(
+            u"Type"_s, designer->barcodeTypes, node.color.value_or(u"Code128"_s),
+            [writer](const QString &v) { writer.write([v](Node &n) { n.color = v; }); }));
+        column->addWidget(sizes(node, writer));
+        column->addWidget(flagOf(u"Show Text"_s, node, &Node::topBorder, writer));
+    } else if (type == u"horizontalLine"_s) {
+        column->addWidget(sizes(node, writer));
+        column->addWidget(colourOf(u"Color"_s, node, &Node::color, writer, false));
     } else if (type == u"row"_s) {
         column->addWidget(choice(u"X-Axis"_s, mainAxis, node.xAlignment.value_or(QString()),
                                  &Node::xAlignment, writer));

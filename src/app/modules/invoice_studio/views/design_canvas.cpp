@@ -3,6 +3,7 @@
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/page_edit_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
@@ -512,6 +513,18 @@ QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
              }});
         flex->setObjectName(u"Flex"_s);
         column->addWidget(flex);
+        // The child's own panel, where its page panel is built.
+        if (!node.children.isEmpty() && m_designer && !m_designer->isReceipt()) {
+            const QString childId = node.children.first().id;
+            const auto onTitle = [designer, childId](const QString &title) {
+                if (!designer)
+                    return;
+                const QSignalBlocker quiet(&designer->templateModel);
+                designer->editNode(childId, [&title](TemplateWidgetModel &n) { n.title = title; });
+            };
+            if (QWidget *panel = getEditWidgetFromJson(node.children.first(), m_designer, onTitle))
+                column->addWidget(panel);
+        }
         column->addWidget(buttonsFor(node, node.children.isEmpty()));
     }
     return panel;
