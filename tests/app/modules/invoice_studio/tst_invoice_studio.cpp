@@ -967,6 +967,96 @@ private Q_SLOTS:
         QTRY_VERIFY(!designer()->nodeById(u"n"_s));
     }
 
+    // The receipt node panel: each control writes the key the receipt engine reads; a new text
+    // shows "Size1", "Size1", "FontA", "Left" and its boxes unticked.
+    void receiptPanel_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char *name, const char *type, const char *control,
+                            const char *input, const char *key, const char *written) {
+            QTest::newRow(name) << QString::fromUtf8(type) << QString::fromUtf8(control)
+                                << QString::fromUtf8(input) << QString::fromUtf8(key)
+                                << QString::fromUtf8(written);
+        };
+        row("text height", "text", "Height", "Size2", "textHeight", R"("Size2")");
+        row("text width", "text", "Width", "Size3", "textWidth", R"("Size3")");
+        row("text font", "text", "Font Type", "FontB", "yAlignment", R"("FontB")");
+        row("text alignment", "text", "Alignment", "Right", "color", R"("Right")");
+        row("text bold", "text", "Text Bold", "tick", "fullWidth", "true");
+        row("text underline", "text", "Under Line", "tick", "bottomBorder", "true");
+        row("text reverse", "text", "Reverse", "tick", "leftBorder", "true");
+        row("text turned", "text", "Turn 90", "tick", "rightBorder", "true");
+        row("flexible text flex", "posColumn", "Flex", "6", "flex", "6");
+        row("flexible text flex not whole", "posColumn", "Flex", "2.5", "flex", "2");
+        row("flexible text height", "posColumn", "Height", "Size2", "textHeight", R"("Size2")");
+        row("line feed", "verticalSpace", "", "3", "height", "3.0");
+    }
+    void receiptPanel()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, control);
+        QFETCH(QString, input);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        TemplateModel t = storedTemplate(u"InvoicePos"_s);
+        ist::V1 n = ist::node(u"n"_s, type);
+        n.leftBorder = n.rightBorder = n.bottomBorder = false;
+        t.widgetLines = {n};
+        QVERIFY(openStored(t));
+        std::unique_ptr<QWidget> panel(invoice_studio::getEditPosWidgetFromJson(
+            *designer()->nodeById(u"n"_s), designer(), {}));
+        QVERIFY(panel);
+        if (auto *field = panel->findChild<CustomTextField *>(control)) {
+            field->input()->lineEdit()->selectAll();
+            QTest::keyClicks(field->input()->lineEdit(), input);
+        } else if (auto *box = panel->findChild<QCheckBox *>(control)) {
+            QVERIFY(!box->isChecked());
+            box->click();
+        } else if (auto *list = panel->findChild<CustomDropDownList *>(control)) {
+            const int at = list->comboBox()->findText(input);
+            QVERIFY2(at >= 0, qPrintable(input));
+            list->comboBox()->setCurrentIndex(at);
+            Q_EMIT list->comboBox()->activated(at);
+        } else {
+            QFAIL(qPrintable(u"no control "_s + control));
+        }
+        QCOMPARE(ist::writtenKey(*designer()->nodeById(u"n"_s), key), written);
+    }
+
+    // A new receipt text's panel shows the printer's defaults while its keys stay unset, and its
+    // boxes unticked.
+    void receiptTextDefaults()
+    {
+        TemplateModel t = storedTemplate(u"InvoicePos"_s);
+        t.widgetLines.clear();
+        QVERIFY(openStored(t));
+        QTRY_VERIFY(!designer()->posBytes.get().isEmpty());
+        designer()->addWidget(0);
+        QVERIFY(designer()->addNode(QString(), true, false));
+        ist::V1 made = designer()->templateModel.get().widgetLines.last();
+        made.title = u"Underlined"_s;
+        made.leftBorder = made.rightBorder = made.bottomBorder = false;
+        designer()->editNode(made.id, [&made](ist::V1 &n) { n = made; });
+        std::unique_ptr<QWidget> panel(
+            invoice_studio::getEditPosWidgetFromJson(made, designer(), {}));
+        const auto current = [&panel](const QString &name) {
+            return panel->findChild<CustomDropDownList *>(name)->comboBox()->currentText();
+        };
+        QCOMPARE(current(u"Height"_s), u"Size1"_s);
+        QCOMPARE(current(u"Width"_s), u"Size1"_s);
+        QCOMPARE(current(u"Font Type"_s), u"FontA"_s);
+        QCOMPARE(current(u"Alignment"_s), u"Left"_s);
+        QVERIFY(!designer()->nodeById(made.id)->textHeight);
+        for (const QString &box : {u"Text Bold"_s, u"Under Line"_s, u"Reverse"_s, u"Turn 90"_s})
+            QVERIFY2(!panel->findChild<QCheckBox *>(box)->isChecked(), qPrintable(box));
+        panel->findChild<QCheckBox *>(u"Under Line"_s)->click();
+        QCOMPARE(designer()->nodeById(made.id)->bottomBorder, true);
+    }
+
     // The paging flags: "Fixed" ticked takes "Last Page" and "Tax Page" off; "Tax Page" ticked
     // then takes "Fixed" off and leaves "Last Page" off.
     void pagingFlags()

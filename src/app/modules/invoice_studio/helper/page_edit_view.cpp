@@ -399,4 +399,108 @@ QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignCont
     return panel;
 }
 
+namespace {
+
+std::optional<Look> posLookOf(const QString &type)
+{
+    static const QHash<QString, Look> looks{
+        {u"text"_s, {u"   Text"_s, 0xFF004DBE}},
+        {u"posColumn"_s, {u"   Text"_s, 0xFFCC5E2F}},
+        {u"verticalSpace"_s, {u"Vertical Space"_s, 0xFF08B3CC}},
+        {u"horizontalSpace"_s, {u"Horizontal Space"_s, 0xFFC23E9C}},
+        {u"row"_s, {u"   Row"_s, 0xFF08CC87}},
+        {u"column"_s, {u"   Column"_s, 0xFFCC5E2F}},
+        {u"container"_s, {u"Container"_s, 0xFF6236C2, true}},
+        {u"flexible"_s, {u"Flexible"_s, 0xFF93C236}},
+        {u"taxTable"_s, {u"Tax Table"_s, 0xFFFF3C4B}},
+        {u"taxSummary"_s, {u"Tax Summary"_s, 0xFF690A53}},
+    };
+    const auto found = looks.constFind(type);
+    if (found == looks.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+// The receipt line's printer styles: sizes, font, bold, alignment, underline, reverse, turn.
+void addReceiptStyles(QVBoxLayout *column, const Node &node, const Writer &writer)
+{
+    column->addWidget(
+        parts::pair(choice(u"Height"_s, PdfConfig::posTextSizeList(),
+                           node.textHeight.value_or(u"Size1"_s), &Node::textHeight, writer),
+                    choice(u"Width"_s, PdfConfig::posTextSizeList(),
+                           node.textWidth.value_or(u"Size1"_s), &Node::textWidth, writer)));
+    column->addWidget(
+        parts::pair(choice(u"Font Type"_s, PdfConfig::posTextFontList(),
+                           node.yAlignment.value_or(u"FontA"_s), &Node::yAlignment, writer),
+                    flagOf(u"Text Bold"_s, node, &Node::fullWidth, writer)));
+    column->addWidget(parts::pair(choice(u"Alignment"_s, PdfConfig::posTextAlignList(),
+                                         node.color.value_or(u"Left"_s), &Node::color, writer),
+                                  flagOf(u"Under Line"_s, node, &Node::bottomBorder, writer)));
+    column->addWidget(parts::pair(flagOf(u"Reverse"_s, node, &Node::leftBorder, writer),
+                                  flagOf(u"Turn 90"_s, node, &Node::rightBorder, writer)));
+}
+
+void addReceiptText(QVBoxLayout *column, const Node &node, LegacyDesignController *designer,
+                    const Writer &writer, const TitleHandler &onTitle, bool withFlex)
+{
+    auto *title = new CustomTextField({.title = QString(),
+                                       .initvalue = node.title.value_or(QString()),
+                                       .onChanged = [onTitle](const QString &text) {
+                                           if (onTitle)
+                                               onTitle(text);
+                                       }});
+    title->setObjectName(u"nodeTitle"_s);
+    column->addWidget(title);
+    if (withFlex) {
+        column->addWidget(parts::textOf(u"Flex"_s, QString::number(node.flex.value_or(1)), false,
+                                        [writer](const QString &text) {
+                                            bool ok = false;
+                                            const qint64 value = text.toLongLong(&ok);
+                                            // A text that is no whole number keeps the share.
+                                            if (ok)
+                                                writer.write([value](Node &n) { n.flex = value; });
+                                        }));
+    }
+    column->addWidget(valueOf(u"Value"_s, node, designer, writer));
+    addReceiptStyles(column, node, writer);
+}
+
+} // namespace
+
+QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
+                                  TitleHandler onTitle)
+{
+    if (!designer || !node.type)
+        return nullptr;
+    const QString &type = *node.type;
+    const std::optional<Look> look = posLookOf(type);
+    if (!look)
+        return nullptr;
+    const Writer writer{designer, node.id};
+    QVBoxLayout *column = nullptr;
+    QWidget *panel = frame(node, designer, *look, &column);
+    if (type == u"text"_s || type == u"posColumn"_s) {
+        addReceiptText(column, node, designer, writer, onTitle, type == u"posColumn"_s);
+    } else if (type == u"verticalSpace"_s) {
+        column->addWidget(numberOf(QString(), node, &Node::height, writer, u"0"_s));
+    } else if (type == u"horizontalSpace"_s) {
+        column->addWidget(numberOf(QString(), node, &Node::width, writer, u"0"_s));
+    } else if (type == u"container"_s) {
+        addContainerControls(column, node, writer);
+    } else if (type == u"flexible"_s) {
+        addFlexibleControls(column, node, writer);
+    } else if (type == u"row"_s) {
+        column->addWidget(choice(u"X-Axis"_s, mainAxis, node.xAlignment.value_or(QString()),
+                                 &Node::xAlignment, writer));
+        column->addWidget(choice(u"Y-Axis"_s, crossAxis, node.yAlignment.value_or(QString()),
+                                 &Node::yAlignment, writer));
+    } else if (type == u"column"_s) {
+        column->addWidget(choice(u"Y-Axis"_s, mainAxis, node.yAlignment.value_or(QString()),
+                                 &Node::yAlignment, writer));
+        column->addWidget(choice(u"X-Axis"_s, crossAxis, node.xAlignment.value_or(QString()),
+                                 &Node::xAlignment, writer));
+    }
+    return panel;
+}
+
 } // namespace invoice_studio

@@ -20,4 +20,10 @@ using TitleHandler = std::function<void(const QString &)>;
 QWidget *getEditWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
                                TitleHandler onTitle);
 
+// The same for a receipt's node ("InvoicePos", "KotPos"), its text styles the ESC/POS ones the
+// receipt engine reads. Built so far for texts and flexible texts, spaces, rows, columns,
+// containers, flexibles, tax tables and tax summaries; any other type gives none.
+QWidget *getEditPosWidgetFromJson(const TemplateWidgetModel &node, LegacyDesignController *designer,
+                                  TitleHandler onTitle);
+
 } // namespace invoice_studio

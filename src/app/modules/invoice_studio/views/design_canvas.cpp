@@ -514,7 +514,7 @@ QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
         flex->setObjectName(u"Flex"_s);
         column->addWidget(flex);
         // The child's own panel, where its page panel is built.
-        if (!node.children.isEmpty() && m_designer && !m_designer->isReceipt()) {
+        if (!node.children.isEmpty() && m_designer) {
             const QString childId = node.children.first().id;
             const auto onTitle = [designer, childId](const QString &title) {
                 if (!designer)
@@ -522,7 +522,11 @@ QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
                 const QSignalBlocker quiet(&designer->templateModel);
                 designer->editNode(childId, [&title](TemplateWidgetModel &n) { n.title = title; });
             };
-            if (QWidget *panel = getEditWidgetFromJson(node.children.first(), m_designer, onTitle))
+            const TemplateWidgetModel &child = node.children.first();
+            QWidget *panel = m_designer->isReceipt()
+                                 ? getEditPosWidgetFromJson(child, m_designer, onTitle)
+                                 : getEditWidgetFromJson(child, m_designer, onTitle);
+            if (panel)
                 column->addWidget(panel);
         }
         column->addWidget(buttonsFor(node, node.children.isEmpty()));

@@ -68,7 +68,7 @@ void AppDesign::rebuild()
         return;
     }
     const TemplateWidgetModel &node = m_designer->selectedWidget.get();
-    if (!m_designer->isReceipt()) {
+    {
         QPointer<LegacyDesignController> designer = m_designer;
         // The title typed shows in the outline at once; the panel stays, keeping the focus.
         const auto onTitle = [designer](const QString &title) {
@@ -82,7 +82,10 @@ void AppDesign::rebuild()
             }
             designer->templateModel.refresh();
         };
-        if (QWidget *panel = getEditWidgetFromJson(node, m_designer, onTitle)) {
+        QWidget *panel = m_designer->isReceipt()
+                             ? getEditPosWidgetFromJson(node, m_designer, onTitle)
+                             : getEditWidgetFromJson(node, m_designer, onTitle);
+        if (panel) {
             m_column->addWidget(panel);
             m_column->addStretch(1);
             return;
