@@ -25,10 +25,11 @@ async function data(server, token, method, path, payload) {
 // The exact listings below are of the hand-written designs; generated samples (the version-2
 // invoice of fixtures/invoice-v2-samples.js, the other documents of
 // fixtures/document-v2-samples.js, the receipts of fixtures/receipt-v2-samples.js, the designs
-// of fixtures/design-studio-samples.js and the version-1 ones of fixtures/document-v1-samples.js and fixtures/legacy-preview-samples.js) are
+// of fixtures/design-studio-samples.js and the version-1 ones of fixtures/document-v1-samples.js,
+// fixtures/legacy-preview-samples.js and fixtures/invoice-studio-samples.js) are
 // left out, and so are the purchase vouchers of fixtures/purchase-print-samples.js and the
 // gallery's designs of fixtures/gallery-samples.js.
-const handWritten = rows => rows.filter(r => !/^6650(a4(7f|9b|50|a1|b3|d5)|ae|c9)/.test(String(r._id)));
+const handWritten = rows => rows.filter(r => !/^6650(a4(7f|9b|50|a1|b3|d5|e1)|ae|c9)/.test(String(r._id)));
 const titles = rows => handWritten(rows).map(r => r.title);
 
 test('the sample designs: every type, trees as text of their version', LIMIT, async t => {

@@ -73,8 +73,23 @@ WidgetLibararyContainerView::WidgetLibararyContainerView(WidgetLibararyContainer
         rx::observe(this, {&studio->selectedWidgetIndex}, [this] { update(); });
 }
 
+WidgetLibararyContainerView::WidgetLibararyContainerView(WidgetLibararyContainer tile,
+                                                         Rx<qint64> *index, QWidget *parent)
+    : QWidget(parent)
+    , m_tile(std::move(tile))
+    , m_index(index)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(m_tile.title);
+    if (index)
+        rx::observe(this, {index}, [this] { update(); });
+}
+
 bool WidgetLibararyContainerView::isSelected() const
 {
+    if (m_index)
+        return static_cast<Rx<qint64> *>(m_index.data())->get() == m_tile.id;
     const DesignStudioController *studio = DesignStudioController::find();
     return studio && studio->selectedWidgetIndex.get() == m_tile.id;
 }
@@ -116,6 +131,10 @@ void WidgetLibararyContainerView::paintEvent(QPaintEvent *)
 
 void WidgetLibararyContainerView::choose()
 {
+    if (m_index) {
+        static_cast<Rx<qint64> *>(m_index.data())->set(m_tile.id);
+        return;
+    }
     if (DesignStudioController *studio = DesignStudioController::find())
         studio->addWidget(m_tile.id);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/core/rx.h"
 #include "app/theme/theme_helper.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +35,9 @@ class WidgetLibararyContainerView : public QWidget
     Q_OBJECT
 public:
     explicit WidgetLibararyContainerView(WidgetLibararyContainer tile, QWidget *parent = nullptr);
+    // A tile of another designer's palette: framed while its id is `index`, which a tap sets.
+    WidgetLibararyContainerView(WidgetLibararyContainer tile, Rx<qint64> *index,
+                                QWidget *parent = nullptr);
 
     const WidgetLibararyContainer &tile() const { return m_tile; }
     bool isSelected() const;
@@ -47,4 +52,5 @@ private:
     void choose();
 
     WidgetLibararyContainer m_tile;
+    QPointer<RxBase> m_index;
 };

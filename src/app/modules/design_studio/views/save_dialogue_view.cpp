@@ -92,59 +92,98 @@ CustomDropDownList::Options choiceOf(const QString &value)
 
 } // namespace
 
+SettingsHost settingsHostOf(StudioController *studio)
+{
+    SettingsHost host;
+    if (!studio)
+        return host;
+    QPointer<StudioController> guard(studio);
+    host.owner = studio;
+    host.templateModel = &studio->templateModel;
+    host.isEdit = &studio->isEdit;
+    host.locations = &studio->locationItems;
+    host.editTemplate = [guard](const std::function<void(TemplateModel &)> &edit, bool publish) {
+        if (guard)
+            guard->editTemplate(edit, publish);
+    };
+    host.save = [guard]() -> QCoro::Task<> { return guard->saveButtonHandler(); };
+    host.deleteTemplate = [guard](QString id) -> QCoro::Task<> {
+        return guard->templateDeleteHandler(std::move(id));
+    };
+    return host;
+}
+
 SaveDialogueView::SaveDialogueView(StudioController *studio, QWidget *parent)
+    : SaveDialogueView(settingsHostOf(studio), parent)
+{}
+
+SaveDialogueView::SaveDialogueView(SettingsHost host, QWidget *parent)
     : QWidget(parent)
-    , m_studio(studio)
+    , m_host(std::move(host))
 {
     setObjectName(u"saveDialogueView"_s);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(10);
-    if (studio) {
+    if (m_host.alive()) {
         // Rebuilt after the change that asked for it has finished, never inside its own handler.
-        connect(&studio->templateModel, &RxBase::changed, this,
+        connect(m_host.templateModel, &RxBase::changed, this,
                 [this] { QTimer::singleShot(0, this, &SaveDialogueView::rebuild); });
-        connect(&studio->isEdit, &RxBase::changed, this, &SaveDialogueView::rebuild);
+        connect(m_host.isEdit, &RxBase::changed, this, &SaveDialogueView::rebuild);
     }
     rebuild();
 }
 
 bool SaveDialogueView::validate()
 {
-    if (!m_studio)
+    if (!m_host.alive())
         return false;
-    const QString title = m_studio->templateModel.get().title.value_or(QString()).trimmed();
+    const QString title = m_host.templateModel->get().title.value_or(QString()).trimmed();
     if (m_title)
         m_title->setErrorText(title.isEmpty() ? u"Design Name is required"_s : QString());
     return !title.isEmpty();
 }
 
-void SaveDialogueView::rebuild()
+namespace {
+
+// Empties a layout and the rows nested in it: their fields are this form's children, which a
+// deleted row layout would leave standing where they were.
+void clearForm(QLayout *layout)
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
             w->deleteLater();
-        else if (QLayout *l = item->layout())
-            delete l;
+        } else if (QLayout *nested = item->layout()) {
+            clearForm(nested);
+        }
+        // A nested layout is its own item: deleted once, here.
         delete item;
     }
-    if (!m_studio)
+}
+
+} // namespace
+
+void SaveDialogueView::rebuild()
+{
+    clearForm(m_column);
+    if (!m_host.alive())
         return;
-    QPointer<StudioController> studio = m_studio;
-    const TemplateModel t = studio->templateModel.get();
+    const SettingsHost host = m_host;
+    const TemplateModel t = host.templateModel->get();
     const QString type = t.type.value_or(QString());
     const QString format = t.pageFormat.value_or(QString());
 
-    const auto field = [studio](const QString &caption, const QString &initial, bool number,
-                                Field write) {
-        auto *f = new CustomTextField({.title = caption,
-                                       .initvalue = initial,
-                                       .isNumberOnly = number,
-                                       .onChanged = [studio, write](const QString &text) {
-                                           if (studio)
-                                               studio->editTemplate(
-                                                   [&](TemplateModel &m) { write(m, text); });
-                                       }});
+    const auto field = [host](const QString &caption, const QString &initial, bool number,
+                              Field write) {
+        auto *f = new CustomTextField(
+            {.title = caption,
+             .initvalue = initial,
+             .isNumberOnly = number,
+             .onChanged = [host, write](const QString &text) {
+                 if (host.alive())
+                     host.editTemplate([&](TemplateModel &m) { write(m, text); }, false);
+             }});
         f->setObjectName(caption);
         return f;
     };
@@ -157,14 +196,14 @@ void SaveDialogueView::rebuild()
             row->addStretch(1);
         m_column->addLayout(row);
     };
-    const auto box = [studio](const QString &caption, bool checked,
-                              std::function<void(TemplateModel &, bool)> write) {
+    const auto box = [host](const QString &caption, bool checked,
+                            std::function<void(TemplateModel &, bool)> write) {
         auto *check = new QCheckBox(caption);
         check->setObjectName(caption);
         check->setChecked(checked);
-        QObject::connect(check, &QCheckBox::toggled, check, [studio, write](bool on) {
-            if (studio)
-                studio->editTemplate([&](TemplateModel &m) { write(m, on); }, true);
+        QObject::connect(check, &QCheckBox::toggled, check, [host, write](bool on) {
+            if (host.alive())
+                host.editTemplate([&](TemplateModel &m) { write(m, on); }, true);
         });
         return check;
     };
@@ -223,30 +262,30 @@ void SaveDialogueView::rebuild()
 
     auto *formats = new CustomDropDownList(
         u"Page Format"_s, itemsOf(formatsFor(type)),
-        [studio](const QString &value, QWidget *) {
-            if (studio)
-                studio->editTemplate([&](TemplateModel &m) { m.pageFormat = value; }, true);
+        [host](const QString &value, QWidget *) {
+            if (host.alive())
+                host.editTemplate([&](TemplateModel &m) { m.pageFormat = value; }, true);
         },
         choiceOf(format));
     formats->setObjectName(u"Page Format"_s);
     auto *locations = new QPushButton(u"Locations"_s);
     locations->setObjectName(u"Locations"_s);
     locations->setFixedHeight(32);
-    connect(locations, &QPushButton::clicked, this, [studio] {
-        if (!studio)
+    connect(locations, &QPushButton::clicked, this, [host] {
+        if (!host.alive())
             return;
         QList<MultiSelectItem> items;
-        for (const QString &id : studio->templateModel.get().locations)
+        for (const QString &id : host.templateModel->get().locations)
             items.append({id, boost::json::value(codec::toJsonString(id))});
-        studio->locationItems.assign(items);
-        showMultiLocationFilter(studio->locationItems, [studio] {
-            if (!studio)
+        host.locations->assign(items);
+        showMultiLocationFilter(*host.locations, [host] {
+            if (!host.alive())
                 return;
             QList<QString> ids;
-            for (const MultiSelectItem &item : studio->locationItems.get())
+            for (const MultiSelectItem &item : host.locations->get())
                 ids.append(item.value.is_string() ? codec::toQString(item.value.get_string())
                                                   : QString());
-            studio->editTemplate([&ids](TemplateModel &m) { m.locations = ids; });
+            host.editTemplate([&ids](TemplateModel &m) { m.locations = ids; }, false);
         });
     });
     line({new FormChildWithTitle(formats, u"Page Format"_s),
@@ -256,9 +295,9 @@ void SaveDialogueView::rebuild()
         u"Assigned To"_s,
         itemsOf(
             {QString(), u"Final"_s, u"Quotation"_s, u"Draft"_s, u"Credit Note"_s, u"Debit Note"_s}),
-        [studio](const QString &value, QWidget *) {
-            if (studio)
-                studio->editTemplate([&](TemplateModel &m) { m.subType = value; }, true);
+        [host](const QString &value, QWidget *) {
+            if (host.alive())
+                host.editTemplate([&](TemplateModel &m) { m.subType = value; }, true);
         },
         choiceOf(t.subType.value_or(QString())));
     assigned->setObjectName(u"Assigned To"_s);
@@ -268,24 +307,22 @@ void SaveDialogueView::rebuild()
           box(u"Private"_s, t.isPrivate.value_or(false),
               [](TemplateModel &m, bool on) { m.isPrivate = on; })});
 
-    if (studio->isEdit.get()) {
+    if (host.isEdit->get()) {
         auto *divider = new QFrame;
         divider->setFrameShape(QFrame::HLine);
         m_column->addWidget(divider);
         auto *remove = new QPushButton(u"Delete"_s);
         remove->setObjectName(u"deleteTemplate"_s);
-        connect(remove, &QPushButton::clicked, this, [this, studio] {
-            startTask([](QPointer<StudioController> studio,
-                         QPointer<SaveDialogueView> view) -> QCoro::Task<> {
+        connect(remove, &QPushButton::clicked, this, [this, host] {
+            startTask([](SettingsHost host, QPointer<SaveDialogueView> view) -> QCoro::Task<> {
                 const bool yes =
                     co_await alertBox(u"Do you really want to delete this template?"_s);
-                if (!yes || !studio)
+                if (!yes || !host.alive())
                     co_return;
-                startTask(studio->templateDeleteHandler(
-                    studio->templateModel.get().id.value_or(QString())));
+                startTask(host.deleteTemplate(host.templateModel->get().id.value_or(QString())));
                 if (view)
                     CustomDialogue::closeWith(view, QVariant());
-            }(studio, QPointer(this)));
+            }(host, QPointer(this)));
         });
         m_column->addLayout(
             ui::row({ui::stretch(), new CustomText(u"Do you want to delete?"_s), remove}));
@@ -295,17 +332,22 @@ void SaveDialogueView::rebuild()
 
 void showDesignSettings(StudioController *studio, QWidget *context)
 {
-    auto *view = new SaveDialogueView(studio);
+    showDesignSettings(settingsHostOf(studio), context);
+}
+
+void showDesignSettings(SettingsHost host, QWidget *context)
+{
+    auto *view = new SaveDialogueView(host);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(view);
     DialogFrame::show(u"Design Settings"_s, scroll,
-                      DialogFrame::atOnce([studio = QPointer(studio), view = QPointer(view)] {
-                          if (!studio || !view || !view->validate())
+                      DialogFrame::atOnce([host, view = QPointer(view)] {
+                          if (!host.alive() || !view || !view->validate())
                               return false;
                           // The dialog closes at once; the save's message follows its answer.
-                          startTask(studio->saveButtonHandler());
+                          startTask(host.save());
                           return true;
                       }),
                       {.dockedRight = true}, context);

@@ -1,14 +1,37 @@
 #pragma once
 
+#include "app/core/rx.h"
+#include "app/data/models/multi_select_item.h"
+#include "app/data/models/template_model.h"
 #include "app/widgets/custom_text_field.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QVBoxLayout;
 class StudioController;
 
 namespace design_studio {
+
+// What the settings read and change of the designer that shows them (either designer's
+// template settings are the same form): its template, whether it edits a stored one, the
+// locations' picker list, and its template edit, save and deletion. Held by a guarded owner:
+// a designer gone leaves the form inert.
+struct SettingsHost
+{
+    QPointer<QObject> owner;
+    Rx<TemplateModel> *templateModel = nullptr;
+    Rx<bool> *isEdit = nullptr;
+    RxList<MultiSelectItem> *locations = nullptr;
+    std::function<void(const std::function<void(TemplateModel &)> &, bool)> editTemplate;
+    std::function<QCoro::Task<>()> save;
+    std::function<QCoro::Task<>(QString)> deleteTemplate;
+
+    bool alive() const { return !owner.isNull(); }
+};
 
 // "Design Settings": the template's own settings, each written into the studio's template as
 // it changes. The choices and boxes rebuild it at once (a roll format shows its paddings); an
@@ -18,6 +41,7 @@ class SaveDialogueView : public QWidget
     Q_OBJECT
 public:
     explicit SaveDialogueView(StudioController *studio, QWidget *parent = nullptr);
+    explicit SaveDialogueView(SettingsHost host, QWidget *parent = nullptr);
 
     // The name is needed: an empty one is refused under its field and nothing is sent.
     bool validate();
@@ -25,12 +49,15 @@ public:
     void rebuild();
 
 private:
-    QPointer<StudioController> m_studio;
+    SettingsHost m_host;
     QVBoxLayout *m_column = nullptr;
     QPointer<CustomTextField> m_title;
 };
 
-// Opens the settings beside the studio; its "Save" saves the template and closes them.
+SettingsHost settingsHostOf(StudioController *studio);
+
+// Opens the settings beside the designer; its "Save" saves the template and closes them.
 void showDesignSettings(StudioController *studio, QWidget *context);
+void showDesignSettings(SettingsHost host, QWidget *context);
 
 } // namespace design_studio

@@ -1,0 +1,641 @@
+#include "app/modules/invoice_studio/views/design_canvas.h"
+
+#include "app/helpers/design_studio/utils/design_studio_widgets.h"
+#include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
+#include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/page_edit_view.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_text_field.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/option_menu.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace invoice_studio {
+
+namespace {
+
+constexpr int cardHeight = 30;
+constexpr int handleWidth = 24;
+
+QPushButton *smallButton(const QString &text, const QString &name)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QColor panelColour()
+{
+    return ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor::fromRgba(0xFFEBECF1);
+}
+
+bool neverLit(const std::optional<QString> &type)
+{
+    return type == u"taxTable"_s || type == u"gstPercentageBreakup"_s || type == u"taxSummary"_s;
+}
+
+// A frame of 1 px lines in `colour` along the chosen edges.
+class EdgeFrame : public QWidget
+{
+public:
+    EdgeFrame(QColor colour, Qt::Edges edges)
+        : m_colour(colour)
+        , m_edges(edges)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(m_colour);
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        if (m_edges & Qt::LeftEdge)
+            p.drawLine(r.topLeft(), r.bottomLeft());
+        if (m_edges & Qt::TopEdge)
+            p.drawLine(r.topLeft(), r.topRight());
+        if (m_edges & Qt::BottomEdge)
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+
+private:
+    QColor m_colour;
+    Qt::Edges m_edges;
+};
+
+} // namespace
+
+std::optional<CanvasKind> canvasKindOf(const std::optional<QString> &type)
+{
+    struct Row
+    {
+        const char16_t *type;
+        const char16_t *label;
+        QRgb colour;
+        CanvasKind::Shape shape;
+    };
+    static const Row rows[] = {
+        {u"text", u"Text", 0xFF004DBE, CanvasKind::card},
+        {u"verticalSpace", u"Vertical Space", 0xFF08B3CC, CanvasKind::card},
+        {u"horizontalSpace", u"Horizontal Space", 0xFFC23E9C, CanvasKind::card},
+        {u"row", u"Row", 0xFF08CC87, CanvasKind::list},
+        {u"column", u"Column", 0xFFCC5E2F, CanvasKind::list},
+        {u"container", u"Container", 0xFF6236C2, CanvasKind::single},
+        {u"flexible", u"Flexible", 0xFF93C236, CanvasKind::single},
+        {u"expand", u"Expanded", 0xFF9E9E9E, CanvasKind::expand},
+        {u"table", u"Table", 0xFFC13434, CanvasKind::card},
+        {u"taxTable", u"Tax Table", 0xFFFF3C4B, CanvasKind::card},
+        {u"gstPercentageBreakup", u"GST Breakup (%)", 0xFFFF3C4B, CanvasKind::card},
+        {u"taxSummary", u"Tax Summary", 0xFF690A53, CanvasKind::card},
+        {u"qrcode", u"QR Code", 0xBA43423A, CanvasKind::card},
+        {u"image", u"Image", 0xAB802974, CanvasKind::card},
+        {u"icon", u"Icon", 0xFFD8006F, CanvasKind::card},
+        {u"barcode", u"Barcode", 0xFFD89B00, CanvasKind::card},
+        {u"horizontalLine", u"Horizontal Dash Line", 0xFF682906, CanvasKind::card},
+        {u"priceCode", u"Price Code", 0xFF021938, CanvasKind::card},
+        {u"posColumn", u"Flexible Text", 0xFFCC5E2F, CanvasKind::card},
+        {u"rowV2", u"Row V2", 0xFF1E6901, CanvasKind::card},
+        {u"rotation", u"Rotation", 0xFF047359, CanvasKind::single},
+    };
+    if (!type)
+        return std::nullopt;
+    for (const Row &row : rows) {
+        if (*type == QStringView(row.type))
+            return CanvasKind{QString::fromUtf16(row.label), row.colour, row.shape};
+    }
+    return std::nullopt;
+}
+
+CanvasList::CanvasList(QString parentId, QWidget *parent)
+    : QWidget(parent)
+    , m_parentId(std::move(parentId))
+{
+    setObjectName(u"canvasList"_s);
+    m_items = new QVBoxLayout(this);
+    m_items->setContentsMargins(0, 0, 0, 0);
+    m_items->setSpacing(4);
+}
+
+void CanvasList::addItem(QWidget *item)
+{
+    m_items->addWidget(item);
+}
+
+qsizetype CanvasList::gapAt(int y) const
+{
+    qsizetype gap = 0;
+    for (int i = 0; i < m_items->count(); ++i) {
+        const QWidget *item = m_items->itemAt(i)->widget();
+        if (!item)
+            continue;
+        if (y < item->geometry().center().y())
+            return gap;
+        ++gap;
+    }
+    return gap;
+}
+
+void CanvasList::showGap(qsizetype gap)
+{
+    if (gap == m_gap)
+        return;
+    m_gap = gap;
+    update();
+}
+
+void CanvasList::paintEvent(QPaintEvent *)
+{
+    if (m_gap < 0)
+        return;
+    int y = 0;
+    if (m_gap < m_items->count()) {
+        if (const QWidget *item = m_items->itemAt(int(m_gap))->widget())
+            y = item->geometry().top() - 2;
+    } else if (m_items->count() > 0) {
+        if (const QWidget *item = m_items->itemAt(m_items->count() - 1)->widget())
+            y = item->geometry().bottom() + 2;
+    }
+    QPainter p(this);
+    p.fillRect(QRect(0, std::max(0, y - 1), width(), 3), ThemeHelper::roles().primary);
+}
+
+NodeCard::NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
+                   QString listParentId, qsizetype listIndex, QWidget *parent)
+    : QWidget(parent)
+    , m_designer(designer)
+    , m_id(node.id)
+    , m_listParentId(std::move(listParentId))
+    , m_listIndex(listIndex)
+{
+    const std::optional<CanvasKind> kind = canvasKindOf(node.type);
+    m_label = kind ? kind->label : QString();
+    m_colour = kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray);
+    m_neverLit = neverLit(node.type);
+    m_selected = designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty();
+    setObjectName(u"nodeCard"_s);
+    setAccessibleName(m_label);
+    setFixedHeight(cardHeight);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize NodeCard::sizeHint() const
+{
+    return {200, cardHeight};
+}
+
+QRect NodeCard::handleRect() const
+{
+    return {width() - handleWidth, 0, handleWidth, height()};
+}
+
+QColor NodeCard::cardColour() const
+{
+    if (m_selected && !m_neverLit)
+        return LegacyDesignController::getOnSelectedColor();
+    return panelColour();
+}
+
+void NodeCard::paintEvent(QPaintEvent *)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 6, 6);
+    p.fillPath(frame, cardColour());
+    // The stripe: the leftmost 2 % of the card in the type's colour.
+    p.save();
+    p.setClipPath(frame);
+    p.fillRect(QRectF(0, 0, std::max(3.0, width() * 0.02), height()), m_colour);
+    p.restore();
+    const bool onPrimary = m_selected && !m_neverLit && ThemeHelper::isDark();
+    // The type's glyph: a dot of its colour, ringed where the card takes the primary colour.
+    const QRectF glyph(12, height() / 2.0 - 5, 10, 10);
+    p.setPen(onPrimary ? QPen(roles.onPrimary, 1.5) : Qt::NoPen);
+    p.setBrush(m_colour);
+    p.drawEllipse(glyph);
+    QFont font = p.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(onPrimary ? roles.onPrimary : roles.text);
+    const QRect text = rect().adjusted(30, 0, -handleWidth, 0);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               p.fontMetrics().elidedText(m_label, Qt::ElideRight, text.width()));
+    // The drag handle: two columns of three dots, grey at half strength.
+    QColor dots = onPrimary ? roles.onPrimary : QColor(Qt::gray);
+    dots.setAlphaF(0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dots);
+    const QRect h = handleRect();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 2; ++col)
+            p.drawEllipse(QPointF(h.center().x() - 3 + col * 6, h.center().y() - 6 + row * 6), 1.6,
+                          1.6);
+    }
+}
+
+bool onPointerDown(LegacyDesignController *designer, QMouseEvent *event, const QString &nodeId,
+                   QWidget *context)
+{
+    // A mouse's secondary button alone; a touch, a pen or any other button opens nothing.
+    if (!designer || event->buttons() != Qt::RightButton ||
+        event->device()->type() != QInputDevice::DeviceType::Mouse)
+        return false;
+    const TemplateWidgetModel *node = designer->nodeById(nodeId);
+    if (!node)
+        return false;
+    QPointer<LegacyDesignController> guard(designer);
+    QList<MenuOption> options{{u"Copy"_s, {}, [guard, nodeId] {
+                                   if (guard)
+                                       guard->copyNode(nodeId);
+                               }}};
+    if (designer->pasteOptionActive(*node)) {
+        options.append({u"Paste"_s, {}, [guard, nodeId] {
+                            if (guard)
+                                guard->pasteInto(nodeId);
+                        }});
+    }
+    openOptionMenuAt(context, event->globalPosition().toPoint(), options);
+    return true;
+}
+
+void NodeCard::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_designer)
+        return;
+    m_pressAt = event->position().toPoint();
+    m_pressOnHandle = handleRect().contains(m_pressAt);
+    // The menu selects nothing.
+    if (onPointerDown(m_designer, event, m_id, this))
+        return;
+    if (event->button() == Qt::LeftButton && !m_pressOnHandle)
+        QTimer::singleShot(0, m_designer, [designer = m_designer, id = m_id] {
+            if (designer)
+                designer->selectNode(id);
+        });
+}
+
+CanvasList *NodeCard::ownList() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *list = qobject_cast<CanvasList *>(w); list && list->parentId() == m_listParentId)
+            return list;
+    }
+    return nullptr;
+}
+
+void NodeCard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressOnHandle || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (!m_dragging && (event->position().toPoint() - m_pressAt).manhattanLength() <
+                           QApplication::startDragDistance())
+        return;
+    // The press holds the mouse: the move and the release come here wherever they happen.
+    m_dragging = true;
+    setCursor(Qt::ClosedHandCursor);
+    if (CanvasList *list = ownList())
+        list->showGap(list->gapAt(list->mapFromGlobal(event->globalPosition().toPoint()).y()));
+}
+
+void NodeCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool dragged = m_dragging;
+    m_dragging = false;
+    m_pressOnHandle = false;
+    setCursor(Qt::PointingHandCursor);
+    CanvasList *list = dragged ? ownList() : nullptr;
+    if (!list || !m_designer || event->button() != Qt::LeftButton)
+        return;
+    list->showGap(-1);
+    const qsizetype gap = list->gapAt(list->mapFromGlobal(event->globalPosition().toPoint()).y());
+    // The canvas is drawn again by the move; this card goes with it.
+    QTimer::singleShot(
+        0, m_designer,
+        [designer = m_designer, parentId = m_listParentId, index = m_listIndex, gap] {
+            if (designer)
+                designer->dragIndexHandler(parentId, index, gap);
+        });
+}
+
+namespace {
+
+// The expand panel takes a secondary click anywhere on it for its menu.
+class ExpandPanel : public EdgeFrame
+{
+public:
+    ExpandPanel(LegacyDesignController *designer, QString id)
+        : EdgeFrame(QColor(158, 158, 158, 128), Qt::LeftEdge)
+        , m_designer(designer)
+        , m_id(std::move(id))
+    {
+        setObjectName(u"expandPanel"_s);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!onPointerDown(m_designer, event, m_id, this))
+            EdgeFrame::mousePressEvent(event);
+    }
+
+private:
+    QPointer<LegacyDesignController> m_designer;
+    QString m_id;
+};
+
+} // namespace
+
+DesignCanvas::DesignCanvas(LegacyDesignController *designer, QWidget *parent)
+    : QWidget(parent)
+    , m_designer(designer)
+{
+    setObjectName(u"designCanvas"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(8);
+    column->addWidget(new CustomText(u"Widgets tree"_s, CustomText::style(14, 600)));
+
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(u"canvasScroll"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_scroll, 1);
+
+    auto *save = smallButton(u"Save"_s, u"studioSave"_s);
+    save->setProperty("role", u"primary"_s);
+    auto *preview = smallButton(u"Preview"_s, u"studioPreview"_s);
+    for (QPushButton *b : {save, preview})
+        b->setFixedHeight(60);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(save, 1);
+    buttons->addWidget(preview, 1);
+    column->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(); });
+    connect(preview, &QPushButton::clicked, this, [this] {
+        if (!m_designer)
+            return;
+        startTask(m_designer->getData());
+        m_designer->templateModel.refresh();
+    });
+
+    // Several changes of one step (an add, its index reset) draw the canvas once.
+    m_rebuild.setSingleShot(true);
+    m_rebuild.setInterval(0);
+    connect(&m_rebuild, &QTimer::timeout, this, &DesignCanvas::rebuild);
+    if (designer) {
+        connect(&designer->templateModel, &RxBase::changed, &m_rebuild,
+                qOverload<>(&QTimer::start));
+        connect(&designer->selectedWidget, &RxBase::changed, &m_rebuild,
+                qOverload<>(&QTimer::start));
+    }
+    rebuild();
+}
+
+NodeCard *DesignCanvas::cardOf(const QString &id) const
+{
+    for (NodeCard *card : m_host->findChildren<NodeCard *>()) {
+        if (card->nodeId() == id)
+            return card;
+    }
+    return nullptr;
+}
+
+void DesignCanvas::setExpanded(const QString &id, bool expanded)
+{
+    if (expanded)
+        m_expanded.insert(id);
+    else
+        m_expanded.remove(id);
+    rebuild();
+}
+
+void DesignCanvas::rebuild()
+{
+    m_rebuild.stop();
+    // The new outline is made off screen and shown whole.
+    const int scrolled = m_host ? m_scroll->verticalScrollBar()->value() : 0;
+    if (QWidget *old = m_scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_host = new QWidget;
+    auto *hostLayout = new QVBoxLayout(m_host);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->setSpacing(6);
+    m_root = new CanvasList(QString());
+    m_root->setObjectName(u"rootNodes"_s);
+    if (m_designer) {
+        const QList<TemplateWidgetModel> &roots = m_designer->templateModel.get().widgetLines;
+        for (qsizetype i = 0; i < roots.size(); ++i)
+            m_root->addItem(itemFor(roots.at(i), QString(), i));
+    }
+    hostLayout->addWidget(m_root);
+    auto *add = smallButton(u"ADD NEW"_s, u"rootAddNew"_s);
+    add->setIcon(QIcon(u":/assets/icons/plus.svg"_s));
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (m_designer)
+            showAddDialog(m_designer, QString(), this);
+    });
+    hostLayout->addWidget(add, 0, Qt::AlignLeft);
+    hostLayout->addStretch(1);
+    m_scroll->setWidget(m_host);
+    m_scroll->verticalScrollBar()->setValue(scrolled);
+}
+
+QWidget *DesignCanvas::buttonsFor(const TemplateWidgetModel &node, bool withAdd)
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->addStretch(1);
+    auto *remove = smallButton(u"Remove"_s, u"nodeRemove"_s);
+    const QString id = node.id;
+    connect(remove, &QPushButton::clicked, this, [this, id] {
+        if (m_designer)
+            askRemove(m_designer, id, this);
+    });
+    row->addWidget(remove);
+    if (withAdd) {
+        auto *add = smallButton(u"ADD NEW"_s, u"nodeAddNew"_s);
+        connect(add, &QPushButton::clicked, this, [this, id] {
+            if (m_designer)
+                showAddDialog(m_designer, id, this);
+        });
+        row->addWidget(add);
+    }
+    return bar;
+}
+
+QWidget *DesignCanvas::expandPanel(const TemplateWidgetModel &node)
+{
+    auto *panel = new ExpandPanel(m_designer, node.id);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(8, 2, 0, 2);
+    column->setSpacing(4);
+    const bool open = m_expanded.contains(node.id);
+    auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Expanded"_s, u"expandedSection"_s);
+    toggle->setFlat(true);
+    const QString id = node.id;
+    connect(toggle, &QPushButton::clicked, this, [this, id, open] {
+        QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
+    });
+    column->addWidget(toggle, 0, Qt::AlignLeft);
+    if (open) {
+        QPointer<LegacyDesignController> designer = m_designer;
+        auto *flex = new CustomTextField(
+            {.title = u"Flex"_s,
+             .initvalue = QString::number(node.flex.value_or(1)),
+             .isNumberOnly = true,
+             .onChanged = [designer, id](const QString &text) {
+                 bool ok = false;
+                 const qint64 value = text.toLongLong(&ok);
+                 // A text that is no whole number keeps the flex; the outline stays as drawn.
+                 if (!ok || !designer)
+                     return;
+                 const QSignalBlocker quiet(&designer->templateModel);
+                 designer->editNode(id, [value](TemplateWidgetModel &n) { n.flex = value; });
+             }});
+        flex->setObjectName(u"Flex"_s);
+        column->addWidget(flex);
+        // The child's own panel, where its page panel is built.
+        if (!node.children.isEmpty() && m_designer) {
+            const QString childId = node.children.first().id;
+            const auto onTitle = [designer, childId](const QString &title) {
+                if (!designer)
+                    return;
+                const QSignalBlocker quiet(&designer->templateModel);
+                designer->editNode(childId, [&title](TemplateWidgetModel &n) { n.title = title; });
+            };
+            const TemplateWidgetModel &child = node.children.first();
+            QWidget *panel = m_designer->isReceipt()
+                                 ? getEditPosWidgetFromJson(child, m_designer, onTitle)
+                                 : getEditWidgetFromJson(child, m_designer, onTitle);
+            if (panel)
+                column->addWidget(panel);
+        }
+        column->addWidget(buttonsFor(node, node.children.isEmpty()));
+    }
+    return panel;
+}
+
+QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &listParentId,
+                               qsizetype index)
+{
+    const std::optional<CanvasKind> kind = canvasKindOf(node.type);
+    // A type the canvas does not draw stays in the template untouched but takes no room.
+    if (!kind) {
+        auto *none = new QWidget;
+        none->setObjectName(u"unknownNode"_s);
+        none->setFixedHeight(0);
+        return none;
+    }
+    if (kind->shape == CanvasKind::expand)
+        return expandPanel(node);
+    auto *card = new NodeCard(m_designer, node, listParentId, index);
+    if (kind->shape == CanvasKind::card)
+        return card;
+    const QColor colour = QColor::fromRgba(kind->colour);
+    auto *item = new EdgeFrame(colour, kind->shape == CanvasKind::list
+                                           ? Qt::Edges(Qt::LeftEdge)
+                                           : Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    item->setObjectName(u"canvasPanel"_s);
+    auto *column = new QVBoxLayout(item);
+    column->setContentsMargins(1, 1, 0, 1);
+    column->setSpacing(2);
+    column->addWidget(card);
+    if (kind->shape == CanvasKind::list) {
+        const bool open = m_expanded.contains(node.id);
+        auto *toggle = smallButton((open ? u"▾ "_s : u"▸ "_s) + u"Childrens"_s, u"childrens"_s);
+        toggle->setFlat(true);
+        const QString id = node.id;
+        connect(toggle, &QPushButton::clicked, this, [this, id, open] {
+            QTimer::singleShot(0, this, [this, id, open] { setExpanded(id, !open); });
+        });
+        column->addWidget(toggle, 0, Qt::AlignLeft);
+        if (open) {
+            auto *list = new CanvasList(node.id);
+            auto *inner = new QVBoxLayout;
+            inner->setContentsMargins(12, 0, 0, 0);
+            for (qsizetype i = 0; i < node.children.size(); ++i)
+                list->addItem(itemFor(node.children.at(i), node.id, i));
+            inner->addWidget(list);
+            column->addLayout(inner);
+            column->addWidget(buttonsFor(node, true));
+        }
+        return item;
+    }
+    // The one child sits in no list of its own: its handle moves this node.
+    if (!node.children.isEmpty()) {
+        auto *inner = new QVBoxLayout;
+        inner->setContentsMargins(8, 0, 0, 0);
+        inner->addWidget(itemFor(node.children.first(), listParentId, index));
+        column->addLayout(inner);
+    }
+    column->addWidget(buttonsFor(node, node.children.isEmpty()));
+    return item;
+}
+
+void DesignCanvas::showAddDialog(LegacyDesignController *designer, const QString &parentId,
+                                 QWidget *context)
+{
+    const TemplateWidgetModel *parent = parentId.isEmpty() ? nullptr : designer->nodeById(parentId);
+    const bool row = parent && parent->type == u"row"_s;
+    // A receipt's top level takes receipt nodes, its rows flexible texts; every other place the
+    // page's nodes.
+    const bool receipt = designer->isReceipt();
+    const bool receiptNode = receipt && (parentId.isEmpty() || row);
+    const QList<WidgetLibararyContainer> &tiles =
+        !receipt
+            ? nodeLibrary()
+            : (parentId.isEmpty() ? posNodeLibrary() : (row ? posColumnLibrary() : nodeLibrary()));
+    auto *body = new QWidget;
+    auto *grid = new QGridLayout(body);
+    grid->setSpacing(10);
+    constexpr int perRow = 4;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        grid->addWidget(
+            new WidgetLibararyContainerView(tiles.at(i), &designer->selectedLibraryIndex),
+            int(i / perRow), int(i % perRow));
+    DialogFrame::show(row ? u"Add New Item"_s : u"Add new item"_s, body,
+                      DialogFrame::atOnce([designer = QPointer(designer), parentId, receiptNode] {
+                          // The root's additions are drawn at once; a child waits for "Preview".
+                          if (designer)
+                              designer->addNode(parentId, receiptNode, parentId.isEmpty());
+                          return true;
+                      }),
+                      {.width = 520, .saveTitle = u"Add"_s}, context);
+}
+
+void DesignCanvas::askRemove(LegacyDesignController *designer, const QString &id, QWidget *context)
+{
+    const TemplateWidgetModel *node = designer->nodeById(id);
+    if (!node)
+        return;
+    // Every kind asks, the expand node too: one slip would lose a whole section.
+    const QString question =
+        u"Do you really want to delete "_s + node->type.value_or(QString()) + u"?"_s;
+    startTask([](QPointer<LegacyDesignController> designer, QString id, QString question,
+                 QPointer<QWidget> context) -> QCoro::Task<> {
+        const bool yes = co_await alertBox(question, ConfirmType::general, context);
+        if (yes && designer)
+            designer->deleteWidget(id);
+    }(QPointer(designer), id, question, QPointer(context)));
+}
+
+} // namespace invoice_studio

@@ -1,0 +1,267 @@
+#include "app/modules/invoice_studio/views/invoice_studio_view.h"
+
+#include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/template_helper/preview_node_renderer.h"
+#include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
+#include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
+#include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/page_edit_view.h"
+#include "app/modules/invoice_studio/views/design_canvas.h"
+#include "app/modules/invoice_studio/views/design_settings_view.h"
+#include "app/routes/page_stack.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/start_task.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/preview/preview_view.h"
+#include "app/widgets/skelton_container.h"
+#include "app/widgets/view_pills.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace invoice_studio {
+
+AppDesign::AppDesign(LegacyDesignController *designer, QWidget *parent)
+    : QWidget(parent)
+    , m_designer(designer)
+{
+    setObjectName(u"appDesign"_s);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    if (designer) {
+        rx::observe(this, {&designer->isRefreshing, &designer->selectedWidget},
+                    [this] { rebuild(); });
+    }
+    rebuild();
+}
+
+void AppDesign::rebuild()
+{
+    while (QLayoutItem *item = m_column->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    m_placeholder = m_designer && m_designer->isRefreshing.get();
+    if (m_placeholder) {
+        // The placeholder card where the panel will stand, so the new node's panel is built
+        // afresh.
+        m_column->addWidget(new SkeltonContainer);
+        m_column->addStretch(1);
+        return;
+    }
+    if (!m_designer || m_designer->selectedWidget.get().id.isEmpty()) {
+        m_column->addWidget(new CustomText(u"Select a widget in the tree or the preview"_s,
+                                           CustomText::style(13, 400)));
+        m_column->addStretch(1);
+        return;
+    }
+    const TemplateWidgetModel &node = m_designer->selectedWidget.get();
+    {
+        QPointer<LegacyDesignController> designer = m_designer;
+        // The title typed shows in the outline at once; the panel stays, keeping the focus.
+        const auto onTitle = [designer](const QString &title) {
+            if (!designer)
+                return;
+            {
+                const QSignalBlocker quietTemplate(&designer->templateModel);
+                const QSignalBlocker quietSelection(&designer->selectedWidget);
+                designer->editNode(designer->selectedWidget.get().id,
+                                   [&title](TemplateWidgetModel &n) { n.title = title; });
+            }
+            designer->templateModel.refresh();
+        };
+        QWidget *panel = m_designer->isReceipt()
+                             ? getEditPosWidgetFromJson(node, m_designer, onTitle)
+                             : getEditWidgetFromJson(node, m_designer, onTitle);
+        if (panel) {
+            m_column->addWidget(panel);
+            m_column->addStretch(1);
+            return;
+        }
+    }
+    const std::optional<CanvasKind> kind = canvasKindOf(node.type);
+    auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
+                                 CustomText::style(15, 600));
+    title->setObjectName(u"panelTitle"_s);
+    m_column->addWidget(title);
+    m_column->addStretch(1);
+}
+
+} // namespace invoice_studio
+
+using namespace invoice_studio;
+
+InvoiceStudioView::InvoiceStudioView(QWidget *parent)
+    : ScreenBase(u"Design Studio"_s, parent)
+{
+    setObjectName(u"invoiceStudioView"_s);
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_studio = controller<InvoiceStudioController>();
+    // The designer lives as long as the screen: the previews and panels find it by its
+    // interface, and it reads the route's arguments once, now.
+    if (!Container::isRegistered<InvoiceController>()) {
+        Container::put<InvoiceController>(
+            new LegacyDesignController(PageStack::arguments(routes::invoiceStudio)));
+        m_ownsDesigner = true;
+    }
+    m_designer = static_cast<LegacyDesignController *>(InvoiceController::find());
+
+    m_tabs = new ViewPills({u"PDF"_s, u"Edit"_s}, 0, [this](int index) {
+        if (m_studio)
+            m_studio->selectedTab.set(index);
+        if (m_designer)
+            m_designer->isPdfView.set(index == 0);
+    });
+    m_tabs->setObjectName(u"studioTabs"_s);
+    addTrailing(ui::widget(ui::row({m_tabs}, 0), QMargins(8, 8, 8, 8)));
+
+    m_split = new QSplitter(Qt::Horizontal);
+    m_split->setObjectName(u"studioSplit"_s);
+    m_split->setHandleWidth(4);
+    m_split->setChildrenCollapsible(false);
+
+    m_canvas = new DesignCanvas(m_designer);
+    m_split->addWidget(m_canvas);
+
+    m_centre = new QWidget;
+    auto *centre = new QGridLayout(m_centre);
+    centre->setContentsMargins(0, 0, 0, 0);
+    m_middle = new QStackedWidget;
+    m_middle->setObjectName(u"studioMiddle"_s);
+    m_pdfHost = new QWidget;
+    m_pdfHost->setLayout(new QVBoxLayout);
+    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
+    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
+    m_notSupported->setAlignment(Qt::AlignCenter);
+    m_pane = new preview::Pane;
+    m_pane->setObjectName(u"studioPreview"_s);
+    m_interaction = new LegacyDesignerPreview(this);
+    m_middle->addWidget(m_pdfHost);
+    m_middle->addWidget(m_notSupported);
+    m_middle->addWidget(m_pane);
+    centre->addWidget(m_middle, 0, 0);
+    // The test print: the last render on the printers marked for invoices.
+    m_print = new QPushButton;
+    m_print->setObjectName(u"studioPrint"_s);
+    m_print->setToolTip(u"Print"_s);
+    m_print->setAccessibleName(u"Print"_s);
+    m_print->setIcon(QIcon(u":/assets/icons/print.svg"_s));
+    m_print->setIconSize(QSize(22, 22));
+    m_print->setFixedSize(44, 44);
+    m_print->setCursor(Qt::PointingHandCursor);
+    m_print->setStyleSheet(
+        u"QPushButton { background: %1; border: none; border-radius: 6px; }"_s.arg(
+            ThemeHelper::roles().success.name()));
+    // 10 px from the pane's bottom-left corner, over the document.
+    auto *printPlace = ui::widget(ui::row({m_print}, 0), QMargins(10, 10, 10, 10));
+    centre->addWidget(printPlace, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        if (m_designer)
+            startTask(m_designer->printTest());
+    });
+    m_split->addWidget(m_centre);
+
+    auto *right = new QScrollArea;
+    right->setObjectName(u"propertiesPane"_s);
+    right->setWidgetResizable(true);
+    right->setFrameShape(QFrame::NoFrame);
+    auto *rightBody = new QWidget;
+    auto *rightColumn = new QVBoxLayout(rightBody);
+    rightColumn->setContentsMargins(8, 10, 8, 10);
+    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
+    m_properties = new AppDesign(m_designer);
+    rightColumn->addWidget(m_properties);
+    rightColumn->addStretch(1);
+    right->setWidget(rightBody);
+    m_split->addWidget(right);
+    m_split->setStretchFactor(0, 3);
+    m_split->setStretchFactor(1, 4);
+    m_split->setStretchFactor(2, 3);
+    m_split->setSizes({300, 400, 300});
+    setBody(m_split);
+
+    setBackHandler([this] { leave(); });
+    if (!m_designer || !m_studio)
+        return;
+    connect(m_canvas, &DesignCanvas::saveRequested, this,
+            [this] { showDesignSettings(m_designer, this); });
+    rx::observe(this, {&m_studio->selectedTab, &m_designer->templateModel},
+                [this] { showMiddle(); });
+    rx::observe(this, {&m_designer->pdfBytes}, [this] { showPdf(); });
+    rx::observe(this, {&m_designer->previewItems}, [this] {
+        m_pane->setPages(m_designer->previewItems.get(),
+                         static_cast<preview::Interaction *>(m_interaction));
+    });
+    showMiddle();
+    startTask(m_designer->getTemplateInit());
+}
+
+InvoiceStudioView::~InvoiceStudioView()
+{
+    // The designer goes with its screen, unless its page's scope took it already.
+    if (m_ownsDesigner && m_designer && InvoiceController::find() == m_designer)
+        Container::remove<InvoiceController>(QString(), true);
+}
+
+QWidget *InvoiceStudioView::middleShown() const
+{
+    return m_middle->currentWidget();
+}
+
+void InvoiceStudioView::showMiddle()
+{
+    const qint64 tab = m_studio->selectedTab.get();
+    m_tabs->setSelectedIndex(int(tab));
+    if (tab == 1)
+        m_middle->setCurrentWidget(m_pane);
+    else if (m_designer->isReceipt())
+        m_middle->setCurrentWidget(m_notSupported);
+    else
+        m_middle->setCurrentWidget(m_pdfHost);
+}
+
+void InvoiceStudioView::showPdf()
+{
+    QLayout *layout = m_pdfHost->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    const QByteArray &pdf = m_designer->pdfBytes.get();
+    // The initial eight zero bytes are no document yet.
+    if (!pdf.isEmpty() && pdf != QByteArray(8, '\0'))
+        layout->addWidget(new PdfPreviewCommon(pdf, QString(), false));
+}
+
+void InvoiceStudioView::leave()
+{
+    if (!m_designer || !m_designer->hasUnsavedChanges()) {
+        navigateBack(this);
+        return;
+    }
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    startTask([](QPointer<InvoiceStudioView> view) -> QCoro::Task<> {
+        const bool yes =
+            co_await alertBox(u"Leave without saving the changes?"_s, ConfirmType::general, view);
+        if (!view)
+            co_return;
+        view->m_leaving = false;
+        if (yes)
+            navigateBack(view);
+    }(QPointer(this)));
+}
