@@ -276,6 +276,73 @@ private Q_SLOTS:
         QVERIFY(!page->fieldLabels().contains(u"Account"_s));
     }
 
+    // A kept block whose key stays is the same widget after a rebuild, not made again, shown
+    // with the new build and still reporting its fields; a changed key, a block the build no
+    // longer adds and a crossing of 768 make it again (the old one goes).
+    void keptBlocksFollowTheirKeys()
+    {
+        QByteArray noteKey = "n1";
+        bool withNote = true;
+        QString noteText = u"Call first"_s;
+        int made = 0;
+        DetailPage page(u"Sheet"_s);
+        page.setBuilder([&](DetailPage &p, bool small) {
+            p.addKeptBlock(small ? "head-small" : "head", [&] {
+                ++made;
+                return p.fieldsCard({{u"Sheet"_s, {{{u"Status"_s, u"Open"_s}}}}});
+            });
+            if (withNote)
+                p.addKeptBlock(noteKey, [&] {
+                    ++made;
+                    auto *text = new CustomText(noteText);
+                    text->setObjectName(u"keptNote"_s);
+                    return text;
+                });
+            p.addKeptBlock("none", [] { return nullptr; });
+        });
+        page.resize(1366, 768);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(made, 2);
+        const auto noteShown = [&page]() -> CustomText * {
+            for (CustomText *text : page.content()->findChildren<CustomText *>(u"keptNote"_s)) {
+                if (text->isVisible())
+                    return text;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(noteShown());
+        QPointer<CustomText> note = noteShown();
+
+        page.rebuild();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(made, 2);
+        QVERIFY(note);
+        QCOMPARE(page.fieldText(u"Status"_s), u"Open"_s);
+        QTRY_COMPARE(noteShown(), note.data());
+
+        noteKey = "n2";
+        noteText = u"Parts ordered"_s;
+        page.rebuild();
+        QCOMPARE(made, 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!note);
+        QTRY_VERIFY(noteShown() && noteShown()->text() == u"Parts ordered"_s);
+
+        withNote = false;
+        note = noteShown();
+        page.rebuild();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!note);
+        withNote = true;
+        page.rebuild();
+        QCOMPARE(made, 4);
+
+        page.resize(700, 900);
+        QTRY_COMPARE(made, 6);
+        QCOMPARE(page.fieldText(u"Status"_s), u"Open"_s);
+    }
+
     // The page of a record: the empty state while nothing was asked, the loading state for the
     // first load, the record once it came; a reload keeps it under the busy layer, a failure
     // keeps it with its toast, and an event about it shows it again. A failure with nothing
