@@ -150,10 +150,6 @@ void DetailPage::rebuild()
 
 void DetailPage::arrange(bool small)
 {
-    // Only a build of the same width class hands its kept blocks on.
-    m_keptBefore = std::exchange(m_kept, {});
-    if (small != m_small)
-        m_keptBefore.clear();
     m_small = small;
     m_shown.clear();
     // The blocks stand in a container of their own, made anew: gone from the page at once,
@@ -170,8 +166,6 @@ void DetailPage::arrange(bool small)
     if (m_build)
         m_build(*this, small);
     m_column->addStretch(1);
-    // Those not taken go with the container before.
-    m_keptBefore.clear();
 }
 
 void DetailPage::note(const QString &label, const QString &value)
@@ -416,26 +410,6 @@ QWidget *DetailPage::cardWidget(Card card)
 void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)
 {
     m_column->addWidget(block, 0, alignment);
-}
-
-void DetailPage::addKeptBlock(const QByteArray &key, const std::function<QWidget *()> &make,
-                              Qt::Alignment alignment)
-{
-    Kept kept;
-    if (const auto before = m_keptBefore.constFind(key);
-        before != m_keptBefore.cend() && before->block) {
-        kept = *before;
-        m_keptBefore.remove(key);
-        m_shown.append(kept.shown);
-    } else {
-        const qsizetype from = m_shown.size();
-        kept.block = make ? make() : nullptr;
-        if (!kept.block)
-            return;
-        kept.shown = m_shown.mid(from);
-    }
-    m_column->addWidget(kept.block, 0, alignment);
-    m_kept.insert(key, kept);
 }
 
 void DetailPage::addColumns(QList<Column> columns)

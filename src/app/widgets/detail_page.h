@@ -7,8 +7,6 @@
 
 #include <QCoroTask>
 
-#include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -225,13 +223,6 @@ public:
     static QWidget *cardWidget(Card card);
     // Any other block, across the page or placed by `alignment`.
     void addBlock(QWidget *block, Qt::Alignment alignment = {});
-    // A block kept across builds while its `key` stays: `make` makes it the first time, when the
-    // key changed and when the window crossed 768; otherwise the block of the build before moves
-    // into this one, with the fields it shows. The key must change with everything the block
-    // shows (its slice of the record, hashed, and whatever else it reads), and be the only one
-    // of its build; `make` may return null for no block.
-    void addKeptBlock(const QByteArray &key, const std::function<QWidget *()> &make,
-                      Qt::Alignment alignment = {});
     // Blocks side by side in columns of the given stretches (a large window's 3 : 2, a tabbed
     // pane beside an information panel): a column's blocks are those its `fill` adds while it
     // runs, each column from the top.
@@ -281,14 +272,6 @@ private:
     QPointer<QWidget> m_blocks;
     QVBoxLayout *m_column = nullptr;
     QList<QPair<QString, QString>> m_shown;
-    // The kept blocks by key: this build's, and the build before's while this one is made.
-    struct Kept
-    {
-        QPointer<QWidget> block;
-        QList<QPair<QString, QString>> shown;
-    };
-    QHash<QByteArray, Kept> m_kept;
-    QHash<QByteArray, Kept> m_keptBefore;
     bool m_small = false;
     bool m_built = false;
 };

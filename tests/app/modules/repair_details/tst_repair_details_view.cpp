@@ -479,41 +479,6 @@ private Q_SLOTS:
         QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"s9"_s);
     }
 
-    // A reload keeps the panels whose part of the sheet did not change (the logs and calls, the
-    // photos) as they were, and makes again those of the part that did, with what it holds now;
-    // the same sheet again keeps every panel.
-    void reloadKeepsThePanelsThatDidNotChange()
-    {
-        m_s.server().onJson(u"GET"_s, u"repair/jobsheet/detail"_s, 200, inProgressSheet());
-        RepairDetailsView *view = open(u"j1"_s, 1366);
-        QVERIFY(view);
-        auto *controller = Container::find<RepairDetailsController>();
-        QVERIFY(controller);
-        const QPointer<QWidget> logs = view->findChild<QWidget *>(u"logsPanel"_s);
-        const QPointer<QWidget> photos = view->findChild<QWidget *>(u"attachmentsPanel"_s);
-        QPointer<CustomText> cost = view->findChild<CustomText *>(u"estimatedCost"_s);
-        QVERIFY(logs && photos && cost);
-
-        m_s.server().onJson(
-            u"GET"_s, u"repair/jobsheet/detail"_s, 200,
-            inProgressSheet().replace(R"("estimatedCost":1500)", R"("estimatedCost":1800)"));
-        controller->reload();
-        QTRY_COMPARE(texts(view, u"estimatedCost"_s), QStringList{u"1800.00"_s});
-        QVERIFY(!cost);
-        QCOMPARE(view->findChild<QWidget *>(u"logsPanel"_s), logs.data());
-        QCOMPARE(view->findChild<QWidget *>(u"attachmentsPanel"_s), photos.data());
-        QTRY_VERIFY(logs->isVisible() && photos->isVisible());
-
-        cost = view->findChild<CustomText *>(u"estimatedCost"_s);
-        const int before = int(m_s.requestsTo(u"GET"_s, u"repair/jobsheet/detail"_s).size());
-        controller->reload();
-        QTRY_COMPARE(int(m_s.requestsTo(u"GET"_s, u"repair/jobsheet/detail"_s).size()), before + 1);
-        QTRY_VERIFY(!controller->jobSheet.isLoading());
-        QTest::qWait(50);
-        QCOMPARE(view->findChild<CustomText *>(u"estimatedCost"_s), cost.data());
-        QVERIFY(cost && cost->isVisible());
-    }
-
     // "Edit" opens the entry on the sheet; closing the entry loads the sheet once more.
     void editReloads()
     {

@@ -1,6 +1,5 @@
 #include "app/modules/repair_details/views/repair_details_view.h"
 
-#include "app/data/json/codec.h"
 #include "app/helpers/customer_details_card.h"
 #include "app/helpers/repair_helper/jobsheet_helper.h"
 #include "app/helpers/repair_helper/repair_call_logs.h"
@@ -24,7 +23,6 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/screen_layouts.h"
 
-#include <QCryptographicHash>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -52,47 +50,6 @@ QWidget *pair(QWidget *first, QWidget *second, int a = 1, int b = 1, int minHeig
     if (minHeight > 0)
         host->setMinimumHeight(minHeight);
     return host;
-}
-
-// What the panels show, in parts a reload may leave alone: the logs and calls, the photos, and
-// the rest of the sheet, each hashed with what every panel reads besides (the business's
-// repair settings: labels and features; the status masters: the status chip). A panel is kept
-// across a reload while the parts it reads hash the same.
-struct SheetKeys
-{
-    QByteArray logs;
-    QByteArray photos;
-    QByteArray rest;
-};
-
-SheetKeys sheetKeys(const RepairDetailsController &c)
-{
-    QCryptographicHash context(QCryptographicHash::Sha1);
-    context.addData(codec::encodeBytes(codec::write(c.repairSettings)));
-    for (const RepairStatusModel &status : RepairDetailsController::statuses())
-        context.addData(codec::encodeBytes(codec::write(status)));
-    const QByteArray shared = context.result();
-    boost::json::object sheet = codec::write(c.jobSheet());
-    // Each part is taken out of the sheet as it is hashed: the rest is what is left.
-    const auto take = [&sheet, &shared](std::initializer_list<const char *> fields) {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        hash.addData(shared);
-        for (const char *field : fields) {
-            if (const boost::json::value *value = sheet.if_contains(field))
-                hash.addData(codec::encodeBytes(*value));
-            hash.addData(QByteArrayView("|"));
-            sheet.erase(field);
-        }
-        return hash.result();
-    };
-    SheetKeys keys;
-    keys.logs = take({"logs", "followUpLogs"});
-    keys.photos = take({"attachments"});
-    QCryptographicHash rest(QCryptographicHash::Sha1);
-    rest.addData(shared);
-    rest.addData(codec::encodeBytes(sheet));
-    keys.rest = rest.result();
-    return keys;
 }
 
 QString invoiceId(const JobSheetModel &sheet)
@@ -331,90 +288,71 @@ void RepairDetailsView::build(DetailPage &page)
         return deferred;
     };
 
-    // The panels are kept across a reload while the parts of the sheet they read stay the same
-    // (an action's reload changes one or two of them): `name` and those parts are the key.
-    const SheetKeys keys = sheetKeys(*c);
-    const auto kept = [&page](const char *name, std::initializer_list<QByteArray> parts,
-                              const std::function<QWidget *()> &make) {
-        QByteArray key(name);
-        for (const QByteArray &part : parts)
-            key += '/' + part;
-        page.addKeptBlock(key, make);
-    };
-
     if (m_layout == Layout::large) {
         page.addColumns({{2,
                           [&] {
-                              kept("info", {keys.rest}, [&] {
-                                  return pair(repair_panels::jobSheetInfo(*c, false),
-                                              repair_panels::deviceInfo(*c, false), 1, 1, 300);
-                              });
-                              kept("customFields", {keys.rest},
-                                   [&] { return repair_panels::customFields(*c, false); });
-                              kept("complaint", {keys.rest}, [&] {
-                                  return pair(repair_panels::complaintInfo(*c, false),
-                                              repair_panels::invoiceInfo(*c, hooks), 4, 2);
-                              });
-                              kept("parts", {keys.rest},
-                                   [&] { return repair_panels::partsUsed(*c, false, hooks); });
+                              page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                                                 repair_panels::deviceInfo(*c, false), 1, 1, 300));
+                              if (QWidget *other = repair_panels::customFields(*c, false))
+                                  page.addBlock(other);
+                              page.addBlock(pair(repair_panels::complaintInfo(*c, false),
+                                                 repair_panels::invoiceInfo(*c, hooks), 4, 2));
+                              page.addBlock(repair_panels::partsUsed(*c, false, hooks));
                               if (checks || quality)
-                                  kept("checks", {keys.rest}, [&] {
-                                      return pair(checks ? repair_panels::checkList(*c) : nullptr,
-                                                  quality ? repair_panels::qualityCheck(*c, hooks)
-                                                          : nullptr);
-                                  });
-                              kept("logs", {keys.logs}, [&] { return logRows(true); });
+                                  page.addBlock(pair(
+                                      checks ? repair_panels::checkList(*c) : nullptr,
+                                      quality ? repair_panels::qualityCheck(*c, hooks) : nullptr));
+                              page.addBlock(logRows(true));
                           }},
                          {1, [&] {
-                              kept("quick", {}, [&] { return quickActions(true); });
-                              kept("customer", {keys.rest}, customer);
-                              kept("steps", {keys.rest, keys.logs}, stepper);
-                              kept("notes", {keys.rest},
-                                   [&] { return repair_panels::notes(*c, false, hooks); });
+                              page.addBlock(quickActions(true));
+                              if (QWidget *card = customer())
+                                  page.addBlock(card);
+                              page.addBlock(stepper());
+                              page.addBlock(repair_panels::notes(*c, false, hooks));
                               if (files)
-                                  kept("photos", {keys.photos}, [&] { return photos(true); });
+                                  page.addBlock(photos(true));
                           }}});
         return;
     }
     if (m_layout == Layout::medium) {
-        kept("info", {keys.rest}, [&] {
-            return pair(repair_panels::jobSheetInfo(*c, false),
-                        repair_panels::deviceInfo(*c, false), 1, 1, 300);
-        });
-        kept("quick", {}, [&] { return quickActions(false); });
-        kept("customFields", {keys.rest}, [&] { return repair_panels::customFields(*c, false); });
-        kept("complaint", {keys.rest}, [&] { return repair_panels::complaintInfo(*c, false); });
-        kept("customer", {keys.rest},
-             [&] { return pair(customer(), repair_panels::invoiceInfo(*c, hooks)); });
-        kept("parts", {keys.rest}, [&] { return repair_panels::partsUsed(*c, false, hooks); });
+        page.addBlock(pair(repair_panels::jobSheetInfo(*c, false),
+                           repair_panels::deviceInfo(*c, false), 1, 1, 300));
+        page.addBlock(quickActions(false));
+        if (QWidget *other = repair_panels::customFields(*c, false))
+            page.addBlock(other);
+        page.addBlock(repair_panels::complaintInfo(*c, false));
+        page.addBlock(pair(customer(), repair_panels::invoiceInfo(*c, hooks)));
+        page.addBlock(repair_panels::partsUsed(*c, false, hooks));
         if (checks)
-            kept("checkList", {keys.rest}, [&] { return repair_panels::checkList(*c); });
+            page.addBlock(repair_panels::checkList(*c));
         if (quality)
-            kept("quality", {keys.rest}, [&] { return repair_panels::qualityCheck(*c, hooks); });
-        kept("notes", {keys.rest}, [&] { return repair_panels::notes(*c, false, hooks); });
-        kept("logs", {keys.logs}, [&] { return logRows(true); });
-        kept("steps", {keys.rest, keys.logs, keys.photos}, [&] {
-            return pair(stepper(), files ? repair_panels::attachments(*c, false, hooks) : nullptr);
-        });
+            page.addBlock(repair_panels::qualityCheck(*c, hooks));
+        page.addBlock(repair_panels::notes(*c, false, hooks));
+        page.addBlock(logRows(true));
+        page.addBlock(
+            pair(stepper(), files ? repair_panels::attachments(*c, false, hooks) : nullptr));
         return;
     }
-    kept("info", {keys.rest}, [&] { return repair_panels::jobSheetInfo(*c, true); });
-    kept("quick", {}, [&] { return quickActions(true); });
-    kept("device", {keys.rest}, [&] { return repair_panels::deviceInfo(*c, true); });
-    kept("customer", {keys.rest}, customer);
-    kept("customFields", {keys.rest}, [&] { return repair_panels::customFields(*c, true); });
-    kept("complaint", {keys.rest}, [&] { return repair_panels::complaintInfo(*c, true); });
-    kept("invoice", {keys.rest}, [&] { return repair_panels::invoiceInfo(*c, hooks); });
-    kept("steps", {keys.rest, keys.logs}, stepper);
-    kept("parts", {keys.rest}, [&] { return repair_panels::partsUsed(*c, true, hooks); });
-    kept("notes", {keys.rest}, [&] { return repair_panels::notes(*c, true, hooks); });
+    page.addBlock(repair_panels::jobSheetInfo(*c, true));
+    page.addBlock(quickActions(true));
+    page.addBlock(repair_panels::deviceInfo(*c, true));
+    if (QWidget *card = customer())
+        page.addBlock(card);
+    if (QWidget *other = repair_panels::customFields(*c, true))
+        page.addBlock(other);
+    page.addBlock(repair_panels::complaintInfo(*c, true));
+    page.addBlock(repair_panels::invoiceInfo(*c, hooks));
+    page.addBlock(stepper());
+    page.addBlock(repair_panels::partsUsed(*c, true, hooks));
+    page.addBlock(repair_panels::notes(*c, true, hooks));
     if (checks)
-        kept("checkList", {keys.rest}, [&] { return repair_panels::checkList(*c); });
+        page.addBlock(repair_panels::checkList(*c));
     if (quality)
-        kept("quality", {keys.rest}, [&] { return repair_panels::qualityCheck(*c, hooks); });
-    kept("logs", {keys.logs}, [&] { return logRows(false); });
+        page.addBlock(repair_panels::qualityCheck(*c, hooks));
+    page.addBlock(logRows(false));
     if (files)
-        kept("photos", {keys.photos}, [&] { return photos(false); });
+        page.addBlock(photos(false));
 }
 
 QWidget *repairDetailsPage()
