@@ -1,6 +1,8 @@
-// A job sheet of 200 log entries (status changes and notes over 40 days), 60 follow-up calls and
-// 50 photos, handed to its page at 1366x768 with no network: the sheet's reply until the first
-// frame is painted, and until the page is settled (the logs below the fold made on the turn
+// A job sheet of 200 log entries (status changes and notes over 40 days), 60 follow-up calls, 50
+// photos, 8 parts used, 10 notes and an intake check list of 8 lines, handed to its page at
+// 1366x768 with no network: the sheet's reply until the first frame is painted (the same reply
+// again, as Refresh brings, and one with a note added, as an action's reload does), and until the
+// page is settled (the logs below the fold made on the turn
 // after the first frame). The photos' addresses lead nowhere, so their squares show what a
 // failed load shows; their decoding is the picture widget's own, off the UI thread. The counter
 // "photos" is the photo squares made.
@@ -57,6 +59,43 @@ JobSheetModel bigSheet(int photoCount)
         calls.append(call);
     }
     sheet.followUpLogs = calls;
+    // The panels above the fold hold something too: parts used, notes and an intake check list.
+    QList<SparesUsedModel> spares;
+    for (int i = 0; i < 8; ++i) {
+        SparesUsedModel spare;
+        spare.id = u"S%1"_s.arg(i);
+        ProductModel item;
+        item.id = u"P%1"_s.arg(i);
+        item.name = u"Display assembly %1"_s.arg(i);
+        spare.item = item;
+        spare.qty = 1 + i % 3;
+        spare.cost = 400.0 + 25 * i;
+        spare.salePrice = 650.0 + 40 * i;
+        spare.partNumber = u"PN-%1"_s.arg(1000 + i);
+        spare.currentStatus = i % 2 ? u"Approved"_s : u"Used"_s;
+        spare.requestedBy = ravi;
+        spares.append(spare);
+    }
+    sheet.sparesUsed = spares;
+    for (int i = 0; i < 10; ++i) {
+        CrmNoteModel note;
+        note.id = u"N%1"_s.arg(i);
+        note.title = u"Customer asked %1"_s.arg(i);
+        note.description = u"Wants the old screen back with the device"_s;
+        note.isPrivate = i % 3 == 0;
+        note.addedBy = ravi;
+        note.date = DateTimeValue::local(start.addSecs(-(10 - i) * 40'000));
+        sheet.notes.append(note);
+    }
+    QList<job_sheet_model::CheckList> checks;
+    for (const QString &line : {u"Screen"_s, u"Battery"_s, u"Charging port"_s, u"Speaker"_s,
+                                u"Microphone"_s, u"Camera"_s, u"Buttons"_s, u"Wi-Fi"_s}) {
+        job_sheet_model::CheckList check;
+        check.title = line;
+        check.value = line.size() % 2 == 0;
+        checks.append(check);
+    }
+    sheet.checkList = checks;
     QList<QString> photos;
     for (int i = 0; i < photoCount; ++i)
         photos.append(u"http://127.0.0.1:9/photo-%1.jpg"_s.arg(i));
@@ -74,6 +113,7 @@ struct Page
         : sheet(bigSheet(photos))
     {
         controller->repairSettings.features[u"attachments"_s].isEnabled = true;
+        controller->repairSettings.features[u"preRepairCheckList"_s].isEnabled = true;
         Container::put(controller);
         view = new RepairDetailsView(RepairDetailsView::Layout::large);
         view->resize(1366, 768);
@@ -115,6 +155,27 @@ void SheetFirstFrame(benchmark::State &state)
     state.counters["photos"] = page.count(u"attachmentThumb"_s);
 }
 
+// The reply after a note was added (the action's reload): one part of the sheet changed, the
+// logs and photos did not.
+void SheetNoteAdded(benchmark::State &state)
+{
+    Page page(int(state.range(0)));
+    JobSheetModel sheet = page.sheet;
+    int added = 0;
+    for (auto _ : state) {
+        CrmNoteModel note;
+        note.id = u"added-%1"_s.arg(++added);
+        note.title = u"Added %1"_s.arg(added);
+        note.description = u"Told the customer"_s;
+        sheet.notes.prepend(note);
+        page.controller->jobSheet.update([&sheet](JobSheetModel &r) { r = sheet; });
+        page.view->repaint();
+        state.PauseTiming();
+        page.settle();
+        state.ResumeTiming();
+    }
+}
+
 // The same reply until the page is settled: the logs below the fold made and painted too.
 void SheetSettled(benchmark::State &state)
 {
@@ -130,6 +191,7 @@ void SheetSettled(benchmark::State &state)
 
 // The photos' share: the same sheet without them.
 BENCHMARK(SheetFirstFrame)->Arg(50)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SheetNoteAdded)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SheetSettled)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroTask>
@@ -21,6 +22,14 @@ public:
     template<typename F, typename A>
     static auto run(F function, A argument) -> QCoro::Task<std::invoke_result_t<F, A>>
     {
+        return runOn(QThreadPool::globalInstance(), std::move(function), std::move(argument));
+    }
+
+    // The same on a pool of the caller's (work kept behind the rest).
+    template<typename F, typename A>
+    static auto runOn(QThreadPool *pool, F function, A argument)
+        -> QCoro::Task<std::invoke_result_t<F, A>>
+    {
         using R = std::invoke_result_t<F, A>;
         // The failure is carried back as a value: an exception stored in the future itself
         // would be rethrown inside the watcher's signal rather than in the awaiting coroutine.
@@ -30,7 +39,7 @@ public:
             std::exception_ptr error;
         };
         QFuture<Outcome> future = QtConcurrent::run(
-            [function = std::move(function), argument = std::move(argument)]() mutable {
+            pool, [function = std::move(function), argument = std::move(argument)]() mutable {
                 Outcome outcome;
                 try {
                     if constexpr (std::is_void_v<R>) {

@@ -212,6 +212,7 @@ private Q_SLOTS:
     void narrowedFilterKeepsWhatAWholeOneKeeps_data();
     void narrowedFilterKeepsWhatAWholeOneKeeps();
     void filterMatchingNothingShowsTheEmptyState();
+    void rowsShownStayDimmedWhileTheNextPageLoads();
     void largeClientPagesAreCutOnAWorker_data();
     void largeClientPagesAreCutOnAWorker();
     void onlyTheLatestLargeClientPageIsShown();
@@ -719,6 +720,79 @@ void TestDataGrid::filterMatchingNothingShowsTheEmptyState()
     QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
     QVERIFY(!f.grid->statePanel()->isVisible());
     QCOMPARE(f.grid->state().pageCount(), 5);
+}
+
+namespace {
+
+// How far apart the lightest and darkest pixels of a view's rows are.
+int rowsContrast(QTableView *view)
+{
+    const QImage image = view->viewport()->grab().toImage();
+    int least = 255;
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            least = std::min(least, lightness);
+            most = std::max(most, lightness);
+        }
+    }
+    return most - least;
+}
+
+} // namespace
+
+// A load under way over rows already shown keeps them, dimmed in both views (the frozen
+// columns too) once it has taken more than a moment, instead of a skeleton over them: the
+// loading state is still plain to see and the rows to read. The answer, a failure (the rows
+// stay) or an empty answer takes the dimming away, or keeps it from coming; with no rows to
+// keep the skeleton shows at once, as before.
+void TestDataGrid::rowsShownStayDimmedWhileTheNextPageLoads()
+{
+    GridFixture f(60, 25);
+    QTableView *frozen = f.grid->view()->frozenView();
+    QVERIFY(frozen->isVisible());
+    const int clear = rowsContrast(f.grid->view());
+    const int clearFrozen = rowsContrast(frozen);
+    QVERIFY(clear > 100);
+
+    f.grid->showLoading();
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::loading);
+    QVERIFY(!f.grid->statePanel()->isVisible());
+    // An answer within a moment would have left the rows as they were.
+    QVERIFY(!f.grid->view()->isDimmed());
+    QCOMPARE(rowsContrast(f.grid->view()), clear);
+    QTRY_VERIFY(f.grid->view()->isDimmed());
+    QCOMPARE(f.grid->model()->rowCount(), 25);
+    const int dimmed = rowsContrast(f.grid->view());
+    QVERIFY2(dimmed < clear * 2 / 3, qPrintable(u"%1 against %2"_s.arg(dimmed).arg(clear)));
+    QVERIFY(dimmed > 20);
+    QVERIFY(rowsContrast(frozen) < clearFrozen * 2 / 3);
+
+    f.grid->requestPage(2);
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
+    QVERIFY(!f.grid->view()->isDimmed());
+    QCOMPARE(rowsContrast(f.grid->view()), clear);
+
+    f.grid->showLoading();
+    QTRY_VERIFY(f.grid->view()->isDimmed());
+    f.grid->showFailure(u"No connection"_s);
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
+    QVERIFY(!f.grid->view()->isDimmed());
+    QCOMPARE(f.grid->model()->rowCount(), 25);
+
+    // Answered before the wash came: it never comes.
+    f.grid->showLoading();
+    f.grid->setFilterRows({{u"party"_s, u"Equals"_s, u"nobody"_s}});
+    QTest::qWait(GridTableView::dimDelayMs + 100);
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::empty);
+    QVERIFY(!f.grid->view()->isDimmed());
+    QCOMPARE(f.grid->statePanel()->kind(), GridStatePanel::Kind::empty);
+
+    f.grid->showLoading();
+    QVERIFY(!f.grid->view()->isDimmed());
+    QVERIFY(f.grid->statePanel()->isVisible());
+    QCOMPARE(f.grid->statePanel()->kind(), GridStatePanel::Kind::loading);
 }
 
 // Over many thousands of rows the sort, filters and page size come back from a worker: the page

@@ -260,6 +260,8 @@ private Q_SLOTS:
     void aLargeListCutOnAWorkerOpensTheRecordsShown();
     void aLargeListsPageIsTheOneAskedForWhenItsRowsCome_data();
     void aLargeListsPageIsTheOneAskedForWhenItsRowsCome();
+    void aLongListsPageOnScreenComesBeforeItsOtherRows_data();
+    void aLongListsPageOnScreenComesBeforeItsOtherRows();
     void enterChoosesInSelectMode();
 
 private:
@@ -1200,6 +1202,7 @@ void TestRecordGrid::aLargeListsPageIsTheOneAskedForWhenItsRowsCome_data()
     QTest::newRow("sorted") << u"sort"_s << 25 << u"r%1"_s.arg(many + 1);
     QTest::newRow("filtered") << u"filter"_s << 2 << u"r2"_s;
     QTest::newRow("another page size") << u"size"_s << 100 << u"r2"_s;
+    QTest::newRow("another page") << u"page"_s << 25 << u"r102"_s;
 }
 
 // A followed list of thousands changed on page 3 has its page cut with its rows, on their worker;
@@ -1229,12 +1232,102 @@ void TestRecordGrid::aLargeListsPageIsTheOneAskedForWhenItsRowsCome()
         grid->setFilterRows({{u"open"_s, u"Less than"_s, u"35"_s}});
     else if (change == u"size"_s)
         grid->setPageSize(100);
+    else if (change == u"page"_s)
+        grid->requestPage(5);
     QTRY_COMPARE(grid->records().size(), qsizetype(rowCount));
     QTRY_COMPARE(grid->recordAt(0)->id, std::optional(firstId));
     QTest::qWait(100);
     QCOMPARE(grid->recordAt(0)->id, std::optional(firstId));
     QCOMPARE(grid->model()->rowCount(), rowCount);
     QCOMPARE(grid->state().totalRows(), qint64(change == u"filter"_s ? 2 : many));
+}
+
+void TestRecordGrid::aLongListsPageOnScreenComesBeforeItsOtherRows_data()
+{
+    QTest::addColumn<int>("onPage");
+    QTest::addColumn<int>("newCount");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("shownPage");
+    QTest::addColumn<QString>("firstId");
+    const int many = int(DataGrid::clientPagesOffThreadFrom) + 500;
+    QTest::newRow("the page on screen") << 3 << many << false << 3 << u"r51"_s;
+    // 404 pages of 25.
+    const int shorter = int(DataGrid::clientPagesOffThreadFrom) + 100;
+    QTest::newRow("shorter: its last page") << 410 << shorter << false << 404 << u"r10076"_s;
+    // A sorted page needs every row: it waits for them, the page before still shown.
+    QTest::newRow("sorted") << 3 << many << true << 3 << u"r51"_s;
+}
+
+// A followed list of thousands changed in list order, a page at a time: its page on screen is
+// made and shown at once, at the place the user was (the last page when the list got shorter);
+// the other rows, made on the worker, do not show the page again (they are told as taken, for
+// what sums every row), and a sort then goes over them all. A sorted grid waits for every row.
+void TestRecordGrid::aLongListsPageOnScreenComesBeforeItsOtherRows()
+{
+    QFETCH(int, onPage);
+    QFETCH(int, newCount);
+    QFETCH(bool, sorted);
+    QFETCH(int, shownPage);
+    QFETCH(QString, firstId);
+    const int many = int(DataGrid::clientPagesOffThreadFrom) + 500;
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(registerColumns(), &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    RxList<Register> list;
+    list.assign(makeRegisters(many));
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    if (sorted)
+        grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QTRY_VERIFY(!sorted || grid->recordAt(0)->id == u"r%1"_s.arg(many));
+    grid->requestPage(onPage);
+    QTRY_COMPARE(grid->state().page(), onPage);
+    const std::optional<QString> before = grid->recordAt(0)->id;
+
+    int shown = 0;
+    int taken = 0;
+    QObject::connect(grid, &DataGrid::pageShown, grid, [&shown] { ++shown; });
+    QObject::connect(grid, &DataGrid::heldRowsTaken, grid, [&taken] { ++taken; });
+    // Opening 10 × n: the record of r<n> is the n-th.
+    list.assign(makeRegisters(newCount));
+    if (sorted) {
+        QCOMPARE(shown, 0);
+        QCOMPARE(grid->recordAt(0)->id, before);
+        QTRY_COMPARE(shown, 1);
+        QCOMPARE(grid->recordAt(0)->id, std::optional(u"r%1"_s.arg(newCount - 25 * (onPage - 1))));
+        return;
+    }
+    QCOMPARE(shown, 1);
+    QCOMPARE(grid->state().page(), shownPage);
+    QCOMPARE(grid->state().totalRows(), qint64(newCount));
+    QCOMPARE(grid->recordAt(0)->id, std::optional(firstId));
+    QCOMPARE(grid->model()->rowCount(), 25);
+    // Numbered by the record's place in the whole list.
+    QCOMPARE(grid->model()->rows().first().cell(u"sn"_s).number(), firstId.mid(1).toDouble());
+    QCOMPARE(grid->loadState(), DataGrid::LoadState::content);
+
+    QCOMPARE(taken, 0);
+    QTRY_COMPARE(grid->state().heldRows().size(), qsizetype(newCount));
+    QCOMPARE(taken, 1);
+    QTest::qWait(100);
+    QCOMPARE(shown, 1);
+    QCOMPARE(grid->recordAt(0)->id, std::optional(firstId));
+
+    grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QTRY_COMPARE(grid->recordAt(0)->id, std::optional(u"r%1"_s.arg(newCount)));
+    QCOMPARE(grid->state().totalRows(), qint64(newCount));
+
+    // A sort asked for while the other rows are still being made waits for them: the page of
+    // the list before, sorted, never shows.
+    grid->setSort(std::nullopt);
+    QTRY_VERIFY(!grid->state().sort() && grid->recordAt(0)->id == u"r1"_s);
+    list.assign(makeRegisters(newCount + 1).mid(1));
+    QCOMPARE(grid->recordAt(0)->id, std::optional(u"r2"_s));
+    grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QCOMPARE(grid->recordAt(0)->id, std::optional(u"r2"_s));
+    QTRY_COMPARE(grid->recordAt(0)->id, std::optional(u"r%1"_s.arg(newCount + 1)));
+    QCOMPARE(grid->state().totalRows(), qint64(newCount));
 }
 
 // In a grid to choose from, Enter chooses the current row; elsewhere it moves down.

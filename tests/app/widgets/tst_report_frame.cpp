@@ -193,6 +193,10 @@ private Q_SLOTS:
         f.grid->setFilterRows({});
         QVERIFY(f.load({{u"One"_s, 1234.5, {}}}));
         QTRY_COMPARE(f.footer(u"amount"_s), u"1234.50"_s);
+
+        // A long list's page may show before its other rows are made: the footers follow them.
+        QVERIFY(f.load(lines(12000)));
+        QTRY_COMPARE(f.footer(u"amount"_s), u"72006000.00"_s);
     }
 
     // The workbook of a paged grid: every filtered row, each counted in the "Total:" line at

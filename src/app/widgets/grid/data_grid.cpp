@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QThread>
@@ -48,17 +50,26 @@ QThreadPool &releasingThread()
     return pool;
 }
 
-void behindEveryThread()
+// Lowers the calling thread's priority once: Linux keeps a niceness per thread, which Qt's
+// priorities leave alone; elsewhere Qt's priorities do it.
+void lowerThisThread(int niceness, QThread::Priority elsewhere)
 {
     thread_local bool lowered = false;
     if (lowered)
         return;
     lowered = true;
 #if defined(Q_OS_LINUX)
-    setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+    Q_UNUSED(elsewhere)
+    setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
 #else
-    QThread::currentThread()->setPriority(QThread::IdlePriority);
+    Q_UNUSED(niceness)
+    QThread::currentThread()->setPriority(elsewhere);
 #endif
+}
+
+void behindEveryThread()
+{
+    lowerThisThread(19, QThread::IdlePriority);
 }
 
 // A long list of rows the grid no longer shows is let go on that thread: when it holds the last
@@ -118,7 +129,50 @@ QString gridStyleSheet(const GridStyle &style)
                .arg(cssColour(style.iconColor));
 }
 
+// How much of the grid's background lies over rows that are being loaded again: they stay
+// readable as what was there, plainly not what is.
+constexpr int dimmedAlpha = 150;
+
+void washRows(QWidget *viewport, const QRect &dirty, const QColor &wash)
+{
+    QPainter painter(viewport);
+    painter.fillRect(dirty, wash);
+}
+
+// The frozen columns' view: dimmed with the rest of the rows.
+class FrozenView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    const GridTableView *owner = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableView::paintEvent(event);
+        if (owner && owner->isDimmed())
+            washRows(viewport(), event->rect(), owner->washColour());
+    }
+};
+
 } // namespace
+
+QThreadPool *DataGrid::behindThePage()
+{
+    // Its own threads: a lowered one cannot be raised again for the pool's other work.
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(once)
+    return &pool;
+}
+
+void DataGrid::stayBehindThePage()
+{
+    lowerThisThread(10, QThread::LowPriority);
+}
 
 QList<GridColumn> GridState::shownColumns() const
 {
@@ -187,7 +241,9 @@ GridTableView::GridTableView(QWidget *parent)
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
 
-    m_frozen = new QTableView(this);
+    auto *frozen = new FrozenView(this);
+    frozen->owner = this;
+    m_frozen = frozen;
     m_frozenHeader = new GridFilterHeader(m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
     setThemeRole(m_frozen, u"gridFrozen"_s);
@@ -203,6 +259,15 @@ GridTableView::GridTableView(QWidget *parent)
     m_frozen->setWordWrap(false);
     m_frozen->setFrameShape(QFrame::NoFrame);
     viewport()->stackUnder(m_frozen);
+
+    m_dimming = new QTimer(this);
+    m_dimming->setSingleShot(true);
+    m_dimming->setInterval(dimDelayMs);
+    connect(m_dimming, &QTimer::timeout, this, [this] {
+        m_dimmed = true;
+        viewport()->update();
+        m_frozen->viewport()->update();
+    });
 
     // The two views scroll their rows together.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
@@ -271,6 +336,8 @@ void GridTableView::setGridStyle(const GridStyle &style)
             style.columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     }
     setStyleSheet(gridStyleSheet(style));
+    m_wash = style.gridBackgroundColor;
+    m_wash.setAlpha(dimmedAlpha);
     m_escape = style.escapeAction;
     m_radius = style.gridBorderRadius;
     roundCorners();
@@ -356,6 +423,28 @@ void GridTableView::focusInEvent(QFocusEvent *event)
     QTableView::focusInEvent(event);
     if (!keyboard && !hadCell && currentIndex().isValid() && selectionModel())
         selectionModel()->clearCurrentIndex();
+}
+
+void GridTableView::setDimmed(bool dimmed)
+{
+    if (dimmed) {
+        if (!m_dimmed && !m_dimming->isActive())
+            m_dimming->start();
+        return;
+    }
+    m_dimming->stop();
+    if (!m_dimmed)
+        return;
+    m_dimmed = false;
+    viewport()->update();
+    m_frozen->viewport()->update();
+}
+
+void GridTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (m_dimmed)
+        washRows(viewport(), event->rect(), m_wash);
 }
 
 void GridTableView::keyPressEvent(QKeyEvent *event)
@@ -660,6 +749,7 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
                              bool keepPage, QHash<QString, double> sums,
                              std::shared_ptr<const FirstCut> first)
 {
+    const std::optional<Leading> leading = std::exchange(m_leading, std::nullopt);
     if (std::optional<QList<GridRow>> before = std::exchange(m_clientRows, std::move(rows)))
         releaseOffThread(std::move(*before));
     m_clientSums = std::move(sums);
@@ -670,6 +760,21 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
     ++m_clientSerial;
     if (!m_everShown)
         return;
+    if (leading && leading->records == m_clientRecords.get()) {
+        // The page on screen is this list's own: unless another was asked for meanwhile, the
+        // rows are taken as they are, the page not shown again.
+        if (std::optional<WaitingCut> asked = std::exchange(m_waitingCut, std::nullopt)) {
+            requestClientPage(asked->page, asked->toLast);
+            return;
+        }
+        QList<GridRow> heldBefore;
+        updateState([&](GridState::Data &data) {
+            heldBefore = std::exchange(data.heldRows, *m_clientRows);
+        });
+        releaseOffThread(std::move(heldBefore));
+        Q_EMIT heldRowsTaken();
+        return;
+    }
     const int page = keepPage ? std::max(1, m_state->page) : 1;
     if (showFirstCut(page, first.get()))
         return;
@@ -686,9 +791,50 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
         requestPage(m_state->pageCount);
 }
 
+std::optional<DataGrid::LeadingSlice> DataGrid::leadingSlice(qsizetype total, bool keepPage) const
+{
+    // A list of a few thousand rows is made within a frame or two on the worker; made behind a
+    // page already shown, it only competed with the user's next step (measured on the device
+    // models' filter and reset).
+    if (!m_everShown || m_owner || m_pageSize <= 0 || total < clientPagesOffThreadFrom || m_sort ||
+        !m_filters.isEmpty())
+        return std::nullopt;
+    const int pages = int((total + m_pageSize - 1) / m_pageSize);
+    const int page = keepPage ? std::clamp(m_state->page, 1, pages) : 1;
+    const qsizetype from = qsizetype(page - 1) * m_pageSize;
+    return LeadingSlice{page, from, std::min(total, from + m_pageSize)};
+}
+
+void DataGrid::showLeadingPage(const LeadingSlice &slice, QList<GridRow> rows, qsizetype total,
+                               std::shared_ptr<const void> records)
+{
+    // A page being cut from the rows before is not shown, nor one asked for before.
+    ++m_clientSerial;
+    m_waitingCut.reset();
+    m_leading = Leading{records.get()};
+    GridPage answer;
+    answer.rows = std::move(rows);
+    answer.pageCount = int((total + m_pageSize - 1) / m_pageSize);
+    answer.totalRows = total;
+    answer.records = std::move(records);
+    // A page's footer adds up its own rows.
+    answer.sums = fieldSums(answer.rows, footerSumFields());
+    const GridPageRequest request = makeRequest(slice.page);
+    QList<GridRow> heldBefore;
+    updateState([&](GridState::Data &data) {
+        data.filters = request.filters;
+        data.sort = request.sort;
+        data.pageSize = request.pageSize;
+        heldBefore = std::exchange(data.heldRows, {});
+    });
+    releaseOffThread(std::move(heldBefore));
+    showPage(slice.page, answer);
+}
+
 void DataGrid::setPageOwner(PageOwner owner)
 {
     m_owner = std::move(owner);
+    m_leading.reset();
     if (m_clientRows)
         releaseOffThread(*std::exchange(m_clientRows, std::nullopt));
     m_clientSums.clear();
@@ -894,6 +1040,11 @@ GridPageRequest DataGrid::makeRequest(int page) const
 
 void DataGrid::requestPage(int page)
 {
+    if (m_leading) {
+        // The list on screen is not all made yet: asked of it once it is.
+        m_waitingCut = WaitingCut{std::max(1, page), false};
+        return;
+    }
     if (m_clientRows) {
         requestClientPage(page, false);
         return;
@@ -1051,6 +1202,9 @@ void DataGrid::cutOnWorker(int page, bool toLast)
         BackgroundProcessHandler::run(&cutPage, std::move(job)), this, [this, serial](CutPage cut) {
             m_cutting = false;
             if (serial != m_clientSerial) {
+                // A request made while a leading page's list is being made waits for it.
+                if (m_leading)
+                    return;
                 if (std::optional<WaitingCut> next = std::exchange(m_waitingCut, std::nullopt);
                     next && m_clientRows)
                     cutOnWorker(next->page, next->toLast);
@@ -1165,14 +1319,25 @@ QString DataGrid::footerText(int column) const
 
 void DataGrid::setLoadState(LoadState state)
 {
+    // Rows on screen stay while the next page loads, dimmed once it takes more than a moment:
+    // the user keeps reading what was there, and a quick answer paints nothing in between (a
+    // skeleton panel over the rows cost a paint of its own and the rows' again after it).
+    const bool dimmed = state == LoadState::loading && m_model->rowCount() > 0;
+    m_view->setDimmed(dimmed);
     switch (state) {
     case LoadState::idle:
     case LoadState::content: m_panel->hide(); break;
-    case LoadState::loading: m_panel->showKind(GridStatePanel::Kind::loading); break;
+    case LoadState::loading:
+        if (dimmed)
+            m_panel->hide();
+        else
+            m_panel->showKind(GridStatePanel::Kind::loading);
+        break;
     case LoadState::empty: m_panel->showKind(GridStatePanel::Kind::empty); break;
     case LoadState::error: m_panel->showKind(GridStatePanel::Kind::error); break;
     }
-    if (state == LoadState::loading || state == LoadState::empty || state == LoadState::error) {
+    if ((state == LoadState::loading && !dimmed) || state == LoadState::empty ||
+        state == LoadState::error) {
         m_panel->show();
         m_panel->raise();
     }

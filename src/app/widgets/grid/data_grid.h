@@ -18,6 +18,7 @@
 class GridFilterHeader;
 class GridFooter;
 class GridStatePanel;
+class QThreadPool;
 class QTimer;
 
 // What a grid on screen currently holds, readable by its controller, its footers and the
@@ -108,6 +109,15 @@ public:
     void setActionColumn(int column, int count);
     // Which button of the current row the keyboard is on; -1 when it is on none.
     int actionFocus() const { return m_actionFocus; }
+    // Rows under a wash of the grid's background, in both views: the page on screen while the
+    // next one loads. The wash comes after dimDelayMs: an answer within it leaves the rows as
+    // they were (a flash of dimming on each quick answer reads as flicker, and costs the window
+    // a repaint of every row).
+    void setDimmed(bool dimmed);
+    // Whether the wash is on the rows.
+    bool isDimmed() const { return m_dimmed; }
+    static constexpr int dimDelayMs = 150;
+    QColor washColour() const { return m_wash; }
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
@@ -122,6 +132,7 @@ protected:
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void placeOverlays();
@@ -132,6 +143,9 @@ private:
     QTableView *m_frozen = nullptr;
     std::function<bool(QAbstractItemView &)> m_escape;
     qreal m_radius = 0;
+    QColor m_wash;
+    bool m_dimmed = false;
+    QTimer *m_dimming = nullptr;
     int m_actionColumn = -1;
     int m_actionCount = 0;
     int m_actionFocus = -1;
@@ -181,10 +195,36 @@ public:
     FirstCutter firstCutter(bool keepPage) const;
     // The fields the footer sums, for a row maker that adds them up beside the rows.
     QStringList footerSumFields() const;
+    // A long list's page in list order needs only its own rows: it can be shown before the
+    // others are made. Which rows of `total` the page setClientRows(…, keepPage) would show
+    // are (the last page when the list got shorter); none when the list is shorter than
+    // clientPagesOffThreadFrom, the grid is sorted or filtered, shows every row on one page,
+    // pages a server's list, or was not shown yet.
+    struct LeadingSlice
+    {
+        int page = 1;
+        qsizetype from = 0;
+        qsizetype to = 0; // past the last
+    };
+    std::optional<LeadingSlice> leadingSlice(qsizetype total, bool keepPage) const;
+    // Shows `rows`, those of `slice` in list order, as that page of `total` rows made from
+    // `records`. The setClientRows() of the same records that follows takes the whole list
+    // without showing the page again (heldRowsTaken() tells it); a page, sort or filter asked
+    // for meanwhile is answered then, over the whole list. Until then state() holds the page
+    // alone.
+    void showLeadingPage(const LeadingSlice &slice, QList<grid::GridRow> rows, qsizetype total,
+                         std::shared_ptr<const void> records);
+    // Where the rest of a leading page's list is made: one thread behind the window's, so the
+    // frame that shows the page (and the replies decoded meanwhile) go first. A job run there
+    // calls stayBehindThePage() first.
+    static QThreadPool *behindThePage();
+    static void stayBehindThePage();
     // Server mode: the owner answers with showServerPage(), showLoading() and showFailure().
     void setPageOwner(PageOwner owner);
     void showServerPage(int page, const grid::GridPage &answer,
                         const PaginationWidgetV2::Values &pager);
+    // The loading state: skeleton rows in place of the rows, or, while rows are shown, those
+    // rows, dimmed after a moment (GridTableView::setDimmed), until the answer replaces them.
     void showLoading();
     // The failure's text and Retry in place of the rows, unless rows are shown: they stay.
     void showFailure(const QString &text);
@@ -254,6 +294,9 @@ Q_SIGNALS:
     void loaded(const GridState &state);
     // Every answer shown.
     void pageShown();
+    // The rows held beyond the page on screen came without the page being shown again: a
+    // leading page's list (showLeadingPage) is all made, and what state() holds of it is whole.
+    void heldRowsTaken();
     void loadStateChanged(DataGrid::LoadState state);
     // Select mode: the user chose a row of the page (a tap, or Enter on the current row).
     void rowActivated(int row);
@@ -317,6 +360,13 @@ private:
         bool toLast = false;
     };
     std::optional<WaitingCut> m_waitingCut;
+    // A leading page is on screen and the rest of its list's rows are being made: requests
+    // wait (m_waitingCut) until they come.
+    struct Leading
+    {
+        const void *records = nullptr;
+    };
+    std::optional<Leading> m_leading;
     std::shared_ptr<const void> m_clientRecords;
     QHash<QString, double> m_clientSums;
     std::shared_ptr<const void> m_pageRecords;

@@ -287,12 +287,14 @@ public:
     }
 
     // One row per record in list order, `sn` counting from `firstPosition`, each row naming its
-    // record's index in `records`.
-    QList<GridRow> rows(const QList<R> &records, qint64 firstPosition = 1) const
+    // record's index in `records`. `spread`: a long list is made on the idle pool threads too;
+    // without, on the calling thread alone (work behind what is on screen, which must leave the
+    // other cores to the window's thread).
+    QList<GridRow> rows(const QList<R> &records, qint64 firstPosition = 1, bool spread = true) const
     {
         const qint64 first = m_eachPage ? 1 : firstPosition;
         QList<GridRow> out;
-        if (records.size() < rowsInPartsFrom) {
+        if (records.size() < rowsInPartsFrom || !spread) {
             out.reserve(records.size());
             for (qsizetype i = 0; i < records.size(); ++i)
                 out.append(row(records[i], first + i, i));

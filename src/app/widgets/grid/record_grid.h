@@ -14,6 +14,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <atomic>
 
 // A data grid over records of one type: the grid keeps the records of the page on screen with
 // their rows and says which record was activated, never a row index. It follows a list the
@@ -216,7 +217,7 @@ public:
 private:
     void stopFollowing()
     {
-        ++m_pageSerial;
+        m_latest->store(++m_pageSerial);
         for (QMetaObject::Connection *c : {&m_following, &m_loading}) {
             if (*c)
                 QObject::disconnect(*c);
@@ -258,6 +259,7 @@ private:
     void showRecords(QList<R> records, bool keepPage)
     {
         const quint64 serial = ++m_pageSerial;
+        m_latest->store(serial);
         auto kept = std::make_shared<const QList<R>>(std::move(records));
         if (kept->size() < rowsOffThreadFrom) {
             m_waiting.reset();
@@ -265,18 +267,37 @@ private:
             return;
         }
         m_columns->layout();
-        if (!keepPage)
+        // In list order, a page at a time, the page on screen is made of its own records alone:
+        // it is shown now, and the other rows are made on the worker after it (a tab's 20,000
+        // took a frame and more before anything showed).
+        const bool led = showLeading(*kept, kept, keepPage);
+        if (!keepPage && !led)
             showLoading();
         if (m_making) {
             // A list dropped unseen may have asked for page 1.
             const bool keep = keepPage && (m_waiting ? m_waiting->keepPage : m_makingKeepsPage);
-            m_waiting = Waiting{std::move(kept), keep, serial};
+            m_waiting = Waiting{std::move(kept), keep, serial, led};
             return;
         }
-        makeRows(std::move(kept), keepPage, serial);
+        makeRows(std::move(kept), keepPage, serial, led);
     }
 
-    void makeRows(std::shared_ptr<const QList<R>> kept, bool keepPage, quint64 serial)
+    bool showLeading(const QList<R> &records, std::shared_ptr<const void> kept, bool keepPage)
+    {
+        const std::optional<LeadingSlice> slice = leadingSlice(records.size(), keepPage);
+        if (!slice)
+            return false;
+        QList<grid::GridRow> rows;
+        rows.reserve(slice->to - slice->from);
+        // As rows() numbers them: by the record's place in the whole list.
+        for (qsizetype i = slice->from; i < slice->to; ++i)
+            rows.append(m_columns->row(records[i], 1 + i, i));
+        showLeadingPage(*slice, std::move(rows), records.size(), std::move(kept));
+        return true;
+    }
+
+    // `led`: the list's leading page is on screen already, so no page is cut with the rows.
+    void makeRows(std::shared_ptr<const QList<R>> kept, bool keepPage, quint64 serial, bool led)
     {
         m_making = true;
         m_makingKeepsPage = keepPage;
@@ -285,16 +306,29 @@ private:
         // there as well: a second worker's wait is a frame or two on a busy machine.
         using Made = std::tuple<QList<grid::GridRow>, QHash<QString, double>,
                                 std::shared_ptr<const FirstCut>>;
+        FirstCutter cutter = led ? FirstCutter() : firstCutter(keepPage);
         const auto make = [columns = m_columns, sumFields = footerSumFields(),
-                           cut = firstCutter(keepPage)](std::shared_ptr<const QList<R>> of) {
+                           cut = std::move(cutter), led, latest = m_latest,
+                           serial](std::shared_ptr<const QList<R>> of) {
             Made made;
             auto &[rows, sums, first] = made;
-            rows = columns->rows(*of);
+            // Behind a page on screen the rows are made on one thread kept behind the window's:
+            // helpers on the other cores slowed the frame that shows the page.
+            if (led)
+                stayBehindThePage();
+            rows = columns->rows(*of, 1, !led);
+            // Rows a later list made stale are let go here, not on the window's thread.
+            if (latest->load() != serial) {
+                rows = {};
+                return made;
+            }
             sums = grid::fieldSums(rows, sumFields);
-            first = cut(rows, sums);
+            if (cut)
+                first = cut(rows, sums);
             return made;
         };
-        QCoro::connect(BackgroundProcessHandler::run(make, kept), this,
+        QThreadPool *pool = led ? behindThePage() : QThreadPool::globalInstance();
+        QCoro::connect(BackgroundProcessHandler::runOn(pool, make, kept), this,
                        [this, serial, kept, keepPage](Made made) {
                            m_making = false;
                            if (serial == m_pageSerial) {
@@ -305,13 +339,15 @@ private:
                            }
                            std::optional<Waiting> next = std::exchange(m_waiting, std::nullopt);
                            if (next && next->serial == m_pageSerial)
-                               makeRows(std::move(next->records), next->keepPage, next->serial);
+                               makeRows(std::move(next->records), next->keepPage, next->serial,
+                                        next->led);
                        });
     }
 
     void showList(const api::PagedList<R> &list)
     {
         const quint64 serial = ++m_pageSerial;
+        m_latest->store(serial);
         if (const std::optional<api::Error> &error = list.error()) {
             showFailure(api::failureText(*error));
             return;
@@ -368,12 +404,15 @@ private:
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_loading;
     quint64 m_pageSerial = 0;
+    // m_pageSerial, for a worker to see that its rows went stale.
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
     // The list whose rows are wanted next, while another's are being made.
     struct Waiting
     {
         std::shared_ptr<const QList<R>> records;
         bool keepPage = false;
         quint64 serial = 0;
+        bool led = false;
     };
     std::optional<Waiting> m_waiting;
     bool m_making = false;

@@ -85,8 +85,11 @@ void ReportFrameView::attach(DataGrid *grid)
         return std::nullopt;
     });
     // A page's sums would tell a user the takings of 25 rows as if they were the report's.
-    if (paged)
+    if (paged) {
         connect(grid, &DataGrid::pageShown, this, &ReportFrameView::sumEveryFilteredRow);
+        // A long list's first page may show before its other rows are made.
+        connect(grid, &DataGrid::heldRowsTaken, this, &ReportFrameView::sumEveryFilteredRow);
+    }
 }
 
 void ReportFrameView::sumEveryFilteredRow()

@@ -243,8 +243,8 @@ private Q_SLOTS:
         QCOMPARE(controller()->orders.size(), 3);
     }
 
-    // While the server answers, the grid shows its loading look over the page; a status with no
-    // orders shows the empty look in place of the rows, and orders again take it away.
+    // While the server answers, the grid dims the page it shows; a status with no orders shows
+    // the empty look in place of the rows, and orders again take it away.
     void loadingEmptyAndRowsAgain()
     {
         QVERIFY(open());
@@ -256,9 +256,11 @@ private Q_SLOTS:
         session().server().onJson(u"GET"_s, listPath, 200, none, 400);
         controller()->statusChanged(4);
         QTRY_COMPARE(grid()->loadState(), DataGrid::LoadState::loading);
-        QVERIFY(grid()->statePanel()->isVisible());
-        QCOMPARE(grid()->statePanel()->kind(), GridStatePanel::Kind::loading);
+        QVERIFY(!grid()->statePanel()->isVisible());
+        QTRY_VERIFY(grid()->view()->isDimmed());
+        QCOMPARE(grid()->state().rows().size(), 3);
         QTRY_COMPARE(grid()->loadState(), DataGrid::LoadState::empty);
+        QVERIFY(!grid()->view()->isDimmed());
         QVERIFY(grid()->statePanel()->isVisible());
         QCOMPARE(grid()->statePanel()->kind(), GridStatePanel::Kind::empty);
         QCOMPARE(grid()->state().rows().size(), 0);
