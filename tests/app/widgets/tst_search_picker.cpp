@@ -11,6 +11,7 @@
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/payment_account_dropdown_search.h"
 #include "app/widgets/picker/picker_dialog.h"
+#include "app/widgets/unit_dropdown_search.h"
 #include "look_test_support.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
@@ -270,6 +271,7 @@ void TestSearchPicker::failedSearchIsToldOnce_data()
     QTest::newRow("cost centre") << u"cost centre"_s << u"cost-centre/get/all"_s << 500 << down;
     QTest::newRow("cost category")
         << u"cost category"_s << u"cost-centre/category/get/all"_s << 500 << down;
+    QTest::newRow("unit") << u"unit"_s << u"unit"_s << 500 << down;
 }
 
 void TestSearchPicker::failedSearchIsToldOnce()
@@ -285,6 +287,8 @@ void TestSearchPicker::failedSearchIsToldOnce()
         p = w.show(new CrmContactDropDownSearch());
     else if (picker == u"cost centre"_s)
         p = w.show(new CostCentreDropDownSearch(u"cat1"_s, {}));
+    else if (picker == u"unit"_s)
+        p = w.show(new UnitDropDownSearch({}));
     else
         p = w.show(new CostCategoryDropDownSearch());
     QVERIFY(p);

@@ -55,7 +55,7 @@ GallerySamples GallerySamples::fromServer()
     s.jobSheets = [] {
         return recordsOf(RepairServices::getJobSheets({}, api::selectedLocationId(), 0, limit));
     };
-    s.products = [] { return recordsOf(ProductServices::searchProductsV2(firstPage())); };
+    s.products = [] { return recordsOf(ProductServices::searchProductsV2(firstPage()), true); };
     s.purchases = [] { return recordsOf(PurchaseServices::getPurchasesV2(firstPage())); };
     s.payments = [] { return vouchersOf(u"payment"_s); };
     s.receipts = [] { return vouchersOf(u"receipt"_s); };

@@ -1,6 +1,7 @@
 #include "app/modules/repairs/controllers/add_model_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
@@ -106,6 +107,8 @@ QCoro::Task<> AddModelController::loadBrands()
 {
     QPointer self(this);
     const api::Result<QList<BrandModel>> brands = co_await ProductServices::getBrands();
+    if (!brands)
+        api::failureToast(brands.error());
     if (!self || !brands)
         co_return;
     ChoiceField::Choices choices;
