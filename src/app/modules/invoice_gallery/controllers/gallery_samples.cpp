@@ -56,7 +56,7 @@ GallerySamples GallerySamples::fromServer()
         return recordsOf(RepairServices::getJobSheets({}, api::selectedLocationId(), 0, limit));
     };
     s.products = [] { return recordsOf(ProductServices::searchProductsV2(firstPage()), true); };
-    s.purchases = [] { return recordsOf(PurchaseServices::getPurchasesV2(firstPage())); };
+    s.purchases = [] { return recordsOf(PurchaseServices::getPurchasesV2(firstPage()), true); };
     s.payments = [] { return vouchersOf(u"payment"_s); };
     s.receipts = [] { return vouchersOf(u"receipt"_s); };
     s.journals = [] { return vouchersOf(u"journal"_s); };
