@@ -22,14 +22,31 @@ QString at(const QString &path, const QString &id)
 // The reply of a write, granted only by "success": true. A reply of status 200 that says
 // anything else is the server's refusal, told with its "response" like a refused status, so a
 // dialog never closes on a save the server did not keep.
-QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body,
-                                                      QString own)
+QCoro::Task<api::Result<boost::json::object>> grantedUntold(QString method, QString path,
+                                                            QByteArray body)
 {
     api::Result<boost::json::object> answer =
         co_await api::send(method, std::move(path), std::move(body));
     if (answer && !service_reply::isSuccess(*answer))
         answer = service_reply::refusal(method, *answer);
-    co_return api::failureToast(std::move(answer), told(own));
+    co_return answer;
+}
+
+QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body,
+                                                      QString own)
+{
+    co_return api::failureToast(
+        co_await grantedUntold(std::move(method), std::move(path), std::move(body)), told(own));
+}
+
+// A write as `write` reads it, its failure handed on untold.
+QCoro::Task<api::Result<bool>> untoldWrite(QString method, QString path, QByteArray body)
+{
+    const api::Result<boost::json::object> answer =
+        co_await grantedUntold(std::move(method), std::move(path), std::move(body));
+    if (!answer)
+        co_return answer.error();
+    co_return true;
 }
 
 QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body, QString own)
@@ -205,75 +222,63 @@ QCoro::Task<api::Result<bool>> RepairServices::updateQualityCheckList(QString jo
 
 QCoro::Task<api::Result<QList<RepairStatusModel>>> RepairServices::getRepairStatus()
 {
-    return listOf<RepairStatusModel>(u"repair/status/get/all"_s, {},
-                                     u"Repair Status fetching Failed"_s);
+    return api::list<RepairStatusModel>(u"repair/status/get/all"_s, {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairStatus(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/status/create"_s, std::move(body),
-                 u"Repair Status add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/status/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairStatus(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body),
-                 u"Repair Status Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairStatus(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {},
-                 u"Repair Status Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairCheckListModel>>> RepairServices::getCheckList()
 {
-    return listOf<RepairCheckListModel>(u"repair/checklist/get/all"_s, {},
-                                        u"CheckList fetching Failed"_s);
+    return api::list<RepairCheckListModel>(u"repair/checklist/get/all"_s, {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addCheckList(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/checklist/create"_s, std::move(body),
-                 u"CheckList add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/checklist/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateCheckList(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body),
-                 u"CheckList Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteCheckList(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {},
-                 u"CheckList Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairAccessoriesModel>>>
 RepairServices::getAllAccessories(api::Query query)
 {
-    return listOf<RepairAccessoriesModel>(u"repair/accessories/get/all"_s, std::move(query),
-                                          u"Accessories fetching Failed"_s);
+    return api::list<RepairAccessoriesModel>(u"repair/accessories/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addAccessories(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/accessories/create"_s, std::move(body),
-                 u"Accessories add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/accessories/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateAccessories(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body),
-                 u"Accessories Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteAccessories(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {},
-                 u"Accessories Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairSuggestionModel>>>
@@ -281,26 +286,22 @@ RepairServices::getRepairSuggestion(QString type)
 {
     api::Query query;
     query.append({u"type"_s, type});
-    return listOf<RepairSuggestionModel>(u"repair/suggestion/get/all"_s, std::move(query),
-                                         u"Repair Suggestion fetching Failed"_s);
+    return api::list<RepairSuggestionModel>(u"repair/suggestion/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairSuggestion(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/suggestion/create"_s, std::move(body),
-                 u"Repair Suggestion Add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/suggestion/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairSuggestion(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body),
-                 u"Repair Suggestion Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairSuggestion(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {},
-                 u"Repair Suggestion Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevices()

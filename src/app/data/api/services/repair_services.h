@@ -16,12 +16,35 @@
 
 #include <boost/json/object.hpp>
 
+// What failed, said by the master's screen after the client's text of a failed call (statuses,
+// check lists, accessories, suggestions).
+namespace repair_failures {
+inline const QString statusesFetched = QStringLiteral("Repair Status fetching Failed");
+inline const QString statusAdded = QStringLiteral("Repair Status add Failed");
+inline const QString statusUpdated = QStringLiteral("Repair Status Update Failed");
+inline const QString statusDeleted = QStringLiteral("Repair Status Delete Failed");
+inline const QString checkListsFetched = QStringLiteral("CheckList fetching Failed");
+inline const QString checkListAdded = QStringLiteral("CheckList add Failed");
+inline const QString checkListUpdated = QStringLiteral("CheckList Update Failed");
+inline const QString checkListDeleted = QStringLiteral("CheckList Delete Failed");
+inline const QString accessoriesFetched = QStringLiteral("Accessories fetching Failed");
+inline const QString accessoriesAdded = QStringLiteral("Accessories add Failed");
+inline const QString accessoriesUpdated = QStringLiteral("Accessories Update Failed");
+inline const QString accessoriesDeleted = QStringLiteral("Accessories Delete Failed");
+inline const QString suggestionsFetched = QStringLiteral("Repair Suggestion fetching Failed");
+inline const QString suggestionAdded = QStringLiteral("Repair Suggestion Add Failed");
+inline const QString suggestionUpdated = QStringLiteral("Repair Suggestion Update Failed");
+inline const QString suggestionDeleted = QStringLiteral("Repair Suggestion Delete Failed");
+} // namespace repair_failures
+
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
-// devices and their models. A failure is told here, the client's text first and then the one
-// naming what failed, so callers only read the result. A write counts only when the server says
-// "success": true; any other reply is its refusal, told with the server's "response". Every
-// value that goes into a path or a query is encoded (UrlEncode), so an id or a search holding
+// devices and their models. The masters' calls hand a failure back untold, for their screens to
+// tell once (repair_failures names what failed); the others still tell it here, the client's
+// text first and then the one naming what failed, so their callers only read the result. A write
+// counts only when the server says "success": true; any other reply is its refusal, told with the
+// server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so an
+// id or a search holding
 // "&" or "/" stays one value.
 class RepairServices
 {

@@ -643,6 +643,9 @@ QCoro::Task<> AddJobSheetController::getAccessories(QString deviceId)
     const api::Query query{{u"device"_s, deviceId}};
     const api::Result<QList<RepairAccessoriesModel>> found =
         co_await RepairServices::getAllAccessories(query);
+    if (!found)
+        api::failureToast(found.error(),
+                          api::FailureToast::followedBy(repair_failures::accessoriesFetched));
     if (self && found)
         deviceAccessories.assign(*found);
 }
