@@ -236,7 +236,8 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
-    // A new device's record comes back from "data"; a granted reply without one is no device.
+    // A new device's record comes back from "data"; a granted reply without one is no device, an
+    // unreadable reply handed on untold.
     void addDeviceReadsTheRecord()
     {
         m_server->onJson(u"POST"_s, u"repair/device"_s, 200,
@@ -245,8 +246,10 @@ private Q_SLOTS:
         QVERIFY(device);
         QCOMPARE(device->name, u"Tablet"_s);
         m_server->onJson(u"POST"_s, u"repair/device"_s, 200, R"({"success":true})");
-        QVERIFY(!QCoro::waitFor(RepairServices::addDevice(QByteArray("{}"))));
-        QCOMPARE(m_toasts.texts().last(), u"Device add Failed"_s);
+        const auto none = QCoro::waitFor(RepairServices::addDevice(QByteArray("{}")));
+        QVERIFY(!none);
+        QCOMPARE(none.kind(), api::ErrorKind::unreadable);
+        QVERIFY(m_toasts.isEmpty());
     }
 };
 

@@ -76,6 +76,21 @@ QCoro::Task<api::Result<R>> writeRecord(QString method, QString path, QByteArray
     co_return std::move(*record);
 }
 
+// A granted write whose "data" is the stored record, a failure handed on untold.
+template<typename R>
+QCoro::Task<api::Result<R>> untoldRecord(QString method, QString path, QByteArray body)
+{
+    const api::Result<boost::json::object> answer =
+        co_await grantedUntold(method, path, std::move(body));
+    if (!answer)
+        co_return answer.error();
+    std::optional<R> record = service_reply::readRecord<R>(*answer, path);
+    if (!record)
+        co_return api::Error{api::ErrorKind::unreadable, 200, method, std::nullopt,
+                             path + u": no record in \"data\""_s};
+    co_return std::move(*record);
+}
+
 template<typename R>
 QCoro::Task<api::Result<QList<R>>> listOf(QString path, api::Query query, QString own)
 {
@@ -306,7 +321,7 @@ QCoro::Task<api::Result<bool>> RepairServices::deleteRepairSuggestion(QString id
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevices()
 {
-    return listOf<RepairDeviceModel>(u"repair/device"_s, {}, u"Device fetching Failed"_s);
+    return api::list<RepairDeviceModel>(u"repair/device"_s, {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevicesSearch(QString text)
@@ -319,24 +334,22 @@ QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevicesSea
 
 QCoro::Task<api::Result<RepairDeviceModel>> RepairServices::addDevice(QByteArray body)
 {
-    return writeRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body),
-                                          u"Device add Failed"_s);
+    return untoldRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editDevice(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/device"_s, std::move(body), u"Device update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteDevice(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/device/"_s, id), {}, {});
+    return untoldWrite(u"DELETE"_s, at(u"repair/device/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> RepairServices::getModels(api::Query query)
 {
-    return listOf<RepairDeviceModelModel>(u"repair/model"_s, std::move(query),
-                                          u"Device Model fetching Failed"_s);
+    return api::list<RepairDeviceModelModel>(u"repair/model"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>
@@ -351,22 +364,20 @@ RepairServices::getModelsSearch(QString text, api::Query filter)
 
 QCoro::Task<api::Result<bool>> RepairServices::addModel(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/model"_s, std::move(body), u"Device Model add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editModel(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/model"_s, std::move(body), u"Device Model Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::modelBatchUpdate(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/model/batch"_s, std::move(body),
-                 u"Device Model Batch Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/model/batch"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::bulkImportDeviceModel(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/model/import"_s, std::move(body),
-                 u"Device Model Bulk Import Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/model/import"_s, std::move(body));
 }

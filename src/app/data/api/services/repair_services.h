@@ -17,7 +17,7 @@
 #include <boost/json/object.hpp>
 
 // What failed, said by the master's screen after the client's text of a failed call (statuses,
-// check lists, accessories, suggestions).
+// check lists, accessories, suggestions, devices and their models).
 namespace repair_failures {
 inline const QString statusesFetched = QStringLiteral("Repair Status fetching Failed");
 inline const QString statusAdded = QStringLiteral("Repair Status add Failed");
@@ -35,13 +35,22 @@ inline const QString suggestionsFetched = QStringLiteral("Repair Suggestion fetc
 inline const QString suggestionAdded = QStringLiteral("Repair Suggestion Add Failed");
 inline const QString suggestionUpdated = QStringLiteral("Repair Suggestion Update Failed");
 inline const QString suggestionDeleted = QStringLiteral("Repair Suggestion Delete Failed");
+inline const QString devicesFetched = QStringLiteral("Device fetching Failed");
+inline const QString deviceAdded = QStringLiteral("Device add Failed");
+inline const QString deviceUpdated = QStringLiteral("Device update Failed");
+inline const QString modelsFetched = QStringLiteral("Device Model fetching Failed");
+inline const QString modelAdded = QStringLiteral("Device Model add Failed");
+inline const QString modelUpdated = QStringLiteral("Device Model Update Failed");
+inline const QString modelsBatchUpdated = QStringLiteral("Device Model Batch Update Failed");
+inline const QString modelsImported = QStringLiteral("Device Model Bulk Import Failed");
 } // namespace repair_failures
 
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
-// devices and their models. The masters' calls hand a failure back untold, for their screens to
-// tell once (repair_failures names what failed); the others still tell it here, the client's
-// text first and then the one naming what failed, so their callers only read the result. A write
+// devices and their models. The masters' calls (the devices' and models' searches of the pickers
+// aside) hand a failure back untold, for their screens to tell once (repair_failures names what
+// failed); the others still tell it here, the client's text first and then the one naming what
+// failed, so their callers only read the result. A write
 // counts only when the server says "success": true; any other reply is its refusal, told with the
 // server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so an
 // id or a search holding

@@ -96,6 +96,10 @@ QCoro::Task<bool> AddModelController::modelAddHandler()
     QCoro::Task<api::Result<bool>> sending =
         isEdit() ? RepairServices::editModel(sent) : RepairServices::addModel(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(isEdit() ? repair_failures::modelUpdated
+                                                                 : repair_failures::modelAdded));
     if (!self || !saved || !*saved)
         co_return false;
     snackbarV2(AlertType::success, u"Successfully added"_s);
