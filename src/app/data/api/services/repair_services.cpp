@@ -116,9 +116,7 @@ QCoro::Task<api::Result<JobSheetModel>> RepairServices::getJobSheet(QString id, 
     api::Query query;
     query.append({u"_id"_s, id});
     query.append({u"location"_s, locationId});
-    co_return api::failureToast(
-        co_await api::get<JobSheetModel>(u"repair/jobsheet/detail"_s, std::move(query)),
-        told(u"JobSheet fetching Failed"_s));
+    return api::get<JobSheetModel>(u"repair/jobsheet/detail"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::addJobSheet(QByteArray body)
@@ -169,14 +167,12 @@ QCoro::Task<api::Result<boost::json::object>> RepairServices::getDashboardData(Q
         answer = api::Error{api::ErrorKind::unreadable, 200, u"GET"_s, std::nullopt,
                             u"repair/dashboard: no \"data\" object"_s};
     }
-    api::failureToast(answer.error(), told(u"Dashboard fetching Failed"_s));
     co_return answer.error();
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deletJobSheet(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {},
-                 u"JobSheet Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::requestSparesParts(QString jobSheetId,
@@ -208,31 +204,31 @@ QCoro::Task<api::Result<QList<SpareRequestModel>>> RepairServices::getSpareOrder
 
 QCoro::Task<api::Result<bool>> RepairServices::createJobSheetNote(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body), {});
+    return untoldWrite(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateJobSheetNote(QByteArray body, QString noteId)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body), {});
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::changeStatus(QString jobSheetId, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId), std::move(body),
-                 u"Status Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::technicianAssign(QString jobSheetId, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId), std::move(body),
-                 u"Technician Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateQualityCheckList(QString jobSheetId,
                                                                       QByteArray body)
 {
-    return write(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId), std::move(body),
-                 u"Quality Check Update Failed"_s);
+    return untoldWrite(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<QList<RepairStatusModel>>> RepairServices::getRepairStatus()

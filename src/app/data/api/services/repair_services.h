@@ -16,8 +16,7 @@
 
 #include <boost/json/object.hpp>
 
-// What failed, said by the master's screen after the client's text of a failed call (statuses,
-// check lists, accessories, suggestions, devices and their models).
+// What failed, said by the screen after the client's text of a failed call.
 namespace repair_failures {
 inline const QString statusesFetched = QStringLiteral("Repair Status fetching Failed");
 inline const QString statusAdded = QStringLiteral("Repair Status add Failed");
@@ -43,17 +42,23 @@ inline const QString modelAdded = QStringLiteral("Device Model add Failed");
 inline const QString modelUpdated = QStringLiteral("Device Model Update Failed");
 inline const QString modelsBatchUpdated = QStringLiteral("Device Model Batch Update Failed");
 inline const QString modelsImported = QStringLiteral("Device Model Bulk Import Failed");
+inline const QString jobSheetFetched = QStringLiteral("JobSheet fetching Failed");
+inline const QString jobSheetDeleted = QStringLiteral("JobSheet Delete Failed");
+inline const QString statusChanged = QStringLiteral("Status Update Failed");
+inline const QString technicianAssigned = QStringLiteral("Technician Update Failed");
+inline const QString qualityChecked = QStringLiteral("Quality Check Update Failed");
+inline const QString dashboardFetched = QStringLiteral("Dashboard fetching Failed");
 } // namespace repair_failures
 
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
-// devices and their models. The masters' calls (the devices' and models' searches of the pickers
-// aside) hand a failure back untold, for their screens to tell once (repair_failures names what
-// failed); the others still tell it here, the client's text first and then the one naming what
-// failed, so their callers only read the result. A write
-// counts only when the server says "success": true; any other reply is its refusal, told with the
-// server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so an
-// id or a search holding
+// devices and their models. A failure comes back untold, for the screen over the call to tell
+// once (repair_failures names what failed), but the job sheets' pages, their saves and picture,
+// the spares and the devices' and models' searches of the pickers, which still tell it here, the
+// client's text first and then the one naming what failed, so their callers only read the result. A
+// write counts only when the server says "success": true; any other reply is its refusal, told with
+// the server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so
+// an id or a search holding
 // "&" or "/" stays one value.
 class RepairServices
 {

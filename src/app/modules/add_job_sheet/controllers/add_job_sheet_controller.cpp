@@ -278,6 +278,9 @@ QCoro::Task<> AddJobSheetController::getJobSheetData(QString id)
     BusyGuard busy(isLoading);
     const api::Result<JobSheetModel> found =
         co_await RepairServices::getJobSheet(id, api::selectedLocationId());
+    if (!found)
+        api::failureToast(found.error(),
+                          api::FailureToast::followedBy(repair_failures::jobSheetFetched));
     if (self && found)
         editModeHandler(*found);
 }
