@@ -58,24 +58,6 @@ QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray bo
     co_return true;
 }
 
-// A granted write whose "data" is the stored record.
-template<typename R>
-QCoro::Task<api::Result<R>> writeRecord(QString method, QString path, QByteArray body, QString own)
-{
-    const api::Result<boost::json::object> answer =
-        co_await granted(method, path, std::move(body), own);
-    if (!answer)
-        co_return answer.error();
-    std::optional<R> record = service_reply::readRecord<R>(*answer, path);
-    if (!record) {
-        const api::Error unreadable{api::ErrorKind::unreadable, 200, method, std::nullopt,
-                                    path + u": no record in \"data\""_s};
-        api::failureToast(unreadable, told(own));
-        co_return unreadable;
-    }
-    co_return std::move(*record);
-}
-
 // A granted write whose "data" is the stored record, a failure handed on untold.
 template<typename R>
 QCoro::Task<api::Result<R>> untoldRecord(QString method, QString path, QByteArray body)
@@ -121,14 +103,12 @@ QCoro::Task<api::Result<JobSheetModel>> RepairServices::getJobSheet(QString id, 
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::addJobSheet(QByteArray body)
 {
-    return writeRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body),
-                                      u"JobSheet Adding Failed"_s);
+    return untoldRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::editJobSheet(QByteArray body)
 {
-    return writeRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body),
-                                      u"JobSheet Update Failed"_s);
+    return untoldRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<MediaModel>> RepairServices::repairImageUpload(QString data,
@@ -138,17 +118,12 @@ QCoro::Task<api::Result<MediaModel>> RepairServices::repairImageUpload(QString d
         u"files"_s, u"theFile"_s, std::move(filePath), std::move(data), u"POST"_s);
     if (answer && !service_reply::isSuccess(*answer))
         answer = service_reply::refusal(u"POST"_s, *answer);
-    if (!answer) {
-        api::failureToast(answer.error(), told(u"Update Failed"_s));
+    if (!answer)
         co_return answer.error();
-    }
     std::optional<MediaModel> media = service_reply::readRecord<MediaModel>(*answer, u"files"_s);
-    if (!media) {
-        const api::Error unreadable{api::ErrorKind::unreadable, 200, u"POST"_s, std::nullopt,
-                                    u"files: no media in \"data\""_s};
-        api::failureToast(unreadable, told(u"Update Failed"_s));
-        co_return unreadable;
-    }
+    if (!media)
+        co_return api::Error{api::ErrorKind::unreadable, 200, u"POST"_s, std::nullopt,
+                             u"files: no media in \"data\""_s};
     co_return std::move(*media);
 }
 

@@ -48,14 +48,17 @@ inline const QString statusChanged = QStringLiteral("Status Update Failed");
 inline const QString technicianAssigned = QStringLiteral("Technician Update Failed");
 inline const QString qualityChecked = QStringLiteral("Quality Check Update Failed");
 inline const QString dashboardFetched = QStringLiteral("Dashboard fetching Failed");
+inline const QString jobSheetAdded = QStringLiteral("JobSheet Adding Failed");
+inline const QString jobSheetUpdated = QStringLiteral("JobSheet Update Failed");
+inline const QString pictureUploaded = QStringLiteral("Update Failed");
 } // namespace repair_failures
 
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
 // devices and their models. A failure comes back untold, for the screen over the call to tell
-// once (repair_failures names what failed), but the job sheets' pages, their saves and picture,
-// the spares and the devices' and models' searches of the pickers, which still tell it here, the
-// client's text first and then the one naming what failed, so their callers only read the result. A
+// once (repair_failures names what failed), but the job sheets' pages, the spares and the
+// devices' and models' searches of the pickers, which still tell it here, the client's text first
+// and then the one naming what failed, so their callers only read the result. A
 // write counts only when the server says "success": true; any other reply is its refusal, told with
 // the server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so
 // an id or a search holding

@@ -197,6 +197,9 @@ QCoro::Task<> JobsheetActionsController::imageUploadHandler(QString path)
     QPointer self(this);
     const api::Result<MediaModel> stored =
         co_await RepairServices::repairImageUpload(u"{\"folder\":\"jobsheet\"}"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(),
+                          api::FailureToast::followedBy(repair_failures::pictureUploaded));
     if (!self || !stored)
         co_return;
     attachments.append(*stored);
