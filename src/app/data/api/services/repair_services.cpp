@@ -299,8 +299,7 @@ QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevicesSea
 {
     api::Query query;
     query.append({u"search"_s, text});
-    return listOf<RepairDeviceModel>(u"repair/device/search"_s, std::move(query),
-                                     u"Device fetching Failed"_s);
+    return api::list<RepairDeviceModel>(u"repair/device/search"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<RepairDeviceModel>> RepairServices::addDevice(QByteArray body)
@@ -329,8 +328,7 @@ RepairServices::getModelsSearch(QString text, api::Query filter)
     api::Query query;
     query.append({u"search"_s, text});
     query.append(filter);
-    return listOf<RepairDeviceModelModel>(u"repair/model/search"_s, std::move(query),
-                                          u"Model fetching Failed"_s);
+    return api::list<RepairDeviceModelModel>(u"repair/model/search"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addModel(QByteArray body)

@@ -38,6 +38,7 @@ inline const QString devicesFetched = QStringLiteral("Device fetching Failed");
 inline const QString deviceAdded = QStringLiteral("Device add Failed");
 inline const QString deviceUpdated = QStringLiteral("Device update Failed");
 inline const QString modelsFetched = QStringLiteral("Device Model fetching Failed");
+inline const QString modelsSearched = QStringLiteral("Model fetching Failed");
 inline const QString modelAdded = QStringLiteral("Device Model add Failed");
 inline const QString modelUpdated = QStringLiteral("Device Model Update Failed");
 inline const QString modelsBatchUpdated = QStringLiteral("Device Model Batch Update Failed");
@@ -56,9 +57,9 @@ inline const QString pictureUploaded = QStringLiteral("Update Failed");
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
 // devices and their models. A failure comes back untold, for the screen over the call to tell
-// once (repair_failures names what failed), but the job sheets' pages, the spares and the
-// devices' and models' searches of the pickers, which still tell it here, the client's text first
-// and then the one naming what failed, so their callers only read the result. A
+// once (repair_failures names what failed), but the job sheets' pages and the spares, which still
+// tell it here, the client's text first and then the one naming what failed, so their callers
+// only read the result. A
 // write counts only when the server says "success": true; any other reply is its refusal, told with
 // the server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so
 // an id or a search holding
