@@ -71,9 +71,10 @@ QString checkFailedText(const Words &words)
         words.document);
 }
 
-void tellFailure(const api::Error &error)
+void tellFailure(const api::Error &error, const QString &named)
 {
-    api::failureToast(error);
+    api::failureToast(error, named.isEmpty() ? api::FailureToast::on()
+                                             : api::FailureToast::followedBy(named));
 }
 
 api::Error quietRefusal()

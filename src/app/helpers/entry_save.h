@@ -66,8 +66,9 @@ QString checkFailedSubtitle(const Words &words);
 QString checkFailedText(const Words &words);
 
 // A failed save told once, by the one failure table (a refused connection or an unknown server
-// name says that the server cannot be reached and nothing was saved).
-void tellFailure(const api::Error &error);
+// name says that the server cannot be reached and nothing was saved), then `named` when it is not
+// empty.
+void tellFailure(const api::Error &error, const QString &named = {});
 
 // The load's result, its failure told once as tellFailure tells it: for a call handed to what
 // reads only the result (an entry's document, through entry_screen::loadDocument).
@@ -108,40 +109,19 @@ struct Sending
     // The stored document's name in the question (its invoice number).
     std::function<QString(const R &)> nameOf = {};
     Words words = {};
+    // What failed, said after the client's text of a failed save ("New Purchase Failed"); nothing
+    // more when empty. A time-out is told as a save that may have been made, without it.
+    QString failed = {};
     // Whether to open `stored` instead of saving again, and whether to check again after a
     // failed look-up; the shared question when unset.
     std::function<QCoro::Task<bool>(R stored, QString question, QString subtitle)> askOpen = {};
     Ask askAgain = {};
 };
 
-// A record sent by a service that answers only whether it took it, and tells its own failures
-// (the server's text, the call's own) but a time-out: the record sent is the one kept, a failure
-// reaches the save as told, and a time-out as it came, for the save to tell (a creating save's as
-// one that may have been saved).
-template<typename R>
-QCoro::Task<api::Result<R>> keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service,
-                                          R record)
-{
-    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
-    api::Result<bool> taken = co_await service(record);
-    if (!taken && taken.kind() == api::ErrorKind::timeout)
-        co_return taken.error();
-    if (!taken || !*taken)
-        co_return quietRefusal();
-    co_return record;
-}
-template<typename R>
-std::function<QCoro::Task<api::Result<R>>(R)>
-keptOnceTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service)
-{
-    return [service = std::move(service)](R record) {
-        return keptOnceTaken<R>(service, std::move(record));
-    };
-}
-
-// As keptOnceTaken, over a service that returns its failures untold: a failure reaches the save
-// as it came, which tells it once (a time-out as one that may have been saved); a reply that did
-// not take the record (no "success" true) is told by nothing, the form kept.
+// A record sent by a service that answers only whether it took it, its failures returned untold:
+// the record sent is the one kept; a failure reaches the save as it came, which tells it once (a
+// time-out as one that may have been saved); a reply that did not take the record (no "success"
+// true) is told by nothing, the form kept.
 template<typename R>
 QCoro::Task<api::Result<R>> keptIfTaken(std::function<QCoro::Task<api::Result<bool>>(R)> service,
                                         R record)
@@ -240,7 +220,7 @@ QCoro::Task<std::optional<Sent<R>>> send(QObject *owner, std::optional<Unanswere
                 pending = Unanswered{*mark, tried};
             snackbarError(timedOutText(how.words));
         } else {
-            tellFailure(reply.error());
+            tellFailure(reply.error(), how.failed);
         }
         co_return std::nullopt;
     }

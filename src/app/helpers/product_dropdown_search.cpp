@@ -336,7 +336,8 @@ PickerMember<ProductModel> productMember(ProductDropDownSearch::Design design)
             .matches = {},
             .search = &productSearchPage,
             .same = {},
-            .paint = simple ? &paintSimpleTile : &paintModernTile};
+            .paint = simple ? &paintSimpleTile : &paintModernTile,
+            .tellsFailure = true};
 }
 
 } // namespace

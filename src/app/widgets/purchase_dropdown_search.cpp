@@ -32,7 +32,8 @@ PickerMember<PurchaseModel> purchaseMember(std::function<api::Query()> filter)
                     query.append(filter());
                     return PurchaseServices::getPurchasesV2(std::move(query));
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 } // namespace

@@ -21,7 +21,8 @@ PickerMember<UnitModel> unitMember()
                 },
             .matches = {},
             .search = [](QString text) { return pickerPage(ProductServices::getUnits(text)); },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true};
 }
 
 } // namespace

@@ -240,7 +240,7 @@ void TestProductDropDownSearch::supersededReplyIsDropped()
     QCOMPARE(offeredAfter.first(), 2);
 }
 
-// The REST client's one toast, and the previous results on offer again.
+// The failure told once, by the picker, and the previous results on offer again.
 void TestProductDropDownSearch::failedSearchKeepsTheResults()
 {
     server().onJson(u"GET"_s, u"product/search"_s, 200,

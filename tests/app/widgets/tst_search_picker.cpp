@@ -4,6 +4,7 @@
 #include "app/data/api/session_location.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/account_group_dropdown.h"
 #include "app/widgets/cost_category_dropdown_search.h"
 #include "app/widgets/cost_centre_dropdown_search.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/payment_account_dropdown_search.h"
 #include "app/widgets/picker/picker_dialog.h"
+#include "app/widgets/unit_dropdown_search.h"
 #include "look_test_support.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
@@ -263,13 +265,16 @@ void TestSearchPicker::failedSearchIsToldOnce_data()
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("told"); // the error toast, empty for none
+    QTest::addColumn<QString>("told"); // the error toasts, "|" between them, empty for none
     const QString down = u"Search is down"_s;
     QTest::newRow("contact") << u"contact"_s << u"crm/contact/search"_s << 500 << down;
     QTest::newRow("contact refused") << u"contact"_s << u"crm/contact/search"_s << 200 << QString();
     QTest::newRow("cost centre") << u"cost centre"_s << u"cost-centre/get/all"_s << 500 << down;
     QTest::newRow("cost category")
         << u"cost category"_s << u"cost-centre/category/get/all"_s << 500 << down;
+    QTest::newRow("unit") << u"unit"_s << u"unit"_s << 500 << down;
+    QTest::newRow("device") << u"device"_s << u"repair/device/search"_s << 500
+                            << down + u"|Device fetching Failed"_s;
 }
 
 void TestSearchPicker::failedSearchIsToldOnce()
@@ -285,6 +290,10 @@ void TestSearchPicker::failedSearchIsToldOnce()
         p = w.show(new CrmContactDropDownSearch());
     else if (picker == u"cost centre"_s)
         p = w.show(new CostCentreDropDownSearch(u"cat1"_s, {}));
+    else if (picker == u"unit"_s)
+        p = w.show(new UnitDropDownSearch({}));
+    else if (picker == u"device"_s)
+        p = w.show(new DeviceDropDownSearch({}));
     else
         p = w.show(new CostCategoryDropDownSearch());
     QVERIFY(p);
@@ -292,8 +301,8 @@ void TestSearchPicker::failedSearchIsToldOnce()
     QTRY_COMPARE(m_server->requests().size(), 1);
     QTRY_VERIFY(!p->isLoading());
     QList<ToastRecorder::Toast> expected;
-    if (!told.isEmpty())
-        expected.append({AlertType::error, told});
+    for (const QString &text : told.split(u'|', Qt::SkipEmptyParts))
+        expected.append({AlertType::error, text});
     QCOMPARE(m_toasts.toasts(), expected);
     QCOMPARE(p->optionCount(), 0);
 }

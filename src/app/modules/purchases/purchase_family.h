@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/purchase_services.h"
 
 #include <QStringView>
@@ -15,6 +16,11 @@ struct PurchaseFamily
     QCoro::Task<api::Result<bool>> (*remove)(QString);
     QCoro::Task<api::Result<bool>> (*removeReturn)(QString);
     QStringView deleted;
+    // Said after the client's text of a failed delete the server did not refuse itself; nothing
+    // more when empty.
+    QStringView deleteFailed;
+    // Said once a return is gone; nothing when empty (the list reloads without a word).
+    QStringView returnDeleted;
     QStringView deleteReturnPermission;
     // The detail page's titles and the title its exports start with.
     QStringView purchaseTitle;
@@ -24,6 +30,15 @@ struct PurchaseFamily
 
     static const PurchaseFamily &stock();
     static const PurchaseFamily &expenses();
+
+    // The delete of one of the family's purchases: without the right "Access Denied" alone, and
+    // the server's own refusal (status 200) in its words alone, both told here and handed on as
+    // cancelled; any other failure handed on for deleteFailure to tell.
+    static QCoro::Task<api::Result<bool>> removeOf(const PurchaseFamily *family, QString id);
+    // A failed delete: the client's text, then deleteFailed.
+    api::FailureToast deleteFailure() const;
+    // A failed delete of a return: the client's text, then "Purchase Return Delete Failed".
+    static api::FailureToast deleteReturnFailure();
 };
 
 inline const PurchaseFamily &PurchaseFamily::stock()
@@ -34,6 +49,8 @@ inline const PurchaseFamily &PurchaseFamily::stock()
                                        .remove = &PurchaseServices::deletePurchase,
                                        .removeReturn = &PurchaseServices::deletePurchaseReturn,
                                        .deleted = u"Purchase Has Been Deleted Successfully",
+                                       .deleteFailed = u"Purchase Delete Failed",
+                                       .returnDeleted = u"Purchase Return Has Been Deleted",
                                        .deleteReturnPermission = u"Delete Purchase Return",
                                        .purchaseTitle = u"Purchase",
                                        .returnTitle = u"Purchase Return",
@@ -51,6 +68,8 @@ inline const PurchaseFamily &PurchaseFamily::expenses()
         .remove = &ExpensePurchaseServices::deletePurchase,
         .removeReturn = &ExpensePurchaseServices::deletePurchaseReturn,
         .deleted = u"Expense Purchase Has Been Deleted Successfully",
+        .deleteFailed = u"",
+        .returnDeleted = u"",
         .deleteReturnPermission = u"Delete Expense Purchase Return",
         .purchaseTitle = u"Expense Purchase",
         .returnTitle = u"Expense Purchase Return",

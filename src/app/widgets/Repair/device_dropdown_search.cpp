@@ -21,7 +21,9 @@ PickerMember<RepairDeviceModel> deviceMember()
             },
         .matches = {},
         .search = [](QString text) { return pickerPage(RepairServices::getDevicesSearch(text)); },
-        .same = {}};
+        .same = {},
+        .tellsFailure = true,
+        .failureName = repair_failures::devicesFetched};
 }
 
 } // namespace

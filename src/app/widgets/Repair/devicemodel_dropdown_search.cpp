@@ -24,7 +24,9 @@ PickerMember<RepairDeviceModelModel> deviceModelMember(std::function<api::Query(
                 [filter](QString text) {
                     return pickerPage(RepairServices::getModelsSearch(text, filter()));
                 },
-            .same = {}};
+            .same = {},
+            .tellsFailure = true,
+            .failureName = repair_failures::modelsSearched};
 }
 
 PickerOptions readOnlyUnless(PickerOptions options, bool enabled)

@@ -38,11 +38,15 @@ struct PickerMember
     // nothing. Off over a service that still tells its own failures (named in
     // scripts/checks); a member over a service that returns them untold says true.
     bool tellsFailure = false;
+    // What failed, told after the standard text of a failed search ("Device fetching Failed");
+    // nothing more when empty.
+    QString failureName = {};
 };
 
 namespace picker_detail {
-// The standard toast of a failed search (failure_toast.h stays out of every picker's readers).
-void tellFailure(const api::Error &error);
+// The standard toast of a failed search, then `named` when it is not empty (failure_toast.h stays
+// out of every picker's readers).
+void tellFailure(const api::Error &error, const QString &named = {});
 } // namespace picker_detail
 
 // A search that answers with a whole list, as a page: the form a server picker's member takes.
@@ -204,7 +208,7 @@ protected:
                            if (page)
                                m_records = std::move(page->records);
                            else if (m_member.tellsFailure)
-                               picker_detail::tellFailure(page.error());
+                               picker_detail::tellFailure(page.error(), m_member.failureName);
                            finishSearch();
                        });
     }

@@ -726,8 +726,10 @@ void SearchPickerBase::hideEvent(QHideEvent *event)
 
 // Declared in search_picker.h, which this file does not read (a reader more for every picker).
 namespace picker_detail {
-void tellFailure(const api::Error &error)
+void tellFailure(const api::Error &error, const QString &named)
 {
-    api::failureToast(error, api::FailureToast::on().refusalAs(QString()));
+    const api::FailureToast how =
+        named.isEmpty() ? api::FailureToast::on() : api::FailureToast::followedBy(named);
+    api::failureToast(error, how.refusalAs(QString()));
 }
 } // namespace picker_detail

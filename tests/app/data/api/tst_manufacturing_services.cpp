@@ -160,13 +160,16 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
-    // A refused write is no result, told once with the client's text.
+    // A refused write is no result, with the server's words, untold: the entry's save tells it.
     void writeRefused()
     {
         m_server->onJson(u"PATCH"_s, u"manufacturing/bom/update/b1"_s, 400,
                          R"({"success":false,"response":"outQty must be a number above 0"})");
-        QVERIFY(!QCoro::waitFor(ManufacturingServices::updateBom(body, u"b1"_s)));
-        QCOMPARE(m_toasts.texts(), QStringList{u"outQty must be a number above 0"_s});
+        const api::Result<bool> refused =
+            QCoro::waitFor(ManufacturingServices::updateBom(body, u"b1"_s));
+        QVERIFY(!refused);
+        QCOMPARE(api::failureText(refused.error()), u"outQty must be a number above 0"_s);
+        QVERIFY(m_toasts.isEmpty());
     }
 };
 

@@ -105,59 +105,56 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
-    // A read without "data" is no result, and says so.
+    // A read without "data" is no result, an unreadable reply handed on untold.
     void readWithoutData()
     {
         m_server->onJson(u"GET"_s, u"purchase/single"_s, 200, R"({"success":true})");
-        QVERIFY(!QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, u"p1"_s}})));
-        QCOMPARE(m_toasts.size(), 1);
+        const auto none = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, u"p1"_s}}));
+        QVERIFY(!none);
+        QCOMPARE(none.kind(), api::ErrorKind::unreadable);
+        QVERIFY(m_toasts.isEmpty());
     }
 
-    // Every write: the method and path, the body the record's writer made, and what the user is
-    // told when the server refuses (by status, or by a 200 without "success": true).
+    // Every write: the method and path, the body the record's writer made, and the failure it
+    // hands on untold when the server refuses (by status, or by a 200 without "success": true):
+    // told by its caller in the server's words, then the name of what failed (`own`).
     void writes_data()
     {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("own");
-        QTest::addColumn<QString>("done");
         QTest::newRow("post purchase")
             << Call([] { return PurchaseServices::postPurchase(purchase()); }) << u"POST"_s
-            << u"purchase"_s << u"New Purchase Failed"_s << QString();
+            << u"purchase"_s << u"New Purchase Failed"_s;
         QTest::newRow("edit purchase")
             << Call([] { return PurchaseServices::editPurchase(purchase(u"p1"_s)); }) << u"PATCH"_s
-            << u"purchase"_s << QString() << QString();
+            << u"purchase"_s << QString();
         QTest::newRow("post return")
             << Call([] { return PurchaseServices::postPurchaseReturn(purchase()); }) << u"POST"_s
-            << u"purchase/return"_s << u"New Purchase Return Failed"_s << QString();
+            << u"purchase/return"_s << u"New Purchase Return Failed"_s;
         QTest::newRow("edit return")
             << Call([] { return PurchaseServices::editPurchaseReturn(purchase(u"r1"_s)); })
-            << u"PATCH"_s << u"purchase/return"_s << u"Purchase Return Update Failed"_s
-            << QString();
+            << u"PATCH"_s << u"purchase/return"_s << u"Purchase Return Update Failed"_s;
         QTest::newRow("delete return")
             << Call([] { return PurchaseServices::deletePurchaseReturn(u"r1"_s); }) << u"DELETE"_s
-            << u"purchase/return"_s << u"Purchase Return Delete Failed"_s
-            << u"Purchase Return Has Been Deleted"_s;
+            << u"purchase/return"_s << u"Purchase Return Delete Failed"_s;
         // The expense purchases: the same calls under their own paths.
         QTest::newRow("post expense purchase")
             << Call([] { return ExpensePurchaseServices::postPurchase(purchase()); }) << u"POST"_s
-            << u"expense-purchase"_s << u"New Purchase Failed"_s << QString();
+            << u"expense-purchase"_s << u"New Purchase Failed"_s;
         QTest::newRow("edit expense purchase")
             << Call([] { return ExpensePurchaseServices::editPurchase(purchase(u"p1"_s)); })
-            << u"PATCH"_s << u"expense-purchase"_s << QString() << QString();
+            << u"PATCH"_s << u"expense-purchase"_s << QString();
         QTest::newRow("post expense return")
             << Call([] { return ExpensePurchaseServices::postPurchaseReturn(purchase()); })
-            << u"POST"_s << u"expense-purchase/return"_s << u"New Purchase Return Failed"_s
-            << QString();
+            << u"POST"_s << u"expense-purchase/return"_s << u"New Purchase Return Failed"_s;
         QTest::newRow("edit expense return")
             << Call([] { return ExpensePurchaseServices::editPurchaseReturn(purchase(u"r1"_s)); })
-            << u"PATCH"_s << u"expense-purchase/return"_s << u"Purchase Return Update Failed"_s
-            << QString();
+            << u"PATCH"_s << u"expense-purchase/return"_s << u"Purchase Return Update Failed"_s;
         QTest::newRow("delete expense return")
             << Call([] { return ExpensePurchaseServices::deletePurchaseReturn(u"r1"_s); })
-            << u"DELETE"_s << u"expense-purchase/return"_s << u"Purchase Return Delete Failed"_s
-            << QString(); // the expense returns' list reloads without a word
+            << u"DELETE"_s << u"expense-purchase/return"_s << u"Purchase Return Delete Failed"_s;
     }
     void writes()
     {
@@ -165,7 +162,10 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, own);
-        QFETCH(QString, done);
+        const auto tell = [&own](const api::Error &error) {
+            api::failureToast(error, own.isEmpty() ? api::FailureToast::on()
+                                                   : api::FailureToast::followedBy(own));
+        };
 
         m_server->onJson(method, path, 200, R"({"success":true})");
         const api::Result<bool> granted = QCoro::waitFor(call());
@@ -178,12 +178,14 @@ private Q_SLOTS:
             QVERIFY2(sent->body.startsWith(R"({"_id":)") &&
                          sent->body.contains(R"("type":"Purchase")"),
                      sent->body.constData());
-        QCOMPARE(m_toasts.texts(), done.isEmpty() ? QStringList() : QStringList{done});
+        QVERIFY(m_toasts.isEmpty());
 
-        // A 200 that does not grant it: the server's text, then the call's own.
-        m_toasts.clear();
+        // A 200 that does not grant it: untold; its caller says the server's text, then `own`.
         m_server->onJson(method, path, 200, R"({"success":false,"response":"Locked period"})");
-        QVERIFY(!QCoro::waitFor(call()));
+        const api::Result<bool> refused = QCoro::waitFor(call());
+        QVERIFY(!refused);
+        QVERIFY(m_toasts.isEmpty());
+        tell(refused.error());
         QStringList told{u"Locked period"_s};
         if (!own.isEmpty())
             told << own;
@@ -192,33 +194,32 @@ private Q_SLOTS:
         // A refusal by status: the same.
         m_toasts.clear();
         m_server->onJson(method, path, 422, R"({"response":"Supplier is required"})");
-        QVERIFY(!QCoro::waitFor(call()));
+        const api::Result<bool> refusedByStatus = QCoro::waitFor(call());
+        QVERIFY(!refusedByStatus);
+        QVERIFY(m_toasts.isEmpty());
+        tell(refusedByStatus.error());
         told[0] = u"Supplier is required"_s;
         QCOMPARE(m_toasts.texts(), told);
     }
 
     // The purchase's id goes in the path (and, for a purchase of stock, the body); a refusal the
-    // server answered is told in its words alone, a call that got no answer is named as the
-    // failed delete where the kind has a message for it.
+    // server answered comes back as its refusal, with its words, a call that got no answer as
+    // it failed: both untold (the list and the page tell them).
     void deletePurchase_data()
     {
         QTest::addColumn<Delete>("call");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QStringList>("noAnswer");
         QTest::newRow("purchase") << Delete(&PurchaseServices::deletePurchase) << u"purchase/p/1"_s
-                                  << QByteArray(R"({"id":"p/1"})")
-                                  << QStringList{u"Server down"_s, u"Purchase Delete Failed"_s};
-        QTest::newRow("expense purchase")
-            << Delete(&ExpensePurchaseServices::deletePurchase) << u"expense-purchase/p/1"_s
-            << QByteArray() << QStringList{u"Server down"_s};
+                                  << QByteArray(R"({"id":"p/1"})");
+        QTest::newRow("expense purchase") << Delete(&ExpensePurchaseServices::deletePurchase)
+                                          << u"expense-purchase/p/1"_s << QByteArray();
     }
     void deletePurchase()
     {
         QFETCH(Delete, call);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        QFETCH(QStringList, noAnswer);
         m_server->onJson(u"DELETE"_s, path, 200, R"({"success":true})");
         QVERIFY(*QCoro::waitFor(call(u"p/1"_s)));
         const FakeServer::Request &sent = m_server->requests().last();
@@ -229,13 +230,17 @@ private Q_SLOTS:
 
         m_server->onJson(u"DELETE"_s, path, 200,
                          R"({"success":false,"response":"Purchase has returns"})");
-        QVERIFY(!QCoro::waitFor(call(u"p/1"_s)));
-        QCOMPARE(m_toasts.texts(), QStringList{u"Purchase has returns"_s});
+        const api::Result<bool> refused = QCoro::waitFor(call(u"p/1"_s));
+        QVERIFY(!refused);
+        QVERIFY(api::isAnsweredRefusal(refused.error()));
+        QCOMPARE(api::failureText(refused.error()), u"Purchase has returns"_s);
 
-        m_toasts.clear();
         m_server->onJson(u"DELETE"_s, path, 500, R"({"response":"Server down"})");
-        QVERIFY(!QCoro::waitFor(call(u"p/1"_s)));
-        QCOMPARE(m_toasts.texts(), noAnswer);
+        const api::Result<bool> failed = QCoro::waitFor(call(u"p/1"_s));
+        QVERIFY(!failed);
+        QVERIFY(!api::isAnsweredRefusal(failed.error()));
+        QCOMPARE(api::failureText(failed.error()), u"Server down"_s);
+        QVERIFY(m_toasts.isEmpty());
     }
 
     // Without "Delete Purchase" ("Delete Expense Purchase") nothing is sent.
@@ -249,9 +254,12 @@ private Q_SLOTS:
     {
         QFETCH(Delete, call);
         m_permitted = false;
-        QVERIFY(!QCoro::waitFor(call(u"p1"_s)));
+        const api::Result<bool> denied = QCoro::waitFor(call(u"p1"_s));
+        QVERIFY(!denied);
+        QVERIFY(purchase_failures::isAccessDenied(denied.error()));
+        QCOMPARE(api::failureText(denied.error()), u"Access Denied"_s);
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(m_toasts.texts(), QStringList{u"Access Denied"_s});
+        QVERIFY(m_toasts.isEmpty());
     }
 
     // An expense purchase is read back under its own path, and a page of them at the selected

@@ -3,6 +3,7 @@
 // server says "success": true, any other reply is its refusal, told with its "response" and then
 // the call's own words.
 #include "app/core/app_config.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
@@ -178,8 +179,8 @@ private Q_SLOTS:
     }
 
     // A write is granted only by "success": true. A status 200 that says otherwise is refused
-    // with the server's text and then the call's own; a refused status the same; a write
-    // granted shows nothing.
+    // with the server's text; a refused status the same. Nothing is told here: the master's
+    // screen says the server's text, then what failed.
     void writes_data()
     {
         QTest::addColumn<int>("status");
@@ -208,10 +209,14 @@ private Q_SLOTS:
         const api::Result<bool> result =
             QCoro::waitFor(RepairServices::addRepairStatus(QByteArray("{}")));
         QCOMPARE(bool(result), granted);
+        QVERIFY(m_toasts.isEmpty());
+        if (!result)
+            api::failureToast(result.error(),
+                              api::FailureToast::followedBy(repair_failures::statusAdded));
         QCOMPARE(m_toasts.texts(), told);
     }
 
-    // The lists are read into records; a failed read tells the client's text, then the list's.
+    // The lists are read into records; a failed read comes back untold.
     void lists()
     {
         m_server->onJson(
@@ -225,11 +230,14 @@ private Q_SLOTS:
 
         m_server->onJson(u"GET"_s, u"repair/checklist/get/all"_s, 500,
                          R"({"success":false,"response":"Down"})");
-        QVERIFY(!QCoro::waitFor(RepairServices::getCheckList()));
-        QCOMPARE(m_toasts.texts(), (QStringList{u"Down"_s, u"CheckList fetching Failed"_s}));
+        const auto failed = QCoro::waitFor(RepairServices::getCheckList());
+        QVERIFY(!failed);
+        QCOMPARE(api::failureText(failed.error()), u"Down"_s);
+        QVERIFY(m_toasts.isEmpty());
     }
 
-    // A new device's record comes back from "data"; a granted reply without one is no device.
+    // A new device's record comes back from "data"; a granted reply without one is no device, an
+    // unreadable reply handed on untold.
     void addDeviceReadsTheRecord()
     {
         m_server->onJson(u"POST"_s, u"repair/device"_s, 200,
@@ -238,8 +246,10 @@ private Q_SLOTS:
         QVERIFY(device);
         QCOMPARE(device->name, u"Tablet"_s);
         m_server->onJson(u"POST"_s, u"repair/device"_s, 200, R"({"success":true})");
-        QVERIFY(!QCoro::waitFor(RepairServices::addDevice(QByteArray("{}"))));
-        QCOMPARE(m_toasts.texts().last(), u"Device add Failed"_s);
+        const auto none = QCoro::waitFor(RepairServices::addDevice(QByteArray("{}")));
+        QVERIFY(!none);
+        QCOMPARE(none.kind(), api::ErrorKind::unreadable);
+        QVERIFY(m_toasts.isEmpty());
     }
 };
 

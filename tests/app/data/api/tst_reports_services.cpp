@@ -2,6 +2,7 @@
 // value whatever it holds) and what each answer gives: the records, an empty list, or a failure
 // told by the REST client and then, where the report has one, in its own words.
 #include "app/core/app_config.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/data/api/session_location.h"
@@ -191,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(m_toasts.isEmpty());
     }
 
-    // A failed request: the server's text, then the report's own; nothing comes back. A reply
-    // of the wrong shape is a failure too.
+    // A failed request comes back untold (its report tells it, with reports_failures' name);
+    // nothing comes back. A reply of the wrong shape is a failure too.
     void failures_data()
     {
         QTest::addColumn<ReportCall>("call");
@@ -228,23 +229,20 @@ private Q_SLOTS:
         QFETCH(ReportCall, call);
         QFETCH(QString, path);
         QFETCH(QString, own);
-        QStringList told{u"Report engine down"_s};
-        if (!own.isEmpty())
-            told << own;
+        Q_UNUSED(own);
 
         m_server->onJson(u"GET"_s, path, 500, R"({"response":"Report engine down"})");
         QVERIFY(!call());
-        QCOMPARE(m_toasts.texts(), told);
+        QVERIFY(m_toasts.isEmpty());
 
         // "data" of the wrong shape: a failure, never a crash.
-        m_toasts.clear();
         m_server->onJson(u"GET"_s, path, 200, R"({"data":"nope"})");
         QVERIFY(!call());
-        QCOMPARE(m_toasts.size(), own.isEmpty() ? 1 : 2);
+        QVERIFY(m_toasts.isEmpty());
     }
 
-    // The daily summary counts only a reply that says it succeeded, and says nothing of one that
-    // does not; a failed request is told.
+    // The daily summary counts only a reply that says it succeeded (one that does not is a refusal
+    // of status 200); a failed request comes back as it failed. Nothing is told here.
     void dsepNeedsSuccess()
     {
         const QString path = u"reports/v2/dsep"_s;
@@ -260,12 +258,15 @@ private Q_SLOTS:
 
         m_server->onJson(u"GET"_s, path, 200,
                          R"({"success":false,"data":{"primaryTable":[],"paymentAccounts":[]}})");
-        QVERIFY(!QCoro::waitFor(ReportsServices::getDSEPReport({})));
-        QVERIFY(m_toasts.isEmpty());
+        const auto refused = QCoro::waitFor(ReportsServices::getDSEPReport({}));
+        QVERIFY(!refused);
+        QVERIFY(api::isAnsweredRefusal(refused.error()));
 
         m_server->onJson(u"GET"_s, path, 503, R"({"response":"Later"})");
-        QVERIFY(!QCoro::waitFor(ReportsServices::getDSEPReport({})));
-        QCOMPARE(m_toasts.texts(), QStringList{u"Later"_s});
+        const auto failed = QCoro::waitFor(ReportsServices::getDSEPReport({}));
+        QVERIFY(!failed);
+        QCOMPARE(api::failureText(failed.error()), u"Later"_s);
+        QVERIFY(m_toasts.isEmpty());
     }
 };
 

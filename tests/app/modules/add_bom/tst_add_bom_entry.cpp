@@ -299,6 +299,21 @@ private Q_SLOTS:
         QCOMPARE(sent, golden_body::of(u"bom_new"_s, sent));
     }
 
+    // A save the server failed is told once, in its words, and keeps the page with its state.
+    void aFailedSaveIsToldOnce()
+    {
+        server().onJson(u"PATCH"_s, u"manufacturing/bom/update/B1"_s, 500,
+                        R"({"response":"Server down"})");
+        AddBomController c;
+        c.onInit(route_args::AddBom{.isEdit = true, .bom = stored(), .onClose = [] {}});
+        c.nameController.setValue(u"Tea pack II"_s);
+        m_fixture->toasts().clear();
+        QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"manufacturing/bom/update/B1"_s).size(), 1);
+        QCOMPARE(toasts(), QStringList{u"Server down"_s});
+        QCOMPARE(c.nameController(), u"Tea pack II"_s);
+    }
+
     // An edit goes to its id as "Update Success"; the opener's record changes only by the
     // reload, also when the server refuses, and a refused save keeps the page with its state.
     void anEditIsSentToItsId()

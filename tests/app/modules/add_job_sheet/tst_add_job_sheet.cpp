@@ -326,14 +326,17 @@ private Q_SLOTS:
         QVERIFY(!c->isSaving());
     }
 
-    // A refused save keeps the form open and filled, sends no message and opens no card.
+    // A refused save is told once (the server's words, then what failed), keeps the form open
+    // and filled, sends no message and opens no card.
     void serverRefusalKeepsForm()
     {
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet"_s, 400,
                             R"({"success":false,"response":"Bad"})");
         AddJobSheetController *c = started();
         fill(*c);
+        m_s.toasts().clear();
         QVERIFY(!QCoro::waitFor(c->addJobSheetHandler()));
+        QCOMPARE(m_s.toasts().texts(), (QStringList{u"Bad"_s, u"JobSheet Adding Failed"_s}));
         QCOMPARE(c->serialNumberController(), u"SN1"_s);
         QVERIFY(m_cards.isEmpty() && m_messages.isEmpty());
         QVERIFY(!c->isLoading() && !c->isSaving());

@@ -305,6 +305,63 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(body).count(u"\"purchasePriceExc\""_s), 1);
     }
 
+    // The form's calls come back untold and the form tells each failure once: the server's text,
+    // then what failed where the call names it; a picture the server refused by "Update Failed"
+    // alone.
+    void serverFailuresAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList down{u"Server down"_s};
+        QTest::newRow("SKU proposal") << u"GET"_s << u"product/sku"_s << 500
+                                      << QStringList{u"Server down"_s, u"Sku Fetching Failed"_s};
+        QTest::newRow("brands") << u"GET"_s << u"brand"_s << 500 << down;
+        QTest::newRow("save") << u"POST"_s << u"product"_s << 500 << down;
+        QTest::newRow("picture") << u"POST"_s << u"files"_s << 500 << down;
+        QTest::newRow("picture refused")
+            << u"POST"_s << u"files"_s << 200 << QStringList{u"Update Failed"_s};
+    }
+    void serverFailuresAreToldOnce()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QStringList, toasts);
+        m_session.server().onJson(method, path, status,
+                                  status == 200 ? QByteArray(R"({"success":false})")
+                                                : QByteArray(R"({"response":"Server down"})"));
+        AddProductController form(route_args::AddProduct{[] {}, std::nullopt}, true, nullptr);
+        // The form's first reads are over once the tax schemes are in.
+        QTRY_VERIFY(!form.taxSchemes.isEmpty());
+        QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"brand"_s).size(), 1);
+        if (method == u"GET") {
+            QTRY_COMPARE(m_session.toasts().texts(), toasts);
+            QCOMPARE(form.skuInput().isEmpty(), path == u"product/sku");
+            return;
+        }
+        m_session.toasts().clear();
+        if (path == u"product") {
+            fillRequired(form);
+            form.skuInput = u"1042"_s;
+            QVERIFY(!QCoro::waitFor(form.save()));
+        } else {
+            QTemporaryDir folder;
+            const auto [png, text] = masters_test::pictureAndImpostor(folder.path());
+            QVERIFY(!png.isEmpty());
+            const QString image = png;
+            form.pickImage = [image] { return picked(image); };
+            form.confirm = [](QString) { return answered(true); };
+            QCoro::waitFor(form.pickProductImages());
+            QTRY_COMPARE(m_session.requestsTo(method, path).size(), 1);
+            QTRY_VERIFY(!m_session.toasts().isEmpty());
+            QVERIFY(form.product().images.isEmpty());
+        }
+        QCOMPARE(m_session.requestsTo(method, path).size(), 1);
+        QCOMPARE(m_session.toasts().texts(), toasts);
+    }
+
     // An edit asks for no SKU, adds no line, patches the product's id; a second Save while the
     // first waits is ignored; the caller's record is never touched.
     void editPatchesACopy()

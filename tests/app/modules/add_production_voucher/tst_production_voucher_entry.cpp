@@ -370,8 +370,11 @@ private Q_SLOTS:
         QCOMPARE(c.startDateController().toString(u"dd-MM-yyyy"_s), u"05-03-2025"_s);
         QCOMPARE(c.status(), u"Completed"_s);
         c.narrationController.setValue(u"changed"_s);
+        m_fixture->toasts().clear();
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
         QCOMPARE(m_fixture->requestsTo(u"PATCH"_s, u"manufacturing/voucher/update/v7"_s).size(), 1);
+        // The refusal told once, in the server's words.
+        QCOMPARE(toasts(), QStringList{u"Locked"_s});
         QVERIFY(!c.voucher().narration.has_value());
         QCOMPARE(stored, opener);
     }

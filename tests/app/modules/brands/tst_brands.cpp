@@ -140,6 +140,17 @@ private Q_SLOTS:
         QVERIFY(m_session.requestsTo(u"POST"_s, u"brand"_s).isEmpty());
     }
 
+    // A failed reload is told once, in the server's words, and keeps the brands shown.
+    void aFailedListIsToldOnce()
+    {
+        QCOMPARE(m_c->brands.size(), 2);
+        m_session.server().onJson(u"GET"_s, u"brand"_s, 500, R"({"response":"Server down"})");
+        m_c->brands.reload();
+        QTRY_VERIFY(!m_c->brands.isLoading() && m_c->brands.error());
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"Server down"_s});
+        QCOMPARE(m_c->brands.size(), 2);
+    }
+
     // Without a reply the dialog stays open with its text, the failure told once; Cancel then
     // clears an edit, so the next "New Brand" starts empty.
     void dialogKeepsTextOnFailureAndCancelResets()

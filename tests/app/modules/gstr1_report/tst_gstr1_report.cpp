@@ -209,17 +209,19 @@ private Q_SLOTS:
         QCOMPARE(footer(grid, u"partyName"_s), u"Total"_s);
     }
 
-    // A failed load keeps the rows shown.
+    // A failed load is told once and keeps the rows shown.
     void failureKeepsTheRows()
     {
         QVERIFY(open(routes::gstr1Report.name, gst_sales::reply(sales())));
         DataGrid *grid = page()->table();
         QTRY_COMPARE(grid->model()->rowCount(), 4);
         session().server().onJson(u"GET"_s, u"reports/sales"_s, 500, failedGstReply());
+        session().toasts().clear();
         gstr1()->getReports();
         QTRY_COMPARE(loads().size(), 2);
         QTRY_VERIFY(!gstr1()->sales.isLoading());
         QCOMPARE(grid->model()->rowCount(), 4);
+        QCOMPARE(session().toasts().texts(), QStringList{u"Something is wrong"_s});
     }
 
     // The ledger lists the taxed sales only, with their HSN codes as the lines give them, the

@@ -200,9 +200,12 @@ private Q_SLOTS:
         AccountModel party;
         party.id = u"A&B #1"_s;
         lines()->customer = party;
+        session().toasts().clear();
         lines()->getReports();
         QTRY_COMPARE(loads().size(), 2);
         QTRY_VERIFY(!lines()->hsnRows.isLoading());
+        // Told once.
+        QCOMPARE(session().toasts().texts().size(), 1);
         QVERIFY(loads().last().rawQuery.contains(u"&customer=A%26B%20%231&"_s));
         QCOMPARE(grid->model()->rowCount(), 4);
         QCOMPARE(footer(grid, u"voucherNo"_s), u"4 / 6 Sales"_s);

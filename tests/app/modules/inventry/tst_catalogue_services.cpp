@@ -85,9 +85,9 @@ private Q_SLOTS:
                  text.trimmed());
     }
 
-    // What each write answers and says: the client's text on a failure, then the call's own;
-    // "success": false is an answer, told only where the call has a text for it. The category
-    // and inventory calls and the variation masters' tell nothing (their screens do).
+    // What each write answers: "success": false is an answer where the call reads none, a
+    // refusal where it reads one (a product's delete). None of them tells anything: their
+    // screens do.
     void writesAnswerAndTell_data()
     {
         QTest::addColumn<QString>("call");
@@ -112,13 +112,13 @@ private Q_SLOTS:
         row("import unanswered", u"importCategory"_s, u"POST"_s, u"category/import"_s, 500, down,
             std::nullopt, {});
         row("delete product refused", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200,
-            refused, false, {});
+            refused, std::nullopt, {});
         row("delete product", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200, granted, true,
             {});
         row("delete product without success", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200,
-            R"({})", false, {});
+            R"({})", std::nullopt, {});
         row("delete product unanswered", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 500,
-            down, std::nullopt, {u"Server down"_s, u"Product Delete Failed"_s});
+            down, std::nullopt, {});
         row("delete category", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 200, refused, true,
             {});
         row("delete category unanswered", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 404,
@@ -195,23 +195,21 @@ private Q_SLOTS:
         QVERIFY(m_session.toasts().texts().isEmpty());
     }
 
-    // "data" of another shape than the call reads fails it; null is no record where the call
-    // says so; bare ids among the lines are left out.
+    // "data" of another shape than the call reads fails it, untold; null is no record where the
+    // call says so; bare ids among the lines are left out.
     void replyShapes()
     {
         m_session.server().onJson(u"GET"_s, u"product/search"_s, 200, R"({"data":{"_id":"p"}})");
-        QVERIFY(!QCoro::waitFor(ProductServices::searchProducts(u"tea"_s)));
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"Failed, Please try again"_s});
+        const auto unreadable = QCoro::waitFor(ProductServices::searchProducts(u"tea"_s));
+        QVERIFY(!unreadable);
+        QCOMPARE(unreadable.kind(), api::ErrorKind::unreadable);
 
-        m_session.toasts().clear();
         m_session.server().onJson(u"GET"_s, u"product/info/p1"_s, 200, R"({"data":null})");
         const auto none = QCoro::waitFor(ProductServices::getProductData(u"p1"_s, {}));
         QVERIFY(none && !none->has_value());
 
         m_session.server().onJson(u"GET"_s, u"product/sku"_s, 200, R"({"data":"7"})");
         QVERIFY(!QCoro::waitFor(ProductServices::getSku(u"L1"_s)));
-        QCOMPARE(m_session.toasts().texts(),
-                 (QStringList{u"Failed, Please try again"_s, u"Sku Fetching Failed"_s}));
         m_session.server().onJson(u"GET"_s, u"product/sku"_s, 200, R"({"data":1042})");
         QCOMPARE(*QCoro::waitFor(ProductServices::getSku(u"L1"_s)), 1042);
 
@@ -223,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(lines->first().subSku, std::optional(u"A1-S"_s));
         QCOMPARE(m_session.server().requests().last().rawQuery,
                  u"search=&availablity=inStock&location=L1&productId=p1"_s);
+        QVERIFY(m_session.toasts().isEmpty());
     }
 
     // A stored picture without "success": the product's upload takes it, the category's does not.
@@ -238,6 +237,14 @@ private Q_SLOTS:
             QCoro::waitFor(CategoryServices::categoryImageUpload(u"{}"_s, QString()));
         QVERIFY(!category);
         QVERIFY(api::isAnsweredRefusal(category.error()));
+        QVERIFY(m_session.toasts().isEmpty());
+
+        // "success": false refuses the product's picture too, untold.
+        m_session.server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":false})");
+        const auto refused =
+            QCoro::waitFor(ProductServices::productImageUpload(u"{}"_s, QString()));
+        QVERIFY(!refused);
+        QVERIFY(api::isAnsweredRefusal(refused.error()));
         QVERIFY(m_session.toasts().isEmpty());
     }
 

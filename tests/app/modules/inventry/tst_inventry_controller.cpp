@@ -418,6 +418,59 @@ private Q_SLOTS:
         nextReload();
     }
 
+    // The product calls' failures are told once, by this screen: the server's text, then what
+    // failed where the call names it; a refused delete ("success" false) by nothing, the list
+    // kept as it was.
+    void productFailuresAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList down{u"Server down"_s};
+        QTest::newRow("page") << u"page"_s << u"GET"_s << inventoryListPath << 500 << down;
+        QTest::newRow("brands") << u"brands"_s << u"GET"_s << u"brand"_s << 500 << down;
+        QTest::newRow("search") << u"search"_s << u"GET"_s << u"product/search"_s << 500 << down;
+        QTest::newRow("code") << u"code"_s << u"GET"_s << u"product/search"_s << 500 << down;
+        QTest::newRow("delete") << u"delete"_s << u"DELETE"_s << u"product/p1"_s << 500
+                                << QStringList{u"Server down"_s, u"Product Delete Failed"_s};
+        QTest::newRow("delete refused")
+            << u"delete"_s << u"DELETE"_s << u"product/p1"_s << 200 << QStringList{};
+    }
+    void productFailuresAreToldOnce()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QStringList, toasts);
+        m_session.server().onJson(method, path, status,
+                                  status == 200 ? QByteArray(R"({"success":false})")
+                                                : QByteArray(R"({"response":"Server down"})"));
+        m_session.toasts().clear();
+        if (step == u"page") {
+            m_c->getProducts();
+            QVERIFY(QTest::qWaitFor([this] { return m_c->products.error().has_value(); }, 3000));
+        } else if (step == u"brands") {
+            m_c->getBarndsHandler();
+            QTRY_VERIFY(m_c->brands.error().has_value());
+        } else if (step == u"search") {
+            QLineEdit field;
+            m_c->searchProductHandler(u"tea"_s, &field);
+            QTRY_VERIFY(!m_c->isSearching());
+        } else if (step == u"code") {
+            QVERIFY(!QCoro::waitFor(m_c->searchProductWithSkuHandler(u"A1"_s)));
+        } else {
+            bool done = false;
+            QCoro::connect(m_c->deleteHandler(u"p1"_s), m_c, [&done] { done = true; });
+            answer(u"Yes"_s);
+            QTRY_VERIFY(done);
+        }
+        QCOMPARE(m_session.requestsTo(method, path).size(), 1);
+        QCOMPARE(m_session.toasts().texts(), toasts);
+    }
+
     void slicesOfTheSmallWindow_data()
     {
         QTest::addColumn<int>("products");

@@ -595,6 +595,62 @@ private Q_SLOTS:
         QVERIFY(m_session->toasts().texts().contains(u"Product Has Been Deleted Successfully"_s));
     }
 
+    // The page's calls come back untold and the page tells each failure once: the server's text,
+    // then what failed where the call names it; a delete the server refused by nothing, the page
+    // kept.
+    void failuresAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList down{u"Server down"_s};
+        QTest::newRow("load") << u"GET"_s << u"product/info/p1"_s << 500 << down;
+        QTest::newRow("delete") << u"DELETE"_s << u"product/p1"_s << 500
+                                << QStringList{u"Server down"_s, u"Product Delete Failed"_s};
+        QTest::newRow("delete refused") << u"DELETE"_s << u"product/p1"_s << 200 << QStringList{};
+        QTest::newRow("batch save")
+            << u"PATCH"_s << u"product/variation/update/v1"_s << 500 << down;
+    }
+    void failuresAreToldOnce()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QStringList, toasts);
+        const QByteArray reply = status == 200 ? QByteArray(R"({"success":false})")
+                                               : QByteArray(R"({"response":"Server down"})");
+        if (method == u"GET") {
+            m_session->server().onJson(method, path, status, reply);
+            QVERIFY(open(u"p1"_s));
+            QTRY_VERIFY(controller()->product.error().has_value());
+        } else if (method == u"DELETE") {
+            PageStack::push(routes::inventry);
+            QVERIFY(open(u"p1"_s));
+            m_session->server().onJson(method, path, status, reply);
+            m_session->toasts().clear();
+            bool done = false;
+            QCoro::connect(controller()->deleteHandler(u"p1"_s), this, [&done] { done = true; });
+            CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+            QVERIFY(question);
+            dialog_test::button(question, u"Yes"_s)->click();
+            QTRY_VERIFY(done);
+            QCOMPARE(PageStack::current(), routes::productDetail.toString());
+        } else {
+            m_session->server().onJson(method, path, status, reply);
+            EditVariationPriceController c;
+            ProductVariationModel batch;
+            batch.id = u"v1"_s;
+            batch.mrpInc = 120;
+            batch.salePriceInc = 99.5;
+            batch.product = u"p1"_s;
+            c.setData(batch);
+            QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        }
+        QCOMPARE(m_session->requestsTo(method, path).size(), 1);
+        QCOMPARE(m_session->toasts().texts(), toasts);
+    }
+
     // A long press on the SKU copies it; the printer button hands the product to the labels.
     void copyAndLabels()
     {

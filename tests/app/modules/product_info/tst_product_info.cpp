@@ -176,6 +176,16 @@ private Q_SLOTS:
         controller()->reload();
         QTRY_COMPARE(m_session->toasts().texts(), QStringList{u"No Matching Product Found"_s});
         QCOMPARE(controller()->product().id, std::optional(u"p1"_s));
+
+        // A failed look-up is told once in the server's words, then as finding nothing.
+        m_session->toasts().clear();
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, 500,
+                                   R"({"response":"Server down"})");
+        controller()->reload();
+        QTRY_VERIFY(!controller()->product.isLoading() && controller()->product.error());
+        QCOMPARE(m_session->toasts().texts(),
+                 (QStringList{u"Server down"_s, u"No Matching Product Found"_s}));
+        QCOMPARE(controller()->product().id, std::optional(u"p1"_s));
     }
 
     void theSummary_data()
@@ -302,12 +312,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("enters");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("a product's code")
-            << found(rice.arg(u"false"_s)) << 1 << routes::productInfo.toString() << QStringList{};
+        QTest::addColumn<int>("status");
+        QTest::newRow("a product's code") << found(rice.arg(u"false"_s)) << 1
+                                          << routes::productInfo.toString() << QStringList{} << 200;
         QTest::newRow("twice at once: one page")
-            << found(rice.arg(u"false"_s)) << 2 << routes::productInfo.toString() << QStringList{};
+            << found(rice.arg(u"false"_s)) << 2 << routes::productInfo.toString() << QStringList{}
+            << 200;
         QTest::newRow("no such product") << found(QString()) << 1 << routes::scanProduct.toString()
-                                         << QStringList{u"No product found"_s};
+                                         << QStringList{u"No product found"_s} << 200;
+        // Told once, in the server's words.
+        QTest::newRow("a failed look-up")
+            << QByteArray(R"({"response":"Server down"})") << 1 << routes::scanProduct.toString()
+            << QStringList{u"Server down"_s} << 500;
     }
     void typedCodes()
     {
@@ -315,7 +331,8 @@ private Q_SLOTS:
         QFETCH(int, enters);
         QFETCH(QString, shown);
         QFETCH(QStringList, said);
-        m_session->server().onJson(u"GET"_s, u"product/search"_s, 200, reply, 150);
+        QFETCH(int, status);
+        m_session->server().onJson(u"GET"_s, u"product/search"_s, status, reply, 150);
         PageStack::push(routes::inventry);
         PageStack::push(routes::scanProduct);
         auto *scanner = m_navigator->findChild<ScanQrCodeView *>();

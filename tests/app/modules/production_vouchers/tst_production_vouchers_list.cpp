@@ -184,15 +184,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("taken") << 200 << QByteArray(R"({"success":true})") << true;
-        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false})") << false;
-        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"In use"})") << false;
+        QTest::addColumn<QStringList>("told"); // a refusal's toasts
+        QTest::newRow("taken") << 200 << QByteArray(R"({"success":true})") << true << QStringList{};
+        QTest::newRow("success false")
+            << 200 << QByteArray(R"({"success":false})") << false << QStringList{};
+        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"In use"})") << false
+                                 << QStringList{u"In use"_s};
     }
     void deletion()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
         QFETCH(bool, removed);
+        QFETCH(QStringList, told);
         QVERIFY(open());
         ProductionVouchersController *c = controller();
         QTRY_COMPARE(c->vouchers.size(), 3);
@@ -202,6 +206,7 @@ private Q_SLOTS:
         QTRY_COMPARE(queries().last(), u"pageNo=1&limit=50"_s);
         QTRY_COMPARE(c->vouchers.pageNo(), 1);
         const qsizetype asked = queries().size();
+        session().toasts().clear();
         startTask(c->deleteVoucherHandler(c->vouchers.at(0)));
         CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
         QVERIFY(question);
@@ -219,6 +224,7 @@ private Q_SLOTS:
             QVERIFY(CustomDialogue::topmost());
             QCOMPARE(queries().size(), asked);
             QVERIFY(!session().toasts().texts().contains(u"Deleted Succesfully"_s));
+            QCOMPARE(session().toasts().texts(), told);
             dialog_test::button(question, u"No"_s)->click();
             QTRY_VERIFY(!CustomDialogue::topmost());
         }

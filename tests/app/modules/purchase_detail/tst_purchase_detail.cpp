@@ -137,6 +137,18 @@ private Q_SLOTS:
         QVERIFY(m_visit.singles().isEmpty());
     }
 
+    // A load that failed is told once, in the server's words; a return's purchase that failed to
+    // load is not told (the return shows without it).
+    void aFailedLoadIsToldOnce()
+    {
+        m_visit.session.server().onJson(u"GET"_s, u"purchase/single"_s, 500,
+                                        R"({"response":"Server down"})");
+        QVERIFY(open(u"p1"_s));
+        QTRY_VERIFY(controller()->purchase.error());
+        QTRY_VERIFY(!m_visit.session.toasts().isEmpty());
+        QCOMPARE(m_visit.session.toasts().texts(), QStringList{u"Server down"_s});
+    }
+
     // A purchase is asked once; a return asks for its purchase too, unless it names none.
     void whatIsAsked_data()
     {

@@ -364,6 +364,59 @@ private Q_SLOTS:
         QTRY_COMPARE(m_session.toasts().texts(), told);
     }
 
+    // A delete that failed is told once, by the list: the server's words, then what failed where
+    // the server gave no answer of its own; a purchase's delete without its right "Access Denied"
+    // alone, nothing sent. The page keeps the voucher.
+    void failedDeletesAreToldOnce_data()
+    {
+        QTest::addColumn<bool>("returns");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("a purchase, server down")
+            << false << true << 500 << QStringList{u"Server down"_s, u"Purchase Delete Failed"_s};
+        QTest::newRow("a purchase refused")
+            << false << true << 200 << QStringList{u"Purchase has returns"_s};
+        QTest::newRow("a purchase without the right")
+            << false << false << 200 << QStringList{u"Access Denied"_s};
+        QTest::newRow("a return, server down")
+            << true << true << 500
+            << QStringList{u"Server down"_s, u"Purchase Return Delete Failed"_s};
+        QTest::newRow("a return refused")
+            << true << true << 200
+            << QStringList{u"Purchase has returns"_s, u"Purchase Return Delete Failed"_s};
+    }
+    void failedDeletesAreToldOnce()
+    {
+        QFETCH(bool, returns);
+        QFETCH(bool, permitted);
+        QFETCH(int, status);
+        QFETCH(QStringList, told);
+        QStringList rights{u"View All Purchases"_s, u"View All Purchase Returns"_s,
+                           u"Delete Purchase Return"_s};
+        if (permitted)
+            rights.append(u"Delete Purchase"_s);
+        m_session.signInAs(rights, true);
+        m_session.server().onJson(
+            u"DELETE"_s, u"purchase/*"_s, status,
+            status == 200 ? QByteArray(R"({"success":false,"response":"Purchase has returns"})")
+                          : QByteArray(R"({"response":"Server down"})"));
+        QVERIFY(open(returns ? routes::purchaseReturns.name : routes::purchases.name));
+        PurchaseListController *c = shown();
+        QTRY_VERIFY(!c->purchases().isEmpty());
+        m_session.toasts().clear();
+        bool done = false;
+        QCoro::connect(c->deleteHandler(samplePurchase(1)), this, [&done] { done = true; });
+        CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+        QVERIFY(question);
+        dialog_test::button(question, u"Yes"_s)->click();
+        QTRY_VERIFY(done);
+        const QString path = returns ? u"purchase/return"_s : u"purchase/p1"_s;
+        QCOMPARE(m_session.requestsTo(u"DELETE"_s, path).size(), permitted ? 1 : 0);
+        QCOMPARE(m_session.toasts().texts(), told);
+        QVERIFY(!shown()->purchases().isEmpty());
+    }
+
     // A reply of the wrong shape fails: the page and its counters stay.
     void aWrongReplyKeepsThePage()
     {

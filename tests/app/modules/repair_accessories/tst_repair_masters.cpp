@@ -116,7 +116,9 @@ private Q_SLOTS:
         RepairAccessoriesView *view = nullptr;
         QTRY_VERIFY(found(view, m_s.navigator->findChild<RepairAccessoriesView *>()));
         QTRY_COMPARE(view->grid()->loadState(), DataGrid::LoadState::error);
-        QVERIFY(m_s.toasts().texts().contains(u"Accessories fetching Failed"_s));
+        // Told once: the server's text, then what failed.
+        QCOMPARE(m_s.toasts().texts().count(u"down"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"Accessories fetching Failed"_s), 1);
         m_s.server().onJson(u"GET"_s, u"repair/accessories/get/all"_s, 200,
                             R"({"success":true,"data":[]})");
         QPushButton *retry = view->grid()->statePanel()->retryButton();
@@ -325,7 +327,8 @@ private Q_SLOTS:
         typeInto(field, u"!"_s);
         clickSave(dialog);
         QTRY_VERIFY(m_s.toasts().texts().contains(u"Repair Suggestion Update Failed"_s));
-        QVERIFY(m_s.toasts().texts().contains(u"Already there"_s));
+        QCOMPARE(m_s.toasts().texts().count(u"Repair Suggestion Update Failed"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"Already there"_s), 1);
         QCOMPARE(CustomDialogue::topmost(), dialog);
         QCOMPARE(field->text(), u"No charge!"_s);
         QCOMPARE(list->dataList.at(0).title, std::optional(u"No charge"_s));

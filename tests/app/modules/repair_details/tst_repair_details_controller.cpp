@@ -99,6 +99,18 @@ private Q_SLOTS:
         QCOMPARE(c.statusSteps().value(0).date, u"01-03-2025"_s);
     }
 
+    // A failed load is told once: the server's text, then what failed.
+    void aFailedLoadIsToldOnce()
+    {
+        m_s.server().onJson(u"GET"_s, u"repair/jobsheet/detail"_s, 500,
+                            R"({"response":"Server down"})");
+        m_s.toasts().clear();
+        RepairDetailsController c(route_args::RepairDetails{u"j1"_s});
+        QTRY_VERIFY(c.jobSheet.error() && !c.jobSheet.isLoading());
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Server down"_s, u"JobSheet fetching Failed"_s}));
+    }
+
     void deviceIcon_data()
     {
         QTest::addColumn<QString>("type");

@@ -240,7 +240,9 @@ private Q_SLOTS:
         RepairDevicesView *view = nullptr;
         QTRY_VERIFY(found(view, m_s.navigator->findChild<RepairDevicesView *>()));
         QTRY_COMPARE(view->state(), ScreenBase::State::error);
-        QVERIFY(m_s.toasts().texts().join(u'|').contains(u"Device fetching Failed"_s));
+        // Told once: the server's text, then what failed.
+        QCOMPARE(m_s.toasts().texts().count(u"down"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"Device fetching Failed"_s), 1);
         m_s.server().onJson(u"GET"_s, u"repair/device"_s, 200, R"({"success":true,"data":[]})");
         QPushButton *retry = view->statePanel()->retryButton();
         QVERIFY(retry);

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(c.qualityCheckList().value(0).value, std::optional<bool>(true));
         c.answer(0, false);
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
-        QVERIFY(m_s.toasts().texts().contains(u"Quality Check Update Failed"_s));
+        QCOMPARE(m_s.toasts().texts().count(u"Quality Check Update Failed"_s), 1);
         QCOMPARE(c.jobSheet.qualityCheckList.value(0).value, std::optional<bool>(true));
         QCOMPARE(c.qualityCheckList().value(0).value, std::optional<bool>(false));
         QVERIFY(!c.isSaving());

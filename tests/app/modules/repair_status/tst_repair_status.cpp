@@ -218,7 +218,8 @@ private Q_SLOTS:
                             R"({"success":false,"response":"Name already used"})");
         QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(m_s.toasts().texts().contains(u"Repair Status Update Failed"_s));
-        QVERIFY(m_s.toasts().texts().contains(u"Name already used"_s));
+        QCOMPARE(m_s.toasts().texts().count(u"Repair Status Update Failed"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"Name already used"_s), 1);
         QCOMPARE(CustomDialogue::topmost(), dialog);
         dialog->reject();
         QTRY_VERIFY(!CustomDialogue::topmost());

@@ -431,7 +431,8 @@ private Q_SLOTS:
         c.setData(sheet);
         c.servicerText = staff(u"u2"_s);
         QVERIFY(!QCoro::waitFor(c.chnageTechnicianHandler()));
-        QVERIFY(m_s.toasts().texts().contains(u"Technician Update Failed"_s));
+        QCOMPARE(m_s.toasts().texts().count(u"No"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"Technician Update Failed"_s), 1);
         QCOMPARE(c.jobSheet().servicer->id.value_or(QString()), u"u1"_s);
         QCOMPARE(c.servicerText()->id.value_or(QString()), u"u2"_s);
     }

@@ -397,6 +397,9 @@ private Q_SLOTS:
         QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
         dialog_test::button(question, u"Yes"_s)->click();
         QTRY_VERIFY(m_s.toasts().texts().contains(u"JobSheet Delete Failed"_s));
+        // Told once: the server's words, then what failed.
+        QCOMPARE(m_s.toasts().texts().count(u"Invoiced"_s), 1);
+        QCOMPARE(m_s.toasts().texts().count(u"JobSheet Delete Failed"_s), 1);
         QVERIFY(dialog_test::surface(u"confirmationPopupDialogue"_s));
         dialog_test::button(question, u"No"_s)->click();
         QTest::qWait(50);

@@ -168,9 +168,11 @@ private Q_SLOTS:
                                   ordersPage({orderJson(u"o1"_s, u"T1:g1"_s)}, 0, 1));
         QCoro::waitFor(c->getOrders());
         m_session.server().onJson(u"GET"_s, u"order"_s, 500, R"({"response":"down"})");
+        m_session.toasts().clear();
         QCoro::waitFor(c->getOrders());
         QCOMPARE(boardText(*c), u"T1:o1|T2:|T3:"_s);
-        QVERIFY(m_session.toasts().texts().contains(u"Order Fetch Failed"_s));
+        // Told once: the server's words, then what failed.
+        QCOMPARE(m_session.toasts().texts(), (QStringList{u"down"_s, u"Order Fetch Failed"_s}));
     }
 
     // The live events: the received copy (') replaces the attached one in place of a second

@@ -7,28 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace catalogue_calls {
 
-api::FailureToast told(const QString &own)
-{
-    return own.isEmpty() ? api::FailureToast::on() : api::FailureToast::followedBy(own);
-}
-
 QString segment(const QString &value)
 {
     return UrlEncode::component(value);
-}
-
-QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path, QByteArray body,
-                                                    QString own)
-{
-    co_return api::failureToast(
-        co_await api::send(std::move(method), std::move(path), std::move(body)), told(own));
-}
-
-QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
-                                                     QString filePath, QString data)
-{
-    co_return api::failureToast(co_await ApiReq::postFormData(
-        std::move(path), std::move(fileField), std::move(filePath), std::move(data), u"POST"_s));
 }
 
 QCoro::Task<api::Result<bool>> acknowledged(QString method, QString path, QByteArray body)
@@ -40,19 +21,10 @@ QCoro::Task<api::Result<bool>> acknowledged(QString method, QString path, QByteA
     co_return true;
 }
 
-QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body, QString own)
+QCoro::Task<api::Result<bool>> granted(QString method, QString path, QByteArray body)
 {
     const api::Result<boost::json::object> answer =
-        co_await reply(std::move(method), std::move(path), std::move(body), std::move(own));
-    if (!answer)
-        co_return answer.error();
-    co_return true;
-}
-
-QCoro::Task<api::Result<bool>> succeeded(QString method, QString path, QByteArray body, QString own)
-{
-    const api::Result<boost::json::object> answer =
-        co_await reply(std::move(method), std::move(path), std::move(body), std::move(own));
+        co_await api::send(std::move(method), std::move(path), std::move(body));
     if (!answer)
         co_return answer.error();
     co_return service_reply::isSuccess(*answer);

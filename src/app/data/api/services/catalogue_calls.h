@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
 
 #include <QByteArray>
@@ -10,54 +9,22 @@
 
 #include <QCoroTask>
 
-// What the catalogue's service classes (products, categories, inventory) share: each call is
-// told by the client's own text first and then, where the call names one, its own ("Brand
-// Creating Failed"), so a caller only reads the result. Every value that goes into a path or a
-// query is encoded on the way (UrlEncode).
+// What the catalogue's service classes (products, categories, inventory, manufacturing) share.
+// Every failure comes back untold: the screen, list or handler over the call tells it once.
+// Every value that goes into a path or a query is encoded on the way (UrlEncode).
 namespace catalogue_calls {
-
-// The client's text, then `own` when it is not empty.
-api::FailureToast told(const QString &own);
 
 // A path piece holding a value ("product/" + an id): encoded so that no value can reach
 // another resource.
 QString segment(const QString &value);
 
-// The reply object of a call.
-QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path, QByteArray body,
-                                                    QString own = {});
-// A multipart upload of the file at `filePath` under `fileField`, with `data` in "data"; its
-// failure told with the client's text.
-QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
-                                                     QString filePath, QString data);
 // True whenever the server answered; a failure handed on untold, for the caller to tell.
 QCoro::Task<api::Result<bool>> acknowledged(QString method, QString path, QByteArray body);
-// True whenever the server answered.
-QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body,
-                                        QString own = {});
 // The server's "success" as the call's answer: true only for the JSON value true; a reply
-// without it, or with any other value, is false and told with nothing more.
-QCoro::Task<api::Result<bool>> succeeded(QString method, QString path, QByteArray body,
-                                         QString own = {});
+// without it, or with any other value, is false. A failure handed on untold.
+QCoro::Task<api::Result<bool>> granted(QString method, QString path, QByteArray body);
 
-// GET path?query, its "data" list read with R's reader off the UI thread.
-template<typename R>
-QCoro::Task<api::Result<QList<R>>> list(QString path, api::Query query = {}, QString own = {})
-{
-    co_return api::failureToast(co_await api::list<R>(std::move(path), std::move(query)),
-                                told(own));
-}
-
-// Any method, its "data" object read as R.
-template<typename R>
-QCoro::Task<api::Result<R>> record(QString method, QString path, QByteArray body = {},
-                                   QString own = {})
-{
-    co_return api::failureToast(
-        co_await api::sendFor<R>(std::move(method), std::move(path), std::move(body)), told(own));
-}
-
-// A write of an entry's document, read as `answered` reads it (as `succeeded` with `success`),
+// A write of an entry's document, read as `acknowledged` reads it (as `granted` with `success`),
 // its failure handed on untold: the entry's save tells it once (entry_save::keptIfTaken), a
 // time-out as a save the server may hold, looking for it before the entry sends it again.
 QCoro::Task<api::Result<bool>> documentWrite(QString method, QString path, QByteArray body,

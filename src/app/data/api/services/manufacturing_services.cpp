@@ -13,12 +13,12 @@ ManufacturingServices::getBoms(api::Query query)
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::createBom(QByteArray body)
 {
-    return catalogue_calls::succeeded(u"POST"_s, u"manufacturing/bom/create"_s, std::move(body));
+    return catalogue_calls::granted(u"POST"_s, u"manufacturing/bom/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::updateBom(QByteArray body, QString id)
 {
-    return catalogue_calls::succeeded(
+    return catalogue_calls::granted(
         u"PATCH"_s, u"manufacturing/bom/update/"_s + catalogue_calls::segment(id), std::move(body));
 }
 
@@ -31,19 +31,18 @@ ManufacturingServices::getVouchers(api::Query query)
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::createVoucher(QByteArray body)
 {
-    return catalogue_calls::succeeded(u"POST"_s, u"manufacturing/voucher/create"_s,
-                                      std::move(body));
+    return catalogue_calls::granted(u"POST"_s, u"manufacturing/voucher/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::updateVoucher(QByteArray body, QString id)
 {
-    return catalogue_calls::succeeded(
+    return catalogue_calls::granted(
         u"PATCH"_s, u"manufacturing/voucher/update/"_s + catalogue_calls::segment(id),
         std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> ManufacturingServices::deleteVoucher(QString id)
 {
-    return catalogue_calls::succeeded(
+    return catalogue_calls::granted(
         u"DELETE"_s, u"manufacturing/voucher/delete/"_s + catalogue_calls::segment(id), {});
 }

@@ -11,10 +11,10 @@
 #include <QCoroTask>
 
 // Bills of materials and production vouchers. The lists read a server page ("pageNo", "limit")
-// off the UI thread and return a failure untold: the list over them tells it, once. A write holds
-// only when the reply's "success" is the JSON value true; its failure is still told here, by the
-// client's own text (catalogue_calls). Ids go into the path encoded, so no id can reach another
-// resource.
+// off the UI thread. A write holds only when the reply's "success" is the JSON value true (false
+// otherwise, told by nothing). Every failure comes back untold: the list, the entry's save or the
+// delete over the call tells it once, in the client's text. Ids go into the path encoded, so no
+// id can reach another resource.
 class ManufacturingServices
 {
 public:

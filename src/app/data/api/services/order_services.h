@@ -6,14 +6,24 @@
 #include "app/data/models/order_model.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <QCoroTask>
 
+// What failed, said by the caller after the client's text of a failed order call.
+namespace order_failures {
+inline const QString ordersFetched = QStringLiteral("Order Fetch Failed");
+inline const QString kotsFetched = QStringLiteral("KOT Fetch Failed");
+inline const QString orderUpdated = QStringLiteral("Order Update Failed");
+inline const QString kotUpdated = QStringLiteral("KOT Update Failed");
+inline const QString orderCreated = QStringLiteral("Order Creating Failed");
+} // namespace order_failures
+
 // The restaurant's orders and their kitchen order tickets: the board's pages, the status changes
-// its cards send, and the orders the point of sale creates and updates. A failure is shown here:
-// the client's text, then the call's own ("Order Fetch Failed", "KOT Update Failed"), so a caller
-// only reads the result. A status change is true only when the server says "success": true; any
-// other answer shows nothing more.
+// its cards send, and the orders the point of sale creates and updates. Every failure comes back
+// untold: the caller tells it once, the client's text then order_failures' name of the call. A
+// status change is true only when the server says "success": true; any other answer is false,
+// told by nothing more.
 class OrderServices
 {
 public:

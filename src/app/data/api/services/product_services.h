@@ -11,17 +11,28 @@
 #include <optional>
 
 // The products of the catalogue, their brands, units, variation masters and variation lines.
-// A failed call has been told when it comes back: the client's text, then the call's own where
-// it has one; but the variation masters' calls and the brand writes, whose failures come back
-// untold for their screen to tell (the client's text, then product_failures' name of what
-// failed). Bodies are the
-// caller's JSON texts, sent as they are; `location` is the session's selected location at the
-// moment of the call.
+// Every failure comes back untold, for the screen, list or picker over the call to tell once:
+// the client's text, then product_failures' name of what failed where the call has one. Bodies
+// are the caller's JSON texts, sent as they are; `location` is the session's selected location
+// at the moment of the call.
+namespace api {
+class FailureToast;
+}
+
 namespace product_failures {
+inline const QString sku = QStringLiteral("Sku Fetching Failed");
+inline const QString deleted = QStringLiteral("Product Delete Failed");
+inline const QString pictureRefused = QStringLiteral("Update Failed");
 inline const QString variationCreated = QStringLiteral("Variation Creating Failed");
 inline const QString variationUpdated = QStringLiteral("Variation Update Failed");
 inline const QString brandCreated = QStringLiteral("Brand Creating Failed");
 inline const QString brandUpdated = QStringLiteral("Brand Update Failed");
+
+// A failed delete: the client's text, then "Product Delete Failed"; the server's refusal
+// ("success" not true) by nothing, the product kept.
+api::FailureToast deleteTold();
+// A failed picture upload: the client's text; the server's refusal by "Update Failed" alone.
+api::FailureToast pictureTold();
 } // namespace product_failures
 
 class ProductServices
@@ -39,19 +50,19 @@ public:
     // GET "product/info/<id>?<query>": the product; nothing when its "data" is null.
     static QCoro::Task<api::Result<std::optional<ProductModel>>> getProductData(QString id,
                                                                                 api::Query query);
-    // GET "product/sku?id=<location>": the next free SKU number of the location ("Sku Fetching
-    // Failed").
+    // GET "product/sku?id=<location>": the next free SKU number of the location (a failure
+    // named product_failures::sku).
     static QCoro::Task<api::Result<qint64>> getSku(QString locationId);
     // POST "product"; true once the server answered.
     static QCoro::Task<api::Result<bool>> postNewProduct(QByteArray product);
     // PATCH "product/<id>"; true once the server answered.
     static QCoro::Task<api::Result<bool>> patchProduct(QByteArray product, QString id);
-    // DELETE "product/<id>" {"id"}: true only when the server says "success": true; false for a
-    // refusal, told with nothing more ("Product Delete Failed" when no answer came).
+    // DELETE "product/<id>" {"id"}: true when the server says "success": true; any other reply
+    // is a refusal (catalogue_calls::refusedBy), told as product_failures::deleteTold says.
     static QCoro::Task<api::Result<bool>> deleteProduct(QString id);
     // Multipart POST "files": the file under "theFile", `data` ({"folder": "products"}) in
-    // "data". The stored file; nothing when its "data" is null; "Update Failed" when the server
-    // says "success": false.
+    // "data". The stored file; nothing when its "data" is null; a refusal when the server says
+    // "success": false (told as product_failures::pictureTold says).
     static QCoro::Task<api::Result<std::optional<MediaModel>>> productImageUpload(QString data,
                                                                                   QString filePath);
     // GET "brand".
@@ -80,6 +91,7 @@ public:
     static QCoro::Task<api::Result<QList<ProductVariationModel>>>
     searchProductVariationsAt(QString productId, QString locationId);
     // Multipart POST "product/import": the file under "theCsv", `data` in "data"; true only for
-    // "success": true. A reply that does not say so is a failure, shown with its "response".
+    // "success": true. A reply that does not say so is the server's refusal, with its
+    // "response".
     static QCoro::Task<api::Result<bool>> importProducts(QString filePath, QString data);
 };

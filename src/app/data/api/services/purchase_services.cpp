@@ -1,7 +1,5 @@
 #include "app/data/api/services/purchase_services.h"
 
-#include "app/core/toast_center.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
 #include "app/data/api/url_encode.h"
@@ -41,25 +39,6 @@ QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray bo
         [verb](const boost::json::object &reply) { return granted(verb, reply); });
 }
 
-// The REST client's text, then the call's own when it has one. A cancelled call shows nothing.
-api::Result<bool> told(api::Result<bool> result, const QString &own)
-{
-    if (result)
-        return result;
-    if (own.isEmpty())
-        return api::failureToast(std::move(result));
-    return api::failureToast(std::move(result), api::FailureToast::followedBy(own));
-}
-
-// A document's write told as `told` tells it, but a time-out: the server may hold the document,
-// and the entry's save says so.
-api::Result<bool> toldUnlessLate(api::Result<bool> result, const QString &own)
-{
-    if (!result && result.error().kind == api::ErrorKind::timeout)
-        return result;
-    return told(std::move(result), own);
-}
-
 } // namespace
 
 template<typename Kind>
@@ -70,8 +49,7 @@ PurchaseServicesOn<Kind>::getPurchases(QString supplierId)
     api::Query query{{u"from"_s, QString()},     {u"to"_s, QString()},
                      {u"type"_s, u"Purchase"_s}, {u"supplier"_s, std::move(supplierId)},
                      {u"due"_s, u"1"_s},         {u"location"_s, api::selectedLocationId()}};
-    co_return api::failureToast(
-        co_await api::page<PurchaseModel>(Kind::path.toString(), std::move(query)));
+    return api::page<PurchaseModel>(Kind::path.toString(), std::move(query));
 }
 
 template<typename Kind>
@@ -79,15 +57,13 @@ QCoro::Task<api::Result<api::Page<PurchaseModel>>>
 PurchaseServicesOn<Kind>::getPurchasesV2(api::Query query)
 {
     query.append({u"location"_s, api::selectedLocationId()});
-    co_return api::failureToast(
-        co_await api::page<PurchaseModel>(Kind::path.toString() + u"/search"_s, std::move(query)));
+    return api::page<PurchaseModel>(Kind::path.toString() + u"/search"_s, std::move(query));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<PurchaseModel>> PurchaseServicesOn<Kind>::getPurchaseData(api::Query query)
 {
-    co_return api::failureToast(
-        co_await api::get<PurchaseModel>(Kind::path.toString() + u"/single"_s, std::move(query)));
+    return api::get<PurchaseModel>(Kind::path.toString() + u"/single"_s, std::move(query));
 }
 
 template<typename Kind>
@@ -109,65 +85,57 @@ QCoro::Task<api::Result<QList<PurchaseModel>>> PurchaseServicesOn<Kind>::latest(
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::postPurchase(PurchaseModel purchase)
 {
-    const QByteArray body = purchaseBody(purchase);
-    co_return toldUnlessLate(co_await write(u"POST"_s, Kind::path.toString(), body),
-                             u"New Purchase Failed"_s);
+    return write(u"POST"_s, Kind::path.toString(), purchaseBody(purchase));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::editPurchase(PurchaseModel purchase)
 {
-    const QByteArray body = purchaseBody(purchase);
-    co_return toldUnlessLate(co_await write(u"PATCH"_s, Kind::path.toString(), body), {});
+    return write(u"PATCH"_s, Kind::path.toString(), purchaseBody(purchase));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchase(QString id)
 {
-    if (!api::sessionPermits({u"Delete "_s + Kind::document.toString()})) {
-        snackbarV2(AlertType::error, u"Access Denied"_s);
-        co_return api::Error{
-            api::ErrorKind::forbidden, 0, u"DELETE"_s, {}, u"the user may not delete purchases"_s};
-    }
+    if (!api::sessionPermits({u"Delete "_s + Kind::document.toString()}))
+        co_return purchase_failures::accessDenied();
     const QString path = Kind::path.toString() + u"/"_s + UrlEncode::component(id);
     // A local of its own: GCC 12 frees a temporary of a conditional inside a co_await too early.
     QByteArray body;
     if (Kind::deleteBodyHoldsId)
         body = idBody("id", id);
-    api::Result<bool> deleted = co_await write(u"DELETE"_s, path, std::move(body));
-    // A refusal the server answered (status 200) carries its own text; only a call that got no
-    // answer of the server's is named as the failed delete.
-    const bool answered = !deleted && deleted.error().status == 200;
-    co_return told(std::move(deleted), answered ? QString() : Kind::deleteFailed.toString());
+    co_return co_await write(u"DELETE"_s, path, std::move(body));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::postPurchaseReturn(PurchaseModel purchaseReturn)
 {
-    const QByteArray body = purchaseBody(purchaseReturn);
-    co_return toldUnlessLate(co_await write(u"POST"_s, Kind::path.toString() + u"/return"_s, body),
-                             u"New Purchase Return Failed"_s);
+    return write(u"POST"_s, Kind::path.toString() + u"/return"_s, purchaseBody(purchaseReturn));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>>
 PurchaseServicesOn<Kind>::editPurchaseReturn(PurchaseModel purchaseReturn)
 {
-    const QByteArray body = purchaseBody(purchaseReturn);
-    co_return toldUnlessLate(co_await write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, body),
-                             u"Purchase Return Update Failed"_s);
+    return write(u"PATCH"_s, Kind::path.toString() + u"/return"_s, purchaseBody(purchaseReturn));
 }
 
 template<typename Kind>
 QCoro::Task<api::Result<bool>> PurchaseServicesOn<Kind>::deletePurchaseReturn(QString id)
 {
-    api::Result<bool> deleted =
-        told(co_await write(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id)),
-             u"Purchase Return Delete Failed"_s);
-    if (deleted && Kind::announcesReturnDelete)
-        snackbarV2(AlertType::success, u"Purchase Return Has Been Deleted"_s);
-    co_return deleted;
+    return write(u"DELETE"_s, Kind::path.toString() + u"/return"_s, idBody("_id", id));
+}
+
+api::Error purchase_failures::accessDenied()
+{
+    return api::Error{api::ErrorKind::forbidden, 0, u"DELETE"_s, u"Access Denied"_s,
+                      u"the user may not delete purchases"_s};
+}
+
+bool purchase_failures::isAccessDenied(const api::Error &error)
+{
+    return error.kind == api::ErrorKind::forbidden && error.status == 0;
 }
 
 template class PurchaseServicesOn<PurchaseKind>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/api/paged.h"
 #include "app/data/models/purchase_model.h"
 
@@ -29,13 +30,25 @@ struct ExpensePurchaseKind
     static constexpr bool announcesReturnDelete = false;
 };
 
-// The calls of purchases and their returns, under the paths of `Kind`. Each shows its own failure:
-// the REST client's text (the server's own where it sent one) through api::failureToast, then the
-// call's own message where it has one ("New Purchase Failed"). A write or a delete counts only when
-// the server says "success": true; a reply of status 200 that does not is the server's refusal and
-// is shown as one, so a purchase is never taken for saved when it was not. A write that ran out of
-// time is handed on untold: the server may hold the document, which the entry's save says (and
-// looks for it before the entry sends it again).
+// What the callers of the purchase calls tell, once, after the client's text: the names of a
+// failed save or delete. A delete without the user's right comes back as accessDenied, said
+// "Access Denied" alone.
+namespace purchase_failures {
+inline const QString newPurchase = QStringLiteral("New Purchase Failed");
+inline const QString newReturn = QStringLiteral("New Purchase Return Failed");
+inline const QString returnUpdated = QStringLiteral("Purchase Return Update Failed");
+inline const QString returnDeleted = QStringLiteral("Purchase Return Delete Failed");
+// A purchase's delete refused here, before anything was sent: kind forbidden without a status,
+// its "response" "Access Denied".
+api::Error accessDenied();
+bool isAccessDenied(const api::Error &error);
+} // namespace purchase_failures
+
+// The calls of purchases and their returns, under the paths of `Kind`. Every failure comes back
+// untold, for the list, page or entry over the call to tell once (purchase_failures names what
+// failed). A write or a delete counts only when the server says "success": true; a reply of status
+// 200 that does not is the server's refusal (service_reply::refusal, with its "response"), so a
+// purchase is never taken for saved when it was not.
 template<typename Kind>
 class PurchaseServicesOn
 {
@@ -50,19 +63,18 @@ public:
     static QCoro::Task<api::Result<PurchaseModel>> getPurchaseData(api::Query query);
     // GET "purchase/search?type=<type>&supplier=<id>&pageNo=0&limit=25&location=<selected>": the
     // supplier's latest purchases ("Purchase") or returns ("Return"), as the lists' first page.
-    // A failure is not told: the save that looks there after an unanswered one says it.
     static QCoro::Task<api::Result<QList<PurchaseModel>>> latest(QString type, QString supplierId);
 
     static QCoro::Task<api::Result<bool>> postPurchase(PurchaseModel purchase);
     static QCoro::Task<api::Result<bool>> editPurchase(PurchaseModel purchase);
-    // Asks the session for "Delete Purchase" ("Delete Expense Purchase") first: without it "Access
-    // Denied" and nothing is sent.
+    // Asks the session for "Delete Purchase" ("Delete Expense Purchase") first: without it
+    // purchase_failures::accessDenied and nothing is sent.
     static QCoro::Task<api::Result<bool>> deletePurchase(QString id);
 
     static QCoro::Task<api::Result<bool>> postPurchaseReturn(PurchaseModel purchaseReturn);
     static QCoro::Task<api::Result<bool>> editPurchaseReturn(PurchaseModel purchaseReturn);
-    // The return's id travels in the body alone; a deletion of a purchase of stock says "Purchase
-    // Return Has Been Deleted".
+    // The return's id travels in the body alone (its caller says "Purchase Return Has Been
+    // Deleted" for a purchase of stock: Kind::announcesReturnDelete).
     static QCoro::Task<api::Result<bool>> deletePurchaseReturn(QString id);
 };
 

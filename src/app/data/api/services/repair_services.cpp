@@ -22,14 +22,31 @@ QString at(const QString &path, const QString &id)
 // The reply of a write, granted only by "success": true. A reply of status 200 that says
 // anything else is the server's refusal, told with its "response" like a refused status, so a
 // dialog never closes on a save the server did not keep.
-QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body,
-                                                      QString own)
+QCoro::Task<api::Result<boost::json::object>> grantedUntold(QString method, QString path,
+                                                            QByteArray body)
 {
     api::Result<boost::json::object> answer =
         co_await api::send(method, std::move(path), std::move(body));
     if (answer && !service_reply::isSuccess(*answer))
         answer = service_reply::refusal(method, *answer);
-    co_return api::failureToast(std::move(answer), told(own));
+    co_return answer;
+}
+
+QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body,
+                                                      QString own)
+{
+    co_return api::failureToast(
+        co_await grantedUntold(std::move(method), std::move(path), std::move(body)), told(own));
+}
+
+// A write as `write` reads it, its failure handed on untold.
+QCoro::Task<api::Result<bool>> untoldWrite(QString method, QString path, QByteArray body)
+{
+    const api::Result<boost::json::object> answer =
+        co_await grantedUntold(std::move(method), std::move(path), std::move(body));
+    if (!answer)
+        co_return answer.error();
+    co_return true;
 }
 
 QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body, QString own)
@@ -41,21 +58,18 @@ QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray bo
     co_return true;
 }
 
-// A granted write whose "data" is the stored record.
+// A granted write whose "data" is the stored record, a failure handed on untold.
 template<typename R>
-QCoro::Task<api::Result<R>> writeRecord(QString method, QString path, QByteArray body, QString own)
+QCoro::Task<api::Result<R>> untoldRecord(QString method, QString path, QByteArray body)
 {
     const api::Result<boost::json::object> answer =
-        co_await granted(method, path, std::move(body), own);
+        co_await grantedUntold(method, path, std::move(body));
     if (!answer)
         co_return answer.error();
     std::optional<R> record = service_reply::readRecord<R>(*answer, path);
-    if (!record) {
-        const api::Error unreadable{api::ErrorKind::unreadable, 200, method, std::nullopt,
-                                    path + u": no record in \"data\""_s};
-        api::failureToast(unreadable, told(own));
-        co_return unreadable;
-    }
+    if (!record)
+        co_return api::Error{api::ErrorKind::unreadable, 200, method, std::nullopt,
+                             path + u": no record in \"data\""_s};
     co_return std::move(*record);
 }
 
@@ -84,21 +98,17 @@ QCoro::Task<api::Result<JobSheetModel>> RepairServices::getJobSheet(QString id, 
     api::Query query;
     query.append({u"_id"_s, id});
     query.append({u"location"_s, locationId});
-    co_return api::failureToast(
-        co_await api::get<JobSheetModel>(u"repair/jobsheet/detail"_s, std::move(query)),
-        told(u"JobSheet fetching Failed"_s));
+    return api::get<JobSheetModel>(u"repair/jobsheet/detail"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::addJobSheet(QByteArray body)
 {
-    return writeRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body),
-                                      u"JobSheet Adding Failed"_s);
+    return untoldRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::editJobSheet(QByteArray body)
 {
-    return writeRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body),
-                                      u"JobSheet Update Failed"_s);
+    return untoldRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<MediaModel>> RepairServices::repairImageUpload(QString data,
@@ -108,17 +118,12 @@ QCoro::Task<api::Result<MediaModel>> RepairServices::repairImageUpload(QString d
         u"files"_s, u"theFile"_s, std::move(filePath), std::move(data), u"POST"_s);
     if (answer && !service_reply::isSuccess(*answer))
         answer = service_reply::refusal(u"POST"_s, *answer);
-    if (!answer) {
-        api::failureToast(answer.error(), told(u"Update Failed"_s));
+    if (!answer)
         co_return answer.error();
-    }
     std::optional<MediaModel> media = service_reply::readRecord<MediaModel>(*answer, u"files"_s);
-    if (!media) {
-        const api::Error unreadable{api::ErrorKind::unreadable, 200, u"POST"_s, std::nullopt,
-                                    u"files: no media in \"data\""_s};
-        api::failureToast(unreadable, told(u"Update Failed"_s));
-        co_return unreadable;
-    }
+    if (!media)
+        co_return api::Error{api::ErrorKind::unreadable, 200, u"POST"_s, std::nullopt,
+                             u"files: no media in \"data\""_s};
     co_return std::move(*media);
 }
 
@@ -137,14 +142,12 @@ QCoro::Task<api::Result<boost::json::object>> RepairServices::getDashboardData(Q
         answer = api::Error{api::ErrorKind::unreadable, 200, u"GET"_s, std::nullopt,
                             u"repair/dashboard: no \"data\" object"_s};
     }
-    api::failureToast(answer.error(), told(u"Dashboard fetching Failed"_s));
     co_return answer.error();
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deletJobSheet(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {},
-                 u"JobSheet Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::requestSparesParts(QString jobSheetId,
@@ -176,104 +179,92 @@ QCoro::Task<api::Result<QList<SpareRequestModel>>> RepairServices::getSpareOrder
 
 QCoro::Task<api::Result<bool>> RepairServices::createJobSheetNote(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body), {});
+    return untoldWrite(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateJobSheetNote(QByteArray body, QString noteId)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body), {});
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::changeStatus(QString jobSheetId, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId), std::move(body),
-                 u"Status Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::technicianAssign(QString jobSheetId, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId), std::move(body),
-                 u"Technician Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateQualityCheckList(QString jobSheetId,
                                                                       QByteArray body)
 {
-    return write(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId), std::move(body),
-                 u"Quality Check Update Failed"_s);
+    return untoldWrite(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId),
+                       std::move(body));
 }
 
 QCoro::Task<api::Result<QList<RepairStatusModel>>> RepairServices::getRepairStatus()
 {
-    return listOf<RepairStatusModel>(u"repair/status/get/all"_s, {},
-                                     u"Repair Status fetching Failed"_s);
+    return api::list<RepairStatusModel>(u"repair/status/get/all"_s, {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairStatus(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/status/create"_s, std::move(body),
-                 u"Repair Status add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/status/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairStatus(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body),
-                 u"Repair Status Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairStatus(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {},
-                 u"Repair Status Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairCheckListModel>>> RepairServices::getCheckList()
 {
-    return listOf<RepairCheckListModel>(u"repair/checklist/get/all"_s, {},
-                                        u"CheckList fetching Failed"_s);
+    return api::list<RepairCheckListModel>(u"repair/checklist/get/all"_s, {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addCheckList(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/checklist/create"_s, std::move(body),
-                 u"CheckList add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/checklist/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateCheckList(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body),
-                 u"CheckList Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteCheckList(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {},
-                 u"CheckList Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairAccessoriesModel>>>
 RepairServices::getAllAccessories(api::Query query)
 {
-    return listOf<RepairAccessoriesModel>(u"repair/accessories/get/all"_s, std::move(query),
-                                          u"Accessories fetching Failed"_s);
+    return api::list<RepairAccessoriesModel>(u"repair/accessories/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addAccessories(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/accessories/create"_s, std::move(body),
-                 u"Accessories add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/accessories/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateAccessories(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body),
-                 u"Accessories Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteAccessories(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {},
-                 u"Accessories Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairSuggestionModel>>>
@@ -281,61 +272,54 @@ RepairServices::getRepairSuggestion(QString type)
 {
     api::Query query;
     query.append({u"type"_s, type});
-    return listOf<RepairSuggestionModel>(u"repair/suggestion/get/all"_s, std::move(query),
-                                         u"Repair Suggestion fetching Failed"_s);
+    return api::list<RepairSuggestionModel>(u"repair/suggestion/get/all"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairSuggestion(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/suggestion/create"_s, std::move(body),
-                 u"Repair Suggestion Add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/suggestion/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairSuggestion(QString id, QByteArray body)
 {
-    return write(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body),
-                 u"Repair Suggestion Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairSuggestion(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {},
-                 u"Repair Suggestion Delete Failed"_s);
+    return untoldWrite(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevices()
 {
-    return listOf<RepairDeviceModel>(u"repair/device"_s, {}, u"Device fetching Failed"_s);
+    return api::list<RepairDeviceModel>(u"repair/device"_s, {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevicesSearch(QString text)
 {
     api::Query query;
     query.append({u"search"_s, text});
-    return listOf<RepairDeviceModel>(u"repair/device/search"_s, std::move(query),
-                                     u"Device fetching Failed"_s);
+    return api::list<RepairDeviceModel>(u"repair/device/search"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<RepairDeviceModel>> RepairServices::addDevice(QByteArray body)
 {
-    return writeRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body),
-                                          u"Device add Failed"_s);
+    return untoldRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editDevice(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/device"_s, std::move(body), u"Device update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteDevice(QString id)
 {
-    return write(u"DELETE"_s, at(u"repair/device/"_s, id), {}, {});
+    return untoldWrite(u"DELETE"_s, at(u"repair/device/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> RepairServices::getModels(api::Query query)
 {
-    return listOf<RepairDeviceModelModel>(u"repair/model"_s, std::move(query),
-                                          u"Device Model fetching Failed"_s);
+    return api::list<RepairDeviceModelModel>(u"repair/model"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>>
@@ -344,28 +328,25 @@ RepairServices::getModelsSearch(QString text, api::Query filter)
     api::Query query;
     query.append({u"search"_s, text});
     query.append(filter);
-    return listOf<RepairDeviceModelModel>(u"repair/model/search"_s, std::move(query),
-                                          u"Model fetching Failed"_s);
+    return api::list<RepairDeviceModelModel>(u"repair/model/search"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::addModel(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/model"_s, std::move(body), u"Device Model add Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editModel(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/model"_s, std::move(body), u"Device Model Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::modelBatchUpdate(QByteArray body)
 {
-    return write(u"PATCH"_s, u"repair/model/batch"_s, std::move(body),
-                 u"Device Model Batch Update Failed"_s);
+    return untoldWrite(u"PATCH"_s, u"repair/model/batch"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::bulkImportDeviceModel(QByteArray body)
 {
-    return write(u"POST"_s, u"repair/model/import"_s, std::move(body),
-                 u"Device Model Bulk Import Failed"_s);
+    return untoldWrite(u"POST"_s, u"repair/model/import"_s, std::move(body));
 }

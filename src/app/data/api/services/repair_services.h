@@ -16,12 +16,53 @@
 
 #include <boost/json/object.hpp>
 
+// What failed, said by the screen after the client's text of a failed call.
+namespace repair_failures {
+inline const QString statusesFetched = QStringLiteral("Repair Status fetching Failed");
+inline const QString statusAdded = QStringLiteral("Repair Status add Failed");
+inline const QString statusUpdated = QStringLiteral("Repair Status Update Failed");
+inline const QString statusDeleted = QStringLiteral("Repair Status Delete Failed");
+inline const QString checkListsFetched = QStringLiteral("CheckList fetching Failed");
+inline const QString checkListAdded = QStringLiteral("CheckList add Failed");
+inline const QString checkListUpdated = QStringLiteral("CheckList Update Failed");
+inline const QString checkListDeleted = QStringLiteral("CheckList Delete Failed");
+inline const QString accessoriesFetched = QStringLiteral("Accessories fetching Failed");
+inline const QString accessoriesAdded = QStringLiteral("Accessories add Failed");
+inline const QString accessoriesUpdated = QStringLiteral("Accessories Update Failed");
+inline const QString accessoriesDeleted = QStringLiteral("Accessories Delete Failed");
+inline const QString suggestionsFetched = QStringLiteral("Repair Suggestion fetching Failed");
+inline const QString suggestionAdded = QStringLiteral("Repair Suggestion Add Failed");
+inline const QString suggestionUpdated = QStringLiteral("Repair Suggestion Update Failed");
+inline const QString suggestionDeleted = QStringLiteral("Repair Suggestion Delete Failed");
+inline const QString devicesFetched = QStringLiteral("Device fetching Failed");
+inline const QString deviceAdded = QStringLiteral("Device add Failed");
+inline const QString deviceUpdated = QStringLiteral("Device update Failed");
+inline const QString modelsFetched = QStringLiteral("Device Model fetching Failed");
+inline const QString modelsSearched = QStringLiteral("Model fetching Failed");
+inline const QString modelAdded = QStringLiteral("Device Model add Failed");
+inline const QString modelUpdated = QStringLiteral("Device Model Update Failed");
+inline const QString modelsBatchUpdated = QStringLiteral("Device Model Batch Update Failed");
+inline const QString modelsImported = QStringLiteral("Device Model Bulk Import Failed");
+inline const QString jobSheetFetched = QStringLiteral("JobSheet fetching Failed");
+inline const QString jobSheetDeleted = QStringLiteral("JobSheet Delete Failed");
+inline const QString statusChanged = QStringLiteral("Status Update Failed");
+inline const QString technicianAssigned = QStringLiteral("Technician Update Failed");
+inline const QString qualityChecked = QStringLiteral("Quality Check Update Failed");
+inline const QString dashboardFetched = QStringLiteral("Dashboard fetching Failed");
+inline const QString jobSheetAdded = QStringLiteral("JobSheet Adding Failed");
+inline const QString jobSheetUpdated = QStringLiteral("JobSheet Update Failed");
+inline const QString pictureUploaded = QStringLiteral("Update Failed");
+} // namespace repair_failures
+
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
-// devices and their models. A failure is told here, the client's text first and then the one
-// naming what failed, so callers only read the result. A write counts only when the server says
-// "success": true; any other reply is its refusal, told with the server's "response". Every
-// value that goes into a path or a query is encoded (UrlEncode), so an id or a search holding
+// devices and their models. A failure comes back untold, for the screen over the call to tell
+// once (repair_failures names what failed), but the job sheets' pages and the spares, which still
+// tell it here, the client's text first and then the one naming what failed, so their callers
+// only read the result. A
+// write counts only when the server says "success": true; any other reply is its refusal, told with
+// the server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so
+// an id or a search holding
 // "&" or "/" stays one value.
 class RepairServices
 {

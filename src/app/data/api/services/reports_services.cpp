@@ -1,7 +1,6 @@
 #include "app/data/api/services/reports_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
@@ -24,21 +23,6 @@ DashboardReport readReport(const boost::json::object &reply)
     if (!data || !data->is_object())
         throw codec::ReadError(u"data"_s, u"expected an object"_s);
     return dashboardReportFromJson(data->get_object());
-}
-
-// A report list with the report's own failure text after the REST client's.
-template<typename R>
-QCoro::Task<api::Result<QList<R>>> reportList(QString path, api::Query query, QString failed)
-{
-    co_return api::failureToast(co_await api::list<R>(std::move(path), std::move(query)),
-                                api::FailureToast::followedBy(std::move(failed)));
-}
-
-// A report list whose failure the REST client's text alone tells.
-template<typename R>
-QCoro::Task<api::Result<QList<R>>> plainList(QString path, api::Query query)
-{
-    co_return api::failureToast(co_await api::list<R>(std::move(path), std::move(query)));
 }
 
 } // namespace
@@ -76,7 +60,7 @@ ReportsServices::getSalesReports(QString from, QString to, std::optional<QString
     api::Query query =
         salesQuery(std::move(from), std::move(to), std::move(item), std::move(customer),
                    std::move(staff), std::move(type), std::move(options));
-    co_return co_await plainList<SaleModel>(u"reports/sales"_s, std::move(query));
+    co_return co_await api::list<SaleModel>(u"reports/sales"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<api::Page<SaleModel>>>
@@ -109,8 +93,7 @@ ReportsServices::getSalesProfitAndLoss(QString from, QString to, QString custome
     query.append({u"paymentAccounts"_s, QString()});
     if (addedBy)
         query.append({u"addedBy"_s, *addedBy});
-    co_return api::failureToast(
-        co_await api::get<SalesProfitModel>(u"reports/v2/sales-profit-loss"_s, std::move(query)));
+    return api::get<SalesProfitModel>(u"reports/v2/sales-profit-loss"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<DsepReportDataModel>> ReportsServices::getDSEPReport(api::Query query)
@@ -123,10 +106,8 @@ QCoro::Task<api::Result<DsepReportDataModel>> ReportsServices::getDSEPReport(api
     api::Result<std::optional<DsepReportDataModel>> answer =
         co_await api::call<std::optional<DsepReportDataModel>>(
             u"GET"_s, api::detail::withQuery(u"reports/v2/dsep"_s, query), QByteArray(), read);
-    if (!answer) {
-        api::failureToast(answer.error());
+    if (!answer)
         co_return answer.error();
-    }
     // A reply that does not say it succeeded holds no figures to show; the server has said
     // nothing the user could act on, so nothing is told.
     std::optional<DsepReportDataModel> &figures = *answer;
@@ -143,46 +124,39 @@ QCoro::Task<api::Result<DsepReportDataModel>> ReportsServices::getDSEPReport(api
 QCoro::Task<api::Result<QList<TrialBalanceModel>>>
 ReportsServices::getBalanceSheet(api::Query query)
 {
-    return reportList<TrialBalanceModel>(u"reports/v2/balance-sheet/v3"_s, std::move(query),
-                                         u"Balance Sheet Fetching Failed"_s);
+    return api::list<TrialBalanceModel>(u"reports/v2/balance-sheet/v3"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<TrialBalanceModel>>>
 ReportsServices::getTrialBalance(api::Query query)
 {
-    return reportList<TrialBalanceModel>(u"reports/v2/trial-balance/v3"_s, std::move(query),
-                                         u"Trail Balance Fetching Failed"_s);
+    return api::list<TrialBalanceModel>(u"reports/v2/trial-balance/v3"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<ProfitLossModel>> ReportsServices::getProfiitAndLoss(api::Query query)
 {
-    co_return api::failureToast(
-        co_await api::get<ProfitLossModel>(u"reports/pl"_s, std::move(query)),
-        api::FailureToast::followedBy(u"P and L Reports Fetching Failed"_s));
+    return api::get<ProfitLossModel>(u"reports/pl"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<LedgerAioItemModel>>> ReportsServices::getDayBook(api::Query query)
 {
-    return reportList<LedgerAioItemModel>(u"reports/v2/day-book"_s, std::move(query),
-                                          u"Day Book Fetching Failed"_s);
+    return api::list<LedgerAioItemModel>(u"reports/v2/day-book"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<BillListReportModel>>> ReportsServices::getPayable(api::Query query)
 {
-    return reportList<BillListReportModel>(u"reports/payable"_s, std::move(query),
-                                           u"Reports Fetching Failed"_s);
+    return api::list<BillListReportModel>(u"reports/payable"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<BillListReportModel>>>
 ReportsServices::getReceivable(api::Query query)
 {
-    return reportList<BillListReportModel>(u"reports/receivable"_s, std::move(query),
-                                           u"Reports Fetching Failed"_s);
+    return api::list<BillListReportModel>(u"reports/receivable"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<PurchaseModel>>> ReportsServices::getPurchaseReports(api::Query query)
 {
-    return plainList<PurchaseModel>(u"reports/v2/purchase"_s, std::move(query));
+    return api::list<PurchaseModel>(u"reports/v2/purchase"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<PurchaseModel>>>
@@ -193,8 +167,7 @@ ReportsServices::getPurchases(QString from, QString to, std::optional<QString> i
     query.append({u"to"_s, to});
     query.append({u"supplier"_s, QString()});
     query.append({u"item"_s, item.value_or(u"null"_s)});
-    return reportList<PurchaseModel>(u"reports/purchase"_s, std::move(query),
-                                     u"Payments Reports Fetching Failed"_s);
+    return api::list<PurchaseModel>(u"reports/purchase"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<LedgerAioItemModel>>>
@@ -202,20 +175,19 @@ ReportsServices::getProductReport(api::Query query)
 {
     const QString location = api::selectedLocationId();
     query.prepend({u"location"_s, location.isEmpty() ? u"null"_s : location});
-    return plainList<LedgerAioItemModel>(u"reports/product"_s, std::move(query));
+    return api::list<LedgerAioItemModel>(u"reports/product"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<StockSummaryModel>>>
 ReportsServices::getStockSummaryReports(api::Query query)
 {
-    return reportList<StockSummaryModel>(u"reports/stock-summary"_s, std::move(query),
-                                         u"Stock Summary Reports Fetching Failed"_s);
+    return api::list<StockSummaryModel>(u"reports/stock-summary"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<QList<StockMovementLedgerItemModel>>>
 ReportsServices::getProductStockMovementReport(api::Query query)
 {
-    return plainList<StockMovementLedgerItemModel>(u"reports/v2/product/stock-movement"_s,
+    return api::list<StockMovementLedgerItemModel>(u"reports/v2/product/stock-movement"_s,
                                                    std::move(query));
 }
 
@@ -224,8 +196,7 @@ QCoro::Task<api::Result<QList<VoucherModel>>> ReportsServices::getExpenses(QStri
     api::Query query;
     query.append({u"from"_s, from});
     query.append({u"to"_s, to});
-    return reportList<VoucherModel>(u"reports/expenses"_s, std::move(query),
-                                    u"Expenses Reports Fetching Failed"_s);
+    return api::list<VoucherModel>(u"reports/expenses"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<DashboardReport>>
@@ -235,7 +206,7 @@ ReportsServices::getDashboardSummary(QString from, QString to, QString location)
     query.append({u"from"_s, from});
     query.append({u"to"_s, to});
     query.append({u"location"_s, location});
-    co_return api::failureToast(co_await api::call<DashboardReport>(
-        u"GET"_s, api::detail::withQuery(u"app/dashboard/report"_s, query), QByteArray(),
-        &readReport));
+    return api::call<DashboardReport>(u"GET"_s,
+                                      api::detail::withQuery(u"app/dashboard/report"_s, query),
+                                      QByteArray(), &readReport);
 }

@@ -37,9 +37,22 @@ struct SalesReportOptions
     api::Query query = {};
 };
 
+// What failed, said by a report after the client's text of its failed load (the reports not named
+// here say the client's text alone).
+namespace reports_failures {
+inline const QString balanceSheet = QStringLiteral("Balance Sheet Fetching Failed");
+inline const QString trialBalance = QStringLiteral("Trail Balance Fetching Failed");
+inline const QString profitLoss = QStringLiteral("P and L Reports Fetching Failed");
+inline const QString dayBook = QStringLiteral("Day Book Fetching Failed");
+inline const QString billLists = QStringLiteral("Reports Fetching Failed");
+inline const QString productPurchases = QStringLiteral("Payments Reports Fetching Failed");
+inline const QString stockSummary = QStringLiteral("Stock Summary Reports Fetching Failed");
+inline const QString expenses = QStringLiteral("Expenses Reports Fetching Failed");
+} // namespace reports_failures
+
 // Every report the server computes. Every value is percent-encoded, so "A&B" or "#1" stays the
-// one value it is; lists are read off the UI thread. A failure comes back as such, its REST
-// message shown, and where a report has a text of its own, that text after it.
+// one value it is; lists are read off the UI thread. A failure comes back untold: the report
+// over the call tells it once, the client's text then reports_failures' name where it has one.
 class ReportsServices
 {
 public:
@@ -50,7 +63,6 @@ public:
     getSalesReports(QString from, QString to, std::optional<QString> item, QString customer,
                     std::optional<QString> staff, QString type, SalesReportOptions options = {});
     // The same asked page by page: the reply is one page of sales with its pagination record.
-    // Its failure is not shown here; the paged list that asks tells it.
     static QCoro::Task<api::Result<api::Page<SaleModel>>>
     getSalesReportsPage(QString from, QString to, std::optional<QString> item, QString customer,
                         std::optional<QString> staff, QString type,

@@ -244,7 +244,8 @@ PurchaseEntryCore::LookedFor AddExpensePurchaseController::lookedFor() const
     return {[](QString supplierId) {
                 return ExpensePurchaseServices::latest(u"Purchase"_s, supplierId);
             },
-            {u"purchase"_s, u"expense purchase"_s, u"expense purchases list"_s}};
+            {u"purchase"_s, u"expense purchase"_s, u"expense purchases list"_s},
+            purchase_failures::newPurchase};
 }
 
 QCoro::Task<api::Result<bool>> AddExpensePurchaseController::sendPurchase(PurchaseModel record,

@@ -274,7 +274,9 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::saveSaleHandler()
     };
     const LookedFor returns{
         [](QString supplierId) { return ExpensePurchaseServices::latest(u"Return"_s, supplierId); },
-        {u"return"_s, u"expense purchase return"_s, u"expense purchase returns list"_s}};
+        {u"return"_s, u"expense purchase return"_s, u"expense purchase returns list"_s},
+        purchase_failures::newReturn,
+        purchase_failures::returnUpdated};
     co_return co_await sendBuilt(buildReturn(), m_saving, send, returns,
                                  add_expense_purchase_return::added.toString(),
                                  add_expense_purchase_return::updated.toString());

@@ -278,6 +278,9 @@ QCoro::Task<> AddJobSheetController::getJobSheetData(QString id)
     BusyGuard busy(isLoading);
     const api::Result<JobSheetModel> found =
         co_await RepairServices::getJobSheet(id, api::selectedLocationId());
+    if (!found)
+        api::failureToast(found.error(),
+                          api::FailureToast::followedBy(repair_failures::jobSheetFetched));
     if (self && found)
         editModeHandler(*found);
 }
@@ -531,6 +534,10 @@ QCoro::Task<bool> AddJobSheetController::addJobSheetHandler()
     QCoro::Task<api::Result<JobSheetModel>> sending =
         editing ? RepairServices::editJobSheet(sent) : RepairServices::addJobSheet(sent);
     const api::Result<JobSheetModel> stored = co_await std::move(sending);
+    if (!stored)
+        api::failureToast(stored.error(),
+                          api::FailureToast::followedBy(editing ? repair_failures::jobSheetUpdated
+                                                                : repair_failures::jobSheetAdded));
     if (!self || !stored)
         co_return false;
     const JobSheetModel kept = *stored;
@@ -643,6 +650,9 @@ QCoro::Task<> AddJobSheetController::getAccessories(QString deviceId)
     const api::Query query{{u"device"_s, deviceId}};
     const api::Result<QList<RepairAccessoriesModel>> found =
         co_await RepairServices::getAllAccessories(query);
+    if (!found)
+        api::failureToast(found.error(),
+                          api::FailureToast::followedBy(repair_failures::accessoriesFetched));
     if (self && found)
         deviceAccessories.assign(*found);
 }
@@ -779,6 +789,9 @@ QCoro::Task<> AddJobSheetController::imageUploadHandler(QString path)
     }
     const api::Result<MediaModel> stored =
         co_await RepairServices::repairImageUpload(uR"({"folder":"jobsheet"})"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(),
+                          api::FailureToast::followedBy(repair_failures::pictureUploaded));
     if (!self || !stored)
         co_return;
     const QString kept = stored->path.value_or(QString());

@@ -55,7 +55,7 @@ QCoro::Task<std::optional<QList<PendingBill>>> fetchBills(BillWiseKind kind, QSt
             bills.append(billOf(sale));
     } else {
         const api::Result<api::Page<PurchaseModel>> page =
-            co_await PurchaseServices::getPurchases(accountId);
+            api::failureToast(co_await PurchaseServices::getPurchases(accountId));
         if (!page)
             co_return std::nullopt;
         for (const PurchaseModel &purchase : page->records)

@@ -232,6 +232,9 @@ QCoro::Task<> AddProductController::getInitials()
             const QString location =
                 session ? session->selectedLocation().id.value_or(QString()) : QString();
             api::Result<qint64> sku = co_await ProductServices::getSku(location);
+            if (!sku)
+                api::failureToast(sku.error(),
+                                  api::FailureToast::followedBy(product_failures::sku));
             if (!self)
                 co_return;
             // Typing that came first wins over the proposal.
@@ -247,6 +250,8 @@ QCoro::Task<> AddProductController::getBarndsHandler()
 {
     QPointer self(this);
     api::Result<QList<BrandModel>> loaded = co_await ProductServices::getBrands();
+    if (!loaded)
+        api::failureToast(loaded.error());
     if (self && loaded)
         brands.assign(std::move(*loaded));
 }
@@ -439,6 +444,8 @@ QCoro::Task<> AddProductController::imageUploadHandler()
     QPointer self(this);
     api::Result<std::optional<MediaModel>> stored =
         co_await ProductServices::productImageUpload(uR"({"folder":"products"})"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(), product_failures::pictureTold());
     if (!self || !stored)
         co_return;
     // A reply without the stored picture's address is a failed upload, not an empty picture.
@@ -687,6 +694,8 @@ QCoro::Task<bool> AddProductController::save()
         sent = co_await ProductServices::patchProduct(body, record.id.value_or(QString()));
     else
         sent = co_await ProductServices::postNewProduct(body);
+    if (!sent)
+        api::failureToast(sent.error());
     if (!self || !sent || !*sent)
         co_return false;
     busy.release();

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/manufacturing_services.h"
 #include "app/data/json/codec.h"
 #include "app/routes/arguments/manufacturing.h"
@@ -463,6 +464,8 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler()
         saved = co_await ManufacturingServices::updateVoucher(*body, id);
     else
         saved = co_await ManufacturingServices::createVoucher(*body);
+    if (!saved)
+        api::failureToast(saved.error());
     if (!self || !saved || !*saved)
         co_return false;
     busy.keep();

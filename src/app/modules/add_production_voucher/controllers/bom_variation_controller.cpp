@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 
 #include <QPointer>
@@ -46,6 +47,8 @@ QCoro::Task<> BomVariationController::setDataOnInit(QList<Variation> batches, Pr
     const api::Result<QList<ProductVariationModel>> found =
         co_await ProductServices::searchProductVariationsAt(product.id.value_or(QString()),
                                                             locationId);
+    if (!found)
+        api::failureToast(found.error());
     if (!self)
         co_return;
     if (!found || found->isEmpty()) {

@@ -114,7 +114,8 @@ QCoro::Task<api::Result<bool>> AddPurchaseController::sendPurchase(PurchaseModel
 PurchaseEntryCore::LookedFor AddPurchaseController::lookedFor() const
 {
     return {[](QString supplierId) { return PurchaseServices::latest(u"Purchase"_s, supplierId); },
-            {u"purchase"_s, u"purchase"_s, u"purchases list"_s}};
+            {u"purchase"_s, u"purchase"_s, u"purchases list"_s},
+            purchase_failures::newPurchase};
 }
 
 QCoro::Task<bool> AddPurchaseController::saveSaleHandler()

@@ -88,7 +88,9 @@ QCoro::Task<bool> AddPurchaseReturnController::saveSaleHandler()
     };
     const LookedFor returns{
         [](QString supplierId) { return PurchaseServices::latest(u"Return"_s, supplierId); },
-        {u"return"_s, u"purchase return"_s, u"purchase returns list"_s}};
+        {u"return"_s, u"purchase return"_s, u"purchase returns list"_s},
+        purchase_failures::newReturn,
+        purchase_failures::returnUpdated};
     return sendBuilt(buildReturn(), isLoading, send, returns,
                      u"Purchase Return added successfully"_s,
                      u"Purchase Return Updated successfully"_s);

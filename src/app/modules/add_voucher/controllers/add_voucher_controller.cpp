@@ -72,7 +72,7 @@ QCoro::Task<std::optional<QList<PendingBill>>> fetchBills(int kind, QString part
         co_return oldestFirst(page->records);
     }
     const api::Result<api::Page<PurchaseModel>> page =
-        co_await PurchaseServices::getPurchases(partyId);
+        api::failureToast(co_await PurchaseServices::getPurchases(partyId));
     if (!page)
         co_return std::nullopt;
     co_return oldestFirst(page->records);

@@ -70,8 +70,7 @@ BalanceSheetController::BalanceSheetController(std::optional<DatePeriod::Range> 
     , groups(QList<TrialBalanceModel>{},
              [this] { return ReportsServices::getBalanceSheet(getPayLoad()); })
 {
-    // The service tells a failure in its own words.
-    groups.failure = api::FailureToast::off();
+    groups.failure = api::FailureToast::followedBy(reports_failures::balanceSheet);
 }
 
 void BalanceSheetController::loadOnce()

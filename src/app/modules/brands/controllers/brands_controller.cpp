@@ -38,7 +38,7 @@ QString blankNameCheck(const QString &name)
 
 BrandsController::BrandsController(QObject *parent)
     : QObject(parent)
-    , brands(&ProductServices::getBrands, api::FailureToast::off())
+    , brands(&ProductServices::getBrands)
 {
     nameInput.setValidator(&blankNameCheck);
     connect(&brands.isLoading, &RxBase::changed, this, [this] {

@@ -304,6 +304,8 @@ QCoro::Task<> CartController::searchProductWithSku(QString code)
     QPointer self(this);
     api::Result<QList<ProductModel>> found =
         co_await ProductServices::searchProducts(QString(), code);
+    if (!found)
+        api::failureToast(found.error());
     if (!self || !found || found->isEmpty())
         co_return;
     const ProductModel product = found->first();

@@ -30,8 +30,6 @@ DashboardController::DashboardController(QObject *parent)
         return ReportsServices::getDashboardSummary(day, day, location);
     })
 {
-    // The service tells its own failure.
-    report.failure = api::FailureToast::off();
     connect(&report, &RxBase::changed, this, [this] { assignValues(report()); });
     connect(&report.isLoading, &RxBase::changed, this, [this] {
         if (!report.isLoading())

@@ -49,7 +49,7 @@ DayBookController::DayBookController(QDate today, QObject *parent)
                   co_return QList<LedgerAioItemModel>();
               co_return co_await ReportsServices::getDayBook(std::move(query));
           },
-          api::FailureToast::off())
+          api::FailureToast::followedBy(reports_failures::dayBook))
     , m_today(today)
     , m_form{period}
 {

@@ -45,8 +45,8 @@ DsepReportController::DsepReportController(QDate today, QObject *parent)
                  [this] { return ReportsServices::getDSEPReport(getPayLoad()); })
     , m_form{period}
 {
-    // The service tells a failed request; a reply without success is shown no further.
-    reportData.failure = api::FailureToast::off();
+    // A failed request is told; a reply without success is shown no further.
+    reportData.failure = api::FailureToast::on().refusalAs(QString());
     period = DatePeriod::Range{today, today};
     selectedLocations.assign(report_filters::selectedLocation());
 }

@@ -1,5 +1,6 @@
 #include "app/modules/dsr/controllers/dsr_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/report_filters.h"
@@ -115,6 +116,8 @@ QCoro::Task<> DsrController::getReports()
         fromDate(), toDate(), std::nullopt, idOf(customerController()), idOf(staffController()),
         u"All"_s, std::move(options));
     api::Result<QList<SaleModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error());
     // Only the latest load applies: a late reply of an earlier one is dropped.
     if (!self || !reply || generation != m_generation)
         co_return;

@@ -78,7 +78,7 @@ ExpenseReportController::ExpenseReportController(QObject *parent)
 
 ExpenseReportController::ExpenseReportController(QDate today, QObject *parent)
     : ReportFrameController(today, parent)
-    , expenses(&loadExpenses, api::FailureToast::off())
+    , expenses(&loadExpenses, api::FailureToast::followedBy(reports_failures::expenses))
     , selectedAccountGroup(u"Group"_s,
                            [](const AccountGroupModel &g) { return g.name.value_or(QString()); })
 {

@@ -30,7 +30,7 @@ GstSummaryReportController::GstSummaryReportController(QString title, bool summa
     : CustomerReportController(today, parent)
     // The sales service has told a failure already.
     , summaryLines([this](api::Query query) { return load(std::move(query)); },
-                   api::FailureToast::off())
+                   api::FailureToast::on())
     , m_title(std::move(title))
     , m_summarised(summarised)
 {}

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/event_hub.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/product_services.h"
@@ -43,12 +44,10 @@ InventryController::InventryController(QObject *parent)
              {{searchController, u"search"_s}, {categoryField, u"category"_s}})
     , brandField(u"Brand"_s, rule::hint(u"Select Brand"_s))
     , brandForm{brandField}
-    , brands(&ProductServices::getBrands, api::FailureToast::off())
+    , brands(&ProductServices::getBrands)
     , categories([] { return CategoryServices::getCategory(); })
     , m_searchTimer(new QTimer(this))
 {
-    // The services have told their failures already.
-    products.failure = api::FailureToast::off();
     canViewPurchaseCost = SessionState::granted({inventry::costPermission.toString()});
 
     // Every page move sends the panel's keys as they stand.
@@ -206,7 +205,7 @@ QCoro::Task<> InventryController::deleteHandler(QString id)
     const auto remove = [id] { return ProductServices::deleteProduct(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = inventry::askDelete.toString()}, remove,
-                      inventry::productDeleted.toString(), api::FailureToast::off());
+                      inventry::productDeleted.toString(), product_failures::deleteTold());
     const std::optional<bool> removed = co_await std::move(removing);
     if (self && removed)
         getProducts();

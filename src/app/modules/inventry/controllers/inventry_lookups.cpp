@@ -1,5 +1,6 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/utils/start_task.h"
 
@@ -13,7 +14,11 @@ InventryController::searchProductWithCategoryHandler(QString text, QString categ
 {
     api::Result<QList<ProductModel>> found =
         co_await ProductServices::searchProducts(std::move(text), {}, std::move(categoryId));
-    co_return found ? std::move(*found) : QList<ProductModel>{};
+    if (!found) {
+        api::failureToast(found.error());
+        co_return QList<ProductModel>{};
+    }
+    co_return std::move(*found);
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>>
@@ -23,8 +28,10 @@ InventryController::searchProductWithSkuHandler(QString sku)
         co_return std::nullopt;
     api::Result<QList<ProductModel>> found =
         co_await ProductServices::searchProducts({}, std::move(sku));
-    if (!found)
+    if (!found) {
+        api::failureToast(found.error());
         co_return std::nullopt;
+    }
     co_return std::move(*found);
 }
 
@@ -52,8 +59,10 @@ void InventryController::searchNow()
                   if (search != m_search)
                       return;
                   isSearching = false;
-                  if (!found)
+                  if (!found) {
+                      api::failureToast(found.error());
                       return;
+                  }
                   searchResults.assign(std::move(*found));
                   // The box computes its options when its text changes: the same text set
                   // again makes it read the new results.

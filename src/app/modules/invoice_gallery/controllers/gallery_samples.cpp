@@ -21,15 +21,15 @@ api::Query firstPage(api::Query own = {})
     return own;
 }
 
-// `tell`: the service leaves its failure to the caller, so it is told here, once.
+// The services leave a failure to the caller: told here, once, as `how` says (off over a service
+// that still tells its own).
 template<typename R>
 QCoro::Task<api::Result<QList<R>>> recordsOf(QCoro::Task<api::Result<api::Page<R>>> pending,
-                                             bool tell = false)
+                                             api::FailureToast how = api::FailureToast::off())
 {
     api::Result<api::Page<R>> page = co_await std::move(pending);
     if (!page) {
-        if (tell)
-            api::failureToast(page.error());
+        api::failureToast(page.error(), how);
         co_return page.error();
     }
     co_return std::move(page.value().records);
@@ -39,7 +39,7 @@ QCoro::Task<api::Result<QList<VoucherModel>>> vouchersOf(QString voucherType)
 {
     return recordsOf(MasterServices::getPaymentVouchersV2(
                          firstPage({{u"voucherType"_s, std::move(voucherType)}})),
-                     true);
+                     api::FailureToast::on());
 }
 
 } // namespace
@@ -50,18 +50,23 @@ GallerySamples GallerySamples::fromServer()
     s.sales = [] {
         return recordsOf(
             PosServices::getSales(api::selectedLocationId(), firstPage({{u"type"_s, u"Sales"_s}})),
-            true);
+            api::FailureToast::on());
     };
     s.jobSheets = [] {
         return recordsOf(RepairServices::getJobSheets({}, api::selectedLocationId(), 0, limit));
     };
-    s.products = [] { return recordsOf(ProductServices::searchProductsV2(firstPage())); };
-    s.purchases = [] { return recordsOf(PurchaseServices::getPurchasesV2(firstPage())); };
+    s.products = [] {
+        return recordsOf(ProductServices::searchProductsV2(firstPage()), api::FailureToast::on());
+    };
+    s.purchases = [] {
+        return recordsOf(PurchaseServices::getPurchasesV2(firstPage()), api::FailureToast::on());
+    };
     s.payments = [] { return vouchersOf(u"payment"_s); };
     s.receipts = [] { return vouchersOf(u"receipt"_s); };
     s.journals = [] { return vouchersOf(u"journal"_s); };
     s.kots = [] {
-        return recordsOf(OrderServices::getAllKot(firstPage({{u"type"_s, u"past"_s}})));
+        return recordsOf(OrderServices::getAllKot(firstPage({{u"type"_s, u"past"_s}})),
+                         api::FailureToast::followedBy(order_failures::kotsFetched));
     };
     return s;
 }

@@ -1,6 +1,7 @@
 #include "app/modules/orders/controllers/orders_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
 #include "app/data/json/codec.h"
 #include "app/session/session_state.h"
@@ -49,10 +50,9 @@ OrdersController::OrdersController(bool autoLoad, QObject *parent, Pages pages)
           },
           {})
 {
-    // The services say what failed; the lists only keep the state.
-    orders.failure = api::FailureToast::off();
+    orders.failure = api::FailureToast::followedBy(order_failures::ordersFetched);
     orders.emptiesOnFailure = true;
-    kots.failure = api::FailureToast::off();
+    kots.failure = api::FailureToast::followedBy(order_failures::kotsFetched);
     if (autoLoad)
         onInit();
 }
@@ -138,6 +138,9 @@ QCoro::Task<> OrdersController::orderStatusUpdate(bool isCancelled, QString orde
     body["isCompleted"] = true;
     body["_id"] = codec::toJsonString(orderId);
     const api::Result<bool> done = co_await OrderServices::orderStatusUpdate(bodyOf(body));
+    if (!done)
+        api::failureToast(done.error(),
+                          api::FailureToast::followedBy(order_failures::orderUpdated));
     if (!self)
         co_return;
     if (done && *done)
@@ -155,6 +158,8 @@ QCoro::Task<> OrdersController::kotStatusUpdate(bool isCancelled, bool isComplet
     body["kotNo"] = codec::toJsonString(kotNo);
     body["_id"] = codec::toJsonString(kotId);
     const api::Result<bool> done = co_await OrderServices::kotStatusUpdate(bodyOf(body));
+    if (!done)
+        api::failureToast(done.error(), api::FailureToast::followedBy(order_failures::kotUpdated));
     if (!self)
         co_return;
     if (done && *done)

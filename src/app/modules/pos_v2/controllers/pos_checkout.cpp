@@ -594,6 +594,10 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
             reply = co_await OrderServices::updateOrder(body);
         else
             reply = co_await OrderServices::createOrder(body);
+        if (!reply)
+            api::failureToast(reply.error(), api::FailureToast::followedBy(
+                                                 updating ? order_failures::orderUpdated
+                                                          : order_failures::orderCreated));
         if (!self)
             co_return;
         busy.release();

@@ -536,6 +536,8 @@ QCoro::Task<> PosV2Controller::searchProductsHandler(QString query)
     loading.release();
     if (request != m_searchRequest)
         co_return;
+    if (!found)
+        api::failureToast(found.error());
     productList.assign(found ? std::move(*found) : QList<ProductModel>{});
 }
 

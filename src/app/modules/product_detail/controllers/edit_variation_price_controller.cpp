@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/picker_sources.h"
@@ -154,10 +155,10 @@ QCoro::Task<bool> EditVariationPriceController::saveHandler()
                                                 ? ProductServices::createVariationItem(body())
                                                 : ProductServices::updateVariationItem(id, body());
     const api::Result<bool> saved = co_await std::move(saving);
-    if (!self)
-        co_return false;
-    // A failure has been told by the service; the dialog keeps what was typed.
-    if (!saved || !*saved)
+    // A failure is told in the client's text; the dialog keeps what was typed.
+    if (!saved)
+        api::failureToast(saved.error());
+    if (!self || !saved || !*saved)
         co_return false;
     snackbarV2(AlertType::success, u"Variation updated successfully"_s);
     co_return true;

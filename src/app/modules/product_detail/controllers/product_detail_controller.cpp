@@ -1,5 +1,6 @@
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/location_helper.h"
@@ -167,8 +168,6 @@ ProductDetailController::ProductDetailController()
     : product([this] { return ProductServices::getProductData(productId, getPayLoad()); })
     , canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
-    // The service tells its own failure.
-    product.failure = api::FailureToast::off();
     connect(&product, &RxBase::changed, this, [this] {
         if (std::optional<ProductInfo> texts = product_summary::priceTexts(product(), false))
             productInfo = *texts;
@@ -268,7 +267,7 @@ QCoro::Task<> ProductDetailController::deleteHandler(QString id)
     const auto call = [id] { return ProductServices::deleteProduct(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure want to delete?"_s}, call,
-                      u"Product Has Been Deleted Successfully"_s, api::FailureToast::off());
+                      u"Product Has Been Deleted Successfully"_s, product_failures::deleteTold());
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self)
         co_return;

@@ -34,9 +34,9 @@ ProductInfoController::ProductInfoController()
     : product(api::SingleRecord<ProductModel>::MaybeSource([this] { return firstFound(sku); }))
     , canViewPurchaseCost(product_summary::canViewPurchaseCost())
 {
-    // A look-up that fails or finds nothing keeps what was shown (the service tells its
-    // failure first).
-    product.failure = api::FailureToast::text(u"No Matching Product Found"_s);
+    // A look-up that fails or finds nothing keeps what was shown (a failure told in the
+    // client's text first).
+    product.failure = api::FailureToast::followedBy(u"No Matching Product Found"_s);
     product.missing = u"No Matching Product Found"_s;
     connect(&product, &RxBase::changed, this, &ProductInfoController::takeProduct);
     selectedLocations.assign(product_summary::ownLocationChoices());

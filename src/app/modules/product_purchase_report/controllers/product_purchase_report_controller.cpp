@@ -1,5 +1,6 @@
 #include "app/modules/product_purchase_report/controllers/product_purchase_report_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/location_helper.h"
 #include "app/utils/background_process_handler.h"
@@ -106,6 +107,9 @@ QCoro::Task<> ProductPurchaseReportController::load()
     QCoro::Task<api::Result<QList<PurchaseModel>>> asking =
         ReportsServices::getPurchases(fromDate(), toDate(), product);
     api::Result<QList<PurchaseModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error(),
+                          api::FailureToast::followedBy(reports_failures::productPurchases));
     if (!self || !m_loads.isLatest(ticket))
         co_return;
     if (!reply)

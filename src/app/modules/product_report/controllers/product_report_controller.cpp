@@ -109,7 +109,7 @@ ProductReportController::ProductReportController(QObject *parent)
     , variationSearch(u"Variation"_s, rule::hint(variationHint.toString()))
     , entries(api::RecordList<LedgerAioItemModel>::QuerySource(
                   [](api::Query query) { return ReportsServices::getProductReport(query); }),
-              api::FailureToast::off(), this)
+              api::FailureToast::on(), this)
 {
     period.reset();
     setFilterForm(FormGroup{selectedProduct, variationSearch, period});

@@ -36,7 +36,7 @@ ProductStockSummaryDetailedReportController::ProductStockSummaryDetailedReportCo
     : ReportFrameController(today, parent)
     , product(u"Item"_s, &productName, rule::hint(u"Select Product"_s))
     , movements([this](api::Query query) { return load(std::move(query)); },
-                api::FailureToast::off())
+                api::FailureToast::on())
 {
     setFilterForm(FormGroup{product, period});
     // The location of the opening: a later switch of the session's leaves this ledger alone.

@@ -81,12 +81,13 @@ QString ProductionVouchersController::deleteQuestion(const ProductionVoucherMode
 QCoro::Task<bool> ProductionVouchersController::deleteVoucherHandler(ProductionVoucherModel voucher)
 {
     const QString id = voucher.id.value_or(QString());
-    // The client tells a failure itself; the question stays for another try.
+    // A failure is told in the client's text, a refusal by nothing; the question stays for
+    // another try.
     const auto call = [id] { return ManufacturingServices::deleteVoucher(id); };
     QPointer self(this);
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = deleteQuestion(voucher), .questionStays = true}, call,
-                      u"Deleted Succesfully"_s, api::FailureToast::off());
+                      u"Deleted Succesfully"_s);
     const std::optional<bool> removed = co_await std::move(removing);
     if (!removed)
         co_return false;

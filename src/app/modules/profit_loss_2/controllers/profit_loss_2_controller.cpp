@@ -301,8 +301,7 @@ ProfitLoss2Controller::ProfitLoss2Controller(std::optional<DatePeriod::Range> fi
     , profitLossReport(ProfitLossModel{},
                        [this] { return ReportsServices::getProfiitAndLoss(getPayLoad()); })
 {
-    // The service tells a failure in its own words.
-    profitLossReport.failure = api::FailureToast::off();
+    profitLossReport.failure = api::FailureToast::followedBy(reports_failures::profitLoss);
 }
 
 void ProfitLoss2Controller::loadOnce()

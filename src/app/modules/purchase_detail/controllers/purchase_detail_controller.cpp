@@ -140,10 +140,10 @@ QCoro::Task<> PurchaseDetailController::deleteHandler()
     if (id.isEmpty())
         co_return;
     QPointer self(this);
-    const auto call = [id, family = &m_family] { return family->remove(id); };
+    const auto call = [id, family = &m_family] { return PurchaseFamily::removeOf(family, id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = purchases::deleteQuestion.toString(), .questionStays = true},
-                      call, m_family.deleted.toString(), api::FailureToast::off());
+                      call, m_family.deleted.toString(), m_family.deleteFailure());
     const std::optional<bool> removed = co_await std::move(removing);
     if (self)
         finishDelete(removed, id);
@@ -156,12 +156,12 @@ QCoro::Task<> PurchaseDetailController::deleteReturnVoucherHandler()
         co_return;
     QPointer self(this);
     const auto call = [id, family = &m_family] { return family->removeReturn(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.permission = m_family.deleteReturnPermission.toString(),
-                       .mpin = true,
-                       .confirm = purchases::removeQuestion.toString(),
-                       .questionStays = true},
-                      call, {}, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing = guardedAction(
+        {.permission = m_family.deleteReturnPermission.toString(),
+         .mpin = true,
+         .confirm = purchases::removeQuestion.toString(),
+         .questionStays = true},
+        call, m_family.returnDeleted.toString(), PurchaseFamily::deleteReturnFailure());
     const std::optional<bool> removed = co_await std::move(removing);
     if (self)
         finishDelete(removed, id);

@@ -1,6 +1,7 @@
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/sales_report/document_report/document_report_print.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
 #include "app/helpers/report_links.h"
@@ -229,6 +230,8 @@ QCoro::Task<> PurchaseReportController::load()
     QCoro::Task<api::Result<QList<PurchaseModel>>> asking =
         ReportsServices::getPurchaseReports(getPayLoad());
     api::Result<QList<PurchaseModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error());
     // Only the latest load applies: a late reply of an earlier one is dropped.
     if (!self || !reply || !m_loads.isLatest(ticket))
         co_return;

@@ -58,8 +58,6 @@ PurchaseListController::PurchaseListController(PurchaseListKind kind, QObject *p
                                                             {period, u"from"_s, u"to"_s}})
     , m_kind(std::move(kind))
 {
-    // The service has told its failure already.
-    purchases.failure = api::FailureToast::off();
     // Every page move sends the panel's fields as they stand.
     purchases.setParamsOnMove([this] { return ownKeys(); });
     // A voucher deleted from its page (or another list) leaves this page at once; the counters
@@ -162,17 +160,17 @@ QCoro::Task<> PurchaseListController::deleteHandler(PurchaseModel purchase)
     const PurchaseFamily &family = *m_kind.family;
     if (m_kind.returns) {
         const auto call = [id, &family] { return family.removeReturn(id); };
-        QCoro::Task<std::optional<bool>> removing =
-            guardedAction({.permission = family.deleteReturnPermission.toString(),
-                           .mpin = true,
-                           .confirm = purchases::removeQuestion.toString()},
-                          call, {}, api::FailureToast::off());
+        QCoro::Task<std::optional<bool>> removing = guardedAction(
+            {.permission = family.deleteReturnPermission.toString(),
+             .mpin = true,
+             .confirm = purchases::removeQuestion.toString()},
+            call, family.returnDeleted.toString(), PurchaseFamily::deleteReturnFailure());
         removed = co_await std::move(removing);
     } else {
-        const auto call = [id, &family] { return family.remove(id); };
+        const auto call = [id, &family] { return PurchaseFamily::removeOf(&family, id); };
         QCoro::Task<std::optional<bool>> removing =
             guardedAction({.confirm = purchases::deleteQuestion.toString()}, call,
-                          family.deleted.toString(), api::FailureToast::off());
+                          family.deleted.toString(), family.deleteFailure());
         removed = co_await std::move(removing);
     }
     if (!self)

@@ -665,7 +665,7 @@ QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send
     entry_save::Save<PurchaseModel> how;
     how.build = entry_save::builtBy<PurchaseModel>([built = std::move(built)] { return built; });
     how.sending.edit = editing;
-    how.sending.send = entry_save::keptOnceTaken<PurchaseModel>(
+    how.sending.send = entry_save::keptIfTaken<PurchaseModel>(
         [send = std::move(send), editing](PurchaseModel record) {
             return send(std::move(record), editing);
         });
@@ -685,6 +685,7 @@ QCoro::Task<bool> PurchaseEntryCore::sendBuilt(Built built, Rx<bool> &busy, Send
     };
     how.sending.nameOf = [](const PurchaseModel &p) { return p.voucherNo.value_or(QString()); };
     how.sending.words = std::move(kind.words);
+    how.sending.failed = editing ? kind.editFailed : kind.newFailed;
     how.sending.askOpen = askOpenSaved;
     how.sending.askAgain = askCheckAgain;
     how.message = editing ? updated : added;

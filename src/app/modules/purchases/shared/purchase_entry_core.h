@@ -172,16 +172,20 @@ protected:
     // The row a confirm acts on; nothing, with the reason shown, while it holds no product.
     const PurchaseLine *confirmableRow(bool isStaticLine, qsizetype index) const;
     // Sends what the entry built through the one save, or tells its refusal: `send` (the stored
-    // document's edit when `editing`) runs once with `busy` up until its answer, and tells its
-    // own failures but a time-out; once the server took it the screen closes and says `added` or
-    // `updated`. False where nothing was saved, so nothing entered is lost. A new document whose
-    // answer never came is looked for, before it is sent again, among the supplier's latest of
-    // its kind (`LookedFor::latest`, one request), so that it is never booked twice.
+    // document's edit when `editing`) runs once with `busy` up until its answer, its failure
+    // told once (the client's text, then the kind's name of what failed); once the server took
+    // it the screen closes and says `added` or `updated`. False where nothing was saved, so nothing
+    // entered is lost. A new document whose answer never came is looked for, before it is sent
+    // again, among the supplier's latest of its kind (`LookedFor::latest`, one request), so that it
+    // is never booked twice.
     using Send = std::function<QCoro::Task<api::Result<bool>>(PurchaseModel record, bool editing)>;
     struct LookedFor
     {
         std::function<QCoro::Task<api::Result<QList<PurchaseModel>>>(QString supplierId)> latest;
         entry_save::Words words;
+        // Said after the client's text of a failed save of a new document, and of an edit.
+        QString newFailed = {};
+        QString editFailed = {};
     };
     QCoro::Task<bool> sendBuilt(Built built, Rx<bool> &busy, Send send, LookedFor kind,
                                 QString added, QString updated);

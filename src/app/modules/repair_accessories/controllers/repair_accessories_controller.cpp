@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -14,7 +15,8 @@ using namespace Qt::StringLiterals;
 
 RepairAccessoriesController::RepairAccessoriesController(QObject *parent)
     : QObject(parent)
-    , dataList([] { return RepairServices::getAllAccessories(); }, api::FailureToast::off())
+    , dataList([] { return RepairServices::getAllAccessories(); },
+               api::FailureToast::followedBy(repair_failures::accessoriesFetched))
 {
     startTask(getData());
 }
@@ -28,9 +30,9 @@ QCoro::Task<> RepairAccessoriesController::removeHandler(QString id)
 {
     QPointer self(this);
     const auto remove = [id] { return RepairServices::deleteAccessories(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.confirm = u"Are you sure you want to delete this item?"_s}, remove,
-                      u"Success"_s, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing = guardedAction(
+        {.confirm = u"Are you sure you want to delete this item?"_s}, remove, u"Success"_s,
+        api::FailureToast::followedBy(repair_failures::accessoriesDeleted));
     if (!co_await std::move(removing) || !self)
         co_return;
     co_await getData();
@@ -121,6 +123,10 @@ QCoro::Task<bool> AddRepairAccessoriesController::addRepairAccessoriesHandler()
     QCoro::Task<api::Result<bool>> sending =
         isEdit ? RepairServices::updateAccessories(id, sent) : RepairServices::addAccessories(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(), api::FailureToast::followedBy(
+                                             isEdit ? repair_failures::accessoriesUpdated
+                                                    : repair_failures::accessoriesAdded));
     if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success,

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -17,7 +18,8 @@ const QString RepairCheckListController::stepName = u"Repair Checklist Master"_s
 
 RepairCheckListController::RepairCheckListController(QObject *parent)
     : QObject(parent)
-    , dataList(&RepairServices::getCheckList, api::FailureToast::off())
+    , dataList(&RepairServices::getCheckList,
+               api::FailureToast::followedBy(repair_failures::checkListsFetched))
 {
     connect(&dataList.isLoading, &RxBase::changed, this, [this] {
         StartupHelper::setStatusHandler(
@@ -36,9 +38,9 @@ QCoro::Task<> RepairCheckListController::removeHandler(QString id)
 {
     QPointer self(this);
     const auto remove = [id] { return RepairServices::deleteCheckList(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.confirm = u"Are you sure you want to delete this item?"_s}, remove,
-                      u"Success"_s, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing = guardedAction(
+        {.confirm = u"Are you sure you want to delete this item?"_s}, remove, u"Success"_s,
+        api::FailureToast::followedBy(repair_failures::checkListDeleted));
     if (!co_await std::move(removing) || !self)
         co_return;
     co_await getData();
@@ -116,6 +118,10 @@ QCoro::Task<bool> AddRepairCheckListController::addCheckListHandler()
     QCoro::Task<api::Result<bool>> sending =
         isEdit ? RepairServices::updateCheckList(id, sent) : RepairServices::addCheckList(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(isEdit ? repair_failures::checkListUpdated
+                                                               : repair_failures::checkListAdded));
     if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? u"Check List Updated"_s : u"Check List Added"_s);

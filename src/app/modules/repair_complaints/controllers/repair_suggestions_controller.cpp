@@ -1,6 +1,7 @@
 #include "app/modules/repair_complaints/controllers/repair_suggestions_controller.h"
 
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 RepairSuggestionsController::RepairSuggestionsController(SuggestionWords given, QObject *parent)
     : QObject(parent)
     , dataList([type = given.type] { return RepairServices::getRepairSuggestion(type); },
-               api::FailureToast::off())
+               api::FailureToast::followedBy(repair_failures::suggestionsFetched))
     , words(std::move(given))
 {
     connect(&dataList.isLoading, &RxBase::changed, this, [this] {
@@ -33,9 +34,9 @@ QCoro::Task<> RepairSuggestionsController::removeHandler(QString id)
 {
     QPointer self(this);
     const auto remove = [id] { return RepairServices::deleteRepairSuggestion(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.confirm = u"Are you sure you want to delete this item?"_s}, remove,
-                      words.deleted, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing = guardedAction(
+        {.confirm = u"Are you sure you want to delete this item?"_s}, remove, words.deleted,
+        api::FailureToast::followedBy(repair_failures::suggestionDeleted));
     if (!co_await std::move(removing) || !self)
         co_return;
     co_await getData();
@@ -50,6 +51,10 @@ QCoro::Task<bool> RepairSuggestionsController::saveHandler(bool isEdit, RepairSu
                                                  ? RepairServices::updateRepairSuggestion(id, sent)
                                                  : RepairServices::addRepairSuggestion(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(isEdit ? repair_failures::suggestionUpdated
+                                                               : repair_failures::suggestionAdded));
     if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success, isEdit ? words.updated : words.added);

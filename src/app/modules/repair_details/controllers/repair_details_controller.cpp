@@ -1,6 +1,7 @@
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/repair_helpers.h"
@@ -30,6 +31,7 @@ RepairDetailsController::RepairDetailsController(std::optional<route_args::Repai
     : jobSheet([this] { return RepairServices::getJobSheet(m_id, api::selectedLocationId()); })
     , m_id(arguments ? arguments->id : QString())
 {
+    jobSheet.failure = api::FailureToast::followedBy(repair_failures::jobSheetFetched);
     if (const SessionState *session = SessionState::instance())
         repairSettings = session->businessSettings().repairModuleSettings;
     connect(&jobSheet, &RxBase::changed, this, &RepairDetailsController::generateStatusLogData);

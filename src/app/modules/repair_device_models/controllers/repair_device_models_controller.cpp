@@ -1,6 +1,7 @@
 #include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/helpers/import_excel/sheet_reading.h"
 #include "app/helpers/master_list.h"
@@ -45,7 +46,7 @@ ChoiceField::Choices columnChoices(const QStringList &letters)
 RepairDeviceModelsController::RepairDeviceModelsController(QObject *parent)
     : QObject(parent)
     , dataList([](api::Query query) { return RepairServices::getModels(std::move(query)); },
-               api::FailureToast::off())
+               api::FailureToast::followedBy(repair_failures::modelsFetched))
     , filterDevice(u"Device"_s, &deviceName)
     , filterCheckList(u"Check List"_s, rule::hint(u"Check List"_s))
     , batchCheckList(u"Select Check List"_s, rule::hint(u"Select Check List"_s))
@@ -203,6 +204,9 @@ QCoro::Task<bool> RepairDeviceModelsController::batchUpdateHandler()
         co_return false;
     QPointer self(this);
     const api::Result<bool> kept = co_await RepairServices::modelBatchUpdate(batchBody());
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::modelsBatchUpdated));
     if (!self || !kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, u"Batch Update Success"_s);
@@ -304,6 +308,9 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler()
         co_return false;
     }
     const api::Result<bool> kept = co_await RepairServices::bulkImportDeviceModel(made.body);
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::modelsImported));
     if (!self || !kept || !*kept)
         co_return false;
     snackbarV2(AlertType::success, u"Imported Successfully"_s);

@@ -1,6 +1,7 @@
 #include "app/modules/repair_devices/controllers/repair_devices_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/helpers/guarded_action.h"
 #include "app/helpers/master_list.h"
@@ -13,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 RepairDevicesController::RepairDevicesController(QObject *parent)
     : QObject(parent)
-    , devices([] { return RepairServices::getDevices(); }, api::FailureToast::off())
+    , devices([] { return RepairServices::getDevices(); },
+              api::FailureToast::followedBy(repair_failures::devicesFetched))
 {
     devices.reload();
 }
@@ -27,8 +29,8 @@ QCoro::Task<> RepairDevicesController::deleteDevicesHandler(QString id)
 {
     QPointer self(this);
     const auto remove = [id] { return RepairServices::deleteDevice(id); };
-    QCoro::Task<std::optional<bool>> removing = guardedAction(
-        {.confirm = u"Are you sure you want to delete"_s}, remove, {}, api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> removing =
+        guardedAction({.confirm = u"Are you sure you want to delete"_s}, remove, {});
     if (!co_await std::move(removing) || !self)
         co_return;
     co_await getDevicesHandler();

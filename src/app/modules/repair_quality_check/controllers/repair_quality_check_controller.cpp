@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 
 #include <QPointer>
@@ -75,6 +76,9 @@ QCoro::Task<bool> RepairQualityCheckController::saveHandler()
     const QByteArray sent = body();
     const QString id = jobSheet.id.value_or(QString());
     const api::Result<bool> kept = co_await RepairServices::updateQualityCheckList(id, sent);
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::qualityChecked));
     if (!self || !kept || !*kept)
         co_return false;
     jobSheet.qualityCheckList = qualityCheckList();

@@ -1,6 +1,7 @@
 #include "app/modules/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/modules/repair_quality_check/controllers/repair_quality_check_controller.h"
@@ -129,6 +130,9 @@ QCoro::Task<> RepairQualityCheckPage::load()
     showLoading();
     const api::Result<JobSheetModel> sheet =
         co_await RepairServices::getJobSheet(m_id, api::selectedLocationId());
+    if (!sheet)
+        api::failureToast(sheet.error(),
+                          api::FailureToast::followedBy(repair_failures::jobSheetFetched));
     if (!self)
         co_return;
     if (!sheet) {

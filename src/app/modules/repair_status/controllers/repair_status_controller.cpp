@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
@@ -17,8 +18,8 @@ const QString RepairStatusController::stepName = u"Repair Status Master"_s;
 
 RepairStatusController::RepairStatusController(QObject *parent)
     : QObject(parent)
-    // The service tells its own failure.
-    , repairStatusList(&RepairServices::getRepairStatus, api::FailureToast::off())
+    , repairStatusList(&RepairServices::getRepairStatus,
+                       api::FailureToast::followedBy(repair_failures::statusesFetched))
 {
     connect(&repairStatusList.isLoading, &RxBase::changed, this, [this] {
         StartupHelper::setStatusHandler(
@@ -48,7 +49,7 @@ QCoro::Task<> RepairStatusController::deleteHandler(QString id)
     const auto remove = [id] { return RepairServices::deleteRepairStatus(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure you want to delete this item?"_s}, remove,
-                      u"Success"_s, api::FailureToast::off());
+                      u"Success"_s, api::FailureToast::followedBy(repair_failures::statusDeleted));
     if (!co_await std::move(removing) || !self)
         co_return;
     startTask(getData());
@@ -163,6 +164,10 @@ QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler()
     QCoro::Task<api::Result<bool>> sending = isEdit ? RepairServices::updateRepairStatus(id, sent)
                                                     : RepairServices::addRepairStatus(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(isEdit ? repair_failures::statusUpdated
+                                                               : repair_failures::statusAdded));
     if (!self || !saved)
         co_return false;
     snackbarV2(AlertType::success, u"Success"_s);

@@ -1,5 +1,6 @@
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/utils/constants.h"
 #include "app/widgets/custom_dialogue.h"
@@ -80,9 +81,15 @@ QCoro::Task<bool> AddDevicesController::deviceAddHandler()
     bool kept = false;
     if (isEdit()) {
         const api::Result<bool> updated = co_await RepairServices::editDevice(sent);
+        if (!updated)
+            api::failureToast(updated.error(),
+                              api::FailureToast::followedBy(repair_failures::deviceUpdated));
         kept = updated && *updated;
     } else {
         const api::Result<RepairDeviceModel> added = co_await RepairServices::addDevice(sent);
+        if (!added)
+            api::failureToast(added.error(),
+                              api::FailureToast::followedBy(repair_failures::deviceAdded));
         kept = bool(added);
     }
     if (!self || !kept)

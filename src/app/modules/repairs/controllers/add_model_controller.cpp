@@ -1,6 +1,7 @@
 #include "app/modules/repairs/controllers/add_model_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
@@ -95,6 +96,10 @@ QCoro::Task<bool> AddModelController::modelAddHandler()
     QCoro::Task<api::Result<bool>> sending =
         isEdit() ? RepairServices::editModel(sent) : RepairServices::addModel(sent);
     const api::Result<bool> saved = co_await std::move(sending);
+    if (!saved)
+        api::failureToast(saved.error(),
+                          api::FailureToast::followedBy(isEdit() ? repair_failures::modelUpdated
+                                                                 : repair_failures::modelAdded));
     if (!self || !saved || !*saved)
         co_return false;
     snackbarV2(AlertType::success, u"Successfully added"_s);
@@ -106,6 +111,8 @@ QCoro::Task<> AddModelController::loadBrands()
 {
     QPointer self(this);
     const api::Result<QList<BrandModel>> brands = co_await ProductServices::getBrands();
+    if (!brands)
+        api::failureToast(brands.error());
     if (!self || !brands)
         co_return;
     ChoiceField::Choices choices;

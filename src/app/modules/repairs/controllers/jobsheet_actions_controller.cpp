@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
@@ -173,6 +174,9 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler()
     const QList<RepairStatusModel> statuses = statusMasters();
     const api::Result<bool> kept =
         co_await RepairServices::changeStatus(sheet.id.value_or(QString()), statusBody());
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::statusChanged));
     if (!self)
         co_return false;
     isSaving = false;
@@ -193,6 +197,9 @@ QCoro::Task<> JobsheetActionsController::imageUploadHandler(QString path)
     QPointer self(this);
     const api::Result<MediaModel> stored =
         co_await RepairServices::repairImageUpload(u"{\"folder\":\"jobsheet\"}"_s, path);
+    if (!stored)
+        api::failureToast(stored.error(),
+                          api::FailureToast::followedBy(repair_failures::pictureUploaded));
     if (!self || !stored)
         co_return;
     attachments.append(*stored);
@@ -223,6 +230,9 @@ QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler()
     const QByteArray body = technicianBody();
     const QString id = jobSheet().id.value_or(QString());
     const api::Result<bool> kept = co_await RepairServices::technicianAssign(id, body);
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::technicianAssigned));
     if (!self || !kept || !*kept)
         co_return false;
     jobSheet.update([this](JobSheetModel &s) { s.servicer = servicerText(); });

@@ -118,9 +118,13 @@ QCoro::Task<bool> JobsheetNoteController::saveHandler()
     if (edit) {
         const api::Result<bool> reply =
             co_await RepairServices::updateJobSheetNote(sent, note().id.value_or(QString()));
+        if (!reply)
+            api::failureToast(reply.error());
         kept = reply && *reply;
     } else {
         const api::Result<bool> reply = co_await RepairServices::createJobSheetNote(sent);
+        if (!reply)
+            api::failureToast(reply.error());
         kept = reply && *reply;
     }
     if (!kept)

@@ -1,5 +1,6 @@
 #include "app/modules/repairs/controllers/repair_dashboard_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/session/session_state.h"
@@ -55,6 +56,9 @@ QCoro::Task<> RepairDashboardController::getDashboardData()
     api::Query query{{u"from"_s, fromText()}, {u"to"_s, toText()}};
     const api::Result<boost::json::object> answer =
         co_await RepairServices::getDashboardData(location, query);
+    if (!answer)
+        api::failureToast(answer.error(),
+                          api::FailureToast::followedBy(repair_failures::dashboardFetched));
     // Of overlapping loads only the latest applies.
     if (!self || serial != m_serial)
         co_return;

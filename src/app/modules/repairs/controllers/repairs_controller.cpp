@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/guarded_action.h"
@@ -308,7 +309,8 @@ QCoro::Task<> RepairsController::deleteJobSheetHandler(JobSheetModel jobSheet)
     const auto remove = [id] { return RepairServices::deletJobSheet(id); };
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure you want to remove"_s, .questionStays = true},
-                      remove, u"JobSheet Deleted Successfully"_s, api::FailureToast::off());
+                      remove, u"JobSheet Deleted Successfully"_s,
+                      api::FailureToast::followedBy(repair_failures::jobSheetDeleted));
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self || !removed)
         co_return;

@@ -60,8 +60,6 @@ SalesProfitReportController::SalesProfitReportController(QObject *parent)
           },
           this)
 {
-    // The service tells a failure itself.
-    report.failure = api::FailureToast::off();
     setFilterForm(FormGroup{selectedCustomer, selectedStaff, selectedAddedBy, period});
     setResetRule({.keepsPeriod = true});
 }

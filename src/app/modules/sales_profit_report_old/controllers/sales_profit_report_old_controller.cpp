@@ -111,7 +111,7 @@ SalesProfitReportOldController::SalesProfitReportOldController(QDate today, QObj
     : ReportFrameController(today, parent)
     , selectedCustomer(u"Customer"_s, &accountName)
     , selectedStaff(u"Staff"_s, &userName)
-    , bills(&loadBills, api::FailureToast::off())
+    , bills(&loadBills, api::FailureToast::on())
 {
     setFilterForm(FormGroup{selectedCustomer, period, selectedStaff});
     setResetRule({.emptiesPeriod = true});

@@ -2,6 +2,7 @@
 #include "app/modules/sales_report/document_report/document_report_print.h"
 
 #include "app/core/provided.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/report_filters.h"
@@ -271,6 +272,8 @@ QCoro::Task<> SalesReportController::load()
         ReportsServices::getSalesReports(fromDate(), toDate(), std::nullopt, customerId(),
                                          idOf(selectedStaff()), u"All"_s, std::move(options));
     api::Result<QList<SaleModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error());
     // Only the latest load applies: a late reply of an earlier one is dropped.
     if (!self || !reply || !m_loads.isLatest(ticket))
         co_return;

@@ -250,12 +250,10 @@ private:
     // The file picked for an upload: nothing when the user cancelled, or when the file is empty
     // or cannot be read (said with its name).
     QCoro::Task<std::optional<QString>> pickUpload(QWidget *context);
-    // The question, then the upload; "Success" once the server took it. A failure is told here
-    // when `tellsFailure` (a service that returns it untold, the accounts'), in the client's
-    // text or, for a refusal, the server's words.
+    // The question, then the upload; "Success" once the server took it. A failure is told here,
+    // in the client's text or, for a refusal, the server's words.
     QCoro::Task<> confirmedUpload(QString question, QWidget *context,
-                                  std::function<QCoro::Task<api::Result<bool>>()> upload,
-                                  bool tellsFailure = false);
+                                  std::function<QCoro::Task<api::Result<bool>>()> upload);
 
     SettingsDraft<BusinessSettings> m_business;
     SettingsDraft<UserSettingsModel> m_user;

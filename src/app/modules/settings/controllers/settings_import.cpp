@@ -44,11 +44,10 @@ QCoro::Task<std::optional<QString>> SettingsController::pickUpload(QWidget *cont
     co_return path;
 }
 
-// Busy from "Yes" until the server has answered; its refusals are shown by the service.
+// Busy from "Yes" until the server has answered.
 QCoro::Task<>
 SettingsController::confirmedUpload(QString question, QWidget *context,
-                                    std::function<QCoro::Task<api::Result<bool>>()> upload,
-                                    bool tellsFailure)
+                                    std::function<QCoro::Task<api::Result<bool>>()> upload)
 {
     QPointer self(this);
     QCoro::Task<bool> asking = guarded::allowed({.confirm = question, .context = context});
@@ -58,7 +57,7 @@ SettingsController::confirmedUpload(QString question, QWidget *context,
     BusyGuard busy(isLoading);
     QCoro::Task<api::Result<bool>> sending = upload();
     const api::Result<bool> sent = co_await std::move(sending);
-    if (!sent && tellsFailure)
+    if (!sent)
         api::failureToast(sent.error());
     if (self && sent && *sent)
         snackbarV2(AlertType::success, u"Success"_s);
@@ -94,9 +93,9 @@ QCoro::Task<> SettingsController::accountExcelImport(QWidget *context)
     if (!self || !path)
         co_return;
     const QString file = *path;
-    QCoro::Task<> importing = confirmedUpload(
-        u"Are you sure you want to import accounts?"_s, context,
-        [file] { return MasterServices::importAccounts(file); }, true);
+    QCoro::Task<> importing =
+        confirmedUpload(u"Are you sure you want to import accounts?"_s, context,
+                        [file] { return MasterServices::importAccounts(file); });
     co_await std::move(importing);
 }
 

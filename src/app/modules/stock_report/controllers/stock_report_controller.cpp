@@ -1,5 +1,6 @@
 #include "app/modules/stock_report/controllers/stock_report_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/report_filters.h"
@@ -134,12 +135,13 @@ QCoro::Task<api::Result<QList<StockRow>>> StockReportController::load()
         m_fetching = true;
         QCoro::Task<api::Result<QList<ProductModel>>> asking = ProductServices::getProducts();
         api::Result<QList<ProductModel>> reply = co_await std::move(asking);
+        if (!reply)
+            api::failureToast(reply.error());
         if (!self)
             co_return QList<StockRow>();
         m_fetching = false;
-        // A failed load (the service has told the user) keeps the list of the last good one
-        // whole: the filters narrow it as they stand, so a location chosen again shows the
-        // stock it had.
+        // A failed load (told above) keeps the list of the last good one whole: the filters
+        // narrow it as they stand, so a location chosen again shows the stock it had.
         if (reply)
             takeProducts(std::move(*reply));
     }
@@ -179,6 +181,8 @@ QCoro::Task<> StockReportController::loadBrands()
     QPointer self(this);
     QCoro::Task<api::Result<QList<BrandModel>>> asking = ProductServices::getBrands();
     api::Result<QList<BrandModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error());
     if (self && reply)
         brands.assign(std::move(*reply));
 }

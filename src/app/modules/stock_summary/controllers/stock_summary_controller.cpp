@@ -1,5 +1,6 @@
 #include "app/modules/stock_summary/controllers/stock_summary_controller.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/report_filters.h"
 #include "app/widgets/report_frame/report_columns.h"
@@ -82,10 +83,12 @@ QCoro::Task<api::Result<QList<StockSummaryModel>>> StockSummaryController::load(
     QCoro::Task<api::Result<QList<StockSummaryModel>>> asking =
         ReportsServices::getStockSummaryReports(std::move(query));
     api::Result<QList<StockSummaryModel>> reply = co_await std::move(asking);
+    if (!reply)
+        api::failureToast(reply.error(),
+                          api::FailureToast::followedBy(reports_failures::stockSummary));
     if (!self)
         co_return QList<StockSummaryModel>();
-    // The service has said "Stock Summary Reports Fetching Failed"; the rows of the last reply
-    // stay, narrowed to the item as it stands.
+    // A failed load keeps the rows of the last reply, narrowed to the item as it stands.
     if (reply)
         m_lastReply = std::move(*reply);
     co_return ofProduct(m_lastReply, productId());

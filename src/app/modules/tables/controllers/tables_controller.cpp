@@ -111,6 +111,9 @@ QCoro::Task<> TablesController::getOrders()
                          {u"limit"_s, QString::number(orderPageSize)}};
         api::Result<api::Page<OrderModel>> answer =
             co_await OrderServices::getOrders(std::move(query));
+        if (!answer)
+            api::failureToast(answer.error(),
+                              api::FailureToast::followedBy(order_failures::ordersFetched));
         if (!self || !answer)
             co_return;
         orders.append(answer->records);

@@ -61,7 +61,7 @@ PayablesReportController::PayablesReportController(PayableKind kind, QDate today
                          ? ReportsServices::getPayable(std::move(query))
                          : ReportsServices::getReceivable(std::move(query));
           },
-          api::FailureToast::off())
+          api::FailureToast::followedBy(reports_failures::billLists))
     , selectedAccount(u"Account"_s, &accountName, rule::hint(u"Search Account"_s))
     , period(u"Date"_s, &periodText, rule::hint(u"Select Date"_s))
     , m_kind(kind)

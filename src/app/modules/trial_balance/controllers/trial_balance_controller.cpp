@@ -28,8 +28,7 @@ TrialBalanceController::TrialBalanceController(QDate today,
              [this] { return ReportsServices::getTrialBalance(getPayLoad()); })
     , m_today(today)
 {
-    // The service tells a failure in its own words.
-    groups.failure = api::FailureToast::off();
+    groups.failure = api::FailureToast::followedBy(reports_failures::trialBalance);
 }
 
 void TrialBalanceController::loadOnce()
