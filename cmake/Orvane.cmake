@@ -457,7 +457,28 @@ endfunction()
 # left the step stale, and the link failed on the new classes' missing vtables until someone
 # deleted the step's timestamp by hand. Each configure records every moc'd target's sources and
 # drops that timestamp when the list differs from the one recorded, so the step runs again.
+# AUTOMOC's moc through cmake/moc_own_includes.sh.in, which passes moc only the include folders
+# that can declare what it must know: this tree's (source and build), Qt's and QCoro's.
+function(orvane_moc_own_includes)
+  get_target_property(moc Qt6::moc LOCATION)
+  get_target_property(qt_dirs Qt6::Platform INTERFACE_INCLUDE_DIRECTORIES)
+  get_target_property(qcoro_dirs QCoro6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(FILTER qcoro_dirs INCLUDE REGEX "qcoro")
+  set(keep)
+  foreach(dir IN LISTS PROJECT_SOURCE_DIR PROJECT_BINARY_DIR qt_dirs qcoro_dirs)
+    list(APPEND keep "-I\"${dir}\"*")
+  endforeach()
+  string(JOIN "|" ORVANE_MOC_KEEP ${keep})
+  set(ORVANE_MOC ${moc})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc_own_includes.sh.in
+    ${PROJECT_BINARY_DIR}/moc_own_includes.sh @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+      WORLD_READ WORLD_EXECUTE)
+  set(ORVANE_MOC_WRAPPER ${PROJECT_BINARY_DIR}/moc_own_includes.sh PARENT_SCOPE)
+endfunction()
+
 function(orvane_autogen_follows_sources)
+  orvane_moc_own_includes()
   set(dirs ${PROJECT_SOURCE_DIR})
   while(dirs)
     list(POP_FRONT dirs dir)
@@ -469,6 +490,7 @@ function(orvane_autogen_follows_sources)
       if(NOT automoc)
         continue()
       endif()
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ORVANE_MOC_WRAPPER})
       get_target_property(sources ${target} SOURCES)
       get_target_property(binary ${target} BINARY_DIR)
       string(JOIN "\n" listed ${sources})
