@@ -584,14 +584,21 @@ bool SettingsController::isNegativeStock() const
 // and still say it had.
 QCoro::Task<> SettingsController::setIsNegativeStock(bool state)
 {
-    QPointer self(this);
-    if (!userStateController)
-        co_return;
-    userStateController->settings.update([state](SettingsModel &s) {
+    QCoro::Task<> storing = storeRestartSetting([state](SettingsModel &s) {
         if (!s.production)
             s.production = SettingsModel::Production{};
         s.production->isNegativeStock = state;
     });
+    co_await std::move(storing);
+}
+
+// The setting applies at the next start, so the notice asks for one once it is stored.
+QCoro::Task<> SettingsController::storeRestartSetting(std::function<void(SettingsModel &)> change)
+{
+    QPointer self(this);
+    if (!userStateController)
+        co_return;
+    userStateController->settings.update(change);
     QCoro::Task<bool> storing = SettingsHelper::saveSettings();
     const bool stored = co_await std::move(storing);
     if (!self)

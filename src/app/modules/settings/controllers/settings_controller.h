@@ -247,6 +247,8 @@ private:
     void followSaving();
     void connectPosFields();
     void connectNotificationFields();
+    // Writes a setting of this device that applies at the next start, then asks for the restart.
+    QCoro::Task<> storeRestartSetting(std::function<void(SettingsModel &)> change);
     // The file picked for an upload: nothing when the user cancelled, or when the file is empty
     // or cannot be read (said with its name).
     QCoro::Task<std::optional<QString>> pickUpload(QWidget *context);

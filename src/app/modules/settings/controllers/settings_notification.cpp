@@ -1,9 +1,6 @@
 #include "app/modules/settings/controllers/settings_controller.h"
 
-#include "app/helpers/settings_helper.h"
-#include "app/modules/settings/settings_constants.h"
 #include "app/session/session_state.h"
-#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,22 +74,12 @@ bool SettingsController::isCloudWhatsappBot() const
 // and still ask for the restart that would show it.
 QCoro::Task<> SettingsController::setCloudWhatsAppBot(bool state)
 {
-    QPointer self(this);
-    if (!userStateController)
-        co_return;
-    userStateController->settings.update([state](SettingsModel &s) {
+    QCoro::Task<> storing = storeRestartSetting([state](SettingsModel &s) {
         if (!s.notification)
             s.notification = SettingsModel::Notification{};
         if (!s.notification->whatsApp)
             s.notification->whatsApp = SettingsModel::WhatsApp{};
         s.notification->whatsApp->isBotActive = state;
     });
-    QCoro::Task<bool> storing = SettingsHelper::saveSettings();
-    const bool stored = co_await std::move(storing);
-    if (!self)
-        co_return;
-    if (stored)
-        snackbarV2(AlertType::success, settings::restartMessage.toString());
-    else
-        snackbarV2(AlertType::error, u"The setting could not be stored on this device"_s);
+    co_await std::move(storing);
 }
