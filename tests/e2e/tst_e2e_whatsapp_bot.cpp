@@ -24,6 +24,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/empty_data_widget.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/qr_code_box.h"
@@ -237,6 +238,13 @@ void TestE2eWhatsappBot::theDialogLinksByQr()
     missing = look_test::missingFrom(
         connected, {u"Whatsapp Already Conneted & Online"_s, u"No Pending Messages"_s});
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The empty queue's picture stands in the middle of the dialog, not against its left edge.
+    QWidget *empty = connected->findChild<QWidget *>(u"whatsappQueueEmpty"_s);
+    auto *picture = empty ? empty->findChild<EmptyDataWidget *>() : nullptr;
+    QVERIFY(picture);
+    const int middle = connected->mapFromGlobal(picture->mapToGlobal(picture->rect().center())).x();
+    QVERIFY2(qAbs(middle - connected->width() / 2) < connected->width() / 10,
+             qPrintable(u"%1 of %2"_s.arg(middle).arg(connected->width())));
     shootDialog(u"connected"_s);
     QTest::keyClick(dialog, Qt::Key_Escape);
     QTRY_VERIFY(!dialog || !dialog->isVisible());
