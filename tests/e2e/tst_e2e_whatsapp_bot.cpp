@@ -42,6 +42,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -219,6 +220,16 @@ void TestE2eWhatsappBot::theDialogLinksByQr()
                                   qr->isVisible() && qr->text() == u"test-qr-1"_s,
                               qPrintable(trail()), 60'000);
     QVERIFY(qr->hasCode());
+    // What a phone's camera reads off the box is the page's code.
+    if (!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) {
+        QTemporaryDir pictures;
+        const QString shot = pictures.filePath(u"qr.png"_s);
+        QVERIFY(qr->grab().save(shot));
+        QProcess zbar;
+        zbar.start(u"zbarimg"_s, {u"--raw"_s, u"-q"_s, shot});
+        QVERIFY(zbar.waitForFinished(20'000));
+        QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), u"test-qr-1"_s);
+    }
     QVERIFY(!bot()->isConnected());
     QString missing = look_test::missingFrom(dialog, {u"Login With QR / Code"_s, u"GUI"_s});
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
