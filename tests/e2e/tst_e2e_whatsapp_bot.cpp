@@ -37,6 +37,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -70,6 +71,31 @@ QStringList invoicePdfs(const QString &folder)
     for (const QFileInfo &file : found)
         paths << file.absoluteFilePath();
     return paths;
+}
+
+// The live processes whose command line names `profile`, read from /proc apart from the
+// program's own sweep, which this run checks.
+QStringList processesOn(const QString &profile)
+{
+    QStringList found;
+    const QByteArray wanted = profile.toUtf8();
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        pid.toLongLong(&number);
+        if (!number || pid == QString::number(QCoreApplication::applicationPid()))
+            continue;
+        QFile status(u"/proc/"_s + pid + u"/stat"_s);
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = status.readAll();
+        const qsizetype end = stat.lastIndexOf(')');
+        if (end < 0 || stat.mid(end + 2, 1) == "Z")
+            continue;
+        QFile line(u"/proc/"_s + pid + u"/cmdline"_s);
+        if (line.open(QIODevice::ReadOnly) && line.readAll().contains(wanted))
+            found << pid;
+    }
+    return found;
 }
 
 QSet<QString> saleIds()
@@ -326,6 +352,9 @@ void TestE2eWhatsappBot::aSaleSendsItsInvoice()
                               qPrintable(trail()), 90'000);
     QCOMPARE(sent->query.queryItemValue(u"name"_s, QUrl::FullyDecoded),
              u"Invoice #"_s + *sale->invoiceNo + u".pdf"_s);
+    // The business's template, filled for this sale.
+    QCOMPARE(sent->query.queryItemValue(u"caption"_s, QUrl::FullyDecoded),
+             u"Hi Rahul Nair, your invoice "_s + *sale->invoiceNo);
     QVERIFY2(sent->query.queryItemValue(u"to"_s).endsWith(u"9847012345"_s),
              qPrintable(sent->query.toString()));
     QVERIFY(sent->body.startsWith("%PDF"));
@@ -346,6 +375,7 @@ void TestE2eWhatsappBot::aSaleSendsItsInvoice()
 // goes once no process holds the bot's profile.
 void TestE2eWhatsappBot::closingEndsTheBrowser()
 {
+    QVERIFY(!whatsapp_bot_e2e::processesOn(m_profile).isEmpty());
     QVERIFY(!browser_processes::holdingProfile(m_profile).isEmpty());
     auto *host = m_window->findChild<SessionUiHost *>();
     QVERIFY(host);
@@ -356,6 +386,8 @@ void TestE2eWhatsappBot::closingEndsTheBrowser()
     QTRY_VERIFY(m_toasts->contains(AlertType::loading, u"Please wait"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), stepWaitMs);
     QVERIFY(browser_processes::holdingProfile(m_profile).isEmpty());
+    const QStringList left = whatsapp_bot_e2e::processesOn(m_profile);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s)));
 }
 
 // The run's own temporary folder: the invoice PDFs the program writes there are its own.
