@@ -452,6 +452,9 @@ signedInWindow(DemoServerProcess &server, QString &failure,
 {
     AppConfig config;
     config.baseUrl = server.baseUrl();
+    // The bot's browser page, as the program's start reads it: a test points it at its own page.
+    if (const QString page = qEnvironmentVariable("ORVANE_WHATSAPP_WEB_URL"); !page.isEmpty())
+        config.whatsAppWebUrl = page;
     config.apiKey = server.apiKey();
     AppConfig::setCurrent(config);
     const QString login = DemoServerProcess::savedLogin(user);
@@ -524,6 +527,8 @@ class SignedIn : public QObject
 
 protected:
     virtual void starting() {}
+    // True when `starting` skipped the runner (what it needs is missing): nothing more starts.
+    virtual bool skipped() const { return false; }
     virtual void started() {}
     virtual void ending() {}
     // Whose saved login the program starts with.
@@ -545,7 +550,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         starting();
-        if (QTest::currentTestFailed())
+        if (QTest::currentTestFailed() || skipped())
             return;
         DEMO_SERVER_START_OR_END(m_server);
         m_toasts = std::make_unique<ToastRecorder>();

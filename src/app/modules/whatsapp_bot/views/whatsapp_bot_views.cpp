@@ -200,8 +200,11 @@ void WhatsappBotConnected::rebuild()
     const QList<WhatsAppBotMessage> &queue = c->queue.messageQueue();
     if (queue.isEmpty()) {
         auto *empty = ui::widget(ui::column(
-            {ui::stretch(), new EmptyDataWidget(u":/assets/svg/no_activity.svg"_s),
-             line(u"No Pending Messages"_s, 14, 500, ThemeHelper::roles().muted), ui::stretch()}));
+            {ui::stretch(),
+             ui::aligned(new EmptyDataWidget(u":/assets/svg/no_activity.svg"_s), Qt::AlignHCenter),
+             ui::aligned(line(u"No Pending Messages"_s, 14, 500, ThemeHelper::roles().muted),
+                         Qt::AlignHCenter),
+             ui::stretch()}));
         empty->setObjectName(u"whatsappQueueEmpty"_s);
         replaceContent(host, m_table, empty);
         return;
