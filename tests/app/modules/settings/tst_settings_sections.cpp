@@ -494,8 +494,8 @@ private Q_SLOTS:
                 QTest::mouseClick(tile, Qt::LeftButton);
         }
         QWidget *small = nullptr;
-        QTRY_VERIFY((small = qobject_cast<NotificationSettingsView *>(
-                         m_window.navigator->currentWidget())));
+        QTRY_VERIFY((
+            small = qobject_cast<NotificationSettingsView *>(m_window.navigator->currentWidget())));
         QVERIFY(!small->findChild<FormView *>(u"attachmentTypeForm"_s));
         auto *save = small->findChild<QWidget *>(u"notificationSave"_s);
         QVERIFY(save);
