@@ -120,7 +120,8 @@ void WhatsappBotAdd::rebuild()
                 startTask(owner->changeHeadlessMode());
         });
         gui->setObjectName(u"whatsappGui"_s);
-        column->addWidget(ui::widget(ui::row({byQr, gui, ui::stretch()}, ui::space::large)));
+        column->addWidget(
+            ui::widget(ui::row({ui::stretch(), byQr, gui, ui::stretch()}, ui::space::large)));
         if (c->loginMethod() != u"QR") {
             auto *number = new FormView(FormGroup{c->phoneNumberController});
             number->setObjectName(u"whatsappNumberForm"_s);
