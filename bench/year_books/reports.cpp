@@ -31,10 +31,10 @@ QDate dayOf(const DateTimeValue &value)
     const qint64 ms = value.toMicrosecondsSinceEpoch() / 1000;
     if (value.isUtc() == kept.utc && ms >= kept.from && ms < kept.to)
         return kept.day;
-    const Qt::TimeSpec spec = value.isUtc() ? Qt::UTC : Qt::LocalTime;
+    const Qt::TimeSpec zone = value.isUtc() ? Qt::UTC : Qt::LocalTime;
     const QDate day = value.dateTime().date();
-    kept = {QDateTime(day, QTime(0, 0), spec).toMSecsSinceEpoch(),
-            QDateTime(day.addDays(1), QTime(0, 0), spec).toMSecsSinceEpoch(), value.isUtc(), day};
+    kept = {QDateTime(day, QTime(0, 0), zone).toMSecsSinceEpoch(),
+            QDateTime(day.addDays(1), QTime(0, 0), zone).toMSecsSinceEpoch(), value.isUtc(), day};
     return day;
 }
 
