@@ -1,7 +1,6 @@
 #include "app/modules/settings/views/feature_settings_views.h"
 
 #include "app/modules/settings/views/settings_cards.h"
-#include "app/session/session_state.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/layout_builder.h"
 
@@ -137,19 +136,13 @@ ProductionSettingsView::ProductionSettingsView(QWidget *parent)
               QPointer<SettingsController> owner(c);
               TooggleSwichCardOptions options;
               options.title = u"Enable Negative Stock"_s;
-              options.value = c->isNegativeStock();
               options.isSynced = false;
               options.onChanged = [owner](bool on) {
                   if (owner)
                       startTask(owner->setIsNegativeStock(on));
               };
-              auto *card = new TooggleSwichCardV2(options);
-              if (SessionState *session = SessionState::instance()) {
-                  QObject::connect(&session->settings, &RxBase::changed, card, [owner, card] {
-                      if (owner)
-                          card->setValue(owner->isNegativeStock());
-                  });
-              }
+              TooggleSwichCardV2 *card = settings_cards::deviceCard(
+                  c, options, [](const SettingsController &s) { return s.isNegativeStock(); });
               return settings_cards::grid({card}, 1);
           },
           parent)

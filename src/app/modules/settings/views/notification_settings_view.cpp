@@ -1,7 +1,6 @@
 #include "app/modules/settings/views/notification_settings_view.h"
 
 #include "app/modules/settings/views/settings_cards.h"
-#include "app/session/session_state.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -49,18 +48,12 @@ QList<QWidget *> notificationCards(SettingsController *c)
     bot.title = u"Enable Local WhatsApp Bot"_s;
     bot.description = sameText;
     bot.isSynced = false;
-    bot.value = c->isCloudWhatsappBot();
     bot.onChanged = [owner](bool on) {
         if (owner)
             startTask(owner->setCloudWhatsAppBot(on));
     };
-    auto *botCard = new TooggleSwichCardV2(bot);
-    if (SessionState *session = SessionState::instance()) {
-        QObject::connect(&session->settings, &RxBase::changed, botCard, [owner, botCard] {
-            if (owner)
-                botCard->setValue(owner->isCloudWhatsappBot());
-        });
-    }
+    TooggleSwichCardV2 *botCard = settings_cards::deviceCard(
+        c, bot, [](const SettingsController &s) { return s.isCloudWhatsappBot(); });
 
     using W = WhatsAppSettings;
     return {whatsAppCard(u"Enable Local WhatsApp"_s, sameText, &W::isLocalAppEnabled),

@@ -1,6 +1,7 @@
 #include "app/modules/settings/views/settings_cards.h"
 
 #include "app/modules/settings/controllers/settings_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/form_view.h"
@@ -21,6 +22,21 @@ TooggleSwichCardV2 *businessCard(SettingsController *controller, TooggleSwichCar
         if (owner)
             card->setValue(flag(owner->settingsData()()));
     });
+    return card;
+}
+
+TooggleSwichCardV2 *deviceCard(SettingsController *controller, TooggleSwichCardOptions options,
+                               std::function<bool(const SettingsController &)> value)
+{
+    options.value = value(*controller);
+    auto *card = new TooggleSwichCardV2(std::move(options));
+    if (SessionState *session = SessionState::instance()) {
+        QPointer<SettingsController> owner(controller);
+        QObject::connect(&session->settings, &RxBase::changed, card, [owner, card, value] {
+            if (owner)
+                card->setValue(value(*owner));
+        });
+    }
     return card;
 }
 

@@ -22,6 +22,10 @@ namespace settings_cards {
 // flip goes to `onChanged` (which saves). Nothing but the card redraws.
 TooggleSwichCardV2 *businessCard(SettingsController *controller, TooggleSwichCardOptions options,
                                  std::function<bool(const BusinessSettings &)> flag);
+// A switch card of this device's own settings (the session's local record): it shows `value` and
+// moves when that record changes; the flip goes to `onChanged`.
+TooggleSwichCardV2 *deviceCard(SettingsController *controller, TooggleSwichCardOptions options,
+                               std::function<bool(const SettingsController &)> value);
 // Cards in rows of `columns`, 12 apart; a null entry keeps its place empty.
 QWidget *grid(const QList<QWidget *> &cards, int columns);
 // `widget` kept to its width at the right of a row (the Save of a section).
