@@ -1,6 +1,5 @@
 #include "app/modules/whatsapp_bot/controllers/whatsapp_message_queue.h"
 
-#include "app/modules/whatsapp_bot/models/whatsapp_bot_messages.h"
 #include "app/utils/start_task.h"
 
 #include <QPointer>
@@ -73,9 +72,9 @@ void WhatsAppMessageQueue::markProcessing(qsizetype index)
     messageQueue.replace(index, std::move(queued));
 }
 
-// The run walks a copy of the queue taken through the messages' JSON form; each message is
-// looked up again after its pause, so one deleted, sent or taken by a retry meanwhile is passed
-// over.
+// The run walks a snapshot of the queue (a copy of the list: an attachment's bytes are shared,
+// not written out as JSON numbers and read back); each message is looked up again after its
+// pause, so one deleted, sent or taken by a retry meanwhile is passed over.
 QCoro::Task<> WhatsAppMessageQueue::run()
 {
     if (m_running) {
@@ -86,10 +85,7 @@ QCoro::Task<> WhatsAppMessageQueue::run()
     QPointer self(this);
     do {
         m_again = false;
-        const QList<WhatsAppBotMessage> walk =
-            whatsapp_bot::whatsAppBotMessagesFromJson(
-                whatsapp_bot::whatsAppBotMessagesToJson(messageQueue()))
-                .value_or(messageQueue());
+        const QList<WhatsAppBotMessage> walk = messageQueue();
         for (const WhatsAppBotMessage &copied : walk) {
             QCoro::Task<> pausing = m_pause(std::chrono::seconds(m_draw()));
             co_await std::move(pausing);
