@@ -465,7 +465,7 @@ void TestE2eCrmBoard::aMeetingPlannedOnTheLead()
             return nullptr;
         e2e::heldClick(card->findChild<CustomText *>(u"leadName"_s));
         LeadDetailView *page = nullptr;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 page = e2e::visibleAnywhere<LeadDetailView>();
                 return page && page->fieldText(singular + u":"_s) == name;

@@ -88,17 +88,6 @@ QStringList textsOf(const QWidget *root)
     return texts;
 }
 
-QAbstractButton *visibleButton(QWidget *root, const QString &text)
-{
-    if (!root)
-        return nullptr;
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 // The visible button of a window (a sheet, a dialog) whose text starts with `start`.
 QAbstractButton *visibleButtonStarting(const QString &start)
 {
@@ -298,7 +287,7 @@ QStringList TestE2eMyPortal::closePunchAnswer()
     shown << answer->button()->text();
     QPointer<PunchResultView> open(answer);
     e2e::heldClick(answer->button());
-    QTest::qWaitFor([&] { return !open; }, stepWaitMs);
+    (void)QTest::qWaitFor([&] { return !open; }, stepWaitMs);
     return shown;
 }
 
@@ -497,7 +486,7 @@ void TestE2eMyPortal::breakThenPunchOut()
     QCOMPARE(page->badge(), u"P"_s);
 
     QStringList types;
-    for (const QJsonValue &punch : punchesOfTheDay())
+    for (const auto punch : punchesOfTheDay())
         types << punch.toObject().value(u"type"_s).toString();
     types.sort();
     QCOMPARE(types, (QStringList{u"Break"_s, u"In"_s, u"Out"_s}));

@@ -86,6 +86,7 @@ const QString businessSettingsPath = u"settings/business-settings/update"_s;
 
 using e2e::chooseIn;
 using e2e::stepWaitMs;
+using e2e::visibleAnywhere;
 using e2e::visibleIn;
 
 // The editor of a form field by its caption.

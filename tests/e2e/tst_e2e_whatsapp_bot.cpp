@@ -320,7 +320,7 @@ void TestE2eWhatsappBot::aSaleSendsItsInvoice()
                  stepWaitMs),
              qPrintable(trail()));
     activate(m_window.get());
-    QVERIFY2(pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
+    QVERIFY2(e2e::pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
     QVERIFY2(takeOfferedVariation(), qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(wide()->cartList()->tileAt(0), stepWaitMs);
 
@@ -384,7 +384,7 @@ void TestE2eWhatsappBot::closingEndsTheBrowser()
     QTRY_VERIFY(found(leave, host->leaveDialog()) && leave->isVisible());
     QTest::mouseClick(leave->yesButton(), Qt::LeftButton);
     QTRY_VERIFY(m_toasts->contains(AlertType::loading, u"Please wait"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), e2e::stepWaitMs);
     QVERIFY(browser_processes::holdingProfile(m_profile).isEmpty());
     const QStringList left = whatsapp_bot_e2e::processesOn(m_profile);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u", "_s)));

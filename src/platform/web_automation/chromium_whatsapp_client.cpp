@@ -339,7 +339,7 @@ QCoro::Task<QString> ChromiumWhatsAppClient::pageTargetAddress()
         if (!self)
             co_return QString();
         const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
-        for (const QJsonValue &target : targets) {
+        for (const auto target : targets) {
             const QJsonObject object = target.toObject();
             if (object.value(u"type"_s).toString() == u"page"_s)
                 co_return object.value(u"webSocketDebuggerUrl"_s).toString();

@@ -2,6 +2,7 @@
 // user is told of each outcome: the REST client's text, then the call's own, and a write that the
 // server did not grant never counting as done.
 #include "app/core/app_config.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/session_location.h"
 #include "support/fake_server.h"

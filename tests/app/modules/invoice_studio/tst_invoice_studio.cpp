@@ -897,7 +897,7 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, key);
         QFETCH(QString, written);
-        TemplateModel t = storedTemplate();
+        TemplateModel t = ist::storedTemplate();
         t.widgetLines = {ist::node(u"n"_s, type)};
         QVERIFY(openStored(t));
         std::unique_ptr<QWidget> panel(
@@ -923,7 +923,7 @@ private Q_SLOTS:
     // type as stored; a type without its panel yet gives none.
     void pagePanelFrame()
     {
-        TemplateModel t = storedTemplate();
+        TemplateModel t = ist::storedTemplate();
         t.widgetLines = {ist::node(u"n"_s, u"text"_s), ist::node(u"v"_s, u"verticalSpace"_s),
                          ist::node(u"p"_s, u"posColumn"_s), ist::node(u"box"_s, u"container"_s),
                          ist::node(u"bc"_s, u"barcode"_s)};
@@ -1002,7 +1002,7 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, key);
         QFETCH(QString, written);
-        TemplateModel t = storedTemplate(u"InvoicePos"_s);
+        TemplateModel t = ist::storedTemplate(u"InvoicePos"_s);
         ist::V1 n = ist::node(u"n"_s, type);
         n.leftBorder = n.rightBorder = n.bottomBorder = false;
         t.widgetLines = {n};
@@ -1031,7 +1031,7 @@ private Q_SLOTS:
     // boxes unticked.
     void receiptTextDefaults()
     {
-        TemplateModel t = storedTemplate(u"InvoicePos"_s);
+        TemplateModel t = ist::storedTemplate(u"InvoicePos"_s);
         t.widgetLines.clear();
         QVERIFY(openStored(t));
         QTRY_VERIFY(!designer()->posBytes.get().isEmpty());
@@ -1061,7 +1061,7 @@ private Q_SLOTS:
     // then takes "Fixed" off and leaves "Last Page" off.
     void pagingFlags()
     {
-        TemplateModel t = storedTemplate();
+        TemplateModel t = ist::storedTemplate();
         ist::V1 box = ist::node(u"n"_s, u"container"_s);
         box.isLastPage = box.isTaxPage = true;
         t.widgetLines = {box};
@@ -1115,7 +1115,7 @@ private Q_SLOTS:
     // becomes the last; let go where it was, nothing moves; a press off the handle moves nothing.
     void reorder()
     {
-        TemplateModel t = storedTemplate();
+        TemplateModel t = ist::storedTemplate();
         t.widgetLines = {ist::node(u"A"_s, u"text"_s), ist::node(u"B"_s, u"text"_s),
                          ist::node(u"C"_s, u"text"_s)};
         InvoiceStudioView *view = openStored(t);
@@ -1218,7 +1218,7 @@ private Q_SLOTS:
         page.isForInvoice = true;
         PrinterStore::instance()->printers.assign({page});
 
-        TemplateModel t = storedTemplate();
+        TemplateModel t = ist::storedTemplate();
         t.itemLinePerPage = 10;
         InvoiceStudioView *view = openStored(t, template_test::saleOfItems(25));
         QVERIFY(view);

@@ -23,6 +23,7 @@
 
 #include <QFrame>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>

@@ -25,6 +25,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QScopeGuard>
 #include <QScrollArea>

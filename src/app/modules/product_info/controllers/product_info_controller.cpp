@@ -72,7 +72,7 @@ void ProductInfoController::takeProduct()
 
 QList<ProductVariationModel> ProductInfoController::batches() const
 {
-    const QList<ProductVariationModel> all =
+    QList<ProductVariationModel> all =
         product().variationLines.value_or(QList<ProductVariationModel>());
     const QStringList chosen = product_summary::chosenIds(selectedLocations());
     if (chosen.isEmpty())
