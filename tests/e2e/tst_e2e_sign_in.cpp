@@ -2340,8 +2340,11 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
             yes = b;
     QVERIFY(yes);
     before = m_server.requests().size();
+    // An earlier step's "Success" may still be listed: the deletion's is the one more after it.
+    const qsizetype successes = messages().count(u"Success"_s);
     heldClick(yes);
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Success"_s), qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().count(u"Success"_s) > successes, qPrintable(trail()),
+                              stepWaitMs);
     const auto removed = requestsTo(m_server.requests().mid(before), u"DELETE"_s, u"sale/return"_s);
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().body.toObject()[u"_id"_s].toString(), gone);

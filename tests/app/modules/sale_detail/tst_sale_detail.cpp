@@ -309,11 +309,14 @@ private Q_SLOTS:
             saleReturn.ogSaleId = codec::Box<SaleModel>(saved);
             EventHub::publish(SaleReturnSavedEvent{saleReturn, edited});
         }
-        QTest::qWait(200);
-        QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size(),
-                 asked + (reloads ? 1 : 0));
-        if (reloads)
+        // A reload is waited for; that none comes can only be seen by waiting a while.
+        if (reloads) {
+            QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size(), asked + 1);
             QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).last().rawQuery, u"id=s12"_s);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale/detail"_s).size(), asked);
+        }
     }
 
     void itemTexts_data()

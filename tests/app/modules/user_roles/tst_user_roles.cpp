@@ -357,8 +357,12 @@ private Q_SLOTS:
             // The question stays open after a failure: it is closed by hand.
             QTRY_COMPARE(m_session->requestsTo(u"DELETE"_s, u"user-role/delete/r2"_s).size(), 1);
             QTRY_COMPARE(m_session->toasts().texts(), toasts);
-            if (CustomDialogue *open = dialog_test::surface(u"confirmationPopupDialogue"_s))
+            // "No" is held while the call runs, and a refusal tells nothing to wait for: the
+            // answer is in once the buttons are given back.
+            if (CustomDialogue *open = dialog_test::surface(u"confirmationPopupDialogue"_s)) {
+                QTRY_VERIFY(dialog_test::button(open, u"No"_s)->isEnabled());
                 dialog_test::button(open, u"No"_s)->click();
+            }
             QVERIFY(!QCoro::waitFor(std::move(removing)));
         } else {
             const QString path =
