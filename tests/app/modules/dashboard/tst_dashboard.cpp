@@ -425,8 +425,8 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(view, u"recentName"_s).value(1), QString());
     }
 
-    // A reload into the shown page: the kept rows show exactly the new load's entries, the
-    // surplus go, and the cards take the new day's figure.
+    // A reload into the shown page: the kept rows and legend lines show exactly the new load's
+    // entries, the surplus go, and the cards and the pie take the new day's figures.
     void reloadKeepsOnlyTheNewRows_data()
     {
         QTest::addColumn<QByteArray>("second");
@@ -434,18 +434,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("phones");
         QTest::addColumn<QStringList>("skus");
         QTest::addColumn<QString>("sales");
+        QTest::addColumn<QStringList>("legend");
+        QTest::addColumn<QStringList>("slices");
         QTest::newRow("fewer") << QByteArray(R"({"data":{"totalSales":{"sales":75},
             "sevenDaysSalesReport":[],
+            "revenueFlow":{"expenseLines":[{"totalPayments":90,"toAccountName":"Tea",
+              "percentage":100}]},
             "sevenDaysTopData":{"topCustomers":[{"_id":"c9","name":"Meena","totalAmount":5}],
             "topProducts":[{"_id":"p9","productName":"Salt","sku":"S9"}]}}})")
                                << QStringList{u"Meena"_s} << QStringList{QString()}
-                               << QStringList{u"SKU: S9"_s} << u"₹ 75.00"_s;
+                               << QStringList{u"SKU: S9"_s} << u"₹ 75.00"_s
+                               << QStringList{u"Tea (90.00)"_s} << QStringList{u"100.00%"_s};
         QTest::newRow("none") << QByteArray(R"({"data":{"totalSales":{"sales":0},
-            "sevenDaysSalesReport":[],
+            "sevenDaysSalesReport":[],"revenueFlow":{"expenseLines":[]},
             "sevenDaysTopData":{"topCustomers":[],"topProducts":[]}}})")
-                              << QStringList{} << QStringList{} << QStringList{} << u"₹ 0.00"_s;
+                              << QStringList{} << QStringList{} << QStringList{} << u"₹ 0.00"_s
+                              << QStringList{} << QStringList{};
         QTest::newRow("more") << QByteArray(R"({"data":{"totalSales":{"sales":1500},
             "sevenDaysSalesReport":[],
+            "revenueFlow":{"expenseLines":[
+              {"totalPayments":400,"toAccountName":"Rent","percentage":40},
+              {"totalPayments":300,"toAccountName":"Wages","percentage":30},
+              {"totalPayments":200,"toAccountName":"Power","percentage":20},
+              {"totalPayments":100,"toAccountName":"Tea","percentage":10}]},
             "sevenDaysTopData":{"topCustomers":[{"_id":"c1","name":"Anu","phone":9000000001},
               {"_id":"c2","name":"Rahul Nair"},{"_id":"c3","name":"Devi","phone":9000000003}],
             "topProducts":[{"_id":"p1","productName":"Rice","sku":"R1"},
@@ -454,7 +465,10 @@ private Q_SLOTS:
                               << QStringList{u"Anu"_s, u"Rahul Nair"_s, u"Devi"_s}
                               << QStringList{u"9000000001"_s, QString(), u"9000000003"_s}
                               << QStringList{u"SKU: R1"_s, u"SKU: T1"_s, u"SKU: D1"_s}
-                              << u"₹ 1500.00"_s;
+                              << u"₹ 1500.00"_s
+                              << QStringList{u"Rent (400.00)"_s, u"Wages (300.00)"_s,
+                                             u"Power (200.00)"_s, u"Tea (100.00)"_s}
+                              << QStringList{u"40.00%"_s, u"30.00%"_s, u"20.00%"_s, u"10.00%"_s};
     }
     void reloadKeepsOnlyTheNewRows()
     {
@@ -468,6 +482,10 @@ private Q_SLOTS:
         QTEST(shownTexts(view, u"customerPhone"_s), "phones");
         QTEST(shownTexts(view, u"productSku"_s), "skus");
         QTEST(textNamed(view, u"figure:Sales"_s), "sales");
+        auto *pie = view->findChild<PieChartDashboard *>();
+        QVERIFY(pie && pie->chart());
+        QTEST(shownTexts(pie, u"indicator"_s), "legend");
+        QTEST(pie->chart()->sliceLabels(), "slices");
         QStringList initials;
         for (const auto *row : view->findChildren<TopCustomerRow *>())
             initials << row->findChild<AvatharWidget *>()->shownText();

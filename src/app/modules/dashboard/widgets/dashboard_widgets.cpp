@@ -136,15 +136,6 @@ void DashBoardCardV2::setValue(const QString &value)
     m_figure->setText(symbol() + u' ' + value);
 }
 
-QWidget *makeIndicator(const QColor &color, const QString &text)
-{
-    auto *square = ui::roundedFill([color] { return color; }, 2);
-    square->setFixedSize(12, 12);
-    auto *row = ui::widget(
-        ui::row({square, shownText(text, 12, 400, {}, u"indicator"_s)}, ui::space::tight));
-    return row;
-}
-
 QWidget *makeViewAllButton(std::function<void()> action)
 {
     auto *tap = new TapArea;
@@ -434,18 +425,32 @@ void PieChartDashboard::refresh()
     const QList<DashboardExpense> &lines = m_controller->expenseLines();
     m_pages->setCurrentIndex(lines.isEmpty() ? 0 : 1);
     auto *legend = static_cast<QBoxLayout *>(m_legend->layout());
-    while (QLayoutItem *item = legend->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    while (m_legendLines.size() > lines.size())
+        delete m_legendLines.takeLast().row;
     QList<charts::PieSlice> slices;
-    for (const DashboardExpense &e : lines) {
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const DashboardExpense &e = lines.at(k);
         const double share = e.line.percentage.value_or(0);
         slices.append({share, e.color, formatting::twoDecimals(share) + u'%'});
         const QString amount =
             e.line.totalPayments ? formatting::twoDecimals(*e.line.totalPayments) : QString();
-        legend->addWidget(makeIndicator(e.color, e.line.toAccountName.value_or(QString()) +
-                                                     u" ("_s + amount + u')'));
+        const QString text = e.line.toAccountName.value_or(QString()) + u" ("_s + amount + u')';
+        if (k < m_legendLines.size()) {
+            const LegendLine &kept = m_legendLines.at(k);
+            if (*kept.colour != e.color) {
+                *kept.colour = e.color;
+                kept.square->update();
+            }
+            kept.text->setText(text);
+            continue;
+        }
+        auto colour = std::make_shared<QColor>(e.color);
+        auto *square = ui::roundedFill([colour] { return *colour; }, 2);
+        square->setFixedSize(12, 12);
+        CustomText *label = shownText(text, 12, 400, {}, u"indicator"_s);
+        auto *row = ui::widget(ui::row({square, label}, ui::space::tight));
+        legend->addWidget(row);
+        m_legendLines.append({row, square, colour, label});
     }
     if (m_chart)
         m_chart->setSlices(slices, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)

@@ -137,9 +137,20 @@ public:
 private:
     void refresh();
 
+    // A line of the legend, kept from one reload to the next: made again, each would be laid
+    // out, polished and shown anew at every reload.
+    struct LegendLine
+    {
+        QWidget *row;
+        QWidget *square;
+        std::shared_ptr<QColor> colour;
+        CustomText *text;
+    };
+
     DashboardController *m_controller;
     QStackedLayout *m_pages;
     QWidget *m_legend;
+    QList<LegendLine> m_legendLines;
     charts::PieChart *m_chart = nullptr;
 };
 

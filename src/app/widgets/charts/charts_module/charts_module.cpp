@@ -154,6 +154,9 @@ public:
         m_top->setTickInterval(0.5);
         for (QValueAxis *axis : {m_top, m_right}) {
             axis->setLabelsVisible(false);
+            // Hidden labels are still written and laid out as rich text at every change of
+            // range: a blank one costs the least.
+            axis->setLabelFormat(u" "_s);
             axis->setMinorGridLineVisible(false);
         }
         m_top->setGridLineVisible(true);
@@ -212,19 +215,24 @@ public:
         stroke.setColorAt(1, data.lineTo);
         m_area->setPen(QPen(QBrush(stroke), 4));
 
-        clear(m_y);
-        m_y->setRange(0, data.yMax);
         const int steps = std::max(1, data.yIntervals);
+        QStringList yLabels;
+        QList<double> yValues;
         for (int k = 0; k <= steps; ++k) {
             const double value = data.yMax * k / steps;
-            m_y->append(data.yPrefix + QString::number(std::llround(value)), value);
+            yLabels.append(data.yPrefix + QString::number(std::llround(value)));
+            yValues.append(value);
         }
-        clear(m_x);
+        refill(m_y, 0, data.yMax, yLabels, yValues);
         const qsizetype n = data.points.size();
+        QStringList xLabels;
+        QList<double> xValues;
+        for (qsizetype k = 1; k <= n; ++k) {
+            xLabels.append(data.xLabels.value(k - 1));
+            xValues.append(double(k));
+        }
         // A single day sits in the middle of a one-wide range rather than on a zero-wide one.
-        m_x->setRange(n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5);
-        for (qsizetype k = 1; k <= n; ++k)
-            m_x->append(data.xLabels.value(k - 1), double(k));
+        refill(m_x, n > 1 ? 1.0 : 0.5, n > 1 ? double(n) : 1.5, xLabels, xValues);
         m_top->setRange(m_x->min(), m_x->max());
         m_top->setTickAnchor(m_x->min());
         m_right->setRange(0, data.yMax);
@@ -307,10 +315,22 @@ protected:
     }
 
 private:
-    static void clear(QCategoryAxis *axis)
+    // An axis whose labels change lays every label out again, each a rich-text layout, at each
+    // label removed or added: a reload that keeps an axis's labels (the same days, the same
+    // scale) leaves it as it is.
+    static void refill(QCategoryAxis *axis, double min, double max, const QStringList &labels,
+                       const QList<double> &values)
     {
+        bool same = axis->min() == min && axis->max() == max && axis->categoriesLabels() == labels;
+        for (qsizetype k = 0; same && k < labels.size(); ++k)
+            same = axis->endValue(labels.at(k)) == values.at(k);
+        if (same)
+            return;
         for (const QString &label : axis->categoriesLabels())
             axis->remove(label);
+        axis->setRange(min, max);
+        for (qsizetype k = 0; k < labels.size(); ++k)
+            axis->append(labels.at(k), values.at(k));
     }
 
     QLineSeries *m_upper;
@@ -359,6 +379,11 @@ public:
     {
         m_series->clear();
         m_enlarged = -1;
+        // Every slice is dressed before the series holds it and all are handed over at once: a
+        // slice added or changed inside the series lays out every label again, each a rich-text
+        // layout, so slice by slice the labels were laid out over and over.
+        QList<QPieSlice *> made;
+        made.reserve(slices.size());
         for (const PieSlice &s : slices) {
             auto *slice = new QPieSlice(s.label, s.value);
             slice->setColor(s.color);
@@ -370,9 +395,10 @@ public:
             slice->setLabelColor(Qt::white);
             slice->setExplodeDistanceFactor(0.02);
             slice->setExploded(true);
-            m_series->append(slice);
             styleLabel(slice, false);
+            made.append(slice);
         }
+        m_series->append(made);
     }
 
     QStringList sliceLabels() const override
