@@ -1,12 +1,17 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/color_helper.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -158,6 +163,94 @@ private Q_SLOTS:
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
         QCOMPARE(taps, 1);
+    }
+
+    // A face at rest is copied from a kept picture: it must be the pixels the button paints for
+    // itself, each colour and border its own, at both pixel ratios, and a focused face is not
+    // taken from the resting one.
+    void keptFaceIsTheDrawnFace_data()
+    {
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("plain") << QColor(0xffe0e7ff) << false << 1.0;
+        QTest::newRow("bordered") << QColor(0xffffffff) << true << 1.0;
+        QTest::newRow("another colour") << QColor(0xff3bcf88) << false << 1.0;
+        QTest::newRow("half see-through") << QColor(0x803bcf88) << true << 1.0;
+        QTest::newRow("ratio 2") << QColor(0xffe0e7ff) << true << 2.0;
+    }
+    void keptFaceIsTheDrawnFace()
+    {
+        QFETCH(QColor, fill);
+        QFETCH(bool, border);
+        QFETCH(qreal, ratio);
+        RoundTaps counts;
+        RoundedIconButton::Options o = roundOptions(counts, false);
+        o.bgColor = fill;
+        o.showBorder = border;
+        RoundedIconButton button(o);
+        button.resize(button.sizeHint());
+        const auto shot = [&] {
+            QImage image(button.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        // The first paint draws and keeps the face, the second copies it.
+        const QImage drawn = shot();
+        const QImage copied = shot();
+        QCOMPARE(copied, drawn);
+        // The circle as a painter draws it straight on the device; compared above the icon.
+        QImage straight(button.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        straight.setDevicePixelRatio(ratio);
+        straight.fill(Qt::transparent);
+        {
+            QPainter painter(&straight);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF round(QPointF(0, 0), QSizeF(button.size()));
+            QPainterPath path;
+            path.addEllipse(round);
+            painter.fillPath(path, fill);
+            if (border) {
+                painter.setPen(QPen(getBorderColor(getThemeStatus(), true), 1));
+                painter.drawEllipse(round.adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+        }
+        int furthest = 0;
+        for (int y = 0; y < straight.height() / 4; ++y) {
+            for (int x = 0; x < straight.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = straight.pixel(x, y);
+                furthest = std::max({furthest, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                     qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        QVERIFY2(furthest <= 1, qPrintable(QString::number(furthest)));
+        // Another colour of the same size has its own face.
+        RoundedIconButton::Options other = o;
+        other.bgColor = QColor(0xff112233);
+        RoundedIconButton second(other);
+        second.resize(button.size());
+        QImage image(button.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        second.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(image != drawn);
+        // Focused, the face takes its focus colour over the resting one.
+        RoundedIconButton::Options focusing = o;
+        focusing.focusColor = QColor(0xff000000);
+        QWidget window;
+        auto *third = new RoundedIconButton(focusing, &window);
+        third->resize(button.size());
+        window.show();
+        third->setFocus();
+        QTRY_VERIFY(third->hasFocus());
+        QImage focused(button.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        focused.setDevicePixelRatio(ratio);
+        focused.fill(Qt::transparent);
+        third->render(&focused, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(focused != drawn);
     }
 
     void pictures()

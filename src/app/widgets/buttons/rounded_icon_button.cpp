@@ -4,6 +4,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/color_helper.h"
+#include "app/widgets/kept_shape.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QKeyEvent>
@@ -131,8 +132,26 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     const QRectF round = circle();
     QPainterPath path;
     path.addEllipse(round);
-    painter.fillPath(path, m_options.bgColor);
-    if (!m_options.isStatic) {
+    const QColor ink = m_options.isStatic ? QColor() : rippleColor();
+    if (m_options.isStatic || (!m_focused && !ink.isValid())) {
+        // At rest the face is the same picture for every button of its size and colours.
+        const QColor border = !m_options.isStatic && m_options.showBorder
+                                  ? getBorderColor(getThemeStatus(), true)
+                                  : QColor();
+        const QString key = u"roundFace|"_s + kept_shape::colourKey(m_options.bgColor) + u'|' +
+                            kept_shape::colourKey(border) + u'|' + QString::number(round.x()) +
+                            u',' + QString::number(round.y()) + u',' +
+                            QString::number(round.width());
+        kept_shape::paint(painter, QPoint(0, 0), size(), key, [&](QPainter &face) {
+            face.setRenderHint(QPainter::Antialiasing);
+            face.fillPath(path, m_options.bgColor);
+            if (border.isValid()) {
+                face.setPen(QPen(border, 1));
+                face.drawEllipse(round.adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+        });
+    } else {
+        painter.fillPath(path, m_options.bgColor);
         if (m_focused)
             painter.fillPath(path, m_options.focusColor);
         // A focus tint of the face's own colour shows nothing: a ring then says where the
@@ -147,7 +166,7 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
             painter.drawEllipse(round.adjusted(1.5, 1.5, -1.5, -1.5));
             painter.restore();
         }
-        if (const QColor ink = rippleColor(); ink.isValid()) {
+        if (ink.isValid()) {
             // Spreads from the press until it covers the circle, and holds while pressed.
             const qreal progress = isDown() ? 1.0 : m_ripple.currentValue().toDouble();
             const qreal reach = round.width() * (0.3 + 0.7 * progress);

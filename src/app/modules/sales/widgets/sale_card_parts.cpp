@@ -8,6 +8,7 @@
 #include "app/widgets/avathar_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/kept_shape.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
 #include "app/widgets/svg_picture.h"
@@ -35,10 +36,19 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
-        painter.fillPath(path, m_fill());
+        const QColor fill = m_fill();
+        const int radius = m_radius;
+        const QRectF box(rect());
+        // Every card of a list has the same box: drawn once, then copied.
+        kept_shape::paint(painter, QPoint(0, 0), size(),
+                          u"cardBox|"_s + QString::number(radius) + u'|' +
+                              kept_shape::colourKey(fill),
+                          [&](QPainter &face) {
+                              face.setRenderHint(QPainter::Antialiasing);
+                              QPainterPath path;
+                              path.addRoundedRect(box, radius, radius);
+                              face.fillPath(path, fill);
+                          });
     }
 
 private:
