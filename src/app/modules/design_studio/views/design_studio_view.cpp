@@ -9,12 +9,9 @@
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
 #include <QLabel>
@@ -30,44 +27,26 @@ using namespace Qt::StringLiterals;
 namespace design_studio {
 
 AppDesign::AppDesign(StudioController *studio, QWidget *parent)
-    : QWidget(parent)
+    : PropertiesBody(QMargins(10, 0, 10, 0), parent)
     , m_studio(studio)
 {
-    setObjectName(u"appDesign"_s);
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(10, 0, 10, 0);
-    if (studio) {
-        rx::observe(this, {&studio->isRefreshing, &studio->selectedWidget}, [this] { rebuild(); });
-    }
+    if (studio)
+        follow(&studio->isRefreshing, &studio->selectedWidget);
     rebuild();
 }
 
-bool AppDesign::showsPlaceholder() const
+bool AppDesign::isRefreshing() const
 {
-    return m_placeholder;
+    return m_studio && m_studio->isRefreshing.get();
 }
 
-void AppDesign::rebuild()
+bool AppDesign::hasSelection() const
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    m_placeholder = m_studio && m_studio->isRefreshing.get();
-    if (m_placeholder) {
-        // The placeholder card where the panel will stand, so the new node's fields are built
-        // afresh.
-        m_column->addWidget(new SkeltonContainer);
-        m_column->addStretch(1);
-        return;
-    }
-    if (!m_studio || m_studio->selectedWidget.get().id.isEmpty()) {
-        m_column->addWidget(new CustomText(u"Select a widget in the tree or the preview"_s,
-                                           CustomText::style(13, 400)));
-        m_column->addStretch(1);
-        return;
-    }
+    return m_studio && !m_studio->selectedWidget.get().id.isEmpty();
+}
+
+QWidget *AppDesign::panel()
+{
     const TemplateWidgetModelV2 &node = m_studio->selectedWidget.get();
     QPointer<StudioController> studio = m_studio;
     // The title typed shows in the tree at once; the panel is left as it is.
@@ -81,21 +60,17 @@ void AppDesign::rebuild()
         }
         studio->templateModel.refresh();
     };
-    QWidget *panel = m_studio->isReceipt()
-                         ? getEditPosWidgetFromJson(
-                               node, [titleHandler](const QString &title) { titleHandler(title); })
-                         : getEditWidgetFromJson(node, m_studio, titleHandler);
-    if (panel) {
-        m_column->addWidget(panel);
-        m_column->addStretch(1);
-        return;
-    }
+    return m_studio->isReceipt()
+               ? getEditPosWidgetFromJson(
+                     node, [titleHandler](const QString &title) { titleHandler(title); })
+               : getEditWidgetFromJson(node, m_studio, titleHandler);
+}
+
+QString AppDesign::kindLabel() const
+{
+    const TemplateWidgetModelV2 &node = m_studio->selectedWidget.get();
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
-    auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
-                                 CustomText::style(15, 600));
-    title->setObjectName(u"panelTitle"_s);
-    m_column->addWidget(title);
-    m_column->addStretch(1);
+    return kind ? kind->label : node.type.value_or(QString());
 }
 
 } // namespace design_studio
@@ -196,32 +171,13 @@ void DesignStudioView::showMiddle()
 
 void DesignStudioView::showPdf()
 {
-    QLayout *layout = m_pdfHost->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_pdfHost->layout());
     if (!m_studio->pdfBytes.get().isEmpty())
-        layout->addWidget(new PdfPreviewCommon(m_studio->pdfBytes.get(), QString(), false));
+        m_pdfHost->layout()->addWidget(
+            new PdfPreviewCommon(m_studio->pdfBytes.get(), QString(), false));
 }
 
 void DesignStudioView::leave()
 {
-    if (!m_studio || !m_studio->hasUnsavedChanges()) {
-        navigateBack(this);
-        return;
-    }
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    startTask([](QPointer<DesignStudioView> view) -> QCoro::Task<> {
-        const bool yes =
-            co_await alertBox(u"Leave without saving the changes?"_s, ConfirmType::general, view);
-        if (!view)
-            co_return;
-        view->m_leaving = false;
-        if (yes)
-            navigateBack(view);
-    }(QPointer(this)));
+    m_leave.leave(this, m_studio && m_studio->hasUnsavedChanges());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/design_studio/designer_panes.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -19,21 +20,22 @@ namespace design_studio {
 
 class WidgetTree;
 
-// The properties of the selected node: a placeholder while the panel is being rebuilt, then the
-// node's panel, nothing while no node is selected.
-class AppDesign : public QWidget
+// The properties of the selected node (the designers' properties body) with the studio's
+// panels.
+class AppDesign : public PropertiesBody
 {
     Q_OBJECT
 public:
     explicit AppDesign(StudioController *studio, QWidget *parent = nullptr);
 
-    bool showsPlaceholder() const;
-    void rebuild();
+protected:
+    bool isRefreshing() const override;
+    bool hasSelection() const override;
+    QWidget *panel() override;
+    QString kindLabel() const override;
 
 private:
     QPointer<StudioController> m_studio;
-    QVBoxLayout *m_column = nullptr;
-    bool m_placeholder = false;
 };
 
 } // namespace design_studio
@@ -73,5 +75,5 @@ private:
     preview::Pane *m_pane = nullptr;
     QObject *m_interaction = nullptr;
     design_studio::AppDesign *m_properties = nullptr;
-    bool m_leaving = false;
+    design_studio::LeaveQuestion m_leave;
 };
