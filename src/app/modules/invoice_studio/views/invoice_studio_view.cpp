@@ -11,12 +11,9 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/navigation_back.h"
 #include "app/widgets/preview/preview_view.h"
-#include "app/widgets/skelton_container.h"
 #include "app/widgets/view_pills.h"
 
 #include <QGridLayout>
@@ -33,70 +30,49 @@ using namespace Qt::StringLiterals;
 namespace invoice_studio {
 
 AppDesign::AppDesign(LegacyDesignController *designer, QWidget *parent)
-    : QWidget(parent)
+    : PropertiesBody(QMargins(0, 0, 0, 0), parent)
     , m_designer(designer)
 {
-    setObjectName(u"appDesign"_s);
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    if (designer) {
-        rx::observe(this, {&designer->isRefreshing, &designer->selectedWidget},
-                    [this] { rebuild(); });
-    }
+    if (designer)
+        follow(&designer->isRefreshing, &designer->selectedWidget);
     rebuild();
 }
 
-void AppDesign::rebuild()
+bool AppDesign::isRefreshing() const
 {
-    while (QLayoutItem *item = m_column->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-    m_placeholder = m_designer && m_designer->isRefreshing.get();
-    if (m_placeholder) {
-        // The placeholder card where the panel will stand, so the new node's panel is built
-        // afresh.
-        m_column->addWidget(new SkeltonContainer);
-        m_column->addStretch(1);
-        return;
-    }
-    if (!m_designer || m_designer->selectedWidget.get().id.isEmpty()) {
-        m_column->addWidget(new CustomText(u"Select a widget in the tree or the preview"_s,
-                                           CustomText::style(13, 400)));
-        m_column->addStretch(1);
-        return;
-    }
+    return m_designer && m_designer->isRefreshing.get();
+}
+
+bool AppDesign::hasSelection() const
+{
+    return m_designer && !m_designer->selectedWidget.get().id.isEmpty();
+}
+
+QWidget *AppDesign::panel()
+{
     const TemplateWidgetModel &node = m_designer->selectedWidget.get();
-    {
-        QPointer<LegacyDesignController> designer = m_designer;
-        // The title typed shows in the outline at once; the panel stays, keeping the focus.
-        const auto onTitle = [designer](const QString &title) {
-            if (!designer)
-                return;
-            {
-                const QSignalBlocker quietTemplate(&designer->templateModel);
-                const QSignalBlocker quietSelection(&designer->selectedWidget);
-                designer->editNode(designer->selectedWidget.get().id,
-                                   [&title](TemplateWidgetModel &n) { n.title = title; });
-            }
-            designer->templateModel.refresh();
-        };
-        QWidget *panel = m_designer->isReceipt()
-                             ? getEditPosWidgetFromJson(node, m_designer, onTitle)
-                             : getEditWidgetFromJson(node, m_designer, onTitle);
-        if (panel) {
-            m_column->addWidget(panel);
-            m_column->addStretch(1);
+    QPointer<LegacyDesignController> designer = m_designer;
+    // The title typed shows in the outline at once; the panel stays, keeping the focus.
+    const auto onTitle = [designer](const QString &title) {
+        if (!designer)
             return;
+        {
+            const QSignalBlocker quietTemplate(&designer->templateModel);
+            const QSignalBlocker quietSelection(&designer->selectedWidget);
+            designer->editNode(designer->selectedWidget.get().id,
+                               [&title](TemplateWidgetModel &n) { n.title = title; });
         }
-    }
+        designer->templateModel.refresh();
+    };
+    return m_designer->isReceipt() ? getEditPosWidgetFromJson(node, m_designer, onTitle)
+                                   : getEditWidgetFromJson(node, m_designer, onTitle);
+}
+
+QString AppDesign::kindLabel() const
+{
+    const TemplateWidgetModel &node = m_designer->selectedWidget.get();
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
-    auto *title = new CustomText(kind ? kind->label : node.type.value_or(QString()),
-                                 CustomText::style(15, 600));
-    title->setObjectName(u"panelTitle"_s);
-    m_column->addWidget(title);
-    m_column->addStretch(1);
+    return kind ? kind->label : node.type.value_or(QString());
 }
 
 } // namespace invoice_studio
@@ -234,34 +210,14 @@ void InvoiceStudioView::showMiddle()
 
 void InvoiceStudioView::showPdf()
 {
-    QLayout *layout = m_pdfHost->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    design_studio::clearLayout(m_pdfHost->layout());
     const QByteArray &pdf = m_designer->pdfBytes.get();
     // The initial eight zero bytes are no document yet.
     if (!pdf.isEmpty() && pdf != QByteArray(8, '\0'))
-        layout->addWidget(new PdfPreviewCommon(pdf, QString(), false));
+        m_pdfHost->layout()->addWidget(new PdfPreviewCommon(pdf, QString(), false));
 }
 
 void InvoiceStudioView::leave()
 {
-    if (!m_designer || !m_designer->hasUnsavedChanges()) {
-        navigateBack(this);
-        return;
-    }
-    if (m_leaving)
-        return;
-    m_leaving = true;
-    startTask([](QPointer<InvoiceStudioView> view) -> QCoro::Task<> {
-        const bool yes =
-            co_await alertBox(u"Leave without saving the changes?"_s, ConfirmType::general, view);
-        if (!view)
-            co_return;
-        view->m_leaving = false;
-        if (yes)
-            navigateBack(view);
-    }(QPointer(this)));
+    m_leave.leave(this, m_designer && m_designer->hasUnsavedChanges());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/design_studio/designer_panes.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
@@ -21,21 +22,21 @@ namespace invoice_studio {
 
 class DesignCanvas;
 
-// "Properties": a placeholder while the panel is being rebuilt for a newly selected node, then
-// what the node's panel shows.
-class AppDesign : public QWidget
+// "Properties" (the designers' properties body) with the version-1 node panels.
+class AppDesign : public design_studio::PropertiesBody
 {
     Q_OBJECT
 public:
     explicit AppDesign(LegacyDesignController *designer, QWidget *parent = nullptr);
 
-    bool showsPlaceholder() const { return m_placeholder; }
-    void rebuild();
+protected:
+    bool isRefreshing() const override;
+    bool hasSelection() const override;
+    QWidget *panel() override;
+    QString kindLabel() const override;
 
 private:
     QPointer<LegacyDesignController> m_designer;
-    QVBoxLayout *m_column = nullptr;
-    bool m_placeholder = false;
 };
 
 } // namespace invoice_studio
@@ -80,6 +81,6 @@ private:
     QObject *m_interaction = nullptr;
     QPushButton *m_print = nullptr;
     invoice_studio::AppDesign *m_properties = nullptr;
-    bool m_leaving = false;
+    design_studio::LeaveQuestion m_leave;
     bool m_ownsDesigner = false;
 };
