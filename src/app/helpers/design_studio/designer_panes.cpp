@@ -1,15 +1,19 @@
 #include "app/helpers/design_studio/designer_panes.h"
 
+#include "app/helpers/pdf_preview_common.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/preview/preview_view.h"
 #include "app/widgets/skelton_container.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -217,6 +221,66 @@ void PropertiesBody::rebuild()
     title->setObjectName(u"panelTitle"_s);
     m_column->addWidget(title);
     m_column->addStretch(1);
+}
+
+DesignerMiddle::DesignerMiddle(QWidget *parent)
+    : QStackedWidget(parent)
+{
+    setObjectName(u"studioMiddle"_s);
+    m_pdfHost = new QWidget;
+    m_pdfHost->setLayout(new QVBoxLayout);
+    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
+    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
+    m_notSupported->setAlignment(Qt::AlignCenter);
+    m_pane = new preview::Pane;
+    m_pane->setObjectName(u"studioPreview"_s);
+    addWidget(m_pdfHost);
+    addWidget(m_notSupported);
+    addWidget(m_pane);
+}
+
+void DesignerMiddle::showTab(qint64 tab, bool receipt)
+{
+    if (tab == 1)
+        setCurrentWidget(m_pane);
+    else if (receipt)
+        setCurrentWidget(m_notSupported);
+    else
+        setCurrentWidget(m_pdfHost);
+}
+
+void DesignerMiddle::showPdf(const QByteArray &pdf)
+{
+    clearLayout(m_pdfHost->layout());
+    if (!pdf.isEmpty())
+        m_pdfHost->layout()->addWidget(new PdfPreviewCommon(pdf, QString(), false));
+}
+
+QSplitter *designerSplit(QWidget *tree, QWidget *middle, QWidget *properties)
+{
+    auto *split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(u"studioSplit"_s);
+    split->setHandleWidth(4);
+    split->setChildrenCollapsible(false);
+    split->addWidget(tree);
+    split->addWidget(middle);
+    auto *right = new QScrollArea;
+    right->setObjectName(u"propertiesPane"_s);
+    right->setWidgetResizable(true);
+    right->setFrameShape(QFrame::NoFrame);
+    auto *rightBody = new QWidget;
+    auto *rightColumn = new QVBoxLayout(rightBody);
+    rightColumn->setContentsMargins(8, 10, 8, 10);
+    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
+    rightColumn->addWidget(properties);
+    rightColumn->addStretch(1);
+    right->setWidget(rightBody);
+    split->addWidget(right);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 4);
+    split->setStretchFactor(2, 3);
+    split->setSizes({300, 400, 300});
+    return split;
 }
 
 void LeaveQuestion::leave(QWidget *view, bool unsaved)

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QSet>
+#include <QStackedWidget>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -13,11 +14,17 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLayout;
 class QPainter;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QVBoxLayout;
+
+namespace preview {
+class Pane;
+}
 
 // What both designers' screens are made of around their own nodes: the tree pane on the left,
 // its lists of sibling nodes, the buttons under a node and the question before one goes, and
@@ -124,6 +131,32 @@ private:
     QVBoxLayout *m_column = nullptr;
     bool m_placeholder = false;
 };
+
+// The designer screen's middle pane: the template's PDF, "Pdf Not Supports" where a receipt has
+// none, or the editable preview.
+class DesignerMiddle : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit DesignerMiddle(QWidget *parent = nullptr);
+
+    QWidget *pdfHost() const { return m_pdfHost; }
+    QLabel *notSupported() const { return m_notSupported; }
+    preview::Pane *pane() const { return m_pane; }
+    // Tab 1 shows the preview; any other the PDF, or for a receipt that it has none.
+    void showTab(qint64 tab, bool receipt);
+    // Shows `pdf` in place of the one shown; nothing for no bytes.
+    void showPdf(const QByteArray &pdf);
+
+private:
+    QWidget *m_pdfHost = nullptr;
+    QLabel *m_notSupported = nullptr;
+    preview::Pane *m_pane = nullptr;
+};
+
+// The designer screen's body: `tree`, `middle` and the "Properties" pane holding `properties`,
+// side by side at 0.3, 0.4 and 0.3 of the width.
+QSplitter *designerSplit(QWidget *tree, QWidget *middle, QWidget *properties);
 
 // Leaving a designer with changes not saved asks first, one question at a time.
 class LeaveQuestion

@@ -1,7 +1,6 @@
 #include "app/modules/design_studio/views/design_studio_view.h"
 
 #include "app/helpers/design_studio/template_helper/screen/screen_helper.h"
-#include "app/helpers/pdf_preview_common.h"
 #include "app/modules/design_studio/controllers/studio_controller.h"
 #include "app/modules/design_studio/helper/node_operations.h"
 #include "app/modules/design_studio/helper/pdf_widget_edit_view.h"
@@ -9,17 +8,13 @@
 #include "app/modules/design_studio/views/save_dialogue_view.h"
 #include "app/modules/design_studio/views/widget_tree.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/view_pills.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -93,46 +88,11 @@ DesignStudioView::DesignStudioView(QWidget *parent)
     auto *tabs = ui::widget(ui::row({m_tabs}, 0), QMargins(8, 8, 8, 8));
     addTrailing(tabs);
 
-    m_split = new QSplitter(Qt::Horizontal);
-    m_split->setObjectName(u"studioSplit"_s);
-    m_split->setHandleWidth(4);
-    m_split->setChildrenCollapsible(false);
-
     m_tree = new WidgetTree(m_studio);
-    m_split->addWidget(m_tree);
-
-    m_middle = new QStackedWidget;
-    m_middle->setObjectName(u"studioMiddle"_s);
-    m_pdfHost = new QWidget;
-    m_pdfHost->setLayout(new QVBoxLayout);
-    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
-    m_notSupported->setAlignment(Qt::AlignCenter);
-    m_pane = new preview::Pane;
-    m_pane->setObjectName(u"studioPreview"_s);
+    m_middle = new DesignerMiddle;
     m_interaction = new DesignStudioPreview(this);
-    m_middle->addWidget(m_pdfHost);
-    m_middle->addWidget(m_notSupported);
-    m_middle->addWidget(m_pane);
-    m_split->addWidget(m_middle);
-
-    auto *right = new QScrollArea;
-    right->setObjectName(u"propertiesPane"_s);
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    auto *rightBody = new QWidget;
-    auto *rightColumn = new QVBoxLayout(rightBody);
-    rightColumn->setContentsMargins(8, 10, 8, 10);
-    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
     m_properties = new AppDesign(m_studio);
-    rightColumn->addWidget(m_properties);
-    rightColumn->addStretch(1);
-    right->setWidget(rightBody);
-    m_split->addWidget(right);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 4);
-    m_split->setStretchFactor(2, 3);
-    m_split->setSizes({300, 400, 300});
+    m_split = designerSplit(m_tree, m_middle, m_properties);
     setBody(m_split);
 
     setBackHandler([this] { leave(); });
@@ -143,8 +103,8 @@ DesignStudioView::DesignStudioView(QWidget *parent)
     rx::observe(this, {&m_studio->selectedTab, &m_studio->templateModel}, [this] { showMiddle(); });
     rx::observe(this, {&m_studio->pdfBytes}, [this] { showPdf(); });
     rx::observe(this, {&m_studio->previewWidgets}, [this] {
-        m_pane->setPages(m_studio->previewWidgets.get(),
-                         static_cast<preview::Interaction *>(m_interaction));
+        m_middle->pane()->setPages(m_studio->previewWidgets.get(),
+                                   static_cast<preview::Interaction *>(m_interaction));
     });
     showMiddle();
     startTask(m_studio->getTemplateInit());
@@ -161,20 +121,12 @@ void DesignStudioView::showMiddle()
 {
     const qint64 tab = m_studio->selectedTab.get();
     m_tabs->setSelectedIndex(int(tab));
-    if (tab == 1)
-        m_middle->setCurrentWidget(m_pane);
-    else if (m_studio->isReceipt())
-        m_middle->setCurrentWidget(m_notSupported);
-    else
-        m_middle->setCurrentWidget(m_pdfHost);
+    m_middle->showTab(tab, m_studio->isReceipt());
 }
 
 void DesignStudioView::showPdf()
 {
-    clearLayout(m_pdfHost->layout());
-    if (!m_studio->pdfBytes.get().isEmpty())
-        m_pdfHost->layout()->addWidget(
-            new PdfPreviewCommon(m_studio->pdfBytes.get(), QString(), false));
+    m_middle->showPdf(m_studio->pdfBytes.get());
 }
 
 void DesignStudioView::leave()

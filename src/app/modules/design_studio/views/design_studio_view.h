@@ -8,7 +8,6 @@
 class QLabel;
 class ViewPills;
 class QSplitter;
-class QStackedWidget;
 class QVBoxLayout;
 class StudioController;
 
@@ -56,8 +55,8 @@ public:
     ViewPills *tabs() const { return m_tabs; }
     // What the middle pane shows: the PDF, "Pdf Not Supports" or the preview pages.
     QWidget *middleShown() const;
-    preview::Pane *previewPane() const { return m_pane; }
-    QLabel *notSupported() const { return m_notSupported; }
+    preview::Pane *previewPane() const { return m_middle->pane(); }
+    QLabel *notSupported() const { return m_middle->notSupported(); }
     design_studio::AppDesign *properties() const { return m_properties; }
 
 private:
@@ -69,10 +68,7 @@ private:
     design_studio::WidgetTree *m_tree = nullptr;
     QSplitter *m_split = nullptr;
     ViewPills *m_tabs = nullptr;
-    QStackedWidget *m_middle = nullptr;
-    QWidget *m_pdfHost = nullptr;
-    QLabel *m_notSupported = nullptr;
-    preview::Pane *m_pane = nullptr;
+    design_studio::DesignerMiddle *m_middle = nullptr;
     QObject *m_interaction = nullptr;
     design_studio::AppDesign *m_properties = nullptr;
     design_studio::LeaveQuestion m_leave;

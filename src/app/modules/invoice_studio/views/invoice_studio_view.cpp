@@ -1,6 +1,5 @@
 #include "app/modules/invoice_studio/views/invoice_studio_view.h"
 
-#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/template_helper/preview_node_renderer.h"
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
@@ -11,18 +10,14 @@
 #include "app/routes/page_stack.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/start_task.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/view_pills.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -103,30 +98,13 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
     m_tabs->setObjectName(u"studioTabs"_s);
     addTrailing(ui::widget(ui::row({m_tabs}, 0), QMargins(8, 8, 8, 8)));
 
-    m_split = new QSplitter(Qt::Horizontal);
-    m_split->setObjectName(u"studioSplit"_s);
-    m_split->setHandleWidth(4);
-    m_split->setChildrenCollapsible(false);
-
     m_canvas = new DesignCanvas(m_designer);
-    m_split->addWidget(m_canvas);
 
     m_centre = new QWidget;
     auto *centre = new QGridLayout(m_centre);
     centre->setContentsMargins(0, 0, 0, 0);
-    m_middle = new QStackedWidget;
-    m_middle->setObjectName(u"studioMiddle"_s);
-    m_pdfHost = new QWidget;
-    m_pdfHost->setLayout(new QVBoxLayout);
-    m_pdfHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_notSupported = new QLabel(u"Pdf Not Supports"_s);
-    m_notSupported->setAlignment(Qt::AlignCenter);
-    m_pane = new preview::Pane;
-    m_pane->setObjectName(u"studioPreview"_s);
+    m_middle = new design_studio::DesignerMiddle;
     m_interaction = new LegacyDesignerPreview(this);
-    m_middle->addWidget(m_pdfHost);
-    m_middle->addWidget(m_notSupported);
-    m_middle->addWidget(m_pane);
     centre->addWidget(m_middle, 0, 0);
     // The test print: the last render on the printers marked for invoices.
     m_print = new QPushButton;
@@ -147,25 +125,9 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
         if (m_designer)
             startTask(m_designer->printTest());
     });
-    m_split->addWidget(m_centre);
 
-    auto *right = new QScrollArea;
-    right->setObjectName(u"propertiesPane"_s);
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    auto *rightBody = new QWidget;
-    auto *rightColumn = new QVBoxLayout(rightBody);
-    rightColumn->setContentsMargins(8, 10, 8, 10);
-    rightColumn->addWidget(new CustomText(u"Properties"_s, CustomText::style(14, 600)));
     m_properties = new AppDesign(m_designer);
-    rightColumn->addWidget(m_properties);
-    rightColumn->addStretch(1);
-    right->setWidget(rightBody);
-    m_split->addWidget(right);
-    m_split->setStretchFactor(0, 3);
-    m_split->setStretchFactor(1, 4);
-    m_split->setStretchFactor(2, 3);
-    m_split->setSizes({300, 400, 300});
+    m_split = design_studio::designerSplit(m_canvas, m_centre, m_properties);
     setBody(m_split);
 
     setBackHandler([this] { leave(); });
@@ -177,8 +139,8 @@ InvoiceStudioView::InvoiceStudioView(QWidget *parent)
                 [this] { showMiddle(); });
     rx::observe(this, {&m_designer->pdfBytes}, [this] { showPdf(); });
     rx::observe(this, {&m_designer->previewItems}, [this] {
-        m_pane->setPages(m_designer->previewItems.get(),
-                         static_cast<preview::Interaction *>(m_interaction));
+        m_middle->pane()->setPages(m_designer->previewItems.get(),
+                                   static_cast<preview::Interaction *>(m_interaction));
     });
     showMiddle();
     startTask(m_designer->getTemplateInit());
@@ -200,21 +162,14 @@ void InvoiceStudioView::showMiddle()
 {
     const qint64 tab = m_studio->selectedTab.get();
     m_tabs->setSelectedIndex(int(tab));
-    if (tab == 1)
-        m_middle->setCurrentWidget(m_pane);
-    else if (m_designer->isReceipt())
-        m_middle->setCurrentWidget(m_notSupported);
-    else
-        m_middle->setCurrentWidget(m_pdfHost);
+    m_middle->showTab(tab, m_designer->isReceipt());
 }
 
 void InvoiceStudioView::showPdf()
 {
-    design_studio::clearLayout(m_pdfHost->layout());
     const QByteArray &pdf = m_designer->pdfBytes.get();
     // The initial eight zero bytes are no document yet.
-    if (!pdf.isEmpty() && pdf != QByteArray(8, '\0'))
-        m_pdfHost->layout()->addWidget(new PdfPreviewCommon(pdf, QString(), false));
+    m_middle->showPdf(pdf != QByteArray(8, '\0') ? pdf : QByteArray());
 }
 
 void InvoiceStudioView::leave()

@@ -8,7 +8,6 @@
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QStackedWidget;
 class QVBoxLayout;
 class ViewPills;
 class InvoiceStudioController;
@@ -58,8 +57,8 @@ public:
     QSplitter *splitter() const { return m_split; }
     ViewPills *tabs() const { return m_tabs; }
     QWidget *middleShown() const;
-    preview::Pane *previewPane() const { return m_pane; }
-    QLabel *notSupported() const { return m_notSupported; }
+    preview::Pane *previewPane() const { return m_middle->pane(); }
+    QLabel *notSupported() const { return m_middle->notSupported(); }
     QPushButton *printButton() const { return m_print; }
     invoice_studio::AppDesign *properties() const { return m_properties; }
 
@@ -74,10 +73,7 @@ private:
     QSplitter *m_split = nullptr;
     ViewPills *m_tabs = nullptr;
     QWidget *m_centre = nullptr;
-    QStackedWidget *m_middle = nullptr;
-    QWidget *m_pdfHost = nullptr;
-    QLabel *m_notSupported = nullptr;
-    preview::Pane *m_pane = nullptr;
+    design_studio::DesignerMiddle *m_middle = nullptr;
     QObject *m_interaction = nullptr;
     QPushButton *m_print = nullptr;
     invoice_studio::AppDesign *m_properties = nullptr;
