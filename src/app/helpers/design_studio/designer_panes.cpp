@@ -8,6 +8,7 @@
 #include "app/widgets/preview/preview_view.h"
 #include "app/widgets/skelton_container.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -47,6 +48,25 @@ void paintDragHandle(QPainter &painter, const QRect &area, const QColor &dots)
                 QPointF(area.center().x() - 3 + col * 6, area.center().y() - 6 + row * 6), 1.6,
                 1.6);
     }
+}
+
+QWidget *unknownNodeSpace()
+{
+    auto *none = new QWidget;
+    none->setObjectName(u"unknownNode"_s);
+    none->setFixedHeight(0);
+    return none;
+}
+
+QWidget *paletteGrid(const QList<QWidget *> &tiles)
+{
+    auto *body = new QWidget;
+    auto *grid = new QGridLayout(body);
+    grid->setSpacing(10);
+    constexpr int perRow = 4;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        grid->addWidget(tiles.at(i), int(i / perRow), int(i % perRow));
+    return body;
 }
 
 void askToRemove(const std::optional<QString> &type, std::function<void()> remove, QWidget *context)

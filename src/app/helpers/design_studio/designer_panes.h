@@ -40,6 +40,13 @@ void clearLayout(QLayout *layout);
 // The drag handle of a node's header in `area`: two columns of three dots.
 void paintDragHandle(QPainter &painter, const QRect &area, const QColor &dots);
 
+// Where a node of a kind the designer does not draw stands: it takes no room, and the node stays
+// in the template as it is.
+QWidget *unknownNodeSpace();
+
+// A palette dialog's body: `tiles`, four to a row.
+QWidget *paletteGrid(const QList<QWidget *> &tiles);
+
 // Asks "Do you really want to delete <type>?" over `context` and runs `remove` on yes; `remove`
 // guards its own designer, which may be gone by then.
 void askToRemove(const std::optional<QString> &type, std::function<void()> remove,
@@ -92,6 +99,16 @@ protected:
     // The nodes as the designer draws them, and what stands under them, into a new host.
     virtual void fill(QVBoxLayout *host) = 0;
     QWidget *host() const { return m_host; }
+    // The shown `Header` (a widget with nodeId()) of the node of `id`, or null.
+    template<typename Header>
+    Header *shownHeader(const QString &id) const
+    {
+        for (Header *header : m_host->findChildren<Header *>()) {
+            if (header->nodeId() == id)
+                return header;
+        }
+        return nullptr;
+    }
 
     // The toggle that opens and closes the section of `id` ("▸ label" while closed).
     QPushButton *sectionToggle(const QString &id, const QString &label, const QString &name);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QGridLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -248,11 +247,7 @@ WidgetTree::WidgetTree(StudioController *studio, QWidget *parent)
 
 NodeHeader *WidgetTree::headerOf(const QString &id) const
 {
-    for (NodeHeader *header : host()->findChildren<NodeHeader *>()) {
-        if (header->nodeId() == id)
-            return header;
-    }
-    return nullptr;
+    return shownHeader<NodeHeader>(id);
 }
 
 void WidgetTree::fill(QVBoxLayout *host)
@@ -302,12 +297,8 @@ QWidget *WidgetTree::itemFor(const TemplateWidgetModelV2 &node, const QString &l
 {
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
     // A kind the studio does not know stays in the template untouched but is not shown.
-    if (!kind) {
-        auto *none = new QWidget;
-        none->setObjectName(u"unknownNode"_s);
-        none->setFixedHeight(0);
-        return none;
-    }
+    if (!kind)
+        return unknownNodeSpace();
     auto *header = new NodeHeader(m_studio, node, listParentId, index);
     if (kind->shape == NodeShape::leaf)
         return header;
@@ -347,18 +338,15 @@ namespace {
 
 QWidget *paletteBody(StudioController *studio, const QList<WidgetLibararyContainer> &tiles)
 {
-    auto *body = new QWidget;
-    auto *grid = new QGridLayout(body);
-    grid->setSpacing(10);
-    constexpr int perRow = 4;
-    for (qsizetype i = 0; i < tiles.size(); ++i) {
-        auto *tile = new WidgetLibararyContainerView(tiles.at(i));
-        grid->addWidget(tile, int(i / perRow), int(i % perRow));
+    QList<QWidget *> shown;
+    for (const WidgetLibararyContainer &tile : tiles) {
+        auto *view = new WidgetLibararyContainerView(tile);
         // The frame follows the studio's index.
-        QObject::connect(&studio->selectedWidgetIndex, &RxBase::changed, tile,
+        QObject::connect(&studio->selectedWidgetIndex, &RxBase::changed, view,
                          qOverload<>(&QWidget::update));
+        shown.append(view);
     }
-    return body;
+    return paletteGrid(shown);
 }
 
 } // namespace

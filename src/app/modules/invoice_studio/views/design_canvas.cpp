@@ -11,7 +11,6 @@
 #include "app/widgets/option_menu.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,7 +23,9 @@ namespace invoice_studio {
 
 using design_studio::askToRemove;
 using design_studio::paintDragHandle;
+using design_studio::paletteGrid;
 using design_studio::paneButton;
+using design_studio::unknownNodeSpace;
 
 namespace {
 
@@ -344,11 +345,7 @@ DesignCanvas::DesignCanvas(LegacyDesignController *designer, QWidget *parent)
 
 NodeCard *DesignCanvas::cardOf(const QString &id) const
 {
-    for (NodeCard *card : host()->findChildren<NodeCard *>()) {
-        if (card->nodeId() == id)
-            return card;
-    }
-    return nullptr;
+    return shownHeader<NodeCard>(id);
 }
 
 void DesignCanvas::fill(QVBoxLayout *host)
@@ -439,12 +436,8 @@ QWidget *DesignCanvas::itemFor(const TemplateWidgetModel &node, const QString &l
 {
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
     // A type the canvas does not draw stays in the template untouched but takes no room.
-    if (!kind) {
-        auto *none = new QWidget;
-        none->setObjectName(u"unknownNode"_s);
-        none->setFixedHeight(0);
-        return none;
-    }
+    if (!kind)
+        return unknownNodeSpace();
     if (kind->shape == CanvasKind::expand)
         return expandPanel(node);
     auto *card = new NodeCard(m_designer, node, listParentId, index);
@@ -497,15 +490,10 @@ void DesignCanvas::showAddDialog(LegacyDesignController *designer, const QString
         !receipt
             ? nodeLibrary()
             : (parentId.isEmpty() ? posNodeLibrary() : (row ? posColumnLibrary() : nodeLibrary()));
-    auto *body = new QWidget;
-    auto *grid = new QGridLayout(body);
-    grid->setSpacing(10);
-    constexpr int perRow = 4;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        grid->addWidget(
-            new WidgetLibararyContainerView(tiles.at(i), &designer->selectedLibraryIndex),
-            int(i / perRow), int(i % perRow));
-    DialogFrame::show(row ? u"Add New Item"_s : u"Add new item"_s, body,
+    QList<QWidget *> shown;
+    for (const WidgetLibararyContainer &tile : tiles)
+        shown.append(new WidgetLibararyContainerView(tile, &designer->selectedLibraryIndex));
+    DialogFrame::show(row ? u"Add New Item"_s : u"Add new item"_s, paletteGrid(shown),
                       DialogFrame::atOnce([designer = QPointer(designer), parentId, receiptNode] {
                           // The root's additions are drawn at once; a child waits for "Preview".
                           if (designer)
