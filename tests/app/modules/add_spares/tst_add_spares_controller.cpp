@@ -381,7 +381,8 @@ private Q_SLOTS:
         QVERIFY(!CustomDialogue::topmost());
     }
 
-    // Save sends the lines as an array to the sheet's request path; a refusal keeps them.
+    // Save sends the lines as an array to the sheet's request path; a refusal keeps them and is
+    // told once, the client's text then what failed.
     void save()
     {
         AddSparesController c;
@@ -408,7 +409,10 @@ private Q_SLOTS:
 
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
                             R"({"success":false})");
+        m_s.toasts().clear();
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Something is wrong"_s, u"JobSheet Spare Request Failed"_s}));
         QCOMPARE(c.spareLines.size(), 1);
         c.resetHandler();
         QVERIFY(c.spareLines.isEmpty());

@@ -282,6 +282,9 @@ private Q_SLOTS:
         m_s.server().onJson(u"GET"_s, u"repair/jobsheet"_s, 500, R"({"response":"down"})");
         c->getJobsheetsHandler();
         QTRY_VERIFY(m_s.toasts().texts().contains(u"JobSheets fetching Failed"_s));
+        // Told once: the server's text, then what failed.
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts(), (QStringList{u"down"_s, u"JobSheets fetching Failed"_s}));
         QCOMPARE(c->jobSheets.size(), 3);
         // A reply of 200 that says it failed is no page either.
         m_s.toasts().clear();
@@ -289,6 +292,8 @@ private Q_SLOTS:
                             R"({"success":false,"response":"No access"})");
         c->getJobsheetsHandler();
         QTRY_VERIFY(!m_s.toasts().texts().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts().count(u"JobSheets fetching Failed"_s), 1);
         QCOMPARE(c->jobSheets.size(), 3);
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/session/session_state.h"
@@ -234,6 +235,9 @@ QCoro::Task<bool> AddSparesController::saveHandler()
     const QByteArray sent = body();
     const api::Result<bool> kept =
         co_await RepairServices::requestSparesParts(jobSheet().id.value_or(QString()), sent);
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::sparesRequested));
     if (!self)
         co_return false;
     co_return kept &&*kept;

@@ -70,8 +70,7 @@ RepairReportsController::RepairReportsController()
     , m_filterForm{searchController, customer,   created,  device,  deviceModel, typeController,
                    statusController, statusDate, servicer, addedBy, advisor}
 {
-    // The service tells a failed page itself.
-    jobSheets.failure = api::FailureToast::off();
+    jobSheets.failure = api::FailureToast::followedBy(repair_failures::jobSheetsFetched);
     ChoiceField::Choices types;
     for (const QString &type : RepairStatusController::repairStatusTypes())
         types.append({type, type});

@@ -132,8 +132,7 @@ RepairsController::RepairsController()
     , m_filterForm{searchFilter, customerFilter, created,        deviceFilter,  deviceModelFilter,
                    statusFilter, statusDate,     servicerFilter, addedByFilter, advisorFilter}
 {
-    // The service tells a failed page itself.
-    jobSheets.failure = api::FailureToast::off();
+    jobSheets.failure = api::FailureToast::followedBy(repair_failures::jobSheetsFetched);
     getFormLabels = repairSettings.labels;
     jobsheetsQuickAccessTabsList = defaultTabs();
     if (auto *statuses = Container::find<RepairStatusController>()) {
