@@ -141,6 +141,20 @@ private Q_SLOTS:
             QCOMPARE(m_s.toasts().texts().value(0), message);
     }
 
+    // A batch's prices come into the line's fields as amounts, rounded on their decimal digits
+    // as every entry's fields are (1.005 is "1.01", not the binary value's "1.00").
+    void pricesAsAmounts()
+    {
+        AddSparesController c;
+        ProductModel product = spareProduct(false);
+        ProductVariationModel &batch = (*product.variationLines)[0];
+        batch.purchasePriceExc = 1.005;
+        batch.salePriceInc = 2.675;
+        c.addProductHandler(product, batch);
+        QCOMPARE(c.staticProductLine.purchasePrice, u"1.01"_s);
+        QCOMPARE(c.staticProductLine.salePrice, u"2.68"_s);
+    }
+
     void withoutProduct()
     {
         AddSparesController c;

@@ -6,6 +6,7 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/session/session_state.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/confirmation_helper.h"
 
 #include <QPointer>
@@ -98,8 +99,8 @@ void AddSparesController::addProductHandler(const ProductModel &product,
     staticProductLine.product = product;
     staticProductLine.variation = batch;
     staticProductLine.quantity = u"1"_s;
-    staticProductLine.purchasePrice = QString::number(batch.purchasePriceExc.value_or(0), 'f', 2);
-    staticProductLine.salePrice = QString::number(batch.salePriceInc.value_or(0), 'f', 2);
+    staticProductLine.purchasePrice = formatting::amount(batch.purchasePriceExc.value_or(0), 2);
+    staticProductLine.salePrice = formatting::amount(batch.salePriceInc.value_or(0), 2);
     staticProductLine.productName = product.name.value_or(QString());
     Q_EMIT entryChanged();
 }
