@@ -1,6 +1,5 @@
 #include "app/modules/repair_reports/controllers/repair_reports_controller.h"
 
-#include "app/core/container.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
@@ -75,18 +74,7 @@ RepairReportsController::RepairReportsController()
     for (const QString &type : RepairStatusController::repairStatusTypes())
         types.append({type, type});
     typeController.setChoices(std::move(types));
-    if (auto *statuses = Container::find<RepairStatusController>()) {
-        const auto fill = [this, statuses] {
-            ChoiceField::Choices choices;
-            for (const RepairStatusModel &status : statuses->repairStatusList()) {
-                const QString name = status.name.value_or(QString());
-                choices.append({name, name.isEmpty() ? u"N/A"_s : name});
-            }
-            statusController.setChoices(std::move(choices));
-        };
-        connect(&statuses->repairStatusList, &RxBase::changed, this, fill);
-        fill();
-    }
+    RepairStatusController::offerNames(statusController, this);
     generateDataLine();
     getJobsheetsHandler();
 }

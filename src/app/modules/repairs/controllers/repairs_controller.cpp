@@ -1,6 +1,5 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 
-#include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
@@ -135,18 +134,7 @@ RepairsController::RepairsController()
     jobSheets.failure = api::FailureToast::followedBy(repair_failures::jobSheetsFetched);
     getFormLabels = repairSettings.labels;
     jobsheetsQuickAccessTabsList = defaultTabs();
-    if (auto *statuses = Container::find<RepairStatusController>()) {
-        const auto fill = [this, statuses] {
-            ChoiceField::Choices choices;
-            for (const RepairStatusModel &status : statuses->repairStatusList()) {
-                const QString name = status.name.value_or(QString());
-                choices.append({name, name.isEmpty() ? u"N/A"_s : name});
-            }
-            statusFilter.setChoices(std::move(choices));
-        };
-        connect(&statuses->repairStatusList, &RxBase::changed, this, fill);
-        fill();
-    }
+    RepairStatusController::offerNames(statusFilter, this);
     generateDataLine();
     startTask(initSettings());
 }
