@@ -1,10 +1,12 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 
+#include "app/core/provided.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/guarded_action.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/session/session_state.h"
@@ -60,6 +62,19 @@ QString modelName(const RepairDeviceModelModel &model)
 QString periodText(const DatePeriod::Range &range)
 {
     return DatePeriod::text(range);
+}
+
+QList<UserModel> staff(bool (*keep)(const UserModel &))
+{
+    const UserListSource *source = provided::find<UserListSource>();
+    QList<UserModel> users;
+    if (!source)
+        return users;
+    for (const UserModel &user : source->userList()()) {
+        if (!keep || keep(user))
+            users.append(user);
+    }
+    return users;
 }
 
 QCoro::Task<api::Result<api::Page<JobSheetModel>>> fetchPage(api::Query query)
