@@ -61,7 +61,7 @@ QCoro::Task<bool> askWhile(QString question, std::function<QCoro::Task<bool>()> 
 //     if (co_await std::move(removing)) ...
 //
 // The guard (guarded::allowed), then the call; a failed call is shown with api::failureToast as
-// `failure` asks (off for a service that shows its own), a successful one with `success` (none
+// `failure` asks (off where the call tells its own), a successful one with `success` (none
 // when empty). A call that answers false (a write the server refused with "success": false)
 // has not succeeded: it is told with the text of `failure`, when it has one. The call's value when
 // it succeeded, nothing when it was refused, cancelled or failed: the caller closes its dialog or

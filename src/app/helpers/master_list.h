@@ -11,8 +11,9 @@
 #include <coroutine>
 #include <memory>
 
-// What the controllers of a master list loaded whole share (repair statuses, check lists,
-// accessories, suggestions): a load other screens await, and the record found by its id.
+// What the controllers and screens of a master list loaded whole share (repair statuses, check
+// lists, accessories, suggestions): a load other screens await, the record found by its id, and
+// the grid's row buttons over it.
 namespace master_list {
 
 namespace detail {
@@ -79,6 +80,23 @@ std::optional<R> byId(const QList<R> &records, const std::optional<QString> &id)
             return record;
     }
     return std::nullopt;
+}
+
+// The row buttons of a master grid over `list`: "edit" hands `edit` the list's record as it
+// stands now, found by the row's id (nothing when the list no longer holds it), and "delete"
+// hands `remove` the row's id. Each runs while `context` lives.
+template<typename R, typename Grid, typename Edit, typename Remove>
+void onRowButtons(Grid *grid, QObject *context, api::RecordList<R> *list, Edit edit, Remove remove)
+{
+    const QPointer<api::RecordList<R>> held(list);
+    grid->onAction(QStringLiteral("edit"), context, [held, edit](const R &row) {
+        if (!held)
+            return;
+        if (std::optional<R> found = byId(held->get(), row.id))
+            edit(*found);
+    });
+    grid->onAction(QStringLiteral("delete"), context,
+                   [remove](const R &row) { remove(row.id.value_or(QString())); });
 }
 
 } // namespace master_list

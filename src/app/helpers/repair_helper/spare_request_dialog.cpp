@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/json/codec.h"
 #include "app/session/session_state.h"
@@ -283,6 +284,9 @@ QCoro::Task<bool> SparePartRequestController::sparePartsStatusUpdateHandler()
     BusyGuard busy(isLoading);
     const api::Result<bool> kept = co_await RepairServices::sparesPartsApprove(
         jobSheet().id.value_or(QString()), statusBody());
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::spareStatusUpdated));
     if (!self)
         co_return false;
     const bool ok = kept && *kept;
@@ -299,6 +303,9 @@ QCoro::Task<bool> SparePartRequestController::sparePartsVerifyHandler(QString re
     BusyGuard busy(isLoading);
     const api::Result<bool> kept = co_await RepairServices::sparesPartsVerify(
         jobSheet().id.value_or(QString()), verifyBody(result));
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::sparesVerified));
     if (!self)
         co_return false;
     const bool ok = kept && *kept;

@@ -1,7 +1,7 @@
 // The repair calls as the server sees them (method, path as sent, query in its order, every
 // value one value whatever it holds) and what each answer gives: a write counts only when the
-// server says "success": true, any other reply is its refusal, told with its "response" and then
-// the call's own words.
+// server says "success": true, any other reply is its refusal carrying its "response", and no
+// call tells its own failure.
 #include "app/core/app_config.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
@@ -233,6 +233,41 @@ private Q_SLOTS:
         const auto failed = QCoro::waitFor(RepairServices::getCheckList());
         QVERIFY(!failed);
         QCOMPARE(api::failureText(failed.error()), u"Down"_s);
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    // The job-sheet list and the spares fail untold, a refusal at status 200 as a refused status:
+    // their screens tell the server's text, then what failed.
+    void untoldFailures_data()
+    {
+        QTest::addColumn<RepairCall>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("status");
+        using S = RepairServices;
+        const QByteArray b = "[]";
+        QTest::newRow("job sheets")
+            << RepairCall([] { return ran(S::getJobSheets({}, u"L1"_s, 0, 25)); }) << u"GET"_s
+            << 500;
+        QTest::newRow("spare orders")
+            << RepairCall([] { return ran(S::getSpareOrders({})); }) << u"GET"_s << 500;
+        QTest::newRow("spares request, refused at 200")
+            << RepairCall([b] { return ran(S::requestSparesParts(u"j1"_s, b)); }) << u"POST"_s
+            << 200;
+        QTest::newRow("spares approve")
+            << RepairCall([b] { return ran(S::sparesPartsApprove(u"j1"_s, b)); }) << u"POST"_s
+            << 400;
+        QTest::newRow("spares verify, refused at 200")
+            << RepairCall([b] { return ran(S::sparesPartsVerify(u"j1"_s, b)); }) << u"POST"_s
+            << 200;
+    }
+    void untoldFailures()
+    {
+        QFETCH(RepairCall, call);
+        QFETCH(QString, method);
+        QFETCH(int, status);
+        m_server->on(method, u"*"_s,
+                     {.status = status, .body = R"({"success":false,"response":"Not now"})"});
+        QVERIFY(!call());
         QVERIFY(m_toasts.isEmpty());
     }
 

@@ -141,6 +141,20 @@ private Q_SLOTS:
             QCOMPARE(m_s.toasts().texts().value(0), message);
     }
 
+    // A batch's prices come into the line's fields as amounts, rounded on their decimal digits
+    // as every entry's fields are (1.005 is "1.01", not the binary value's "1.00").
+    void pricesAsAmounts()
+    {
+        AddSparesController c;
+        ProductModel product = spareProduct(false);
+        ProductVariationModel &batch = (*product.variationLines)[0];
+        batch.purchasePriceExc = 1.005;
+        batch.salePriceInc = 2.675;
+        c.addProductHandler(product, batch);
+        QCOMPARE(c.staticProductLine.purchasePrice, u"1.01"_s);
+        QCOMPARE(c.staticProductLine.salePrice, u"2.68"_s);
+    }
+
     void withoutProduct()
     {
         AddSparesController c;
@@ -381,7 +395,8 @@ private Q_SLOTS:
         QVERIFY(!CustomDialogue::topmost());
     }
 
-    // Save sends the lines as an array to the sheet's request path; a refusal keeps them.
+    // Save sends the lines as an array to the sheet's request path; a refusal keeps them and is
+    // told once, the client's text then what failed.
     void save()
     {
         AddSparesController c;
@@ -408,7 +423,10 @@ private Q_SLOTS:
 
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/request/j1"_s, 200,
                             R"({"success":false})");
+        m_s.toasts().clear();
         QVERIFY(!QCoro::waitFor(c.saveHandler()));
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Something is wrong"_s, u"JobSheet Spare Request Failed"_s}));
         QCOMPARE(c.spareLines.size(), 1);
         c.resetHandler();
         QVERIFY(c.spareLines.isEmpty());

@@ -257,6 +257,13 @@ private Q_SLOTS:
         QCOMPARE(none.lines.first().sku, u" ()"_s);
         QCOMPARE(none.lines.first().location, u"N/A"_s);
 
+        // A figure that rounds to nothing reads as nothing, without a minus.
+        sale_model::ItemLine tiny = lineOf(u"P1"_s, {}, 1, 10, 10);
+        tiny.itemTax = -0.004;
+        const product_sales_report::Built rounded =
+            product_sales_report::build({saleOf(u"NS-4"_s, false, {tiny})}, u"P1"_s, {});
+        QCOMPARE(rounded.lines.first().tax, u"0.00"_s);
+
         // A long group's sums read as the figures add up, without a binary remainder.
         QList<ProductLine> many(
             59, ProductLine{.sku = u"AB12 ()"_s, .qty = u"0.1"_s, .grandTotal = u"11.80"_s});

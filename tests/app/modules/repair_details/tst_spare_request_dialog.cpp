@@ -302,8 +302,9 @@ private Q_SLOTS:
         QVERIFY(c->partName.isEnabled());
     }
 
-    // The move's body in its keys' order, a blank quantity as 0; the server's refusal keeps the
-    // dialog open with its input, its acceptance closes it and runs the caller's reload once.
+    // The move's body in its keys' order, a blank quantity as 0; the server's refusal, told once,
+    // keeps the dialog open with its input, its acceptance closes it and runs the caller's reload
+    // once.
     void move()
     {
         m_s.fixture->signInAs({});
@@ -324,6 +325,8 @@ private Q_SLOTS:
         QCOMPARE(CustomDialogue::topmost(), d);
         QCOMPARE(done, 0);
         QCOMPARE(c->partName(), u"Old port"_s);
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Something is wrong"_s, u"Spare Request Status Update Failed"_s}));
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/approve/j1"_s, 200,
                             R"({"success":true})");
         pressSave(d);
@@ -374,8 +377,9 @@ private Q_SLOTS:
             R"("quantity":1.5,"condition":"Cracked")"));
     }
 
-    // An approver checks the part of a used line: the body, a refusal that keeps the dialog,
-    // then its acceptance. A checked part shows who checked it; "Check Again" opens the check.
+    // An approver checks the part of a used line: the body, a refusal told once that keeps the
+    // dialog, then its acceptance. A checked part shows who checked it; "Check Again" opens the
+    // check.
     void verification()
     {
         m_s.fixture->signInAs({u"SpareParts Approval"_s});
@@ -394,6 +398,8 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(CustomDialogue::topmost(), d);
         QCOMPARE(done, 0);
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Something is wrong"_s, u"Spare Parts Verify Failed"_s}));
         m_s.server().onJson(u"POST"_s, u"repair/jobsheet/spares/og-verify/j1"_s, 200,
                             R"({"success":true})");
         QTest::mouseClick(d->findChild<QAbstractButton *>(u"spareOgReject"_s), Qt::LeftButton);

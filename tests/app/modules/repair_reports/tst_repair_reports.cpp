@@ -380,6 +380,20 @@ private Q_SLOTS:
         QCOMPARE(lastQuery(), u"location=L1&pageNo=1&limit=25"_s);
     }
 
+    // A failed load is told once, the client's text then what failed, and keeps the rows shown.
+    void failedLoad()
+    {
+        RepairReportsView *view = open();
+        QVERIFY(view);
+        m_s.toasts().clear();
+        m_s.server().onJson(u"GET"_s, u"repair/jobsheet"_s, 500, R"({"response":"down"})");
+        controller()->getJobsheetsHandler();
+        QTRY_VERIFY(m_s.toasts().texts().contains(u"JobSheets fetching Failed"_s));
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts(), (QStringList{u"down"_s, u"JobSheets fetching Failed"_s}));
+        QCOMPARE(view->table()->model()->rowCount(), 3);
+    }
+
     // A job number opens its sheet; an invoice number its sale, and does nothing without one.
     void links()
     {

@@ -262,6 +262,27 @@ private Q_SLOTS:
         QTRY_COMPARE(m_s.requestsTo(u"GET"_s, u"repair/status/get/all"_s).size(), 1);
     }
 
+    // A status picker offers the session's statuses by name, in their order, an unnamed one as
+    // "N/A", and follows the list while its owner lives.
+    void statusNamesFollowTheList()
+    {
+        ChoiceField field(u"Status"_s);
+        auto owner = std::make_unique<QObject>();
+        RepairStatusController::offerNames(field, owner.get());
+        QCOMPARE(field.choices().size(), 9);
+        QCOMPARE(field.choices().at(0), (std::pair{u"Received"_s, u"Received"_s}));
+        QCOMPARE(field.choices().at(8).second, u"Cancelled"_s);
+        statuses()->repairStatusList.update([](QList<RepairStatusModel> &list) {
+            list.resize(1);
+            list.append(RepairStatusModel{});
+        });
+        QCOMPARE(field.choices(),
+                 (ChoiceField::Choices{{u"Received"_s, u"Received"_s}, {QString(), u"N/A"_s}}));
+        owner.reset();
+        statuses()->repairStatusList.update([](QList<RepairStatusModel> &list) { list.clear(); });
+        QCOMPARE(field.choices().size(), 2);
+    }
+
     // The "Repair" menu's page offers the five lists until its own screen is built.
     void repairsOffersTheLists()
     {

@@ -24,6 +24,7 @@
 #include "repairs_test_support.h"
 #include "support/found.h"
 #include "support/test_main.h"
+#include "support/user_list_fake.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -282,6 +283,9 @@ private Q_SLOTS:
         m_s.server().onJson(u"GET"_s, u"repair/jobsheet"_s, 500, R"({"response":"down"})");
         c->getJobsheetsHandler();
         QTRY_VERIFY(m_s.toasts().texts().contains(u"JobSheets fetching Failed"_s));
+        // Told once: the server's text, then what failed.
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts(), (QStringList{u"down"_s, u"JobSheets fetching Failed"_s}));
         QCOMPARE(c->jobSheets.size(), 3);
         // A reply of 200 that says it failed is no page either.
         m_s.toasts().clear();
@@ -289,7 +293,37 @@ private Q_SLOTS:
                             R"({"success":false,"response":"No access"})");
         c->getJobsheetsHandler();
         QTRY_VERIFY(!m_s.toasts().texts().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts().count(u"JobSheets fetching Failed"_s), 1);
         QCOMPARE(c->jobSheets.size(), 3);
+    }
+
+    // The staff filters of the list and the report offer the business's users, in list order,
+    // those with the filter's flag where it asks for one; a blocked user stays findable.
+    void staffFilterUsers()
+    {
+        const auto user = [](const QString &name, bool staff, bool blocked) {
+            UserModel u;
+            u.name = name;
+            u.isServiceStaff = staff;
+            u.isBlocked = blocked;
+            return u;
+        };
+        user_list::FakeUsers users;
+        const auto provided = user_list::provideUsers(&users);
+        users.assign({user(u"Ravi"_s, true, false), user(u"Clerk"_s, false, false),
+                      user(u"Gone"_s, true, true)});
+        const auto names = [](const QList<UserModel> &list) {
+            QStringList out;
+            for (const UserModel &u : list)
+                out.append(u.name.value_or(QString()));
+            return out;
+        };
+        QCOMPARE(names(job_sheet_query::staff(nullptr)),
+                 (QStringList{u"Ravi"_s, u"Clerk"_s, u"Gone"_s}));
+        QCOMPARE(names(job_sheet_query::staff(
+                     [](const UserModel &u) { return u.isServiceStaff.value_or(false); })),
+                 (QStringList{u"Ravi"_s, u"Gone"_s}));
     }
 
     // The captions: the business's own when it has labels, else (or when cleared) the built-in

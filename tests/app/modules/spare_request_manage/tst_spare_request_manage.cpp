@@ -221,15 +221,20 @@ private Q_SLOTS:
         QCOMPARE(grid->model()->text(4, column(u"sn"_s)), u"30"_s);
     }
 
-    // A failed load tells the service's message and keeps the rows it showed.
+    // A failed load is told once, the client's text then what failed, and keeps the rows it
+    // showed.
     void failedLoadKeepsRows()
     {
         SpareRequestManageView *view = open();
         QVERIFY(view);
         QTRY_COMPARE(view->grid()->model()->rowCount(), 3);
+        m_s.toasts().clear();
         m_s.server().onJson(u"GET"_s, ordersPath, 500, R"({"success":false})");
         view->refresh();
         QTRY_VERIFY(m_s.toasts().texts().contains(u"Spare Orders Fetching Failed"_s));
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts(),
+                 (QStringList{u"Something is wrong"_s, u"Spare Orders Fetching Failed"_s}));
         QCOMPARE(view->grid()->model()->rowCount(), 3);
     }
 

@@ -1,17 +1,11 @@
 #include "app/data/api/services/repair_services.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-api::FailureToast told(const QString &own)
-{
-    return own.isEmpty() ? api::FailureToast::on() : api::FailureToast::followedBy(own);
-}
 
 // A record's id as one path piece: "a/b" must not reach another resource.
 QString at(const QString &path, const QString &id)
@@ -20,10 +14,9 @@ QString at(const QString &path, const QString &id)
 }
 
 // The reply of a write, granted only by "success": true. A reply of status 200 that says
-// anything else is the server's refusal, told with its "response" like a refused status, so a
+// anything else is the server's refusal, carrying its "response" like a refused status, so a
 // dialog never closes on a save the server did not keep.
-QCoro::Task<api::Result<boost::json::object>> grantedUntold(QString method, QString path,
-                                                            QByteArray body)
+QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body)
 {
     api::Result<boost::json::object> answer =
         co_await api::send(method, std::move(path), std::move(body));
@@ -32,38 +25,21 @@ QCoro::Task<api::Result<boost::json::object>> grantedUntold(QString method, QStr
     co_return answer;
 }
 
-QCoro::Task<api::Result<boost::json::object>> granted(QString method, QString path, QByteArray body,
-                                                      QString own)
-{
-    co_return api::failureToast(
-        co_await grantedUntold(std::move(method), std::move(path), std::move(body)), told(own));
-}
-
-// A write as `write` reads it, its failure handed on untold.
-QCoro::Task<api::Result<bool>> untoldWrite(QString method, QString path, QByteArray body)
+// A granted write, its failure handed on for the screen over it to tell.
+QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body)
 {
     const api::Result<boost::json::object> answer =
-        co_await grantedUntold(std::move(method), std::move(path), std::move(body));
+        co_await granted(std::move(method), std::move(path), std::move(body));
     if (!answer)
         co_return answer.error();
     co_return true;
 }
 
-QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body, QString own)
-{
-    const api::Result<boost::json::object> answer =
-        co_await granted(std::move(method), std::move(path), std::move(body), std::move(own));
-    if (!answer)
-        co_return answer.error();
-    co_return true;
-}
-
-// A granted write whose "data" is the stored record, a failure handed on untold.
+// A granted write whose "data" is the stored record.
 template<typename R>
-QCoro::Task<api::Result<R>> untoldRecord(QString method, QString path, QByteArray body)
+QCoro::Task<api::Result<R>> storedRecord(QString method, QString path, QByteArray body)
 {
-    const api::Result<boost::json::object> answer =
-        co_await grantedUntold(method, path, std::move(body));
+    const api::Result<boost::json::object> answer = co_await granted(method, path, std::move(body));
     if (!answer)
         co_return answer.error();
     std::optional<R> record = service_reply::readRecord<R>(*answer, path);
@@ -71,13 +47,6 @@ QCoro::Task<api::Result<R>> untoldRecord(QString method, QString path, QByteArra
         co_return api::Error{api::ErrorKind::unreadable, 200, method, std::nullopt,
                              path + u": no record in \"data\""_s};
     co_return std::move(*record);
-}
-
-template<typename R>
-QCoro::Task<api::Result<QList<R>>> listOf(QString path, api::Query query, QString own)
-{
-    co_return api::failureToast(co_await api::list<R>(std::move(path), std::move(query)),
-                                told(own));
 }
 
 } // namespace
@@ -88,9 +57,7 @@ RepairServices::getJobSheets(api::Query query, QString locationId, qint64 pageNo
     query.append({u"location"_s, locationId});
     query.append({u"pageNo"_s, QString::number(pageNo)});
     query.append({u"limit"_s, QString::number(limit)});
-    co_return api::failureToast(
-        co_await api::page<JobSheetModel>(u"repair/jobsheet"_s, std::move(query)),
-        told(u"JobSheets fetching Failed"_s));
+    return api::page<JobSheetModel>(u"repair/jobsheet"_s, std::move(query));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::getJobSheet(QString id, QString locationId)
@@ -103,12 +70,12 @@ QCoro::Task<api::Result<JobSheetModel>> RepairServices::getJobSheet(QString id, 
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::addJobSheet(QByteArray body)
 {
-    return untoldRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body));
+    return storedRecord<JobSheetModel>(u"POST"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<JobSheetModel>> RepairServices::editJobSheet(QByteArray body)
 {
-    return untoldRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body));
+    return storedRecord<JobSheetModel>(u"PATCH"_s, u"repair/jobsheet"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<MediaModel>> RepairServices::repairImageUpload(QString data,
@@ -147,63 +114,58 @@ QCoro::Task<api::Result<boost::json::object>> RepairServices::getDashboardData(Q
 
 QCoro::Task<api::Result<bool>> RepairServices::deletJobSheet(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/jobsheet/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::requestSparesParts(QString jobSheetId,
                                                                   QByteArray body)
 {
-    return write(u"POST"_s, at(u"repair/jobsheet/spares/request/"_s, jobSheetId), std::move(body),
-                 u"JobSheet Spare Request Failed"_s);
+    return write(u"POST"_s, at(u"repair/jobsheet/spares/request/"_s, jobSheetId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::sparesPartsApprove(QString jobSheetId,
                                                                   QByteArray body)
 {
-    return write(u"POST"_s, at(u"repair/jobsheet/spares/approve/"_s, jobSheetId), std::move(body),
-                 u"Spare Request Status Update Failed"_s);
+    return write(u"POST"_s, at(u"repair/jobsheet/spares/approve/"_s, jobSheetId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::sparesPartsVerify(QString jobSheetId,
                                                                  QByteArray body)
 {
-    return write(u"POST"_s, at(u"repair/jobsheet/spares/og-verify/"_s, jobSheetId), std::move(body),
-                 u"Spare Parts Verify Failed"_s);
+    return write(u"POST"_s, at(u"repair/jobsheet/spares/og-verify/"_s, jobSheetId),
+                 std::move(body));
 }
 
 QCoro::Task<api::Result<QList<SpareRequestModel>>> RepairServices::getSpareOrders(api::Query query)
 {
-    return listOf<SpareRequestModel>(u"repair/jobsheet/spares/requests/get/all"_s, std::move(query),
-                                     u"Spare Orders Fetching Failed"_s);
+    return api::list<SpareRequestModel>(u"repair/jobsheet/spares/requests/get/all"_s,
+                                        std::move(query));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::createJobSheetNote(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body));
+    return write(u"POST"_s, u"repair/jobsheet/notes/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateJobSheetNote(QByteArray body, QString noteId)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body));
+    return write(u"PATCH"_s, at(u"repair/jobsheet/notes/update/"_s, noteId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::changeStatus(QString jobSheetId, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId),
-                       std::move(body));
+    return write(u"PATCH"_s, at(u"repair/jobsheet/status/update/"_s, jobSheetId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::technicianAssign(QString jobSheetId, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId),
-                       std::move(body));
+    return write(u"PATCH"_s, at(u"repair/jobsheet/technician/"_s, jobSheetId), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateQualityCheckList(QString jobSheetId,
                                                                       QByteArray body)
 {
-    return untoldWrite(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId),
-                       std::move(body));
+    return write(u"POST"_s, at(u"repair/jobsheet/quality-check/"_s, jobSheetId), std::move(body));
 }
 
 QCoro::Task<api::Result<QList<RepairStatusModel>>> RepairServices::getRepairStatus()
@@ -213,17 +175,17 @@ QCoro::Task<api::Result<QList<RepairStatusModel>>> RepairServices::getRepairStat
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairStatus(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/status/create"_s, std::move(body));
+    return write(u"POST"_s, u"repair/status/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairStatus(QString id, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body));
+    return write(u"PATCH"_s, at(u"repair/status/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairStatus(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/status/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairCheckListModel>>> RepairServices::getCheckList()
@@ -233,17 +195,17 @@ QCoro::Task<api::Result<QList<RepairCheckListModel>>> RepairServices::getCheckLi
 
 QCoro::Task<api::Result<bool>> RepairServices::addCheckList(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/checklist/create"_s, std::move(body));
+    return write(u"POST"_s, u"repair/checklist/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateCheckList(QString id, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body));
+    return write(u"PATCH"_s, at(u"repair/checklist/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteCheckList(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/checklist/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairAccessoriesModel>>>
@@ -254,17 +216,17 @@ RepairServices::getAllAccessories(api::Query query)
 
 QCoro::Task<api::Result<bool>> RepairServices::addAccessories(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/accessories/create"_s, std::move(body));
+    return write(u"POST"_s, u"repair/accessories/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateAccessories(QString id, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body));
+    return write(u"PATCH"_s, at(u"repair/accessories/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteAccessories(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/accessories/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairSuggestionModel>>>
@@ -277,17 +239,17 @@ RepairServices::getRepairSuggestion(QString type)
 
 QCoro::Task<api::Result<bool>> RepairServices::addRepairSuggestion(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/suggestion/create"_s, std::move(body));
+    return write(u"POST"_s, u"repair/suggestion/create"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::updateRepairSuggestion(QString id, QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body));
+    return write(u"PATCH"_s, at(u"repair/suggestion/update/"_s, id), std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteRepairSuggestion(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/suggestion/delete/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevices()
@@ -304,17 +266,17 @@ QCoro::Task<api::Result<QList<RepairDeviceModel>>> RepairServices::getDevicesSea
 
 QCoro::Task<api::Result<RepairDeviceModel>> RepairServices::addDevice(QByteArray body)
 {
-    return untoldRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body));
+    return storedRecord<RepairDeviceModel>(u"POST"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editDevice(QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, u"repair/device"_s, std::move(body));
+    return write(u"PATCH"_s, u"repair/device"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::deleteDevice(QString id)
 {
-    return untoldWrite(u"DELETE"_s, at(u"repair/device/"_s, id), {});
+    return write(u"DELETE"_s, at(u"repair/device/"_s, id), {});
 }
 
 QCoro::Task<api::Result<QList<RepairDeviceModelModel>>> RepairServices::getModels(api::Query query)
@@ -333,20 +295,20 @@ RepairServices::getModelsSearch(QString text, api::Query filter)
 
 QCoro::Task<api::Result<bool>> RepairServices::addModel(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/model"_s, std::move(body));
+    return write(u"POST"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::editModel(QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, u"repair/model"_s, std::move(body));
+    return write(u"PATCH"_s, u"repair/model"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::modelBatchUpdate(QByteArray body)
 {
-    return untoldWrite(u"PATCH"_s, u"repair/model/batch"_s, std::move(body));
+    return write(u"PATCH"_s, u"repair/model/batch"_s, std::move(body));
 }
 
 QCoro::Task<api::Result<bool>> RepairServices::bulkImportDeviceModel(QByteArray body)
 {
-    return untoldWrite(u"POST"_s, u"repair/model/import"_s, std::move(body));
+    return write(u"POST"_s, u"repair/model/import"_s, std::move(body));
 }

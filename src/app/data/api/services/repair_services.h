@@ -43,6 +43,7 @@ inline const QString modelAdded = QStringLiteral("Device Model add Failed");
 inline const QString modelUpdated = QStringLiteral("Device Model Update Failed");
 inline const QString modelsBatchUpdated = QStringLiteral("Device Model Batch Update Failed");
 inline const QString modelsImported = QStringLiteral("Device Model Bulk Import Failed");
+inline const QString jobSheetsFetched = QStringLiteral("JobSheets fetching Failed");
 inline const QString jobSheetFetched = QStringLiteral("JobSheet fetching Failed");
 inline const QString jobSheetDeleted = QStringLiteral("JobSheet Delete Failed");
 inline const QString statusChanged = QStringLiteral("Status Update Failed");
@@ -52,18 +53,19 @@ inline const QString dashboardFetched = QStringLiteral("Dashboard fetching Faile
 inline const QString jobSheetAdded = QStringLiteral("JobSheet Adding Failed");
 inline const QString jobSheetUpdated = QStringLiteral("JobSheet Update Failed");
 inline const QString pictureUploaded = QStringLiteral("Update Failed");
+inline const QString sparesRequested = QStringLiteral("JobSheet Spare Request Failed");
+inline const QString spareStatusUpdated = QStringLiteral("Spare Request Status Update Failed");
+inline const QString sparesVerified = QStringLiteral("Spare Parts Verify Failed");
+inline const QString spareOrdersFetched = QStringLiteral("Spare Orders Fetching Failed");
 } // namespace repair_failures
 
 // Every call of the repair trade: job sheets, their spares and notes, the repairs dashboard, the
 // masters (statuses, check lists, accessories, complaint and condition suggestions) and the
 // devices and their models. A failure comes back untold, for the screen over the call to tell
-// once (repair_failures names what failed), but the job sheets' pages and the spares, which still
-// tell it here, the client's text first and then the one naming what failed, so their callers
-// only read the result. A
-// write counts only when the server says "success": true; any other reply is its refusal, told with
-// the server's "response". Every value that goes into a path or a query is encoded (UrlEncode), so
-// an id or a search holding
-// "&" or "/" stays one value.
+// once (repair_failures names what failed). A write counts only when the server says
+// "success": true; any other reply is its refusal, carrying the server's "response". Every value
+// that goes into a path or a query is encoded (UrlEncode), so an id or a search holding "&" or
+// "/" stays one value.
 class RepairServices
 {
 public:

@@ -2,9 +2,11 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/session/session_state.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/confirmation_helper.h"
 
 #include <QPointer>
@@ -97,8 +99,8 @@ void AddSparesController::addProductHandler(const ProductModel &product,
     staticProductLine.product = product;
     staticProductLine.variation = batch;
     staticProductLine.quantity = u"1"_s;
-    staticProductLine.purchasePrice = QString::number(batch.purchasePriceExc.value_or(0), 'f', 2);
-    staticProductLine.salePrice = QString::number(batch.salePriceInc.value_or(0), 'f', 2);
+    staticProductLine.purchasePrice = formatting::amount(batch.purchasePriceExc.value_or(0), 2);
+    staticProductLine.salePrice = formatting::amount(batch.salePriceInc.value_or(0), 2);
     staticProductLine.productName = product.name.value_or(QString());
     Q_EMIT entryChanged();
 }
@@ -234,6 +236,9 @@ QCoro::Task<bool> AddSparesController::saveHandler()
     const QByteArray sent = body();
     const api::Result<bool> kept =
         co_await RepairServices::requestSparesParts(jobSheet().id.value_or(QString()), sent);
+    if (!kept)
+        api::failureToast(kept.error(),
+                          api::FailureToast::followedBy(repair_failures::sparesRequested));
     if (!self)
         co_return false;
     co_return kept &&*kept;

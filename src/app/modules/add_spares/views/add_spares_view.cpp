@@ -8,6 +8,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -276,8 +277,8 @@ void AddSparesView::showLines()
     }
     m_lines->setColumnStretch(1, 4);
     m_totals->setText(u"Total   "_s + plain(c->totalQty()) + u"   "_s +
-                      QString::number(c->totalCost(), 'f', 2) + u"   "_s +
-                      QString::number(c->totalSalePrice(), 'f', 2));
+                      formatting::amount(c->totalCost(), 2) + u"   "_s +
+                      formatting::amount(c->totalSalePrice(), 2));
 }
 
 CustomDialogue *addSparesHandler(const JobSheetModel &jobSheet, std::function<void()> onDone,

@@ -29,6 +29,7 @@ bool isNumberOrBlank(const QString &typed)
 
 ExpenseController::ExpenseController(QObject *parent)
     : QObject(parent)
+    // No server keeps expenses: the source is empty and never fails.
     , lines(&noLines, api::FailureToast::off(), this)
 {}
 

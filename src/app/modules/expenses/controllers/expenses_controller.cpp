@@ -17,6 +17,7 @@ QCoro::Task<api::Result<QList<ExpenseRow>>> noExpenses()
 
 ExpensesController::ExpensesController(QObject *parent)
     : QObject(parent)
+    // No server keeps expenses yet: the source is empty and never fails.
     , expenses(&noExpenses, api::FailureToast::off(), this)
 {}
 

@@ -21,11 +21,10 @@ api::Query firstPage(api::Query own = {})
     return own;
 }
 
-// The services leave a failure to the caller: told here, once, as `how` says (off over a service
-// that still tells its own).
+// The services leave a failure to the caller: told here, once, as `how` says.
 template<typename R>
 QCoro::Task<api::Result<QList<R>>> recordsOf(QCoro::Task<api::Result<api::Page<R>>> pending,
-                                             api::FailureToast how = api::FailureToast::off())
+                                             api::FailureToast how)
 {
     api::Result<api::Page<R>> page = co_await std::move(pending);
     if (!page) {
@@ -53,7 +52,8 @@ GallerySamples GallerySamples::fromServer()
             api::FailureToast::on());
     };
     s.jobSheets = [] {
-        return recordsOf(RepairServices::getJobSheets({}, api::selectedLocationId(), 0, limit));
+        return recordsOf(RepairServices::getJobSheets({}, api::selectedLocationId(), 0, limit),
+                         api::FailureToast::followedBy(repair_failures::jobSheetsFetched));
     };
     s.products = [] {
         return recordsOf(ProductServices::searchProductsV2(firstPage()), api::FailureToast::on());

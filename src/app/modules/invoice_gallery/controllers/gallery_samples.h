@@ -15,8 +15,8 @@
 #include <functional>
 
 // Where the gallery's sample documents come from: the first page of each list area's records at
-// the selected location, as that area's list asks for it, awaited. A failure is told by the
-// service or the caller; the gallery keeps the samples it had.
+// the selected location, as that area's list asks for it, awaited. A failure is told once, by the
+// source; the gallery keeps the samples it had.
 struct GallerySamples
 {
     static constexpr int limit = 20;

@@ -4,6 +4,7 @@
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/location_helper.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/snackbar.h"
 
@@ -14,15 +15,6 @@ using namespace Qt::StringLiterals;
 using product_sales_report::ProductLine;
 
 namespace product_purchase_report {
-
-namespace {
-
-QString two(std::optional<double> value)
-{
-    return QString::number(value.value_or(0.0), 'f', 2);
-}
-
-} // namespace
 
 product_sales_report::Built build(const QList<PurchaseModel> &purchases,
                                   const std::optional<QString> &productId,
@@ -58,11 +50,11 @@ product_sales_report::Built build(const QList<PurchaseModel> &purchases,
                  .location = location,
                  .date = date,
                  .qty = product_sales_report::shortestDecimal(qty),
-                 .unitPrice = two(line.unitPriceIncTax),
-                 .unitMrp = two(line.unitMrp),
-                 .taxableValue = two(qty * line.unitPriceExcTax.value_or(0.0)),
-                 .tax = two(line.itemTax),
-                 .grandTotal = two(qty * line.unitPriceIncTax.value_or(0.0))});
+                 .unitPrice = formatting::twoDecimals(line.unitPriceIncTax.value_or(0)),
+                 .unitMrp = formatting::twoDecimals(line.unitMrp.value_or(0)),
+                 .taxableValue = formatting::twoDecimals(qty * line.unitPriceExcTax.value_or(0.0)),
+                 .tax = formatting::twoDecimals(line.itemTax.value_or(0)),
+                 .grandTotal = formatting::twoDecimals(qty * line.unitPriceIncTax.value_or(0.0))});
         }
     }
     return product_sales_report::grouped(std::move(lines));

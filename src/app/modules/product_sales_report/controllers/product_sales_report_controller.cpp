@@ -4,6 +4,7 @@
 #include "app/helpers/location_helper.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/background_process_handler.h"
+#include "app/utils/formatting.h"
 #include "app/utils/start_task.h"
 #include "app/widgets/report_frame/report_columns.h"
 #include "app/widgets/snackbar.h"
@@ -28,11 +29,6 @@ QString shortestDecimal(double value)
 }
 
 namespace {
-
-QString two(double value)
-{
-    return QString::number(value, 'f', 2);
-}
 
 // A running sum of decimal figures without the binary remainder that would show in its
 // shortest text (59 lines of 11.80 are 696.2, not 696.1999999999996); no figure of the report
@@ -75,11 +71,11 @@ Built build(const QList<SaleModel> &sales, const std::optional<QString> &product
                  .location = location,
                  .date = date,
                  .qty = shortestDecimal(line.quantity),
-                 .unitPrice = two(line.unitPrice),
-                 .unitMrp = two(line.unitMrp),
-                 .taxableValue = two(line.quantity * line.unitPriceExcTax),
-                 .tax = two(line.itemTax),
-                 .grandTotal = two(line.quantity * line.unitPriceIncTax)});
+                 .unitPrice = formatting::twoDecimals(line.unitPrice),
+                 .unitMrp = formatting::twoDecimals(line.unitMrp),
+                 .taxableValue = formatting::twoDecimals(line.quantity * line.unitPriceExcTax),
+                 .tax = formatting::twoDecimals(line.itemTax),
+                 .grandTotal = formatting::twoDecimals(line.quantity * line.unitPriceIncTax)});
         }
     }
     return grouped(std::move(built.lines));

@@ -251,6 +251,8 @@ QCoro::Task<bool> ProjectsViewController::deleteProjectHandler(ProjectModel proj
     const QString name = project.name.value_or(QString());
     const auto remove = [id] { return removeProject(id); };
     QPointer self(this);
+    // removeProject tells a failed call; a delete answered "success": false keeps the row and
+    // says nothing, which a failure text here would not.
     QCoro::Task<std::optional<bool>> removing =
         guardedAction({.confirm = u"Are you sure you want to remove "_s + name}, remove,
                       u"Project Deleted Successfully"_s, api::FailureToast::off());

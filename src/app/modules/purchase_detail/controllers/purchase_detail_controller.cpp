@@ -55,6 +55,8 @@ PurchaseDetailController::PurchaseDetailController(const PurchaseFamily &family)
     , decimalPoints(detail_blocks::businessDecimals())
     , m_family(family)
 {
+    // A side look-up of the page: the return's own load has told its failure, and the page
+    // stands without the purchase it returns.
     sourcePurchase.failure = api::FailureToast::off();
     showVariationsInfo = !family.expense;
     // The rows follow the voucher and the switch before the page redraws from them; a return

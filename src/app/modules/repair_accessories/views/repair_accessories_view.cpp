@@ -149,15 +149,13 @@ RepairAccessoriesView::RepairAccessoriesView(QWidget *parent)
     addAction(u"Add New"_s, u"plus"_s,
               [this] { repair_accessories::showAddRepairAccessoriesDialog(std::nullopt, this); });
     bindList(this, m_grid, &c->dataList, {.exports = false});
-    m_grid->onAction(u"edit"_s, this, [this, guarded](const RepairAccessoriesModel &row) {
-        if (!guarded)
-            return;
-        if (std::optional<RepairAccessoriesModel> found =
-                master_list::byId(guarded->dataList.get(), row.id))
-            repair_accessories::showAddRepairAccessoriesDialog(*found, this);
-    });
-    m_grid->onAction(u"delete"_s, this, [guarded](const RepairAccessoriesModel &row) {
-        if (guarded)
-            startTask(guarded->removeHandler(row.id.value_or(QString())));
-    });
+    master_list::onRowButtons(
+        m_grid, this, &c->dataList,
+        [this](const RepairAccessoriesModel &found) {
+            repair_accessories::showAddRepairAccessoriesDialog(found, this);
+        },
+        [guarded](const QString &id) {
+            if (guarded)
+                startTask(guarded->removeHandler(id));
+        });
 }

@@ -144,16 +144,13 @@ RepairCheckListView::RepairCheckListView(QWidget *parent)
     addAction(u"Add New"_s, u"plus"_s,
               [this] { repair_check_list::openCheckListDialog(std::nullopt, this); });
     bindList(this, m_grid, &c->dataList, {.exports = false});
-    m_grid->onAction(u"edit"_s, this, [this, guarded](const RepairCheckListModel &row) {
-        if (!guarded)
-            return;
-        // The dialog edits the list's record as it stands now, found by its id.
-        if (std::optional<RepairCheckListModel> found =
-                master_list::byId(guarded->dataList.get(), row.id))
-            repair_check_list::openCheckListDialog(*found, this);
-    });
-    m_grid->onAction(u"delete"_s, this, [guarded](const RepairCheckListModel &row) {
-        if (guarded)
-            startTask(guarded->removeHandler(row.id.value_or(QString())));
-    });
+    master_list::onRowButtons(
+        m_grid, this, &c->dataList,
+        [this](const RepairCheckListModel &found) {
+            repair_check_list::openCheckListDialog(found, this);
+        },
+        [guarded](const QString &id) {
+            if (guarded)
+                startTask(guarded->removeHandler(id));
+        });
 }

@@ -66,17 +66,16 @@ RepairSuggestionsView::RepairSuggestionsView(RepairSuggestionsController *list, 
             repair_suggestions::openSuggestionDialog(guarded, std::nullopt, this);
     });
     bindList(this, m_grid, &list->dataList, {.exports = false});
-    m_grid->onAction(u"edit"_s, this, [this, guarded](const RepairSuggestionModel &row) {
-        if (!guarded)
-            return;
-        if (std::optional<RepairSuggestionModel> found =
-                master_list::byId(guarded->dataList.get(), row.id))
-            repair_suggestions::openSuggestionDialog(guarded, *found, this);
-    });
-    m_grid->onAction(u"delete"_s, this, [guarded](const RepairSuggestionModel &row) {
-        if (guarded)
-            startTask(guarded->removeHandler(row.id.value_or(QString())));
-    });
+    master_list::onRowButtons(
+        m_grid, this, &list->dataList,
+        [this, guarded](const RepairSuggestionModel &found) {
+            if (guarded)
+                repair_suggestions::openSuggestionDialog(guarded, found, this);
+        },
+        [guarded](const QString &id) {
+            if (guarded)
+                startTask(guarded->removeHandler(id));
+        });
     // The list is the session's, shared with job-sheet entry: each opening shows it fresh.
     startTask(list->getData());
 }

@@ -1,6 +1,5 @@
 #include "app/modules/repair_reports/controllers/repair_reports_controller.h"
 
-#include "app/core/container.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
@@ -70,24 +69,12 @@ RepairReportsController::RepairReportsController()
     , m_filterForm{searchController, customer,   created,  device,  deviceModel, typeController,
                    statusController, statusDate, servicer, addedBy, advisor}
 {
-    // The service tells a failed page itself.
-    jobSheets.failure = api::FailureToast::off();
+    jobSheets.failure = api::FailureToast::followedBy(repair_failures::jobSheetsFetched);
     ChoiceField::Choices types;
     for (const QString &type : RepairStatusController::repairStatusTypes())
         types.append({type, type});
     typeController.setChoices(std::move(types));
-    if (auto *statuses = Container::find<RepairStatusController>()) {
-        const auto fill = [this, statuses] {
-            ChoiceField::Choices choices;
-            for (const RepairStatusModel &status : statuses->repairStatusList()) {
-                const QString name = status.name.value_or(QString());
-                choices.append({name, name.isEmpty() ? u"N/A"_s : name});
-            }
-            statusController.setChoices(std::move(choices));
-        };
-        connect(&statuses->repairStatusList, &RxBase::changed, this, fill);
-        fill();
-    }
+    RepairStatusController::offerNames(statusController, this);
     generateDataLine();
     getJobsheetsHandler();
 }

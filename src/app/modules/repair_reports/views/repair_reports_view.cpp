@@ -1,9 +1,8 @@
 #include "app/modules/repair_reports/views/repair_reports_view.h"
 
-#include "app/core/provided.h"
 #include "app/helpers/custom_field_helper.h"
-#include "app/helpers/picker_sources.h"
 #include "app/modules/repair_reports/controllers/repair_reports_controller.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
@@ -17,23 +16,6 @@
 #include "app/widgets/user_dropdown_search.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<UserModel> reportUsers(bool (*keep)(const UserModel &))
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    QList<UserModel> users;
-    if (!source)
-        return users;
-    for (const UserModel &user : source->userList()()) {
-        if (!keep || keep(user))
-            users.append(user);
-    }
-    return users;
-}
-
-} // namespace
 
 RepairReportsView::RepairReportsView(QWidget *parent)
     : ScreenBase(QString(), parent)
@@ -73,11 +55,11 @@ CustomDialogue *RepairReportsView::openFilterMenuHandler()
     const auto &pickedDevice = c->device();
     const QString device = pickedDevice ? pickedDevice->id.value_or(QString()) : QString();
     bindPicker<DeviceModelDropDownSearch>(c->deviceModel, api::Query{{u"device"_s, device}}, true);
-    bindPicker<UserDropDownSearch>(c->servicer, reportUsers([](const UserModel &u) {
+    bindPicker<UserDropDownSearch>(c->servicer, job_sheet_query::staff([](const UserModel &u) {
                                        return u.isServiceStaff.value_or(false);
                                    }));
-    bindPicker<UserDropDownSearch>(c->addedBy, reportUsers(nullptr));
-    bindPicker<UserDropDownSearch>(c->advisor, reportUsers([](const UserModel &u) {
+    bindPicker<UserDropDownSearch>(c->addedBy, job_sheet_query::staff(nullptr));
+    bindPicker<UserDropDownSearch>(c->advisor, job_sheet_query::staff([](const UserModel &u) {
                                        return u.isServiceAdvisor.value_or(false);
                                    }));
     c->generateDataLine();

@@ -38,6 +38,23 @@ const QStringList &RepairStatusController::repairStatusTypes()
     return types;
 }
 
+void RepairStatusController::offerNames(ChoiceField &field, QObject *context)
+{
+    auto *statuses = Container::find<RepairStatusController>();
+    if (!statuses)
+        return;
+    const auto fill = [statuses, &field] {
+        ChoiceField::Choices choices;
+        for (const RepairStatusModel &status : statuses->repairStatusList()) {
+            const QString name = status.name.value_or(QString());
+            choices.append({name, name.isEmpty() ? u"N/A"_s : name});
+        }
+        field.setChoices(std::move(choices));
+    };
+    connect(&statuses->repairStatusList, &RxBase::changed, context, fill);
+    fill();
+}
+
 QCoro::Task<> RepairStatusController::getData()
 {
     co_await master_list::reload(&repairStatusList);

@@ -29,6 +29,10 @@ public:
 
     // The nine status types, in the order the form offers them.
     static const QStringList &repairStatusTypes();
+    // Keeps `field`'s choices the session's statuses by name, an unnamed one shown "N/A", for as
+    // long as `context` lives: now, and whenever the list changes. Nothing without the session's
+    // statuses.
+    static void offerNames(ChoiceField &field, QObject *context);
     static const QString stepName;
 };
 

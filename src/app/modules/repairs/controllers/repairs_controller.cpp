@@ -1,11 +1,12 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 
-#include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/guarded_action.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/session/session_state.h"
@@ -61,6 +62,19 @@ QString modelName(const RepairDeviceModelModel &model)
 QString periodText(const DatePeriod::Range &range)
 {
     return DatePeriod::text(range);
+}
+
+QList<UserModel> staff(bool (*keep)(const UserModel &))
+{
+    const UserListSource *source = provided::find<UserListSource>();
+    QList<UserModel> users;
+    if (!source)
+        return users;
+    for (const UserModel &user : source->userList()()) {
+        if (!keep || keep(user))
+            users.append(user);
+    }
+    return users;
 }
 
 QCoro::Task<api::Result<api::Page<JobSheetModel>>> fetchPage(api::Query query)
@@ -132,22 +146,10 @@ RepairsController::RepairsController()
     , m_filterForm{searchFilter, customerFilter, created,        deviceFilter,  deviceModelFilter,
                    statusFilter, statusDate,     servicerFilter, addedByFilter, advisorFilter}
 {
-    // The service tells a failed page itself.
-    jobSheets.failure = api::FailureToast::off();
+    jobSheets.failure = api::FailureToast::followedBy(repair_failures::jobSheetsFetched);
     getFormLabels = repairSettings.labels;
     jobsheetsQuickAccessTabsList = defaultTabs();
-    if (auto *statuses = Container::find<RepairStatusController>()) {
-        const auto fill = [this, statuses] {
-            ChoiceField::Choices choices;
-            for (const RepairStatusModel &status : statuses->repairStatusList()) {
-                const QString name = status.name.value_or(QString());
-                choices.append({name, name.isEmpty() ? u"N/A"_s : name});
-            }
-            statusFilter.setChoices(std::move(choices));
-        };
-        connect(&statuses->repairStatusList, &RxBase::changed, this, fill);
-        fill();
-    }
+    RepairStatusController::offerNames(statusFilter, this);
     generateDataLine();
     startTask(initSettings());
 }

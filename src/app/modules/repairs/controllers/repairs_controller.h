@@ -19,8 +19,8 @@
 #include <QCoroTask>
 
 // What the job-sheet list and the repair report ask and show alike: a page of job sheets for a
-// query (the list's own page keys taken back out of it), the business's repair settings, and the
-// texts of the filters' chosen values.
+// query (the list's own page keys taken back out of it), the business's repair settings, the
+// texts of the filters' chosen values and the users of the staff filters.
 namespace job_sheet_query {
 QCoro::Task<api::Result<api::Page<JobSheetModel>>> fetchPage(api::Query query);
 RepairModuleSettings sessionRepairSettings();
@@ -29,6 +29,8 @@ QString userName(const UserModel &user);
 QString deviceName(const RepairDeviceModel &device);
 QString modelName(const RepairDeviceModelModel &model);
 QString periodText(const DatePeriod::Range &range);
+// The business's users a staff filter offers: those `keep` accepts, every one without it.
+QList<UserModel> staff(bool (*keep)(const UserModel &));
 } // namespace job_sheet_query
 
 // "/repairs": the job sheets of the selected location, a page at a time, under the quick-access

@@ -1,8 +1,6 @@
 #include "app/modules/repairs/views/repairs_view.h"
 
-#include "app/core/provided.h"
 #include "app/helpers/custom_field_helper.h"
-#include "app/helpers/picker_sources.h"
 #include "app/modules/repairs/controllers/add_devices_controller.h"
 #include "app/modules/repairs/controllers/add_model_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
@@ -32,23 +30,6 @@
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QList<UserModel> businessUsers(bool (*keep)(const UserModel &))
-{
-    const UserListSource *source = provided::find<UserListSource>();
-    QList<UserModel> users;
-    if (!source)
-        return users;
-    for (const UserModel &user : source->userList()()) {
-        if (!keep || keep(user))
-            users.append(user);
-    }
-    return users;
-}
-
-} // namespace
 
 RepairsView::RepairsView(QWidget *parent)
     : ScreenBase(QString(), parent)
@@ -210,11 +191,12 @@ CustomDialogue *RepairsView::openFilterMenuHandler()
     const QString device = pickedDevice ? pickedDevice->id.value_or(QString()) : QString();
     bindPicker<DeviceModelDropDownSearch>(c->deviceModelFilter, api::Query{{u"device"_s, device}},
                                           true);
-    bindPicker<UserDropDownSearch>(c->servicerFilter, businessUsers([](const UserModel &u) {
+    bindPicker<UserDropDownSearch>(c->servicerFilter,
+                                   job_sheet_query::staff([](const UserModel &u) {
                                        return u.isServiceStaff.value_or(false);
                                    }));
-    bindPicker<UserDropDownSearch>(c->addedByFilter, businessUsers(nullptr));
-    bindPicker<UserDropDownSearch>(c->advisorFilter, businessUsers([](const UserModel &u) {
+    bindPicker<UserDropDownSearch>(c->addedByFilter, job_sheet_query::staff(nullptr));
+    bindPicker<UserDropDownSearch>(c->advisorFilter, job_sheet_query::staff([](const UserModel &u) {
                                        return u.isServiceAdvisor.value_or(false);
                                    }));
     c->generateDataLine();

@@ -2,6 +2,7 @@
 
 #include "app/modules/dsr/views/dsr_figures.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 
@@ -16,9 +17,7 @@ namespace document_report {
 
 QString amountText(double value)
 {
-    // -0.004 rounds to "-0.00": a figure that is nothing reads as nothing.
-    const QString text = QString::number(value, 'f', 2);
-    return text == u"-0.00"_s ? u"0.00"_s : text;
+    return formatting::twoDecimals(value);
 }
 
 namespace {

@@ -18,7 +18,8 @@ class QScrollArea;
 // quantities and amounts per item. One builder; each report gives its texts and its figures.
 namespace document_report {
 
-// 1234.5 → "1234.50": two decimals, no grouping, a leading minus when below 0.
+// 1234.5 → "1234.50": formatting::twoDecimals, the rule of the printed documents' figures (a
+// figure that rounds to nothing without a minus).
 QString amountText(double value);
 
 struct SummaryItem

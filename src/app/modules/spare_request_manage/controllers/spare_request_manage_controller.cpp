@@ -85,8 +85,7 @@ SpareRequestManageController::SpareRequestManageController()
     , advisor(u"Advisor"_s, &userName, rule::hint(u"Select Advisor"_s))
     , spareRequestList(
           api::RecordList<SpareRequestModel>::QuerySource(&RepairServices::getSpareOrders),
-          // The service tells its own failure.
-          api::FailureToast::off())
+          api::FailureToast::followedBy(repair_failures::spareOrdersFetched))
     , filter([this](bool) { getData(); },
              {{spare, u"item"_s}, {period}, {servicer, u"servicer"_s}, {advisor, u"advisor"_s}})
 {

@@ -55,6 +55,7 @@ const QStringList StockReportController::viewPermissions{u"View All Reports"_s,
 StockReportController::StockReportController(QObject *parent)
     : ReportFrameController(QDate::currentDate(), parent)
     , brand(u"Brand"_s, rule::hint(u"Select Brand"_s))
+    // load() tells a failed fetch itself and hands back the last good rows, never a failure.
     , stockRows([this](api::Query) { return load(); }, api::FailureToast::off())
     , m_all(std::make_shared<const QList<ProductModel>>())
     , m_narrowed(m_all)

@@ -36,6 +36,8 @@ const QStringList StockSummaryController::viewPermissions{u"View All Reports"_s,
 StockSummaryController::StockSummaryController(QObject *parent)
     : ReportFrameController(QDate::currentDate(), parent)
     , product(u"Item"_s, &productName, rule::hint(u"Select Product"_s))
+    // load() tells a failed fetch itself, by the report's name, and hands back the last reply's
+    // rows, never a failure.
     , stockSummary([this](api::Query query) { return load(std::move(query)); },
                    api::FailureToast::off())
 {
