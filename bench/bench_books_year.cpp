@@ -244,6 +244,17 @@ struct GridWindow
         grid->view()->viewport()->repaint();
         return grid->model()->rowCount() > 0;
     }
+    // Shown, and every row made: the first page is shown before the rest of the rows are made
+    // behind it, and a sort or filter asked meanwhile would wait for them and time that too.
+    bool showAll(const QList<HsnSummaryModel> &rows)
+    {
+        if (!show(rows))
+            return false;
+        QDeadlineTimer deadline(120'000);
+        while (grid->state().heldRows().size() < rows.size() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        return grid->state().heldRows().size() == rows.size();
+    }
 };
 
 void GridFirstPage(benchmark::State &state)
@@ -270,7 +281,7 @@ void GridFirstPage(benchmark::State &state)
 void GridSort(benchmark::State &state)
 {
     GridWindow w;
-    if (!w.show(hsnRows())) {
+    if (!w.showAll(hsnRows())) {
         state.SkipWithError("the grid shows no rows");
         return;
     }
@@ -291,7 +302,7 @@ void GridSort(benchmark::State &state)
 void GridFilter(benchmark::State &state)
 {
     GridWindow w;
-    if (!w.show(hsnRows())) {
+    if (!w.showAll(hsnRows())) {
         state.SkipWithError("the grid shows no rows");
         return;
     }

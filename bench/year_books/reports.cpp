@@ -38,6 +38,38 @@ QDate dayOf(const DateTimeValue &value)
     return day;
 }
 
+// The instants a period spans, in both zones a date may be marked in: a document belongs to the
+// period when its day, in its own zone, does. Worked out once a report, so the documents are
+// tested by comparing two numbers; through dayOf() each new day met cost three local-time
+// lookups, which over the year's three lists was most of a month's trial balance.
+class Span
+{
+public:
+    explicit Span(const Period &period)
+        : m_local(bounds(period, Qt::LocalTime))
+        , m_utc(bounds(period, Qt::UTC))
+    {}
+    bool holds(const DateTimeValue &value) const
+    {
+        if (!value.isValid())
+            return false;
+        const qint64 ms = value.toMicrosecondsSinceEpoch() / 1000;
+        const auto &[from, to] = value.isUtc() ? m_utc : m_local;
+        return ms >= from && ms < to;
+    }
+    bool holds(const std::optional<DateTimeValue> &value) const { return value && holds(*value); }
+
+private:
+    using Bounds = std::pair<qint64, qint64>; // [from, to) in ms since the epoch
+    static Bounds bounds(const Period &period, Qt::TimeSpec zone)
+    {
+        return {QDateTime(period.from, QTime(0, 0), zone).toMSecsSinceEpoch(),
+                QDateTime(period.to, QTime(0, 0), zone).toMSecsSinceEpoch()};
+    }
+    Bounds m_local;
+    Bounds m_utc;
+};
+
 QString nameOf(const std::optional<AccountModel> &account)
 {
     return account && account->name ? *account->name : QString();
@@ -136,11 +168,15 @@ Period month(int index)
 Gstr1 gstr1(const QList<SaleModel> &sales, const Period &period)
 {
     Gstr1 out;
-    QList<SaleModel> counted;
+    // The summary reads each counted sale where it lies: a copy of a sale costs more than
+    // adding up its lines (a year's copies were most of the report).
+    hsn_summary::SummaryRows hsn;
     QHash<std::pair<QString, double>, qsizetype> smallAt;
+    const Span span(period);
     for (const SaleModel &sale : sales) {
-        if (!period.holds(dayOf(sale.saleDate)) || !hsn_summary::isGstSale(sale))
+        if (!span.holds(sale.saleDate) || !hsn_summary::isGstSale(sale))
             continue;
+        const QDate day = dayOf(sale.saleDate);
         const sale_model::TaxData &tax = *sale.taxData;
         const QString gstin = sale.customer ? sale.customer->gstin.value_or(QString()) : QString();
         const QString place = tax.placeOfSupply.value_or(QString());
@@ -148,7 +184,7 @@ Gstr1 gstr1(const QList<SaleModel> &sales, const Period &period)
         for (const sale_model::TaxIdSummary &rate : tax.taxIdSummary) {
             Gstr1::Invoice invoice{gstin,
                                    sale.invoiceNo.value_or(QString()),
-                                   dayOf(sale.saleDate),
+                                   day,
                                    sale.finalTotal,
                                    place,
                                    rate.taxPercentage.value_or(0),
@@ -172,18 +208,19 @@ Gstr1 gstr1(const QList<SaleModel> &sales, const Period &period)
             }
         }
         if (!sale.isSaleReturn)
-            counted.append(sale);
+            hsn.add(sale);
     }
-    out.hsn = hsn_summary::hsnSummaryRows(counted);
+    out.hsn = hsn.take();
     return out;
 }
 
 QList<TrialBalanceModel> trialBalance(const year_books::Books &books, const Period &period)
 {
     const Ledgers ledgers(books.accounts);
+    const Span span(period);
     Postings p;
     for (const SaleModel &sale : books.sales) {
-        if (!period.holds(dayOf(sale.saleDate)))
+        if (!span.holds(sale.saleDate))
             continue;
         const double sign = sale.isSaleReturn ? -1 : 1;
         const QString party = idOf(sale.customer);
@@ -200,7 +237,7 @@ QList<TrialBalanceModel> trialBalance(const year_books::Books &books, const Peri
         postMovements(p, sale.paymentLines.value_or(QList<TransactionModel>()));
     }
     for (const PurchaseModel &bought : books.purchases) {
-        if (!bought.purchaseDate || !period.holds(dayOf(*bought.purchaseDate)))
+        if (!span.holds(bought.purchaseDate))
             continue;
         const double total = bought.finalTotal.value_or(0);
         const double tax = bought.taxValue.value_or(0);
@@ -215,7 +252,7 @@ QList<TrialBalanceModel> trialBalance(const year_books::Books &books, const Peri
         postMovements(p, bought.paymentLines.value_or(QList<TransactionModel>()));
     }
     for (const VoucherModel &voucher : books.vouchers) {
-        if (!voucher.date || !period.holds(dayOf(*voucher.date)))
+        if (!span.holds(voucher.date))
             continue;
         postMovements(p, voucher.transactionLines.value_or(QList<TransactionModel>()));
     }
@@ -253,9 +290,10 @@ QList<TrialBalanceModel> trialBalance(const year_books::Books &books, const Peri
 
 QList<Entry> dayBook(const year_books::Books &books, const Period &period)
 {
+    const Span span(period);
     QList<Entry> out;
     for (const SaleModel &sale : books.sales) {
-        if (!period.holds(dayOf(sale.saleDate)))
+        if (!span.holds(sale.saleDate))
             continue;
         Entry e;
         e.at = sale.saleDate.dateTime();
@@ -266,7 +304,7 @@ QList<Entry> dayBook(const year_books::Books &books, const Period &period)
         out.append(std::move(e));
     }
     for (const PurchaseModel &bought : books.purchases) {
-        if (!bought.purchaseDate || !period.holds(dayOf(*bought.purchaseDate)))
+        if (!span.holds(bought.purchaseDate))
             continue;
         Entry e;
         e.at = bought.purchaseDate->dateTime();
@@ -277,7 +315,7 @@ QList<Entry> dayBook(const year_books::Books &books, const Period &period)
         out.append(std::move(e));
     }
     for (const VoucherModel &voucher : books.vouchers) {
-        if (!voucher.date || !period.holds(dayOf(*voucher.date)))
+        if (!span.holds(voucher.date))
             continue;
         Entry e;
         e.at = voucher.date->dateTime();
@@ -296,6 +334,7 @@ QList<Entry> dayBook(const year_books::Books &books, const Period &period)
 
 QList<Entry> ledger(const year_books::Books &books, const QString &accountId, const Period &period)
 {
+    const Span span(period);
     QList<Entry> out;
     const auto take = [&](const QList<TransactionModel> &lines, const QDateTime &at,
                           const QString &voucherNo, const QString &type) {
@@ -314,19 +353,18 @@ QList<Entry> ledger(const year_books::Books &books, const QString &accountId, co
         }
     };
     for (const SaleModel &sale : books.sales) {
-        if (sale.paymentLines && !sale.paymentLines->isEmpty() &&
-            period.holds(dayOf(sale.saleDate)))
+        if (sale.paymentLines && !sale.paymentLines->isEmpty() && span.holds(sale.saleDate))
             take(*sale.paymentLines, sale.saleDate.dateTime(), sale.invoiceNo.value_or(QString()),
                  sale.saleType);
     }
     for (const PurchaseModel &bought : books.purchases) {
-        if (bought.paymentLines && !bought.paymentLines->isEmpty() && bought.purchaseDate &&
-            period.holds(dayOf(*bought.purchaseDate)))
+        if (bought.paymentLines && !bought.paymentLines->isEmpty() &&
+            span.holds(bought.purchaseDate))
             take(*bought.paymentLines, bought.purchaseDate->dateTime(),
                  bought.voucherNo.value_or(QString()), u"Purchase"_s);
     }
     for (const VoucherModel &voucher : books.vouchers) {
-        if (voucher.transactionLines && voucher.date && period.holds(dayOf(*voucher.date)))
+        if (voucher.transactionLines && span.holds(voucher.date))
             take(*voucher.transactionLines, voucher.date->dateTime(),
                  voucher.voucherNo.value_or(QString()), voucher.type.value_or(QString()));
     }

@@ -11,20 +11,22 @@ namespace hsn_summary {
 
 namespace {
 
-// The figures of one item line of a sale that counts, written into `row`.
-void addLine(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
+double rateOf(const sale_model::ItemLine &line)
 {
     const std::optional<ProductModel> &product = line.product;
-    double rate = 0;
-    if (product && product->taxScheme && product->taxScheme->value)
-        rate = *product->taxScheme->value;
+    return product && product->taxScheme && product->taxScheme->value ? *product->taxScheme->value
+                                                                      : 0;
+}
+
+// The figures of one item line of a sale that counts, written into `row`; its texts are left.
+void addFigures(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
+{
+    const double rate = rateOf(line);
     const double quantity = line.quantity;
     // The invoice's own figure: the product's rate may have changed since it was made.
     const double tax =
         line.itemTax != 0 ? line.itemTax : line.unitPriceExcTax * quantity * rate / 100;
 
-    row.hsn = product && product->taxId ? *product->taxId : u"Missing"_s;
-    row.type = product && product->type ? *product->type : u"N/A"_s;
     row.totalQuantity = quantity;
     row.totalTaxableAmount = line.unitPriceExcTax * quantity;
     row.taxRate = rate;
@@ -39,22 +41,20 @@ void addLine(HsnSummaryModel &row, const SaleModel &sale, const sale_model::Item
     row.finalAmount = line.unitPriceIncTax * quantity;
 }
 
-HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
+const QString &hsnOf(const sale_model::ItemLine &line)
 {
-    HsnSummaryModel row;
-    addLine(row, sale, line);
-    return row;
+    static const QString missing = u"Missing"_s;
+    const std::optional<ProductModel> &product = line.product;
+    return product && product->taxId ? *product->taxId : missing;
 }
 
-template<typename F>
-void forEachLine(const QList<SaleModel> &sales, F f)
+// The figures and texts of one item line of a sale that counts, written into `row`.
+void addLine(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
 {
-    for (const SaleModel &sale : sales) {
-        if (!isGstSale(sale) || !sale.itemLines)
-            continue;
-        for (const sale_model::ItemLine &line : *sale.itemLines)
-            f(sale, line);
-    }
+    const std::optional<ProductModel> &product = line.product;
+    row.hsn = hsnOf(line);
+    row.type = product && product->type ? *product->type : u"N/A"_s;
+    addFigures(row, sale, line);
 }
 
 } // namespace
@@ -135,18 +135,28 @@ QList<HsnSummaryModel> taxSummaryRows(const QList<SaleModel> &sales)
 
 QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales)
 {
-    QList<HsnSummaryModel> rows;
-    QHash<std::pair<QString, double>, qsizetype> rowOf;
-    forEachLine(sales, [&](const SaleModel &sale, const sale_model::ItemLine &line) {
-        HsnSummaryModel add = lineRow(sale, line);
-        const std::pair<QString, double> key(*add.hsn, add.taxRate);
-        const auto found = rowOf.constFind(key);
-        if (found == rowOf.cend()) {
-            rowOf.insert(key, rows.size());
-            rows.append(std::move(add));
-            return;
+    SummaryRows rows;
+    for (const SaleModel &sale : sales)
+        rows.add(sale);
+    return rows.take();
+}
+
+void SummaryRows::add(const SaleModel &sale)
+{
+    if (!isGstSale(sale) || !sale.itemLines)
+        return;
+    for (const sale_model::ItemLine &line : *sale.itemLines) {
+        const std::pair<QString, double> key(hsnOf(line), rateOf(line));
+        const auto found = m_rowOf.constFind(key);
+        if (found == m_rowOf.cend()) {
+            m_rowOf.insert(key, m_rows.size());
+            addLine(m_rows.emplace_back(), sale, line);
+            continue;
         }
-        HsnSummaryModel &row = rows[*found];
+        // A line's own figures alone: its texts would only be copied to be dropped.
+        HsnSummaryModel add;
+        addFigures(add, sale, line);
+        HsnSummaryModel &row = m_rows[*found];
         row.totalQuantity += add.totalQuantity;
         row.totalTaxableAmount += add.totalTaxableAmount;
         row.totalCGST += add.totalCGST;
@@ -154,8 +164,13 @@ QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales)
         row.totalIGST += add.totalIGST;
         row.totalTaxAmount += add.totalTaxAmount;
         row.finalAmount += add.finalAmount;
-    });
-    return rows;
+    }
+}
+
+QList<HsnSummaryModel> SummaryRows::take()
+{
+    m_rowOf.clear();
+    return std::exchange(m_rows, {});
 }
 
 } // namespace hsn_summary

@@ -3,6 +3,10 @@
 #include "app/data/json/codec.h"
 #include "app/data/models/sale_model.h"
 
+#include <QHash>
+
+#include <utility>
+
 // One row of the HSN-wise tax reports, built from sales in memory; it has no reader. The
 // decimals are never null. The writer gives the ten figures' keys, the IGST amount among them
 // (a row sent on without it would lose an inter-state sale's tax); the sale's own fields are
@@ -65,5 +69,20 @@ QList<HsnSummaryModel> taxSummaryRows(const QList<SaleModel> &sales);
 // different rates stay apart, so each row's tax adds up at its own rate. A row keeps the product
 // type of its first line.
 QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales);
+
+// The same rows added up a sale at a time, for a report that picks its sales out of a longer
+// list (a month's out of the year's): the sales it adds are read in place, never copied.
+class SummaryRows
+{
+public:
+    // A sale that does not count adds nothing.
+    void add(const SaleModel &sale);
+    // The rows so far; the next sale added starts a summary of its own.
+    QList<HsnSummaryModel> take();
+
+private:
+    QList<HsnSummaryModel> m_rows;
+    QHash<std::pair<QString, double>, qsizetype> m_rowOf;
+};
 
 } // namespace hsn_summary

@@ -38,6 +38,37 @@ void grid::detail::applyLooks(GridColumn &column, look::Looks looks)
     column.noFilter = looks & noFilter;
 }
 
+// A local date-time through QDateTime looks the zone up again for each value, microseconds a
+// time: a date column made that most of the time a report's 200,000 rows took to make. The
+// offset from UTC holds all day except on a day the clocks change, so the last day met is kept
+// with its offset, and a value within it is made at that offset: the same instant and the same
+// wall-clock date and time, which is all a cell shows, sorts, filters and exports by.
+QDateTime grid::detail::wallClock(const DateTimeValue &value)
+{
+    if (!value.isValid() || value.isUtc())
+        return value.dateTime();
+    struct Kept
+    {
+        qint64 from = 1;
+        qint64 to = 0; // [from, to) in ms since the epoch
+        int offset = 0;
+    };
+    static thread_local Kept kept;
+    const qint64 micro = value.toMicrosecondsSinceEpoch();
+    const qint64 ms = micro >= 0 ? micro / 1000 : -((999 - micro) / 1000);
+    if (ms < kept.from || ms >= kept.to) {
+        const QDateTime local = value.dateTime();
+        const QDate day = local.date();
+        const qint64 from = QDateTime(day, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+        const qint64 to = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
+        // A day of 23 or 25 hours: the clocks change within it, and it is not kept.
+        if (to - from != qint64(24) * 3600 * 1000)
+            return local;
+        kept = {from, to, local.offsetFromUtc()};
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, kept.offset);
+}
+
 void grid::detail::inParts(qsizetype count, qsizetype part,
                            const std::function<void(qsizetype, qsizetype)> &make)
 {

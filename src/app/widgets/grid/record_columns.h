@@ -13,6 +13,12 @@
 
 namespace grid {
 
+namespace detail {
+// The local date-time of a value marked local, the instant and wall clock of
+// DateTimeValue::dateTime() without its zone lookup for every value (see the .cpp).
+QDateTime wallClock(const DateTimeValue &dateTime);
+} // namespace detail
+
 // A record's member as a cell value: texts as texts, numbers as numbers, dates as dates; an
 // absent optional is an empty cell.
 inline GridValue gridValue(const QString &text)
@@ -25,7 +31,7 @@ inline GridValue gridValue(const QDateTime &dateTime)
 }
 inline GridValue gridValue(const DateTimeValue &dateTime)
 {
-    return dateTime.isValid() ? GridValue(dateTime.dateTime()) : GridValue();
+    return dateTime.isValid() ? GridValue(detail::wallClock(dateTime)) : GridValue();
 }
 template<typename T>
 requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) GridValue gridValue(T number)
