@@ -21,6 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace design_studio {
 
+namespace {
+
+constexpr int headerHeight = 30;
+constexpr int handleWidth = 24;
+
+} // namespace
+
 QPushButton *paneButton(const QString &text, const QString &name)
 {
     auto *button = new QPushButton(text);
@@ -77,6 +84,41 @@ void askToRemove(const std::optional<QString> &type, std::function<void()> remov
         if (co_await alertBox(question, ConfirmType::general, context))
             remove();
     }(std::move(remove), question, QPointer(context)));
+}
+
+NodeHeaderBase::NodeHeaderBase(QString id, QString listParentId, qsizetype listIndex,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_id(std::move(id))
+    , m_listParentId(std::move(listParentId))
+    , m_listIndex(listIndex)
+{
+    setFixedHeight(headerHeight);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void NodeHeaderBase::setShown(QString label, QColor colour, bool selected)
+{
+    m_label = std::move(label);
+    m_colour = colour;
+    m_selected = selected;
+    setAccessibleName(m_label);
+}
+
+QSize NodeHeaderBase::sizeHint() const
+{
+    return {200, headerHeight};
+}
+
+QRect NodeHeaderBase::handleRect() const
+{
+    return {width() - handleWidth, 0, handleWidth, height()};
+}
+
+void NodeHeaderBase::notePress(QPoint at)
+{
+    m_pressAt = at;
+    m_pressOnHandle = handleRect().contains(at);
 }
 
 SiblingList::SiblingList(QString parentId, int spacing, QWidget *parent)

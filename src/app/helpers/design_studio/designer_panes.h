@@ -52,6 +52,41 @@ QWidget *paletteGrid(const QList<QWidget *> &tiles);
 void askToRemove(const std::optional<QString> &type, std::function<void()> remove,
                  QWidget *context);
 
+// The header of a node in a designer's tree: its label in its kind's colour, whether its node is
+// selected, the list a drag of it moves in with its place there, and the drag handle at its
+// right end. Each designer paints it and handles the mouse.
+class NodeHeaderBase : public QWidget
+{
+    Q_OBJECT
+public:
+    const QString &nodeId() const { return m_id; }
+    // The list a drag of this header moves in, and the place in it: a kind of one child holds
+    // it in no list of its own, so its handle moves the parent.
+    const QString &listParentId() const { return m_listParentId; }
+    qsizetype listIndex() const { return m_listIndex; }
+    QString label() const { return m_label; }
+    bool isSelected() const { return m_selected; }
+    QRect handleRect() const;
+    QSize sizeHint() const override;
+
+protected:
+    NodeHeaderBase(QString id, QString listParentId, qsizetype listIndex,
+                   QWidget *parent = nullptr);
+    // What the header shows: `label` in `colour`, lit while `selected`.
+    void setShown(QString label, QColor colour, bool selected);
+    // A press at `at`: kept for the drag, which starts only on the handle.
+    void notePress(QPoint at);
+
+    QString m_id;
+    QString m_label;
+    QColor m_colour;
+    bool m_selected = false;
+    QString m_listParentId;
+    qsizetype m_listIndex = 0;
+    QPoint m_pressAt;
+    bool m_pressOnHandle = false;
+};
+
 // One list of sibling nodes in a designer's tree (the root's or a node's children), one under
 // another `spacing` apart.
 class SiblingList : public QWidget

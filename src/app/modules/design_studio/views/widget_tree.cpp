@@ -24,8 +24,6 @@ namespace design_studio {
 namespace {
 
 const QString nodeMime = u"application/x-orvane-design-node"_s;
-constexpr int headerHeight = 30;
-constexpr int handleWidth = 24;
 
 QByteArray dragPayload(const QString &parentId, qsizetype index)
 {
@@ -102,32 +100,16 @@ void NodeListView::dropEvent(QDropEvent *event)
 
 NodeHeader::NodeHeader(StudioController *studio, const TemplateWidgetModelV2 &node,
                        QString listParentId, qsizetype listIndex, QWidget *parent)
-    : QWidget(parent)
+    : NodeHeaderBase(node.id, std::move(listParentId), listIndex, parent)
     , m_studio(studio)
-    , m_id(node.id)
-    , m_listParentId(std::move(listParentId))
-    , m_listIndex(listIndex)
 {
     const std::optional<NodeKind> kind = nodeKindOf(node.type);
-    m_label = kind ? kind->label : node.type.value_or(QString());
+    QString label = kind ? kind->label : node.type.value_or(QString());
     if (node.title && !node.title->isEmpty() && node.type != u"tbHead"_s)
-        m_label += u"  ·  "_s + node.title->left(24);
-    m_colour = kind ? QColor::fromRgba(kind->colour) : ThemeHelper::roles().muted;
-    m_selected = studio && studio->selectedWidget.get().id == node.id;
+        label += u"  ·  "_s + node.title->left(24);
+    setShown(std::move(label), kind ? QColor::fromRgba(kind->colour) : ThemeHelper::roles().muted,
+             studio && studio->selectedWidget.get().id == node.id);
     setObjectName(u"nodeHeader"_s);
-    setAccessibleName(m_label);
-    setFixedHeight(headerHeight);
-    setCursor(Qt::PointingHandCursor);
-}
-
-QSize NodeHeader::sizeHint() const
-{
-    return {200, headerHeight};
-}
-
-QRect NodeHeader::handleRect() const
-{
-    return {width() - handleWidth, 0, handleWidth, height()};
 }
 
 void NodeHeader::paintEvent(QPaintEvent *)
@@ -164,6 +146,7 @@ void NodeHeader::paintEvent(QPaintEvent *)
     font.setPixelSize(13);
     p.setFont(font);
     p.setPen(m_selected ? roles.onPrimary : roles.text);
+    const int handleWidth = handleRect().width();
     p.drawText(box.adjusted(8, 0, -handleWidth, 0), Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, box.width() - 8 - handleWidth));
     // The drag handle: two columns of three dots.
@@ -177,8 +160,7 @@ void NodeHeader::mousePressEvent(QMouseEvent *event)
 {
     if (!m_studio)
         return;
-    m_pressAt = event->position().toPoint();
-    m_pressOnHandle = handleRect().contains(m_pressAt);
+    notePress(event->position().toPoint());
     // Only a mouse's secondary button alone opens the menu; it selects nothing.
     if (event->buttons() == Qt::RightButton &&
         event->device()->type() == QInputDevice::DeviceType::Mouse) {

@@ -35,22 +35,14 @@ private:
 
 // The header of a tree item: the kind's mark, its label and the drag handle. Lit in the kind's
 // colour while its node is selected.
-class NodeHeader : public QWidget
+class NodeHeader : public NodeHeaderBase
 {
     Q_OBJECT
 public:
     NodeHeader(StudioController *studio, const TemplateWidgetModelV2 &node, QString listParentId,
                qsizetype listIndex, QWidget *parent = nullptr);
 
-    const QString &nodeId() const { return m_id; }
-    // The list a drag of this header moves in, and the place in it.
-    const QString &listParentId() const { return m_listParentId; }
-    qsizetype listIndex() const { return m_listIndex; }
-    bool isSelected() const { return m_selected; }
-    QString label() const { return m_label; }
     QColor kindColour() const { return m_colour; }
-    QRect handleRect() const;
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -61,15 +53,6 @@ private:
     void openMenu(QPoint globalPos);
 
     QPointer<StudioController> m_studio;
-    QString m_id;
-    QString m_label;
-    QColor m_colour;
-    bool m_selected = false;
-    // Where the item sits for a drag: a single kind's child moves its parent.
-    QString m_listParentId;
-    qsizetype m_listIndex = 0;
-    QPoint m_pressAt;
-    bool m_pressOnHandle = false;
 };
 
 // The studio's left pane (the designers' tree pane): "Widgets tree", the template's nodes as a

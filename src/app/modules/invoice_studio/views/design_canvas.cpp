@@ -29,9 +29,6 @@ using design_studio::unknownNodeSpace;
 
 namespace {
 
-constexpr int cardHeight = 30;
-constexpr int handleWidth = 24;
-
 QColor panelColour()
 {
     return ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor::fromRgba(0xFFEBECF1);
@@ -145,31 +142,15 @@ void CanvasList::paintEvent(QPaintEvent *)
 
 NodeCard::NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
                    QString listParentId, qsizetype listIndex, QWidget *parent)
-    : QWidget(parent)
+    : NodeHeaderBase(node.id, std::move(listParentId), listIndex, parent)
     , m_designer(designer)
-    , m_id(node.id)
-    , m_listParentId(std::move(listParentId))
-    , m_listIndex(listIndex)
 {
     const std::optional<CanvasKind> kind = canvasKindOf(node.type);
-    m_label = kind ? kind->label : QString();
-    m_colour = kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray);
     m_neverLit = neverLit(node.type);
-    m_selected = designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty();
+    setShown(kind ? kind->label : QString(),
+             kind ? QColor::fromRgba(kind->colour) : QColor(Qt::gray),
+             designer && designer->selectedWidget.get().id == node.id && !node.id.isEmpty());
     setObjectName(u"nodeCard"_s);
-    setAccessibleName(m_label);
-    setFixedHeight(cardHeight);
-    setCursor(Qt::PointingHandCursor);
-}
-
-QSize NodeCard::sizeHint() const
-{
-    return {200, cardHeight};
-}
-
-QRect NodeCard::handleRect() const
-{
-    return {width() - handleWidth, 0, handleWidth, height()};
 }
 
 QColor NodeCard::cardColour() const
@@ -203,7 +184,7 @@ void NodeCard::paintEvent(QPaintEvent *)
     font.setBold(true);
     p.setFont(font);
     p.setPen(onPrimary ? roles.onPrimary : roles.text);
-    const QRect text = rect().adjusted(30, 0, -handleWidth, 0);
+    const QRect text = rect().adjusted(30, 0, -handleRect().width(), 0);
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_label, Qt::ElideRight, text.width()));
     // The drag handle: two columns of three dots, grey at half strength.
@@ -241,8 +222,7 @@ void NodeCard::mousePressEvent(QMouseEvent *event)
 {
     if (!m_designer)
         return;
-    m_pressAt = event->position().toPoint();
-    m_pressOnHandle = handleRect().contains(m_pressAt);
+    notePress(event->position().toPoint());
     // The menu selects nothing.
     if (onPointerDown(m_designer, event, m_id, this))
         return;

@@ -43,21 +43,14 @@ private:
 
 // A node's card: a stripe and the label in the type's colour, and the drag handle. Its fill is
 // the selection's colour while its node is selected (never for the tax tables and summary).
-class NodeCard : public QWidget
+class NodeCard : public design_studio::NodeHeaderBase
 {
     Q_OBJECT
 public:
     NodeCard(LegacyDesignController *designer, const TemplateWidgetModel &node,
              QString listParentId, qsizetype listIndex, QWidget *parent = nullptr);
 
-    const QString &nodeId() const { return m_id; }
-    const QString &listParentId() const { return m_listParentId; }
-    qsizetype listIndex() const { return m_listIndex; }
-    QString label() const { return m_label; }
-    bool isSelected() const { return m_selected; }
     QColor cardColour() const;
-    QRect handleRect() const;
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,15 +63,7 @@ private:
     CanvasList *ownList() const;
 
     QPointer<LegacyDesignController> m_designer;
-    QString m_id;
-    QString m_label;
-    QColor m_colour;
-    bool m_selected = false;
     bool m_neverLit = false;
-    QString m_listParentId;
-    qsizetype m_listIndex = 0;
-    QPoint m_pressAt;
-    bool m_pressOnHandle = false;
     bool m_dragging = false;
 };
 
