@@ -39,17 +39,15 @@ QByteArray encode(const boost::json::object &object)
     return codec::encodeBytes(object);
 }
 
-// A refused save in the server's words (or `failure` when it gave none); a failed call in the
-// standard text, then `failure`.
-void tellUnsaved(const api::Error &error, const QString &failure)
+} // namespace
+
+void tellUnsavedSettings(const api::Error &error, const QString &failure)
 {
     if (service_reply::isRefusal(error))
         api::failureToast(error, api::FailureToast::text(error.response.value_or(failure)));
     else
         api::failureToast(error, api::FailureToast::followedBy(failure));
 }
-
-} // namespace
 
 bool isGSTEnabled()
 {
@@ -277,7 +275,7 @@ QCoro::Task<bool> saveSettingsHelper(QString section, BusinessSettings edited)
     const api::Result<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));
     if (!saved)
-        tellUnsaved(saved.error(), u"Business Settings Update Failed"_s);
+        tellUnsavedSettings(saved.error(), u"Business Settings Update Failed"_s);
     if (!saved || !guard)
         co_return false;
     guard->businessSettings.update([&](BusinessSettings &record) { record = *saved; });
@@ -299,7 +297,7 @@ QCoro::Task<bool> saveUserSettingsHelper(QString section, UserSettingsModel edit
     const api::Result<UserSettingsModel> saved =
         co_await SettingsServices::updateUserSettings(encode(body));
     if (!saved)
-        tellUnsaved(saved.error(), u"User Settings Update Failed"_s);
+        tellUnsavedSettings(saved.error(), u"User Settings Update Failed"_s);
     if (!saved || !guard)
         co_return false;
     guard->userSettings.update([&](UserSettingsModel &record) { record = *saved; });

@@ -7,6 +7,10 @@
 
 #include <QCoroTask>
 
+namespace api {
+struct Error;
+}
+
 // What the business, user and device settings say, read from the session controller at the
 // moment of the call. Before sign-in (or without a session controller) every getter answers
 // with its "not set" value, so a screen never has to ask whether a session exists.
@@ -60,3 +64,7 @@ QCoro::Task<bool> saveSettingsHelper(QString section, BusinessSettings edited);
 // The same for the user's settings: "security" and "posSettings" send their section, any other
 // name sends {}.
 QCoro::Task<bool> saveUserSettingsHelper(QString section, UserSettingsModel edited);
+// How a settings save that was not kept is told, once: a refusal in the server's words (or
+// `failure`, "Business Settings Update Failed", when it gave none); a failed call in the standard
+// text, then `failure`. For a screen that sends the settings itself.
+void tellUnsavedSettings(const api::Error &error, const QString &failure);

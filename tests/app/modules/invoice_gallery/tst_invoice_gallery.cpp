@@ -4,6 +4,7 @@
 // what its cards offer with and without the right to change settings.
 #include "app/core/container.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/invoice_gallery/controllers/gallery_samples.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/invoice_gallery/invoice_gallery_screens.h"
 #include "app/modules/invoice_gallery/views/gallery_dialogs.h"
@@ -257,6 +258,38 @@ private Q_SLOTS:
         m_navigator.reset();
         m_session.reset();
         SharedPref::close();
+    }
+
+    // A server sample source that fails tells it once: the client's text, then what failed
+    // where its list names it.
+    void serverSamplesTellAFailureOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("sales") << u"sales"_s << u"sale"_s << QStringList{u"down"_s};
+        QTest::newRow("job sheets") << u"jobSheets"_s << u"repair/jobsheet"_s
+                                    << QStringList{u"down"_s, u"JobSheets fetching Failed"_s};
+        QTest::newRow("kots") << u"kots"_s << u"order/kot"_s
+                              << QStringList{u"down"_s, u"KOT Fetch Failed"_s};
+    }
+    void serverSamplesTellAFailureOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(QStringList, told);
+        m_session->server().onJson(u"GET"_s, path, 500, R"({"response":"down"})");
+        m_session->toasts().clear();
+        const GallerySamples samples = GallerySamples::fromServer();
+        bool failed = false;
+        if (kind == u"sales")
+            failed = !QCoro::waitFor(samples.sales());
+        else if (kind == u"jobSheets")
+            failed = !QCoro::waitFor(samples.jobSheets());
+        else
+            failed = !QCoro::waitFor(samples.kots());
+        QVERIFY(failed);
+        QCOMPARE(m_session->toasts().texts(), told);
     }
 
     // What each listing asks for: the source, the selected location, the type and the version

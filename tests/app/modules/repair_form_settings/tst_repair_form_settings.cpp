@@ -296,15 +296,20 @@ private Q_SLOTS:
         QCOMPARE(again->labelField(u"jobSheet"_s)->text(), u"Work Order"_s);
     }
 
-    // Refused (no "Modify Settings"), failed or unanswered: the screen stays with the edits.
+    // Refused (no "Modify Settings"), failed or unanswered: the screen stays with the edits, and
+    // a failed save is told once, the server's text then what failed.
     void saveNotKept_data()
     {
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no right") << false << 200 << 0 << u"You Are Not Authorized For This"_s;
-        QTest::newRow("server failure") << true << 500 << 1 << QString();
+        QTest::addColumn<QStringList>("toldOnce");
+        QTest::newRow("no right") << false << 200 << 0 << u"You Are Not Authorized For This"_s
+                                  << QStringList();
+        QTest::newRow("server failure")
+            << true << 500 << 1 << QString()
+            << QStringList{u"Server down"_s, u"Business Settings Update Failed"_s};
     }
     void saveNotKept()
     {
@@ -312,6 +317,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, requests);
         QFETCH(QString, told);
+        QFETCH(QStringList, toldOnce);
         if (!right)
             m_s.fixture->signInAs({u"Repair Settings"_s, u"View All JobSheets"_s});
         m_s.server().onJson(u"PATCH"_s, update, status,
@@ -325,6 +331,8 @@ private Q_SLOTS:
         if (!told.isEmpty())
             QCOMPARE(m_s.toasts().texts(), QStringList{told});
         QTest::qWait(50);
+        for (const QString &text : toldOnce)
+            QCOMPARE(m_s.toasts().texts().count(text), 1);
         QCOMPARE(m_s.requestsTo(u"PATCH"_s, update).size(), requests);
         QVERIFY(shown());
         QCOMPARE(view->labelField(u"device"_s)->text(), u"Handset"_s);
@@ -457,6 +465,33 @@ private Q_SLOTS:
                             .businessSettings()
                             .repairModuleSettings.formFieldLines.general),
                  (QStringList{u"Colour"_s, u"Visits"_s}));
+        dialog->reject();
+    }
+
+    // The field editor's save the server refuses is told once, in its words, and leaves the
+    // session's lines and the editor as they were.
+    void fieldEditorSaveRefused()
+    {
+        RepairFormSettingsView *view = open();
+        QVERIFY(view);
+        CustomDialogue *dialog = repair_form_settings::openFieldEditor(view);
+        QVERIFY(dialog);
+        auto *c = dialog->findChild<RepairCustomizeFieldController *>();
+        QVERIFY(c);
+        QTRY_COMPARE(titles(c->placement.unusedFields()),
+                     (QStringList{u"Bin"_s, u"Visits"_s, u"Notes"_s}));
+        c->placement.place(c->placement.unusedFields().at(0), FieldPlacement::Group::general);
+        m_s.server().onJson(u"PATCH"_s, update, 200,
+                            R"({"success":false,"response":"Locked by another user"})");
+        QVERIFY(!QCoro::waitFor(c->saveHandler()));
+        QTest::qWait(50);
+        QCOMPARE(m_s.toasts().texts().count(u"Locked by another user"_s), 1);
+        QVERIFY(!m_s.toasts().texts().contains(u"Success"_s));
+        QCOMPARE(titles(m_s.fixture->session()
+                            .businessSettings()
+                            .repairModuleSettings.formFieldLines.general),
+                 QStringList{u"Colour"_s});
+        QCOMPARE(CustomDialogue::topmost(), dialog);
         dialog->reject();
     }
 

@@ -258,26 +258,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("told");
         QTest::newRow("block") << 0 << u"GET"_s << u"app/devices/block/d%2F1"_s
-                               << u"Devices Blocking Failed"_s;
+                               << u"Devices Blocking Failed"_s << 200 << QStringList();
         QTest::newRow("unblock") << 1 << u"GET"_s << u"app/devices/unblock/d%2F1"_s
-                                 << u"Devices UnBlocking Failed"_s;
+                                 << u"Devices UnBlocking Failed"_s << 200 << QStringList();
         QTest::newRow("delete") << 2 << u"DELETE"_s << u"app/devices/delete/d%2F1"_s
-                                << u"Devices Deletion Failed"_s;
+                                << u"Devices Deletion Failed"_s << 200 << QStringList();
+        QTest::newRow("block, the server down")
+            << 0 << u"GET"_s << u"app/devices/block/d%2F1"_s << QString() << 500
+            << QStringList{u"Down"_s, u"Devices Blocking Failed"_s};
     }
 
-    // A refusal ("success": false) is sent once, never retried, and the list stays.
+    // A refusal ("success": false) is sent once, never retried, told by what failed, and the list
+    // stays; a failed call is told by the server's text, then what failed.
     void failedActionsReportOnceAndDoNotReload()
     {
         QFETCH(int, action);
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, message);
+        QFETCH(int, status);
+        QFETCH(QStringList, told);
         loadDevices();
         if (QTest::currentTestFailed())
             return;
         SubscriptionController *c = m_loaded;
-        m_server->onJson(method, u"app/devices/*"_s, 200, R"({"success":false})");
+        m_server->onJson(method, u"app/devices/*"_s, status,
+                         status == 200 ? R"({"success":false})" : R"({"response":"Down"})");
         m_server->clearRequests();
         QSignalSpy finished(c, &SubscriptionController::deviceActionFinished);
         const QString id = u"d/1"_s; // one path segment, whatever it holds
@@ -292,7 +301,10 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().method, method);
         QCOMPARE(m_server->requests().first().rawPath, u"/api/v1/"_s + path);
-        QCOMPARE(m_toasts.toasts(), (Toasts{{AlertType::error, message}}));
+        if (told.isEmpty())
+            QCOMPARE(m_toasts.toasts(), (Toasts{{AlertType::error, message}}));
+        else
+            QCOMPARE(m_toasts.texts(), told);
         QVERIFY(!c->isLoading());
         QCOMPARE(c->userDevices.size(), 2);
     }

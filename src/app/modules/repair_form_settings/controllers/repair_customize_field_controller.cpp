@@ -1,10 +1,8 @@
 #include "app/modules/repair_form_settings/controllers/repair_customize_field_controller.h"
 
 #include "app/core/busy_guard.h"
-#include "app/core/toast_center.h"
-#include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
-#include "app/helpers/guarded_action.h"
+#include "app/modules/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -55,16 +53,7 @@ QCoro::Task<bool> RepairCustomizeFieldController::saveHandler()
         co_return false;
     QPointer self(this);
     BusyGuard busy(isSaving);
-    const QByteArray request = body();
-    QCoro::Task<bool> allowed = guarded::allowed({.permission = u"Modify Settings"_s});
-    if (!co_await std::move(allowed) || !self)
-        co_return false;
-    const api::Result<BusinessSettings> saved =
-        co_await SettingsServices::updateBusinessSettings(request);
-    if (!self || !saved)
-        co_return false;
-    if (SessionState *session = SessionState::instance())
-        session->businessSettings = *saved;
-    snackbarV2(AlertType::success, u"Success"_s);
-    co_return true;
+    QCoro::Task<bool> saving = repair_form_settings::saveBusinessSettings(body(), u"Success"_s);
+    const bool kept = co_await std::move(saving);
+    co_return kept &&self;
 }

@@ -5,6 +5,7 @@
 #include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/guarded_action.h"
+#include "app/helpers/settings_getters.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -160,22 +161,31 @@ QByteArray RepairFormSettingsController::body() const
     return codec::encodeBytes(whole);
 }
 
+QCoro::Task<bool> repair_form_settings::saveBusinessSettings(QByteArray body, QString success)
+{
+    QCoro::Task<bool> allowed = guarded::allowed({.permission = u"Modify Settings"_s});
+    if (!co_await std::move(allowed))
+        co_return false;
+    const api::Result<BusinessSettings> saved =
+        co_await SettingsServices::updateBusinessSettings(std::move(body));
+    if (!saved) {
+        tellUnsavedSettings(saved.error(), u"Business Settings Update Failed"_s);
+        co_return false;
+    }
+    if (SessionState *session = SessionState::instance())
+        session->businessSettings = *saved;
+    snackbarV2(AlertType::success, success);
+    co_return true;
+}
+
 QCoro::Task<bool> RepairFormSettingsController::saveSettings()
 {
     if (isSaving())
         co_return false;
     QPointer self(this);
     BusyGuard busy(isSaving);
-    const QByteArray request = body();
-    QCoro::Task<bool> allowed = guarded::allowed({.permission = u"Modify Settings"_s});
-    if (!co_await std::move(allowed) || !self)
-        co_return false;
-    const api::Result<BusinessSettings> saved =
-        co_await SettingsServices::updateBusinessSettings(request);
-    if (!self || !saved)
-        co_return false;
-    if (SessionState *session = SessionState::instance())
-        session->businessSettings = *saved;
-    snackbarV2(AlertType::success, u"Settings Has Been Updated Succesfully"_s);
-    co_return true;
+    QCoro::Task<bool> saving = repair_form_settings::saveBusinessSettings(
+        body(), u"Settings Has Been Updated Succesfully"_s);
+    const bool kept = co_await std::move(saving);
+    co_return kept &&self;
 }

@@ -10,6 +10,16 @@
 
 #include <QCoroTask>
 
+namespace repair_form_settings {
+
+// The one save of the repair settings' screens: `body` (an object holding "repairModuleSettings")
+// sent once the user holds "Modify Settings". A granted save becomes the session's business
+// settings and shows `success`; a refused or failed one is told once (tellUnsavedSettings, with
+// "Business Settings Update Failed") and changes nothing. True when the server kept it.
+QCoro::Task<bool> saveBusinessSettings(QByteArray body, QString success);
+
+} // namespace repair_form_settings
+
 // "Features & Options": a working copy of the business's repair settings (its optional
 // job-sheet fields, the captions, the default status, spare approval and bundle entry). The
 // session's settings change only when the server grants the save; every opening starts again

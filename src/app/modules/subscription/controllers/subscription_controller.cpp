@@ -14,6 +14,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A failure of the call `what` names, told once: a failed call in the standard text, then
+// `what`; the server's refusal ("success" not true) by `what` alone.
+void tellFailed(const api::Error &error, const QString &what)
+{
+    api::failureToast(error, api::FailureToast::followedBy(what).refusalAs(what));
+}
+
+} // namespace
+
 SubscriptionController::SubscriptionController(QObject *parent)
     : QObject(parent)
 {
@@ -32,6 +43,8 @@ QCoro::Task<void> SubscriptionController::getUserDevices()
     QPointer self(this);
     const api::Result<QList<UserDeviceModel>> devices =
         co_await SubscriptionServices::getUserDevices();
+    if (!devices)
+        tellFailed(devices.error(), subscription_failures::devices);
     if (!self || !devices)
         co_return;
     setUserDevicesValues(*devices);
@@ -82,20 +95,26 @@ QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, Q
     BusyGuard busy(isLoading);
     api::Result<boost::json::object> done;
     QString success;
+    QString failed;
     switch (action) {
     case DeviceAction::block:
         done = co_await SubscriptionServices::blockUserDevices(id);
         success = u"Device Blocked Successfully"_s;
+        failed = subscription_failures::blocked;
         break;
     case DeviceAction::unblock:
         done = co_await SubscriptionServices::unBlockUserDevices(id);
         success = u"Device Unblocked Successfully"_s;
+        failed = subscription_failures::unblocked;
         break;
     case DeviceAction::remove:
         done = co_await SubscriptionServices::deleteUserDevice(id);
         success = u"Device Deleted Successfully"_s;
+        failed = subscription_failures::deleted;
         break;
     }
+    if (!done)
+        tellFailed(done.error(), failed);
     if (!self)
         co_return;
     busy.release();
@@ -114,6 +133,8 @@ QCoro::Task<bool> SubscriptionController::getAllBusinesses()
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
+    if (!list)
+        tellFailed(list.error(), subscription_failures::businesses);
     if (!self)
         co_return false;
     if (!list)

@@ -1,22 +1,17 @@
 #include "app/modules/subscription/services/subscription_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 
 using namespace Qt::StringLiterals;
-using api::failureToast;
-using api::FailureToast;
 
 namespace {
 
-// The reply when it says "success": true; a failed call is shown as itself on the way.
+// The reply when it says "success": true; any other reply is the server's refusal.
 ApiReq::Result grantedReply(ApiReq::Result reply, const QString &method)
 {
-    if (!reply)
-        failureToast(reply.error());
-    else if (!service_reply::isSuccess(*reply))
+    if (reply && !service_reply::isSuccess(*reply))
         return service_reply::refusal(method, *reply);
     return reply;
 }
@@ -41,15 +36,13 @@ QCoro::Task<api::Result<QList<BusinessModel>>> SubscriptionServices::getAllBusin
 {
     const ApiReq::Result reply =
         grantedReply(co_await ApiReq::get(u"business/app/all"_s), u"GET"_s);
-    co_return failureToast(readSuccessList<BusinessModel>(reply, u"Businesses"_s),
-                           FailureToast::text(u"Business Fetching Failed"_s));
+    co_return readSuccessList<BusinessModel>(reply, u"Businesses"_s);
 }
 
 QCoro::Task<api::Result<QList<UserDeviceModel>>> SubscriptionServices::getUserDevices()
 {
     const ApiReq::Result reply = grantedReply(co_await ApiReq::get(u"app/devices"_s), u"GET"_s);
-    co_return failureToast(readSuccessList<UserDeviceModel>(reply, u"User devices"_s),
-                           FailureToast::text(u"Devices Fetching Failed"_s));
+    co_return readSuccessList<UserDeviceModel>(reply, u"User devices"_s);
 }
 
 // The id is one path segment whatever it holds.
@@ -57,14 +50,14 @@ QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::blockUserDev
 {
     ApiReq::Result reply = grantedReply(
         co_await ApiReq::get(u"app/devices/block/"_s + UrlEncode::component(id)), u"GET"_s);
-    co_return failureToast(std::move(reply), FailureToast::text(u"Devices Blocking Failed"_s));
+    co_return reply;
 }
 
 QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::unBlockUserDevices(QString id)
 {
     ApiReq::Result reply = grantedReply(
         co_await ApiReq::get(u"app/devices/unblock/"_s + UrlEncode::component(id)), u"GET"_s);
-    co_return failureToast(std::move(reply), FailureToast::text(u"Devices UnBlocking Failed"_s));
+    co_return reply;
 }
 
 QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::deleteUserDevice(QString id)
@@ -72,5 +65,5 @@ QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::deleteUserDe
     ApiReq::Result reply = grantedReply(
         co_await ApiReq::del(u"app/devices/delete/"_s + UrlEncode::component(id), QByteArray()),
         u"DELETE"_s);
-    co_return failureToast(std::move(reply), FailureToast::text(u"Devices Deletion Failed"_s));
+    co_return reply;
 }

@@ -11,11 +11,20 @@
 #include <boost/json/object.hpp>
 
 // The business page's server calls: the user's businesses and the login devices of the
-// business. Every failure is shown here (a failed call as itself, then "... Failed") and comes
-// back as the result's error; a reply that does not say "success": true is refused.
+// business. A failure comes back untold as the result's error, for the page to tell once
+// (subscription_failures names what failed); a reply that does not say "success": true is
+// refused.
 //
 // The device actions change state on the server, so each is sent exactly once: no retry and no
 // cached answer, whatever the reply.
+namespace subscription_failures {
+inline const QString businesses = QStringLiteral("Business Fetching Failed");
+inline const QString devices = QStringLiteral("Devices Fetching Failed");
+inline const QString blocked = QStringLiteral("Devices Blocking Failed");
+inline const QString unblocked = QStringLiteral("Devices UnBlocking Failed");
+inline const QString deleted = QStringLiteral("Devices Deletion Failed");
+} // namespace subscription_failures
+
 class SubscriptionServices
 {
 public:
