@@ -18,8 +18,16 @@ double rateOf(const sale_model::ItemLine &line)
                                                                       : 0;
 }
 
+// Whether a sale that counts is an inter-state supply: its tax then goes to IGST. Asked once a
+// sale, not once a line (a text comparison for each of a year's lines).
+bool isInterState(const SaleModel &sale)
+{
+    // Only counted sales come here, so the treatment is one of the two.
+    return sale.taxData && sale.taxData->taxTreatment == u"IGST"_s;
+}
+
 // The figures of one item line of a sale that counts, written into `row`; its texts are left.
-void addFigures(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
+void addFigures(HsnSummaryModel &row, bool interState, const sale_model::ItemLine &line)
 {
     const double rate = rateOf(line);
     const double quantity = line.quantity;
@@ -30,8 +38,7 @@ void addFigures(HsnSummaryModel &row, const SaleModel &sale, const sale_model::I
     row.totalQuantity = quantity;
     row.totalTaxableAmount = line.unitPriceExcTax * quantity;
     row.taxRate = rate;
-    // Only counted sales come here, so the treatment is one of the two.
-    if (sale.taxData && sale.taxData->taxTreatment == u"IGST"_s) {
+    if (interState) {
         row.totalIGST = tax;
     } else {
         row.totalCGST = tax / 2;
@@ -49,12 +56,12 @@ const QString &hsnOf(const sale_model::ItemLine &line)
 }
 
 // The figures and texts of one item line of a sale that counts, written into `row`.
-void addLine(HsnSummaryModel &row, const SaleModel &sale, const sale_model::ItemLine &line)
+void addLine(HsnSummaryModel &row, bool interState, const sale_model::ItemLine &line)
 {
     const std::optional<ProductModel> &product = line.product;
     row.hsn = hsnOf(line);
     row.type = product && product->type ? *product->type : u"N/A"_s;
-    addFigures(row, sale, line);
+    addFigures(row, interState, line);
 }
 
 } // namespace
@@ -107,9 +114,10 @@ QList<HsnSummaryModel> lineRows(const QList<SaleModel> &sales, bool returnsAgain
         if (sale.saleDate.isValid())
             own.date = sale.saleDate;
         const bool against = returnsAgainst && sale.isSaleReturn;
+        const bool interState = isInterState(sale);
         for (const sale_model::ItemLine &line : *sale.itemLines) {
             HsnSummaryModel &row = rows.emplace_back(own);
-            addLine(row, sale, line);
+            addLine(row, interState, line);
             if (!against)
                 continue;
             for (double *figure :
@@ -145,17 +153,18 @@ void SummaryRows::add(const SaleModel &sale)
 {
     if (!isGstSale(sale) || !sale.itemLines)
         return;
+    const bool interState = isInterState(sale);
     for (const sale_model::ItemLine &line : *sale.itemLines) {
         const std::pair<QString, double> key(hsnOf(line), rateOf(line));
         const auto found = m_rowOf.constFind(key);
         if (found == m_rowOf.cend()) {
             m_rowOf.insert(key, m_rows.size());
-            addLine(m_rows.emplace_back(), sale, line);
+            addLine(m_rows.emplace_back(), interState, line);
             continue;
         }
         // A line's own figures alone: its texts would only be copied to be dropped.
         HsnSummaryModel add;
-        addFigures(add, sale, line);
+        addFigures(add, interState, line);
         HsnSummaryModel &row = m_rows[*found];
         row.totalQuantity += add.totalQuantity;
         row.totalTaxableAmount += add.totalTaxableAmount;

@@ -57,7 +57,7 @@ QDateTime grid::detail::wallClock(const DateTimeValue &value)
     const qint64 micro = value.toMicrosecondsSinceEpoch();
     const qint64 ms = micro >= 0 ? micro / 1000 : -((999 - micro) / 1000);
     if (ms < kept.from || ms >= kept.to) {
-        const QDateTime local = value.dateTime();
+        QDateTime local = value.dateTime();
         const QDate day = local.date();
         const qint64 from = QDateTime(day, QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
         const qint64 to = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime).toMSecsSinceEpoch();
