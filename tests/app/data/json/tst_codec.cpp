@@ -677,6 +677,48 @@ private Q_SLOTS:
             many += "{}]";
             row("texts over several blocks", many, true);
         }
+        // Numbers at the edges of the whole-number ranges, as Boost reads them: int64, uint64,
+        // then a correctly rounded double; negative zero; and text that is no number.
+        for (const char *edge :
+             {R"("count":-9223372036854775808)", R"("total":18446744073709551615)", R"("count":-0)",
+              R"("total":-9223372036854775809)", R"("total":123456789012345678901234)",
+              R"("total":-0.0)", R"("total":0.1e1)", R"("total":5E-324)",
+              R"("total":1234567890.12345)", R"("total":0.000000000000001)"})
+            row(qPrintable(u"number at an edge: "_s + QLatin1StringView(edge)),
+                "[{" + QByteArray(edge) + "}]", true);
+        for (const char *bad : {"01", "1.", ".5", "-", "1e", "1e+", "+1", "0x1", "1.2.3", "NaN"})
+            row(qPrintable(u"no number: "_s + QLatin1StringView(bad)),
+                "[{\"total\":" + QByteArray(bad) + "}]", false);
+        // Escapes of every kind; a surrogate escaped alone, or a high one followed by anything but
+        // a low one, is refused by the parser and so given up on.
+        row("every escape",
+            "[{\"note\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0041\\u00e9\\u20AC\\uD83D\\uDE00\"}]", true);
+        for (const char *bad : {"\\ud83d", "\\ude00", "\\ud83dx", "\\ud83d\\u0041", "\\ud83d\\n",
+                                "\\u12", "\\x41", "\\U0041"})
+            row(qPrintable(u"bad escape: "_s + QLatin1StringView(bad)),
+                "[{\"note\":\"" + QByteArray(bad) + "\"}]", false);
+        // Bytes that are no UTF-8: a lone continuation, an overlong form, an encoded surrogate,
+        // past U+10FFFF, a sequence cut short; and a raw control character.
+        for (const char *bad : {"\x80", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80",
+                                "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xe0\xa4", "\x01"})
+            row(qPrintable(u"bad text bytes "_s + QString::number(QByteArray(bad).toHex().size())),
+                "[{\"note\":\"a" + QByteArray(bad) + "\"}]", false);
+        row("nulls where lists are",
+            R"([{"lines":null,"dates":null,"inner":{"day":null,)"
+            R"("lines":null,"counts":null}}])",
+            false);
+        row("nulls where lists may be", R"([{"lines":null,"dates":null}])", true);
+        row("white space everywhere", "\t[ {\r\n\"count\" :\t2 , \"paid\": true } ,{ } ]\n", true);
+        for (const char *bad :
+             {"[{},]", R"([{"count":1,}])", R"([{"count"}])", R"([{"count":tru}])",
+              R"([{"paid":nul}])", R"([{"paid":falsey}])", "[{}}", "[", "[{}] ,"})
+            row(qPrintable(u"malformed: "_s + QLatin1StringView(bad)), bad, false);
+        row("nesting at the parser's depth",
+            "[{\"x\":" + QByteArray("[").repeated(126) + QByteArray("]").repeated(126) + "}]",
+            true);
+        row("nesting one past the parser's depth",
+            "[{\"x\":" + QByteArray("[").repeated(127) + QByteArray("]").repeated(127) + "}]",
+            false);
         row("flag given a list", R"([{"paid":[1]}])", false);
         row("element not an object", R"([{},5])", false);
         row("element a list", R"([[]])", false);
