@@ -692,18 +692,19 @@ private:
         }
         case 't':
             literal("true");
-            frame.ops->value(frame, json::value(true));
-            return;
+            m_scalar = true;
+            break;
         case 'f':
             literal("false");
-            frame.ops->value(frame, json::value(false));
-            return;
+            m_scalar = false;
+            break;
         case 'n':
             literal("null");
-            frame.ops->value(frame, json::value(nullptr));
-            return;
-        default: frame.ops->value(frame, number()); return;
+            m_scalar = nullptr;
+            break;
+        default: number(); break;
         }
+        frame.ops->value(frame, m_scalar);
     }
 
     void container(detail::Frame &frame, bool isArray)
@@ -789,10 +790,10 @@ private:
         }
     }
 
-    // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? as Boost reads it: an integer as int64
-    // (uint64 above that range), anything with a fraction or exponent as the correctly rounded
-    // double, which is what the tree path ends with too.
-    json::value number()
+    // Into m_scalar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? as Boost reads it: an integer
+    // as int64 (uint64 above that range), anything with a fraction or exponent as the correctly
+    // rounded double, which is what the tree path ends with too.
+    void number()
     {
         const char *const from = m_p;
         const bool negative = m_p != m_end && *m_p == '-';
@@ -830,7 +831,8 @@ private:
                         v = v * 10 + (*d - '0');
                 }
                 const double d = double(v) / PowersOfTen[fractionDigits];
-                return json::value(negative ? -d : d);
+                m_scalar = negative ? -d : d;
+                return;
             }
         }
         if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
@@ -852,16 +854,23 @@ private:
                        !__builtin_add_overflow(v, std::uint64_t(*d - '0'), &v);
             }
             constexpr std::uint64_t Int64Max = std::uint64_t(INT64_MAX);
-            if (fits && !negative)
-                return v <= Int64Max ? json::value(std::int64_t(v)) : json::value(v);
-            if (fits && v <= Int64Max + 1)
-                return json::value(v == Int64Max + 1 ? INT64_MIN : -std::int64_t(v));
+            if (fits && !negative) {
+                if (v <= Int64Max)
+                    m_scalar = std::int64_t(v);
+                else
+                    m_scalar = v;
+                return;
+            }
+            if (fits && v <= Int64Max + 1) {
+                m_scalar = v == Int64Max + 1 ? INT64_MIN : -std::int64_t(v);
+                return;
+            }
         }
         double d = 0;
         const auto [end, ec] = std::from_chars(from, m_p, d);
         if (ec != std::errc() || end != m_p)
             giveUp();
-        return json::value(d);
+        m_scalar = d;
     }
 
     // A text or key, the cursor on its opening quote; the view is into the input, or into a
@@ -1041,6 +1050,9 @@ private:
     ParseArena &m_arena;
     detail::ReadState &m_state;
     std::string m_text; // a text with escapes, unescaped
+    // The last number, flag or null: one value changed in place rather than one made and
+    // dropped for each.
+    json::value m_scalar;
     int m_depth = 0;
 };
 
