@@ -607,6 +607,9 @@ private:
 
     char next()
     {
+        // Compact text, as the server sends it, has no white space between tokens.
+        if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ')
+            return *m_p;
         space();
         if (m_p == m_end)
             giveUp();
