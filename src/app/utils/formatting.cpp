@@ -32,6 +32,41 @@ using FixedBuffer = std::array<char, 320>;
 std::string_view fixedTwo(double value, FixedBuffer &buffer)
 {
     char *const begin = buffer.data();
+    // Most amounts: the hundredths worked out exactly in integers, without the general
+    // conversion (a receipt writes hundreds of amounts). From 0.5 up, `value` * 100 less a
+    // whole number near it is exact in one fused multiply-add, so the residual tells below,
+    // above and exactly at the half; below 2^44 the hundredths fit a 64-bit integer with room.
+    if (const double size = std::fabs(value); size >= 0.5 && size < 0x1p44) {
+        auto hundredths = std::int64_t(std::nearbyint(value * 100));
+        double rest = std::fma(value, 100, -double(hundredths));
+        if (rest > 0.5) {
+            ++hundredths;
+            rest -= 1;
+        } else if (rest < -0.5) {
+            --hundredths;
+            rest += 1;
+        }
+        if (rest == 0.5 && value > 0)
+            ++hundredths;
+        else if (rest == -0.5 && value < 0)
+            --hundredths;
+        std::uint64_t magnitude =
+            hundredths < 0 ? std::uint64_t(-hundredths) : std::uint64_t(hundredths);
+        std::array<char, 24> digits;
+        char *d = digits.end();
+        for (int n = 0; n < 2; ++n, magnitude /= 10)
+            *--d = char('0' + magnitude % 10);
+        *--d = '.';
+        do {
+            *--d = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (hundredths < 0)
+            *--d = '-';
+        const auto length = std::size_t(digits.end() - d);
+        std::memcpy(begin, d, length);
+        return std::string_view(begin, length);
+    }
     char *end = nullptr;
     // A double lies exactly halfway between two hundredths only when it is an odd multiple of
     // 1/8 (k/200 is a binary fraction only when 25 divides k), which also needs |value| < 2^50.

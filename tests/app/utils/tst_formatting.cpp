@@ -216,6 +216,12 @@ private Q_SLOTS:
         QTest::newRow("5/8") << 2.625 << u"2.63"_s;
         QTest::newRow("7/8") << -0.875 << u"-0.88"_s;
         QTest::newRow("large exact half") << 1e15 + 0.125 << u"1000000000000000.13"_s;
+        QTest::newRow("half a rupee") << 0.5 << u"0.50"_s;
+        QTest::newRow("just under half a rupee") << 0.4999 << u"0.50"_s;
+        QTest::newRow("exact half near 2^44") << 17592186044415.125 << u"17592186044415.13"_s;
+        QTest::newRow("negative exact half near 2^44")
+            << -17592186044415.875 << u"-17592186044415.88"_s;
+        QTest::newRow("2^44") << 17592186044416.0 << u"17592186044416.00"_s;
         QTest::newRow("no grouping") << 1234.5 << u"1234.50"_s;
         QTest::newRow("carry") << 9.999 << u"10.00"_s;
         QTest::newRow("zero") << 0.0 << u"0.00"_s;
@@ -237,7 +243,8 @@ private Q_SLOTS:
     void twoDecimalsAgreesWithTheExactValue()
     {
         for (int k = -30000; k <= 30000; ++k) {
-            for (const double v : {k / 1000.0, k / 8.0, k * 1.0001}) {
+            for (const double v : {k / 1000.0, k / 8.0, k * 1.0001, k * 1234567.891,
+                                   k * 587654321.0123, 0.5 + k / 1e6}) {
                 if (std::fabs(v) < 0.004)
                     continue;
                 const QString expected = exactTwoDecimals(v);

@@ -404,209 +404,140 @@ private:
     std::exception_ptr m_failure;
 };
 
-// Hands the parser's events to the frames of the streamed read (codec.h): a frame for each
-// record or list open, with no tree built. Containers a frame leaves out are only counted
-// through; one a frame collects is built as a tree, the way ValueHandler builds one, and handed
-// over whole. A frame that gives up throws, which ends the parse.
-class StreamHandler : public ValueHandler
+} // namespace
+
+// The state one streamed read shares between its frames: the arena one-value trees are built
+// in, and the block its texts are being written into.
+class detail::ReadState
 {
 public:
-    StreamHandler(unsigned char *temp, std::size_t size, ParseArena &arena,
-                  const detail::FrameOps &root, void *list)
-        : ValueHandler(temp, size)
-        , m_arena(arena)
-        , m_storage(&arena)
-        , m_root(root)
-        , m_list(list)
-    {
-        m_frames.reserve(16);
-    }
+    explicit ReadState(ParseArena &arena)
+        : m_storage(&arena)
+    {}
 
-    bool done() const { return m_started && m_frames.empty(); }
+    const json::storage_ptr &storage() const { return m_storage; }
 
-    bool on_object_begin(json::error_code &) { return open(false); }
-    bool on_array_begin(json::error_code &) { return open(true); }
-    bool on_object_end(std::size_t n, json::error_code &) { return close(false, n); }
-    bool on_array_end(std::size_t n, json::error_code &) { return close(true, n); }
-
-    bool on_key_part(json::string_view s, std::size_t, json::error_code &)
+    // Texts are written one after another into shared blocks, each block freed with the last
+    // text in it: a page's texts cost an allocation a block instead of one each, and as few
+    // frees when the page goes (freeing hundreds of thousands of small blocks was a third of a
+    // large page's time). A text in a block is an ordinary QString: changed, it copies itself
+    // first while the block is shared, and once it alone is left the block is its own.
+    QString text(std::string_view s)
     {
-        if (m_collect)
-            st.push_chars(s);
-        else if (!m_skip)
-            m_text.append(s.data(), s.size());
-        return true;
-    }
-    bool on_key(json::string_view s, std::size_t, json::error_code &)
-    {
-        if (m_collect) {
-            st.push_key(s);
-        } else if (!m_skip) {
-            detail::Frame &frame = m_frames.back();
-            frame.ops->key(frame, whole(s));
-            m_text.clear();
-        }
-        return true;
-    }
-    bool on_string_part(json::string_view s, std::size_t, json::error_code &)
-    {
-        if (m_collect)
-            st.push_chars(s);
-        else if (!m_skip)
-            m_text.append(s.data(), s.size());
-        return true;
-    }
-    bool on_string(json::string_view s, std::size_t, json::error_code &)
-    {
-        if (m_collect) {
-            st.push_string(s);
-        } else if (!m_skip) {
-            detail::Frame &frame = top();
-            m_arena.reset(); // nothing built for the last value is held any more
-            frame.ops->text(frame, whole(s), m_storage);
-            m_text.clear();
-        }
-        return true;
-    }
-    bool on_int64(std::int64_t i, json::string_view, json::error_code &)
-    {
-        m_number.clear();
-        if (m_collect)
-            st.push_int64(i);
-        else if (!m_skip)
-            scalar(json::value(i));
-        return true;
-    }
-    bool on_uint64(std::uint64_t u, json::string_view, json::error_code &)
-    {
-        m_number.clear();
-        if (m_collect)
-            st.push_uint64(u);
-        else if (!m_skip)
-            scalar(json::value(u));
-        return true;
-    }
-    bool on_double(double d, json::string_view s, json::error_code &)
-    {
-        d = precise(d, s);
-        if (m_collect)
-            st.push_double(d);
-        else if (!m_skip)
-            scalar(json::value(d));
-        return true;
-    }
-    bool on_bool(bool b, json::error_code &)
-    {
-        if (m_collect)
-            st.push_bool(b);
-        else if (!m_skip)
-            scalar(json::value(b));
-        return true;
-    }
-    bool on_null(json::error_code &)
-    {
-        if (m_collect)
-            st.push_null();
-        else if (!m_skip)
-            scalar(json::value(nullptr));
-        return true;
+        if (s.empty() || s.size() > LongestInBlock)
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        // A UTF-8 byte never makes more than one UTF-16 unit; one more for the terminator.
+        const qsizetype most = qsizetype(s.size()) + 1;
+        if (m_left < most)
+            startBlock();
+        char16_t *const out = m_next;
+        const qsizetype units = utf8ToUtf16(s, out);
+        if (units < 0)
+            return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        out[units] = u'\0';
+        m_next += units + 1;
+        m_left -= units + 1;
+        m_block.d_ptr()->ref();
+        return QString(QStringPrivate(m_block.d_ptr(), out, units));
     }
 
 private:
-    // The frame a value goes to; a value outside the list gives up (the text is not a list).
-    detail::Frame &top()
+    // A block of 4 KiB holds a few records' texts; a text of more than an eighth of one has a
+    // block of its own, as a QString always does.
+    static constexpr qsizetype BlockUnits = 2048;
+    static constexpr std::size_t LongestInBlock = BlockUnits / 8;
+
+    void startBlock()
     {
-        if (m_frames.empty())
-            throw detail::GiveUp{};
-        return m_frames.back();
+        QStringPrivate block(QTypedArrayData<char16_t>::allocate(BlockUnits));
+        if (!block.d_ptr())
+            throw std::bad_alloc();
+        m_next = block.data();
+        m_left = BlockUnits;
+        m_block = std::move(block); // the last block is freed once its texts are
     }
 
-    std::string_view whole(json::string_view last)
+    // UTF-8 the parser has checked; -1 on anything else, which is then left to Qt. A
+    // byte-order mark at the very start is dropped, as QString::fromUtf8 drops it.
+    static qsizetype utf8ToUtf16(std::string_view s, char16_t *out)
     {
-        if (m_text.empty())
-            return std::string_view(last.data(), last.size());
-        m_text.append(last.data(), last.size());
-        return m_text;
-    }
-
-    void scalar(const json::value &v)
-    {
-        detail::Frame &frame = top();
-        frame.ops->value(frame, v);
-    }
-
-    bool open(bool array)
-    {
-        if (m_skip) {
-            ++m_skip;
-            return true;
-        }
-        if (m_collect) {
-            ++m_collect;
-            return true;
-        }
-        if (m_frames.empty()) {
-            if (m_started || !array)
-                throw detail::GiveUp{};
-            m_started = true;
-            m_frames.push_back(detail::Frame{&m_root, m_list});
-            return true;
-        }
-        detail::Frame child;
-        detail::Frame &frame = m_frames.back();
-        switch (frame.ops->open(frame, array, child)) {
-        case detail::Opened::Frame: m_frames.push_back(child); break;
-        case detail::Opened::Skip: m_skip = 1; break;
-        case detail::Opened::Collect:
-            m_arena.reset();
-            st.reset(m_storage);
-            m_collect = 1;
-            break;
-        }
-        return true;
-    }
-
-    bool close(bool array, std::size_t n)
-    {
-        if (m_skip) {
-            --m_skip;
-            return true;
-        }
-        if (m_collect) {
-            if (array)
-                st.push_array(n);
-            else
-                st.push_object(n);
-            if (--m_collect == 0) {
-                const json::value collected = st.release();
-                detail::Frame &frame = m_frames.back();
-                frame.ops->value(frame, collected);
+        auto *p = reinterpret_cast<const unsigned char *>(s.data());
+        const auto *const end = p + s.size();
+        if (s.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+            p += 3;
+        char16_t *o = out;
+        const auto continuation = [&](std::ptrdiff_t i) { return (p[i] & 0xC0) == 0x80; };
+        while (p != end) {
+            for (; end - p >= 8; p += 8, o += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, p, 8);
+                if (w & 0x8080808080808080u)
+                    break;
+                for (int i = 0; i < 8; ++i)
+                    o[i] = char16_t(p[i]);
             }
-            return true;
+            if (p == end)
+                break;
+            const unsigned c = *p;
+            if (c < 0x80) {
+                *o++ = char16_t(c);
+                ++p;
+            } else if (c >= 0xC2 && c < 0xE0) {
+                if (end - p < 2 || !continuation(1))
+                    return -1;
+                *o++ = char16_t(((c & 0x1F) << 6) | (p[1] & 0x3F));
+                p += 2;
+            } else if (c >= 0xE0 && c < 0xF0) {
+                if (end - p < 3 || !continuation(1) || !continuation(2))
+                    return -1;
+                const unsigned u = ((c & 0x0F) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3F);
+                if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF))
+                    return -1;
+                *o++ = char16_t(u);
+                p += 3;
+            } else if (c >= 0xF0 && c < 0xF5) {
+                if (end - p < 4 || !continuation(1) || !continuation(2) || !continuation(3))
+                    return -1;
+                const unsigned u = ((c & 0x07) << 18) | ((p[1] & 0x3Fu) << 12) |
+                                   ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3F);
+                if (u < 0x10000 || u > 0x10FFFF)
+                    return -1;
+                *o++ = char16_t(0xD800 + ((u - 0x10000) >> 10));
+                *o++ = char16_t(0xDC00 + ((u - 0x10000) & 0x3FF));
+                p += 4;
+            } else {
+                return -1;
+            }
         }
-        detail::Frame &frame = m_frames.back();
-        frame.ops->close(frame);
-        m_frames.pop_back();
-        return true;
+        return o - out;
     }
 
-    ParseArena &m_arena;
     json::storage_ptr m_storage;
-    const detail::FrameOps &m_root;
-    void *m_list;
-    std::vector<detail::Frame> m_frames;
-    std::string m_text;        // a key or text that came in parts
-    std::size_t m_skip = 0;    // depth inside a container left out
-    std::size_t m_collect = 0; // depth inside a container collected as a tree
-    bool m_started = false;
+    QStringPrivate m_block; // the block being filled, held until the next one starts
+    char16_t *m_next = nullptr;
+    qsizetype m_left = 0;
 };
+
+QString detail::streamedText(ReadState &state, std::string_view s)
+{
+    return state.text(s);
+}
+
+const json::storage_ptr &detail::readStorage(ReadState &state)
+{
+    return state.storage();
+}
+
+namespace {
+
+// Boost's default of 32 levels is within reach of a report nesting records in records; the
+// parser keeps its own stack, so a deeper limit costs nothing.
+constexpr int MostNesting = 128;
 
 json::parse_options parseOptions()
 {
     json::parse_options options; // strict JSON: no comments, no trailing commas, valid UTF-8
-    // Boost's default of 32 levels is within reach of a report nesting records in records;
-    // the parser keeps its own stack, so a deeper limit costs nothing.
-    options.max_depth = 128;
+    options.max_depth = MostNesting;
     return options;
 }
 
@@ -629,6 +560,504 @@ json::value parseWith(std::string_view text, json::storage_ptr storage)
         throwMalformed(used, ec);
     return parser.handler().st.release();
 }
+
+// Reads the text of a list straight into the frames of the streamed read (codec.h), in one pass
+// over text that is all there: no events resumable across pieces of input, no handler calls for
+// what a frame leaves out, numbers read once. It takes only text it is sure Boost reads the same
+// way (strict JSON, UTF-8 checked, the same numbers); on anything else (malformed text, a lone
+// surrogate, an integer of more than 18 digits, a number out of range) it gives up, and the tree
+// path, which uses Boost's parser, decides. A container a frame collects is checked here and then
+// parsed by Boost on its own.
+class TextScanner
+{
+public:
+    TextScanner(std::string_view text, ParseArena &arena, detail::ReadState &state)
+        : m_p(text.data())
+        , m_end(text.data() + text.size())
+        , m_arena(arena)
+        , m_state(state)
+    {}
+
+    void read(const detail::FrameOps &root, void *list)
+    {
+        space();
+        if (m_p == m_end || *m_p != '[')
+            throw detail::GiveUp{};
+        detail::Frame frame{&root, list};
+        array(frame);
+        space();
+        if (m_p != m_end)
+            throw detail::GiveUp{};
+    }
+
+private:
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+    // Boost's limit, which the tree path keeps: deeper text is left to it.
+    static constexpr int MostDepth = MostNesting;
+
+    [[noreturn]] static void giveUp() { throw detail::GiveUp{}; }
+
+    void space()
+    {
+        while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+    }
+
+    char next()
+    {
+        // Compact text, as the server sends it, has no white space between tokens.
+        if (m_p != m_end && static_cast<unsigned char>(*m_p) > ' ')
+            return *m_p;
+        space();
+        if (m_p == m_end)
+            giveUp();
+        return *m_p;
+    }
+
+    void literal(std::string_view word)
+    {
+        if (std::size_t(m_end - m_p) < word.size() ||
+            std::memcmp(m_p, word.data(), word.size()) != 0)
+            giveUp();
+        m_p += word.size();
+    }
+
+    // The members of an object opened for `frame`, the cursor on its "{".
+    void object(detail::Frame &frame)
+    {
+        enter();
+        ++m_p;
+        if (next() == '}') {
+            ++m_p;
+            leave();
+            return;
+        }
+        for (;;) {
+            if (next() != '"')
+                giveUp();
+            frame.ops->key(frame, string());
+            if (next() != ':')
+                giveUp();
+            ++m_p;
+            value(frame);
+            const char c = next();
+            ++m_p;
+            if (c == '}')
+                break;
+            if (c != ',')
+                giveUp();
+        }
+        leave();
+    }
+
+    void array(detail::Frame &frame)
+    {
+        enter();
+        ++m_p;
+        if (next() == ']') {
+            ++m_p;
+            leave();
+            return;
+        }
+        for (;;) {
+            value(frame);
+            const char c = next();
+            ++m_p;
+            if (c == ']')
+                break;
+            if (c != ',')
+                giveUp();
+        }
+        leave();
+    }
+
+    void enter()
+    {
+        if (++m_depth > MostDepth)
+            giveUp();
+    }
+    void leave() { --m_depth; }
+
+    // One value, handed to `frame`.
+    void value(detail::Frame &frame)
+    {
+        const char c = next();
+        switch (c) {
+        case '{':
+        case '[': container(frame, c == '['); return;
+        case '"': {
+            const std::string_view s = string();
+            m_arena.reset(); // nothing built for the last value is held any more
+            frame.ops->text(frame, s, m_state);
+            return;
+        }
+        case 't':
+            literal("true");
+            m_scalar = true;
+            break;
+        case 'f':
+            literal("false");
+            m_scalar = false;
+            break;
+        case 'n':
+            literal("null");
+            m_scalar = nullptr;
+            break;
+        default: number(); break;
+        }
+        frame.ops->value(frame, m_scalar);
+    }
+
+    void container(detail::Frame &frame, bool isArray)
+    {
+        detail::Frame child;
+        switch (frame.ops->open(frame, isArray, child)) {
+        case detail::Opened::Frame:
+            if (isArray)
+                array(child);
+            else
+                object(child);
+            child.ops->close(child);
+            return;
+        case detail::Opened::Skip: skip(); return;
+        case detail::Opened::Collect: {
+            const char *const from = m_p;
+            skip();
+            m_arena.reset();
+            // Checked by skip(), with the nesting above it within the limit: Boost builds the
+            // same tree of it alone as it would within the whole text.
+            const json::value collected =
+                parseWith(std::string_view(from, std::size_t(m_p - from)), m_state.storage());
+            frame.ops->value(frame, collected);
+            return;
+        }
+        }
+    }
+
+    // A value left out: checked as it is passed over.
+    void skip()
+    {
+        const char c = next();
+        switch (c) {
+        case '{':
+            enter();
+            ++m_p;
+            if (next() == '}') {
+                ++m_p;
+                leave();
+                return;
+            }
+            for (;;) {
+                if (next() != '"')
+                    giveUp();
+                string();
+                if (next() != ':')
+                    giveUp();
+                ++m_p;
+                skip();
+                const char e = next();
+                ++m_p;
+                if (e == '}')
+                    break;
+                if (e != ',')
+                    giveUp();
+            }
+            leave();
+            return;
+        case '[':
+            enter();
+            ++m_p;
+            if (next() == ']') {
+                ++m_p;
+                leave();
+                return;
+            }
+            for (;;) {
+                skip();
+                const char e = next();
+                ++m_p;
+                if (e == ']')
+                    break;
+                if (e != ',')
+                    giveUp();
+            }
+            leave();
+            return;
+        case '"': string(); return;
+        case 't': literal("true"); return;
+        case 'f': literal("false"); return;
+        case 'n': literal("null"); return;
+        default: number(); return;
+        }
+    }
+
+    // Into m_scalar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? as Boost reads it: an integer
+    // as int64 (uint64 above that range), anything with a fraction or exponent as the correctly
+    // rounded double, which is what the tree path ends with too.
+    void number()
+    {
+        const char *const from = m_p;
+        const bool negative = m_p != m_end && *m_p == '-';
+        if (negative)
+            ++m_p;
+        const auto digit = [&] { return m_p != m_end && unsigned(*m_p - '0') < 10; };
+        if (!digit())
+            giveUp();
+        const char *const digits = m_p;
+        if (*m_p == '0') {
+            ++m_p;
+        } else {
+            while (digit())
+                ++m_p;
+        }
+        const std::size_t intDigits = std::size_t(m_p - digits);
+        bool whole = true;
+        std::size_t fractionDigits = 0;
+        if (m_p != m_end && *m_p == '.') {
+            ++m_p;
+            if (!digit())
+                giveUp();
+            const char *const fraction = m_p;
+            while (digit())
+                ++m_p;
+            fractionDigits = std::size_t(m_p - fraction);
+            whole = false;
+            // Most amounts ("1234.56"): at most 15 digits make an exact integer, and one division
+            // by an exact power of ten rounds correctly, as from_chars would.
+            if (intDigits + fractionDigits <= 15 &&
+                !(m_p != m_end && (*m_p == 'e' || *m_p == 'E'))) {
+                std::int64_t v = 0;
+                for (const char *d = digits; d != m_p; ++d) {
+                    if (*d != '.')
+                        v = v * 10 + (*d - '0');
+                }
+                const double d = double(v) / PowersOfTen[fractionDigits];
+                m_scalar = negative ? -d : d;
+                return;
+            }
+        }
+        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E')) {
+            ++m_p;
+            if (m_p != m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (!digit())
+                giveUp();
+            while (digit())
+                ++m_p;
+            whole = false;
+        }
+        if (whole) {
+            // int64 when it fits, else uint64 when it fits, else a double, as Boost reads it.
+            std::uint64_t v = 0;
+            bool fits = true;
+            for (const char *d = digits; d != m_p && fits; ++d) {
+                fits = !__builtin_mul_overflow(v, 10u, &v) &&
+                       !__builtin_add_overflow(v, std::uint64_t(*d - '0'), &v);
+            }
+            constexpr std::uint64_t Int64Max = std::uint64_t(INT64_MAX);
+            if (fits && !negative) {
+                if (v <= Int64Max)
+                    m_scalar = std::int64_t(v);
+                else
+                    m_scalar = v;
+                return;
+            }
+            if (fits && v <= Int64Max + 1) {
+                m_scalar = v == Int64Max + 1 ? INT64_MIN : -std::int64_t(v);
+                return;
+            }
+        }
+        double d = 0;
+        const auto [end, ec] = std::from_chars(from, m_p, d);
+        if (ec != std::errc() || end != m_p)
+            giveUp();
+        m_scalar = d;
+    }
+
+    // A text or key, the cursor on its opening quote; the view is into the input, or into a
+    // buffer of the unescaped text that the next text reuses.
+    std::string_view string()
+    {
+        ++m_p;
+        const char *const from = m_p;
+        for (;;) {
+            m_p = stop(m_p, m_end);
+            if (m_p == m_end)
+                giveUp();
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                const std::string_view s(from, std::size_t(m_p - from));
+                ++m_p;
+                return s;
+            }
+            if (c == '\\') {
+                m_text.assign(from, std::size_t(m_p - from));
+                return escaped();
+            }
+            if (c < 0x20)
+                giveUp();
+            m_p += utf8Sequence(m_p, m_end);
+        }
+    }
+
+    // The rest of a text after its first escape, unescaped into m_text.
+    std::string_view escaped()
+    {
+        for (;;) {
+            const char *const run = m_p;
+            m_p = stop(m_p, m_end);
+            if (m_p == m_end)
+                giveUp();
+            m_text.append(run, std::size_t(m_p - run));
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                ++m_p;
+                return m_text;
+            }
+            if (c < 0x20)
+                giveUp();
+            if (c >= 0x80) {
+                const std::size_t n = utf8Sequence(m_p, m_end);
+                m_text.append(m_p, n);
+                m_p += n;
+                continue;
+            }
+            ++m_p; // the backslash
+            if (m_p == m_end)
+                giveUp();
+            const char e = *m_p++;
+            switch (e) {
+            case '"': m_text += '"'; break;
+            case '\\': m_text += '\\'; break;
+            case '/': m_text += '/'; break;
+            case 'b': m_text += '\b'; break;
+            case 'f': m_text += '\f'; break;
+            case 'n': m_text += '\n'; break;
+            case 'r': m_text += '\r'; break;
+            case 't': m_text += '\t'; break;
+            case 'u': {
+                unsigned u = hex4();
+                if (u >= 0xDC00 && u <= 0xDFFF)
+                    giveUp();
+                if (u >= 0xD800 && u <= 0xDBFF) {
+                    if (m_end - m_p < 2 || m_p[0] != '\\' || m_p[1] != 'u')
+                        giveUp();
+                    m_p += 2;
+                    const unsigned low = hex4();
+                    if (low < 0xDC00 || low > 0xDFFF)
+                        giveUp();
+                    u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                }
+                appendUtf8(u);
+                break;
+            }
+            default: giveUp();
+            }
+        }
+    }
+
+    unsigned hex4()
+    {
+        if (m_end - m_p < 4)
+            giveUp();
+        unsigned u = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char h = *m_p++;
+            unsigned v;
+            if (h >= '0' && h <= '9')
+                v = unsigned(h - '0');
+            else if ((h | 0x20) >= 'a' && (h | 0x20) <= 'f')
+                v = unsigned((h | 0x20) - 'a' + 10);
+            else
+                giveUp();
+            u = u * 16 + v;
+        }
+        return u;
+    }
+
+    void appendUtf8(unsigned u)
+    {
+        if (u < 0x80) {
+            m_text += char(u);
+        } else if (u < 0x800) {
+            m_text += char(0xC0 | (u >> 6));
+            m_text += char(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            m_text += char(0xE0 | (u >> 12));
+            m_text += char(0x80 | ((u >> 6) & 0x3F));
+            m_text += char(0x80 | (u & 0x3F));
+        } else {
+            m_text += char(0xF0 | (u >> 18));
+            m_text += char(0x80 | ((u >> 12) & 0x3F));
+            m_text += char(0x80 | ((u >> 6) & 0x3F));
+            m_text += char(0x80 | (u & 0x3F));
+        }
+    }
+
+    // The first byte from `p` that ends a plain run of a text: a quotation mark, a backslash, a
+    // control character or the start of a multi-byte sequence. Eight bytes a step, as the
+    // encoder looks for what it must escape.
+    static const char *stop(const char *p, const char *const end)
+    {
+        constexpr std::uint64_t Ones = 0x0101010101010101u;
+        constexpr std::uint64_t High = 0x8080808080808080u;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            const std::uint64_t quote = w ^ (Ones * '"');
+            const std::uint64_t backslash = w ^ (Ones * '\\');
+            const std::uint64_t marks = ((w - Ones * 0x20) & ~w) | ((quote - Ones) & ~quote) |
+                                        ((backslash - Ones) & ~backslash) | w;
+            if (const std::uint64_t hit = marks & High)
+                return p + (std::countr_zero(hit) >> 3);
+        }
+        for (; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80)
+                return p;
+        }
+        return end;
+    }
+
+    // The length of the well-formed UTF-8 sequence at `p` (no overlong forms, surrogates or
+    // code points past U+10FFFF); gives up on any other.
+    static std::size_t utf8Sequence(const char *p, const char *const end)
+    {
+        const auto *u = reinterpret_cast<const unsigned char *>(p);
+        const std::ptrdiff_t left = end - p;
+        const auto cont = [&](std::ptrdiff_t i) { return (u[i] & 0xC0) == 0x80; };
+        const unsigned c = u[0];
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (left >= 2 && cont(1))
+                return 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (left >= 3 && cont(1) && cont(2)) {
+                if ((c == 0xE0 && u[1] < 0xA0) || (c == 0xED && u[1] > 0x9F))
+                    giveUp();
+                return 3;
+            }
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            if (left >= 4 && cont(1) && cont(2) && cont(3)) {
+                if ((c == 0xF0 && u[1] < 0x90) || (c == 0xF4 && u[1] > 0x8F))
+                    giveUp();
+                return 4;
+            }
+        }
+        giveUp();
+    }
+
+    const char *m_p;
+    const char *const m_end;
+    ParseArena &m_arena;
+    detail::ReadState &m_state;
+    std::string m_text; // a text with escapes, unescaped
+    // The last number, flag or null: one value changed in place rather than one made and
+    // dropped for each.
+    json::value m_scalar;
+    int m_depth = 0;
+};
 
 QString describe(const QString &key, const QString &reason)
 {
@@ -962,13 +1391,10 @@ void detail::readListElements(std::string_view text, ListElementReader read, voi
 bool detail::readListStreamed(std::string_view text, const FrameOps &root, void *list)
 {
     ParseArena arena;
-    std::array<unsigned char, 4096> temp;
+    detail::ReadState state(arena);
     try {
-        json::basic_parser<StreamHandler> parser(parseOptions(), temp.data(), temp.size(), arena,
-                                                 root, list);
-        json::error_code ec;
-        const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-        return !ec && used == text.size() && parser.handler().done();
+        TextScanner(text, arena, state).read(root, list);
+        return true;
     } catch (...) {
         // A value a rule refused, or anything else the tree path must decide.
         return false;

@@ -421,6 +421,15 @@ namespace detail {
 
 struct Frame;
 
+// What one streamed read shares between its frames (kept in codec.cpp): where one-value trees
+// are built, and where its texts are written.
+class ReadState;
+
+// A text of the streamed read as a QString, made in the read's blocks of texts (codec.cpp).
+QString streamedText(ReadState &state, std::string_view s);
+// Where a one-value tree of a text may be built during the read.
+const boost::json::storage_ptr &readStorage(ReadState &state);
+
 // What a container opened in a frame's current place becomes.
 enum class Opened { Frame, Skip, Collect };
 
@@ -436,8 +445,8 @@ struct FrameOps
     void (*key)(Frame &frame, std::string_view key);
     // A number, flag or null; or a container collected as a tree, when `open` asked for that.
     void (*value)(Frame &frame, const boost::json::value &v);
-    // A text; `storage` is where a one-value tree of it may be built.
-    void (*text)(Frame &frame, std::string_view s, const boost::json::storage_ptr &storage);
+    // A text.
+    void (*text)(Frame &frame, std::string_view s, ReadState &state);
     // A container opening in the current place: a frame of its own (written to `child`), left
     // out, or collected as a tree and handed to `value` once it closes.
     Opened (*open)(Frame &frame, bool array, Frame &child);
@@ -1273,14 +1282,9 @@ DateTimeValue dateText(std::string_view s)
         return *date;
 }
 
-inline QString utf8Text(std::string_view s)
+inline boost::json::value textValue(std::string_view s, ReadState &state)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-inline boost::json::value textValue(std::string_view s, const boost::json::storage_ptr &storage)
-{
-    return boost::json::value(boost::json::string_view(s.data(), s.size()), storage);
+    return boost::json::value(boost::json::string_view(s.data(), s.size()), readStorage(state));
 }
 
 template<HasFieldTable R>
@@ -1408,7 +1412,7 @@ struct RecordFrame
 
     template<std::size_t I>
     static void fieldText([[maybe_unused]] R &r, [[maybe_unused]] std::string_view s,
-                          [[maybe_unused]] const boost::json::storage_ptr &storage)
+                          [[maybe_unused]] ReadState &state)
     {
         using F = FieldAt<I>;
         using M = typename F::Member;
@@ -1419,11 +1423,11 @@ struct RecordFrame
         else if constexpr (F::trueOnly)
             r.*(f.member) = M(false);
         else if constexpr (std::is_same_v<T, QString>)
-            r.*(f.member) = M(utf8Text(s));
+            r.*(f.member) = M(streamedText(state, s));
         else if constexpr (std::is_same_v<T, DateTimeValue>)
             r.*(f.member) = M(dateText<F::local>(s));
         else
-            fieldValue<I>(r, textValue(s, storage));
+            fieldValue<I>(r, textValue(s, state));
     }
 
     template<std::size_t I>
@@ -1512,7 +1516,7 @@ struct RecordFrame
     }
 
     using ValueFn = void (*)(R &, const boost::json::value &);
-    using TextFn = void (*)(R &, std::string_view, const boost::json::storage_ptr &);
+    using TextFn = void (*)(R &, std::string_view, ReadState &);
     using OpenFn = Opened (*)(R &, bool, Frame &);
     static constexpr auto valueFns = []<std::size_t... I>(std::index_sequence<I...>)
     {
@@ -1537,12 +1541,12 @@ struct RecordFrame
         mark(frame, frame.slot);
         valueFns[frame.slot](record(frame), v);
     }
-    static void text(Frame &frame, std::string_view s, const boost::json::storage_ptr &storage)
+    static void text(Frame &frame, std::string_view s, ReadState &state)
     {
         if (frame.slot == Unknown)
             return;
         mark(frame, frame.slot);
-        textFns[frame.slot](record(frame), s, storage);
+        textFns[frame.slot](record(frame), s, state);
     }
     static Opened open(Frame &frame, bool array, Frame &child)
     {
@@ -1609,18 +1613,18 @@ struct ListFrame
             list(frame).append(readPresent<E, Local>(v, {}));
     }
     static void text([[maybe_unused]] Frame &frame, [[maybe_unused]] std::string_view s,
-                     [[maybe_unused]] const boost::json::storage_ptr &storage)
+                     [[maybe_unused]] ReadState &state)
     {
         if constexpr (SkipStrings)
             return;
         else if constexpr (HasFieldTable<E>)
             throw GiveUp{};
         else if constexpr (std::is_same_v<E, QString>)
-            list(frame).append(utf8Text(s));
+            list(frame).append(streamedText(state, s));
         else if constexpr (std::is_same_v<E, DateTimeValue>)
             list(frame).append(dateText<Local>(s));
         else
-            list(frame).append(readPresent<E, Local>(textValue(s, storage), {}));
+            list(frame).append(readPresent<E, Local>(textValue(s, state), {}));
     }
     static Opened open([[maybe_unused]] Frame &frame, [[maybe_unused]] bool array,
                        [[maybe_unused]] Frame &child)

@@ -42,17 +42,27 @@ void put(QByteArray &out, std::initializer_list<int> values)
     out.append(command.data(), qsizetype(n));
 }
 
-// A text as the printer's Latin-1 bytes, a line break written as `lineBreak`.
-QByteArray latin1Text(QStringView view, char lineBreak)
+// The most bytes a text of `size` characters takes: "Rs." is the one character that takes more
+// than a byte.
+constexpr qsizetype mostLatin1Bytes(qsizetype size)
 {
-    // Read in place and written straight into the bytes, sized once: a receipt encodes a text
-    // for every cell, and a copy as UCS-4 or a checked append for each character would cost
-    // more than the encoding itself. "Rs." is the one character that takes more than a byte.
-    QByteArray out(view.size() + 2 * view.count(u'\u20B9'), Qt::Uninitialized);
-    char *w = out.data();
+    return 3 * size;
+}
+
+// A text as the printer's Latin-1 bytes, a line break written as `lineBreak`, written from `w`
+// on (room for mostLatin1Bytes() of it); returns the end of what was written. Read in place and
+// written straight into the bytes: a receipt encodes a text for every cell, and a copy as UCS-4
+// or a checked append for each character would cost more than the encoding itself.
+char *latin1Into(QStringView view, char lineBreak, char *w)
+{
     const char16_t *const end = view.utf16() + view.size();
     for (const char16_t *p = view.utf16(); p != end; ++p) {
         char32_t c = *p;
+        // Most of a receipt is printable ASCII, which goes out as it is.
+        if (c >= 0x20 && c < 0x7F) {
+            *w++ = char(c);
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]))
             c = QChar::surrogateToUcs4(c, *++p);
         switch (c) {
@@ -76,7 +86,13 @@ QByteArray latin1Text(QStringView view, char lineBreak)
                 *w++ = '?';
         }
     }
-    out.truncate(w - out.data()); // a pair of surrogates is one character
+    return w;
+}
+
+QByteArray latin1Text(QStringView view, char lineBreak)
+{
+    QByteArray out(mostLatin1Bytes(view.size()), Qt::Uninitialized);
+    out.truncate(latin1Into(view, lineBreak, out.data()) - out.data());
     return out;
 }
 
@@ -327,6 +343,13 @@ QByteArray EscPosEncoder::text(const QString &text, const PosTextStyle &style, i
 // columns of those lines stay empty.
 QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
 {
+    QByteArray out;
+    row(columns, out);
+    return out;
+}
+
+void EscPosEncoder::row(const QList<PosColumn> &columns, QByteArray &out)
+{
     int total = 0;
     for (const PosColumn &column : columns) {
         if (column.width < 1 || column.width > 12)
@@ -336,17 +359,21 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
     if (total != 12)
         throw EscPosError(u"Total columns width must be equal to 12"_s);
 
-    QVarLengthArray<QByteArray, 12> texts;
-    QVarLengthArray<qsizetype, 12> printed; // of each text, on the lines before
-    qsizetype length = 0;
-    for (const PosColumn &column : columns) {
-        texts.append(latin1Text(column.text, ' '));
-        printed.append(0);
-        length += texts.back().size() + 12;
-    }
+    // The columns' texts one after another in one buffer, on the stack for a receipt's rows.
+    QVarLengthArray<char, 1024> encoded;
+    QVarLengthArray<qsizetype, 13> from; // where each text starts, and where the last ends
+    qsizetype most = 0;
+    for (const PosColumn &column : columns)
+        most += mostLatin1Bytes(column.text.size());
+    encoded.resize(most);
+    from.append(0);
+    for (const PosColumn &column : columns)
+        from.append(latin1Into(column.text, ' ', encoded.data() + from.back()) - encoded.data());
+    QVarLengthArray<qsizetype, 12> printed(columns.size(), 0); // of each text, on the lines before
 
-    QByteArray out;
-    out.reserve(length + 8);
+    // A row of its own is sized once; a job's bytes grow as they do, not a row at a time.
+    if (out.isEmpty())
+        out.reserve(from.back() + 12 * columns.size() + 8);
     begin(out);
     for (bool more = true; more;) {
         more = false;
@@ -359,7 +386,8 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
                 columnBoundary(start + column.width) - columnGap - columnBoundary(start);
             // At least one character a line, or a column too narrow for its size never ends.
             const int capacity = std::max(1, int(std::floor(room / charWidth(column.style))));
-            const QByteArrayView rest = QByteArrayView(texts[i]).sliced(printed[i]);
+            const QByteArrayView rest(encoded.data() + from[i] + printed[i],
+                                      from[i + 1] - from[i] - printed[i]);
             const QByteArrayView line = rest.first(std::min<qsizetype>(capacity, rest.size()));
             printed[i] += line.size();
             more = more || line.size() < rest.size();
@@ -370,7 +398,6 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
         out += '\n';
         m_atLineStart = true;
     }
-    return out;
 }
 
 QByteArray EscPosEncoder::rule(const QString &character, std::optional<int> length, int linesAfter)

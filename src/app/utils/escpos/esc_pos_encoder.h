@@ -130,6 +130,8 @@ public:
 
     QByteArray text(const QString &text, const PosTextStyle &style = {}, int linesAfter = 0);
     QByteArray row(const QList<PosColumn> &columns);
+    // The same bytes appended to `out`, where a job collects them (nothing, when it throws).
+    void row(const QList<PosColumn> &columns, QByteArray &out);
     QByteArray rule(const QString &character = QStringLiteral("-"),
                     std::optional<int> length = std::nullopt, int linesAfter = 0);
     QByteArray feed(int lines);

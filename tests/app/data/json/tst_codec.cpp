@@ -658,6 +658,67 @@ private Q_SLOTS:
             "[{\"note\":\"" + QByteArray("\\n").repeated(5000) + "\"}]", true);
         // Not a raw literal: moc loses its way in one ending in an escaped backslash.
         row("texts in UTF-8 and escapes", "[{\"note\":\"é\\u20ac\\ud83d\\ude00\\\"\\\\\"}]", true);
+        // Texts are written into shared blocks of 2,048 units: every length of UTF-8 sequence,
+        // a byte-order mark kept as a character, an escaped NUL, the empty text, and enough
+        // texts (one longer than a block's rest, one longer than a block takes) to fill several.
+        row("texts of every UTF-8 length",
+            "[{\"note\":\"a\xc3\xa9\xe0\xa4\xaa\xe0\xa5\x88\xe0\xa4\x95\xf0\x9f\x98\x80z\"},"
+            "{\"note\":\"\xef\xbb\xbf\xf4\x8f\xbf\xbf\xee\x80\x80\"},{\"note\":\"\\u0000\"},"
+            "{\"note\":\"\"}]",
+            true);
+        {
+            QByteArray many = "[";
+            for (int i = 0; i < 300; ++i) {
+                const QByteArray repeated =
+                    QByteArray("\xe0\xa4\x95x").repeated(i % 7 == 0 ? 70 : 3);
+                many += "{\"note\":\"" + QByteArray::number(i) + repeated + "\",\"unit\":\"" +
+                        QByteArray(i == 150 ? 3000 : 5, 'u') + "\"},";
+            }
+            many += "{}]";
+            row("texts over several blocks", many, true);
+        }
+        // Numbers at the edges of the whole-number ranges, as Boost reads them: int64, uint64,
+        // then a correctly rounded double; negative zero; and text that is no number.
+        for (const char *edge :
+             {R"("count":-9223372036854775808)", R"("total":18446744073709551615)", R"("count":-0)",
+              R"("total":-9223372036854775809)", R"("total":123456789012345678901234)",
+              R"("total":-0.0)", R"("total":0.1e1)", R"("total":5E-324)",
+              R"("total":1234567890.12345)", R"("total":0.000000000000001)"})
+            row(qPrintable(u"number at an edge: "_s + QLatin1StringView(edge)),
+                "[{" + QByteArray(edge) + "}]", true);
+        for (const char *bad : {"01", "1.", ".5", "-", "1e", "1e+", "+1", "0x1", "1.2.3", "NaN"})
+            row(qPrintable(u"no number: "_s + QLatin1StringView(bad)),
+                "[{\"total\":" + QByteArray(bad) + "}]", false);
+        // Escapes of every kind; a surrogate escaped alone, or a high one followed by anything but
+        // a low one, is refused by the parser and so given up on.
+        row("every escape",
+            "[{\"note\":\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u0041\\u00e9\\u20AC\\uD83D\\uDE00\"}]", true);
+        for (const char *bad : {"\\ud83d", "\\ude00", "\\ud83dx", "\\ud83d\\u0041", "\\ud83d\\n",
+                                "\\u12", "\\x41", "\\U0041"})
+            row(qPrintable(u"bad escape: "_s + QLatin1StringView(bad)),
+                "[{\"note\":\"" + QByteArray(bad) + "\"}]", false);
+        // Bytes that are no UTF-8: a lone continuation, an overlong form, an encoded surrogate,
+        // past U+10FFFF, a sequence cut short; and a raw control character.
+        for (const char *bad : {"\x80", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80",
+                                "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xe0\xa4", "\x01"})
+            row(qPrintable(u"bad text bytes "_s + QString::number(QByteArray(bad).toHex().size())),
+                "[{\"note\":\"a" + QByteArray(bad) + "\"}]", false);
+        row("nulls where lists are",
+            R"([{"lines":null,"dates":null,"inner":{"day":null,)"
+            R"("lines":null,"counts":null}}])",
+            false);
+        row("nulls where lists may be", R"([{"lines":null,"dates":null}])", true);
+        row("white space everywhere", "\t[ {\r\n\"count\" :\t2 , \"paid\": true } ,{ } ]\n", true);
+        for (const char *bad :
+             {"[{},]", R"([{"count":1,}])", R"([{"count"}])", R"([{"count":tru}])",
+              R"([{"paid":nul}])", R"([{"paid":falsey}])", "[{}}", "[", "[{}] ,"})
+            row(qPrintable(u"malformed: "_s + QLatin1StringView(bad)), bad, false);
+        row("nesting at the parser's depth",
+            "[{\"x\":" + QByteArray("[").repeated(126) + QByteArray("]").repeated(126) + "}]",
+            true);
+        row("nesting one past the parser's depth",
+            "[{\"x\":" + QByteArray("[").repeated(127) + QByteArray("]").repeated(127) + "}]",
+            false);
         row("flag given a list", R"([{"paid":[1]}])", false);
         row("element not an object", R"([{},5])", false);
         row("element a list", R"([[]])", false);
@@ -739,6 +800,48 @@ private Q_SLOTS:
         QVERIFY(*read == codec::detail::listFromJsonThroughTree<Assembly>(view));
         // Read again, after lists of other lengths were read: the same.
         QVERIFY(codec::listFromJson<Assembly>(view) == *read);
+    }
+
+    // The texts of a streamed read share blocks of memory: each must still behave as a text of
+    // its own, changed without touching its neighbours, kept after the list and its other
+    // texts are gone, and grown once it is the last one in its block.
+    void streamedTextsAreTheirOwn()
+    {
+        QByteArray text = "[";
+        for (int i = 0; i < 40; ++i)
+            text += "{\"note\":\"note " + QByteArray::number(i) + "\",\"unit\":\"u\xc3\xa9\"},";
+        text += "{}]";
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        std::optional<QList<Written>> read = codec::detail::listFromJsonStreamed<Written>(view);
+        QVERIFY2(read, "the streamed read gave up");
+        QList<Written> records = *read;
+
+        records[3].note.append(u" and more"_s);
+        records[4].note[0] = u'N';
+        records[5].note.resize(40, u'.');
+        records[6].note.prepend(u"> "_s);
+        QCOMPARE(records[3].note, u"note 3 and more"_s);
+        QCOMPARE(records[4].note, u"Note 4"_s);
+        QCOMPARE(records[5].note, u"note 5"_s + QString(34, u'.'));
+        QCOMPARE(records[6].note, u"> note 6"_s);
+        for (int i : {2, 7, 8})
+            QCOMPARE(records[i].note, u"note "_s + QString::number(i));
+        QCOMPARE(records[7].unit, u"u\u00e9"_s);
+        QCOMPARE((*read)[3].note, u"note 3"_s);
+
+        // The last of its block, grown and changed where its neighbours were.
+        QString kept = (*read)[20].note;
+        records.clear();
+        read.reset();
+        QCOMPARE(kept, u"note 20"_s);
+        kept.append(QString(500, u'x'));
+        kept.prepend(u"first "_s);
+        QCOMPARE(kept, u"first note 20"_s + QString(500, u'x'));
+        QCOMPARE(kept.utf16()[kept.size()], u'\0');
+
+        // A read after it is not disturbed by what was written into the old block.
+        const QList<Written> again = codec::listFromJson<Written>(view);
+        QCOMPARE(again[20].note, u"note 20"_s);
     }
 
     // Writer order, nulls for empty fields, nested records and lists, local dates written back

@@ -365,6 +365,32 @@ private Q_SLOTS:
         QCOMPARE(encoder.feed(1), hex("1B 40 1B 64 01"));
     }
 
+    // A row appended where the job collects its bytes is the row's own bytes; a refused one
+    // leaves the job as it was.
+    void rowAppendedToTheJob()
+    {
+        PosTextStyle big = aligned(PosAlign::Right);
+        big.bold = true;
+        big.width = 2;
+        const QList<QList<PosColumn>> rows{
+            {{6, u"Masala chai with a name longer than its column"_s, {}},
+             {2, u"2"_s, aligned(PosAlign::Center)},
+             {4, u"₹30.00"_s, big}},
+            {{12, u"a\nb"_s, {}}},
+            {{4, QString(), {}}, {8, u"Café’s « total »"_s, aligned(PosAlign::Right)}}};
+        EscPosEncoder returned;
+        EscPosEncoder appended;
+        QByteArray expected = returned.text(u"Head"_s);
+        QByteArray bytes = appended.text(u"Head"_s);
+        for (const QList<PosColumn> &row : rows) {
+            expected += returned.row(row);
+            appended.row(row, bytes);
+        }
+        QCOMPARE(bytes, expected);
+        QVERIFY_THROWS_EXCEPTION(EscPosError, appended.row({{5, u"a"_s, {}}}, bytes));
+        QCOMPARE(bytes, expected);
+    }
+
     void profilesByName_data()
     {
         QTest::addColumn<QString>("name");

@@ -148,7 +148,7 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
                 if (column.value != u"$itemName"_s)
                     continue;
                 const PosTextStyle &style = styles.at(c);
-                out += encoder.row({fullWidth(dialect.saleCell(nameCell, sale, i, lines), style)});
+                encoder.row({fullWidth(dialect.saleCell(nameCell, sale, i, lines), style)}, out);
                 if (!line.product || !line.product->isVariable)
                     continue;
                 if (const std::optional<ProductVariationModel> &v = line.variationId) {
@@ -156,12 +156,14 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
                         if (!*variation || !(*variation)->id)
                             continue;
                         const QString name = (*variation)->id->name.value_or(QString());
-                        out += encoder.row({fullWidth(
-                            name + u": "_s + (*variation)->value.value_or(QString()), style)});
+                        encoder.row(
+                            {fullWidth(name + u": "_s + (*variation)->value.value_or(QString()),
+                                       style)},
+                            out);
                     }
                 }
                 if (!line.sellLineNote.isEmpty())
-                    out += encoder.row({fullWidth(line.sellLineNote, style)});
+                    encoder.row({fullWidth(line.sellLineNote, style)}, out);
             }
         }
         for (qsizetype c = 0; c < table.children.size(); ++c) {
@@ -171,7 +173,7 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
                                nameOnly ? QString() : dialect.saleCell(cells.at(c), sale, i, lines),
                                styles.at(c)};
         }
-        out += encoder.row(row);
+        encoder.row(row, out);
     }
     return out;
 }
@@ -192,24 +194,25 @@ QByteArray kotTable(const ReceiptNode &table, const KotModel &kot, const Receipt
             for (const ReceiptNode &column : table.children) {
                 if (column.value != u"$itemName"_s)
                     continue;
-                out += encoder.row(
+                encoder.row(
                     {fullWidth(TemplateHelper::getKotTableValue(u"$itemName"_s, i, kot.orderItems),
-                               cellStyle(itemStyle, column))});
+                               cellStyle(itemStyle, column))},
+                    out);
                 if (item.variationName)
-                    out += encoder.row({fullWidth(*item.variationName, smallStyle(column))});
+                    encoder.row({fullWidth(*item.variationName, smallStyle(column))}, out);
                 if (item.itemNote && !item.itemNote->isEmpty())
-                    out += encoder.row({fullWidth(*item.itemNote, smallStyle(column))});
+                    encoder.row({fullWidth(*item.itemNote, smallStyle(column))}, out);
             }
             QList<PosColumn> row;
             for (const ReceiptNode &column : table.children)
                 row.append(kotCell(column, kot, i, itemStyle, column.value == u"$itemName"_s));
-            out += encoder.row(row);
+            encoder.row(row, out);
             continue;
         }
         QList<PosColumn> row;
         for (const ReceiptNode &column : table.children)
             row.append(kotCell(column, kot, i, itemStyle, false));
-        out += encoder.row(row);
+        encoder.row(row, out);
         // The variation and the note under the name column, the other columns empty.
         for (const std::optional<QString> &extra : {item.variationName, item.itemNote}) {
             if (!extra || extra->isEmpty())
@@ -219,7 +222,7 @@ QByteArray kotTable(const ReceiptNode &table, const KotModel &kot, const Receipt
                 line.append(PosColumn{column.flex,
                                       column.value == u"$itemName"_s ? *extra : QString(),
                                       smallStyle(column)});
-            out += encoder.row(line);
+            encoder.row(line, out);
         }
     }
     return out;
@@ -286,21 +289,23 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
     const bool lgst = sale->gstType == u"LGST"_s;
     QByteArray out = encoder.rule(u"-"_s);
     // Integrated tax is one whole amount; only a tax inside one state splits into two halves.
-    out += encoder.row({{4, u"HSN/SAC"_s, small()},
-                        {2, u"Taxable"_s, small()},
-                        {2, lgst ? u"CGST"_s : wholeTaxTitle(sale->gstType), small()},
-                        {2, u"SGST"_s, small()},
-                        {2, u"Tax"_s, small(PosAlign::Right)}});
+    encoder.row({{4, u"HSN/SAC"_s, small()},
+                 {2, u"Taxable"_s, small()},
+                 {2, lgst ? u"CGST"_s : wholeTaxTitle(sale->gstType), small()},
+                 {2, u"SGST"_s, small()},
+                 {2, u"Tax"_s, small(PosAlign::Right)}},
+                out);
     out += encoder.rule(u"-"_s);
     for (const sale_model::TaxIdSummary &entry : taxSummaryOf(*sale)) {
         const double tax = entry.taxAmount.value_or(0);
         const QString code = entry.taxId.value_or(QString()) + u'(' +
                              formatting::plainNumber(entry.taxPercentage.value_or(0)) + u"%)"_s;
-        out += encoder.row({{4, code, small()},
-                            {2, two(entry.taxableAmount.value_or(0)), small()},
-                            {2, two(lgst ? tax / 2 : tax), small()},
-                            {2, lgst ? two(tax / 2) : QString(), small()},
-                            {2, two(tax), small(PosAlign::Right)}});
+        encoder.row({{4, code, small()},
+                     {2, two(entry.taxableAmount.value_or(0)), small()},
+                     {2, two(lgst ? tax / 2 : tax), small()},
+                     {2, lgst ? two(tax / 2) : QString(), small()},
+                     {2, two(tax), small(PosAlign::Right)}},
+                    out);
     }
     out += encoder.rule(u"-"_s);
     return out;
@@ -315,9 +320,10 @@ QByteArray taxSummary(const TemplateDocument &data, EscPosEncoder &encoder,
     QByteArray out;
     for (const SummaryEntry &entry :
          getTaxData(taxSummaryOf(*sale), sale->gstType == u"LGST"_s, wholeTaxTitle(sale->gstType)))
-        out += encoder.row({{3, QString(), PosTextStyle()},
-                            {4, entry.title, small()},
-                            {5, dialect.summaryAmount(entry.amount), small(PosAlign::Right)}});
+        encoder.row({{3, QString(), PosTextStyle()},
+                     {4, entry.title, small()},
+                     {5, dialect.summaryAmount(entry.amount), small(PosAlign::Right)}},
+                    out);
     return out;
 }
 
