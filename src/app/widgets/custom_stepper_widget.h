@@ -17,6 +17,8 @@ struct CustomStepperDataModel
 
 // A card under `title` listing the steps as they stand when it is built, each with a status mark
 // and joined to the next by a line: solid up to the steps passed, half solid from the current one.
+// Of a long list, the rows a screen can show are made with the card and the rest on the turn
+// after its first frame ("laterSteps" holds their place until then).
 class CustomStepperWidget : public QWidget
 {
     Q_OBJECT
