@@ -136,16 +136,16 @@ int rowHeight(const CustomStepperDataModel &step, bool hasNext)
     return qMax(20 + line, 13 + 6 + 12);
 }
 
+} // namespace
+
 // The rows a screen can show at once, each at least a mark and its line high, and one more:
 // those are made with the card, the rest after the first frame.
-qsizetype screenfulOfRows()
+qsizetype CustomStepperWidget::rowsMadeWithCard()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 1080;
     return height / 60 + 2;
 }
-
-} // namespace
 
 CustomStepperWidget::CustomStepperWidget(const QString &title,
                                          const RxList<CustomStepperDataModel> &steps,
@@ -170,7 +170,7 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     list->setContentsMargins(15, 20, 15, 20);
     list->setSpacing(0);
     const QList<CustomStepperDataModel> items = steps.get();
-    const qsizetype now = qMin(items.size(), screenfulOfRows());
+    const qsizetype now = qMin(items.size(), rowsMadeWithCard());
     for (qsizetype i = 0; i < now; ++i)
         list->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, this));
     if (now < items.size()) {

@@ -26,6 +26,10 @@ public:
     CustomStepperWidget(const QString &title, const RxList<CustomStepperDataModel> &steps,
                         QWidget *parent = nullptr);
 
+    // The rows made with the card; a list longer than this is taller than the screen, so what
+    // stands under the card lies below the fold.
+    static qsizetype rowsMadeWithCard();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
