@@ -1,14 +1,19 @@
 // A job sheet of 200 log entries (status changes and notes over 40 days), 60 follow-up calls, 50
 // photos, 8 parts used, 10 notes and an intake check list of 8 lines, handed to its page at
-// 1366x768 with no network: the sheet's reply until the first frame is painted (the same reply
-// again, as Refresh brings, and one with a note added, as an action's reload does), and until the
-// page is settled (the logs below the fold made on the turn
-// after the first frame). The photos' addresses lead nowhere, so their squares show what a
-// failed load shows; their decoding is the picture widget's own, off the UI thread. The counter
-// "photos" is the photo squares made.
+// 1366x768 in the application's look (its style sheet, palette and font) with no network: the
+// sheet's reply until the first frame is painted (the same reply again, as Refresh brings, and
+// one with a note added, as an action's reload does), and until the page is settled (the logs
+// below the fold made on the turn after the first frame). The first frame is what the event loop
+// does before it paints: the page's new panels shown (a widget put into a shown page shows on the
+// loop's next turn), their layouts made, then the paint; a frame that shows no panel fails the
+// bench instead of timing an empty page. The photos' addresses lead nowhere, so their squares show
+// what a failed load shows; their decoding is the picture widget's own, off the UI thread. The
+// counter "photos" is the photo squares made.
 #include "app/core/container.h"
 #include "app/modules/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repair_details/views/repair_details_view.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "goal_report.h"
 
 #include <QApplication>
@@ -118,12 +123,32 @@ struct Page
         view = new RepairDetailsView(RepairDetailsView::Layout::large);
         view->resize(1366, 768);
         view->show();
-        QCoreApplication::processEvents();
+        // The empty page settled first: its blocks made after its first frame would otherwise
+        // be made inside the first timed reply.
+        settle();
     }
     ~Page()
     {
         delete view;
         Container::remove<RepairDetailsController>({}, true);
+    }
+    // The reply handed to the page until its frame is painted: the queued shows of the new
+    // panels, the layout passes they ask for (a nested layout asks its parent's on the next
+    // pass), then the paint. What the paint starts (the blocks made after the first frame) waits
+    // for settle(). False when the frame showed no panel. Kept out of line, so that a profiler
+    // can count this alone (callgrind's --toggle-collect='*Page::handOver*').
+    [[gnu::noinline]] bool handOver(const JobSheetModel &reply)
+    {
+        controller->jobSheet.update([&reply](JobSheetModel &r) { r = reply; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        view->repaint();
+        // The panels the reload let go are still there, hidden, until the loop deletes them.
+        for (const QWidget *summary : view->findChildren<QWidget *>(u"jobSheetInfo"_s))
+            if (summary->isVisible() && summary->width() > 0)
+                return true;
+        return false;
     }
     void settle()
     {
@@ -145,9 +170,12 @@ void SheetFirstFrame(benchmark::State &state)
 {
     Page page(int(state.range(0)));
     for (auto _ : state) {
-        page.controller->jobSheet.update([&page](JobSheetModel &r) { r = page.sheet; });
-        page.view->repaint();
+        const bool shown = page.handOver(page.sheet);
         state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the frame showed no panel");
+            break;
+        }
         // Untimed: what is made after the first frame, and the old panels deleted.
         page.settle();
         state.ResumeTiming();
@@ -168,9 +196,12 @@ void SheetNoteAdded(benchmark::State &state)
         note.title = u"Added %1"_s.arg(added);
         note.description = u"Told the customer"_s;
         sheet.notes.prepend(note);
-        page.controller->jobSheet.update([&sheet](JobSheetModel &r) { r = sheet; });
-        page.view->repaint();
+        const bool shown = page.handOver(sheet);
         state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("the frame showed no panel");
+            break;
+        }
         page.settle();
         state.ResumeTiming();
     }
@@ -181,8 +212,7 @@ void SheetSettled(benchmark::State &state)
 {
     Page page(int(state.range(0)));
     for (auto _ : state) {
-        page.controller->jobSheet.update([&page](JobSheetModel &r) { r = page.sheet; });
-        page.view->repaint();
+        page.handOver(page.sheet);
         page.settle();
     }
 }
@@ -198,6 +228,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The application's own look: its style sheet, palette and font decide what a frame costs.
+    Container::put(new ThemeConfigController(themeList().at(1), false),
+                   {.tag = {}, .permanent = true});
     benchmark::Initialize(&argc, argv);
     goal_report::Keeping kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
@@ -205,5 +238,6 @@ int main(int argc, char **argv)
     goal_report::atMost("a sheet of 200 logs and 50 photos, to its first frame",
                         kept.time("SheetFirstFrame/50/real_time"), "ms", 16);
     benchmark::Shutdown();
+    Container::reset();
     return 0;
 }

@@ -2,11 +2,14 @@
 
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/deferred_widget.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +75,78 @@ void StepConnector::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+
+// One step: its mark joined to the next by a line, its title, date and number.
+QWidget *stepRow(const CustomStepperDataModel &step, qsizetype index, bool hasNext,
+                 const QColor &primary, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(u"stepRow"_s);
+    auto *rowLine = new QHBoxLayout(row);
+    rowLine->setContentsMargins(0, 0, 0, 0);
+    rowLine->setSpacing(18);
+
+    auto *marks = new QVBoxLayout;
+    marks->setSpacing(0);
+    marks->addWidget(
+        new StatusMark(step.isCompleted || step.isCurrent ? primary : QColor(Qt::gray), row));
+    if (hasNext) {
+        QList<StepConnector::Piece> pieces;
+        if (step.isCurrent)
+            pieces = {{35, primary}, {35, faint(primary)}};
+        else
+            pieces = {{40, step.isCompleted ? primary : faint(primary)}};
+        marks->addWidget(new StepConnector(pieces, row), 0, Qt::AlignLeft);
+    }
+    marks->addStretch();
+    auto *markColumn = new QWidget(row);
+    markColumn->setFixedWidth(20);
+    markColumn->setLayout(marks);
+    marks->setContentsMargins(0, 0, 0, 0);
+    rowLine->addWidget(markColumn);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    CustomText::Style caption = CustomText::style(13, 500);
+    caption.lineHeight = 1.0;
+    auto *name = new CustomText(step.title, caption, row);
+    name->setObjectName(u"stepTitle"_s);
+    top->addWidget(name, 1);
+    CustomText::Style thin = CustomText::style(12, 300);
+    thin.lineHeight = 1.0;
+    auto *date = new CustomText(step.date, thin, row);
+    date->setObjectName(u"stepDate"_s);
+    top->addWidget(date);
+    texts->addLayout(top);
+    auto *number = new CustomText(u"Step "_s + QString::number(index + 1), thin, row);
+    number->setObjectName(u"stepNumber"_s);
+    texts->addWidget(number);
+    texts->addStretch();
+    rowLine->addLayout(texts, 1);
+    return row;
+}
+
+// How tall a row stands: its mark and the line under it, or its texts (a title line over the
+// number line) where they are taller.
+int rowHeight(const CustomStepperDataModel &step, bool hasNext)
+{
+    const int line = !hasNext ? 0 : step.isCurrent ? 70 : 40;
+    return qMax(20 + line, 13 + 6 + 12);
+}
+
+} // namespace
+
+// The rows a screen can show at once, each at least a mark and its line high, and one more:
+// those are made with the card, the rest after the first frame.
+qsizetype CustomStepperWidget::rowsMadeWithCard()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() : 1080;
+    return height / 60 + 2;
+}
+
 CustomStepperWidget::CustomStepperWidget(const QString &title,
                                          const RxList<CustomStepperDataModel> &steps,
                                          QWidget *parent)
@@ -94,54 +169,29 @@ CustomStepperWidget::CustomStepperWidget(const QString &title,
     auto *list = new QVBoxLayout;
     list->setContentsMargins(15, 20, 15, 20);
     list->setSpacing(0);
-    const QList<CustomStepperDataModel> &items = steps.get();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const CustomStepperDataModel &step = items.at(i);
-        auto *row = new QWidget(this);
-        row->setObjectName(u"stepRow"_s);
-        auto *rowLine = new QHBoxLayout(row);
-        rowLine->setContentsMargins(0, 0, 0, 0);
-        rowLine->setSpacing(18);
-
-        auto *marks = new QVBoxLayout;
-        marks->setSpacing(0);
-        marks->addWidget(
-            new StatusMark(step.isCompleted || step.isCurrent ? primary : QColor(Qt::gray), row));
-        if (i + 1 < items.size()) {
-            QList<StepConnector::Piece> pieces;
-            if (step.isCurrent)
-                pieces = {{35, primary}, {35, faint(primary)}};
-            else
-                pieces = {{40, step.isCompleted ? primary : faint(primary)}};
-            marks->addWidget(new StepConnector(pieces, row), 0, Qt::AlignLeft);
-        }
-        marks->addStretch();
-        auto *markColumn = new QWidget(row);
-        markColumn->setFixedWidth(20);
-        markColumn->setLayout(marks);
-        marks->setContentsMargins(0, 0, 0, 0);
-        rowLine->addWidget(markColumn);
-
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(6);
-        auto *top = new QHBoxLayout;
-        CustomText::Style caption = CustomText::style(13, 500);
-        caption.lineHeight = 1.0;
-        auto *name = new CustomText(step.title, caption, row);
-        name->setObjectName(u"stepTitle"_s);
-        top->addWidget(name, 1);
-        CustomText::Style thin = CustomText::style(12, 300);
-        thin.lineHeight = 1.0;
-        auto *date = new CustomText(step.date, thin, row);
-        date->setObjectName(u"stepDate"_s);
-        top->addWidget(date);
-        texts->addLayout(top);
-        auto *number = new CustomText(u"Step "_s + QString::number(i + 1), thin, row);
-        number->setObjectName(u"stepNumber"_s);
-        texts->addWidget(number);
-        texts->addStretch();
-        rowLine->addLayout(texts, 1);
-        list->addWidget(row);
+    const QList<CustomStepperDataModel> items = steps.get();
+    const qsizetype now = qMin(items.size(), rowsMadeWithCard());
+    for (qsizetype i = 0; i < now; ++i)
+        list->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, this));
+    if (now < items.size()) {
+        // A long history's rows below the fold cost the first frame nothing; their place keeps
+        // their height, so the page's scroll range stays.
+        int height = 0;
+        for (qsizetype i = now; i < items.size(); ++i)
+            height += rowHeight(items.at(i), i + 1 < items.size());
+        auto *rest = new DeferredWidget([items, now, primary]() -> QWidget * {
+            auto *rows = new QWidget;
+            rows->setObjectName(u"laterStepRows"_s);
+            auto *layout = new QVBoxLayout(rows);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            for (qsizetype i = now; i < items.size(); ++i)
+                layout->addWidget(stepRow(items.at(i), i, i + 1 < items.size(), primary, rows));
+            return rows;
+        });
+        rest->setObjectName(u"laterSteps"_s);
+        rest->setMinimumHeight(height);
+        list->addWidget(rest);
     }
     column->addLayout(list);
 }

@@ -9,6 +9,7 @@
 #include <QStaticText>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -85,7 +86,7 @@ void CustomText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    m_linesWidth = -1;
+    forgetLines();
     m_naturalWidth = -1;
     setAccessibleName(text);
     updateGeometry();
@@ -123,7 +124,7 @@ void CustomText::takeFont()
                         : m_style.lineHeight * m_font.pixelSize();
     m_ellipsisWidth = metrics.horizontalAdvance(QChar(0x2026));
     m_naturalWidth = -1;
-    m_linesWidth = -1;
+    forgetLines();
 }
 
 qreal CustomText::naturalWidth() const
@@ -133,6 +134,11 @@ qreal CustomText::naturalWidth() const
         for (const QString &paragraph : m_text.split(u'\n'))
             widest = qMax(widest, sharedAdvance(m_fontKey, m_font, paragraph));
         m_naturalWidth = widest;
+        // A line or paragraph separator or a tab breaks or moves the text its own way: such a
+        // text is laid out even where it fits.
+        m_plain = !m_text.contains(QChar::LineSeparator) &&
+                  !m_text.contains(QChar::ParagraphSeparator) && !m_text.contains(u'\t');
+        m_fitted = QStringList{m_text.trimmed()};
     }
     return m_naturalWidth;
 }
@@ -156,15 +162,36 @@ QStringList CustomText::layoutLines(int width) const
 {
     if (width == m_linesWidth)
         return m_lines;
-    m_lines = computeLines(width);
+    const auto known = std::find_if(m_laidOut.cbegin(), m_laidOut.cend(),
+                                    [width](const LaidOut &l) { return l.width == width; });
+    if (known != m_laidOut.cend()) {
+        m_lines = known->lines;
+    } else {
+        m_lines = computeLines(width);
+        m_laidOut[m_nextLaidOut] = {width, m_lines};
+        m_nextLaidOut = (m_nextLaidOut + 1) % int(m_laidOut.size());
+    }
     m_linesWidth = width;
     m_static.clear();
     return m_lines;
 }
 
+void CustomText::forgetLines()
+{
+    m_linesWidth = -1;
+    m_laidOut.fill({});
+    m_nextLaidOut = 0;
+}
+
 QStringList CustomText::computeLines(int width) const
 {
     const QFont &f = m_font;
+    // Paragraphs narrower than the width are a line each, as laying them out would make them,
+    // without shaping the text again: a layout pass asks every text its height at several
+    // widths, and most texts fit at most of them. A pixel is kept in hand against rounding.
+    const bool fits = naturalWidth() + 1 <= width && m_plain;
+    if (fits && m_style.maxLines != 1 && !m_text.contains(u'\n'))
+        return m_fitted;
     const QFontMetricsF metrics(f);
     if (m_style.maxLines == 1) {
         // One line is the first paragraph whole, as the last line allowed below takes it, without
@@ -181,6 +208,19 @@ QStringList CustomText::computeLines(int width) const
     }
     QStringList lines;
     const QStringList paragraphs = m_text.split(u'\n');
+    if (fits) {
+        for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+            if (m_style.maxLines > 0 && lines.size() + 1 == m_style.maxLines) {
+                QString rest = paragraphs.at(p);
+                if (m_style.overflow && p + 1 < paragraphs.size())
+                    rest = metrics.elidedText(rest + u'…', Qt::ElideRight, width);
+                lines.append(rest);
+                return lines;
+            }
+            lines.append(paragraphs.at(p).trimmed());
+        }
+        return lines;
+    }
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
         QTextLayout layout(paragraphs.at(p), f);
         QTextOption option;

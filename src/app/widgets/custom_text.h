@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 // The shared text element: Rubik at a size in logical pixels and a weight, in the mode's text
@@ -91,10 +92,24 @@ private:
     qreal m_ellipsisWidth = 0;
     // The widest paragraph's advance, measured on first use (negative: not yet).
     mutable qreal m_naturalWidth = -1;
+    // Measured with it: whether the text breaks only at its newlines, and its one line where
+    // it fits (a text of one paragraph).
+    mutable bool m_plain = false;
+    mutable QStringList m_fitted;
     // The lines last laid out and the width they were laid out at: a layout pass asks the
     // height for the same width several times, and a card list makes these texts by the dozen.
     mutable QStringList m_lines;
     mutable int m_linesWidth = -1;
+    // The lines at the few widths asked before: nested layouts ask a text at each width they
+    // try, one after the other, and come back to each; a wrapped text is laid out once a width.
+    struct LaidOut
+    {
+        int width = -1;
+        QStringList lines;
+    };
+    mutable std::array<LaidOut, 4> m_laidOut;
+    mutable int m_nextLaidOut = 0;
+    void forgetLines();
     // The lines' glyphs as last painted, for m_lines.
     mutable QList<QStaticText> m_static;
 };

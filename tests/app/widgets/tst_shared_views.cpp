@@ -81,6 +81,8 @@ private Q_SLOTS:
     void customTextCutsWhatDoesNotFit_data();
     void customTextCutsWhatDoesNotFit();
     void oneLineTextIsOneLineHighAtAnyWidth();
+    void wrappedTextLinesAtEachWidth_data();
+    void wrappedTextLinesAtEachWidth();
 
 private:
     int m_backs = 0;
@@ -341,6 +343,68 @@ void TestSharedViews::oneLineTextIsOneLineHighAtAnyWidth()
     label.setText(u"Access Denied"_s);
     QCOMPARE(label.sizeHint().width(),
              CustomText(u"Access Denied"_s, label.style()).sizeHint().width());
+}
+
+// A wrapping text gives the lines of the width asked, whatever widths were asked before it
+// (a layout pass asks several in turn): whole where it fits, even by a pixel, broken where it
+// does not, its own breaks and the line limit kept; a change of text or style is followed.
+void TestSharedViews::wrappedTextLinesAtEachWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<QStringList>("wide"); // the lines 400 pixels wide
+    QTest::newRow("one paragraph") << u"Cleaned the contacts and ran the test again"_s << 0
+                                   << QStringList{u"Cleaned the contacts and ran the test again"_s};
+    QTest::newRow("spaces at the ends")
+        << u"  Told the customer  "_s << 3 << QStringList{u"Told the customer"_s};
+    QTest::newRow("paragraphs") << u"Screen\nBattery\nSpeaker"_s << 0
+                                << QStringList{u"Screen"_s, u"Battery"_s, u"Speaker"_s};
+    QTest::newRow("paragraphs past the limit")
+        << u"Screen\nBattery\nSpeaker"_s << 2 << QStringList{u"Screen"_s, u"Battery…"_s};
+    QTest::newRow("a line separator") << (u"Part No"_s + QChar(QChar::LineSeparator) + u"1000"_s)
+                                      << 0 << QStringList{u"Part No"_s, u"1000"_s};
+}
+
+void TestSharedViews::wrappedTextLinesAtEachWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLines);
+    QFETCH(QStringList, wide);
+    const CustomText::Style style = CustomText::style(13, 400, Qt::AlignLeft, maxLines);
+    CustomText label(text, style);
+    const int natural = label.sizeHint().width();
+    // The lines a text of its own lays out at `width`, asked nothing before.
+    const auto fresh = [&](int width) {
+        CustomText once(text, style);
+        once.resize(width, 200);
+        return once.shownLines();
+    };
+    const QList<int> widths{natural, 60, natural - 2, 400, 30, natural, 60};
+    for (int width : widths) {
+        label.resize(width, 200);
+        const QStringList lines = label.shownLines();
+        QCOMPARE(lines, fresh(width));
+        QCOMPARE(label.heightForWidth(width), CustomText(text, style).heightForWidth(width));
+    }
+    label.resize(400, 200);
+    QCOMPARE(label.shownLines(), wide);
+    if (wide.size() == 1) {
+        // Whole at its own width, and broken a few pixels narrower.
+        label.resize(natural, 200);
+        QCOMPARE(label.shownLines(), wide);
+        if (text == text.trimmed()) {
+            label.resize(natural - 3, 200);
+            QVERIFY2(label.shownLines().size() > 1, qPrintable(label.shownLines().join(u'|')));
+        }
+    }
+    // The lines follow the text and the style at a width already asked.
+    label.resize(400, 200);
+    label.setText(u"Wants the old screen back"_s);
+    QCOMPARE(label.shownLines(), QStringList{u"Wants the old screen back"_s});
+    label.setStyle(CustomText::style(13, 400, Qt::AlignLeft, 1));
+    label.resize(30, 200);
+    QCOMPARE(label.shownLines().size(), 1);
+    QVERIFY(label.shownLines().first().endsWith(u'…'));
 }
 
 ORVANE_TEST_MAIN(TestSharedViews)

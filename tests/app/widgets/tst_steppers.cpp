@@ -232,6 +232,37 @@ private Q_SLOTS:
         }
     }
 
+    // A long history makes the rows a screen shows with the card and the rest after its first
+    // frame: in the end every step is there once, in order, joined to the next but the last,
+    // and the card stood as tall before the rest came as after.
+    void longStatusLogsComeWhole()
+    {
+        QList<CustomStepperDataModel> steps;
+        for (int i = 0; i < 120; ++i)
+            steps.append({u"Status %1"_s.arg(i), u"05-03-2024"_s, i < 80, i == 80});
+        RxList<CustomStepperDataModel> list;
+        list.assign(steps);
+        auto *card = new CustomStepperWidget(u"Status Logs"_s, list);
+        const qsizetype first = card->findChildren<QWidget *>(u"stepRow"_s).size();
+        QVERIFY(first > 0);
+        QVERIFY(first < steps.size());
+        QVERIFY(card->findChild<QWidget *>(u"laterSteps"_s));
+        const int before = card->sizeHint().height();
+        QVERIFY(place(card));
+        QTRY_COMPARE(card->findChildren<QWidget *>(u"stepRow"_s).size(), steps.size());
+        QCOMPARE(card->sizeHint().height(), before);
+        // In the card's order: those made with it, then those made later.
+        const QList<QWidget *> rows = card->findChildren<QWidget *>(u"stepRow"_s);
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(textOf(rows.at(i), u"stepNumber"_s), u"Step %1"_s.arg(i + 1));
+            QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
+            auto *connector = rows.at(i)->findChild<StepConnector *>();
+            QCOMPARE(connector != nullptr, i + 1 < rows.size());
+            if (connector)
+                QCOMPARE(connector->pieces().size(), steps.at(i).isCurrent ? 2 : 1);
+        }
+    }
+
     void screenshots_data() { look_test::addLookRows(); }
     void screenshots()
     {

@@ -105,6 +105,27 @@ QByteArray inProgressSheet(const QByteArray &extra = {})
            extra + "}}";
 }
 
+// A sheet moved through more statuses than a screen of steps shows, with a note and a spare.
+QByteArray longHistorySheet()
+{
+    QByteArray logs;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-30);
+    for (int i = 0; i < 80; ++i) {
+        if (i > 0)
+            logs += ',';
+        logs += R"({"_id":"l)" + QByteArray::number(i) +
+                R"(","type":"StatusChangeLog","status":"Received","title":"Moved","date":")" +
+                localStamp(start.addSecs(i * 3600)) + R"(","user":{"_id":"u1","name":"Ravi"}})";
+    }
+    return R"({"success":true,"data":{"_id":"j1","jobSheetNo":"JS-9","status":"Received",)"
+           R"("notes":[{"_id":"n1","title":"Back cover","description":"Loose","isPrivate":true,)"
+           R"("addedBy":{"_id":"u1","name":"Ravi"},"attachments":[]}],)"
+           R"("sparesUsed":[{"_id":"sp1","item":{"_id":"p1","name":"Display",)" PRODUCT_KEYS
+           R"(},"qty":2,"cost":150,"salePrice":400,"currentStatus":"Requested"}],)"
+           R"("logs":[)" +
+           logs + "]}}";
+}
+
 QByteArray invoicedSheet(bool paid)
 {
     return R"({"success":true,"data":{"_id":"j2","jobSheetNo":"JS-8","status":"Received",)"
@@ -204,6 +225,36 @@ private Q_SLOTS:
 
     // Each width has its layout: the large one six quick actions, the others five; the bar's
     // actions on the larger two, the sheet's entries on the small one.
+    // Under a status history taller than the screen, the panels that follow the steps (the
+    // notes on a large window; the parts used, notes and check lists on a small one) come on the
+    // turn after the first frame, and are all there once it has come.
+    void panelsUnderALongHistory_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("large") << 1366 << u"deferredNotes"_s;
+        QTest::newRow("small") << 700 << u"deferredPanels"_s;
+    }
+    void panelsUnderALongHistory()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, place);
+        m_s.server().onJson(u"GET"_s, u"repair/jobsheet/detail"_s, 200, longHistorySheet());
+        RepairDetailsView *view = open(u"j1"_s, width);
+        QVERIFY(view);
+        QVERIFY(view->findChild<QWidget *>(place));
+        QTRY_VERIFY(view->findChild<QWidget *>(u"notesPanel"_s));
+        QCOMPARE(view->findChildren<QWidget *>(u"noteCard"_s).size(), 1);
+        QCOMPARE(view->findChildren<QWidget *>(u"partsUsed"_s).size(), 1);
+        QTRY_COMPARE(view->findChildren<QWidget *>(u"stepRow"_s).size(), 81);
+        auto *title = view->findChild<CustomText *>(u"noteTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->text(), u"Back cover"_s);
+        auto *spare = view->findChild<CustomText *>(u"spareName"_s);
+        QVERIFY(spare);
+        QCOMPARE(spare->text(), u"Display"_s);
+    }
+
     void layouts_data()
     {
         QTest::addColumn<int>("width");

@@ -288,6 +288,19 @@ void RepairDetailsView::build(DetailPage &page)
         return deferred;
     };
 
+    // Under a status history taller than the screen the panels that follow it lie below the
+    // fold: they are made on the turn after the first frame, like the logs.
+    const bool longSteps = c->statusSteps.get().size() > CustomStepperWidget::rowsMadeWithCard();
+    const auto underSteps = [longSteps](std::function<QWidget *()> make,
+                                        const QString &name) -> QWidget * {
+        if (!longSteps)
+            return make();
+        auto *deferred = new DeferredWidget(std::move(make));
+        deferred->setObjectName(name);
+        deferred->setMinimumHeight(200);
+        return deferred;
+    };
+
     if (m_layout == Layout::large) {
         page.addColumns({{2,
                           [&] {
@@ -309,7 +322,12 @@ void RepairDetailsView::build(DetailPage &page)
                               if (QWidget *card = customer())
                                   page.addBlock(card);
                               page.addBlock(stepper());
-                              page.addBlock(repair_panels::notes(*c, false, hooks));
+                              page.addBlock(underSteps(
+                                  [held, hooks]() -> QWidget * {
+                                      return held ? repair_panels::notes(*held, false, hooks)
+                                                  : new QWidget;
+                                  },
+                                  u"deferredNotes"_s));
                               if (files)
                                   page.addBlock(photos(true));
                           }}});
@@ -344,12 +362,31 @@ void RepairDetailsView::build(DetailPage &page)
     page.addBlock(repair_panels::complaintInfo(*c, true));
     page.addBlock(repair_panels::invoiceInfo(*c, hooks));
     page.addBlock(stepper());
-    page.addBlock(repair_panels::partsUsed(*c, true, hooks));
-    page.addBlock(repair_panels::notes(*c, true, hooks));
-    if (checks)
-        page.addBlock(repair_panels::checkList(*c));
-    if (quality)
-        page.addBlock(repair_panels::qualityCheck(*c, hooks));
+    if (!longSteps) {
+        page.addBlock(repair_panels::partsUsed(*c, true, hooks));
+        page.addBlock(repair_panels::notes(*c, true, hooks));
+        if (checks)
+            page.addBlock(repair_panels::checkList(*c));
+        if (quality)
+            page.addBlock(repair_panels::qualityCheck(*c, hooks));
+    } else {
+        page.addBlock(underSteps(
+            [held, hooks, checks, quality]() -> QWidget * {
+                auto *column = new QWidget;
+                if (!held)
+                    return column;
+                auto *blocks = ui::column({repair_panels::partsUsed(*held, true, hooks),
+                                           repair_panels::notes(*held, true, hooks)},
+                                          ui::space::large);
+                if (checks)
+                    blocks->addWidget(repair_panels::checkList(*held));
+                if (quality)
+                    blocks->addWidget(repair_panels::qualityCheck(*held, hooks));
+                ui::setLayout(column, blocks);
+                return column;
+            },
+            u"deferredPanels"_s));
+    }
     page.addBlock(logRows(false));
     if (files)
         page.addBlock(photos(false));
