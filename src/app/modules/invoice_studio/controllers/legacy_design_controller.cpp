@@ -10,6 +10,7 @@
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/helpers/template_values/template_value_lists.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
+#include "app/modules/invoice_studio/helper/legacy_table_rules.h"
 #include "app/routes/page_stack.h"
 #include "app/session/copied_widget.h"
 #include "app/theme/theme_helper.h"
@@ -206,6 +207,14 @@ QCoro::Task<> LegacyDesignController::getData()
 QCoro::Task<> LegacyDesignController::saveButtonHandler()
 {
     QPointer self(this);
+    // The receipt encoder prints no table whose widths do not fill its 12-unit line.
+    if (isReceipt()) {
+        if (const std::optional<qint64> total =
+                receiptWidthMismatch(templateModel.get().widgetLines)) {
+            snackbarV2(AlertType::error, receiptWidthWarning(*total));
+            co_return;
+        }
+    }
     const QByteArray body = templateModelV1Body(templateModel.get());
     const bool editing = isEdit.get();
     // One co_await per statement: GCC 12 destroys the result of a conditional's co_await twice.
@@ -292,6 +301,8 @@ LegacyDesignController::Node LegacyDesignController::getWidgetPos()
 {
     bool hsn = false;
     Node node = newReceiptNode(selectedLibraryIndex.get(), &hsn);
+    // Written as shown: the stored format reads a missing printer flag as on.
+    settleReceiptFlags(node);
     if (hsn)
         editTemplate([](TemplateModel &t) { t.isHsnSummary = true; });
     return node;
