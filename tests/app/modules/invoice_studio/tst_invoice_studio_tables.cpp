@@ -903,6 +903,51 @@ private Q_SLOTS:
             QVERIFY2(at >= from && at < to, qPrintable(pattern + u'\n' + heads + u'\n' + feet));
         }
     }
+
+    // The panels in the studio's pane as a user sees them: a text, a container, a page table
+    // and a receipt table with their sections open, light and dark, large and small.
+    void look_data() { look_test::addLookRows(); }
+    void look()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        V1 text = ltt::named(u"x"_s, u"text"_s, u"Tax Invoice"_s);
+        V1 box = ltt::named(u"b"_s, u"container"_s);
+        V1 page = invoice_studio::newPageNode(7);
+        page.id = u"t"_s;
+        V1 receipt = invoice_studio::newReceiptNode(7);
+        receipt.id = u"t"_s;
+        const QList<std::tuple<QString, QString, QList<V1>, QStringList>> shots{
+            {u"text"_s, u"Invoice"_s, {text, box}, {}},
+            {u"container"_s, u"Invoice"_s, {box, text}, {}},
+            {u"table"_s, u"Invoice"_s, {page}, {u"Heading"_s, u"Table Style"_s}},
+            {u"receipt-table"_s,
+             u"InvoicePos"_s,
+             {receipt},
+             {u"Table Style"_s, u"Header Style"_s, u"Footer"_s}},
+        };
+        for (const auto &[name, type, lines, sections] : shots) {
+            InvoiceStudioView *view = openStored(type, lines);
+            QVERIFY(view);
+            m_navigator->resize(size);
+            designer()->selectNode(lines.first().id);
+            QTRY_VERIFY(!view->properties()->showsPlaceholder());
+            QWidget *panel = nullptr;
+            QTRY_VERIFY(found(panel, view->properties()->findChild<QWidget *>(u"nodePanel"_s)));
+            for (const QString &title : sections)
+                if (auto *tile = panel->findChild<CustomExpansionTile *>(title))
+                    tile->setExpanded(true);
+            QTest::qWait(100);
+            look_test::saveScreenshot(
+                m_navigator.get(),
+                u"invoice-studio-panel-%1-%2-%3x%4"_s.arg(name, dark ? u"dark"_s : u"light"_s)
+                    .arg(size.width())
+                    .arg(size.height()));
+            PageStack::back();
+            QTRY_VERIFY(!m_navigator->findChild<InvoiceStudioView *>());
+        }
+    }
 };
 
 ORVANE_TEST_MAIN(TstInvoiceStudioTables)
