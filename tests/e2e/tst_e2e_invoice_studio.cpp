@@ -479,6 +479,9 @@ void TestE2eInvoiceStudio::styleAReceiptAndMoveAColumn()
     auto *warning = view->properties()->findChild<QLabel *>(u"widthWarning"_s);
     QVERIFY(warning && warning->isVisible());
     QVERIFY2(warning->text().contains(u"13"_s), qPrintable(warning->text()));
+    // The cards in view are made once the pane has painted them.
+    QTRY_VERIFY_WITH_TIMEOUT(!cards->findChildren<QWidget *>(u"posColumnCard"_s).isEmpty(),
+                             stepWaitMs);
     QList<QWidget *> widths;
     for (auto *card : cards->findChildren<QWidget *>(u"posColumnCard"_s))
         widths.append(card->findChild<CustomTextField *>(u"Width"_s));

@@ -5,6 +5,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/template_helper/template_test_support.h"
+#include "app/modules/design_studio/helper/in_view_widget.h"
 #include "app/modules/invoice_studio/controllers/invoice_studio_controller.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_nodes.h"
@@ -191,6 +192,9 @@ class TstInvoiceStudioTables : public QObject
             tile->setExpanded(true);
             scope = tile;
         }
+        // The column cards are made as they come into view: all of them, here.
+        for (auto *place : scope->findChildren<design_studio::InViewWidget *>())
+            place->ensureBuilt();
         return scope;
     }
     static bool answer(const QString &text)
@@ -467,7 +471,8 @@ private Q_SLOTS:
         table.id = u"t"_s;
         QVERIFY(openStored(u"Invoice"_s, {table}));
         QWidget *panel = panelOf(u"t"_s);
-        QCOMPARE(panel->findChildren<QWidget *>(u"columnCard"_s).size(), 5);
+        QCOMPARE(sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"columnCard"_s).size(),
+                 5);
         QWidget *footer = sectionOf(panel, u"Footer"_s);
         QCOMPARE(footer->findChildren<CustomTextField *>().size(), 5);
         QVERIFY(sectionOf(panel, u"Table Style"_s)
@@ -477,7 +482,8 @@ private Q_SLOTS:
         QTRY_COMPARE(designer()->nodeById(u"t"_s)->children.size(), 6);
         QCOMPARE(designer()->selectedLibraryIndex.get(), 0);
         panel = panelOf(u"t"_s);
-        QCOMPARE(panel->findChildren<QWidget *>(u"columnCard"_s).size(), 6);
+        QCOMPARE(sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"columnCard"_s).size(),
+                 6);
         footer = sectionOf(panel, u"Footer"_s);
         auto *sixth = footer->findChild<CustomTextField *>(u"footer5"_s);
         QVERIFY(sixth);
@@ -673,9 +679,11 @@ private Q_SLOTS:
         QWidget *panel = panelOf(u"t"_s);
         QVERIFY(work(sectionOf(panel, u"Table Style/Footer Style"_s), u"Enable Arabic"_s, {}));
         panel = panelOf(u"t"_s);
+        sectionOf(panel, u"Heading"_s);
         QVERIFY(!panel->findChild<CustomTextField *>(u"Title Arabic"_s));
         QVERIFY(work(sectionOf(panel, u"Table Style/Header Style"_s), u"Enable Arabic"_s, {}));
         panel = panelOf(u"t"_s);
+        sectionOf(panel, u"Heading"_s);
         QCOMPARE(panel->findChildren<CustomTextField *>(u"Title Arabic"_s).size(), 4);
         QVERIFY(work(panel->findChildren<QWidget *>(u"posColumnCard"_s).value(2), u"Title Arabic"_s,
                      u"سعر"_s));
@@ -694,7 +702,8 @@ private Q_SLOTS:
         table.id = u"t"_s;
         QVERIFY(openStored(u"InvoicePos"_s, {table}));
         QWidget *panel = panelOf(u"t"_s);
-        QCOMPARE(panel->findChildren<QWidget *>(u"posColumnCard"_s).size(), 4);
+        QCOMPARE(sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"posColumnCard"_s).size(),
+                 4);
         QCOMPARE(sectionOf(panel, u"Footer"_s)->findChildren<CustomTextField *>().size(), 4);
         QVERIFY(work(sectionOf(panel, u"Table Style"_s), u"Show Tax"_s, {}));
         QCOMPARE(designer()->nodeById(u"t"_s)->topBorder, true);
@@ -721,7 +730,8 @@ private Q_SLOTS:
         QVERIFY(m_session->toasts().contains(AlertType::error,
                                              invoice_studio::receiptWidthWarning(13)));
         // The first column one narrower: the line is full again.
-        QWidget *first = panel->findChildren<QWidget *>(u"posColumnCard"_s).value(0);
+        QWidget *first =
+            sectionOf(panel, u"Heading"_s)->findChildren<QWidget *>(u"posColumnCard"_s).value(0);
         QVERIFY(work(first, u"Width"_s, u"4"_s));
         QVERIFY(warning->isHidden());
         QCoro::waitFor(designer()->saveButtonHandler());

@@ -4,6 +4,7 @@
 #include "app/helpers/template_values/table_value_helper.h"
 #include "app/helpers/value_drop_down_search.h"
 #include "app/modules/design_studio/helper/edit_view_parts.h"
+#include "app/modules/design_studio/helper/in_view_widget.h"
 #include "app/modules/design_studio/helper/table_edit_view.h"
 #include "app/modules/invoice_studio/controllers/legacy_design_controller.h"
 #include "app/modules/invoice_studio/helper/legacy_panel_parts.h"
@@ -169,6 +170,21 @@ QWidget *addHeadingButton(LegacyDesignController *designer, const QString &table
     return ui::widget(ui::row({ui::stretch(), add}));
 }
 
+// A place made when it comes into view, as high as such a place was when last made.
+QWidget *inView(std::function<QWidget *()> make)
+{
+    static int height = 290;
+    auto *place = new design_studio::InViewWidget(
+        [make] {
+            QWidget *made = make();
+            height = made->sizeHint().height();
+            return made;
+        },
+        height);
+    place->setObjectName(u"columnPlace"_s);
+    return place;
+}
+
 // The column cards, each dragged by its handle to another place with its footer cell.
 QWidget *headingCards(const Node &table, LegacyDesignController *designer, bool receipt,
                       std::function<void()> onWidth)
@@ -183,16 +199,19 @@ QWidget *headingCards(const Node &table, LegacyDesignController *designer, bool 
         const OnTitle onTitle = [columnWriter](const QString &text) {
             columnWriter.write([text](Node &c) { c.title = text; });
         };
-        QWidget *editor =
-            receipt ? getPosWidgetTableEdit(head, designer, table.id, onTitle, arabic, onWidth)
-                    : getWidgetTableEdit(head, designer, table.id, onTitle, arabic);
-        if (!editor)
+        if (head.type != u"tbHead"_s && head.type != u"tablerow"_s)
             continue;
+        // Made when scrolled into view: a long table's panel shows at once.
+        const auto editor = [head, designer = QPointer(designer), id = table.id, onTitle, arabic,
+                             receipt, onWidth]() -> QWidget * {
+            return receipt ? getPosWidgetTableEdit(head, designer, id, onTitle, arabic, onWidth)
+                           : getWidgetTableEdit(head, designer, id, onTitle, arabic);
+        };
         auto *handle = new QLabel(u"⠿"_s);
         handle->setObjectName(u"dragColumn"_s);
         handle->setToolTip(u"Drag to move the column"_s);
         handle->setCursor(Qt::OpenHandCursor);
-        auto *row = ui::widget(ui::row({handle, ui::Item(editor).grow(1)}));
+        auto *row = ui::widget(ui::row({handle, ui::Item(inView(editor)).grow(1)}));
         rows.append({row, handle});
     }
     list->setRows(rows);
